@@ -1,0 +1,41 @@
+// The old run time's arithmetic, which the game's results depend on:
+// integer division and remainder truncating toward zero (Mod takes the sign
+// of the dividend), Int (floor), Fix (toward zero), CInt/CLng rounding half
+// to even, and 16-bit wrap-around where a value is stored in an Integer.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace qrzt {
+
+// Integer division "\" : truncates toward zero.
+constexpr int32_t IDiv(int32_t a, int32_t b) { return a / b; }
+// "Mod": the remainder has the sign of the dividend.
+constexpr int32_t Mod(int32_t a, int32_t b) { return a % b; }
+
+// Int(x): the largest whole number not above x.
+inline double Int(double x) { return std::floor(x); }
+// Fix(x): x with its fraction cut off.
+inline double Fix(double x) { return std::trunc(x); }
+
+// CInt / CLng: nearest whole number, halves to the even neighbour.
+inline int32_t RoundHalfEven(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
+
+// A value stored into a 16-bit Integer wraps as the two's-complement low
+// 16 bits.
+constexpr int16_t Wrap16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }
+
+// Clamp a value to [lo, hi].
+constexpr int32_t Clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// Str(n): a leading blank for a non-negative number, "-" otherwise.
+inline std::string Str(int64_t n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+// Right(s, n) on a narrow text.
+inline std::string Right(const std::string& s, size_t n) {
+  return s.size() <= n ? s : s.substr(s.size() - n);
+}
+
+}  // namespace qrzt

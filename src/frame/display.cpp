@@ -1,0 +1,146 @@
+#include "frame/display.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "frame/game.h"
+#include "platform/picture.h"
+
+namespace qrzt {
+
+namespace {
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 240;
+}  // namespace
+
+int16_t InitDirectDraw(Game& g, int width, int height, int16_t full_screen, int16_t bits) {
+  (void)bits;  // every surface is 16-bit RGB565
+  DisplayState& d = g.display;
+  if (d.Initialised) return 0;
+  try {
+    d.FullScreen = full_screen;
+    if (!g.host.headless) {
+      d.DisplayWindow = std::make_unique<platform::Window>("qrzt", width, height, full_screen != 0,
+                                                           g.host.options.scale);
+    }
+    d.BackBuffer = CreateOffscreenSurface(width, height, 0);
+    if (!d.BackBuffer) return 0;
+    d.Initialised = true;
+    if (d.DisplayWindow) d.DisplayWindow->PumpEvents(g.host.keys);
+    return -1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "qrzt: cannot set up the display: %s\n", e.what());
+    d.DisplayWindow.reset();
+    d.BackBuffer.reset();
+    return 0;
+  }
+}
+
+void ShutdownDirectDraw(Game& g) {
+  DisplayState& d = g.display;
+  if (!d.Initialised) return;
+  d.BackBuffer.reset();
+  ShowMouseCursor(g);
+  d.DisplayWindow.reset();
+  d.Initialised = false;
+}
+
+SurfaceRef CreateOffscreenSurface(int width, int height, int16_t system_memory) {
+  (void)system_memory;  // all surfaces live in system memory here
+  if (width <= 0 || height <= 0) return nullptr;
+  return platform::MakeSurface(width, height);
+}
+
+SurfaceRef CreateSurfaceFromPicture(SurfaceRef picture, int16_t system_memory) {
+  (void)system_memory;
+  if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return nullptr;
+  // The top-left pixel's colour is transparent wherever the surface is drawn keyed.
+  picture->SetColorKey(picture->Pixel(0, 0));
+  return picture;
+}
+
+SurfaceRef LoadPictureSurface(const Game& g, std::string_view game_path) {
+  return CreateSurfaceFromPicture(platform::LoadPicture(g.host.data.Resolve(game_path)), 0);
+}
+
+int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h,
+                       const SurfaceRef& src, int32_t sx, int32_t sy, int16_t keyed) {
+  if (!dst || !src) return DDERR_INVALIDOBJECT;
+  // Clip against the screen: cutting at the left or top moves the source
+  // origin by the same amount. 64-bit so no argument can overflow.
+  int64_t dx = x, dy = y, srcx = sx, srcy = sy, width = w, height = h;
+  if (x < 0) {
+    dx = 0;
+    srcx = static_cast<int64_t>(sx) - x;
+    width = static_cast<int64_t>(w) + x;
+  }
+  if (y < 0) {
+    dy = 0;
+    srcy = static_cast<int64_t>(sy) - y;
+    height = static_cast<int64_t>(h) + y;
+  }
+  if (static_cast<int64_t>(x) + w > kScreenWidth - 1) width = kScreenWidth - dx;
+  if (static_cast<int64_t>(y) + h > kScreenHeight - 1) height = kScreenHeight - dy;
+  // A rectangle that is empty, inverted, or not wholly inside either surface
+  // is refused whole: nothing is drawn.
+  if (width <= 0 || height <= 0) return DDERR_INVALIDRECT;
+  if (dx < 0 || dy < 0 || dx + width > dst->Width() || dy + height > dst->Height())
+    return DDERR_INVALIDRECT;
+  if (srcx < 0 || srcy < 0 || srcx + width > src->Width() || srcy + height > src->Height())
+    return DDERR_INVALIDRECT;
+  const Rect source{static_cast<int32_t>(srcx), static_cast<int32_t>(srcy),
+                    static_cast<int32_t>(srcx + width), static_cast<int32_t>(srcy + height)};
+  platform::Blit(*dst, static_cast<int>(dx), static_cast<int>(dy), *src, source, keyed != 0);
+  return DD_OK;
+}
+
+int32_t BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h,
+                   const SurfaceRef& src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                   int16_t keyed) {
+  if (!dst || !src) return DDERR_INVALIDOBJECT;
+  // No clipping: a destination or source rectangle that is not wholly inside
+  // its surface with a positive size draws nothing.
+  const int64_t dr = static_cast<int64_t>(x) + w, db = static_cast<int64_t>(y) + h;
+  const int64_t sr = static_cast<int64_t>(sx) + sw, sb = static_cast<int64_t>(sy) + sh;
+  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return DDERR_INVALIDRECT;
+  if (x < 0 || y < 0 || dr > dst->Width() || db > dst->Height()) return DDERR_INVALIDRECT;
+  if (sx < 0 || sy < 0 || sr > src->Width() || sb > src->Height()) return DDERR_INVALIDRECT;
+  const Rect to{x, y, static_cast<int32_t>(dr), static_cast<int32_t>(db)};
+  const Rect from{sx, sy, static_cast<int32_t>(sr), static_cast<int32_t>(sb)};
+  if (w == sw && h == sh) {
+    platform::Blit(*dst, x, y, *src, from, keyed != 0);
+  } else {
+    platform::BlitStretched(*dst, to, *src, from, keyed != 0);
+  }
+  return DD_OK;
+}
+
+int32_t ClearSurface(SurfaceRef& s, uint16_t color) {
+  if (!s) return DDERR_INVALIDOBJECT;
+  platform::Fill(*s, Rect{0, 0, s->Width(), s->Height()}, color);
+  return DD_OK;
+}
+
+uint16_t RgbToSurfaceColor(const Game&, platform::RgbColor rgb) { return platform::RgbTo565(rgb); }
+
+void PresentFrame(Game& g, const SurfaceRef& s) {
+  if (s && g.display.DisplayWindow) g.display.DisplayWindow->Present(*s);
+}
+
+void ReleaseSurface(SurfaceRef& s) { s.reset(); }
+
+void HideMouseCursor(Game& g) {
+  if (g.display.CursorHidden == 0) {
+    if (g.display.DisplayWindow) g.display.DisplayWindow->ShowCursor(false);
+    g.display.CursorHidden = -1;
+  }
+}
+
+void ShowMouseCursor(Game& g) {
+  if (g.display.CursorHidden != 0) {
+    if (g.display.DisplayWindow) g.display.DisplayWindow->ShowCursor(true);
+    g.display.CursorHidden = 0;
+  }
+}
+
+}  // namespace qrzt

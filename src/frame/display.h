@@ -1,0 +1,72 @@
+// The display wrapper: the back buffer and the picture surfaces, the two
+// block transfers everything draws with, fills, colour conversion and
+// presenting the frame. Surfaces are shared references: storing a new
+// surface into a variable releases the one it held.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/surface.h"
+#include "platform/text.h"
+#include "platform/window.h"
+
+namespace qrzt {
+
+struct Game;
+using platform::Rect;
+using platform::SurfaceRef;
+
+// Result codes of the transfers: 0 done, otherwise the rectangle was not
+// valid for the surfaces and nothing was drawn.
+constexpr int32_t DD_OK = 0;
+constexpr int32_t DDERR_INVALIDRECT = static_cast<int32_t>(0x88760096u);
+constexpr int32_t DDERR_INVALIDOBJECT = static_cast<int32_t>(0x887600D2u);
+
+struct DisplayState {
+  // Set up by InitDirectDraw, released by ShutdownDirectDraw.
+  SurfaceRef BackBuffer;
+  std::unique_ptr<platform::Window> DisplayWindow;  // none in headless runs
+  int16_t FullScreen = 0;
+  int16_t CursorHidden = 0;
+  bool Initialised = false;
+  uint16_t ClearColor = 0;
+
+  // The two fonts: the form's and Picture1's.
+  std::shared_ptr<platform::Font> FormFont;
+  std::shared_ptr<platform::Font> PictureFont;
+
+  // Picture surfaces loaded at start-up or on request.
+  std::array<SurfaceRef, 14> EnemySheets;
+  SurfaceRef FaceSheet, HitSheet, WeaponSheet;
+  std::array<SurfaceRef, 4> EffectSheets;
+  SurfaceRef BattlefieldSheet, SystemSheet, BackdropSheet, CharacterSheet, ObjectSheet;
+  SurfaceRef BattleScrollSheet, ChipsetSheet;
+  std::array<SurfaceRef, 21> BattleCharaSheets;
+};
+
+// Sets the display up: a window scaled up, a full screen, or (headless) the
+// back buffer alone. -1 on success, 0 on failure or when a display exists.
+int16_t InitDirectDraw(Game& g, int width, int height, int16_t full_screen, int16_t bits);
+void ShutdownDirectDraw(Game& g);
+SurfaceRef CreateOffscreenSurface(int width, int height, int16_t system_memory);
+// A surface holding the picture, its top-left pixel the transparent colour.
+SurfaceRef CreateSurfaceFromPicture(SurfaceRef picture, int16_t system_memory);
+// Loads a picture by its game path (such as "\battle001.bmp") and makes it a
+// surface; a missing or damaged file throws platform::FileError naming it.
+SurfaceRef LoadPictureSurface(const Game& g, std::string_view game_path);
+int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h,
+                       const SurfaceRef& src, int32_t sx, int32_t sy, int16_t keyed);
+int32_t BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h,
+                   const SurfaceRef& src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
+                   int16_t keyed);
+int32_t ClearSurface(SurfaceRef& s, uint16_t color);
+uint16_t RgbToSurfaceColor(const Game& g, platform::RgbColor rgb);
+void PresentFrame(Game& g, const SurfaceRef& s);
+void ReleaseSurface(SurfaceRef& s);
+void HideMouseCursor(Game& g);
+void ShowMouseCursor(Game& g);
+
+}  // namespace qrzt

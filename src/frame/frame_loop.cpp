@@ -1,0 +1,338 @@
+#include "frame/frame_loop.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "battle/display/party_pictures.h"
+#include "battle/engine/battle_main.h"
+#include "field/encounter.h"
+#include "field/field_frame.h"
+#include "field/map_load.h"
+#include "field/world_view.h"
+#include "frame/basic_math.h"
+#include "frame/game.h"
+#include "frame/headless.h"
+#include "frame/music.h"
+#include "frame/startup.h"
+#include "frame/title.h"
+#include "menus/field_menu.h"
+#include "platform/keyboard.h"
+#include "ui/window_draw.h"
+
+namespace qrzt {
+
+namespace {
+
+using platform::VkEscape;
+
+// The small modes that belong to no other screen.
+
+void RestStartFrame(Game& g) {
+  FrameState& f = g.frame;
+  f.ScreenTimer = static_cast<float>(g.host.clock->Ticks());
+  f.SavedMusic = f.MusicRequest;
+  f.SavedMusicPos = MTGetPlayCount(g);
+  f.MusicRequest = 0;
+  f.GameMode = ModeRest;
+}
+
+void RestFrame(Game& g) {
+  FrameState& f = g.frame;
+  DisplayState& d = g.display;
+  ClearSurface(d.BackBuffer, d.ClearColor);
+  // The start tick is kept as a single-precision number, as the screen timer is.
+  const int64_t t = static_cast<int64_t>(g.host.clock->Ticks()) - static_cast<int64_t>(f.ScreenTimer);
+  if (t >= 500 && t < 8500) {
+    DrawCharacterSprite(g, 144, 112, 2, 1016);
+    DrawCharacterSprite(g, 160, 112, 2, 1017);
+    if (g.GameVars[Vehicle] <= 0) {
+      DrawCharacterSprite(g, 152, 112, 2, g.field.WalkerTable.Sprite(0));
+    } else {
+      BltFastClipped(d.BackBuffer, 152, 112, 16, 16, d.CharacterSheet, 0, 0, 1);
+    }
+    DrawCharacterSprite(g, 144, 112, 2, 1066);
+    DrawCharacterSprite(g, 160, 112, 2, 1067);
+    DrawCharacterSprite(g, 144, 128, 2, 1041);
+    DrawCharacterSprite(g, 160, 128, 2, 1042);
+  } else if (t > 9000) {
+    g.music.MusicResume = f.SavedMusicPos;
+    f.MusicRequest = f.SavedMusic;
+    f.GameMode = ModeField;
+    f.ScreenTimer = 0;
+    g.music.MusicLoaded = 0;
+    PlayMusic(g, f.MusicRequest);
+  }
+}
+
+void RenameMenuFrame(Game& g) {
+  FrameState& f = g.frame;
+  if (f.MusicRequest != 29) {
+    f.SavedMusic = f.MusicRequest;
+    f.SavedMusicPos = MTGetPlayCount(g);
+  }
+  f.ScreenTimer = static_cast<float>(g.host.clock->Ticks());
+  f.MusicRequest = 29;
+  g.menus.MenuState = 20;
+  StatusCommand(g);
+  g.menus.CursorState[2] = 0;
+}
+
+void NameEntryStartFrame(Game& g) {
+  g.display.BackdropSheet = LoadPictureSurface(g, "\\field3.bmp");
+  g.frame.GameMode = ModeNameEntry;
+  g.menus.CursorState[2] = 0;
+  g.menus.CursorState[3] = 145;
+  const int m = static_cast<int>(g.menus.CursorState[1]);
+  g.menus.NameEntryOriginal = (m >= 0 && m < 4) ? g.party.PartyNames(m, 0) : std::string();
+  g.menus.NameEntryText = g.menus.NameEntryOriginal;
+}
+
+void NameEntryFrame(Game& g) { NameEntryScreen(g, g.menus.CursorState[1]); }
+
+void NameEntryEndFrame(Game& g) {
+  FrameState& f = g.frame;
+  g.display.BackdropSheet = LoadPictureSurface(g, "\\field2.bmp");
+  f.GameMode = ModeField;
+  g.menus.CursorState[1] = 0;
+  f.MusicRequest = f.SavedMusic;
+  g.music.MusicResume = f.SavedMusicPos;
+  g.music.MusicLoaded = 0;
+  int16_t track = f.SavedMusic;
+  PlayMusic(g, track);
+}
+
+void ColosseumMenuFrame(Game& g) {
+  g.menus.MenuState = 25;
+  StatusCommand(g);
+  g.menus.CursorState[2] = 0;
+}
+
+void FieldModeFrame(Game& g) {
+  DisplayState& d = g.display;
+  d.BackBuffer->font = d.PictureFont.get();
+  FieldFrame(g);
+  d.BackBuffer->font = d.FormFont.get();
+  // A finished countdown warps to map 684 on every field frame.
+  if (g.GameVars[Countdown] == 1) {
+    g.GameVars[WarpMap] = 684;
+    g.GameVars[WarpX] = g.play.CurrentMapId < 1000 ? 10 : 11;
+    g.GameVars[WarpY] = 10;
+    g.GameVars[WarpFacing] = 1;
+    LoadMap(g, 684);
+  }
+}
+
+void ShopFrame(Game& g) { ShopScreen(g, g.GameVars[ShopRequest]); }
+
+void CarryOverFrame(Game& g) {
+  g.frame.ScreenTimer = 0;
+  CarryOverMenu(g);
+}
+
+void CarryOverStartFrame(Game& g) {
+  g.frame.ScreenTimer = 0;
+  g.frame.CarryOverOptions.fill(1);
+  g.frame.GameMode = ModeCarryOver;
+}
+
+void TitleFrame(Game& g) {
+  FrameState& f = g.frame;
+  f.ScreenTimer += 1;
+  if (f.ScreenTimer == 100) f.ScreenTimer = 99;
+  if (f.ScreenTimer > 5) SaveLoadMenu(g, 0);
+}
+
+void TitleStartFrame(Game& g) {
+  g.frame.ScreenTimer = 0;
+  ScanSaveSlots(g);
+  g.frame.GameMode = ModeTitle;
+  g.menus.CursorState[0] = 0;
+}
+
+void PrologueFrame(Game& g) {
+  FrameState& f = g.frame;
+  DisplayState& d = g.display;
+  f.ScreenTimer += 1;
+  if (f.ScreenTimer == 30000) f.ScreenTimer = 0;
+  d.BackBuffer->font = d.PictureFont.get();
+  PrologueScreen(g, f.ScreenTimer);
+  d.BackBuffer->font = d.FormFont.get();
+}
+
+using Handler = void (*)(Game&);
+constexpr int kLowestMode = -1;
+constexpr int kHighestMode = 99;
+
+// The handler of each game mode; modes without one only run the rest of the frame.
+constexpr std::array<Handler, kHighestMode - kLowestMode + 1> MakeDispatchTable() {
+  std::array<Handler, kHighestMode - kLowestMode + 1> t{};
+  const auto set = [&t](int mode, Handler h) { t[static_cast<size_t>(mode - kLowestMode)] = h; };
+  set(ModeEncounter, EncounterFrame);
+  set(ModeField, FieldModeFrame);
+  for (int m : {ModeBattleOpening, ModeBattleFill, ModeBattle, ModeBattleForcedEnd,
+                ModeBattleEscaped, ModeBattleLost, ModeBattleWon, ModeBattleOver})
+    set(m, BattleMain);
+  set(ModeMenu, StatusCommand);
+  set(ModeMapEntered, MapEnteredFrame);
+  set(ModeShop, ShopFrame);
+  set(ModeRestStart, RestStartFrame);
+  set(ModeRest, RestFrame);
+  set(ModeRenameMenu, RenameMenuFrame);
+  set(ModeNameEntryStart, NameEntryStartFrame);
+  set(ModeNameEntry, NameEntryFrame);
+  set(ModeNameEntryEnd, NameEntryEndFrame);
+  for (int m : {ModeWorldViewStart, ModeWorldViewDraw, ModeWorldView}) set(m, WorldViewFrame);
+  set(ModeColosseumMenu, ColosseumMenuFrame);
+  set(ModeColosseumRank, ColosseumRankScreen);
+  set(ModeCarryOver, CarryOverFrame);
+  set(ModeCarryOverStart, CarryOverStartFrame);
+  set(ModeTitle, TitleFrame);
+  set(ModeTitleStart, TitleStartFrame);
+  set(ModePrologue, PrologueFrame);
+  return t;
+}
+
+constexpr auto kDispatch = MakeDispatchTable();
+
+// The countdown box: minutes and seconds left, drawn over every mode.
+void DrawCountdown(Game& g) {
+  const int32_t v = g.GameVars[Countdown] - 1;
+  DrawWindowFrame(g, 20, 225, 58, 240);
+  g.display.BackBuffer->fore_color = platform::Rgb(255, 255, 255);
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%d%d\xEF\xBC\x9A%d%d", v / 600, (v / 60) % 10,
+                (v % 60) / 10, v % 60 % 10);
+  platform::DrawText(*g.display.BackBuffer, 25, 228, text.data());
+}
+
+// The picture requests handled at the end of the frame.
+void ServePictureRequests(Game& g) {
+  FrameState& f = g.frame;
+  DisplayState& d = g.display;
+  if (f.EffectSheetRequest > 0) {
+    const int n = f.EffectSheetRequest;
+    d.EffectSheets[3] = LoadPictureSurface(g, "\\battle\\" + std::to_string(n) + ".gif");
+    f.EffectPictureId = static_cast<int16_t>(n);
+    f.EffectSheetRequest = 0;
+  }
+  const int32_t n = g.GameVars[PictureRequest];
+  if (n > 0) {
+    std::string path;
+    if (n == 1) {
+      path = "\\field4.bmp";
+    } else if (n == 2) {
+      path = "\\field2.bmp";
+    } else {
+      path = "\\field\\field" + Right(std::to_string(n + 500), 3) + ".bmp";
+    }
+    d.BackdropSheet = LoadPictureSurface(g, path);
+    g.GameVars[PictureRequest] = 0;
+  }
+}
+
+}  // namespace
+
+void PumpMessages(Game& g) {
+  platform::Window* w = g.display.DisplayWindow.get();
+  if (!w) return;
+  const platform::WindowEvents ev = w->PumpEvents(g.host.keys);
+  if (ev.escape_pressed) Form_KeyDown(g, VkEscape, 0);
+  if (ev.close_requested) {
+    int16_t cancel = 0;
+    Form_Unload(g, cancel);
+  }
+}
+
+void WaitMilliseconds(Game& g, int32_t n) {
+  if (n <= 0) return;
+  platform::Clock& clock = *g.host.clock;
+  if (clock.IsVirtual()) {
+    clock.Sleep(n);
+    PumpMessages(g);
+    return;
+  }
+  const uint32_t start = clock.Ticks();
+  uint32_t now = start;
+  while (static_cast<int64_t>(now - start) < n) {
+    // Sleep in short slices rather than spin; the window stays responsive.
+    clock.Sleep(1);
+    now = clock.Ticks();
+    PumpMessages(g);
+  }
+}
+
+void DispatchGameMode(Game& g) {
+  const int mode = g.frame.GameMode;
+  if (mode < kLowestMode || mode > kHighestMode) return;
+  if (Handler h = kDispatch[static_cast<size_t>(mode - kLowestMode)]) h(g);
+}
+
+bool RunFrame(Game& g) {
+  FrameState& f = g.frame;
+  DisplayState& d = g.display;
+  platform::Clock& clock = *g.host.clock;
+
+  // 1. Window messages (and, headless, the input script's keys of this frame).
+  BeginHeadlessFrame(g);
+  PumpMessages(g);
+  // 2. The one-second tick.
+  if (f.SecondClock >= 1000) {
+    f.SecondClock = 0;
+    if (g.GameVars[SaveConfirmOpen] == 0) g.play.PlayRecord[2] += 1;
+    if (g.GameVars[DeferredPicture] == 0 && g.GameVars[Countdown] > 1) g.GameVars[Countdown] -= 1;
+  }
+  // 3..5. The frame's handler, then the music.
+  f.FrameStart = clock.Ticks();
+  DispatchGameMode(g);
+  PlayMusic(g, f.MusicRequest);
+  // 6. The countdown box.
+  if (g.GameVars[DeferredPicture] == 0 && g.GameVars[Countdown] > 0) DrawCountdown(g);
+  // 7, 8. Pictures asked for during the frame.
+  ServePictureRequests(g);
+  // 9. Present, or reload the party's battle sprites instead.
+  EndHeadlessFrame(g);
+  if (f.ReloadPartySprites == 1) {
+    f.ReloadPartySprites = 0;
+    LoadPartyBattlePictures(g);
+  } else {
+    PresentFrame(g, d.BackBuffer);
+  }
+  // 10. Pacing; the audio is rendered for the time the frame took.
+  const int64_t elapsed = static_cast<int64_t>(clock.Ticks() - f.FrameStart);
+  if (f.NoFrameWait == 0) {
+    if (elapsed > f.FramePeriod) {
+      f.SecondClock += elapsed;
+      AdvanceAudio(g, static_cast<int32_t>(elapsed));
+    } else {
+      WaitMilliseconds(g, static_cast<int32_t>(f.FramePeriod - elapsed));
+      f.SecondClock += f.FramePeriod;
+      AdvanceAudio(g, f.FramePeriod);
+    }
+  } else {
+    AdvanceAudio(g, static_cast<int32_t>(elapsed));
+  }
+  // 11, 12. Key lock and animation counter.
+  if (f.KeyWait != 0) f.KeyWait += 1;
+  f.FrameCycle += 1;
+  if (f.FrameCycle == 1200) f.FrameCycle = 0;
+  // 13. Development keys.
+  if (g.settings.DebugTools == 1) {
+    if (g.host.keys.AsyncKeyState('3') != 0) f.NoFrameWait = 1;
+    if (g.host.keys.AsyncKeyState('4') != 0) f.NoFrameWait = 0;
+  }
+  // 14. Leave on Esc held, or when the finished game is back in the field.
+  if (g.host.keys.AsyncKeyState(VkEscape) < 0) return false;
+  if (g.EventFlags[215] == 1 && f.GameMode == ModeField) return false;
+  return !HeadlessRunOver(g);
+}
+
+void Timer1_Timer(Game& g) {
+  InitGame(g);
+  g.frame.SecondClock = 0;
+  while (RunFrame(g)) {
+  }
+  Shutdown(g, 0);
+}
+
+}  // namespace qrzt

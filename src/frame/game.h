@@ -1,0 +1,79 @@
+// The whole state of one game: every program-wide table and scalar, grouped
+// by the subsystem that defines them. A test makes a fresh Game, sets what
+// it needs, calls a procedure and checks the tables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "field/field_state.h"
+#include "frame/database.h"
+#include "frame/display.h"
+#include "frame/host.h"
+#include "frame/modes.h"
+#include "frame/music.h"
+#include "frame/random.h"
+#include "frame/state.h"
+#include "frame/tables.h"
+#include "frame/world_map.h"
+#include "menus/menu_state.h"
+
+namespace qrzt {
+
+// State of the frame loop and the small screens it runs itself.
+struct FrameState {
+  int16_t GameMode = ModeField;
+  int16_t KeyWait = 0;            // key lock, never positive
+  int16_t FrameCycle = 0;         // 0 .. 1199
+  int16_t MusicRequest = 0;
+  int32_t FramePeriod = 0;        // 40 ms, set by InitGame
+  uint32_t FrameStart = 0;
+  int64_t SecondClock = 0;
+  float ScreenTimer = 0;
+  int16_t EffectSheetRequest = 0;
+  int16_t EffectPictureId = 0;
+  int16_t ReloadPartySprites = 0;
+  int16_t NoFrameWait = 0;
+  int16_t SavedMusic = 0;
+  int32_t SavedMusicPos = 0;
+  std::array<int16_t, 31> CarryOverOptions{};
+  std::string MessageText;
+};
+
+// Battle tables that the frame, the field and the saves share with the battle.
+struct ActionQueueTable : Table2<int16_t, 21, 21> {
+  static constexpr int16_t Empty = 100;  // the Actor of an empty entry
+  int16_t& Actor(int i) { return (*this)(i, 0); }
+  int16_t Actor(int i) const { return (*this)(i, 0); }
+};
+
+struct BattleState {
+  ActionQueueTable ActionQueue;
+  std::array<int16_t, 4> InputQueue{};     // members waiting for a command, 4 = empty
+  Table2<int16_t, 12, 100> FighterStatus;  // 0 off, 1..19999 ticks left, 20000+ lasting
+  Table2<int16_t, 12, 100> FighterFlags;
+  std::array<int32_t, 100> BattleVars{};
+  int32_t BattleFlashColor = 0;
+  int16_t FormationId = 0;
+};
+
+struct Game {
+  Host host;
+  Random rnd;
+  DisplayState display;
+  FrameState frame;
+  SettingsState settings;
+  PartyState party;
+  PlayState play;
+  BattleState battle;
+  MenusState menus;
+  FieldState field;
+  Database db;      // the game database and the fixed tables
+  WorldState world;  // world maps, encounter counters, world return point
+  MusicState music;  // music state, the music table and the sound library
+  std::array<int32_t, 100> GameVars{};
+  std::array<int16_t, 3000> EventFlags{};
+};
+
+}  // namespace qrzt

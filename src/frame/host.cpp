@@ -1,0 +1,54 @@
+#include "frame/host.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace qrzt {
+
+namespace {
+
+bool ParseFrame(std::string_view s, int64_t& out) {
+  const auto* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end && out >= 0;
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(const std::string& text, const std::string& name) {
+  InputScript script;
+  std::istringstream in(text);
+  std::string line;
+  int line_no = 0;
+  while (std::getline(in, line)) {
+    ++line_no;
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string range;
+    if (!(words >> range)) continue;
+    const auto fail = [&](const std::string& what) {
+      throw platform::FileError(name + ": line " + std::to_string(line_no) + ": " + what);
+    };
+    int64_t first = 0, last = 0;
+    if (const auto dash = range.find('-'); dash != std::string::npos) {
+      if (!ParseFrame(std::string_view(range).substr(0, dash), first) ||
+          !ParseFrame(std::string_view(range).substr(dash + 1), last) || last < first)
+        fail("\"" + range + "\" is not a frame range FIRST-LAST");
+    } else {
+      if (!ParseFrame(range, first)) fail("\"" + range + "\" is not a frame number");
+      last = first;
+    }
+    std::string key;
+    bool any = false;
+    while (words >> key) {
+      const auto vk = platform::KeyFromName(key);
+      if (!vk) fail("unknown key \"" + key + "\"");
+      script.spans_.push_back({first, last, *vk});
+      any = true;
+    }
+    if (!any) fail("no key after the frame");
+  }
+  return script;
+}
+
+}  // namespace qrzt

@@ -1,0 +1,69 @@
+// What the game takes from the machine it runs on: the data folder, the
+// keyboard, the clock, the run's options and, in headless runs, the input
+// script and the screenshots to take.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+
+namespace qrzt {
+
+// Which keys are held on which frames of a headless run.
+class InputScript {
+ public:
+  // Parses the script text; throws platform::FileError naming the script and
+  // the line on a mistake. Format (one entry a line, # starts a comment):
+  //   FRAME KEY [KEY ...]        the keys are held on that frame
+  //   FIRST-LAST KEY [KEY ...]   held on frames FIRST to LAST
+  static InputScript Parse(const std::string& text, const std::string& name);
+  // Calls f(vk) for each key held on frame n (a key may come more than once).
+  template <typename F>
+  void ForEachKeyAt(int64_t frame, F&& f) const {
+    for (const Span& s : spans_)
+      if (frame >= s.first && frame <= s.last) f(s.key);
+  }
+  bool Empty() const { return spans_.empty(); }
+
+ private:
+  struct Span {
+    int64_t first, last;
+    int key;
+  };
+  std::vector<Span> spans_;
+};
+
+struct Shot {
+  int64_t frame;
+  std::filesystem::path file;
+};
+
+struct Options {
+  bool headless = false;
+  int64_t frames = -1;          // headless: frames to run (-1 = until the game ends)
+  std::filesystem::path input;  // headless: input script
+  std::vector<Shot> shots;
+  bool seeded = false;
+  uint32_t seed = 0;
+  std::filesystem::path data_dir;
+  int scale = 0;                // window scale, 0 = fit the desktop
+};
+
+struct Host {
+  Options options;
+  platform::DataFolder data;
+  platform::Keyboard keys;
+  std::unique_ptr<platform::Clock> clock = std::make_unique<platform::VirtualClock>();
+  InputScript script;
+  int64_t frame_number = 0;     // frames pumped so far
+  bool headless = true;
+};
+
+}  // namespace qrzt

@@ -1,0 +1,237 @@
+#include "frame/startup.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <string>
+
+#include "battle/display/party_pictures.h"
+#include "frame/database.h"
+#include "frame/frame_loop.h"
+#include "frame/game.h"
+#include "frame/music.h"
+#include "frame/settings.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace qrzt {
+
+namespace {
+
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 240;
+
+// Seconds since midnight, as the run time's timer gives them, make the seed
+// of a normal start.
+uint32_t SeedFromTimeOfDay() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  return static_cast<uint32_t>((local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 1000 + ms);
+}
+
+void ReadStartupConfig(Game& g) {
+  const auto path = g.host.data.Resolve("config.txt");
+  const auto bytes = platform::ReadWholeFile(path);
+  platform::TextFieldReader in(std::string(bytes.begin(), bytes.end()), path.string());
+  for (auto& value : g.settings.StartupConfig) value = in.Integer();
+}
+
+// The pictures loaded once at start-up.
+void LoadFixedPictures(Game& g) {
+  DisplayState& d = g.display;
+  for (int i = 0; i < 14; ++i) {
+    std::array<char, 32> name{};
+    std::snprintf(name.data(), name.size(), "\\enemy%03d.bmp", i + 1);
+    d.EnemySheets[static_cast<size_t>(i)] = LoadPictureSurface(g, name.data());
+  }
+  d.FaceSheet = LoadPictureSurface(g, "\\battle001.bmp");
+  d.HitSheet = LoadPictureSurface(g, "\\battle101.bmp");
+  d.WeaponSheet = LoadPictureSurface(g, "\\battle201.bmp");
+  d.EffectSheets[0] = LoadPictureSurface(g, "\\battle301.bmp");
+  d.EffectSheets[1] = LoadPictureSurface(g, "\\battle302.bmp");
+  d.EffectSheets[2] = LoadPictureSurface(g, "\\battle303.bmp");
+  d.BattlefieldSheet = LoadPictureSurface(g, "\\battlefield\\101.gif");
+  d.SystemSheet = LoadPictureSurface(g, "\\field1.bmp");
+  d.BackdropSheet = LoadPictureSurface(g, "\\field2.bmp");
+  d.CharacterSheet = LoadPictureSurface(g, "\\field001.bmp");
+  d.ObjectSheet = LoadPictureSurface(g, "\\field101.bmp");
+  d.BattleScrollSheet = LoadPictureSurface(g, "\\field\\field550.bmp");
+  d.BattleCharaSheets[17] = LoadPictureSurface(g, "\\battlechara\\150.gif");
+  d.BattleCharaSheets[18] = LoadPictureSurface(g, "\\battlechara\\250.gif");
+  d.BattleCharaSheets[19] = LoadPictureSurface(g, "\\battlechara\\350.gif");
+  d.BattleCharaSheets[20] = LoadPictureSurface(g, "\\battlechara\\450.gif");
+}
+
+// The state the development start plays on; in the normal start it only
+// stands under the prologue and the title.
+void SetDevelopmentTestState(Game& g) {
+  g.play.CurrentMapId = 499;
+  g.play.MapX = 20;
+  g.play.MapY = 20;
+  g.EventFlags[369] = 0;
+  for (int flag : {218, 134, 2007, 2008, 2012, 2021, 990, 497, 499, 936, 371, 103, 39, 115, 142,
+                   147, 295})
+    g.EventFlags[static_cast<size_t>(flag)] = 1;
+  g.party.KeyItems[1] = 1;
+  g.party.KeyItems[2] = 10;
+  g.party.KeyItems[3] = 1;
+  g.field.WalkerTable.Sprite(0) = 1;
+  g.field.WalkerTable.Facing(0) = 2;
+  g.frame.MusicRequest = static_cast<int16_t>(static_cast<int>(g.rnd.Next() * 100) + 1);
+
+  PartyRecordTable& p = g.party.PartyRecord;
+  const auto set_slots = [&p](int m, std::array<int32_t, 3> commands, std::array<int32_t, 4> abilities) {
+    for (int s = 0; s < 3; ++s)
+      if (commands[static_cast<size_t>(s)] >= 0) p.Commands(m, s + 1) = commands[static_cast<size_t>(s)];
+    for (int t = 0; t < 4; ++t) p.Abilities(m, t + 1) = abilities[static_cast<size_t>(t)];
+  };
+  p.Job(0) = 1;
+  p.RightHand(0) = 161;
+  p.LeftHand(0) = 161;
+  p.Accessory(0) = 880;
+  set_slots(0, {10, 6, 50}, {165, 322, 457, 528});
+  p.Character(1) = 4;
+  p.Job(1) = 6;
+  p.Head(1) = 429;
+  p.Body(1) = 848;
+  p.Accessory(1) = 821;
+  p.RightHand(1) = 267;
+  p.LeftHand(1) = 267;
+  set_slots(1, {22, 63, 2}, {0, 322, 401, 501});
+  p.Job(2) = 6;
+  p.RightHand(2) = 711;
+  p.LeftHand(2) = 390;
+  set_slots(2, {9, -1, 2}, {282, 322, 455, 0});
+  p.Level(3) = 0;
+  p.Mp(3) = 2;
+  p.Job(3) = 6;
+  p.RightHand(3) = 390;
+  p.LeftHand(3) = 390;
+  set_slots(3, {61, 2, 67}, {235, 322, 457, 517});
+
+  g.party.LearnedSpells.fill(0);
+  g.party.LearnedEnemySkills.fill(0);
+  g.party.LearnedAbilities.Fill(0);
+  g.play.MonsterRecords(131, 0) = 2;
+  g.play.MonsterRecords(152, 0) = 1;
+  g.play.MonsterRecords(152, 2) = 1;
+  g.play.MonsterRecords(133, 2) = 2;
+  g.play.MonsterRecords(11, 0) = 2;
+  g.play.MonsterRecords(11, 1) = 2;
+  for (int m = 0; m <= 3; ++m) g.battle.FighterStatus(m, 61) = 20013;
+  for (int r = 0; r <= 99; ++r) {
+    if (!g.db.RecipeTexts(r, 0).empty()) {
+      g.party.RecipeBook(r, 0) = 1;
+      if (r % 3 == 1) g.party.RecipeBook(r, 1) = 1;
+    }
+  }
+  g.party.LearnedTechniques.fill(1);
+}
+
+}  // namespace
+
+void Form_Load(Game& g) {
+  SettingsState& s = g.settings;
+  s.DebugMode = 0;
+  s.DebugTools = 0;
+  s.VersionText = "0.4702";
+  LoadGameData(g);
+  const auto font_file = platform::FindGothicFont();
+  g.display.FormFont = std::make_shared<platform::Font>(font_file, kFormFontPixels);
+  g.display.PictureFont = std::make_shared<platform::Font>(font_file, kPictureFontPixels);
+  g.rnd.Seed(g.host.options.seeded ? g.host.options.seed : SeedFromTimeOfDay());
+  s.KeyRepeatFrames = 6;
+}
+
+void InitGame(Game& g) {
+  SettingsState& s = g.settings;
+  DisplayState& d = g.display;
+  ReadStartupConfig(g);
+  if (DisplayCodeIsDevelopment(s.StartupConfig[0])) s.DebugMode = 1;
+  s.StartupConfig[0] = static_cast<int16_t>(s.StartupConfig[0] % 100);
+  DefaultSettings(g);
+
+  if (DisplayCodeIsWindow(s.StartupConfig[0])) {
+    if (InitDirectDraw(g, kScreenWidth, kScreenHeight, 0, 16) == 0) throw ProgramEnd{1};
+  } else {
+    if (InitDirectDraw(g, kScreenWidth, kScreenHeight, 1, 16) != 0) {
+      HideMouseCursor(g);
+    } else {
+      // The form is unloaded, which runs the shutdown.
+      Shutdown(g, 1);
+    }
+  }
+  s.KeyRepeatFrames = s.ConfigValues[CfgCursorWait];
+  STInit(g);
+  g.frame.FramePeriod = 40;
+  LoadFixedPictures(g);
+
+  d.ClearColor = RgbToSurfaceColor(g, platform::Rgb(0, 0, 0));
+  d.BackBuffer->font = d.FormFont.get();
+  d.BackBuffer->fore_color = platform::Rgb(255, 255, 255);
+  ClearSurface(d.BackBuffer, d.ClearColor);
+
+  BattleState& b = g.battle;
+  for (int i = 0; i <= 20; ++i) b.ActionQueue.Actor(i) = ActionQueueTable::Empty;
+  b.InputQueue.fill(4);
+  for (int i = 0; i <= 20; ++i) b.BattleVars[static_cast<size_t>(i)] = 0;
+  b.BattleFlashColor = 0;
+
+  const bool development = s.DebugMode == 1;
+  b.FormationId = 0;
+  g.GameVars[97] = 30;
+  if (development) {
+    s.NormalPlay = 0;
+    s.DebugTools = 1;
+  } else {
+    s.NormalPlay = 1;
+  }
+  SetDevelopmentTestState(g);
+  if (!development) {
+    g.frame.GameMode = ModePrologue;
+    g.frame.MusicRequest = 184;
+    g.frame.ScreenTimer = 0;
+  }
+  LoadPartyBattlePictures(g);
+}
+
+void Shutdown(Game& g, int status) {
+  ShutdownDirectDraw(g);
+  ShowMouseCursor(g);
+  STEnd(g);
+  throw ProgramEnd{status};
+}
+
+void Form_KeyDown(Game& g, int16_t key_code, int16_t /*shift*/) {
+  if (key_code == 27) Shutdown(g, 0);
+}
+
+void Form_Unload(Game& g, int16_t& /*cancel*/) { Shutdown(g, 0); }
+
+int RunProgram(Game& g) {
+  try {
+    const auto& root = g.host.data.Root();
+    if (!std::filesystem::is_directory(root))
+      throw platform::FileError("data folder " + root.string() + " does not exist");
+    Form_Load(g);
+    Timer1_Timer(g);
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "qrzt: %s\n", e.what());
+    try {
+      ShutdownDirectDraw(g);
+      STEnd(g);
+    } catch (...) {
+    }
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace qrzt

@@ -1,0 +1,123 @@
+// qrzt: the command line, then the program.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "frame/game.h"
+#include "frame/startup.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: qrzt [--data DIR] [--scale N]\n"
+    "       qrzt --headless --frames N [--input FILE] [--shot FRAME:FILE.png ...] [--seed S]\n"
+    "            [--data DIR]\n";
+
+bool ParseInt(std::string_view s, int64_t& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+// Fills the options; returns false (after a message) on a mistake.
+bool ParseArguments(int argc, char** argv, qrzt::Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto value = [&](const char* what) -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "qrzt: %s needs %s\n", argv[i], what);
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    const auto number = [&](const char* what, int64_t lo, int64_t hi, int64_t& out) {
+      const char* v = value(what);
+      if (!v) return false;
+      if (!ParseInt(v, out) || out < lo || out > hi) {
+        std::fprintf(stderr, "qrzt: %s needs %s, not \"%s\"\n", argv[i - 1], what, v);
+        return false;
+      }
+      return true;
+    };
+    int64_t n = 0;
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--frames") {
+      if (!number("a frame count", 0, INT64_MAX, n)) return false;
+      o.frames = n;
+    } else if (arg == "--seed") {
+      if (!number("a seed 0..4294967295", 0, UINT32_MAX, n)) return false;
+      o.seeded = true;
+      o.seed = static_cast<uint32_t>(n);
+    } else if (arg == "--scale") {
+      if (!number("a scale 1..8", 1, 8, n)) return false;
+      o.scale = static_cast<int>(n);
+    } else if (arg == "--data") {
+      const char* v = value("a folder");
+      if (!v) return false;
+      o.data_dir = v;
+    } else if (arg == "--input") {
+      const char* v = value("a file");
+      if (!v) return false;
+      o.input = v;
+    } else if (arg == "--shot") {
+      const char* v = value("FRAME:FILE.png");
+      if (!v) return false;
+      const std::string_view s = v;
+      const auto colon = s.find(':');
+      int64_t frame = 0;
+      if (colon == std::string_view::npos || !ParseInt(s.substr(0, colon), frame) || frame < 0 ||
+          colon + 1 == s.size()) {
+        std::fprintf(stderr, "qrzt: --shot needs FRAME:FILE.png, not \"%s\"\n", v);
+        return false;
+      }
+      o.shots.push_back({frame, std::string(s.substr(colon + 1))});
+    } else if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      std::exit(0);
+    } else {
+      std::fprintf(stderr, "qrzt: unknown argument \"%s\"\n%s", argv[i], kUsage);
+      return false;
+    }
+  }
+  if (!o.headless && (o.frames >= 0 || !o.input.empty() || !o.shots.empty())) {
+    std::fprintf(stderr, "qrzt: --frames, --input and --shot need --headless\n");
+    return false;
+  }
+  if (o.headless && o.frames < 0) {
+    std::fprintf(stderr, "qrzt: --headless needs --frames N\n");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto game = std::make_unique<qrzt::Game>();
+  qrzt::Host& host = game->host;
+  if (!ParseArguments(argc, argv, host.options)) return 2;
+  host.headless = host.options.headless;
+  host.data = platform::DataFolder(host.options.data_dir.empty() ? std::filesystem::path(QRZT_SAMPLE_DATA_DIR)
+                                                                 : host.options.data_dir);
+  if (host.headless) {
+    host.clock = std::make_unique<platform::VirtualClock>();
+    if (!host.options.input.empty()) {
+      try {
+        const auto bytes = platform::ReadWholeFile(host.options.input);
+        host.script = qrzt::InputScript::Parse(std::string(bytes.begin(), bytes.end()),
+                                               host.options.input.string());
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "qrzt: %s\n", e.what());
+        return 1;
+      }
+    }
+  } else {
+    host.clock = std::make_unique<platform::RealClock>();
+  }
+  return qrzt::RunProgram(*game);
+}

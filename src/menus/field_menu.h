@@ -1,0 +1,16 @@
+// The field menu, the shops and inn, name entry and the colosseum rank
+// selection: one frame each.
+#pragma once
+
+#include <cstdint>
+
+namespace qrzt {
+
+struct Game;
+
+void StatusCommand(Game& g);
+void ShopScreen(Game& g, int32_t& shop_row);
+void NameEntryScreen(Game& g, int32_t member);
+void ColosseumRankScreen(Game& g);
+
+}  // namespace qrzt

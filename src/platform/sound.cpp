@@ -1,0 +1,722 @@
+// The sound library over FluidSynth (MIDI) and SDL2 (WAV files, the audio
+// device). The synthesizer has no audio driver of its own: the mixer pulls
+// its samples with fluid_synth_write_float once per game frame, so the MIDI
+// player, which counts time in rendered samples, advances exactly as far as
+// the frames rendered.
+#include "platform/sound.h"
+
+#include <SDL.h>
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <set>
+#include <system_error>
+
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+// ---------------------------------------------------------------------------
+// Standard MIDI files
+
+namespace {
+
+class MidiReader {
+ public:
+  MidiReader(std::span<const uint8_t> bytes, const std::string& name, size_t begin, size_t end)
+      : bytes_(bytes), name_(name), pos_(begin), end_(end) {}
+
+  bool AtEnd() const { return pos_ >= end_; }
+  size_t Pos() const { return pos_; }
+
+  uint8_t Byte() {
+    if (pos_ >= end_) Fail("ends in the middle of an event");
+    return bytes_[pos_++];
+  }
+  uint8_t Peek() {
+    if (pos_ >= end_) Fail("ends in the middle of an event");
+    return bytes_[pos_];
+  }
+  uint32_t VarLen() {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) {
+      const uint8_t b = Byte();
+      v = (v << 7) | (b & 0x7F);
+      if ((b & 0x80) == 0) return v;
+    }
+    Fail("has a variable-length number longer than 4 bytes");
+  }
+  std::span<const uint8_t> Take(uint32_t n) {
+    if (n > end_ - pos_) Fail("has an event longer than its track");
+    const auto s = bytes_.subspan(pos_, n);
+    pos_ += n;
+    return s;
+  }
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw FileError(name_ + ": damaged MIDI file: track data " + what + " (at byte " + std::to_string(pos_) + ")");
+  }
+
+ private:
+  std::span<const uint8_t> bytes_;
+  const std::string& name_;
+  size_t pos_;
+  size_t end_;
+};
+
+uint32_t BigEndian(std::span<const uint8_t> b, size_t at, int n) {
+  uint32_t v = 0;
+  for (int i = 0; i < n; ++i) v = (v << 8) | b[at + static_cast<size_t>(i)];
+  return v;
+}
+
+// Data bytes that follow a channel status byte.
+int ChannelDataBytes(uint8_t status) {
+  const uint8_t kind = status & 0xF0;
+  return (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+}
+
+// The most tracks the player takes.
+constexpr uint32_t kMaxTracks = 128;
+
+}  // namespace
+
+MidiSong ParseMidi(std::span<const uint8_t> bytes, const std::string& name) {
+  const auto fail = [&](const std::string& what) -> void {
+    throw FileError(name + ": damaged MIDI file: " + what);
+  };
+  if (bytes.size() < 14 || std::memcmp(bytes.data(), "MThd", 4) != 0) fail("no MThd header");
+  const uint32_t header_len = BigEndian(bytes, 4, 4);
+  if (header_len < 6 || header_len > bytes.size() - 8) fail("bad header length");
+  MidiSong song;
+  song.format = static_cast<uint16_t>(BigEndian(bytes, 8, 2));
+  const uint32_t ntracks = BigEndian(bytes, 10, 2);
+  song.division = static_cast<uint16_t>(BigEndian(bytes, 12, 2));
+  if (song.format > 1) fail("format " + std::to_string(song.format) + " is not played");
+  if ((song.division & 0x8000) != 0 || song.division == 0) fail("time division in frames is not played");
+  if (ntracks == 0 || ntracks > kMaxTracks) fail(std::to_string(ntracks) + " tracks");
+
+  size_t pos = 8 + header_len;
+  while (song.tracks.size() < ntracks) {
+    if (bytes.size() - pos < 8) fail("ends before track " + std::to_string(song.tracks.size() + 1));
+    const uint32_t len = BigEndian(bytes, pos + 4, 4);
+    const bool is_track = std::memcmp(bytes.data() + pos, "MTrk", 4) == 0;
+    pos += 8;
+    if (len > bytes.size() - pos) fail("track " + std::to_string(song.tracks.size() + 1) + " is cut short");
+    if (!is_track) {  // an unknown chunk is skipped
+      pos += len;
+      continue;
+    }
+    MidiReader r(bytes, name, pos, pos + len);
+    std::vector<MidiEvent> events;
+    uint64_t tick = 0;
+    uint64_t track_end = 0;
+    uint8_t running = 0;
+    while (!r.AtEnd()) {
+      tick += r.VarLen();
+      if (tick > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) r.Fail("runs past the last tick");
+      MidiEvent ev;
+      ev.tick = static_cast<uint32_t>(tick);
+      uint8_t status = r.Peek();
+      if (status & 0x80) {
+        r.Byte();
+      } else {
+        if (running == 0) r.Fail("has a data byte without a status");
+        status = running;
+      }
+      if (status == 0xFF) {
+        const uint8_t type = r.Byte();
+        const auto data = r.Take(r.VarLen());
+        running = 0;
+        if (type == 0x2F) {  // end of track
+          track_end = tick;
+          break;
+        }
+        ev.bytes = {0xFF, type};
+        ev.bytes.insert(ev.bytes.end(), data.begin(), data.end());
+      } else if (status == 0xF0 || status == 0xF7) {
+        const auto data = r.Take(r.VarLen());
+        running = 0;
+        ev.bytes = {status};
+        ev.bytes.insert(ev.bytes.end(), data.begin(), data.end());
+      } else if (status >= 0xF0) {
+        r.Fail("has a system message that a file cannot hold");
+      } else {
+        running = status;
+        ev.bytes = {status};
+        for (int i = 0; i < ChannelDataBytes(status); ++i) {
+          const uint8_t d = r.Byte();
+          if (d & 0x80) r.Fail("has a status byte where data was expected");
+          ev.bytes.push_back(d);
+        }
+      }
+      track_end = tick;
+      events.push_back(std::move(ev));
+    }
+    pos += len;
+    song.end_tick = std::max(song.end_tick, static_cast<uint32_t>(track_end));
+    song.tracks.push_back(std::move(events));
+  }
+  return song;
+}
+
+namespace {
+
+void PutBigEndian(std::vector<uint8_t>& out, uint32_t v, int n) {
+  for (int i = n - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void PutVarLen(std::vector<uint8_t>& out, uint32_t v) {
+  uint8_t b[5];
+  int n = 0;
+  b[n++] = v & 0x7F;
+  while ((v >>= 7) != 0) b[n++] = static_cast<uint8_t>(0x80 | (v & 0x7F));
+  while (n > 0) out.push_back(b[--n]);
+}
+
+}  // namespace
+
+std::vector<uint8_t> WriteMidi(const MidiSong& song) {
+  std::vector<uint8_t> out = {'M', 'T', 'h', 'd', 0, 0, 0, 6};
+  PutBigEndian(out, song.format, 2);
+  PutBigEndian(out, static_cast<uint32_t>(song.tracks.size()), 2);
+  PutBigEndian(out, song.division, 2);
+  for (const auto& track : song.tracks) {
+    std::vector<uint8_t> t;
+    uint32_t now = 0;
+    for (const MidiEvent& ev : track) {
+      if (ev.bytes.empty()) continue;
+      const uint32_t at = std::max(ev.tick, now);
+      PutVarLen(t, at - now);
+      now = at;
+      const uint8_t status = ev.bytes[0];
+      if (status == 0xFF && ev.bytes.size() >= 2) {
+        t.push_back(0xFF);
+        t.push_back(ev.bytes[1]);
+        PutVarLen(t, static_cast<uint32_t>(ev.bytes.size() - 2));
+        t.insert(t.end(), ev.bytes.begin() + 2, ev.bytes.end());
+      } else if (status == 0xF0 || status == 0xF7) {
+        t.push_back(status);
+        PutVarLen(t, static_cast<uint32_t>(ev.bytes.size() - 1));
+        t.insert(t.end(), ev.bytes.begin() + 1, ev.bytes.end());
+      } else {
+        t.insert(t.end(), ev.bytes.begin(), ev.bytes.end());
+      }
+    }
+    PutVarLen(t, song.end_tick > now ? song.end_tick - now : 0);
+    t.insert(t.end(), {0xFF, 0x2F, 0x00});
+    out.insert(out.end(), {'M', 'T', 'r', 'k'});
+    PutBigEndian(out, static_cast<uint32_t>(t.size()), 4);
+    out.insert(out.end(), t.begin(), t.end());
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// The library
+
+namespace {
+
+// Frames rendered in one piece; a game frame (40 ms = 1764 frames) fits.
+constexpr int kChunkFrames = 2048;
+// The decoded sounds kept at most (floats); beyond it, sounds no channel
+// holds are dropped from the cache.
+constexpr size_t kSoundCacheFloats = size_t{16} << 20;
+
+const char* const kSoundFonts[] = {
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+};
+
+void FluidLog(int level, const char* message, void*) {
+  std::fprintf(stderr, "qrzt: sound: synthesizer %s: %s\n", level == FLUID_PANIC ? "failure" : "error", message);
+}
+
+void QuietFluidLogs() {
+  static const bool done = [] {
+    fluid_set_log_function(FLUID_PANIC, FluidLog, nullptr);
+    fluid_set_log_function(FLUID_ERR, FluidLog, nullptr);
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    return true;
+  }();
+  (void)done;
+}
+
+using SoundData = std::shared_ptr<const std::vector<float>>;  // interleaved stereo at kMixRate
+
+struct WaveChannel {
+  fs::path file;
+  SoundData data;
+  size_t pos = 0;  // in frames
+  bool playing = false;
+  bool looping = false;
+};
+
+int ChannelIndex(int channel) { return (channel >= 3 && channel <= 5) ? channel - 3 : -1; }
+
+}  // namespace
+
+struct SoundLibrary::Impl {
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  SDL_AudioDeviceID device = 0;
+  bool audio_subsystem = false;
+
+  // The current track.
+  fs::path midi_file;
+  bool have_song = false;
+  MidiSong song;
+  std::vector<uint8_t> play_copy;  // the file handed to the player (cut at the loop end)
+  bool copy_valid = false;
+  int32_t loop_top = 0;
+  int32_t loop_last = 0;
+  int32_t loop_end = -1;  // the tick that jumps back to loop_top; -1 = no loop
+  int32_t tempo = 100;
+  int32_t volume = 100;
+  int32_t set_pos = 0;
+  fluid_player_t* player = nullptr;
+  bool start_pending = false;  // the player starts at start_pos on the next render
+  int32_t start_pos = 0;
+  int32_t stopped_pos = 0;
+
+  std::array<WaveChannel, 3> channels;
+  std::map<std::string, SoundData> sound_cache;
+  size_t cached_floats = 0;
+
+  std::vector<float> mix;      // kChunkFrames stereo frames
+  size_t last_mix_frames = 0;
+  int64_t rate_remainder = 0;  // sub-frame remainder of ms * kMixRate / 1000
+
+  std::set<std::string> warned;
+
+  void Warn(const std::string& key, const std::string& message) {
+    if (!warned.insert(key).second) return;
+    std::fprintf(stderr, "qrzt: sound: %s\n", message.c_str());
+  }
+
+  ~Impl() {
+    DeletePlayer();
+    if (synth != nullptr) delete_fluid_synth(synth);
+    if (settings != nullptr) delete_fluid_settings(settings);
+    if (device != 0) SDL_CloseAudioDevice(device);
+    if (audio_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void StartSynth(const fs::path& sound_font) {
+    QuietFluidLogs();
+    settings = new_fluid_settings();
+    if (settings == nullptr) {
+      Warn("synth", "cannot start the synthesizer: music is silent");
+      return;
+    }
+    fluid_settings_setnum(settings, "synth.sample-rate", kMixRate);
+    fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    synth = new_fluid_synth(settings);
+    if (synth == nullptr) {
+      Warn("synth", "cannot start the synthesizer: music is silent");
+      return;
+    }
+
+    fs::path font = sound_font;
+    if (font.empty()) {
+      for (const char* candidate : kSoundFonts) {
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) {
+          font = candidate;
+          break;
+        }
+      }
+    }
+    if (font.empty()) {
+      std::string looked;
+      for (const char* candidate : kSoundFonts) looked += std::string(looked.empty() ? "" : ", ") + candidate;
+      Warn("soundfont", "no General MIDI sound font found (looked for " + looked + "): music is silent");
+    } else if (fluid_synth_sfload(synth, font.c_str(), 1) == FLUID_FAILED) {
+      Warn("soundfont", font.string() + ": cannot load the sound font: music is silent");
+    }
+  }
+
+  void OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Warn("device", std::string("no audio (") + SDL_GetError() + "): the game runs silently");
+      return;
+    }
+    audio_subsystem = true;
+    SDL_AudioSpec want{};
+    want.freq = kMixRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = kMixChannels;
+    want.samples = 1024;
+    SDL_AudioSpec have{};
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) {
+      Warn("device", std::string("no audio device (") + SDL_GetError() + "): the game runs silently");
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      audio_subsystem = false;
+      return;
+    }
+    SDL_PauseAudioDevice(device, 0);
+  }
+
+  // --- MIDI ---
+
+  int32_t SongEnd() const { return static_cast<int32_t>(song.end_tick); }
+
+  int32_t Position() const {
+    if (player == nullptr) return stopped_pos;
+    if (start_pending) return start_pos;
+    return std::clamp(fluid_player_get_current_tick(player), 0, SongEnd());
+  }
+
+  void DeletePlayer() {
+    if (player == nullptr) return;
+    delete_fluid_player(player);
+    player = nullptr;
+    start_pending = false;
+  }
+
+  void Stop() {
+    if (player == nullptr) return;
+    stopped_pos = Position();
+    DeletePlayer();
+    if (synth != nullptr) fluid_synth_all_sounds_off(synth, -1);
+  }
+
+  void LoadSong(const fs::path& file) {
+    Stop();
+    midi_file = file;
+    have_song = false;
+    copy_valid = false;
+    song = MidiSong{};
+    loop_top = loop_last = 0;
+    tempo = volume = 100;
+    set_pos = 0;
+    stopped_pos = 0;
+    if (synth != nullptr) fluid_synth_system_reset(synth);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+      Warn(file.string(), file.string() + ": music file missing: the track is silent");
+      return;
+    }
+    try {
+      const std::vector<uint8_t> bytes = ReadWholeFile(file);
+      song = ParseMidi(bytes, file.string());
+      have_song = true;
+    } catch (const FileError& e) {
+      Warn(file.string(), std::string(e.what()) + ": the track is silent");
+    }
+  }
+
+  // The copy the player gets: with a loop, every event at or after the loop
+  // end is left out (no note starts just to be cut off by the jump back) and
+  // the track runs a beat past the loop end, so the player is still going
+  // when it passes the loop end and the jump is made.
+  void BuildPlayCopy() {
+    if (copy_valid) return;
+    loop_end = -1;
+    const int32_t end = std::min(loop_last, SongEnd());
+    if (loop_last > loop_top && loop_top >= 0 && end > loop_top) loop_end = end;
+    if (loop_end < 0) {
+      play_copy = WriteMidi(song);
+    } else {
+      MidiSong cut;
+      cut.format = song.format;
+      cut.division = song.division;
+      for (const auto& track : song.tracks) {
+        auto& t = cut.tracks.emplace_back();
+        for (const MidiEvent& ev : track) {
+          if (ev.tick >= static_cast<uint32_t>(loop_end)) break;
+          t.push_back(ev);
+        }
+      }
+      cut.end_tick = static_cast<uint32_t>(loop_end) + song.division;
+      play_copy = WriteMidi(cut);
+    }
+    copy_valid = true;
+  }
+
+  static int OnTick(void* data, int tick) {
+    auto* self = static_cast<Impl*>(data);
+    if (self->loop_end >= 0 && tick >= self->loop_end) fluid_player_seek(self->player, self->loop_top);
+    return FLUID_OK;
+  }
+
+  double TempoFactor() const { return std::clamp(tempo, 1, 100000) / 100.0; }
+
+  void Start(int32_t pos) {
+    if (!have_song || synth == nullptr) return;
+    if (player != nullptr) {  // a new start cuts what the old one was playing
+      DeletePlayer();
+      fluid_synth_all_sounds_off(synth, -1);
+    }
+    BuildPlayCopy();
+    pos = std::clamp(pos, 0, SongEnd());
+    player = new_fluid_player(synth);
+    if (player == nullptr) return;
+    if (fluid_player_add_mem(player, play_copy.data(), play_copy.size()) != FLUID_OK) {
+      DeletePlayer();
+      return;
+    }
+    fluid_player_set_tempo(player, FLUID_PLAYER_TEMPO_INTERNAL, TempoFactor());
+    if (loop_end >= 0) fluid_player_set_tick_callback(player, &Impl::OnTick, this);
+    if (pos > 0) fluid_player_seek(player, pos);
+    fluid_player_play(player);
+    start_pending = true;
+    start_pos = pos;
+  }
+
+  // --- Wave channels ---
+
+  SoundData LoadSound(const fs::path& file) {
+    const std::string key = file.string();
+    if (const auto it = sound_cache.find(key); it != sound_cache.end()) return it->second;
+    SoundData data;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+      Warn(key, key + ": sound file missing: the sound is silent");
+    } else {
+      data = DecodeWav(file);
+    }
+    if (data) {
+      if (cached_floats + data->size() > kSoundCacheFloats) TrimCache();
+      cached_floats += data->size();
+    }
+    sound_cache.emplace(key, data);
+    return data;
+  }
+
+  // Converted once to float stereo at the mixer's rate.
+  SoundData DecodeWav(const fs::path& file) {
+    const std::string key = file.string();
+    SDL_AudioSpec spec{};
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (SDL_LoadWAV(key.c_str(), &spec, &buf, &len) == nullptr) {
+      Warn(key, key + ": cannot read the sound (" + SDL_GetError() + "): the sound is silent");
+      return nullptr;
+    }
+    SDL_AudioCVT cvt{};
+    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+                                        kMixChannels, kMixRate);
+    if (built < 0) {
+      SDL_FreeWAV(buf);
+      Warn(key, key + ": cannot convert the sound (" + SDL_GetError() + "): the sound is silent");
+      return nullptr;
+    }
+    const size_t frame_bytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    len -= frame_bytes == 0 ? 0 : len % frame_bytes;  // whole frames only
+    std::vector<uint8_t> work(static_cast<size_t>(len) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(work.data(), buf, len);
+    SDL_FreeWAV(buf);
+    size_t out_bytes = len;
+    if (built == 1) {
+      cvt.buf = work.data();
+      cvt.len = static_cast<int>(len);
+      if (SDL_ConvertAudio(&cvt) != 0) {
+        Warn(key, key + ": cannot convert the sound (" + SDL_GetError() + "): the sound is silent");
+        return nullptr;
+      }
+      out_bytes = static_cast<size_t>(cvt.len_cvt);
+    }
+    auto samples = std::make_shared<std::vector<float>>(out_bytes / sizeof(float) / kMixChannels * kMixChannels);
+    std::memcpy(samples->data(), work.data(), samples->size() * sizeof(float));
+    return samples;
+  }
+
+  void TrimCache() {
+    for (auto it = sound_cache.begin(); it != sound_cache.end();) {
+      if (it->second && it->second.use_count() == 1) {
+        cached_floats -= it->second->size();
+        it = sound_cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  // --- Mixer ---
+
+  void MixChannels(size_t frames) {
+    for (WaveChannel& c : channels) {
+      if (!c.playing || !c.data) continue;
+      const std::vector<float>& s = *c.data;
+      const size_t total = s.size() / kMixChannels;
+      if (total == 0) {
+        c.playing = false;
+        continue;
+      }
+      size_t done = 0;
+      while (done < frames && c.playing) {
+        const size_t n = std::min(frames - done, total - c.pos);
+        const float* src = s.data() + c.pos * kMixChannels;
+        float* dst = mix.data() + done * kMixChannels;
+        for (size_t i = 0; i < n * kMixChannels; ++i) dst[i] += src[i];
+        done += n;
+        c.pos += n;
+        if (c.pos >= total) {
+          c.pos = 0;
+          if (!c.looping) c.playing = false;
+        }
+      }
+    }
+  }
+
+  // Renders a frame's worth of audio. Without a device that is exactly ms
+  // of audio, so positions follow the frames. With a device the audio
+  // follows the device's clock instead: the queue is topped up to about
+  // three frames, so a frame that runs a little long or short neither
+  // starves the device nor piles up latency.
+  void Render(int32_t ms) {
+    if (ms <= 0) return;
+    const int64_t scaled = int64_t{ms} * kMixRate + rate_remainder;
+    int64_t frames = scaled / 1000;
+    rate_remainder = scaled % 1000;
+    constexpr size_t kFrameBytes = sizeof(float) * kMixChannels;
+    if (device != 0) {
+      const auto queued = static_cast<int64_t>(SDL_GetQueuedAudioSize(device) / kFrameBytes);
+      frames = std::clamp<int64_t>(3 * frames - queued, 0, 8 * frames);
+    }
+    const float gain = static_cast<float>(std::max(volume, 0)) / 100.0f;
+    while (frames > 0) {
+      const int n = static_cast<int>(std::min<int64_t>(frames, kChunkFrames));
+      if (synth != nullptr) {
+        fluid_synth_write_float(synth, n, mix.data(), 0, kMixChannels, mix.data(), 1, kMixChannels);
+      } else {
+        std::fill_n(mix.begin(), static_cast<size_t>(n) * kMixChannels, 0.0f);
+      }
+      start_pending = false;  // the player has applied its start position
+      const size_t count = static_cast<size_t>(n) * kMixChannels;
+      if (gain != 1.0f) {
+        for (size_t i = 0; i < count; ++i) mix[i] *= gain;
+      }
+      MixChannels(static_cast<size_t>(n));
+      for (size_t i = 0; i < count; ++i) mix[i] = std::clamp(mix[i], -1.0f, 1.0f);
+      if (device != 0) SDL_QueueAudio(device, mix.data(), static_cast<Uint32>(static_cast<size_t>(n) * kFrameBytes));
+      last_mix_frames = static_cast<size_t>(n);
+      frames -= n;
+    }
+  }
+};
+
+SoundLibrary::SoundLibrary() = default;
+SoundLibrary::~SoundLibrary() = default;
+
+void SoundLibrary::STInit(Output output, const fs::path& sound_font) {
+  STEnd();
+  auto impl = std::make_unique<Impl>();
+  impl->mix.assign(static_cast<size_t>(kChunkFrames) * kMixChannels, 0.0f);
+  impl->StartSynth(sound_font);
+  if (output == Output::Device) impl->OpenDevice();
+  impl_ = std::move(impl);
+}
+
+void SoundLibrary::STEnd() { impl_.reset(); }
+
+void SoundLibrary::MTReadFile(const fs::path& file) {
+  if (impl_) impl_->LoadSong(file);
+}
+
+void SoundLibrary::MTSetLoopTop(int32_t tick) {
+  if (!impl_) return;
+  impl_->loop_top = tick;
+  impl_->copy_valid = false;
+}
+
+void SoundLibrary::MTSetLoopLast(int32_t tick) {
+  if (!impl_) return;
+  impl_->loop_last = tick;
+  impl_->copy_valid = false;
+}
+
+void SoundLibrary::MTSetTempo(int32_t percent) {
+  if (!impl_) return;
+  impl_->tempo = percent;
+  if (impl_->player != nullptr)
+    fluid_player_set_tempo(impl_->player, FLUID_PLAYER_TEMPO_INTERNAL, impl_->TempoFactor());
+}
+
+void SoundLibrary::MTSetVolume(int32_t percent) {
+  if (impl_) impl_->volume = percent;
+}
+
+void SoundLibrary::MTSetPlayCount(int32_t tick) {
+  if (impl_) impl_->set_pos = tick;
+}
+
+int32_t SoundLibrary::MTGetPlayCount() const { return impl_ ? impl_->Position() : 0; }
+
+void SoundLibrary::MTPlay() {
+  if (impl_) impl_->Start(0);
+}
+
+void SoundLibrary::MTCont() {
+  if (impl_) impl_->Start(impl_->set_pos);
+}
+
+void SoundLibrary::MTStop() {
+  if (impl_) impl_->Stop();
+}
+
+void SoundLibrary::STReadFile(int channel, const fs::path& file) {
+  const int i = ChannelIndex(channel);
+  if (!impl_ || i < 0) return;
+  WaveChannel& c = impl_->channels[static_cast<size_t>(i)];
+  c.playing = false;
+  c.looping = false;
+  c.pos = 0;
+  c.data.reset();
+  c.file = file;
+  c.data = impl_->LoadSound(file);
+}
+
+void SoundLibrary::STPlayEx(int channel) {
+  const int i = ChannelIndex(channel);
+  if (!impl_ || i < 0) return;
+  WaveChannel& c = impl_->channels[static_cast<size_t>(i)];
+  c.pos = 0;
+  c.looping = false;
+  c.playing = c.data != nullptr;
+}
+
+void SoundLibrary::STLoop(int channel) {
+  const int i = ChannelIndex(channel);
+  if (!impl_ || i < 0) return;
+  WaveChannel& c = impl_->channels[static_cast<size_t>(i)];
+  c.pos = 0;
+  c.looping = true;
+  c.playing = c.data != nullptr;
+}
+
+void SoundLibrary::RenderFrame(int32_t ms) {
+  if (impl_) impl_->Render(ms);
+}
+
+SoundLibrary::ChannelState SoundLibrary::Channel(int channel) const {
+  const int i = ChannelIndex(channel);
+  if (!impl_ || i < 0) return {};
+  const WaveChannel& c = impl_->channels[static_cast<size_t>(i)];
+  return {c.file, c.data != nullptr, c.playing, c.looping};
+}
+
+fs::path SoundLibrary::MusicFile() const { return impl_ ? impl_->midi_file : fs::path(); }
+
+bool SoundLibrary::MusicPlaying() const { return impl_ && impl_->player != nullptr; }
+
+bool SoundLibrary::HasDevice() const { return impl_ && impl_->device != 0; }
+
+std::span<const float> SoundLibrary::LastMix() const {
+  if (!impl_) return {};
+  return std::span<const float>(impl_->mix.data(), impl_->last_mix_frames * kMixChannels);
+}
+
+}  // namespace platform

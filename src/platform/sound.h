@@ -1,0 +1,124 @@
+// The sound library: one MIDI track played by a software synthesizer with a
+// General MIDI sound font, three wave channels (3, 4 and 5) that play
+// independently and over each other, and one mixer that renders a frame's
+// worth of audio per game frame. With an audio device the mixed frames are
+// queued to it; without one (headless runs, or no device) they are rendered
+// the same way and discarded, so play positions advance identically.
+//
+// The play position of the MIDI track is its MIDI tick. Missing or damaged
+// files are never fatal: each is reported once on standard error and stays
+// silent.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A standard MIDI file held as events with absolute ticks, for checking and
+// rewriting a file (the looping copy of a track, the sample data).
+struct MidiEvent {
+  uint32_t tick = 0;
+  // The status byte and its data; a meta event is FF, type, then its data
+  // (the length is written from the data); a system-exclusive event is F0 or
+  // F7 followed by its data.
+  std::vector<uint8_t> bytes;
+};
+
+struct MidiSong {
+  uint16_t format = 1;
+  uint16_t division = 480;                     // ticks per quarter note
+  std::vector<std::vector<MidiEvent>> tracks;  // in tick order, without end-of-track events
+  uint32_t end_tick = 0;                       // the last end-of-track of any track
+};
+
+// Parses a standard MIDI file (format 0 or 1, ticks per quarter note);
+// throws FileError naming `name` and what is wrong.
+MidiSong ParseMidi(std::span<const uint8_t> bytes, const std::string& name);
+// Writes a format 0 or 1 file; every track ends at song.end_tick (or at its
+// last event, when that is later).
+std::vector<uint8_t> WriteMidi(const MidiSong& song);
+
+// Sample rate and channel count of the mixer.
+constexpr int kMixRate = 44100;
+constexpr int kMixChannels = 2;
+
+class SoundLibrary {
+ public:
+  enum class Output {
+    Headless,  // no audio subsystem at all: render and discard
+    Device,    // the default audio device; when none opens, render and discard
+  };
+
+  SoundLibrary();
+  ~SoundLibrary();
+  SoundLibrary(const SoundLibrary&) = delete;
+  SoundLibrary& operator=(const SoundLibrary&) = delete;
+
+  // Starts the library: the synthesizer with the sound font (the given file,
+  // or the first General MIDI font installed) and the output. Until STInit
+  // and after STEnd every routine does nothing and the play position is 0.
+  void STInit(Output output, const std::filesystem::path& sound_font = {});
+  void STEnd();
+  bool Started() const { return impl_ != nullptr; }
+
+  // --- MIDI ---
+  // Loads the file as the current track (stopping the one playing). Loop
+  // points are cleared, tempo and volume set to 100.
+  void MTReadFile(const std::filesystem::path& file);
+  // The track loops back to the loop top whenever it reaches the loop last
+  // (ticks; no loop unless last > top). A loop last past the track's end
+  // loops at its end.
+  void MTSetLoopTop(int32_t tick);
+  void MTSetLoopLast(int32_t tick);
+  // Tempo and volume in percent of the file's own.
+  void MTSetTempo(int32_t percent);
+  void MTSetVolume(int32_t percent);
+  // The position the next MTCont starts from.
+  void MTSetPlayCount(int32_t tick);
+  // The current position in ticks (a track that has ended stays at its last
+  // tick; a stopped track keeps the position it stopped at).
+  int32_t MTGetPlayCount() const;
+  void MTPlay();  // from tick 0
+  void MTCont();  // from the position set
+  void MTStop();
+
+  // --- Wave channels 3, 4 and 5 ---
+  // Loads the WAV file into the channel, replacing (and stopping) what it
+  // held. A missing or unreadable file leaves the channel empty.
+  void STReadFile(int channel, const std::filesystem::path& file);
+  // Plays the channel's sound once from its start.
+  void STPlayEx(int channel);
+  // Plays the channel's sound in a loop from its start.
+  void STLoop(int channel);
+
+  // The mixer: renders ms milliseconds of music and sound (one game frame)
+  // and queues them to the device, if there is one. Call once per frame.
+  void RenderFrame(int32_t ms);
+
+  // What a channel holds, for tests and diagnostics.
+  struct ChannelState {
+    std::filesystem::path file;  // the file last loaded (empty: none)
+    bool loaded = false;         // the file was read
+    bool playing = false;
+    bool looping = false;
+  };
+  ChannelState Channel(int channel) const;
+  // The current track's file, and whether it is playing.
+  std::filesystem::path MusicFile() const;
+  bool MusicPlaying() const;
+  // True when audio goes to a device (false: headless or the null sink).
+  bool HasDevice() const;
+  // The last mixed frame (interleaved stereo floats), for tests.
+  std::span<const float> LastMix() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

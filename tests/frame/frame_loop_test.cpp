@@ -1,0 +1,135 @@
+// The frame loop's shared work on the virtual clock: pacing, the play-time
+// second, the countdown, the key lock, the frame cycle and the exit test.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "frame/display.h"
+#include "frame/frame_loop.h"
+#include "frame/game.h"
+
+namespace qrzt {
+namespace {
+
+// A clock on which each reading is `work` milliseconds after the previous
+// one, so a frame's handler appears to take that long.
+class WorkClock final : public platform::Clock {
+ public:
+  explicit WorkClock(uint32_t work) : work_(work) {}
+  uint32_t Ticks() override { return now_ += work_; }
+  void Sleep(int32_t ms) override { now_ += static_cast<uint32_t>(ms > 0 ? ms : 0); }
+  bool IsVirtual() const override { return true; }
+
+ private:
+  uint32_t work_;
+  uint32_t now_ = 0;
+};
+
+std::unique_ptr<Game> LoopGame(uint32_t work_ms = 0) {
+  auto g = std::make_unique<Game>();
+  g->host.clock = std::make_unique<WorkClock>(work_ms);
+  InitDirectDraw(*g, 320, 240, 0, 16);
+  g->frame.FramePeriod = 40;
+  g->frame.GameMode = 5;  // a mode without a handler
+  return g;
+}
+
+void Frames(Game& g, int n) {
+  for (int i = 0; i < n; ++i) ASSERT_TRUE(RunFrame(g));
+}
+
+TEST(FrameLoop, PlayTimeCountsASecondOfFrameTime) {
+  struct Case {
+    uint32_t work_ms;
+    int frames_per_second;  // frames whose time makes up one second
+  };
+  // 40 ms frames: 25 to a second; 60 ms frames: 17 (1020 ms, the excess dropped).
+  for (const Case c : {Case{0, 25}, Case{60, 17}}) {
+    SCOPED_TRACE(c.work_ms);
+    auto g = LoopGame(c.work_ms);
+    Frames(*g, c.frames_per_second);
+    EXPECT_EQ(g->play.PlayRecord[2], 0);
+    Frames(*g, 1);  // the second is counted at the start of the next frame
+    EXPECT_EQ(g->play.PlayRecord[2], 1);
+    Frames(*g, c.frames_per_second);
+    EXPECT_EQ(g->play.PlayRecord[2], 2);
+  }
+}
+
+TEST(FrameLoop, TheSaveConfirmationStopsPlayTimeButNotTheCountdown) {
+  auto g = LoopGame();
+  g->GameVars[SaveConfirmOpen] = 1;
+  g->GameVars[Countdown] = 100;
+  Frames(*g, 26);
+  EXPECT_EQ(g->play.PlayRecord[2], 0);
+  EXPECT_EQ(g->GameVars[Countdown], 99);
+}
+
+TEST(FrameLoop, CountdownStopsAtOneAndWaitsForDeferredPictures) {
+  auto g = LoopGame();
+  g->GameVars[Countdown] = 3;
+  Frames(*g, 26 + 25);
+  EXPECT_EQ(g->GameVars[Countdown], 1);
+  Frames(*g, 100);
+  EXPECT_EQ(g->GameVars[Countdown], 1);
+
+  auto h = LoopGame();
+  h->GameVars[Countdown] = 1801;
+  h->GameVars[DeferredPicture] = 1;
+  Frames(*h, 100);
+  EXPECT_EQ(h->GameVars[Countdown], 1801);
+}
+
+TEST(FrameLoop, KeyLockCountsUpToZeroAndTheCycleWraps) {
+  auto g = LoopGame();
+  g->frame.KeyWait = -12;
+  g->frame.FrameCycle = 1190;
+  Frames(*g, 11);
+  EXPECT_EQ(g->frame.KeyWait, -1);
+  EXPECT_EQ(g->frame.FrameCycle, 1);
+  Frames(*g, 5);
+  EXPECT_EQ(g->frame.KeyWait, 0);
+}
+
+TEST(FrameLoop, DevelopmentKeyThreeFreezesPlayTimeAndFourRestoresIt) {
+  auto g = LoopGame();
+  g->settings.DebugTools = 1;
+  g->host.keys.Press('3');
+  g->host.keys.Release('3');
+  Frames(*g, 60);
+  EXPECT_EQ(g->frame.NoFrameWait, 1);
+  EXPECT_EQ(g->play.PlayRecord[2], 0);
+  g->host.keys.Press('4');
+  g->host.keys.Release('4');
+  Frames(*g, 27);
+  EXPECT_EQ(g->frame.NoFrameWait, 0);
+  EXPECT_EQ(g->play.PlayRecord[2], 1);
+}
+
+TEST(FrameLoop, EndsOnEscOrOnTheFinishedGameInTheField) {
+  auto g = LoopGame();
+  g->host.keys.Press(platform::VkEscape);
+  EXPECT_FALSE(RunFrame(*g));
+
+  auto h = LoopGame();
+  h->EventFlags[215] = 1;
+  EXPECT_TRUE(RunFrame(*h));  // a menu or battle frame does not end the game
+  h->frame.GameMode = ModeField;
+  EXPECT_FALSE(RunFrame(*h));
+}
+
+TEST(FrameLoop, AFieldFrameAtCountdownOneRequestsTheWarp) {
+  auto g = LoopGame();
+  g->frame.GameMode = ModeField;
+  g->play.CurrentMapId = 1200;
+  g->GameVars[Countdown] = 1;
+  RunFrame(*g);
+  EXPECT_EQ(g->GameVars[WarpMap], 684);
+  EXPECT_EQ(g->GameVars[WarpX], 11);
+  EXPECT_EQ(g->GameVars[WarpY], 10);
+  EXPECT_EQ(g->GameVars[WarpFacing], 1);
+  EXPECT_EQ(g->frame.GameMode, ModeField);
+}
+
+}  // namespace
+}  // namespace qrzt

@@ -1,0 +1,100 @@
+// Start-up on the sample data: the display code's cases, both starts, and
+// clear errors for a missing or damaged config.txt.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "frame/game.h"
+#include "frame/startup.h"
+
+namespace qrzt {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DisplayCode, OnlyARemainderOfOneGivesAWindow) {
+  const struct {
+    int16_t code;
+    bool window, development;
+  } cases[] = {
+      {1, true, false},    {301, true, false},  {0, false, false},
+      {2, false, false},   {100, false, false}, {-99, false, false},  // -99 % 100 is -99
+      {kDevelopmentWindowCode, true, true},     {kDevelopmentFullScreenCode, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(DisplayCodeIsWindow(static_cast<int16_t>(c.code % 100)), c.window);
+    EXPECT_EQ(DisplayCodeIsDevelopment(c.code), c.development);
+  }
+}
+
+// A data folder that holds the sample data with a config.txt of our own.
+class StartupTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(QRZT_TEST_TMP) / ("startup-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const auto& e : fs::directory_iterator(QRZT_SAMPLE_DATA_DIR))
+      if (e.path().filename() != "config.txt") fs::create_symlink(e.path(), dir_ / e.path().filename());
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::unique_ptr<Game> Start(const std::string& config) {
+    std::ofstream(dir_ / "config.txt", std::ios::binary) << config;
+    auto g = std::make_unique<Game>();
+    g->host.data = platform::DataFolder(dir_);
+    g->host.options.seeded = true;
+    g->host.options.seed = 7;
+    Form_Load(*g);
+    InitGame(*g);
+    return g;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(StartupTest, NormalStartShowsThePrologueWithItsMusic) {
+  auto g = Start("1\r\n6\r\n2\r\n");
+  EXPECT_EQ(g->frame.GameMode, ModePrologue);
+  EXPECT_EQ(g->frame.MusicRequest, 184);
+  EXPECT_EQ(g->settings.DebugMode, 0);
+  EXPECT_EQ(g->settings.NormalPlay, 1);
+  EXPECT_EQ(g->display.FullScreen, 0);
+  EXPECT_EQ(g->settings.KeyRepeatFrames, 6);
+  EXPECT_EQ(g->settings.ConfigValues[CfgKeyWait], 2);
+  ASSERT_TRUE(g->display.SystemSheet);
+}
+
+TEST_F(StartupTest, ReservedCodesStartTheDevelopmentTestInEitherDisplay) {
+  for (const auto& [code, full_screen] : {std::pair{kDevelopmentWindowCode, 0}, std::pair{kDevelopmentFullScreenCode, 1}}) {
+    SCOPED_TRACE(code);
+    auto g = Start(std::to_string(code) + ",4,3\n");
+    EXPECT_EQ(g->settings.DebugMode, 1);
+    EXPECT_EQ(g->settings.DebugTools, 1);
+    EXPECT_EQ(g->settings.NormalPlay, 0);
+    EXPECT_EQ(g->display.FullScreen, full_screen);
+    EXPECT_EQ(g->settings.StartupConfig[0], code % 100);
+    EXPECT_EQ(g->frame.GameMode, ModeField);
+    EXPECT_EQ(g->play.CurrentMapId, 499);
+    EXPECT_GE(g->frame.MusicRequest, 1);
+    EXPECT_LE(g->frame.MusicRequest, 100);
+  }
+}
+
+TEST_F(StartupTest, ADamagedConfigNamesTheFile) {
+  for (const std::string config : {"", "1\n6\n", "1\nsix\n2\n"}) {
+    SCOPED_TRACE(config);
+    try {
+      Start(config);
+      ADD_FAILURE() << "start-up went on";
+    } catch (const platform::FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("config.txt"), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qrzt

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gif_writer.h"
+#include "pictures_geometry.h"
+#include "platform/files.h"
+#include "platform/picture.h"
+#include "sampledata.h"
+
+namespace sampledata {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TempBase() {
+#ifdef QRZT_TEST_TMP
+  return QRZT_TEST_TMP;
+#else
+  return fs::temp_directory_path();
+#endif
+}
+
+fs::path FreshDir(const std::string& name) {
+  const fs::path dir = TempBase() / (name + "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// The pictures written once for the whole suite, read back by the paths the
+// game uses.
+class PicturesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = FreshDir("pictures");
+    WritePictures(dir_);
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  static platform::SurfaceRef Load(const std::string& game_path) {
+    return platform::LoadPicture(platform::DataFolder(dir_).Resolve(game_path));
+  }
+  static fs::path dir_;
+};
+fs::path PicturesTest::dir_;
+
+std::string Three(int n) {
+  std::string s = std::to_string(n);
+  return std::string(3 - std::min<size_t>(3, s.size()), '0') + s;
+}
+
+TEST_F(PicturesTest, EveryPictureHasItsSizeAndItsKeyInTheTopLeftPixel) {
+  struct Case {
+    std::string path;
+    PictureSize size;
+    platform::RgbColor key;
+  };
+  std::vector<Case> cases = {
+      {"\\battle001.bmp", kFaceSheetSize, kSheetKey},
+      {"\\battle101.bmp", kHitSheetSize, kSheetKey},
+      {"\\battle201.bmp", kWeaponSheetSize, kSheetKey},
+      {"\\battle301.bmp", kEffectSheetSizes[0], kSheetKey},
+      {"\\battle302.bmp", kEffectSheetSizes[1], kSheetKey},
+      {"\\battle303.bmp", kEffectSheetSizes[2], kSheetKey},
+      {"\\battlefield\\101.gif", kBattlefieldSize, kOpaqueKey},
+      {"\\field1.bmp", kSystemSheetSize, kSheetKey},
+      {"\\field2.bmp", kBackdropSize, kOpaqueKey},
+      {"\\field3.bmp", kNameEntrySheetSize, kSheetKey},
+      {"\\field4.bmp", kBackdropSize, kOpaqueKey},
+      {"\\field001.bmp", kCharacterSheetSize, kSheetKey},
+      {"\\field101.bmp", kObjectSheetSize, kSheetKey},
+      {"\\field\\field550.bmp", kBattleScrollSheetSize, kSheetKey},
+      {"\\field\\field505.bmp", kSixCellBackdropSize, kOpaqueKey},
+      {"\\battlefield\\131.gif", kScrollingBattlefieldSize, kOpaqueKey},
+      {"\\battlefield\\147.gif", kBattlefieldSize, kOpaqueKey},
+      {"\\battle\\224.gif", {192, 78}, kGifKey},
+      {"\\battle\\225.gif", {208, 16}, kGifKey},
+      {"\\battle\\211.gif", {32, 32}, kGifKey},
+      // Party battle sheets: changed forms, the fixed sheets of codes 4..7,
+      // the first and last job of a code.
+      {"\\battlechara\\148.gif", kBattleCharaSize, kGifKey},
+      {"\\battlechara\\248.gif", kBattleCharaSize, kGifKey},
+      {"\\battlechara\\348.gif", kBattleCharaSize, kGifKey},
+      {"\\battlechara\\448.gif", kBattleCharaSize, kGifKey},
+      {"\\battlechara\\101.gif", kBattleCharaSize, kGifKey},
+      {"\\battlechara\\440.gif", kBattleCharaSize, kGifKey},
+  };
+  for (int sheet = 1; sheet <= kEnemySheetCount; ++sheet) {
+    cases.push_back({"\\enemy" + Three(sheet) + ".bmp", kEnemySheetSize, kSheetKey});
+  }
+  for (int code = 0; code < 4; ++code) {
+    cases.push_back({"\\battlechara\\" + std::to_string(code * 100 + 150) + ".gif", kBattleCharaSize, kGifKey});
+  }
+  for (const int n : kBackdropPictures) {
+    if (n != kSixCellBackdrop) cases.push_back({"\\field\\field" + std::to_string(n) + ".bmp", kBackdropSize, kOpaqueKey});
+  }
+  for (const int n : {kFirstActionPicture, kLastActionPicture, 150, 165, 175, 176, 178, 182, 185, 212, 248, 250, 264}) {
+    cases.push_back({"\\battle\\" + std::to_string(n) + ".gif", kActionPictureSize, kGifKey});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const platform::SurfaceRef s = Load(c.path);
+    EXPECT_EQ(s->Width(), c.size.width);
+    EXPECT_EQ(s->Height(), c.size.height);
+    EXPECT_EQ(s->Pixel(0, 0), platform::RgbTo565(c.key));
+  }
+}
+
+TEST_F(PicturesTest, TheCellsTheGameCutsLieOnTheirSheetAndHoldArt) {
+  namespace sys = system_sheet;
+  struct Case {
+    std::string path;
+    CellRect cell;
+  };
+  std::vector<Case> cases = {
+      {"\\field1.bmp", sys::kLogo},          {"\\field1.bmp", sys::kMarkedPicture},
+      {"\\field1.bmp", sys::kGaugeFrame},    {"\\field1.bmp", sys::kHand},
+      {"\\field1.bmp", sys::kTurnMarker},    {"\\field1.bmp", sys::kMissMark},
+      {"\\field1.bmp", sys::kShadow},        {"\\field1.bmp", sys::kBlindMark},
+      {"\\field1.bmp", sys::kFloorMark},     {"\\field1.bmp", sys::kMoneyMark},
+      {"\\field1.bmp", sys::Digit(0, 0)},    {"\\field1.bmp", sys::Digit(3, 9)},
+      {"\\field1.bmp", sys::IconCell(1)},    {"\\field1.bmp", sys::IconCell(26)},
+      {"\\field1.bmp", sys::IconCell(31)},   {"\\field1.bmp", sys::IconCell(45)},
+      {"\\field1.bmp", sys::LeftStatusIcon(0)}, {"\\field1.bmp", sys::LeftStatusIcon(9)},
+      {"\\field1.bmp", sys::kRightStatusIcons[4]}, {"\\field1.bmp", sys::kStatus6Marks[1]},
+      {"\\field1.bmp", sys::kSideStrips[1]}, {"\\field1.bmp", sys::Figure(2)},
+      {"\\battle001.bmp", Face(0)},          {"\\battle001.bmp", Face(8)},
+      {"\\battle301.bmp", {440, 250, 60, 63}}, {"\\battle301.bmp", {467, 490, 32, 5}},
+      {"\\battle301.bmp", {70, 480, 30, 20}},
+      {"\\battle302.bmp", {444, 318, 30, 30}}, {"\\battle302.bmp", {384, 96, 30, 30}},
+      {"\\battle302.bmp", {384, 288, 96, 96}}, {"\\battle302.bmp", {0, 192, 96, 96}},
+      {"\\battle302.bmp", {218, 384, 66, 96}}, {"\\battle303.bmp", {0, 49, 32, 49}},
+      {"\\battle101.bmp", {330, 0, 30, 30}}, {"\\battle101.bmp", {376, 48, 40, 58}},
+      {"\\battle101.bmp", {45, 130, 15, 15}},
+      {"\\battle\\175.gif", ActionCell(18)}, {"\\battle\\100.gif", ActionCell(24)},
+      {"\\battle\\224.gif", {176, 48, 16, 30}}, {"\\battle\\225.gif", {192, 0, 16, 16}},
+      {"\\battle\\211.gif", {16, 16, 16, 16}},
+      {"\\battlefield\\101.gif", {0, 800, 240, 160}}, {"\\battlefield\\131.gif", {0, 368, 240, 160}},
+      {"\\field\\field550.bmp", {639, 479, 240, 160}},
+      {"\\field\\field505.bmp", {0, 900, 240, 180}},
+      {"\\field3.bmp", NameEntryCell(0, 0)}, {"\\field3.bmp", NameEntryCell(2, 79)},
+      {"\\field001.bmp", CharacterFrame(1, 1)}, {"\\field001.bmp", CharacterFrame(kCharacterLooks, 8)},
+      {"\\field101.bmp", ObjectCell(1)},     {"\\field101.bmp", ObjectCell(427)},
+      {"\\battlechara\\101.gif", BattleCharaPose(0)}, {"\\battlechara\\450.gif", BattleCharaPose(14)},
+      {"\\battlechara\\448.gif", BattleCharaPose(12)},
+      {"\\battle201.bmp", WeaponGraphicRect(0, 0)},
+      {"\\battle201.bmp", WeaponGraphicRect(kWeaponGraphicCount - 1, 1)},
+      {"\\enemy011.bmp", {450, 450, 150, 150}},  // the last cell of a picture sequence
+      {"\\enemy003.bmp", {120, 530, 60, 60}},
+  };
+  for (const CellRect& r : kWeaponFixedCuts) cases.push_back({"\\battle201.bmp", r});
+  for (const CellRect& r : kHitFixedCuts) cases.push_back({"\\battle101.bmp", r});
+  for (const int enemy : {0, 9, 735, kEnemyCellCount - 1}) {
+    const EnemySprite e = EnemySpriteOf(enemy);
+    cases.push_back({"\\enemy" + Three(e.sheet) + ".bmp", e.rect});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " cell at " + std::to_string(c.cell.x) + "," + std::to_string(c.cell.y));
+    const platform::SurfaceRef s = Load(c.path);
+    ASSERT_TRUE(s->Contains({c.cell.x, c.cell.y, c.cell.Right(), c.cell.Bottom()}));
+    const uint16_t key = s->Pixel(0, 0);
+    bool art = false;
+    for (int y = c.cell.y; y < c.cell.Bottom() && !art; ++y) {
+      for (int x = c.cell.x; x < c.cell.Right() && !art; ++x) art = s->Pixel(x, y) != key;
+    }
+    EXPECT_TRUE(art) << "the cell is all key colour";
+  }
+}
+
+TEST_F(PicturesTest, EnemySpritesAreSeparateCellsInTheOrderOfTheirIds) {
+  EXPECT_EQ(EnemySpriteOf(0).sheet, 1);
+  EXPECT_EQ(EnemySpriteOf(99).sheet, 1);
+  EXPECT_EQ(EnemySpriteOf(100).sheet, 2);
+  EXPECT_EQ(EnemySpriteOf(kEnemyCellCount - 1).sheet, kEnemySheetCount);
+  EXPECT_EQ(EnemySpriteOf(kEnemyCellCount).rect.x, EnemySpriteOf(0).rect.x);  // ids wrap
+  // Neighbouring sprites are apart by a strip of key colour.
+  const EnemySprite a = EnemySpriteOf(11), b = EnemySpriteOf(12);
+  EXPECT_EQ(a.sheet, b.sheet);
+  EXPECT_LT(a.rect.Right(), b.rect.x);
+  const platform::SurfaceRef s = Load("\\enemy001.bmp");
+  for (int y = a.rect.y; y < a.rect.Bottom(); ++y) {
+    for (int x = a.rect.Right(); x < b.rect.x; ++x) ASSERT_EQ(s->Pixel(x, y), s->Pixel(0, 0));
+  }
+}
+
+// Pictures the game copies opaque must not show the key colour anywhere but
+// in their corner.
+TEST_F(PicturesTest, OpaquePicturesUseTheirKeyOnlyInTheCorner) {
+  for (const std::string path : {"\\battlefield\\101.gif", "\\battlefield\\131.gif", "\\field2.bmp",
+                                 "\\field\\field505.bmp"}) {
+    SCOPED_TRACE(path);
+    const platform::SurfaceRef s = Load(path);
+    int keyed = 0;
+    for (int y = 0; y < s->Height(); ++y) {
+      for (int x = 0; x < s->Width(); ++x) keyed += s->Pixel(x, y) == s->Pixel(0, 0);
+    }
+    EXPECT_EQ(keyed, 1);
+  }
+}
+
+TEST_F(PicturesTest, TwoRunsWriteTheSameBytes) {
+  const fs::path again = FreshDir("pictures-again");
+  WritePictures(again);
+  std::vector<fs::path> first, second;
+  for (const auto& e : fs::recursive_directory_iterator(dir_)) {
+    if (e.is_regular_file()) first.push_back(fs::relative(e.path(), dir_));
+  }
+  for (const auto& e : fs::recursive_directory_iterator(again)) {
+    if (e.is_regular_file()) second.push_back(fs::relative(e.path(), again));
+  }
+  std::sort(first.begin(), first.end());
+  std::sort(second.begin(), second.end());
+  ASSERT_EQ(first, second);
+  for (const fs::path& p : first) {
+    ASSERT_EQ(platform::ReadWholeFile(dir_ / p), platform::ReadWholeFile(again / p)) << p;
+  }
+  fs::remove_all(again);
+}
+
+// ---- The GIF writer, checked against the platform's picture loader ----------
+
+class GifWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = FreshDir("gif-writer"); }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  fs::path dir_;
+};
+
+TEST_F(GifWriterTest, PicturesComeBackPixelForPixel) {
+  // Pixel value of (x, y) for each case, drawn from `colours` colours.
+  struct Case {
+    const char* name;
+    int w, h;
+    int colours;
+    bool noise;  // scattered colours: the code table fills and starts again
+  };
+  const Case cases[] = {
+      {"one pixel", 1, 1, 1, false},       {"two colours", 3, 2, 2, false},
+      {"three colours", 5, 7, 3, true},    {"long runs", 1000, 3, 5, false},
+      {"full table", 97, 61, 256, true},   {"many resets", 320, 240, 200, true},
+      {"exactly 4 colours", 64, 64, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Surface s(c.w, c.h);
+    uint32_t seed = 12345;
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) {
+        seed = seed * 1103515245u + 12345u;
+        const int k = c.noise ? static_cast<int>((seed >> 16) % c.colours) : (x / 7 + y) % c.colours;
+        s.SetPixel(x, y, static_cast<uint16_t>(k * 251 + 7));  // distinct 565 values
+      }
+    }
+    const fs::path file = dir_ / "picture.gif";
+    SaveGif(s, file);
+    const platform::SurfaceRef back = platform::LoadPicture(file);
+    ASSERT_EQ(back->Width(), c.w);
+    ASSERT_EQ(back->Height(), c.h);
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) ASSERT_EQ(back->Pixel(x, y), s.Pixel(x, y)) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(GifWriterTest, MoreThan256ColoursAreRefused) {
+  platform::Surface s(257, 1);
+  for (int x = 0; x < 257; ++x) s.SetPixel(x, 0, static_cast<uint16_t>(x));
+  EXPECT_THROW(EncodeGif(s), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace sampledata

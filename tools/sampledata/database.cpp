@@ -1,0 +1,465 @@
+// QRZT.dat: a complete placeholder game database, built in the game's own
+// tables and written with the game's own writer and scramble. Names are
+// Japanese placeholders made of a word for the kind of thing and its id in
+// full-width digits (「どうぐ１２」), so that any id seen on screen can be
+// looked up.
+#include <memory>
+#include <string>
+
+#include "frame/database.h"
+#include "platform/files.h"
+#include "sampledata.h"
+
+namespace sampledata {
+
+namespace {
+
+using qrzt::Database;
+
+std::string FullWidth(int n) {
+  static const char* const kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  std::string out;
+  for (char c : std::to_string(n)) out += kDigits[c - '0'];
+  return out;
+}
+
+std::string Named(const char* word, int id) { return word + FullWidth(id); }
+std::string HelpOf(const std::string& name) { return name + "のせつめい。"; }
+
+int16_t I16(int v) { return static_cast<int16_t>(v); }
+
+// Actions 0..3999 by id range.
+constexpr const char* kSpellSchools[] = {"しろまほう", "くろまほう", "ときまほう", "せいまほう", "しょうかん"};
+
+std::string SpellName(int s) {  // spell s = action 101 + s, s 0..117
+  return Named(kSpellSchools[s / 24], s % 24 + 1);
+}
+
+void FillActions(Database& db) {
+  auto& t = db.ActionTable;
+  auto& x = db.ActionTexts;
+  for (int a = 1; a < 4000; ++a) {
+    std::string name;
+    std::string display;
+    int cls = 2, target = 1, anim = 8, category = 0, mp = 0, delay = 0, reach = 1;
+    if (a <= 2) {  // the plain attack of each hand
+      name = "こうげき";
+      anim = 1;
+    } else if (a <= 100) {
+      name = display = Named("コマンド", a);
+      anim = 5;
+    } else if (a <= 218) {
+      const int s = a - 101;
+      name = display = SpellName(s);
+      cls = 1;
+      anim = 0;
+      category = s / 24 + 1;
+      mp = 2 + (s % 24) * 3;
+      delay = 10 + (s % 24);
+      reach = 0;
+      if (s < 24) {  // white magic heals the party
+        target = 5;
+        t.StartOnParty(a) = 1;
+        t.Restorative(a) = 1;
+      }
+    } else if (a <= 250) {
+      name = display = Named("うた", a);
+      cls = 3;
+      anim = 5;
+      category = 7;
+      target = 5;
+    } else if (a <= 298) {  // enemy skills the party can learn
+      name = display = Named("あおまほう", a - 250);
+      cls = 1;
+      anim = 2;
+      category = 5;
+      mp = 5 + (a - 251) * 2;
+      reach = 0;
+    } else if (a < 1000) {
+      name = display = Named("わざ", a);
+      anim = 5 + a % 3;
+    } else if (a < 1100) {  // the effects of items 1..99
+      name = display = Named("どうぐ", a - 1000);
+      cls = 3;
+      anim = 0;
+      if (a - 1000 <= 30) {
+        target = 5;
+        t.StartOnParty(a) = 1;
+        t.Restorative(a) = 1;
+      }
+    } else if (a < 1600) {
+      name = display = Named("てきのわざ", a);
+      cls = 1 + a % 2;
+    } else if (a < 1700) {  // recipe effects: names come from the recipes
+      name = display = Named("りょうり", a - 1600);
+      cls = 3;
+      anim = 0;
+      target = 7;
+    } else if (a < 1800) {
+      name = display = Named("けんぎ", a);
+      anim = 6;
+      category = 21 + a % 2;
+    } else if (a < 2000) {
+      name = display = Named("とくしゅ", a);
+      anim = a % 2 ? 10 : 4;
+    } else {
+      name = display = Named("てきのわざ", a);
+      cls = 1 + a % 2;
+    }
+    x.Name(a) = name;
+    x.DisplayName(a) = display;
+    x.Help(a) = HelpOf(name);
+    t.Class(a) = I16(cls);
+    t.MpCost(a) = I16(mp);
+    t.Animation(a) = I16(anim);
+    t.Target(a) = I16(target);
+    t.Category(a) = I16(category);
+    t.Reach(a) = I16(reach);
+    t.CastDelay(a) = I16(delay);
+    t.HitFlags(a) = I16(a % 97 == 0 ? 1 : 0);
+  }
+}
+
+// Abilities: 1..119 commands, then the typed slots 1..4.
+void FillAbilities(Database& db) {
+  auto& t = db.AbilityTable;
+  auto& x = db.AbilityTexts;
+  for (int a = 1; a <= 1000; ++a) {
+    int slot;
+    std::string name;
+    if (a < 120) {
+      slot = 0;
+      name = Named("コマンド", a);
+      t.Category(a) = I16(a <= 22 ? a : 0);
+    } else {
+      slot = a < 300 ? 1 : a < 400 ? 2 : a < 500 ? 3 : 4;
+      name = Named("アビリティ", a);
+      t.Category(a) = I16(a % 23);
+      t.Cost(a) = I16(1 + a % 5);
+      if (slot == 3) t.EquipType(a) = I16(1 + a % 55);
+    }
+    t.SlotType(a) = I16(slot);
+    x.Name(a) = name;
+    if (a % 3 == 0) x.DisplayName(a) = name + "プラス";
+    x.Help(a) = HelpOf(name);
+  }
+}
+
+// Enemies 1..1999: level rises with the id; sprites in 64 x 64 cells, 8 by 6
+// on each of the 14 sheets.
+void FillEnemies(Database& db) {
+  auto& t = db.EnemyTable;
+  auto& x = db.EnemyTexts;
+  for (int e = 1; e < 2000; ++e) {
+    const std::string name = Named("モンスター", e);
+    x.Name(e) = name;
+    x.Help(e) = HelpOf(name);
+    const int level = e / 20 + 1 > 99 ? 99 : e / 20 + 1;
+    const int cell = ((e - 1) / 14) % 48;
+    t.Sheet(e) = 1 + (e - 1) % 14;
+    t.SpriteRect(e, 0) = 64 * (cell % 8);
+    t.SpriteRect(e, 1) = 64 * (cell / 8);
+    t.SpriteRect(e, 2) = 32 + 8 * (e % 5);
+    t.SpriteRect(e, 3) = 32 + 8 * ((e / 5) % 5);
+    t.Level(e) = level;
+    t.MaxHp(e) = 20 + 3 * level * level;
+    t.MaxMp(e) = 10 + 5 * level;
+    t.Attack(e) = 5 + level;
+    t.Magic(e) = 3 + level;
+    t.Defence(e) = level / 2;
+    t.MagicDefence(e) = level / 2;
+    t.Evade(e) = 5;
+    t.Speed(e) = 10 + level / 4;
+    t.StrikeStyle(e) = e % 4;
+    t.Family(e, 0) = 1 + e % 14;
+    if (e % 3 == 0) t.Family(e, 1) = 1 + (e / 3) % 14;
+    t.ElementAffinity(e, 1 + e % 9) = 1 + e % 4;
+    for (int k = 0; k < 22; ++k) t.Resistance(e, k) = (e + k) % 5 == 0 ? 50 : 0;
+    t.ActionId(e, 1) = 1;  // the plain attack
+    t.ActionWeight(e, 1) = 50;
+    t.ActionId(e, 2) = 1100 + e % 500;
+    t.ActionWeight(e, 2) = 30;
+    t.ActionId(e, 3) = 2000 + (3 * e) % 2000;
+    t.ActionWeight(e, 3) = 20;
+    t.Steal(e) = 1 + e % 30;
+    t.RareSteal(e) = 100 + e % 300;
+    t.Drop(e) = 1 + (e * 7) % 30;
+    t.RareDrop(e) = 1500 + e % 100;
+    t.ControlChance(e) = e % 4 == 0 ? 0 : 20;
+    t.Exp(e) = 5 + 2 * level * level;
+    t.Gold(e) = 5 + 10 * level;
+  }
+}
+
+// Items by id range: 1..99 tools, 100..399 weapons, 400..549 body armour,
+// 550..699 head gear, 700..799 shields, 800..900 accessories, 901..1018
+// spell books, 1019..1099 ability books, 1100..1499 processed goods,
+// 1500..1599 ingredients, 1600..1699 raw materials, 1700..1799 pieces that
+// count toward 1800..1899, the rest treasures. A new game wears 101, 551 and
+// 401; the development party also wears 429 on the head and 848 on the body.
+enum class ItemGroup { Tool, Weapon, Body, Head, Shield, Accessory, SpellBook, AbilityBook, Goods, Ingredient, Raw, Piece, Treasure };
+
+ItemGroup GroupOf(int i) {
+  if (i == 429) return ItemGroup::Head;
+  if (i == 848) return ItemGroup::Body;
+  if (i < 100) return ItemGroup::Tool;
+  if (i < 400) return ItemGroup::Weapon;
+  if (i < 550) return ItemGroup::Body;
+  if (i < 700) return ItemGroup::Head;
+  if (i < 800) return ItemGroup::Shield;
+  if (i <= 900) return ItemGroup::Accessory;
+  if (i <= 1018) return ItemGroup::SpellBook;
+  if (i < 1100) return ItemGroup::AbilityBook;
+  if (i < 1500) return ItemGroup::Goods;
+  if (i < 1600) return ItemGroup::Ingredient;
+  if (i < 1700) return ItemGroup::Raw;
+  if (i < 1800) return ItemGroup::Piece;
+  return ItemGroup::Treasure;
+}
+
+void FillItems(Database& db) {
+  auto& t = db.ItemTable;
+  auto& x = db.ItemTexts;
+  for (int i = 1; i < 3000; ++i) {
+    std::string name;
+    const int step = i % 100;  // strength within a group
+    switch (GroupOf(i)) {
+      case ItemGroup::Tool:
+        name = Named("どうぐ", i);
+        t.Type(i) = 5;
+        t.Price(i) = 10 * i;
+        t.Action(i) = 1000 + i;
+        break;
+      case ItemGroup::Weapon: {
+        name = Named("ぶき", i);
+        const int cls = 1 + ((i - 100) / 11) % 28;
+        t.Kind(i) = 2;
+        t.Type(i) = cls;
+        t.EquipType(i) = cls;
+        t.Attack(i) = 5 + (i - 100) / 2;
+        t.Price(i) = 100 + 20 * (i - 100);
+        t.Weight(i) = 1 + cls % 5;
+        t.WeaponElement(i) = i % 10;
+        t.EquipFlags(i) = cls == 8 ? 200 : cls == 1 ? 100 : 0;
+        t.WeaponGraphic(i) = 1 + (i - 100) % 300;
+        break;
+      }
+      case ItemGroup::Body:
+        name = Named("よろい", i);
+        t.Kind(i) = 5;
+        t.EquipType(i) = 33 + i % 4;
+        t.Defence(i) = 4 + step / 2;
+        t.MagicDefence(i) = 1 + step / 5;
+        t.Weight(i) = 1 + i % 4;
+        t.Price(i) = 120 + 20 * step;
+        break;
+      case ItemGroup::Head:
+        name = Named("かぶと", i);
+        t.Kind(i) = 4;
+        t.EquipType(i) = 30 + i % 3;
+        t.Defence(i) = 2 + step / 4;
+        t.MagicDefence(i) = 1 + step / 4;
+        t.Price(i) = 80 + 15 * step;
+        break;
+      case ItemGroup::Shield:
+        name = Named("たて", i);
+        t.Kind(i) = 3;
+        t.EquipType(i) = 29;
+        t.Defence(i) = 2 + step / 4;
+        t.Evade(i) = 5 + step / 5;
+        t.Price(i) = 100 + 20 * step;
+        t.WeaponGraphic(i) = 1 + step % 30;
+        break;
+      case ItemGroup::Accessory:
+        name = Named("アクセサリ", i);
+        t.Kind(i) = 6;
+        t.EquipType(i) = 40 + i % 6;
+        t.GrantedAbility(i) = i % 2 ? 600 + step : 0;
+        t.Strength(i) = i % 5 == 0 ? 5 : 0;
+        t.Speed(i) = i % 7 == 0 ? 5 : 0;
+        t.Price(i) = 500 + 50 * step;
+        break;
+      case ItemGroup::SpellBook:
+        name = SpellName(i - 901) + "のしょ";
+        t.Kind(i) = 7;
+        t.Action(i) = 101 + (i - 901);
+        t.Price(i) = 300 + 40 * (i - 901);
+        break;
+      case ItemGroup::AbilityBook:
+        name = Named("ひでんしょ", i);
+        t.Kind(i) = 1;
+        t.Type(i) = 201 + i % 5;
+        t.GrantedAbility(i) = 120 + (i - 1019) * 5;
+        t.Price(i) = 1000;
+        break;
+      case ItemGroup::Goods:
+        name = Named("かこうひん", i);
+        t.Kind(i) = 8;
+        for (int k = 0; k < 1 + i % 3; ++k) {
+          t.Materials(i, 2 * k) = 1600 + (i + 17 * k) % 100;
+          t.Materials(i, 2 * k + 1) = 1 + k;
+        }
+        t.Price(i) = 200 + (i - 1100);
+        break;
+      case ItemGroup::Ingredient:
+        name = Named("しょくざい", i);
+        t.Type(i) = 110;
+        t.Price(i) = 20 + step;
+        break;
+      case ItemGroup::Raw:
+        name = Named("げんりょう", i);
+        t.Type(i) = 111;
+        t.Price(i) = 30 + step;
+        break;
+      case ItemGroup::Piece:
+        name = Named("かけら", i);
+        t.Type(i) = 112;
+        t.LinkedItem(i) = 100 + i;
+        break;
+      case ItemGroup::Treasure:
+        name = Named("たからもの", i);
+        t.Price(i) = 1000 + i;
+        break;
+    }
+    x.Name(i) = name;
+    x.Help(i) = HelpOf(name);
+    x.MessageName(i) = name;
+  }
+}
+
+// Weapon pictures: 30 pictures of two 16 x 16 frames side by side on the
+// weapon sheet, from y 100; rows 1..300 cycle through them.
+void FillWeaponGraphics(Database& db) {
+  auto& t = db.WeaponGraphicTable;
+  for (int r = 1; r <= 300; ++r) {
+    const int p = (r - 1) % 30;
+    const int x = 32 * (p % 10), y = 100 + 16 * (p / 10);
+    for (int f = 0; f < 2; ++f) {
+      t.Frame(r, f, 0) = I16(x + 16 * f);
+      t.Frame(r, f, 1) = I16(y);
+      t.Frame(r, f, 2) = 16;
+      t.Frame(r, f, 3) = 16;
+    }
+    t.StrikeStyle(r) = I16(1 + r % 3);
+    t.MotionStyle(r) = I16(r % 4);
+  }
+}
+
+// Formations 1..999: one to four enemies whose level follows the id; every
+// fiftieth a boss alone.
+void FillFormations(Database& db) {
+  auto& t = db.FormationTable;
+  static constexpr int kSlots[4][2] = {{24, 40}, {96, 40}, {24, 110}, {96, 110}};
+  for (int f = 1; f < 1000; ++f) {
+    const bool boss = f % 50 == 0;
+    t.Music(f) = I16(boss ? 50 : 177);
+    t.Boss(f) = I16(boss ? 1 : 0);
+    t.Ap(f) = I16(boss ? 10 + f / 10 : 1 + f / 50);
+    const int count = boss ? 1 : 1 + f % 4;
+    for (int s = 0; s < count; ++s) {
+      const int e = 2 * f + s;
+      t.Enemies(f, s, 0) = I16(e > 1999 ? 1999 - s : e);
+      t.Enemies(f, s, 1) = I16(kSlots[s][0]);
+      t.Enemies(f, s, 2) = I16(kSlots[s][1]);
+    }
+  }
+}
+
+// Jobs 1..50 and what each may equip.
+void FillJobs(Database& db) {
+  auto& t = db.JobTable;
+  static constexpr int kPoints[7] = {10, 30, 60, 100, 150, 210, 300};
+  for (int j = 1; j <= 50; ++j) {
+    const std::string name = Named("ジョブ", j);
+    db.JobTexts.Name(j) = name;
+    db.JobTexts.Help(j) = HelpOf(name);
+    for (int level = 1; level <= 7; ++level) {
+      t.LevelAbility(j, level) = I16(120 + (j * 7 + level * 61) % 480);
+      t.LevelPoints(j, level) = I16(kPoints[level - 1] * (1 + j % 3));
+    }
+    for (int k = 0; k < 6; ++k) t.StatBonus(j, k) = I16((j + k) % 4 * 5);
+    t.AbilityCapacity(j) = I16(10 + j % 5);
+    t.DefaultCommands(j, 0) = 1;
+    t.DefaultCommands(j, 1) = I16(2 + j);
+    t.DefaultCommands(j, 2) = I16(100 + j % 20);
+    t.DefaultCommands(j, 3) = 2;
+    static constexpr int kGrowth[6] = {300, 200, 60, 50, 60, 40};
+    for (int k = 0; k < 6; ++k) t.LevelGrowth(j, k) = I16(kGrowth[k] + 10 * ((j + k) % 5));
+
+    auto& eq = db.JobEquipTable;
+    for (int type = 1; type <= 28; ++type) {
+      if (j == 1 || (type + j) % 3 == 0 || type == 1 + j % 28) eq.Allowed(type, j) = 1;
+    }
+    if (j % 2 == 1) eq.Allowed(29, j) = 1;
+    for (int type = 30; type <= 32; ++type) eq.Allowed(type, j) = 1;
+    eq.Allowed(33 + j % 4, j) = 1;
+    eq.Allowed(33, j) = 1;
+    for (int type = 40; type <= 45; ++type) eq.Allowed(type, j) = 1;
+  }
+}
+
+void FillLevels(Database& db) {
+  for (int level = 1; level <= 98; ++level) db.ExpTable[static_cast<size_t>(level)] = 6 * level * level * level + 20 * level;
+  for (int level = 1; level < 256; ++level) {
+    db.LevelHpTable[static_cast<size_t>(level)] = 100 * level;
+    db.LevelMpTable[static_cast<size_t>(level)] = 5 * level;
+  }
+  for (size_t c = 0; c < 480; ++c) db.ChipBattleBackground[c] = I16(static_cast<int>(c / 30 % 8));
+}
+
+void FillRecipesKeyItemsPlaces(Database& db) {
+  for (int r = 1; r < 100; ++r) {
+    const std::string name = Named("りょうり", r);
+    db.RecipeTexts.Name(r) = name;
+    db.RecipeTexts.Help(r) = HelpOf(name);
+    for (int k = 0; k < 1 + r % 3; ++k) db.RecipeTable.Ingredient(r, k) = I16(1 + (r * 3 + k * 7) % 99);
+    if (r % 5 != 0) {  // every fifth dish restores nothing
+      if (r % 3 != 2) db.RecipeTable.HpRestore(r) = I16(100 + 20 * r);
+      if (r % 3 != 0) db.RecipeTable.MpRestore(r) = I16(20 + 2 * r);
+    }
+  }
+  for (int k = 1; k < 100; ++k) {
+    const std::string name = Named("だいじなもの", k);
+    db.KeyItemTexts.Name(k) = name;
+    db.KeyItemTexts.Help(k) = HelpOf(name);
+  }
+  // Places: 40 in the first world, 20 in the second, inside the part of a
+  // sector the party walks on.
+  for (int p = 1; p <= 60; ++p) {
+    db.PlaceTexts.Name(p) = Named("ばしょ", p);
+    db.PlaceTable.Sector(p) = I16(p <= 40 ? 101 + (p - 1) % 25 : 126 + (p - 41) % 25);
+    db.PlaceTable.X(p) = I16(20 + (p * 13) % 60);
+    db.PlaceTable.Y(p) = I16(20 + (p * 29) % 60);
+    db.PlaceTable.StartState(p) = I16(p % 5 == 1 ? 2 : 0);
+    db.PlaceTable.HideFlag(p) = I16(p % 7 == 0 ? 300 + p : 0);
+  }
+}
+
+}  // namespace
+
+void FillSampleDatabase(Database& db) {
+  FillActions(db);
+  FillAbilities(db);
+  FillEnemies(db);
+  FillItems(db);
+  FillWeaponGraphics(db);
+  FillFormations(db);
+  FillJobs(db);
+  FillLevels(db);
+  db.StartValues.EncounterSteps = 0;
+  db.StartValues.EncounterThreshold = 30;
+  db.StartValues.EncounterRange = {15, 40};
+  db.StartValues.WorldReturnX = 50;
+  db.StartValues.WorldReturnY = 50;
+  db.StartValues.WorldReturnMap = 107;
+  FillRecipesKeyItemsPlaces(db);
+}
+
+void WriteDatabase(const fs::path& out) {
+  const auto db = std::make_unique<Database>();
+  FillSampleDatabase(*db);
+  const std::vector<uint8_t> image = qrzt::DatabaseImage(*db);
+  platform::WriteFileAtomic(out / "QRZT.dat", qrzt::DatabaseScramble(image));
+}
+
+}  // namespace sampledata

@@ -1,0 +1,133 @@
+// mapdata\QRZTmap.dat: three placeholder worlds with continents, shallows,
+// forests, deserts, hills and mountains, and encounter zones by region.
+//
+// Each world is a torus of 400 x 400 distinct tiles. The file cuts it into
+// 5 x 5 sectors of 100 x 100 tiles that overlap their neighbours by 20 (the
+// field leaves a sector 10 tiles before its edge and enters the next 10
+// tiles inside): tile x of sector column c shows distinct column
+// (80 c + x - 10) mod 400, likewise for rows.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "frame/world_map.h"
+#include "platform/files.h"
+#include "sampledata.h"
+
+namespace sampledata {
+
+namespace {
+
+constexpr int kSpan = 400;  // distinct tiles per world side
+constexpr int kCell = 25;   // noise lattice spacing (16 cells round the torus)
+constexpr int kCells = kSpan / kCell;
+
+uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
+  uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  h *= 0x297A2D39u;
+  h ^= h >> 15;
+  return h;
+}
+
+double Unit(uint32_t h) { return static_cast<double>(h & 0xFFFFFF) / 16777216.0; }
+
+// Smooth value noise in [0, 1) that wraps round the torus.
+double Noise(int u, int v, uint32_t seed) {
+  const int cx = u / kCell, cy = v / kCell;
+  const double fx = (u % kCell) / static_cast<double>(kCell), fy = (v % kCell) / static_cast<double>(kCell);
+  const auto at = [&](int x, int y) {
+    return Unit(Hash(static_cast<uint32_t>(x % kCells), static_cast<uint32_t>(y % kCells), seed));
+  };
+  const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  const double top = at(cx, cy) + (at(cx + 1, cy) - at(cx, cy)) * sx;
+  const double bottom = at(cx, cy + 1) + (at(cx + 1, cy + 1) - at(cx, cy + 1)) * sx;
+  return top + (bottom - top) * sy;
+}
+
+struct Continent {
+  double x, y, rx, ry;
+};
+
+// Distance along the torus.
+double Wrapped(double d) {
+  d = std::fabs(d);
+  return d > kSpan / 2.0 ? kSpan - d : d;
+}
+
+int16_t Zone(int world, int u, int v, int16_t chip) {
+  if (chip == WorldChip::Sea) return 0;
+  const int region = u / 80 + 5 * (v / 80);
+  switch (world) {
+    case 0: return static_cast<int16_t>(1 + (region * 3) % 8);  // zones 1..8
+    case 1: return static_cast<int16_t>(10 + region % 12);      // zones 10..21
+    default: return static_cast<int16_t>(1 + region % 8);
+  }
+}
+
+}  // namespace
+
+void FillSampleWorldMaps(qrzt::WorldState& world) {
+  std::vector<int16_t> chips(static_cast<size_t>(kSpan) * kSpan);
+  std::vector<int16_t> zones(chips.size());
+  for (int w = 0; w < qrzt::WorldMap::Worlds; ++w) {
+    const uint32_t seed = 1000u + static_cast<uint32_t>(w) * 77u;
+    std::array<Continent, 7> continents{};
+    for (size_t k = 0; k < continents.size(); ++k) {
+      const auto r = [&](uint32_t n) { return Unit(Hash(seed, static_cast<uint32_t>(k), n)); };
+      continents[k] = {r(1) * kSpan, r(2) * kSpan, 45 + r(3) * 45, 40 + r(4) * 40};
+    }
+    for (int v = 0; v < kSpan; ++v) {
+      for (int u = 0; u < kSpan; ++u) {
+        double h = -1.0;
+        for (const Continent& c : continents) {
+          const double dx = Wrapped(u - c.x) / c.rx, dy = Wrapped(v - c.y) / c.ry;
+          h = std::max(h, 1.0 - (dx * dx + dy * dy));
+        }
+        h += 0.6 * (Noise(u, v, seed + 1) - 0.5);
+        const double moisture = Noise(u, v, seed + 2);
+        int16_t chip;
+        if (h < -0.2) {
+          chip = WorldChip::Sea;
+        } else if (h < 0.0) {
+          chip = WorldChip::Shallows;
+        } else if (h > 0.9) {
+          chip = WorldChip::Mountain;
+        } else if (h > 0.78) {
+          chip = WorldChip::Hills;
+        } else if (moisture > 0.62) {
+          chip = WorldChip::Forest;
+        } else if (moisture < 0.3) {
+          chip = WorldChip::Desert;
+        } else {
+          chip = WorldChip::Grass;
+        }
+        const size_t i = static_cast<size_t>(u) + static_cast<size_t>(kSpan) * v;
+        chips[i] = chip;
+        zones[i] = Zone(w, u, v, chip);
+      }
+    }
+    for (int y = 0; y < qrzt::WorldMap::Height; ++y) {
+      const int v = (80 * (y / 100) + y % 100 - 10 + kSpan) % kSpan;
+      for (int x = 0; x < qrzt::WorldMap::Width; ++x) {
+        const int u = (80 * (x / 100) + x % 100 - 10 + kSpan) % kSpan;
+        const size_t i = static_cast<size_t>(u) + static_cast<size_t>(kSpan) * v;
+        world.WorldTileMap(x, y, w) = chips[i];
+        world.WorldZoneMap(x, y, w) = zones[i];
+      }
+    }
+  }
+}
+
+void WriteWorldMaps(const fs::path& out) {
+  const auto world = std::make_unique<qrzt::WorldState>();
+  FillSampleWorldMaps(*world);
+  fs::create_directories(out / "mapdata");
+  platform::WriteFileAtomic(out / "mapdata" / "QRZTmap.dat", qrzt::WorldMapImage(*world));
+}
+
+}  // namespace sampledata

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/database.h"
 #include "gif_writer.h"
 #include "pictures_geometry.h"
 #include "platform/files.h"
@@ -57,7 +59,10 @@ std::string Three(int n) {
   return std::string(3 - std::min<size_t>(3, s.size()), '0') + s;
 }
 
-TEST_F(PicturesTest, EveryPictureHasItsSizeAndItsKeyInTheTopLeftPixel) {
+// Every picture the game loads, by the path the game uses: its size and its
+// key, then the cells the game cuts from it, which must lie on the picture
+// and hold art. (One test, so the set is written once per run.)
+TEST_F(PicturesTest, PicturesHaveTheirSizeTheirKeyAndArtWhereTheGameCuts) {
   struct Case {
     std::string path;
     PictureSize size;
@@ -112,15 +117,13 @@ TEST_F(PicturesTest, EveryPictureHasItsSizeAndItsKeyInTheTopLeftPixel) {
     EXPECT_EQ(s->Height(), c.size.height);
     EXPECT_EQ(s->Pixel(0, 0), platform::RgbTo565(c.key));
   }
-}
 
-TEST_F(PicturesTest, TheCellsTheGameCutsLieOnTheirSheetAndHoldArt) {
   namespace sys = system_sheet;
-  struct Case {
+  struct Cut {
     std::string path;
     CellRect cell;
   };
-  std::vector<Case> cases = {
+  std::vector<Cut> cuts = {
       {"\\field1.bmp", sys::kLogo},          {"\\field1.bmp", sys::kMarkedPicture},
       {"\\field1.bmp", sys::kGaugeFrame},    {"\\field1.bmp", sys::kHand},
       {"\\field1.bmp", sys::kTurnMarker},    {"\\field1.bmp", sys::kMissMark},
@@ -140,7 +143,7 @@ TEST_F(PicturesTest, TheCellsTheGameCutsLieOnTheirSheetAndHoldArt) {
       {"\\battle302.bmp", {218, 384, 66, 96}}, {"\\battle303.bmp", {0, 49, 32, 49}},
       {"\\battle101.bmp", {330, 0, 30, 30}}, {"\\battle101.bmp", {376, 48, 40, 58}},
       {"\\battle101.bmp", {45, 130, 15, 15}},
-      {"\\battle\\175.gif", ActionCell(18)}, {"\\battle\\100.gif", ActionCell(24)},
+      {"\\battle\\175.gif", ActionCell(18)}, {"\\battle\\100.gif", ActionCell(49)},
       {"\\battle\\224.gif", {176, 48, 16, 30}}, {"\\battle\\225.gif", {192, 0, 16, 16}},
       {"\\battle\\211.gif", {16, 16, 16, 16}},
       {"\\battlefield\\101.gif", {0, 800, 240, 160}}, {"\\battlefield\\131.gif", {0, 368, 240, 160}},
@@ -151,18 +154,18 @@ TEST_F(PicturesTest, TheCellsTheGameCutsLieOnTheirSheetAndHoldArt) {
       {"\\field101.bmp", ObjectCell(1)},     {"\\field101.bmp", ObjectCell(427)},
       {"\\battlechara\\101.gif", BattleCharaPose(0)}, {"\\battlechara\\450.gif", BattleCharaPose(14)},
       {"\\battlechara\\448.gif", BattleCharaPose(12)},
-      {"\\battle201.bmp", WeaponGraphicRect(0, 0)},
-      {"\\battle201.bmp", WeaponGraphicRect(kWeaponGraphicCount - 1, 1)},
+      {"\\battle201.bmp", WeaponGraphicRect(1, 0)},
+      {"\\battle201.bmp", WeaponGraphicRect(kWeaponPictures, 1)},
       {"\\enemy011.bmp", {450, 450, 150, 150}},  // the last cell of a picture sequence
       {"\\enemy003.bmp", {120, 530, 60, 60}},
   };
-  for (const CellRect& r : kWeaponFixedCuts) cases.push_back({"\\battle201.bmp", r});
-  for (const CellRect& r : kHitFixedCuts) cases.push_back({"\\battle101.bmp", r});
-  for (const int enemy : {0, 9, 735, kEnemyCellCount - 1}) {
+  for (const CellRect& r : kWeaponFixedCuts) cuts.push_back({"\\battle201.bmp", r});
+  for (const CellRect& r : kHitFixedCuts) cuts.push_back({"\\battle101.bmp", r});
+  for (const int enemy : {1, 9, 14, 15, 672, 735, kLastEnemy}) {
     const EnemySprite e = EnemySpriteOf(enemy);
-    cases.push_back({"\\enemy" + Three(e.sheet) + ".bmp", e.rect});
+    cuts.push_back({"\\enemy" + Three(e.sheet) + ".bmp", e.rect});
   }
-  for (const Case& c : cases) {
+  for (const Cut& c : cuts) {
     SCOPED_TRACE(c.path + " cell at " + std::to_string(c.cell.x) + "," + std::to_string(c.cell.y));
     const platform::SurfaceRef s = Load(c.path);
     ASSERT_TRUE(s->Contains({c.cell.x, c.cell.y, c.cell.Right(), c.cell.Bottom()}));
@@ -173,27 +176,7 @@ TEST_F(PicturesTest, TheCellsTheGameCutsLieOnTheirSheetAndHoldArt) {
     }
     EXPECT_TRUE(art) << "the cell is all key colour";
   }
-}
-
-TEST_F(PicturesTest, EnemySpritesAreSeparateCellsInTheOrderOfTheirIds) {
-  EXPECT_EQ(EnemySpriteOf(0).sheet, 1);
-  EXPECT_EQ(EnemySpriteOf(99).sheet, 1);
-  EXPECT_EQ(EnemySpriteOf(100).sheet, 2);
-  EXPECT_EQ(EnemySpriteOf(kEnemyCellCount - 1).sheet, kEnemySheetCount);
-  EXPECT_EQ(EnemySpriteOf(kEnemyCellCount).rect.x, EnemySpriteOf(0).rect.x);  // ids wrap
-  // Neighbouring sprites are apart by a strip of key colour.
-  const EnemySprite a = EnemySpriteOf(11), b = EnemySpriteOf(12);
-  EXPECT_EQ(a.sheet, b.sheet);
-  EXPECT_LT(a.rect.Right(), b.rect.x);
-  const platform::SurfaceRef s = Load("\\enemy001.bmp");
-  for (int y = a.rect.y; y < a.rect.Bottom(); ++y) {
-    for (int x = a.rect.Right(); x < b.rect.x; ++x) ASSERT_EQ(s->Pixel(x, y), s->Pixel(0, 0));
-  }
-}
-
-// Pictures the game copies opaque must not show the key colour anywhere but
-// in their corner.
-TEST_F(PicturesTest, OpaquePicturesUseTheirKeyOnlyInTheCorner) {
+  // Pictures the game copies opaque show their key only in the corner.
   for (const std::string path : {"\\battlefield\\101.gif", "\\battlefield\\131.gif", "\\field2.bmp",
                                  "\\field\\field505.bmp"}) {
     SCOPED_TRACE(path);
@@ -203,6 +186,58 @@ TEST_F(PicturesTest, OpaquePicturesUseTheirKeyOnlyInTheCorner) {
       for (int x = 0; x < s->Width(); ++x) keyed += s->Pixel(x, y) == s->Pixel(0, 0);
     }
     EXPECT_EQ(keyed, 1);
+  }
+}
+
+// The sample database names enemy sprites and weapon pictures by position;
+// they must be the cells the sheets are drawn with.
+TEST(SampleDatabasePicturesTest, EnemySpritesAndWeaponPicturesAreWhereTheSheetsDrawThem) {
+  auto db = std::make_unique<qrzt::Database>();
+  FillSampleDatabase(*db);
+  for (int e = 1; e <= kLastEnemy; ++e) {
+    SCOPED_TRACE("enemy " + std::to_string(e));
+    const EnemySprite want = EnemySpriteOf(e);
+    ASSERT_EQ(db->EnemyTable.Sheet(e), want.sheet);
+    ASSERT_EQ(db->EnemyTable.SpriteRect(e, 0), want.rect.x);
+    ASSERT_EQ(db->EnemyTable.SpriteRect(e, 1), want.rect.y);
+    ASSERT_EQ(db->EnemyTable.SpriteRect(e, 2), want.rect.w);
+    ASSERT_EQ(db->EnemyTable.SpriteRect(e, 3), want.rect.h);
+    ASSERT_LE(want.rect.Right(), want.rect.x - want.rect.x % kEnemyCell + kEnemyCell);  // stays in its cell
+    ASSERT_LE(want.rect.Bottom(), want.rect.y - want.rect.y % kEnemyCell + kEnemyCell);
+  }
+  for (int r = 1; r <= kLastWeaponGraphic; ++r) {
+    SCOPED_TRACE("weapon picture " + std::to_string(r));
+    for (int f = 0; f < 2; ++f) {
+      const CellRect want = WeaponGraphicRect(r, f);
+      ASSERT_EQ(db->WeaponGraphicTable.Frame(r, f, 0), want.x);
+      ASSERT_EQ(db->WeaponGraphicTable.Frame(r, f, 1), want.y);
+      ASSERT_EQ(db->WeaponGraphicTable.Frame(r, f, 2), want.w);
+      ASSERT_EQ(db->WeaponGraphicTable.Frame(r, f, 3), want.h);
+    }
+  }
+  // The fixed cuts of the weapon sheet keep clear of the weapon pictures.
+  for (const CellRect& r : kWeaponFixedCuts) EXPECT_LE(r.Bottom(), kWeaponAreaTop);
+  // Numbered pictures the database asks for are among those written.
+  auto written = [](int n) {
+    return (n >= kFirstActionPicture && n <= kLastActionPicture) ||
+           std::find(kExtraActionPictures.begin(), kExtraActionPictures.end(), n) != kExtraActionPictures.end();
+  };
+  for (int a = 0; a < 4000; ++a) {
+    const int n = db->ActionTable.Animation(a);
+    if (n >= 100) {
+      EXPECT_TRUE(written(n)) << "action " << a << " picture " << n;
+    }
+  }
+  for (int e = 0; e <= kLastEnemy; ++e) {
+    const int n = db->EnemyTable.BattlePicture(e);
+    if (n > 0) {
+      EXPECT_TRUE(written(n)) << "enemy " << e << " picture " << n;
+    }
+  }
+  for (int chip = 0; chip < 480; ++chip) {
+    int b = db->ChipBattleBackground[chip] + 1;
+    if (b > 90) b = 5;
+    EXPECT_TRUE(b + 100 >= kFirstBattlefield && b + 100 <= kLastBattlefield) << "chip " << chip;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/database.h"
+#include "pictures_geometry.h"
 #include "platform/files.h"
 #include "sampledata.h"
 
@@ -145,8 +146,8 @@ void FillAbilities(Database& db) {
   }
 }
 
-// Enemies 1..1999: level rises with the id; sprites in 64 x 64 cells, 8 by 6
-// on each of the 14 sheets.
+// Enemies 1..1999: level rises with the id; sprites where the sample enemy
+// sheets draw them.
 void FillEnemies(Database& db) {
   auto& t = db.EnemyTable;
   auto& x = db.EnemyTexts;
@@ -155,12 +156,12 @@ void FillEnemies(Database& db) {
     x.Name(e) = name;
     x.Help(e) = HelpOf(name);
     const int level = e / 20 + 1 > 99 ? 99 : e / 20 + 1;
-    const int cell = ((e - 1) / 14) % 48;
-    t.Sheet(e) = 1 + (e - 1) % 14;
-    t.SpriteRect(e, 0) = 64 * (cell % 8);
-    t.SpriteRect(e, 1) = 64 * (cell / 8);
-    t.SpriteRect(e, 2) = 32 + 8 * (e % 5);
-    t.SpriteRect(e, 3) = 32 + 8 * ((e / 5) % 5);
+    const EnemySprite sprite = EnemySpriteOf(e);  // where the sample sheets draw it
+    t.Sheet(e) = sprite.sheet;
+    t.SpriteRect(e, 0) = sprite.rect.x;
+    t.SpriteRect(e, 1) = sprite.rect.y;
+    t.SpriteRect(e, 2) = sprite.rect.w;
+    t.SpriteRect(e, 3) = sprite.rect.h;
     t.Level(e) = level;
     t.MaxHp(e) = 20 + 3 * level * level;
     t.MaxMp(e) = 10 + 5 * level;
@@ -327,18 +328,16 @@ void FillItems(Database& db) {
   }
 }
 
-// Weapon pictures: 30 pictures of two 16 x 16 frames side by side on the
-// weapon sheet, from y 100; rows 1..300 cycle through them.
+// Weapon pictures: rows 1..300 where the sample weapon sheet draws them.
 void FillWeaponGraphics(Database& db) {
   auto& t = db.WeaponGraphicTable;
   for (int r = 1; r <= 300; ++r) {
-    const int p = (r - 1) % 30;
-    const int x = 32 * (p % 10), y = 100 + 16 * (p / 10);
     for (int f = 0; f < 2; ++f) {
-      t.Frame(r, f, 0) = I16(x + 16 * f);
-      t.Frame(r, f, 1) = I16(y);
-      t.Frame(r, f, 2) = 16;
-      t.Frame(r, f, 3) = 16;
+      const CellRect cell = WeaponGraphicRect(r, f);
+      t.Frame(r, f, 0) = I16(cell.x);
+      t.Frame(r, f, 1) = I16(cell.y);
+      t.Frame(r, f, 2) = I16(cell.w);
+      t.Frame(r, f, 3) = I16(cell.h);
     }
     t.StrikeStyle(r) = I16(1 + r % 3);
     t.MotionStyle(r) = I16(r % 4);

@@ -38,18 +38,23 @@ void Star(Canvas& c, const CellRect& r, platform::RgbColor colour) {
 }
 
 void Monster(Canvas& c, const CellRect& r, int id) {
+  // Drawn on a 48 x 48 design scaled to the sprite.
+  auto sx = [&](int v) { return r.x + v * r.w / 48; };
+  auto sy = [&](int v) { return r.y + v * r.h / 48; };
+  auto box = [&](int x, int y, int w, int h) { return CellRect{sx(x), sy(y), sx(x + w) - sx(x), sy(y + h) - sy(y)}; };
   const int colour = id * 7 + id / 12;
   const platform::RgbColor body = Hue(colour), dark = Dark(colour);
   CellRect shape{};
   switch (id % 4) {
-    case 0: shape = {r.x + 4, r.y + 8, 40, 34}; break;
-    case 1: shape = {r.x + 8, r.y + 6, 32, 36}; break;
-    case 2: shape = {r.x + 10, r.y + 2, 28, 40}; break;
-    default: shape = {r.x + 2, r.y + 12, 44, 28}; break;
+    case 0: shape = box(4, 8, 40, 32); break;
+    case 1: shape = box(8, 6, 32, 34); break;
+    case 2: shape = box(10, 2, 28, 38); break;
+    default: shape = box(2, 12, 44, 28); break;
   }
   // Feet, then the body over them.
-  c.Fill({shape.x + shape.w / 4 - 2, shape.Bottom() - 2, 5, 6}, dark);
-  c.Fill({shape.x + 3 * shape.w / 4 - 2, shape.Bottom() - 2, 5, 6}, dark);
+  const int foot_w = std::max(3, r.w / 10), foot_h = sy(48) - shape.Bottom() - 7 + 2;
+  c.Fill({shape.x + shape.w / 4 - foot_w / 2, shape.Bottom() - 2, foot_w, foot_h}, dark);
+  c.Fill({shape.x + 3 * shape.w / 4 - foot_w / 2, shape.Bottom() - 2, foot_w, foot_h}, dark);
   if (id % 4 == 1) {
     c.Box(shape, body, dark);
   } else {
@@ -57,22 +62,24 @@ void Monster(Canvas& c, const CellRect& r, int id) {
   }
   const int ey = shape.y + shape.h / 3;
   const int cx = shape.x + shape.w / 2;
-  for (const int ex : {cx - 9, cx + 2}) {
+  for (const int ex : {cx - 8, cx + 1}) {
     c.Ellipse({ex, ey - 3, 7, 7}, kWhite, kInk);
     c.Fill({ex + 2 + (id % 3 == 0 ? 0 : 1), ey, 2, 2}, kInk);
   }
-  c.Line(cx - 5, ey + 8, cx + 5, ey + 8, kInk);
+  c.Line(cx - 4, ey + 7, cx + 4, ey + 7, kInk);
   c.MicroLabel({r.x, r.Bottom() - 7, r.w, 7}, std::to_string(id), kWhite, dark);
 }
 
-// A blade (or axe, staff, bow by kind) raised (frame 0) or swung (frame 1).
+// A blade (or axe, staff, knife by kind) raised (frame 0) or swung (frame 1),
+// drawn on a 20 x 20 design scaled to the cell.
 void Weapon(Canvas& c, const CellRect& r, int graphic, int frame) {
   const int kind = graphic % 4;
   const platform::RgbColor blade = Pale(graphic), grip = Dark(graphic);
   // Raised: hilt at the lower left, tip at the upper right; swung: mirrored
   // top to bottom.
-  auto px = [&](int x) { return r.x + x; };
-  auto py = [&](int y) { return frame == 0 ? r.y + y : r.y + r.h - 1 - y; };
+  auto px = [&](int x) { return r.x + x * r.w / 20; };
+  auto py = [&](int y) { return frame == 0 ? r.y + y * r.h / 20 : r.y + r.h - 1 - y * r.h / 20; };
+  auto size = [&](int v) { return std::max(2, v * r.w / 20); };
   c.Line(px(2), py(17), px(6), py(13), grip);
   c.Line(px(3), py(17), px(7), py(13), grip);
   switch (kind) {
@@ -82,11 +89,11 @@ void Weapon(Canvas& c, const CellRect& r, int graphic, int frame) {
       break;
     case 1:  // axe
       c.Line(px(6), py(13), px(15), py(4), grip);
-      c.Box({px(12), std::min(py(1), py(9)), 7, 9}, blade, grip);
+      c.Box({px(12), std::min(py(1), py(9)), size(7), size(9)}, blade, grip);
       break;
     case 2:  // staff with an orb
       c.Line(px(6), py(13), px(14), py(5), grip);
-      c.Ellipse({px(12), std::min(py(1), py(7)), 7, 7}, blade, grip);
+      c.Ellipse({px(12), std::min(py(1), py(7)), size(7), size(7)}, blade, grip);
       break;
     default:  // knife
       ThickLine(c, px(6), py(13), px(12), py(7), blade);
@@ -98,8 +105,30 @@ void Weapon(Canvas& c, const CellRect& r, int graphic, int frame) {
 
 Canvas EnemySheet(int sheet) {
   Canvas c(kEnemySheetSize, kSheetKey);
-  for (int local = 0; local < kEnemiesPerSheet; ++local) {
-    const int id = (sheet - 1) * kEnemiesPerSheet + local;
+  // Right of and below the sprite cells lie the figures the animations cut
+  // by position: small creatures on a 32-pixel grid, every 96-pixel block
+  // labelled with its position.
+  const int grid_right = kEnemyCell * kEnemyCellsPerRow;
+  const int grid_bottom = kEnemyCell * (kEnemyCellsPerSheet / kEnemyCellsPerRow);
+  for (int y = 0; y < kEnemySheetSize.height; y += 32) {
+    for (int x = 0; x < kEnemySheetSize.width; x += 32) {
+      if (x < grid_right && y < grid_bottom) continue;
+      const int k = sheet * 5 + x / 32 + 3 * (y / 32);
+      c.Ellipse({x + 2, y + 4, 28, 26}, Pale(k), Dark(k));
+      c.Fill({x + 9, y + 11, 3, 3}, kInk);
+      c.Fill({x + 20, y + 11, 3, 3}, kInk);
+    }
+  }
+  for (int y = 0; y < kEnemySheetSize.height; y += 96) {
+    for (int x = 0; x < kEnemySheetSize.width; x += 96) {
+      if (x < grid_right && y < grid_bottom) continue;
+      const std::string label = std::to_string(x) + "," + std::to_string(y);
+      c.Fill({x, y, Canvas::MicroWidth(label) + 2, 7}, kInk);
+      c.Micro(x + 1, y + 1, label, kWhite);
+    }
+  }
+  for (int cell = 0; cell < kEnemyCellsPerSheet; ++cell) {
+    const int id = kEnemySheetCount * cell + sheet;  // the first enemy of the cell
     Monster(c, EnemySpriteOf(id).rect, id);
   }
   return c;
@@ -172,9 +201,9 @@ Canvas WeaponSheet() {
     c.Ellipse(cut[i], Pale(i), Hue(i));
     c.Ellipse({cut[i].x + 10, cut[i].y + 10, 20, 20}, kWhite, Pale(i));
   }
-  for (int g = 0; g < kWeaponGraphicCount; ++g) {
-    Weapon(c, WeaponGraphicRect(g, 0), g, 0);
-    Weapon(c, WeaponGraphicRect(g, 1), g, 1);
+  for (int p = 1; p <= kWeaponPictures; ++p) {
+    Weapon(c, WeaponGraphicRect(p, 0), p, 0);
+    Weapon(c, WeaponGraphicRect(p, 1), p, 1);
   }
   return c;
 }

@@ -3,16 +3,16 @@
 // drawn from these numbers, and the sample database places enemy sprites and
 // weapon pictures with the helpers below, so sheet and table agree.
 //
-// Sizes are the largest right and bottom edge that any cut of the game
-// reaches; a few cuts fall outside on purpose (the game relies on a cut
-// outside its picture drawing nothing), so the sizes are not rounded up.
+// Sizes cover the largest right and bottom edge that any cut of the game
+// reaches, rounded up a little only where no cut depends on the edge: a few
+// cuts fall outside their picture on purpose and must draw nothing.
 //
 // | file                          | size        | what is cut from it                                  |
 // |-------------------------------|-------------|------------------------------------------------------|
-// | enemy001.bmp .. enemy014.bmp  | 640 x 640   | enemy sprites: 10 x 10 cells of 64 x 64, the sprite  |
-// |                               |             | 48 x 48 at the cell's corner (EnemySpriteOf); fixed  |
-// |                               |             | figures of the animations up to (600, 590), e.g. the |
-// |                               |             | 150 x 150 sequence of enemy011 (four to a row)        |
+// | enemy001.bmp .. enemy014.bmp  | 640 x 640   | enemy sprites: 8 x 6 cells of 64 x 64, the sprite    |
+// |                               |             | 32..64 square at the cell's corner (EnemySpriteOf);  |
+// |                               |             | fixed figures of the animations up to (600, 590),    |
+// |                               |             | e.g. the 150 x 150 sequence of enemy011, 4 to a row  |
 // | battle001.bmp                 | 27 x 243    | faces 27 x 27, character code c at (0, 27c), c 0..8  |
 // | battle101.bmp                 | 416 x 145   | hit sparks (0,98) 8x8, (8,90) 16x16, burst (0,58)    |
 // |                               |             | 32x32; slashes 30x30 at (30k, 0) and 18x18 at        |
@@ -21,10 +21,12 @@
 // |                               |             | (128+32k, 58) and 40x58 at (256+40k, 48), k 0..3;    |
 // |                               |             | 15x15 at (15k, 130); thrown weapons 18x12 at (18k,   |
 // |                               |             | 106) and (18k, 118), k 0..1                          |
-// | battle201.bmp                 | 440 x 300   | fixed cuts above y 100 (WeaponFixedCuts); weapon     |
-// |                               |             | pictures below: WeaponGraphicRect                    |
+// | battle201.bmp                 | 440 x 148   | fixed cuts above y 100 (kWeaponFixedCuts, the last   |
+// |                               |             | at (400, 20) 20 x 20); weapon pictures 16 x 16 below |
+// |                               |             | (WeaponGraphicRect)                                  |
 // | battle301.bmp (effect 0)      | 500 x 500   | free-form cells everywhere; the last ones reach      |
-// |                               |             | (500, 313), (499, 495) and (100, 500)                |
+// |                               |             | (500, 313), (499, 495) and (100, 500); the blank     |
+// |                               |             | cell of a cast motion at (680, 327) lies outside     |
 // | battle302.bmp (effect 1)      | 480 x 480   | bolt segments 30x30 at (384+30i, 96+30j) and         |
 // |                               |             | (384+30i, 288+30j), i 0..2, j 0..1; cells 96x96 at   |
 // |                               |             | (96c, 192+96r), c 0..4, r 0..1; pillar cells 96 high |
@@ -37,7 +39,8 @@
 // | battlefield\N.gif (101..147)  | 240 x 960   | frame k (0..5) at (0, 160k), 240 x 160; N = 131, the |
 // |                               |             | scrolling base, 240 x 528 (rows 0..527)              |
 // | field\field550.bmp            | 880 x 640   | scrolling front, 240 x 160 cut from (0..639, 0..479) |
-// | field1.bmp (system)           | 480 x 400   | SystemRegion below                                   |
+// | field1.bmp (system)           | 480 x 400   | the regions of system_sheet below; the last reach    |
+// |                               |             | (478, 160) and (114, 393)                            |
 // | field2.bmp, field4.bmp        | 300 x 228   | scrolling backdrop, wraps at 300; 240 x 180 at (0,0) |
 // | field3.bmp                    | 216 x 430   | three name-entry pages 216 x 140, 145 apart          |
 // | field\field5NN.bmp            | 300 x 228   | backdrops by request; 505 is 300 x 1080: six cells   |
@@ -46,7 +49,8 @@
 // |                               |             | (16 (f-1) + 128 ((s-1) div 30), 16 ((s-1) mod 30))   |
 // | field101.bmp (objects)        | 400 x 320   | object cell d (0..499) at (16 (d mod 25), 16 (d div  |
 // |                               |             | 25)); the game reaches d 427                         |
-// | battlechara\NNN.gif           | 405 x 27    | poses 0..14, pose n 27 x 27 at (27n, 0)              |
+// | battlechara\NNN.gif           | 405 x 27    | poses 0..14, pose n 27 x 27 at (27n, 0); NNN = code  |
+// |                               |             | x 100 + job + 100, last three digits                 |
 #pragma once
 
 #include <array>
@@ -81,7 +85,7 @@ inline constexpr PictureSize kEnemySheetSize{640, 640};
 inline constexpr int kEnemySheetCount = 14;
 inline constexpr PictureSize kFaceSheetSize{27, 243};
 inline constexpr PictureSize kHitSheetSize{416, 145};
-inline constexpr PictureSize kWeaponSheetSize{440, 300};
+inline constexpr PictureSize kWeaponSheetSize{440, 148};
 inline constexpr std::array<PictureSize, 3> kEffectSheetSizes{{{500, 500}, {480, 480}, {32, 98}}};
 inline constexpr PictureSize kActionPictureSize{480, 960};
 inline constexpr int kActionCells = 50;
@@ -128,42 +132,41 @@ inline constexpr int kBattleCharaCell = 27;
 
 // ---- Enemy sheets ----------------------------------------------------------
 
+// Enemy e (1..1999) stands on sheet 1 + (e - 1) mod 14, in cell
+// ((e - 1) div 14) mod 48 of an 8 x 6 grid of 64 x 64 cells; its sprite is
+// the cell's top-left (32 + 8 (e mod 5)) x (32 + 8 ((e div 5) mod 5)). So
+// enemies e, e + 672 and e + 1344 share a cell; the cell is drawn for the
+// first of them.
 inline constexpr int kEnemyCell = 64;
-inline constexpr int kEnemySprite = 48;
-inline constexpr int kEnemiesPerRow = kEnemySheetSize.width / kEnemyCell;
-inline constexpr int kEnemiesPerSheet = kEnemiesPerRow * (kEnemySheetSize.height / kEnemyCell);
-inline constexpr int kEnemyCellCount = kEnemiesPerSheet * kEnemySheetCount;
+inline constexpr int kEnemyCellsPerRow = 8;
+inline constexpr int kEnemyCellsPerSheet = 48;
+inline constexpr int kLastEnemy = 1999;
 
 struct EnemySprite {
   int sheet;  // 1..14, as EnemyTable.Sheet holds it
   CellRect rect;
 };
 
-// The sprite drawn for enemy id e: cell e mod 1400, the sheets filled in
-// order, each row by row.
 constexpr EnemySprite EnemySpriteOf(int enemy_id) {
-  const int cell = ((enemy_id % kEnemyCellCount) + kEnemyCellCount) % kEnemyCellCount;
-  const int local = cell % kEnemiesPerSheet;
-  return {cell / kEnemiesPerSheet + 1,
-          {kEnemyCell * (local % kEnemiesPerRow), kEnemyCell * (local / kEnemiesPerRow), kEnemySprite,
-           kEnemySprite}};
+  const int n = enemy_id - 1;
+  const int cell = (n / kEnemySheetCount) % kEnemyCellsPerSheet;
+  return {1 + n % kEnemySheetCount,
+          {kEnemyCell * (cell % kEnemyCellsPerRow), kEnemyCell * (cell / kEnemyCellsPerRow),
+           32 + 8 * (enemy_id % 5), 32 + 8 * ((enemy_id / 5) % 5)}};
 }
 
 // ---- Weapon sheet ----------------------------------------------------------
 
-// Weapon pictures: graphic g (WeaponGraphicTable row) has two frames of
-// 20 x 20, frame 0 on top of frame 1, 22 graphics to a row, from y 100.
+// Weapon pictures: WeaponGraphicTable row r (1..300) shows picture
+// p = (r - 1) mod 30, whose frames 0 and 1 are 16 x 16 side by side at
+// (32 (p mod 10) + 16 f, 100 + 16 (p div 10)).
 inline constexpr int kWeaponAreaTop = 100;
-inline constexpr int kWeaponCell = 20;
-inline constexpr int kWeaponsPerRow = kWeaponSheetSize.width / kWeaponCell;
-inline constexpr int kWeaponGraphicCount =
-    kWeaponsPerRow * ((kWeaponSheetSize.height - kWeaponAreaTop) / (2 * kWeaponCell));
+inline constexpr int kWeaponPictures = 30;
+inline constexpr int kLastWeaponGraphic = 300;
 
-constexpr CellRect WeaponGraphicRect(int graphic, int frame) {
-  const int g = ((graphic % kWeaponGraphicCount) + kWeaponGraphicCount) % kWeaponGraphicCount;
-  return {kWeaponCell * (g % kWeaponsPerRow),
-          kWeaponAreaTop + 2 * kWeaponCell * (g / kWeaponsPerRow) + kWeaponCell * (frame != 0),
-          kWeaponCell, kWeaponCell};
+constexpr CellRect WeaponGraphicRect(int row, int frame) {
+  const int p = (row - 1) % kWeaponPictures;
+  return {32 * (p % 10) + 16 * (frame != 0), kWeaponAreaTop + 16 * (p / 10), 16, 16};
 }
 
 // The cells the battle cuts from the weapon sheet by position.

@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "field/map_dump.h"
 #include "frame/game.h"
 #include "frame/startup.h"
 #include "platform/files.h"
@@ -16,15 +19,41 @@ namespace {
 constexpr const char* kUsage =
     "usage: qrzt [--data DIR] [--scale N]\n"
     "       qrzt --headless --frames N [--input FILE] [--shot FRAME:FILE.png ...] [--seed S]\n"
-    "            [--data DIR]\n";
+    "            [--data DIR]\n"
+    "       qrzt --dump-map ID [--flags N=V,...] [--data DIR]\n";
 
 bool ParseInt(std::string_view s, int64_t& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// --dump-map: the map to enter and the event flags to set first.
+struct DumpRequest {
+  bool wanted = false;
+  int16_t map_id = 0;
+  std::vector<std::pair<int, int>> flags;
+};
+
+// "N=V,N=V,...": event flag numbers 0..2999 and 16-bit values.
+bool ParseFlags(std::string_view s, std::vector<std::pair<int, int>>& out) {
+  while (!s.empty()) {
+    const auto comma = s.find(',');
+    const std::string_view item = s.substr(0, comma);
+    const auto eq = item.find('=');
+    int64_t flag = 0, value = 0;
+    if (eq == std::string_view::npos || !ParseInt(item.substr(0, eq), flag) || flag < 0 || flag > 2999 ||
+        !ParseInt(item.substr(eq + 1), value) || value < INT16_MIN || value > INT16_MAX) {
+      return false;
+    }
+    out.emplace_back(static_cast<int>(flag), static_cast<int>(value));
+    if (comma == std::string_view::npos) break;
+    s.remove_prefix(comma + 1);
+  }
+  return true;
+}
+
 // Fills the options; returns false (after a message) on a mistake.
-bool ParseArguments(int argc, char** argv, qrzt::Options& o) {
+bool ParseArguments(int argc, char** argv, qrzt::Options& o, DumpRequest& dump) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const auto value = [&](const char* what) -> const char* {
@@ -76,6 +105,17 @@ bool ParseArguments(int argc, char** argv, qrzt::Options& o) {
         return false;
       }
       o.shots.push_back({frame, std::string(s.substr(colon + 1))});
+    } else if (arg == "--dump-map") {
+      if (!number("a map id 0..32767", 0, INT16_MAX, n)) return false;
+      dump.wanted = true;
+      dump.map_id = static_cast<int16_t>(n);
+    } else if (arg == "--flags") {
+      const char* v = value("N=V,...");
+      if (!v) return false;
+      if (!ParseFlags(v, dump.flags)) {
+        std::fprintf(stderr, "qrzt: --flags needs N=V,... with flags 0..2999, not \"%s\"\n", v);
+        return false;
+      }
     } else if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       std::exit(0);
@@ -83,6 +123,10 @@ bool ParseArguments(int argc, char** argv, qrzt::Options& o) {
       std::fprintf(stderr, "qrzt: unknown argument \"%s\"\n%s", argv[i], kUsage);
       return false;
     }
+  }
+  if (!dump.flags.empty() && !dump.wanted) {
+    std::fprintf(stderr, "qrzt: --flags needs --dump-map\n");
+    return false;
   }
   if (!o.headless && (o.frames >= 0 || !o.input.empty() || !o.shots.empty())) {
     std::fprintf(stderr, "qrzt: --frames, --input and --shot need --headless\n");
@@ -100,10 +144,19 @@ bool ParseArguments(int argc, char** argv, qrzt::Options& o) {
 int main(int argc, char** argv) {
   auto game = std::make_unique<qrzt::Game>();
   qrzt::Host& host = game->host;
-  if (!ParseArguments(argc, argv, host.options)) return 2;
+  DumpRequest dump;
+  if (!ParseArguments(argc, argv, host.options, dump)) return 2;
   host.headless = host.options.headless;
   host.data = platform::DataFolder(host.options.data_dir.empty() ? std::filesystem::path(QRZT_SAMPLE_DATA_DIR)
                                                                  : host.options.data_dir);
+  if (dump.wanted) {
+    try {
+      return qrzt::DumpMap(*game, dump.map_id, dump.flags);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "qrzt: %s\n", e.what());
+      return 1;
+    }
+  }
   if (host.headless) {
     host.clock = std::make_unique<platform::VirtualClock>();
     if (!host.options.input.empty()) {

@@ -1,4 +1,5 @@
-// The two frame-loop handlers around a map entry and a battle start.
+// Random encounters: the threshold, and the two frame-loop handlers around
+// a map entry and a battle start.
 #pragma once
 
 namespace qrzt {
@@ -9,5 +10,7 @@ struct Game;
 void MapEnteredFrame(Game& g);
 // Game mode -1: choose the enemy formation and set the battle up.
 void EncounterFrame(Game& g);
+// Draws a new encounter threshold and sets the step counter.
+void ResetEncounterCount(Game& g);
 
 }  // namespace qrzt

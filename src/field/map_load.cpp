@@ -1,10 +1,376 @@
 #include "field/map_load.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "field/conditions.h"
+#include "field/dungeon.h"
+#include "field/map_files.h"
+#include "field/walkers.h"
+#include "frame/basic_math.h"
 #include "frame/game.h"
+#include "scripts/chapter1/area_scripts.h"
+#include "scripts/chapter2/area_scripts.h"
+#include "scripts/chapter3/area_scripts.h"
+#include "scripts/chapter4/area_scripts.h"
+#include "scripts/chapter5/first_part.h"
+#include "scripts/chapter5/second_part.h"
+#include "scripts/chapter6/area_scripts.h"
+#include "scripts/chapter7/area_scripts.h"
+#include "scripts/chapter8/area_scripts.h"
+#include "scripts/world/area_scripts.h"
 
 namespace qrzt {
 
-// Map loading arrives with the field's issue; until then entering a map loads nothing.
-void LoadMap(Game&, int16_t) {}
+namespace {
+
+constexpr int kMapSide = 100;
+
+using AreaScript = void (*)(Game&, int16_t);
+
+struct AreaScriptRange {
+  int16_t first, last;
+  AreaScript script;
+};
+
+// The area script of each id range; the last range has no upper bound.
+constexpr AreaScriptRange kAreaScripts[] = {
+    {100, 150, AreaScript100To150},     {500, 509, AreaScript500To509},
+    {510, 515, AreaScript510To515},     {516, 524, AreaScript516To524},
+    {525, 536, AreaScript525To536},     {537, 548, AreaScript537To548},
+    {549, 551, AreaScript549To551},     {552, 562, AreaScript552To562},
+    {563, 572, AreaScript563To572},     {573, 579, AreaScript573To579},
+    {580, 589, AreaScript580To589},     {590, 601, AreaScript590To601},
+    {602, 619, AreaScript602To619},     {620, 630, AreaScript620To630},
+    {631, 640, AreaScript631To640},     {641, 649, AreaScript641To649},
+    {650, 669, AreaScript650To669},     {670, 689, AreaScript670To689},
+    {690, 700, AreaScript690To700},     {701, 710, AreaScript701To710},
+    {711, 713, AreaScript711To713},     {714, 729, AreaScript714To729},
+    {730, 741, AreaScript730To741},     {742, 764, AreaScript742To764},
+    {765, 778, AreaScript765To778},     {779, 789, AreaScript779To789},
+    {790, 799, AreaScript790To799},     {800, 829, AreaScript800To829},
+    {830, 849, AreaScript830To849},     {850, 869, AreaScript850To869},
+    {870, 879, AreaScript870To879},     {880, 889, AreaScript880To889},
+    {890, 899, AreaScript890To899},     {900, 909, AreaScript900To909},
+    {910, 929, AreaScript910To929},     {930, 939, AreaScript930To939},
+    {940, 959, AreaScript940To959},     {960, 979, AreaScript960To979},
+    {980, 999, AreaScript980To999},     {1000, 1014, AreaScript1000To1014},
+    {1015, 1028, AreaScript1015To1028}, {1029, 1039, AreaScript1029To1039},
+    {1040, 1049, AreaScript1040To1049}, {1050, 1059, AreaScript1050To1059},
+    {1060, 1079, AreaScript1060To1079}, {1080, 1089, AreaScript1080To1089},
+    {1090, 1109, AreaScript1090To1109}, {1110, 1119, AreaScript1110To1119},
+    {1120, 1139, AreaScript1120To1139}, {1140, 1149, AreaScript1140To1149},
+    {1150, 1169, AreaScript1150To1169}, {1170, 1179, AreaScript1170To1179},
+    {1180, 1199, AreaScript1180To1199}, {1200, 1229, AreaScript1200To1229},
+    {1230, 1239, AreaScript1230To1239}, {1240, 1249, AreaScript1240To1249},
+    {1250, 1269, AreaScript1250To1269}, {1270, 1279, AreaScript1270To1279},
+    {1280, 1284, AreaScript1280To1284}, {1285, 1294, AreaScript1285To1294},
+    {1295, 1304, AreaScript1295To1304}, {1305, 1329, AreaScript1305To1329},
+    {1330, 1339, AreaScript1330To1339}, {1340, 1399, AreaScript1340To1399},
+    {1400, 1429, AreaScript1400To1429}, {1430, 1449, AreaScript1430To1449},
+    {1450, 1479, AreaScript1450To1479}, {1480, INT16_MAX, AreaScript1480To1499},
+};
+
+bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+// The seven per-map tables, erased in this order before the area script.
+void EraseMapTables(Game& g) {
+  EventsState& e = g.events;
+  FieldState& f = g.field;
+  e.ShopTable.Fill(0);
+  for (auto& text : f.ConditionText) text.clear();
+  e.ScriptTable.Fill(0);
+  for (auto& text : e.ScriptText) text.clear();
+  f.ConditionTable.Fill(0);
+  f.EventTable.Fill(0);
+  f.EventGrid.Fill(0);
+}
+
+// The sector of a world-map id, cut out of the world tile map.
+void CutWorldSector(Game& g, int16_t id) {
+  FieldState& f = g.field;
+  const int w = IDiv(id - 101, 25);
+  const int k = Mod(id - 101, 25);
+  const int c = Mod(k, 5);
+  const int r = IDiv(k, 5);
+  if (id < 101 || id > 175) ReportDamagedMap("map " + std::to_string(id) + " is no sector of the world map");
+  for (int x = 0; x < kMapSide; ++x) {
+    for (int y = 0; y < kMapSide; ++y) {
+      f.MapTiles(x, y) = g.world.WorldTileMap.Get(100 * c + x, 100 * r + y, w);
+    }
+  }
+  f.ChipsetId = 13;
+  f.MapLastX = kMapSide - 1;
+  f.MapLastY = kMapSide - 1;
+}
+
+// The marker chips of chip set 5 become their tiles and objects. A marker
+// whose tiles or objects would lie below the 100 x 100 array is reported and
+// those parts are left out.
+void ExpandMarkerChips(Game& g) {
+  FieldState& f = g.field;
+  for (int y = f.MapLastY; y >= 0; --y) {
+    for (int x = f.MapLastX; x >= 0; --x) {
+      const int16_t marker = f.MapTiles(x, y);
+      bool cut = false;
+      const auto tile = [&](int dy, int16_t chip) {
+        if (y + dy < kMapSide) {
+          f.MapTiles(x, y + dy) = chip;
+        } else {
+          cut = true;
+        }
+      };
+      const auto event = [&](int dy, int16_t e) {
+        if (y + dy < kMapSide) {
+          f.EventGrid(x, y + dy, 0) = e;
+        } else {
+          cut = true;
+        }
+      };
+      switch (marker) {
+        case 420: tile(1, 438); tile(0, 258); break;
+        case 422: tile(1, 440); tile(0, 258); break;
+        case 450: tile(0, 438); tile(1, 438); tile(2, 438); break;
+        case 452: tile(0, 440); tile(1, 440); tile(2, 440); break;
+        case 468: tile(0, 258); event(2, 499); break;
+        case 469: tile(0, 258); event(2, 498); event(1, 494); break;
+        case 470: tile(0, 258); event(2, 497); break;
+        case 471: tile(0, 258); event(2, 496); event(1, 494); break;
+        case 472: tile(0, 258); event(2, 495); event(1, 494); break;
+        default: break;
+      }
+      if (cut) {
+        ReportDamagedMap("map " + std::to_string(g.play.CurrentMapId) + ": the marker chip " +
+                         std::to_string(marker) + " at (" + std::to_string(x) + ", " + std::to_string(y) +
+                         ") reaches below the map; that part is left out");
+      }
+    }
+  }
+  for (int e = 494; e <= 499; ++e) {
+    f.EventTable.EventSprite(e) = static_cast<int16_t>(1073 - (e - 494));
+    f.EventTable.EventTrigger(e) = TriggerExamine;
+  }
+}
+
+void SetCommand(Game& g, int i, int16_t code, int16_t next, const char* text) {
+  g.events.ScriptTable.ScriptCode(i) = code;
+  g.events.ScriptTable.ScriptNext(i) = next;
+  g.events.ScriptText[static_cast<size_t>(i)] = text;
+}
+
+// An invisible event that warps when it is stepped on or examined.
+void SetExitEvent(Game& g, int e, int16_t command) {
+  EventTableT& t = g.field.EventTable;
+  t.EventSprite(e) = LookInvisible;
+  t.EventTrigger(e) = TriggerExamine;
+  t.EventCondition(e) = 0;
+  t.EventPassage(e) = 0;
+  t.EventScript(e) = command;
+}
+
+// The development test maps, built straight into the tables.
+void BuildTestMap(Game& g, int16_t id) {
+  FieldState& f = g.field;
+  if (id == 1) {
+    g.EventFlags[0] = 1;
+    // The way out along the bottom row, a speaker shown while flag 0 is set,
+    // and a walker on a patrol route.
+    SetExitEvent(g, 1, 1);
+    SetCommand(g, 1, OpWarp, 0, "0105 089 011 7 1");
+    for (int x = 0; x <= 19; ++x) f.EventGrid(x, 14, 0) = 1;
+    f.ConditionTable.ConditionKind(1) = CondFlagSet;
+    f.ConditionText[1] = "0000";
+    EventTableT& t = f.EventTable;
+    t.EventSprite(2) = 5;
+    t.EventTrigger(2) = 1;
+    t.EventCondition(2) = 1;
+    t.EventScript(2) = 2;
+    f.EventGrid(4, 4, 0) = 2;
+    SetCommand(g, 2, OpMessage, 3, "テストマップです。");
+    SetCommand(g, 3, OpMessage, 0, "出口は下です。");
+    t.EventSprite(3) = 7;
+    t.EventTrigger(3) = 1001;  // walker slot 1, wandering
+    t.EventScript(3) = 2;
+    f.EventGrid(10, 8, 0) = 3;
+    WalkerTableT& w = f.WalkerTable;
+    w.Sprite(12) = 9;
+    w.X(12) = 7;
+    w.Y(12) = 6;
+    w.Facing(12) = 1;
+    w.FixedSprite(12) = 1;
+  } else if (id == 105) {
+    SetExitEvent(g, 1, 1);
+    f.EventGrid(88, 18, 0) = 1;
+    SetCommand(g, 1, OpWarp, 0, "0301 037 030 3 1");
+  } else if (id == 301) {
+    SetExitEvent(g, 1, 1);
+    for (int i = 0; i <= 39; ++i) {
+      f.EventGrid(i, 0, 0) = 1;
+      f.EventGrid(i, 39, 0) = 1;
+      f.EventGrid(0, i, 0) = 1;
+      f.EventGrid(39, i, 0) = 1;
+    }
+    SetCommand(g, 1, OpWarp, 0, "0105 089 019 1 1");
+  }
+}
+
+// The world music when the party comes onto the world map.
+void ChooseWorldMusic(Game& g) {
+  const int16_t id = g.play.CurrentMapId;
+  const int world = IDiv(id - 101, 25);
+  const int32_t vehicle = g.GameVars[Vehicle];
+  int16_t& music = g.frame.MusicRequest;
+  if (world == 0) {
+    music = vehicle == 1 ? 68 : vehicle == 4 ? 64 : 18;
+  } else if (world == 1) {
+    if (g.EventFlags[233] != 1) {
+      music = 188;
+    } else if (vehicle != 3) {
+      music = 54;
+    }
+  }
+}
+
+// Map 1001's edge chips move three sheet columns to the right.
+void AdjustMap1001Edges(Game& g) {
+  auto& tiles = g.field.MapTiles;
+  const auto adjust = [&tiles](int x0, int x1, int y0, int y1) {
+    for (int x = x0; x <= x1; ++x) {
+      for (int y = y0; y <= y1; ++y) {
+        const int16_t c = tiles(x, y);
+        if (IDiv(c, 30) <= 6 && Mod(c, 30) < 3) tiles(x, y) = Wrap16(c + 3);
+      }
+    }
+  };
+  adjust(0, 99, 0, 6);     // top
+  adjust(90, 99, 0, 99);   // right
+  adjust(0, 99, 85, 99);   // bottom
+  adjust(0, 10, 0, 99);    // left
+  g.frame.MusicRequest = g.GameVars[Vehicle] == 4 ? 8 : 31;
+}
+
+}  // namespace
+
+void RunAreaScript(Game& g, int16_t map_id) {
+  for (const AreaScriptRange& r : kAreaScripts) {
+    if (map_id >= r.first && map_id <= r.last) {
+      r.script(g, map_id);
+      return;
+    }
+  }
+}
+
+void SpawnWalkers(Game& g) {
+  FieldState& f = g.field;
+  EventTableT& t = f.EventTable;
+  WalkerTableT& w = f.WalkerTable;
+  const int last_x = std::min<int>(f.MapLastX, kMapSide - 1);
+  const int last_y = std::min<int>(f.MapLastY, kMapSide - 1);
+  for (int x = 0; x <= last_x; ++x) {
+    for (int y = 0; y <= last_y; ++y) {
+      for (int layer = kEventLayers - 1; layer >= 0; --layer) {
+        const int16_t e = f.EventGrid(x, y, layer);
+        if (e <= 0 || e >= kEventCount) continue;
+        const int16_t trigger = t.EventTrigger(e);
+        if (trigger <= 1000 || trigger >= 10000) continue;
+        if (TestEventCondition(g, t.EventCondition(e)) != 0) continue;
+        const int s = Mod(trigger, 50);
+        if (s < 1 || s >= kWalkerSlots) {
+          ReportDamagedMap("map " + std::to_string(g.play.CurrentMapId) + ": the walker event " + std::to_string(e) +
+                           " at (" + std::to_string(x) + ", " + std::to_string(y) + ") names walker slot " +
+                           std::to_string(s) + "; it is left out");
+          break;
+        }
+        w.Sprite(s) = t.EventSprite(s);
+        w.Facing(s) = static_cast<int16_t>(2 * static_cast<int>(Int(g.rnd.Next() * 4)) + 1);
+        w.X(s) = static_cast<int16_t>(x);
+        w.Y(s) = static_cast<int16_t>(y);
+        w.WanderTimer(s) = static_cast<int16_t>(static_cast<int>(Int(g.rnd.Next() * 5)) + 3);
+        if (Mod(trigger, 100) != s) w.WanderTimer(s) = 0;
+        w.MoveType(s) = static_cast<int16_t>(IDiv(trigger - 1000, 100));
+        w.Speed(s) = 2;
+        if (t.EventFacing(e) > 0) w.Facing(s) = t.EventFacing(e);
+        w.AltSprite(s) = t.EventAltSprite(e);
+        w.TalkBob(s) = t.EventTalkBob(e);
+        w.Speed(s) = Wrap16(t.EventSpeed(e) + 2);
+        break;
+      }
+    }
+  }
+}
+
+void LoadMap(Game& g, int16_t map_id) {
+  FieldState& f = g.field;
+  PlayState& p = g.play;
+  WorldState& world = g.world;
+  auto& vars = g.GameVars;
+
+  f.PreviousMapId = p.CurrentMapId;
+  p.CurrentMapId = map_id;
+  if (InRange(vars[WarpMap], 101, 125) && g.EventFlags[218] == 1) vars[WarpMap] += 25;
+  if (f.MapLoaded == 1) {
+    p.CurrentMapId = Wrap16(vars[WarpMap]);
+    p.MapX = Wrap16(vars[WarpX]);
+    p.MapY = Wrap16(vars[WarpY]);
+    f.WalkerTable.Facing(0) = Wrap16(vars[WarpFacing]);
+  } else {
+    f.MapLoaded = 1;
+  }
+  const int16_t id = p.CurrentMapId;
+  world.SavedEncounterSteps = world.EncounterSteps;
+  world.SavedEncounterThreshold = world.EncounterThreshold;
+
+  EraseMapTables(g);
+  for (int slot = 1; slot < kWalkerSlots; ++slot) {
+    for (int col = 0; col <= 10; ++col) f.WalkerTable(slot, col) = 0;
+  }
+  const bool from_world = vars[SectorFromWorld] == 1;
+  if (!from_world) {
+    for (int row = 0; row <= 49; ++row) {
+      f.LocalEncounterTable(row, 0) = 0;
+      f.LocalEncounterTable(row, 1) = 0;
+    }
+  }
+
+  if (InRange(id, 400, 499)) {
+    GenerateDungeon(g);
+  } else if (from_world) {
+    CutWorldSector(g, id);
+  } else {
+    LoadMapFile(g, id);
+  }
+  if (f.ChipsetId == 5) ExpandMarkerChips(g);
+  BuildTestMap(g, id);
+  RunAreaScript(g, id);
+  if (!from_world) SpawnWalkers(g);
+
+  f.EventGrid(0, 0, 0) = 499;
+  f.EventTable.EventSprite(499) = LookInvisible;
+  if (id == 1) {
+    SetWalkerRoute(g, 1, 2);
+    f.WalkerRouteState[1] = 6;
+    f.WalkerTable.Speed(1) = 4;
+    f.WalkerTable.WanderTimer(1) = 2;
+  }
+  if (InRange(f.PreviousMapId, 100, 150) && !InRange(id, 100, 150)) {
+    world.WorldReturnMap = f.PreviousMapId;
+    world.WorldReturnX = f.WalkerTable.X(0);
+    world.WorldReturnY = f.WalkerTable.Y(0);
+  }
+  f.WalkerTable.X(0) = p.MapX;
+  f.WalkerTable.Y(0) = p.MapY;
+  vars[SectorFromWorld] = 0;
+  if (InRange(id, 100, 150) && !InRange(f.PreviousMapId, 100, 150)) ChooseWorldMusic(g);
+  if (InRange(id, 101, 150)) world.EncounterRange = {15, 40};
+  if (id == 1001) AdjustMap1001Edges(g);
+}
+
+void LoadMapChipset(Game& g, int16_t chipset) {
+  DisplayState& d = g.display;
+  ReleaseSurface(d.ChipsetSheet);
+  d.ChipsetSheet = LoadPictureSurface(g, ChipsetPictureName(chipset));
+  LoadChipAttributeFile(g, chipset);
+}
 
 }  // namespace qrzt

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/battle_state.h"
+#include "events/event_state.h"
 #include "field/field_state.h"
 #include "frame/database.h"
 #include "frame/display.h"
 #include "frame/host.h"
+#include "frame/inventory.h"
 #include "frame/modes.h"
 #include "frame/music.h"
 #include "frame/random.h"
@@ -41,23 +44,6 @@ struct FrameState {
   std::string MessageText;
 };
 
-// Battle tables that the frame, the field and the saves share with the battle.
-struct ActionQueueTable : Table2<int16_t, 21, 21> {
-  static constexpr int16_t Empty = 100;  // the Actor of an empty entry
-  int16_t& Actor(int i) { return (*this)(i, 0); }
-  int16_t Actor(int i) const { return (*this)(i, 0); }
-};
-
-struct BattleState {
-  ActionQueueTable ActionQueue;
-  std::array<int16_t, 4> InputQueue{};     // members waiting for a command, 4 = empty
-  Table2<int16_t, 12, 100> FighterStatus;  // 0 off, 1..19999 ticks left, 20000+ lasting
-  Table2<int16_t, 12, 100> FighterFlags;
-  std::array<int32_t, 100> BattleVars{};
-  int32_t BattleFlashColor = 0;
-  int16_t FormationId = 0;
-};
-
 struct Game {
   Host host;
   Random rnd;
@@ -66,9 +52,11 @@ struct Game {
   SettingsState settings;
   PartyState party;
   PlayState play;
+  InventoryState inventory;
   BattleState battle;
   MenusState menus;
   FieldState field;
+  EventsState events;
   Database db;      // the game database and the fixed tables
   WorldState world;  // world maps, encounter counters, world return point
   MusicState music;  // music state, the music table and the sound library

@@ -1,5 +1,9 @@
-// Default settings of the configuration screen.
+// Default settings of the configuration screen, the duplicate listings of
+// learned spells, and the default names the name entry offers.
 #pragma once
+
+#include <cstdint>
+#include <string_view>
 
 namespace qrzt {
 
@@ -9,5 +13,13 @@ struct Game;
 // key-wait multiplier from config.txt); the cursor memory, the battle theme
 // and the unnamed values keep theirs.
 void DefaultSettings(Game& g);
+
+// Marks every listing of a learned spell under its other magic kinds as
+// learned too. Only ever sets entries; running it twice changes nothing more.
+void LinkSpellFlags(Game& g);
+
+// A name drawn at random from the fixed list of the character (codes 0..3);
+// empty for any other code.
+std::string_view RandomDefaultName(Game& g, int32_t character);
 
 }  // namespace qrzt

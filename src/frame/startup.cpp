@@ -12,7 +12,10 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/music.h"
+#include "frame/saves.h"
 #include "frame/settings.h"
+#include "ui/inventory_order.h"
+#include "ui/new_game_data.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -80,9 +83,20 @@ void SetDevelopmentTestState(Game& g) {
   g.party.KeyItems[1] = 1;
   g.party.KeyItems[2] = 10;
   g.party.KeyItems[3] = 1;
+  const auto park = [&g](int vehicle, int16_t map, int16_t x, int16_t y) {
+    g.field.ParkedVehicles(vehicle - 1, 1, 0) = map;
+    g.field.ParkedVehicles(vehicle - 1, 1, 1) = x;
+    g.field.ParkedVehicles(vehicle - 1, 1, 2) = y;
+  };
+  park(1, 109, 39, 35);
+  park(3, 134, 28, 27);
+  park(4, 134, 27, 27);
+  g.world.EncounterThreshold = 30;
   g.field.WalkerTable.Sprite(0) = 1;
   g.field.WalkerTable.Facing(0) = 2;
   g.frame.MusicRequest = static_cast<int16_t>(static_cast<int>(g.rnd.Next() * 100) + 1);
+  InventoryTable& inv = g.inventory.Inventory;
+  for (int item : {191, 34, 21, 71, 72, 73, 60, 62, 63}) inv.Count(item) = 99;
 
   PartyRecordTable& p = g.party.PartyRecord;
   const auto set_slots = [&p](int m, std::array<int32_t, 3> commands, std::array<int32_t, 4> abilities) {
@@ -124,6 +138,17 @@ void SetDevelopmentTestState(Game& g) {
   g.play.MonsterRecords(11, 0) = 2;
   g.play.MonsterRecords(11, 1) = 2;
   for (int m = 0; m <= 3; ++m) g.battle.FighterStatus(m, 61) = 20013;
+  inv.Count(1118) = 2;
+  // Every named item of the upper range that is no linked-count item and no
+  // spell gets ten, and counts as obtained.
+  for (int item = 1900; item <= 2999; ++item) {
+    if (!g.db.ItemTexts.Name(item).empty() && g.db.ItemTable.Type(item) != 112 &&
+        g.db.ItemTable.Kind(item) != 7 && inv.Count(item) == 0)
+      inv.Count(item) = 10;
+  }
+  for (int item = 1900; item <= 2999; ++item)
+    if (inv.Count(item) > 0) g.play.ItemGotCount[static_cast<size_t>(item)] = inv.Count(item);
+  SortInventory(g);
   for (int r = 0; r <= 99; ++r) {
     if (!g.db.RecipeTexts(r, 0).empty()) {
       g.party.RecipeBook(r, 0) = 1;
@@ -131,6 +156,22 @@ void SetDevelopmentTestState(Game& g) {
     }
   }
   g.party.LearnedTechniques.fill(1);
+  inv.Count(1502) = 1;  // after the list was rebuilt: listed from the next rebuild on
+}
+
+// The inventory counts a start begins with.
+void SetStartingInventory(Game& g, bool development) {
+  InventoryTable& inv = g.inventory.Inventory;
+  if (!development) {
+    inv.Count(1) = 10;
+    inv.Count(8) = 1;
+    return;
+  }
+  const std::pair<int, int16_t> counts[] = {
+      {1, 2},   {8, 21},  {258, 21}, {101, 2}, {102, 2}, {103, 2}, {401, 2}, {402, 3},
+      {403, 4}, {551, 5}, {552, 6},  {553, 7}, {701, 8}, {702, 2}, {801, 3}, {802, 4},
+  };
+  for (const auto& [item, count] : counts) inv.Count(item) = count;
 }
 
 }  // namespace
@@ -183,6 +224,8 @@ void InitGame(Game& g) {
   b.BattleFlashColor = 0;
 
   const bool development = s.DebugMode == 1;
+  ReadLastSlot(g);
+  SetStartingInventory(g, development);
   b.FormationId = 0;
   g.GameVars[97] = 30;
   if (development) {
@@ -191,6 +234,7 @@ void InitGame(Game& g) {
   } else {
     s.NormalPlay = 1;
   }
+  InitNewGameData(g);
   SetDevelopmentTestState(g);
   if (!development) {
     g.frame.GameMode = ModePrologue;

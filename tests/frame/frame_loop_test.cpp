@@ -115,6 +115,7 @@ TEST(FrameLoop, EndsOnEscOrOnTheFinishedGameInTheField) {
   h->EventFlags[215] = 1;
   EXPECT_TRUE(RunFrame(*h));  // a menu or battle frame does not end the game
   h->frame.GameMode = ModeField;
+  h->field.MapLoaded = 1;  // a map is entered: the field frame draws it
   EXPECT_FALSE(RunFrame(*h));
 }
 
@@ -122,6 +123,8 @@ TEST(FrameLoop, AFieldFrameAtCountdownOneRequestsTheWarp) {
   auto g = LoopGame();
   g->frame.GameMode = ModeField;
   g->play.CurrentMapId = 1200;
+  g->field.MapLoaded = 1;  // the warp loads map 684 from the sample data
+  g->host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
   g->GameVars[Countdown] = 1;
   RunFrame(*g);
   EXPECT_EQ(g->GameVars[WarpMap], 684);

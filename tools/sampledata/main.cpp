@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     sampledata::WritePictures(out);
     sampledata::WriteDatabase(out);
     sampledata::WriteWorldMaps(out);
+    sampledata::WriteMaps(out);
     sampledata::WriteMusic(out);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "qrzt_sampledata: %s\n", e.what());

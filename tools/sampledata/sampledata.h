@@ -3,8 +3,11 @@
 // set is written by its own function into the output folder.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string>
 
 namespace qrzt {
 struct Database;
@@ -27,6 +30,46 @@ void WriteWorldMaps(const fs::path& out);
 // midi\101.mid .. midi\399.mid, midifile.dat and the WAV effects in bgm\.
 void WriteMusic(const fs::path& out);
 void FillSampleWorldMaps(qrzt::WorldState& world);
+
+// The map files: every map id the game can enter (the area maps, the world
+// sectors 101..150 and the test maps 1 and 301), and the chip sets they use.
+void WriteMaps(const fs::path& out);
+// The chip-set pictures and chip attribute files of kSampleChipsets.
+void WriteChipsets(const fs::path& out);
+
+// An area map of the sample: its size, chip set and whether random battles
+// happen on it.
+struct SampleMap {
+  int16_t id, width, height, chipset, encounters;
+};
+std::span<const SampleMap> SampleAreaMaps();
+// The text of a map file.
+std::string AreaMapText(const SampleMap& m);
+std::string SectorMapText(const qrzt::WorldState& world, int16_t id);
+std::string TestMapText(int16_t id);
+
+// The chip sets written: the maps' sets, the world's (13) and the generated
+// dungeons' (31).
+inline constexpr std::array<int16_t, 12> kSampleChipsets{1, 2, 4, 5, 6, 10, 13, 14, 18, 22, 30, 31};
+
+// Chips with a role in the sample chip sets (the world set has its own).
+namespace MapChip {
+constexpr int16_t Floor = 7;
+constexpr int16_t Wall = 8;
+constexpr int16_t Water = 3;    // with 33 and 63 the frames under the plank
+constexpr int16_t Sky = 26;     // chip set 6: shows the scrolling backdrop
+constexpr int16_t Plank = 40;   // over animated water
+constexpr int16_t Arch = 50;    // drawn again over the sprites
+constexpr int16_t Rug = 66;
+constexpr int16_t Outside = 258;
+constexpr int16_t Marker = 469;  // chip set 5: a marker that places two objects
+constexpr int16_t MarkerChipset = 5;
+constexpr int16_t PanelChipset = 4;
+constexpr int16_t PanelSwitchOn = 102;
+constexpr int16_t PanelSwitch = 103;
+constexpr int16_t PanelLit = 104;
+constexpr int16_t Panel = 105;
+}  // namespace MapChip
 
 // The chips of chip set 13 that the sample world maps use. Sea and shallows
 // are the water the ship and the canoe travel on; mountains stop the

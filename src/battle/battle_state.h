@@ -1,0 +1,99 @@
+// Battle tables that the frame, the field, the party rules and the saves
+// share with the battle.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "frame/tables.h"
+
+namespace qrzt {
+
+struct ActionQueueTable : Table2<int16_t, 21, 21> {
+  static constexpr int16_t Empty = 100;  // the Actor of an empty entry
+  int16_t& Actor(int i) { return (*this)(i, 0); }
+  int16_t Actor(int i) const { return (*this)(i, 0); }
+};
+
+// Status numbers of FighterStatus that several subsystems name.
+enum StatusNumber : int {
+  StatusLevelOne = 17, StatusPoison = 31, StatusSilence = 32, StatusBlind = 34,
+  StatusPetrify = 37, StatusNoDefence = 49,
+};
+
+#define QRZT_BATTLE_COLUMN(T, name, col)                \
+  static constexpr int name##Column = col;              \
+  T& name(int f) { return (*this)(f, col); }            \
+  const T& name(int f) const { return (*this)(f, col); }
+
+// Per fighter 0..11 (0..3 the party rows, 4..11 the enemies) a row of Long
+// values; outside battle the rows keep the values of the last battle.
+struct FighterRecordTable : Table2<int32_t, 12, 30> {
+  QRZT_BATTLE_COLUMN(int32_t, DataId, 0)  // enemy id, or a member's character code
+  QRZT_BATTLE_COLUMN(int32_t, X, 1)       // 0 = the slot holds no fighter
+  QRZT_BATTLE_COLUMN(int32_t, Y, 2)
+  QRZT_BATTLE_COLUMN(int32_t, Width, 3)
+  QRZT_BATTLE_COLUMN(int32_t, Height, 4)
+  QRZT_BATTLE_COLUMN(int32_t, LevelBonus, 5)
+  QRZT_BATTLE_COLUMN(int32_t, Hp, 6)      // 0 = fallen
+  QRZT_BATTLE_COLUMN(int32_t, MaxHpBonus, 7)
+  QRZT_BATTLE_COLUMN(int32_t, Mp, 8)
+  QRZT_BATTLE_COLUMN(int32_t, MaxMpBonus, 9)
+  QRZT_BATTLE_COLUMN(int32_t, StrengthBonus, 10)
+  QRZT_BATTLE_COLUMN(int32_t, VitalityBonus, 11)
+  QRZT_BATTLE_COLUMN(int32_t, SpeedBonus, 12)
+  QRZT_BATTLE_COLUMN(int32_t, MagicBonus, 13)
+  QRZT_BATTLE_COLUMN(int32_t, EvadeBonus, 14)
+  QRZT_BATTLE_COLUMN(int32_t, AttackBonus, 16)
+  QRZT_BATTLE_COLUMN(int32_t, DefenceBonus, 17)
+  QRZT_BATTLE_COLUMN(int32_t, MagicDefenceBonus, 18)
+  QRZT_BATTLE_COLUMN(int32_t, Gauge, 19)  // time gauge 1400..6400, 6400 full
+  QRZT_BATTLE_COLUMN(int32_t, Row, 20)
+};
+
+// Battle-only values per fighter and column.
+struct FighterFlagsTable : Table2<int16_t, 12, 100> {
+  QRZT_BATTLE_COLUMN(int16_t, Absent, 19)  // above 0: takes no part in the battle
+};
+
+// Per target of the running action.
+struct HitStateTable : Table2<int32_t, 12, 8> {
+  QRZT_BATTLE_COLUMN(int32_t, AnimCounter, 0)
+  QRZT_BATTLE_COLUMN(int32_t, NumberFrame, 1)
+  QRZT_BATTLE_COLUMN(int32_t, Amount, 2)      // damage above 0, healing below 0
+  QRZT_BATTLE_COLUMN(int32_t, Outcome, 3)
+  QRZT_BATTLE_COLUMN(int32_t, AnimDelay, 4)
+  QRZT_BATTLE_COLUMN(int32_t, WasActive, 5)   // 1: active when the running action started
+  QRZT_BATTLE_COLUMN(int32_t, FallCounter, 6)
+  QRZT_BATTLE_COLUMN(int32_t, CounterQueued, 7)
+};
+
+#undef QRZT_BATTLE_COLUMN
+
+// Battle-wide values; the shared indexes are named.
+struct BattleVarsTable : Table1<int32_t, 100> {
+  static constexpr int ReactionPhaseIndex = 4;  // 1 or more while queued reactions run
+  int32_t& ReactionPhase() { return (*this)[ReactionPhaseIndex]; }
+  int32_t ReactionPhase() const { return (*this)[ReactionPhaseIndex]; }
+};
+
+struct BattleState {
+  ActionQueueTable ActionQueue;
+  std::array<int16_t, 4> InputQueue{};     // members waiting for a command, 4 = empty
+  Table2<int16_t, 12, 100> FighterStatus;  // 0 off, 1..19999 ticks left, 20000+ lasting
+  FighterFlagsTable FighterFlags;
+  BattleVarsTable BattleVars{};
+  FighterRecordTable FighterRecord;
+  HitStateTable HitState;
+  // The battle copy of PartyRecord columns 15..22 per member: four command
+  // slots, then the four typed ability slots.
+  Table2<int16_t, 4, 8> BattleAbilitySlots;
+  int16_t BattleBackgroundId = 0;
+  int32_t BattleFlashColor = 0;
+  int16_t FormationId = 0;
+  // The event-battle record: [0] above 0 an event battle (1: one that may be
+  // lost), [1] a member who fights alone, [2] the result or the colosseum rank.
+  std::array<int16_t, 21> EventBattle{};
+};
+
+}  // namespace qrzt

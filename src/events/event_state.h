@@ -1,0 +1,112 @@
+// State of the event scripts: the runner record, the current map's command
+// table and shop rows (both filled by the area scripts and erased on every
+// map entry), the message and caption windows' texts and the picture
+// overlay that event commands put over the field.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "frame/tables.h"
+
+namespace qrzt {
+
+// Command codes of the command table.
+enum EventOpCode : int16_t {
+  OpCaption = -1,
+  OpMessage = 1,
+  OpMessageBottom = 2,
+  OpWalkerStep = 3,
+  OpLeaderStep = 4,
+  OpSetFlag = 5,
+  OpWarp = 7,
+  OpItem = 10,
+  OpGold = 12,
+  OpGrantJob = 15,
+  OpWalkerRoute = 16,
+  OpOpenShop = 17,
+  OpBattle = 18,
+  OpSound = 19,
+  OpMusic = 20,
+  OpHideLeader = 21,
+  OpFace = 22,
+  OpWait = 23,
+  OpShake = 24,
+  OpRecoverParty = 25,
+  OpFlash = 26,
+  OpHoldMusic = 27,
+  OpLockInput = 28,
+  OpPanView = 29,
+  OpLeaderOverride = 30,
+  OpBoardVehicle = 31,
+  OpShowOverlay = 32,
+  OpKeepFieldMusic = 33,
+  OpMapDrawMode = 34,
+  OpStartEffect = 35,
+  OpNoWorldView = 36,
+  OpLearnRecipe = 37,
+  OpKeyItem = 38,
+  OpMoveOverlay = 39,
+  OpSetSwitch = 40,
+  OpChoice = 41,
+  OpChoiceBottom = 42,
+  OpLearnTechnique = 43,
+  OpDeferPicture = 44,
+  OpFlashColor = 45,
+  OpLoadPicture = 46,
+  OpWalkerSprite = 47,
+  OpPrologueMode = 48,
+  OpClearStatuses = 49,
+  OpPlaceKnown = 50,
+  OpPlaceVisited = 51,
+  OpSpecial = 99,
+};
+
+// The current map's event commands 0..999: code, next index (0 ends the
+// event) and the same-frame flag, with a parallel column of argument texts.
+struct ScriptTableT : Table2<int16_t, 1000, 3> {
+  int16_t& ScriptCode(int i) { return (*this)(i, 0); }
+  int16_t ScriptCode(int i) const { return (*this)(i, 0); }
+  int16_t& ScriptNext(int i) { return (*this)(i, 1); }
+  int16_t ScriptNext(int i) const { return (*this)(i, 1); }
+  int16_t& ScriptContinue(int i) { return (*this)(i, 2); }
+  int16_t ScriptContinue(int i) const { return (*this)(i, 2); }
+};
+constexpr int kScriptCount = 1000;
+
+// Shop rows 0..99: the kind (column 0) and up to eight wares (columns 1..8,
+// the list ends at the first 0; an inn's column 1 is the price of a night).
+struct ShopTableT : Table2<int16_t, 100, 9> {
+  int16_t& ShopKind(int r) { return (*this)(r, 0); }
+  int16_t ShopKind(int r) const { return (*this)(r, 0); }
+  int16_t& ShopGoods(int r, int k) { return (*this)(r, 1 + k); }  // k 0..7
+  int16_t ShopGoods(int r, int k) const { return (*this)(r, 1 + k); }
+};
+
+struct EventsState {
+  // The runner record: 0 the command being run (0 none), 1 and 2 the
+  // event's tile, 3 wait frames, 4 message open, 5 the command waiting to
+  // run, 6 the event's layer, 7 the facing given to the examined character.
+  std::array<int16_t, 11> EventState{};
+
+  ScriptTableT ScriptTable;
+  Table1<std::string, 1000> ScriptText{};
+  ShopTableT ShopTable;
+
+  // The message window's typewriter count (200 = all shown) and the caption.
+  int16_t MessageReveal = 0;
+  std::string CaptionText;
+
+  // The picture overlay: an enemy sheet 1..14 (0 off) and the part of it
+  // drawn over the field.
+  int16_t OverlayPicture = 0;
+  int16_t OverlayX = 0;
+  int16_t OverlayY = 0;
+  int16_t OverlaySrcX = 0;
+  int16_t OverlaySrcY = 0;
+  int16_t OverlayWidth = 0;
+  int16_t OverlayHeight = 0;
+};
+
+}  // namespace qrzt

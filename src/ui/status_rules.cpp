@@ -1,0 +1,83 @@
+#include "ui/status_rules.h"
+
+#include <array>
+
+#include "frame/game.h"
+
+namespace qrzt {
+
+namespace {
+
+constexpr int kStatuses = 100;
+constexpr int kContactMarkFlag = 31;
+
+// A group either lists the statuses it clears or clears every status but
+// the ones it lists.
+struct StatusGroup {
+  bool all_but;
+  std::array<int, 15> list;  // the first count entries
+  int count;
+};
+
+template <typename... S>
+constexpr StatusGroup Clears(S... s) {
+  return {false, {s...}, static_cast<int>(sizeof...(s))};
+}
+template <typename... S>
+constexpr StatusGroup ClearsAllBut(S... s) {
+  return {true, {s...}, static_cast<int>(sizeof...(s))};
+}
+
+constexpr int kGroups = 10;
+constexpr StatusGroup kStatusGroups[kGroups] = {
+    ClearsAllBut(),
+    ClearsAllBut(StatusPetrify, 39, 40, 41),
+    Clears(5, 6, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40),
+    Clears(1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 19, 21, 22),
+    Clears(7, 8, 9, 10, 11, 12, 13, 14),
+    Clears(5, 33, 35, 36, 38, 47),
+    Clears(StatusPoison, StatusSilence, StatusBlind),
+    Clears(StatusPoison, StatusSilence, StatusBlind, StatusPetrify, 39, 40),
+    Clears(),
+    ClearsAllBut(3, StatusPoison, StatusSilence, StatusBlind, StatusPetrify, 39, 40, 41),
+};
+
+bool Listed(const StatusGroup& group, int status) {
+  for (int i = 0; i < group.count; ++i)
+    if (group.list[static_cast<size_t>(i)] == status) return true;
+  return false;
+}
+
+}  // namespace
+
+void ClearStatuses(Game& g, int32_t fighter, int32_t group) {
+  if (group < 0 || group >= kGroups) return;
+  const StatusGroup& set = kStatusGroups[group];
+  auto& status = g.battle.FighterStatus;
+  if (set.all_but) {
+    for (int s = 0; s < kStatuses; ++s)
+      if (!Listed(set, s)) status(fighter, s) = 0;
+  } else {
+    for (int i = 0; i < set.count; ++i) status(fighter, set.list[static_cast<size_t>(i)]) = 0;
+  }
+  if (group == 4) g.battle.FighterFlags(fighter, kContactMarkFlag) = 0;
+}
+
+int16_t HasCommand(const Game& g, int32_t member, int32_t command) {
+  int16_t found = 0;
+  for (int slot = 0; slot < 4; ++slot)
+    if (g.party.PartyRecord.Commands(member, slot) == command) found = 1;
+  return found;
+}
+
+int32_t CountItemTotal(const Game& g, int32_t item) {
+  const PartyRecordTable& pr = g.party.PartyRecord;
+  int32_t total = 0;
+  for (int m = 0; m < 4; ++m) {
+    for (int32_t worn : {pr.RightHand(m), pr.LeftHand(m), pr.Head(m), pr.Body(m), pr.Accessory(m)})
+      if (worn == item) total += 1;
+  }
+  return total + g.inventory.Inventory.CountOr0(item);
+}
+
+}  // namespace qrzt

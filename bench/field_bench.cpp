@@ -1,5 +1,5 @@
 // A field frame on a busy map: every tile of the view holds a drawn event
-// behind a chain of conditions, sixteen walkers stand around the leader,
+// behind a chain of conditions, sixteen walkers wander around the leader,
 // animated underlay chips and overhead chips are scattered over the view,
 // and the chip set scrolls its backdrop. Also the loading of a map.
 #include <benchmark/benchmark.h>
@@ -63,12 +63,25 @@ void MakeBusyField(Game& g) {
   f.EventTable.EventCondition(400) = 9;
   f.ConditionTable.ConditionKind(9) = CondFlagSet;
   f.ConditionText[9] = "0900";
+  // Sixteen walkers wander over three cleared rows, each carrying its event
+  // (move type 8: a step every few frames).
+  for (int x = 12; x <= 28; ++x) {
+    for (int y = 19; y <= 21; ++y) {
+      for (int layer = 0; layer < kEventLayers; ++layer) f.EventGrid(x, y, layer) = 0;
+    }
+  }
   for (int slot = 1; slot <= 16; ++slot) {
     WalkerTableT& w = f.WalkerTable;
-    w.X(slot) = static_cast<int16_t>(13 + slot % 15);
-    w.Y(slot) = static_cast<int16_t>(14 + slot / 2);
+    const int walker_event = 450 + slot;
+    w.X(slot) = static_cast<int16_t>(12 + slot);
+    w.Y(slot) = static_cast<int16_t>(19 + slot % 3);
     w.Facing(slot) = 1;
-    w.OffsetX(slot) = static_cast<int16_t>(slot % 3 * 4);
+    w.Speed(slot) = 2;
+    w.MoveType(slot) = 8;
+    w.WanderTimer(slot) = static_cast<int16_t>(1 + slot);
+    f.EventGrid(w.X(slot), w.Y(slot), 0) = static_cast<int16_t>(walker_event);
+    f.EventTable.EventSprite(walker_event) = static_cast<int16_t>(2 + slot);
+    f.EventTable.EventTrigger(walker_event) = static_cast<int16_t>(1800 + slot);
   }
 }
 

@@ -11,15 +11,16 @@
 
 #include "field/map_dump.h"
 #include "frame/game.h"
+#include "frame/saves.h"
 #include "frame/startup.h"
 #include "platform/files.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qrzt [--data DIR] [--scale N]\n"
+    "usage: qrzt [--data DIR] [--scale N] [--load FILE] [--state-out FILE]\n"
     "       qrzt --headless --frames N [--input FILE] [--shot FRAME:FILE.png ...] [--seed S]\n"
-    "            [--data DIR]\n"
+    "            [--data DIR] [--load FILE] [--state-out FILE]\n"
     "       qrzt --dump-map ID [--flags N=V,...] [--data DIR]\n";
 
 bool ParseInt(std::string_view s, int64_t& out) {
@@ -93,6 +94,14 @@ bool ParseArguments(int argc, char** argv, qrzt::Options& o, DumpRequest& dump) 
       const char* v = value("a file");
       if (!v) return false;
       o.input = v;
+    } else if (arg == "--load") {
+      const char* v = value("a save file");
+      if (!v) return false;
+      o.load = v;
+    } else if (arg == "--state-out") {
+      const char* v = value("a file");
+      if (!v) return false;
+      o.state_out = v;
     } else if (arg == "--shot") {
       const char* v = value("FRAME:FILE.png");
       if (!v) return false;
@@ -172,5 +181,15 @@ int main(int argc, char** argv) {
   } else {
     host.clock = std::make_unique<platform::RealClock>();
   }
-  return qrzt::RunProgram(*game);
+  int status = qrzt::RunProgram(*game);
+  // The live game in the save-file format, once the run has ended normally.
+  if (status == 0 && !host.options.state_out.empty()) {
+    try {
+      qrzt::WriteStateFile(*game, host.options.state_out);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "qrzt: %s\n", e.what());
+      status = 1;
+    }
+  }
+  return status;
 }

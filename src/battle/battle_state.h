@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "frame/tables.h"
 
@@ -94,6 +95,16 @@ struct BattleState {
   // The event-battle record: [0] above 0 an event battle (1: one that may be
   // lost), [1] a member who fights alone, [2] the result or the colosseum rank.
   std::array<int16_t, 21> EventBattle{};
+  // Per member and list of the battle command input, the list position the
+  // input remembers; saved with the game.
+  Table2<int16_t, 4, 9> BattleListMemory;
+  // The fighters' names; 0..3 copied from the party at battle set-up.
+  Table1<std::string, 12> FighterNames{};
+  int16_t BattleKind = 0;   // the formation's battle kind
+  int16_t GuestBattle = 0;  // 1 or 8 while a guest party fights, else 0
+  // Scratch of the running attack animation, cleared when one starts; the
+  // credits roll keeps its drift in element 0 between frames.
+  std::array<int32_t, 32> AnimWork{};
 };
 
 }  // namespace qrzt

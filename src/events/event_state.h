@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "events/screen_effects_state.h"
 #include "frame/tables.h"
 
 namespace qrzt {
@@ -107,6 +108,9 @@ struct EventsState {
   int16_t OverlaySrcY = 0;
   int16_t OverlayWidth = 0;
   int16_t OverlayHeight = 0;
+
+  // The full-screen effect slots (events/screen_effects.h runs them).
+  ScreenEffectSlotsT ScreenEffectSlots;
 };
 
 }  // namespace qrzt

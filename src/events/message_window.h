@@ -1,15 +1,30 @@
-// The message window and the one-line caption window of the field.
+// The message window and the one-line caption window of the field. A
+// message has up to three lines split by "◆" and types itself out two
+// characters per frame; a caption names a place after a map change.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qrzt {
 
 struct Game;
 
-// Draws the message window and types the text out, two characters a frame.
+// Shown characters of MessageReveal meaning the whole text.
+constexpr int16_t kMessageAllShown = 200;
+
+// Draws the message window once for the current frame, at the top or (with
+// MessageAtBottom) the bottom of the view, and types two more characters.
 void DrawMessageWindow(Game& g, const std::string& text);
-// Draws the caption window once.
+// Draws the caption window once, the text centred by its character count.
 void DrawCaptionWindow(Game& g, const std::string& text);
+
+// The part of a message the window shows, split into its three lines (views
+// into text).
+struct MessageLines {
+  std::string_view line[3];
+};
+MessageLines SplitMessageLines(std::string_view shown);
 
 }  // namespace qrzt

@@ -1,11 +1,477 @@
 #include "field/field_input.h"
 
+#include <algorithm>
+
+#include "battle/battle_state.h"
+#include "events/interpreter.h"
+#include "field/conditions.h"
+#include "field/event_grid.h"
+#include "field/passability.h"
+#include "field/vehicles.h"
+#include "frame/basic_math.h"
 #include "frame/game.h"
+#include "frame/inventory.h"
+#include "frame/music.h"
+#include "platform/keyboard.h"
+#include "ui/fighter_stats.h"
+#include "ui/member_stats.h"
 
 namespace qrzt {
 
-// Walking and the field keys arrive with the movement issue; until then the
-// leader stands still.
-void FieldInput(Game&) {}
+namespace {
+
+using platform::VkDown;
+using platform::VkLeft;
+using platform::VkRight;
+using platform::VkShift;
+using platform::VkUp;
+
+constexpr int16_t kNoEncounters = 10000;
+
+// Int(Rnd * n), the product taken in double precision as the old run
+// time's floating-point unit took it.
+int32_t RandomBelow(Game& g, int32_t n) { return static_cast<int32_t>(Int(static_cast<double>(g.rnd.Next()) * n)); }
+
+// A key counts as pressed when its asynchronous state is not 0.
+bool Pressed(Game& g, int vk) { return g.host.keys.AsyncKeyState(vk) != 0; }
+
+void LockKeys(Game& g) {
+  g.frame.KeyWait = Wrap16(-(g.settings.KeyRepeatFrames * g.settings.ConfigValues[CfgKeyWait]));
+}
+
+// The slide toward the tile: 2 s pixels a frame; dashing snaps the offset
+// to a multiple of 4. A step size that does not fit the offset left (a
+// speed switched mid-step) would leave it swinging round 0 for ever: it
+// comes to rest instead.
+void Slide(int16_t& offset, int s) {
+  const int before = offset;
+  int o = before;
+  if (o > 0) {
+    o -= 2 * s;
+    if (s == 2 && (o & 3) == 2) o -= 2;
+  }
+  if (o < 0) {
+    o += 2 * s;
+    if (s == 2 && (o & 3) == 2) o += 2;
+  }
+  if (o == before) o = 0;
+  offset = static_cast<int16_t>(o);
+}
+
+bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+// The step's tile, move code, offset and facing by direction.
+struct StepRule {
+  int dx, dy, code, offset_x, offset_y;
+  int16_t facing;
+};
+constexpr StepRule kUp{0, -1, MoveUp, 0, -16, 7};
+constexpr StepRule kDown{0, 1, MoveDown, 0, 16, 1};
+constexpr StepRule kLeft{-1, 0, MoveLeft, -16, 0, 3};
+constexpr StepRule kRight{1, 0, MoveRight, 16, 0, 5};
+
+void Step(Game& g, const StepRule& s, int32_t encounter_steps, bool no_count) {
+  auto& vars = g.GameVars;
+  PlayState& p = g.play;
+  FieldState& f = g.field;
+  const int tx = p.MapX + s.dx;
+  const int ty = p.MapY + s.dy;
+  const bool blocked = IsBlocked(g, tx, ty, s.code) == 1;
+  // Not even a step through walls leaves the 100 x 100 map.
+  if ((!blocked || vars[StepThrough] == 1) && EventGridT::InBounds(tx, ty, 0)) {
+    if (s.offset_x != 0) f.StepOffsetX = static_cast<int16_t>(s.offset_x);
+    if (s.offset_y != 0) f.StepOffsetY = static_cast<int16_t>(s.offset_y);
+    p.MapX = static_cast<int16_t>(tx);
+    p.MapY = static_cast<int16_t>(ty);
+    vars[TouchLatch] = 0;
+    p.PlayRecord[1] += 1;
+    const int16_t e = GetActiveEventAt(g, tx, ty);
+    if (f.EventTable.EventSpriteOr0(e) != LookInvisible && vars[StepNoCount] == 0 && !no_count) {
+      g.world.EncounterSteps = Wrap16(g.world.EncounterSteps + encounter_steps);
+      StepEffects(g);
+    }
+  }
+  if (vars[StepNoTurn] != 1) f.WalkerTable.Facing(0) = s.facing;
+}
+
+bool IsWalkerTrigger(int32_t trigger) { return InRange(trigger, TriggerFirstWalker, TriggerLastWalker); }
+
+// The check key on foot: the party's own tile first, then the tile ahead.
+void Examine(Game& g) {
+  FieldState& f = g.field;
+  EventTableT& t = f.EventTable;
+  const PlayState& p = g.play;
+  auto& st = g.events.EventState;
+  const auto usable = [&](int16_t e, int layer) {
+    return e > 0 && e < kEventCount && TestEventCondition(g, t.EventCondition(e)) == 0 &&
+           IsEventReachable(g, layer) == 1;
+  };
+  for (int layer = kEventLayers - 1; layer >= 0; --layer) {
+    const int16_t e = f.EventGrid.Get(p.MapX, p.MapY, layer);
+    if (!usable(e, layer)) continue;
+    if (st[0] == 0) st[0] = t.EventScript(e);
+    st[1] = p.MapX;
+    st[2] = p.MapY;
+    st[6] = static_cast<int16_t>(layer);
+    const int16_t trigger = t.EventTrigger(e);
+    if (!InRange(trigger, 1, 8) && !IsWalkerTrigger(trigger)) st[7] = 0;
+    RunEventScript(g, st[0]);
+    return;
+  }
+  int ax = p.MapX, ay = p.MapY;
+  int16_t faced = 0;  // the facing given to the examined character
+  switch (f.WalkerTable.Facing(0)) {
+    case 1: case 2: ay += 1; faced = 7; break;
+    case 3: case 4: ax -= 1; faced = 5; break;
+    case 5: case 6: ax += 1; faced = 3; break;
+    case 7: case 8: ay -= 1; faced = 1; break;
+    default: return;
+  }
+  st[7] = faced;
+  for (int layer = kEventLayers - 1; layer >= 0; --layer) {
+    const int16_t e = f.EventGrid.Get(ax, ay, layer);
+    if (!usable(e, layer)) continue;
+    const int16_t trigger = t.EventTrigger(e);
+    const int16_t look = t.EventSprite(e);
+    // An object started by stepping on it is not examined from beside it.
+    if ((trigger == 2 || trigger == 3) && look >= 1000) return;
+    if (st[0] == 0) st[0] = t.EventScript(e);
+    st[1] = static_cast<int16_t>(ax);
+    st[2] = static_cast<int16_t>(ay);
+    st[6] = static_cast<int16_t>(layer);
+    if (InRange(trigger, 1, 8) && look < 1000 && st[7] > 0) {
+      t.EventTrigger(e) = st[7];  // the standing character faces the party
+    } else if (IsWalkerTrigger(trigger)) {
+      const int slot = Mod(trigger - 1000, 50);
+      if (slot < kWalkerSlots) f.WalkerTable.Facing(slot) = st[7];
+    } else {
+      st[7] = 0;
+    }
+    RunEventScript(g, st[0]);
+    return;
+  }
+}
+
+// The end of every frame at rest: the count's wrap, the vehicle's two
+// frames, and the leader's walker row.
+void Tail(Game& g) {
+  FieldState& f = g.field;
+  WalkerTableT& w = f.WalkerTable;
+  if (g.world.EncounterSteps > 1000) g.world.EncounterSteps = 0;
+  int n = 0;
+  switch (g.GameVars[Vehicle]) {
+    case 3: n = 3; break;
+    case 4: n = 2; break;
+    case 1: n = 4; break;
+    default: break;
+  }
+  if (n > 0) {
+    const int phase = Mod(IDiv(g.frame.FrameCycle, n), 2);
+    w.Facing(0) = static_cast<int16_t>(2 * IDiv(w.Facing(0) + 1, 2) - phase);
+  }
+  w.X(0) = g.play.MapX;
+  w.Y(0) = g.play.MapY;
+  w.OffsetX(0) = f.StepOffsetX;
+  w.OffsetY(0) = f.StepOffsetY;
+}
+
+// HP after one step for one able member.
+void StepHp(Game& g, int m, bool& poisoned) {
+  int32_t& hp = g.party.PartyRecord.Hp(m);
+  const int32_t max_hp = GetMemberStat(g, m, StatMaxHp);
+  int32_t v = hp;
+  if (HasAbility(g, m, 451) == 1) v += IDiv(max_hp, 100) + 1;
+  if (g.battle.FighterStatus(m, StatusPoison) > 0) {
+    v = std::max(1, v - IDiv(max_hp, 200) - 1);
+    poisoned = true;
+  }
+  if (HasAbility(g, m, 526) == 1) v = std::max(1, v - IDiv(max_hp, 200) - 1);
+  hp = std::min(v, max_hp);
+}
+
+// Gold by the item bands: items 1114, 1115 and 1116 cost 1, 5 and 10 a
+// step each; every item 1117 cancels one of each.
+void StepGold(Game& g) {
+  const InventoryTable& inv = g.inventory.Inventory;
+  const int32_t guard = inv.Count(1117);
+  int32_t c = 0;
+  const int32_t n1 = inv.Count(1114) - guard;
+  const int32_t n5 = inv.Count(1115) - guard;
+  const int32_t n10 = inv.Count(1116) - guard;
+  if (n1 >= 0) c -= n1;
+  if (n5 >= 0) c -= 5 * n5;
+  if (n10 >= 0) c -= 10 * n10;
+  int32_t& gold = g.play.PlayRecord[0];
+  gold += c;
+  if (gold < 0) gold = 0;
+}
+
+}  // namespace
+
+void FieldInput(Game& g) {
+  FieldState& f = g.field;
+  auto& vars = g.GameVars;
+  auto& st = g.events.EventState;
+  const int32_t vehicle = vars[Vehicle];
+
+  // 1. Encounter steps per step.
+  int32_t u = 2;
+  if (PartyHasAbility(g, 448) == 1) u = 1;
+  if (PartyHasAbility(g, 449) == 1) u = 4;
+  if (PartyHasAbility(g, 450) == 1) u = 0;
+  // 2, 3. Dash and speed.
+  const bool z = Pressed(g, 'Z');
+  const bool dash = z && f.ChipsetId != 13 && f.ChipsetId != 23 && st[3] == 0;
+  int s = dash ? 2 : 1;
+  if (vars[NoEncounters] == 1) s = 8;
+  if (vehicle == 1 || vehicle == 3) s = 4;
+  if (vehicle == 4) s = 8;
+  if (g.settings.DebugMode == 1 && st[3] == 0) s = 8;
+  if (g.settings.DebugTools == 1 && st[3] == 0) s = 4;
+  const bool no_count = (vehicle == 1 && vars[VehicleFlying] == 1) || vehicle == 3 || vehicle == 4;
+  // 4, 5. The slide.
+  Slide(f.StepOffsetX, s);
+  Slide(f.StepOffsetY, s);
+  f.WalkerTable.OffsetX(0) = f.StepOffsetX;
+  f.WalkerTable.OffsetY(0) = f.StepOffsetY;
+  if (f.StepOffsetX != 0 || f.StepOffsetY != 0) return;
+  // 6. Flashes, a due encounter, the event's wait, the key lock.
+  if (vars[ScriptedInput] != 1) {
+    if (f.EncounterFlashCount > 0 || vars[FieldFlashNow] > 0 || g.world.EncounterSteps >= g.world.EncounterThreshold)
+      return;
+  }
+  if (vars[FieldFlashColor] == 1) {
+    st[3] = 1;
+    vars[FieldFlashColor] = 0;
+  }
+  if (st[3] > 0) {
+    st[3] -= 1;
+    return;
+  }
+  if (g.frame.KeyWait != 0) {
+    Tail(g);
+    return;
+  }
+  // 7. Touch: an event starts once per arrival on its tile.
+  PlayState& p = g.play;
+  const int16_t touched = GetActiveEventAt(g, p.MapX, p.MapY);
+  if (touched > 0 && vars[FoundEventLayer] > 0 && vars[TouchLatch] == 0) {
+    st[0] = f.EventTable.EventScript(touched);
+    st[1] = p.MapX;
+    st[2] = p.MapY;
+    st[6] = Wrap16(vars[FoundEventLayer] - 1);
+    st[7] = 0;
+    if (vars[NoTouchEvents] != 1) RunEventScript(g, st[0]);
+    vars[TouchLatch] = 1;
+    Tail(g);
+    return;
+  }
+  // 8. The keys: the first row that matches.
+  const auto arrow = [&g] {
+    const bool up = Pressed(g, VkUp), down = Pressed(g, VkDown), left = Pressed(g, VkLeft), right = Pressed(g, VkRight);
+    return up || down || left || right;
+  };
+  if (Pressed(g, '1')) {
+    if (g.settings.DebugMode == 1) g.frame.MusicRequest = static_cast<int16_t>(RandomBelow(g, 100));
+  } else if (Pressed(g, 'E')) {
+    vars[NoEncounters] = 0;
+  } else if (vars[CaptionPending] == 1 && (Pressed(g, 'X') | Pressed(g, 'Z') | Pressed(g, 'S') | arrow())) {
+    LockKeys(g);
+    vars[CaptionPending] = 0;
+    st[4] = 0;
+    g.events.CaptionText.clear();
+  } else if ((Pressed(g, 'X') | Pressed(g, 'Z')) && st[4] == 1) {
+    LockKeys(g);
+    int16_t& reveal = g.events.MessageReveal;
+    if (Pressed(g, 'Z')) reveal = static_cast<int16_t>(std::min(reveal + 100, 32767));
+    // A choice is answered only with X.
+    if (reveal >= 200 && (vars[ChoiceTarget] == 0 || Pressed(g, 'X'))) {
+      st[4] = 0;
+      g.frame.MessageText.clear();
+    }
+  } else if ((Pressed(g, VkUp) | Pressed(g, VkDown)) && st[4] == 1 && vars[ChoiceTarget] > 0 &&
+             g.events.MessageReveal >= 200) {
+    LockKeys(g);
+    PlaySound(g, 904);
+    vars[ChoiceAnswer] = 1 - vars[ChoiceAnswer];
+  } else if (g.music.WipeStep > 0 || vars[InputLock] == 1 || st[4] == 1) {
+    return;
+  } else if (Pressed(g, 'X') && vars[Vehicle] > 0) {
+    LockKeys(g);
+    ToggleVehicle(g);
+  } else if (Pressed(g, 'A') & Pressed(g, VkShift)) {
+    if (vars[NoWorldView] != 1) g.frame.GameMode = ModeWorldViewStart;
+  } else if (Pressed(g, 'A') && g.EventFlags[115] == 1 && vars[Vehicle] == 1) {
+    LockKeys(g);
+    vars[VehicleFlying] = 1 - vars[VehicleFlying];
+  } else if (Pressed(g, 'X')) {
+    Examine(g);
+  } else if (Pressed(g, VkUp) || vars[ForcedDirection] == 7) {
+    Step(g, kUp, u, no_count);
+  } else if (Pressed(g, VkDown) || vars[ForcedDirection] == 1) {
+    Step(g, kDown, u, no_count);
+  } else if (Pressed(g, VkLeft) || vars[ForcedDirection] == 3) {
+    Step(g, kLeft, u, no_count);
+  } else if (Pressed(g, VkRight) || vars[ForcedDirection] == 5) {
+    Step(g, kRight, u, no_count);
+  } else if (Pressed(g, 'S')) {
+    g.frame.GameMode = ModeMenu;
+  }
+  // 9.
+  Tail(g);
+}
+
+void StepEffects(Game& g) {
+  if (g.GameVars[Vehicle] > 0) return;
+  // 1, 2. Regeneration and poison of the members who can act.
+  bool poisoned = false;
+  for (int m = 0; m < 4; ++m) {
+    if (IsMemberAble(g, m) == 1) StepHp(g, m, poisoned);
+  }
+  if (poisoned) PlaySound(g, 233);
+  // 3. No random battles here: nothing is found and nothing costs gold.
+  if (g.world.EncounterThreshold == kNoEncounters) return;
+  // 4. Discovery: three rolls, each drawn whether the ability is there or not.
+  if (PartyHasAbility(g, 450) == 0) {
+    const bool find0 = PartyHasAbility(g, 455) == 1 && g.world.EncounterThreshold < kNoEncounters;
+    if (find0 & (RandomBelow(g, 75) == 1)) {
+      PickFoundItem(g, 0);
+      PlaySoundChannel4(g, 908);
+    }
+    const bool find1 = PartyHasAbility(g, 454) == 1;
+    if (find1 & (RandomBelow(g, 80) == 1)) {
+      PickFoundItem(g, 1);
+      PlaySoundChannel4(g, 908);
+    }
+    const bool find2 = PartyHasAbility(g, 453) == 1;
+    if (find2 & (RandomBelow(g, 90) == 1)) {
+      PickFoundItem(g, 2);
+      PlaySoundChannel4(g, 908);
+    }
+    g.play.PlayRecord[0] += 3 * g.inventory.Inventory.Count(90);
+  }
+  // 5.
+  StepGold(g);
+}
+
+int16_t FoundItemFor(int32_t level, int32_t r, int32_t frame_cycle) {
+  int16_t item = 1;
+  int gate = 0;
+  const auto in = [r](int lo, int hi) { return r >= lo && r <= hi; };
+  if (level == 0) {
+    static constexpr int16_t kLow[13] = {1, 37, 36, 38, 180, 181, 182, 184, 1, 1279, 1283, 576, 577};
+    static constexpr int8_t kLowGate[13] = {0, 3, 3, 5, 5, 0, 0, 0, 0, 5, 3, 0, 0};
+    static constexpr int16_t k60[20] = {15, 16, 16, 16, 21, 22, 23, 262, 327, 328,
+                                        329, 31, 32, 32, 33, 33, 34, 34, 41, 41};
+    if (in(0, 12)) {
+      item = kLow[r];
+      gate = kLowGate[r];
+    } else if (in(13, 19)) {
+      item = 2;
+    } else if (r == 20) {
+      item = 3;
+    } else if (in(21, 22)) {
+      item = 1;
+    } else if (in(23, 29)) {
+      item = 4;
+    } else if (in(30, 31)) {
+      item = 5;
+    } else if (r == 32) {
+      item = 6;
+    } else if (r == 33) {
+      item = 212;
+    } else if (in(34, 39)) {
+      item = 8;
+    } else if (in(40, 59)) {
+      item = static_cast<int16_t>(IDiv(r - 40, 3) + 9);
+    } else if (in(60, 79)) {
+      item = k60[r - 60];
+    } else if (in(80, 94)) {
+      item = static_cast<int16_t>(r - 29);
+    } else if (in(95, 99)) {
+      static constexpr int16_t kTop[5] = {137, 138, 259, 260, 261};
+      item = kTop[r - 95];
+    }
+  } else if (level == 1) {
+    static constexpr int16_t k15[5] = {192, 229, 260, 843, 844};
+    if (in(0, 6)) {
+      item = 1;
+    } else if (in(7, 14)) {
+      item = 2;
+    } else if (in(15, 19)) {
+      item = k15[r - 15];
+      if (r == 16) gate = 3;
+    } else if (r == 20) {
+      item = 3;
+    } else if (in(21, 29)) {
+      item = 4;
+    } else if (in(30, 31)) {
+      item = 5;
+    } else if (r == 32) {
+      item = 6;
+    } else if (r == 33) {
+      item = 1;
+    } else if (in(34, 37)) {
+      item = 8;
+    } else if (in(38, 39)) {
+      item = 16;
+    } else if (in(40, 59)) {
+      item = static_cast<int16_t>(IDiv(r - 40, 3) + 9);
+    } else if (r == 60) {
+      item = 15;
+    } else if (in(61, 62)) {
+      item = 21;
+    } else if (in(63, 64)) {
+      item = 22;
+    } else if (in(65, 66)) {
+      item = 23;
+    } else if (in(67, 69)) {
+      item = 41;
+    } else if (in(70, 78)) {
+      item = static_cast<int16_t>(r - 19);
+    } else if (in(79, 91)) {
+      item = static_cast<int16_t>(r - 18);
+    } else if (in(92, 94)) {
+      item = 1;
+    } else if (in(95, 99)) {
+      static constexpr int16_t kTop[5] = {136, 135, 134, 177, 1286};
+      item = kTop[r - 95];
+      if (r == 99) gate = 3;
+    }
+  } else if (level == 2) {
+    struct Band {
+      int8_t last;
+      int16_t item;
+    };
+    static constexpr Band kBands[] = {
+        {9, 1},     {19, 2},    {20, 3},    {29, 4},    {31, 5},    {32, 6},    {35, 8},    {37, 1},
+        {39, 23},   {43, 9},    {47, 1206}, {49, 10},   {52, 11},   {55, 12},   {58, 13},   {59, 32},
+        {60, 33},   {61, 34},   {64, 14},   {67, 15},   {69, 16},   {72, 51},   {75, 52},   {78, 53},
+        {80, 54},   {82, 55},   {84, 56},   {85, 62},   {89, 1111}, {91, 1112}, {93, 1113}, {94, 1284},
+        {95, 810},  {96, 811},  {97, 812},  {98, 813},  {99, 814},
+    };
+    for (const Band& b : kBands) {
+      if (r <= b.last) {
+        item = r >= 0 ? b.item : int16_t{1};
+        break;
+      }
+    }
+  }
+  if (gate > 0 && Mod(frame_cycle, gate) != 1) item = 1;
+  return item;
+}
+
+void PickFoundItem(Game& g, int32_t level) {
+  const int r = RandomBelow(g, 100);
+  const int16_t item = FoundItemFor(level, r, g.frame.FrameCycle);
+  GainItem(g, item);
+  auto& log = g.play.FoundItemLog;
+  for (int i = 99; i >= 1; --i) {
+    log(i, 0) = log(i - 1, 0);
+    log(i, 1) = log(i - 1, 1);
+  }
+  log(0, 0) = item;
+  log(0, 1) = level;
+}
 
 }  // namespace qrzt

@@ -110,6 +110,11 @@ struct EnemyData : Table2<int32_t, 2000, 92> {
   QRZT_DB_COLUMN(int32_t, Gold, 84)
   QRZT_DB_COLUMN(int32_t, RareDrop, 86)
   QRZT_DB_COLUMN(int32_t, BattlePicture, 88)
+  // The monster book's columns (the file's order does not name them; these
+  // are the first three columns nothing else reads).
+  QRZT_DB_COLUMN(int32_t, BestiaryOrder, 89)    // > 0: listed after the enemy of this id
+  QRZT_DB_COLUMN(int32_t, BestiaryGroup, 90)    // 1 never listed alone; > 1 the base it folds into
+  QRZT_DB_COLUMN(int32_t, ScanMarksDefeat, 91)  // > 0: a scan also marks it defeated and stolen from
 };
 // Items 0..2999 (0 is the empty hand).
 struct ItemTextData : Table2<std::string, 3000, 3> {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "frame/game.h"
+#include "platform/files.h"
 #include "platform/picture.h"
 
 namespace qrzt {
@@ -61,6 +62,16 @@ SurfaceRef CreateSurfaceFromPicture(SurfaceRef picture, int16_t system_memory) {
 
 SurfaceRef LoadPictureSurface(const Game& g, std::string_view game_path) {
   return CreateSurfaceFromPicture(platform::LoadPicture(g.host.data.Resolve(game_path)), 0);
+}
+
+SurfaceRef LoadOptionalPictureSurface(Game& g, std::string_view game_path) {
+  try {
+    return LoadPictureSurface(g, game_path);
+  } catch (const platform::FileError& e) {
+    if (g.display.WarnedPictures.emplace(game_path).second)
+      std::fprintf(stderr, "qrzt: %s (the game goes on without it)\n", e.what());
+    return nullptr;
+  }
 }
 
 int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h,

@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "platform/surface.h"
@@ -45,6 +48,8 @@ struct DisplayState {
   SurfaceRef BattlefieldSheet, SystemSheet, BackdropSheet, CharacterSheet, ObjectSheet;
   SurfaceRef BattleScrollSheet, ChipsetSheet;
   std::array<SurfaceRef, 21> BattleCharaSheets;
+
+  std::set<std::string, std::less<>> WarnedPictures;  // optional pictures found missing
 };
 
 // Sets the display up: a window scaled up, a full screen, or (headless) the
@@ -57,6 +62,10 @@ SurfaceRef CreateSurfaceFromPicture(SurfaceRef picture, int16_t system_memory);
 // Loads a picture by its game path (such as "\battle001.bmp") and makes it a
 // surface; a missing or damaged file throws platform::FileError naming it.
 SurfaceRef LoadPictureSurface(const Game& g, std::string_view game_path);
+// The same for a picture the game can go on without (requested during play):
+// a missing or damaged file warns once on standard error and gives no surface,
+// which draws nothing.
+SurfaceRef LoadOptionalPictureSurface(Game& g, std::string_view game_path);
 int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h,
                        const SurfaceRef& src, int32_t sx, int32_t sy, int16_t keyed);
 int32_t BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h,

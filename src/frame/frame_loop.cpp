@@ -212,7 +212,7 @@ void ServePictureRequests(Game& g) {
   DisplayState& d = g.display;
   if (f.EffectSheetRequest > 0) {
     const int n = f.EffectSheetRequest;
-    d.EffectSheets[3] = LoadPictureSurface(g, "\\battle\\" + std::to_string(n) + ".gif");
+    d.EffectSheets[3] = LoadOptionalPictureSurface(g, "\\battle\\" + std::to_string(n) + ".gif");
     f.EffectPictureId = static_cast<int16_t>(n);
     f.EffectSheetRequest = 0;
   }
@@ -226,7 +226,7 @@ void ServePictureRequests(Game& g) {
     } else {
       path = "\\field\\field" + Right(std::to_string(n + 500), 3) + ".bmp";
     }
-    d.BackdropSheet = LoadPictureSurface(g, path);
+    d.BackdropSheet = LoadOptionalPictureSurface(g, path);
     g.GameVars[PictureRequest] = 0;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "battle/battle_state.h"
 #include "events/event_state.h"
+#include "field/dungeon.h"
 #include "field/field_state.h"
 #include "frame/database.h"
 #include "frame/display.h"
@@ -17,10 +18,13 @@
 #include "frame/modes.h"
 #include "frame/music.h"
 #include "frame/random.h"
+#include "frame/save_file.h"
 #include "frame/state.h"
 #include "frame/tables.h"
+#include "frame/title.h"
 #include "frame/world_map.h"
 #include "menus/menu_state.h"
+#include "ui/menu_list.h"
 
 namespace qrzt {
 
@@ -55,11 +59,15 @@ struct Game {
   InventoryState inventory;
   BattleState battle;
   MenusState menus;
+  MenuListState lists;  // the shared list buffer of the menus and lists
   FieldState field;
+  DungeonState dungeon;  // the dungeon generator's working tables
   EventsState events;
   Database db;      // the game database and the fixed tables
   WorldState world;  // world maps, encounter counters, world return point
   MusicState music;  // music state, the music table and the sound library
+  SaveState saves;   // what only the save file holds
+  TitleState title;  // the title's slot previews and the save menus' state
   std::array<int32_t, 100> GameVars{};
   std::array<int16_t, 3000> EventFlags{};
 };

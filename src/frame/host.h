@@ -54,6 +54,8 @@ struct Options {
   uint32_t seed = 0;
   std::filesystem::path data_dir;
   int scale = 0;                // window scale, 0 = fit the desktop
+  std::filesystem::path load;       // a save file to start from, straight into the field
+  std::filesystem::path state_out;  // where the live game is written when the run ends
 };
 
 struct Host {

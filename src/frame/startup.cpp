@@ -241,6 +241,8 @@ void InitGame(Game& g) {
     g.frame.MusicRequest = 184;
     g.frame.ScreenTimer = 0;
   }
+  // --load: straight into the field of a saved game.
+  if (!g.host.options.load.empty()) StartFromSaveFile(g, g.host.options.load);
   LoadPartyBattlePictures(g);
 }
 

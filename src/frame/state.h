@@ -59,6 +59,8 @@ struct PartyState {
   std::array<int16_t, 100> KeyItems{};
   Table2<int16_t, 100, 4> RecipeBook;        // column 0 known, column 1 effect revealed
   std::array<int16_t, 4> ChargeGauge{};      // 0..600
+  // The party while a guest party fights; not saved.
+  Table2<int32_t, 4, 30> PartyBackup;
 };
 
 struct PlayState {
@@ -108,7 +110,7 @@ enum GameVar : int {
   TouchLatch = 31, WarpMap = 32, WarpX = 33, WarpY = 34, WarpFacing = 35, WarpNow = 36,
   SectorFromWorld = 37, FieldQuakeX = 38, FieldQuakeY = 39, FieldZoom = 40,
   FieldFlashCount = 41, FieldFlashNow = 42, HideLeader = 43, ShopRequest = 44,
-  NoTouchEvents = 45, InputLock = 48, PanX = 50, PanY = 51, PanLeftX = 52, PanLeftY = 53,
+  NoTouchEvents = 45, SavedMoveType = 47, InputLock = 48, PanX = 50, PanY = 51, PanLeftX = 52, PanLeftY = 53,
   PanStepX = 54, PanStepY = 55, LeaderOverride = 56, Vehicle = 57, ReturnChipset = 58,
   SilentWipe = 59, OverlayMoveX = 62, OverlayMoveY = 63, OverlayStepX = 64, OverlayStepY = 65,
   VehicleFlying = 66, KeepFieldMusic = 67, Countdown = 68, HopCounter = 69,

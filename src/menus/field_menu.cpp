@@ -7,6 +7,9 @@ namespace qrzt {
 // The field menus arrive with their issue; until then a menu frame does nothing.
 void StatusCommand(Game&) {}
 
+// The main menu screen arrives with the menus' issue; until then it draws nothing.
+void MainMenuScreen(Game&, int16_t) {}
+
 // Shops and the inn arrive with the menus' issue; until then a shop frame does nothing.
 void ShopScreen(Game&, int32_t&) {}
 

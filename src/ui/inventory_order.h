@@ -5,7 +5,10 @@ namespace qrzt {
 
 struct Game;
 
-// Rebuilds the ordered item list from the counts.
+// Rebuilds the ordered item list from the owned counts: items in id order,
+// except that an item with a positive ItemTable.SortKey is listed directly
+// after the last item whose id is not above its key. The same order is left
+// in the menu list.
 void SortInventory(Game& g);
 
 }  // namespace qrzt

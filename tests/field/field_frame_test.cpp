@@ -208,7 +208,7 @@ TEST_F(FieldFrameTest, FloorPanelsLightUpAndResetOnChipsetFour) {
   f.MapTiles(22, 20) = 105;
   const auto step_onto = [&](int x) {
     g.play.MapX = static_cast<int16_t>(x);
-    f.StepOffsetX = 8;  // halfway into the tile
+    f.StepOffsetX = 10;  // the frame's slide brings the leader halfway into the tile
     FieldFrame(g);
   };
   step_onto(20);
@@ -253,13 +253,18 @@ TEST_F(FieldFrameTest, TheWorldMusicFollowsTheFirstMember) {
 }
 
 TEST_F(FieldFrameTest, ALandingAirshipEndsItsDescentOnTheTile) {
+  // A step started in the frame the descent ends is cut short: the party
+  // lands on the whole tile.
+  v[Vehicle] = 4;
   v[HopCounter] = -1;
-  g.field.StepOffsetX = 16;
-  g.field.StepOffsetY = 16;
+  g.host.keys.Press(platform::VkRight);
   FieldFrame(g);
+  g.host.keys.Release(platform::VkRight);
+  EXPECT_EQ(g.play.MapX, 21);
   EXPECT_EQ(v[HopCounter], 0);
+  EXPECT_EQ(v[Vehicle], 0);
   EXPECT_EQ(g.field.StepOffsetX, 0);
-  EXPECT_EQ(g.field.StepOffsetY, 16);
+  EXPECT_EQ(g.field.StepOffsetY, 0);
   v[HopCounter] = 16;
   FieldFrame(g);
   FieldFrame(g);

@@ -136,3 +136,31 @@ TEST(FrameLoop, AFieldFrameAtCountdownOneRequestsTheWarp) {
 
 }  // namespace
 }  // namespace qrzt
+
+namespace qrzt {
+namespace {
+
+TEST(FrameLoop, AMissingRequestedPictureLeavesTheSheetEmptyAndTheGameRunning) {
+  auto g = LoopGame();
+  g->host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
+  g->frame.EffectSheetRequest = 9999;     // battle\9999.gif does not exist
+  g->GameVars[PictureRequest] = 498;      // nor does field\field998.bmp
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(RunFrame(*g));
+  g->GameVars[PictureRequest] = 498;
+  EXPECT_TRUE(RunFrame(*g));
+  const std::string warnings = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(g->display.EffectSheets[3]);
+  EXPECT_FALSE(g->display.BackdropSheet);
+  EXPECT_EQ(g->frame.EffectSheetRequest, 0);
+  EXPECT_EQ(g->GameVars[PictureRequest], 0);
+  // One warning per file, however often it is asked for.
+  EXPECT_NE(warnings.find("9999.gif"), std::string::npos) << warnings;
+  const std::string once = "goes on without it";
+  size_t count = 0;
+  for (size_t at = warnings.find(once); at != std::string::npos; at = warnings.find(once, at + 1)) ++count;
+  EXPECT_EQ(count, 2u) << warnings;
+}
+
+}  // namespace
+}  // namespace qrzt

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     sampledata::WriteDatabase(out);
     sampledata::WriteWorldMaps(out);
     sampledata::WriteMaps(out);
+    sampledata::WriteEventMap(out);
     sampledata::WriteMusic(out);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "qrzt_sampledata: %s\n", e.what());

@@ -7,7 +7,8 @@
 // is sized to hold every cell its events use. Dungeon-like maps carry an
 // encounter list. The world sectors 101..150 are cut out of the sample world
 // map, as the game cuts them when it walks from sector to sector; test maps
-// 1 and 301 are small rooms whose edges are the way out.
+// 1 and 301 are small rooms whose edges are the way out, map 1 with a wall
+// to walk round and a row of one-way chips.
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -19,6 +20,7 @@
 
 #include "field/map_files.h"
 #include "frame/world_map.h"
+#include "pictures_passability.h"
 #include "sampledata.h"
 
 namespace sampledata {
@@ -389,6 +391,12 @@ std::string TestMapText(int16_t id) {
   for (int x = 0; x < m.width; ++x) {
     t.Set(x, m.height - 1, kFloor);
     if (id == 301) t.Set(x, 0, kFloor);
+  }
+  if (id == 1) {
+    // A wall to walk round, from row 7 down to the room's bottom wall, and
+    // a row of the one-way chips, one of each passability code.
+    for (int y = 7; y <= m.height - 2; ++y) t.Set(7, y, kWall);
+    for (int16_t c = OneWayChip::First; c <= OneWayChip::Last; ++c) t.Set(11 + c - OneWayChip::First, 11, c);
   }
   for (int y = 0; id == 301 && y < m.height; ++y) {
     t.Set(0, y, kFloor);

@@ -12,6 +12,8 @@
 
 #include "field/map_files.h"
 #include "pictures_art.h"
+#include "pictures_chipsets.h"
+#include "pictures_passability.h"
 #include "platform/picture.h"
 #include "sampledata.h"
 
@@ -53,6 +55,7 @@ void WaterChip(Canvas& canvas, int c, int phase) {
 }
 
 void AreaChip(Canvas& canvas, int set, int c) {
+  if (DrawOneWayChip(canvas, set, c)) return;
   const CellRect r = Chip(c);
   switch (c) {
     case MapChip::Floor:
@@ -154,12 +157,15 @@ Canvas ChipsetPicture(int16_t set) {
   Canvas canvas(kChipsetSize, kSheetKey);
   for (int c = 1; c < kChips; ++c) {
     if (set == kWorldChipset) {
-      WorldChipArt(canvas, c);
+      if (!DrawWorldWaterFrame(canvas, c)) WorldChipArt(canvas, c);
+    } else if (set == kDungeonChipset && DrawDungeonChip(canvas, c)) {
+      continue;
     } else {
       AreaChip(canvas, set, c);
     }
   }
   if (set == kWorldChipset) WorldChipArt(canvas, 0);
+  if (set == kDungeonChipset) DrawDungeonChip(canvas, 0);
   // Chip 0's top-left pixel stays the key, whatever the chip shows.
   canvas.Surface().SetPixel(0, 0, platform::RgbTo565(canvas.Key()));
   return canvas;
@@ -173,9 +179,12 @@ constexpr int16_t kBlocked = 1111;
 
 ChipRule RuleOf(int16_t set, int c) {
   if (set == kWorldChipset) {
-    if (c == WorldChip::Sea || c == WorldChip::Shallows || c == WorldChip::Mountain) return {0, kBlocked};
-    return {0, 0};
+    const int16_t attr = WorldChipAttribute(c);
+    if (c == WorldChip::Sea || c == WorldChip::Shallows || c == WorldChip::Mountain) return {attr, kBlocked};
+    return {attr, 0};
   }
+  if (const int16_t pass = DungeonChipPass(set, c); pass >= 0) return {0, pass};
+  if (const int16_t pass = OneWayChipPass(c); pass >= 0) return {0, pass};
   switch (c) {
     case 0: case MapChip::Wall: case MapChip::Outside: return {0, kBlocked};
     case MapChip::Water: case MapChip::Water + 30: case MapChip::Water + 60: return {0, kBlocked};

@@ -34,6 +34,11 @@ void FillSampleWorldMaps(qrzt::WorldState& world);
 // The map files: every map id the game can enter (the area maps, the world
 // sectors 101..150 and the test maps 1 and 301), and the chip sets they use.
 void WriteMaps(const fs::path& out);
+// The sample event map: a 20 x 15 room on chip set 1 that no area script
+// fills; tests put their sample events on it.
+inline constexpr int16_t kSampleEventMap = 2;
+void WriteEventMap(const fs::path& out);
+std::string EventMapText();
 // The chip-set pictures and chip attribute files of kSampleChipsets.
 void WriteChipsets(const fs::path& out);
 

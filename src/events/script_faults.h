@@ -1,0 +1,18 @@
+// Faults of area scripts and of command arguments: a registration outside
+// the command table, a command index past the table, an index or id read
+// from an argument outside the table it names. The registration or command
+// then does nothing; a debug build says on standard error which event and
+// command it was, a release build stays silent.
+#pragma once
+
+namespace qrzt {
+
+struct Game;
+
+// A fault of the command being run (EventState element 0, on the event's
+// tile in elements 1 and 2); the message says what was done about it.
+void ReportCommandFault(const Game& g, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A fault of an area script while it fills the current map's tables.
+void ReportScriptFault(const Game& g, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+}  // namespace qrzt

@@ -1,0 +1,113 @@
+#include "events/treasure.h"
+
+#include <array>
+#include <string>
+
+#include "events/registration.h"
+#include "events/script_faults.h"
+#include "events/script_text.h"
+#include "frame/game.h"
+
+namespace qrzt {
+
+namespace {
+
+// Closed and opened looks of each kind.
+struct TreasureLooks {
+  int16_t closed, opened;
+};
+constexpr std::array<TreasureLooks, 6> kTreasureLooks{{
+    {1002, 1026},  // chest
+    {1000, 1001},  // hidden: blocks, then nothing
+    {1113, 1026},  // second chest
+    {1009, 1009},  // fixed object
+    {1002, 1001},  // the chest vanishes
+    {1000, 1001},  // recipe
+}};
+
+// The four commands and the condition fit the tables.
+bool BuilderIndexesOk(const Game& g, int32_t i, int32_t c, int32_t f) {
+  if (i < 0 || i + 3 >= kScriptCount) {
+    ReportScriptFault(g, "treasure commands %d..%d lie outside the command table 0..999", i, i + 3);
+    return false;
+  }
+  if (c < 0 || c >= kConditionCount) {
+    ReportScriptFault(g, "treasure condition %d lies outside 0..999", c);
+    return false;
+  }
+  if (f < 0 || f >= static_cast<int32_t>(g.EventFlags.size())) {
+    ReportScriptFault(g, "treasure flag %d lies outside 0..2999", f);
+    return false;
+  }
+  return true;
+}
+
+void WriteFlagCondition(Game& g, int32_t f, int32_t c) {
+  g.field.ConditionTable.ConditionKind(c) = CondFlagSet;
+  g.field.ConditionText[static_cast<size_t>(c)] = std::to_string(f);
+}
+
+// Item, flag and jingle at i .. i + 2; the message is the caller's.
+void WriteItemGetStart(Game& g, int32_t item, int32_t f, int32_t i) {
+  AddEventCommand(g, i, OpItem, FourDigits(item) + " 1 0");
+  AddEventCommand(g, i + 1, OpSetFlag, FourDigits(f) + " 1");
+  AddEventCommand(g, i + 2, OpSound, FourDigits(kTreasureSound));
+}
+
+std::string ItemGetMessage(const Game& g, int32_t item) {
+  return "「" + g.db.ItemTexts.MessageNameOr0(item) + "」を手に入れた";
+}
+
+}  // namespace
+
+void AddItemGetCommands(Game& g, int32_t item, int32_t f, int32_t i, int32_t c) {
+  if (!BuilderIndexesOk(g, i, c, f)) return;
+  WriteItemGetStart(g, item, f, i);
+  SetLastEventCommand(g, i + 3, OpMessage, ItemGetMessage(g, item));
+  WriteFlagCondition(g, f, c);
+}
+
+void AddItemGetCommandsOpen(Game& g, int32_t item, int32_t f, int32_t i, int32_t c) {
+  if (!BuilderIndexesOk(g, i, c, f)) return;
+  WriteItemGetStart(g, item, f, i);
+  AddEventCommand(g, i + 3, OpMessage, ItemGetMessage(g, item));
+  WriteFlagCondition(g, f, c);
+}
+
+void AddRecipeGetCommands(Game& g, int32_t r, int32_t f, int32_t i, int32_t c) {
+  if (!BuilderIndexesOk(g, i, c, f)) return;
+  AddEventCommand(g, i, OpLearnRecipe, std::to_string(r));
+  AddEventCommand(g, i + 1, OpSetFlag, FourDigits(f) + " 1");
+  AddEventCommand(g, i + 2, OpSound, FourDigits(kTreasureSound));
+  SetLastEventCommand(g, i + 3, OpMessage,
+                      "「" + g.db.RecipeTexts.NameOr0(r) + "」のレシピを◆　　　　　　　　　習得した！");
+  WriteFlagCondition(g, f, c);
+}
+
+void PlaceTreasure(Game& g, int32_t e, int32_t x, int32_t y, int32_t item, int32_t f, int32_t i, int32_t c,
+                   int32_t kind) {
+  if (kind < 0 || kind >= static_cast<int32_t>(kTreasureLooks.size())) return;
+  if (e < 0 || e + 1 >= kEventCount || !EventGridT::InBounds(x, y, 0)) {
+    ReportScriptFault(g, "treasure events %d, %d at (%d, %d) lie outside the event tables", e, e + 1, x, y);
+    return;
+  }
+  if (!BuilderIndexesOk(g, i, c, f)) return;
+  const TreasureLooks looks = kTreasureLooks[static_cast<size_t>(kind)];
+  FieldState& fs = g.field;
+  EventTableT& t = fs.EventTable;
+  fs.EventGrid(x, y, 0) = static_cast<int16_t>(e);
+  t.EventSprite(e) = looks.closed;
+  t.EventTrigger(e) = TriggerExamine;
+  t.EventScript(e) = static_cast<int16_t>(i);
+  if (kind == TreasureRecipe) {
+    AddRecipeGetCommands(g, item, f, i, c);
+  } else {
+    AddItemGetCommands(g, item, f, i, c);
+  }
+  fs.EventGrid(x, y, 1) = static_cast<int16_t>(e + 1);
+  t.EventSprite(e + 1) = looks.opened;
+  t.EventTrigger(e + 1) = TriggerExamine;
+  t.EventCondition(e + 1) = static_cast<int16_t>(c);
+}
+
+}  // namespace qrzt

@@ -1,0 +1,474 @@
+// The leader's half of the field: the slide and the dash, steps into free
+// and blocked tiles, touch and examine events, the message and choice
+// keys, and the effects of every counted step.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "field/field_input.h"
+#include "frame/game.h"
+#include "frame/music.h"
+#include "ui/key_flush.h"
+#include "walk_fixture.h"
+
+namespace qrzt {
+namespace {
+
+using namespace testing_support;
+using platform::VkDown;
+using platform::VkLeft;
+using platform::VkRight;
+using platform::VkShift;
+using platform::VkUp;
+
+class FieldInputTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
+    STInit(g);
+  }
+  void TearDown() override { STEnd(g); }
+
+  // One frame with the keys held; the field flushes the keys' earlier
+  // presses first.
+  void Frame(std::initializer_list<int> keys = {}) {
+    for (int vk : keys) g.host.keys.Press(vk);
+    FlushKeys(g);
+    FieldInput(g);
+    for (int vk : keys) g.host.keys.Release(vk);
+  }
+  std::string LastSound(int channel) const { return g.music.lib.Channel(channel).file.filename().string(); }
+
+  // Member m able, at level 1 with 1000 maximum HP, holding a typed ability.
+  void Member(int m, int32_t hp, int16_t ability = 0) {
+    PartyRecordTable& pr = g.party.PartyRecord;
+    pr.Level(m) = 1;
+    pr.HpBase(m) = 1000;
+    pr.Hp(m) = hp;
+    g.db.LevelHpTable[1] = 10000;
+    if (ability > 0) {
+      g.db.AbilityTable.SlotType(ability) = 1;
+      pr.Abilities(m, 1) = ability;
+    }
+  }
+
+  std::unique_ptr<Game> game_ = RoomGame();
+  Game& g = *game_;
+  FieldState& f = g.field;
+  std::array<int32_t, 100>& v = g.GameVars;
+};
+
+TEST_F(FieldInputTest, AStepMovesTheTileAtOnceAndSlidesTwoPixelsAFrame) {
+  Frame({VkRight});
+  EXPECT_EQ(g.play.MapX, 11);
+  EXPECT_EQ(f.StepOffsetX, 16);
+  EXPECT_EQ(f.WalkerTable.Facing(0), 5);
+  EXPECT_EQ(g.play.PlayRecord[1], 1);
+  EXPECT_EQ(g.world.EncounterSteps, 2);
+  std::vector<int> offsets;
+  for (int i = 0; i < 8; ++i) {
+    if (i < 7) {
+      Frame({VkRight});  // held: no new step until the slide ends
+    } else {
+      Frame();
+    }
+    offsets.push_back(f.StepOffsetX);
+  }
+  EXPECT_EQ(offsets, (std::vector<int>{14, 12, 10, 8, 6, 4, 2, 0}));
+  EXPECT_EQ(g.play.MapX, 11);
+  EXPECT_EQ(f.WalkerTable.X(0), 11);
+  EXPECT_EQ(f.WalkerTable.OffsetX(0), 0);
+  Frame({VkUp});
+  EXPECT_EQ(g.play.MapY, 9);
+  EXPECT_EQ(f.StepOffsetY, -16);
+  EXPECT_EQ(f.WalkerTable.Facing(0), 7);
+}
+
+TEST_F(FieldInputTest, DashingSnapsTheOffsetToFoursExceptOnTheWorldChipSets) {
+  f.StepOffsetX = 14;
+  std::vector<int> offsets;
+  for (int i = 0; i < 3; ++i) {
+    Frame({'Z'});
+    offsets.push_back(f.StepOffsetX);
+  }
+  EXPECT_EQ(offsets, (std::vector<int>{8, 4, 0}));
+  f.StepOffsetY = -14;
+  Frame({'Z'});
+  EXPECT_EQ(f.StepOffsetY, -8);
+  for (const int16_t chipset : {13, 23}) {
+    f.ChipsetId = chipset;
+    f.StepOffsetX = 14;
+    Frame({'Z'});
+    EXPECT_EQ(f.StepOffsetX, 12) << chipset;
+  }
+}
+
+TEST_F(FieldInputTest, EachVehicleAndSwitchSlidesAtItsOwnSpeed) {
+  struct Case {
+    int vehicle, no_encounters, debug_mode;
+    int frames;
+  };
+  const Case cases[] = {{1, 0, 0, 2}, {3, 0, 0, 2}, {4, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+  for (const Case& c : cases) {
+    v[Vehicle] = c.vehicle;
+    v[NoEncounters] = c.no_encounters;
+    g.settings.DebugMode = static_cast<int16_t>(c.debug_mode);
+    f.StepOffsetY = 16;
+    int frames = 0;
+    while (f.StepOffsetY != 0 && frames < 20) {
+      FieldInput(g);
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames) << "vehicle " << c.vehicle;
+  }
+}
+
+TEST_F(FieldInputTest, ASpeedThatDoesNotFitTheOffsetStillComesToRest) {
+  // Offset 4 at 16 pixels a frame would swing between 4 and -12 for ever.
+  g.settings.DebugMode = 1;
+  f.StepOffsetX = 4;
+  FieldInput(g);
+  FieldInput(g);
+  EXPECT_EQ(f.StepOffsetX, 0);
+  f.StepOffsetY = -4;
+  FieldInput(g);
+  FieldInput(g);
+  EXPECT_EQ(f.StepOffsetY, 0);
+}
+
+TEST_F(FieldInputTest, ABlockedStepOnlyTurnsTheLeaderUnlessItStepsThrough) {
+  g.play.MapX = 1;
+  f.WalkerTable.X(0) = 1;
+  Frame({VkLeft});
+  EXPECT_EQ(g.play.MapX, 1);
+  EXPECT_EQ(f.WalkerTable.Facing(0), 3);
+  EXPECT_EQ(f.StepOffsetX, 0);
+  EXPECT_EQ(g.play.PlayRecord[1], 0);
+  EXPECT_EQ(g.world.EncounterSteps, 0);
+  v[StepThrough] = 1;
+  Frame({VkLeft});
+  EXPECT_EQ(g.play.MapX, 0);
+  EXPECT_EQ(g.play.PlayRecord[1], 1);
+  // Not even stepping through leaves the map.
+  for (int i = 0; i < 9; ++i) Frame({VkLeft});
+  EXPECT_EQ(g.play.MapX, 0);
+  // Without turning: the facing stays.
+  v[StepThrough] = 0;
+  v[StepNoTurn] = 1;
+  Frame({VkDown});
+  EXPECT_EQ(f.WalkerTable.Facing(0), 3);
+}
+
+TEST_F(FieldInputTest, EncounterStepsPerStepFollowThePartysAbilities) {
+  struct Case {
+    int16_t ability;
+    int per_step;
+  };
+  for (const Case c : {Case{0, 2}, Case{448, 1}, Case{449, 4}, Case{450, 0}}) {
+    auto fresh = RoomGame();
+    Game& h = *fresh;
+    if (c.ability > 0) {
+      h.db.AbilityTable.SlotType(c.ability) = 1;
+      h.party.PartyRecord.Hp(2) = 5;
+      h.party.PartyRecord.Abilities(2, 1) = c.ability;
+    }
+    h.host.keys.Press(VkDown);
+    FieldInput(h);
+    EXPECT_EQ(h.world.EncounterSteps, c.per_step) << c.ability;
+  }
+}
+
+TEST_F(FieldInputTest, AStepOntoAnInvisibleEventCountsNoEncounterStepsAndNoEffects) {
+  Member(0, 500);
+  g.battle.FighterStatus(0, StatusPoison) = 20000;
+  PlaceEvent(g, 5, 10, 11, 0, LookInvisible, 1);
+  g.world.EncounterThreshold = 60;
+  Frame({VkDown});
+  EXPECT_EQ(g.play.MapY, 11);
+  EXPECT_EQ(g.play.PlayRecord[1], 1);
+  EXPECT_EQ(g.world.EncounterSteps, 0);
+  EXPECT_EQ(g.party.PartyRecord.Hp(0), 500);
+  // A scripted step may count nothing either.
+  for (int i = 0; i < 8; ++i) FieldInput(g);
+  v[StepNoCount] = 1;
+  Frame({VkDown});
+  EXPECT_EQ(g.play.MapY, 12);
+  EXPECT_EQ(g.world.EncounterSteps, 0);
+}
+
+TEST_F(FieldInputTest, ATouchEventStartsOncePerArrival) {
+  PlaceEvent(g, 6, 10, 11, 3, LookInvisible, 2);
+  f.EventTable.EventScript(6) = 42;
+  auto& st = g.events.EventState;
+  Frame({VkDown});
+  for (int i = 0; i < 7; ++i) FieldInput(g);  // the slide
+  EXPECT_EQ(st[0], 0);
+  FieldInput(g);  // the slide ends: at rest on the tile
+  EXPECT_EQ(st[0], 42);
+  EXPECT_EQ(st[1], 10);
+  EXPECT_EQ(st[2], 11);
+  EXPECT_EQ(st[6], 3);
+  EXPECT_EQ(v[TouchLatch], 1);
+  st[0] = 0;  // the event ended
+  for (int i = 0; i < 5; ++i) FieldInput(g);
+  EXPECT_EQ(st[0], 0);
+  Frame({VkUp});
+  for (int i = 0; i < 7; ++i) FieldInput(g);
+  Frame({VkDown});
+  EXPECT_EQ(st[0], 0);
+  for (int i = 0; i < 8; ++i) FieldInput(g);
+  EXPECT_EQ(st[0], 42);
+}
+
+TEST_F(FieldInputTest, NothingIsReadWhileAnEncounterIsDueOrTheEventWaits) {
+  g.world.EncounterThreshold = 30;
+  g.world.EncounterSteps = 30;
+  Frame({VkDown});
+  EXPECT_EQ(g.play.MapY, 10);
+  g.world.EncounterSteps = 0;
+  g.events.EventState[3] = 2;
+  Frame({VkDown});
+  Frame({VkDown});
+  EXPECT_EQ(g.play.MapY, 10);
+  EXPECT_EQ(g.events.EventState[3], 0);
+  g.world.EncounterThreshold = 10000;
+  // A finished full-screen effect asks for one frame's wait.
+  v[FieldFlashColor] = 1;
+  Frame({VkDown});
+  EXPECT_EQ(g.play.MapY, 10);
+  EXPECT_EQ(v[FieldFlashColor], 0);
+  // Key 1 held blocks every other key.
+  Frame({'1', VkDown});
+  EXPECT_EQ(g.play.MapY, 10);
+  // The key lock skips to the tail, which still wraps the count.
+  g.frame.KeyWait = -3;
+  g.world.EncounterSteps = 1001;
+  Frame({VkDown});
+  EXPECT_EQ(g.play.MapY, 10);
+  EXPECT_EQ(g.world.EncounterSteps, 0);
+  g.frame.KeyWait = 0;
+  Frame({VkDown});
+  EXPECT_EQ(g.play.MapY, 11);
+}
+
+TEST_F(FieldInputTest, MessagesCloseAndChoicesAnswerOnlyWithX) {
+  auto& st = g.events.EventState;
+  st[4] = 1;
+  g.frame.MessageText = "はい";
+  g.events.MessageReveal = 40;
+  Frame({'Z'});  // speeds the typing up
+  EXPECT_EQ(g.events.MessageReveal, 140);
+  EXPECT_EQ(g.frame.KeyWait, -12);
+  g.frame.KeyWait = 0;
+  v[ChoiceTarget] = 9;
+  Frame({'Z'});
+  EXPECT_EQ(st[4], 1);  // fully shown, but a choice is not closed with Z
+  g.frame.KeyWait = 0;
+  Frame({VkDown});
+  EXPECT_EQ(v[ChoiceAnswer], 1);
+  EXPECT_EQ(LastSound(4), "904.wav");
+  g.frame.KeyWait = 0;
+  Frame({VkDown});  // while the window is open nothing walks
+  EXPECT_EQ(v[ChoiceAnswer], 0);
+  EXPECT_EQ(g.play.MapY, 10);
+  g.frame.KeyWait = 0;
+  Frame({'X'});
+  EXPECT_EQ(st[4], 0);
+  EXPECT_TRUE(g.frame.MessageText.empty());
+  // A caption goes with any of the keys.
+  v[CaptionPending] = 1;
+  g.events.CaptionText = "町";
+  g.frame.KeyWait = 0;
+  Frame({VkLeft});
+  EXPECT_EQ(v[CaptionPending], 0);
+  EXPECT_TRUE(g.events.CaptionText.empty());
+  EXPECT_EQ(g.play.MapX, 10);
+}
+
+TEST_F(FieldInputTest, MenuWorldViewAndNoEncounterKeys) {
+  Frame({'S'});
+  EXPECT_EQ(g.frame.GameMode, ModeMenu);
+  g.frame.GameMode = ModeField;
+  v[NoWorldView] = 1;
+  Frame({'A', VkShift});
+  EXPECT_EQ(g.frame.GameMode, ModeField);
+  v[NoWorldView] = 0;
+  Frame({'A', VkShift});
+  EXPECT_EQ(g.frame.GameMode, ModeWorldViewStart);
+  g.frame.GameMode = ModeField;
+  v[NoEncounters] = 1;
+  Frame({'E'});
+  EXPECT_EQ(v[NoEncounters], 0);
+  // The ship takes off with A once the story allows it.
+  v[Vehicle] = 1;
+  Frame({'A'});
+  EXPECT_EQ(v[VehicleFlying], 0);
+  g.EventFlags[115] = 1;
+  Frame({'A'});
+  EXPECT_EQ(v[VehicleFlying], 1);
+}
+
+TEST_F(FieldInputTest, ExaminingTurnsTheCharacterAheadButNotAStepObject) {
+  auto& st = g.events.EventState;
+  EventTableT& t = f.EventTable;
+  // A standing character below the leader, showing its frame 3.
+  PlaceEvent(g, 11, 10, 11, 2, 40, 3);
+  t.EventScript(11) = 70;
+  Frame({'X'});
+  EXPECT_EQ(st[0], 70);
+  EXPECT_EQ(st[1], 10);
+  EXPECT_EQ(st[2], 11);
+  EXPECT_EQ(st[6], 2);
+  EXPECT_EQ(st[7], 7);
+  EXPECT_EQ(t.EventTrigger(11), 7);  // now faces the party
+  // A walker to the left turns its walker row.
+  st = {};
+  f.WalkerTable.Facing(0) = 3;
+  PlaceEvent(g, 12, 9, 10, 0, 41, 1004);
+  Frame({'X'});
+  EXPECT_EQ(st[0], t.EventScript(12));
+  EXPECT_EQ(f.WalkerTable.Facing(4), 5);
+  // An object started by stepping on it is not examined from beside it, and
+  // the layers below it are not tried.
+  st = {};
+  f.WalkerTable.Facing(0) = 5;
+  PlaceEvent(g, 13, 11, 10, 4, 1020, 2);
+  PlaceEvent(g, 14, 11, 10, 1, 42, 1);
+  t.EventScript(14) = 80;
+  Frame({'X'});
+  EXPECT_EQ(st[1], 0);
+  EXPECT_EQ(st[7], 3);
+  // The party's own tile comes first.
+  st = {};
+  // A decoration there is not touched, but it is examined.
+  PlaceEvent(g, 15, 10, 10, 0, 1020, 9);
+  t.EventPassage(15) = 3;
+  t.EventScript(15) = 90;
+  st[7] = 5;
+  Frame({'X'});
+  EXPECT_EQ(st[0], 90);
+  EXPECT_EQ(st[1], 10);
+  EXPECT_EQ(st[2], 10);
+  EXPECT_EQ(st[7], 0);
+}
+
+TEST_F(FieldInputTest, RegenerationAndPoisonKeepHpBetweenOneAndTheMaximum) {
+  Member(0, 995, 451);  // regenerates 11 a step, capped at 1000
+  Member(1, 5);         // poisoned: loses 6, never below 1
+  g.battle.FighterStatus(1, StatusPoison) = 30;
+  Member(2, 0);         // not able: left alone
+  g.battle.FighterStatus(2, StatusPoison) = 30;
+  Member(3, 100, 526);  // loses 6 without the sound
+  StepEffects(g);
+  EXPECT_EQ(g.party.PartyRecord.Hp(0), 1000);
+  EXPECT_EQ(g.party.PartyRecord.Hp(1), 1);
+  EXPECT_EQ(g.party.PartyRecord.Hp(2), 0);
+  EXPECT_EQ(g.party.PartyRecord.Hp(3), 94);
+  EXPECT_EQ(LastSound(3), "233.wav");
+  // Riding, nothing happens at all.
+  v[Vehicle] = 2;
+  StepEffects(g);
+  EXPECT_EQ(g.party.PartyRecord.Hp(3), 94);
+}
+
+TEST_F(FieldInputTest, GoldPerStepFromCarriedItems) {
+  Member(0, 10);
+  g.world.EncounterThreshold = 60;
+  InventoryTable& inv = g.inventory.Inventory;
+  struct Case {
+    int16_t n90, n1114, n1115, n1116, n1117;
+    int32_t gold_before, gold_after;
+  };
+  const Case cases[] = {
+      {0, 0, 2, 0, 0, 3, 0},       // costs 10: held at 0
+      {2, 0, 0, 0, 0, 10, 16},     // item 90 gives 3 each
+      {0, 3, 1, 1, 0, 100, 82},    // 3 + 5 + 10
+      {0, 3, 1, 1, 1, 100, 98},    // each 1117 cancels one of each: 2 + 0 + 0
+      {0, 0, 1, 0, 2, 100, 100},
+  };
+  for (const Case& c : cases) {
+    inv.Count(90) = c.n90;
+    inv.Count(1114) = c.n1114;
+    inv.Count(1115) = c.n1115;
+    inv.Count(1116) = c.n1116;
+    inv.Count(1117) = c.n1117;
+    g.play.PlayRecord[0] = c.gold_before;
+    StepEffects(g);
+    EXPECT_EQ(g.play.PlayRecord[0], c.gold_after) << c.n1114 << c.n1115 << c.n1116 << c.n1117;
+  }
+  // With ability 450 item 90 gives nothing, but the costs remain; on a map
+  // without random battles there is neither.
+  Member(0, 10, 450);
+  inv.Count(90) = 5;
+  inv.Count(1114) = 1;
+  inv.Count(1115) = 0;
+  inv.Count(1116) = 0;
+  inv.Count(1117) = 0;
+  g.play.PlayRecord[0] = 50;
+  StepEffects(g);
+  EXPECT_EQ(g.play.PlayRecord[0], 49);
+  g.world.EncounterThreshold = 10000;
+  StepEffects(g);
+  EXPECT_EQ(g.play.PlayRecord[0], 49);
+}
+
+TEST_F(FieldInputTest, DiscoveryRollsThreeTimesAndLogsWhatItFinds) {
+  Member(0, 10, 455);
+  g.world.EncounterThreshold = 60;
+  g.play.FoundItemLog(0, 0) = 77;
+  g.play.FoundItemLog(0, 1) = 2;
+  g.play.FoundItemLog(98, 0) = 78;
+  PinRoll(g.rnd, 1, 75);  // the first roll finds
+  Random expected = g.rnd;
+  expected.Next();
+  const int r = static_cast<int>(expected.Next() * 100.0);
+  expected.Next();  // the two other rolls are drawn too
+  expected.Next();
+  const int16_t item = FoundItemFor(0, r, g.frame.FrameCycle);
+  const int16_t before = g.inventory.Inventory.CountOr0(item);
+  g.db.ItemTexts.Name(item) = "薬草";  // nameless items are not kept
+  StepEffects(g);
+  EXPECT_EQ(g.rnd.State(), expected.State());
+  EXPECT_EQ(g.inventory.Inventory.CountOr0(item), before + 1);
+  EXPECT_EQ(g.play.FoundItemLog(0, 0), item);
+  EXPECT_EQ(g.play.FoundItemLog(0, 1), 0);
+  EXPECT_EQ(g.play.FoundItemLog(1, 0), 77);
+  EXPECT_EQ(g.play.FoundItemLog(1, 1), 2);
+  EXPECT_EQ(g.play.FoundItemLog(99, 0), 78);
+  EXPECT_EQ(LastSound(4), "908.wav");
+  // Without the abilities the three rolls are still drawn, and find nothing.
+  Member(0, 10);
+  g.party.PartyRecord.Abilities(0, 1) = 0;
+  PinRoll(g.rnd, 1, 75);
+  Random three = g.rnd;
+  for (int i = 0; i < 3; ++i) three.Next();
+  StepEffects(g);
+  EXPECT_EQ(g.rnd.State(), three.State());
+  EXPECT_EQ(g.play.FoundItemLog(0, 0), item);
+  EXPECT_EQ(g.play.FoundItemLog(1, 0), 77);
+}
+
+TEST(FoundItems, TheTableOfEachLevelWithItsGates) {
+  struct Case {
+    int level, r, cycle;
+    int16_t item;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 1},     {0, 1, 1, 37},    {0, 1, 2, 1},     {0, 4, 6, 180},  {0, 4, 7, 1},
+      {0, 5, 0, 181},   {0, 11, 0, 576},  {0, 19, 0, 2},    {0, 22, 0, 1},   {0, 33, 0, 212},
+      {0, 45, 0, 10},   {0, 59, 0, 15},   {0, 63, 0, 16},   {0, 71, 0, 31},  {0, 75, 0, 33},
+      {0, 78, 0, 41},   {0, 85, 0, 56},   {0, 99, 0, 261},  {1, 6, 0, 1},    {1, 7, 0, 2},
+      {1, 16, 4, 229},  {1, 16, 5, 1},    {1, 38, 0, 16},   {1, 62, 0, 21},  {1, 75, 0, 56},
+      {1, 79, 0, 61},   {1, 92, 0, 1},    {1, 99, 4, 1286}, {1, 99, 3, 1},   {2, 9, 0, 1},
+      {2, 36, 0, 1},    {2, 39, 0, 23},   {2, 46, 0, 1206}, {2, 59, 0, 32},  {2, 64, 0, 14},
+      {2, 80, 0, 54},   {2, 88, 0, 1111}, {2, 94, 0, 1284}, {2, 99, 0, 814},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FoundItemFor(c.level, c.r, c.cycle), c.item) << c.level << " " << c.r << " " << c.cycle;
+  }
+}
+
+}  // namespace
+}  // namespace qrzt

@@ -1,0 +1,296 @@
+// The title and the save screen: slot previews read without touching the
+// game in play, damaged slots shown and left alone, loading, saving and the
+// way into the carry-over new game.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "frame/save_file.h"
+#include "frame/saves.h"
+#include "frame/title.h"
+#include "platform/keyboard.h"
+#include "save_test_support.h"
+
+namespace qrzt {
+namespace {
+
+using namespace testing_saves;
+using platform::VkDown;
+using platform::VkLeft;
+using platform::VkUp;
+
+class TitleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = ScratchDir("title-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    g_ = SaveTestGame(dir_);
+    g_->settings.StartupConfig = {1, 6, 2};
+    g_->settings.KeyRepeatFrames = 6;
+    g_->settings.NormalPlay = 1;
+  }
+  fs::path Slot(int n) const { return dir_ / ("S" + std::to_string(n) + ".dat"); }
+
+  // Writes slot n with a leader of the given name and level.
+  void WriteSlot(int n, const std::string& leader, int level, int32_t seconds,
+                 const std::function<void(Game&)>& more = nullptr) {
+    auto s = SaveTestGame(dir_);
+    s->party.PartyNames(0, 0) = leader;
+    s->party.PartyRecord.Character(0) = 2;
+    s->party.PartyRecord.Level(0) = level;
+    s->party.PartyRecord.Character(1) = 1;
+    s->party.PartyRecord.Level(1) = level + 1;
+    s->play.PlayRecord[2] = seconds;
+    s->play.CurrentMapId = static_cast<int16_t>(600 + n);
+    s->frame.MusicRequest = static_cast<int16_t>(20 + n);
+    if (more) more(*s);
+    const int16_t last = g_->play.LastSlot;
+    SaveGame(*s, static_cast<int16_t>(n));
+    g_->play.LastSlot = last;
+  }
+  // One frame of the menu with the key held.
+  void Frame(int vk, int16_t mode) {
+    g_->frame.KeyWait = 0;
+    if (vk) g_->host.keys.Press(vk);
+    SaveLoadMenu(*g_, mode);
+    if (vk) g_->host.keys.Release(vk);
+  }
+  void StartTitle() {
+    g_->frame.GameMode = ModeTitleStart;
+    ScanSaveSlots(*g_);
+    g_->frame.GameMode = ModeTitle;
+  }
+
+  fs::path dir_;
+  std::unique_ptr<Game> g_;
+};
+
+TEST_F(TitleTest, PreviewsAreReadFromTheFilesAndDamagedSlotsAreLeftAlone) {
+  WriteSlot(0, "セイル", 12, 3725, [](Game& s) {
+    s.GameVars[GameCleared] = 1;
+    s.play.CarryOverRecord(0, 30) = 2;
+  });
+  WriteSlot(2, "ミレイ", 30, 59, [](Game& s) { s.EventFlags[215] = 1; });
+  WriteSlot(3, "スナップ", 5, 10, [](Game& s) { s.GameVars[SnapshotSave] = 1; });
+  WriteBytes(Slot(1), {1, 2, 3});
+  const std::vector<uint8_t> damaged = FileBytes(Slot(1));
+
+  // From the save screen: the game in play stays exactly as it is.
+  Game& g = *g_;
+  g.frame.GameMode = ModeMenu;
+  g.GameVars[Countdown] = 600;
+  g.field.MapLoaded = 1;
+  g.party.PartyNames(0, 0) = "いまの";
+  g.play.LastSlot = 3;
+  ScanSaveSlots(g);
+  const TitleState& t = g.title;
+  EXPECT_EQ(t.SlotPreviewNames(0, 0), "セイル");
+  EXPECT_EQ(t.SlotPreview(0, 0), 2);
+  EXPECT_EQ(t.SlotPreview(0, 4), 12);
+  EXPECT_EQ(t.SlotPreview(0, 5), 13);
+  EXPECT_EQ(t.SlotPreview(0, 8), 3725);
+  EXPECT_EQ(t.SlotPreview(0, 9), 1);
+  EXPECT_EQ(t.SlotPreview(0, 10), 2);
+  EXPECT_EQ(t.SlotPreview(2, 4), 30);
+  EXPECT_EQ(t.SlotPreview(3, 4), 0);  // a snapshot shows no data
+  EXPECT_EQ(t.SlotLoadable, (std::array<int16_t, 5>{0, 1, 0, 0, 0}));
+  EXPECT_EQ(t.SlotDamaged, (std::array<int16_t, 4>{0, 1, 0, 0}));
+  EXPECT_EQ(t.SaveMenuState[0], 3);
+  EXPECT_EQ(g.GameVars[Countdown], 600);
+  EXPECT_EQ(g.field.MapLoaded, 1);
+  EXPECT_EQ(g.party.PartyNames(0, 0), "いまの");
+  EXPECT_EQ(FileBytes(Slot(1)), damaged);
+
+  // With the development tools a finished game may be loaded too.
+  g.settings.DebugTools = 1;
+  ScanSaveSlots(g);
+  EXPECT_EQ(t.SlotLoadable[3], 1);
+
+  // At the title no game is in play: the live game holds the last slot that
+  // could be read, and is reset for the map to be loaded again.
+  g.frame.GameMode = ModeTitleStart;
+  ScanSaveSlots(g);
+  EXPECT_EQ(g.party.PartyNames(0, 0), "スナップ");
+  EXPECT_EQ(g.GameVars[Countdown], 0);
+  EXPECT_EQ(g.field.MapLoaded, 0);
+  EXPECT_EQ(FileBytes(Slot(1)), damaged);
+}
+
+TEST_F(TitleTest, CursorMovesAndWraps) {
+  StartTitle();
+  auto& cursor = g_->title.SaveMenuState[0];
+  const struct {
+    int16_t mode, from;
+    int key;
+    int16_t to;
+  } cases[] = {
+      {0, 0, VkUp, 4}, {0, 4, VkDown, 0}, {0, 2, VkDown, 3}, {1, 1, VkUp, 4}, {1, 4, VkDown, 1}, {1, 0, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + ": " + std::to_string(c.from));
+    cursor = c.from;
+    Frame(c.key, c.mode);
+    EXPECT_EQ(cursor, c.to);
+    if (c.key) {
+      EXPECT_EQ(g_->frame.KeyWait, -12);
+    }
+  }
+}
+
+TEST_F(TitleTest, XOnTheNewGameRowStartsANewGame) {
+  g_->frame.CarryOverOptions.fill(1);
+  StartTitle();
+  Frame('X', 0);
+  EXPECT_EQ(g_->frame.GameMode, ModeField);
+  EXPECT_EQ(g_->play.CurrentMapId, 504);
+  EXPECT_EQ(g_->frame.CarryOverOptions, (std::array<int16_t, 31>{}));
+  EXPECT_EQ(g_->play.PlayRecord[0], 100);
+}
+
+TEST_F(TitleTest, LoadingASlotAfterItsConfirmation) {
+  WriteSlot(1, "ミレイ", 30, 59);
+  g_->frame.MusicRequest = 184;
+  StartTitle();
+  g_->title.SaveMenuState[0] = 2;
+  Frame('X', 0);
+  EXPECT_EQ(g_->title.SaveMenuState[1], 1);
+  EXPECT_EQ(g_->menus.MenuState, 99);
+  EXPECT_EQ(g_->party.PartyNames(0, 0), "ミレイ");  // shown by the confirmation
+
+  // Cancel, then load for real.
+  Frame('Z', 0);
+  EXPECT_EQ(g_->title.SaveMenuState[1], 0);
+  EXPECT_EQ(g_->frame.GameMode, ModeTitle);
+  Frame('X', 0);
+  Frame(VkDown, 0);
+  Frame(VkDown, 0);  // "はい" again
+  EXPECT_EQ(g_->title.SaveMenuState[2], 0);
+  Frame('X', 0);
+  EXPECT_EQ(g_->frame.GameMode, ModeField);
+  EXPECT_EQ(g_->play.CurrentMapId, 601);
+  EXPECT_EQ(g_->frame.MusicRequest, 21);
+  EXPECT_EQ(g_->play.LastSlot, 2);
+  EXPECT_EQ(FileBytes(dir_ / "S.dat"), (std::vector<uint8_t>{2, 0}));
+  EXPECT_EQ(g_->play.PlayRecord[3], 1);
+  EXPECT_EQ(g_->field.MapLoaded, 0);
+  EXPECT_EQ(g_->title.SaveMenuState[1], 0);
+}
+
+TEST_F(TitleTest, ASaveOnTheLastMapIsLoadedOnTheMapBefore) {
+  WriteSlot(0, "セイル", 60, 100, [](Game& s) {
+    s.play.CurrentMapId = 1345;
+    s.EventFlags[353] = 1;
+    s.EventFlags[582] = 1;
+    s.EventFlags[357] = 1;
+    s.GameVars[PanX] = 8;
+  });
+  StartTitle();
+  g_->title.SaveMenuState[0] = 1;
+  Frame('X', 0);
+  Frame('X', 0);
+  EXPECT_EQ(g_->play.CurrentMapId, 1336);
+  EXPECT_EQ(g_->play.MapX, 15);
+  EXPECT_EQ(g_->play.MapY, 3);
+  EXPECT_EQ(g_->EventFlags[353], 0);
+  EXPECT_EQ(g_->EventFlags[582], 0);
+  EXPECT_EQ(g_->EventFlags[357], 1);
+  EXPECT_EQ(g_->GameVars[PanX], 0);
+  EXPECT_EQ(g_->GameVars[PictureRequest], 2);
+  EXPECT_EQ(g_->frame.MusicRequest, 59);
+}
+
+TEST_F(TitleTest, LeftOnAFinishedSlotLoadsThatSlotForTheCarryOver) {
+  WriteSlot(0, "まだ", 10, 100);
+  WriteSlot(1, "おわり", 70, 200, [](Game& s) {
+    s.EventFlags[215] = 1;
+    s.GameVars[GameCleared] = 1;
+  });
+  StartTitle();
+  // An unfinished slot swallows the key: nothing happens, X is not looked at.
+  g_->title.SaveMenuState[0] = 1;
+  g_->frame.KeyWait = 0;
+  g_->host.keys.Press(VkLeft);
+  g_->host.keys.Press('X');
+  SaveLoadMenu(*g_, 0);
+  g_->host.keys.Release('X');
+  g_->host.keys.Release(VkLeft);
+  EXPECT_EQ(g_->frame.GameMode, ModeTitle);
+  EXPECT_EQ(g_->frame.KeyWait, 0);
+
+  // No scratch snapshot exists: the chosen slot is what is carried over.
+  g_->title.SaveMenuState[0] = 2;
+  Frame(VkLeft, 0);
+  EXPECT_EQ(g_->frame.GameMode, ModeCarryOverStart);
+  EXPECT_EQ(g_->party.PartyNames(0, 0), "おわり");
+  EXPECT_EQ(g_->GameVars[SnapshotSave], 0);
+}
+
+TEST_F(TitleTest, TheSaveScreenWritesTheGameInPlayAndKeepsItRunning) {
+  WriteSlot(2, "むかし", 3, 50);
+  Game& g = *g_;
+  g.frame.GameMode = ModeMenu;
+  g.menus.MenuState = 8;
+  g.party.PartyNames(0, 0) = "いまの";
+  g.party.PartyRecord.Level(0) = 44;
+  g.GameVars[Countdown] = 777;
+  g.frame.MusicRequest = 33;
+  g.field.MapLoaded = 1;
+  ScanSaveSlots(g);
+  g.title.SaveMenuState[0] = 0;
+
+  // An empty slot is written at once.
+  Frame('X', 1);
+  EXPECT_EQ(g.title.SaveMenuState[0], 1);
+  ASSERT_TRUE(fs::exists(Slot(0)));
+  EXPECT_EQ(g.play.LastSlot, 1);
+  EXPECT_EQ(g.title.SlotPreview(0, 4), 44);
+
+  // A slot with a game asks first and shows that game meanwhile; leaving the
+  // question gives back the game in play exactly.
+  g.title.SaveMenuState[0] = 3;
+  Frame('X', 1);
+  EXPECT_EQ(g.menus.MenuState, 99);
+  EXPECT_EQ(g.party.PartyNames(0, 0), "むかし");
+  Frame('Z', 1);
+  EXPECT_EQ(g.menus.MenuState, 8);
+  EXPECT_EQ(g.party.PartyNames(0, 0), "いまの");
+  EXPECT_EQ(g.GameVars[Countdown], 777);
+  EXPECT_EQ(g.frame.MusicRequest, 33);
+
+  // Overwritten: the slot now holds the game in play, which runs on.
+  Frame('X', 1);
+  Frame('X', 1);
+  EXPECT_EQ(g.menus.MenuState, 8);
+  EXPECT_EQ(g.title.SaveMenuState[1], 0);
+  EXPECT_EQ(g.party.PartyNames(0, 0), "いまの");
+  EXPECT_EQ(g.GameVars[Countdown], 777);
+  EXPECT_EQ(g.GameVars[SaveConfirmOpen], 0);
+  EXPECT_EQ(g.title.SlotPreviewNames(2, 0), "いまの");
+  EXPECT_EQ(g.play.LastSlot, 3);
+  EXPECT_EQ(g.field.MapLoaded, 1);
+
+  // Z leaves for the field menu.
+  Frame('Z', 1);
+  EXPECT_EQ(g.menus.MenuState, 0);
+  EXPECT_EQ(g.GameVars[Countdown], 777);
+}
+
+TEST_F(TitleTest, ADamagedSlotIsOverwrittenOnlyWhenThePlayerSavesThere) {
+  WriteBytes(Slot(0), std::vector<uint8_t>(100, 7));
+  StartTitle();
+  EXPECT_EQ(g_->title.SlotDamaged[0], 1);
+  // The title starts a new game on it, and the file stays as it was.
+  g_->title.SaveMenuState[0] = 1;
+  Frame('X', 0);
+  EXPECT_EQ(g_->frame.GameMode, ModeField);
+  EXPECT_EQ(FileBytes(Slot(0)), std::vector<uint8_t>(100, 7));
+  // Saving there replaces it.
+  g_->frame.GameMode = ModeMenu;
+  ScanSaveSlots(*g_);
+  g_->title.SaveMenuState[0] = 1;
+  Frame('X', 1);
+  EXPECT_EQ(g_->title.SlotDamaged[0], 0);
+  EXPECT_NO_THROW(ReadSaveFile(Slot(0)));
+}
+
+}  // namespace
+}  // namespace qrzt

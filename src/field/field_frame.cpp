@@ -29,12 +29,6 @@ bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 // World of a map id, the quotient truncated toward zero.
 int WorldOf(int16_t id) { return IDiv(id - 101, 25); }
 
-// Neighbours of a world sector on its world's 5 x 5 torus.
-int16_t SectorLeft(int16_t id) { return Wrap16(Mod(id, 5) == 1 ? id + 4 : id - 1); }
-int16_t SectorRight(int16_t id) { return Wrap16(Mod(id, 5) == 0 ? id - 4 : id + 1); }
-int16_t SectorUp(int16_t id) { return Wrap16(IDiv(Mod(id - 101, 25), 5) == 0 ? id + 20 : id - 5); }
-int16_t SectorDown(int16_t id) { return Wrap16(IDiv(Mod(id - 101, 25), 5) == 4 ? id - 20 : id + 5); }
-
 void DrawNumber(platform::Surface& s, int x, int y, int32_t n) {
   std::array<char, 16> text{};
   std::snprintf(text.data(), text.size(), "%d", static_cast<int>(n));
@@ -147,19 +141,19 @@ void WrapWorldSector(Game& g) {
   };
   if (p.MapX < 10) {
     p.MapX = 89;
-    request(SectorLeft(id));
+    request(SectorLeftOf(id));
   }
   if (p.MapX > 89) {
     p.MapX = 10;
-    request(SectorRight(id));
+    request(SectorRightOf(id));
   }
   if (p.MapY < 10) {
     p.MapY = 89;
-    request(SectorUp(id));
+    request(SectorUpOf(id));
   }
   if (p.MapY > 89) {
     p.MapY = 10;
-    request(SectorDown(id));
+    request(SectorDownOf(id));
   }
 }
 

@@ -5,32 +5,20 @@
 #include <array>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
+
+#include "support/run_program.h"
 
 namespace {
 
-struct RunResult {
-  int status;
-  std::string out;
-};
-
-RunResult RunQrzt(const std::string& args, bool with_errors = false) {
-  const std::string command = std::string(QRZT_BINARY) + " " + args + (with_errors ? " 2>&1" : " 2>/dev/null");
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return {-1, ""};
-  std::string out;
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-  const int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using qrzt::testing_support::RunQrzt;
+using qrzt::testing_support::RunResult;
 
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 TEST(DumpMap, PrintsTheTablesOfASampleTownOnChipsetFive) {
   const RunResult r = RunQrzt("--dump-map 511");
   ASSERT_EQ(r.status, 0);
-  const std::string& j = r.out;
+  const std::string& j = r.output;
   EXPECT_EQ(j.front(), '{');
   EXPECT_EQ(j.substr(j.size() - 2), "}\n");
   EXPECT_TRUE(Has(j, "\"map\":511,\"width\":40,\"height\":40,\"chipset\":5,")) << j.substr(0, 200);
@@ -46,12 +34,12 @@ TEST(DumpMap, PrintsTheTablesOfASampleTownOnChipsetFive) {
 TEST(DumpMap, PrintsCommandsAndAnEncounterList) {
   RunResult r = RunQrzt("--dump-map 105 --flags 218=1,233=1");
   ASSERT_EQ(r.status, 0);
-  EXPECT_TRUE(Has(r.out, "\"chipset\":13,\"encounterRange\":[15,40]"));
-  EXPECT_TRUE(Has(r.out, "{\"layer\":0,\"cells\":[[0,0,499],[88,18,1]]}"));
-  EXPECT_TRUE(Has(r.out, "\"commands\":[{\"index\":1,\"code\":7,\"next\":0,\"continue\":0,\"text\":\"0301 037 030 3 1\"}]"));
+  EXPECT_TRUE(Has(r.output, "\"chipset\":13,\"encounterRange\":[15,40]"));
+  EXPECT_TRUE(Has(r.output, "{\"layer\":0,\"cells\":[[0,0,499],[88,18,1]]}"));
+  EXPECT_TRUE(Has(r.output, "\"commands\":[{\"index\":1,\"code\":7,\"next\":0,\"continue\":0,\"text\":\"0301 037 030 3 1\"}]"));
   r = RunQrzt("--dump-map 504");
   ASSERT_EQ(r.status, 0);
-  EXPECT_TRUE(Has(r.out, "\"encounterRange\":[10,30],\"encounters\":[[3,5],[2,6],[1,7]]")) << r.out.substr(0, 200);
+  EXPECT_TRUE(Has(r.output, "\"encounterRange\":[10,30],\"encounters\":[[3,5],[2,6],[1,7]]")) << r.output.substr(0, 200);
 }
 
 TEST(DumpMap, BadArgumentsAndMissingMapsSayWhatIsWrong) {
@@ -70,7 +58,7 @@ TEST(DumpMap, BadArgumentsAndMissingMapsSayWhatIsWrong) {
     SCOPED_TRACE(c.args);
     const RunResult r = RunQrzt(c.args, true);
     EXPECT_EQ(r.status, c.status);
-    EXPECT_TRUE(Has(r.out, c.expect)) << r.out;
+    EXPECT_TRUE(Has(r.output, c.expect)) << r.output;
   }
 }
 

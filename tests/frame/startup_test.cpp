@@ -8,6 +8,7 @@
 
 #include "frame/game.h"
 #include "frame/startup.h"
+#include "support/run_program.h"
 
 namespace qrzt {
 namespace {
@@ -34,11 +35,8 @@ TEST(DisplayCode, OnlyARemainderOfOneGivesAWindow) {
 class StartupTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(QRZT_TEST_TMP) / ("startup-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    for (const auto& e : fs::directory_iterator(QRZT_SAMPLE_DATA_DIR))
-      if (e.path().filename() != "config.txt") fs::create_symlink(e.path(), dir_ / e.path().filename());
+    dir_ = testing_support::LinkedSampleData(
+        "startup-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()), "config.txt");
   }
   void TearDown() override { fs::remove_all(dir_); }
 

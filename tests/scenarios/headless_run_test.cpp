@@ -7,39 +7,21 @@
 #include <fstream>
 #include <string>
 
+#include "support/run_program.h"
 #include "platform/picture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status;
-  std::string output;  // standard output and error together
-};
-
-RunResult RunGame(const std::string& args) {
-  const std::string command = std::string(QRZT_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return {-1, "popen failed"};
-  std::string out;
-  std::array<char, 512> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-  const int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-fs::path TempDir(const std::string& name) {
-  const fs::path dir = fs::path(QRZT_TEST_TMP) / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+using qrzt::testing_support::RunQrzt;
+using qrzt::testing_support::RunResult;
+using qrzt::testing_support::ScratchDir;
 
 TEST(HeadlessRun, RunsItsFramesAndWritesAScreenshot) {
-  const fs::path dir = TempDir("headless-shot");
+  const fs::path dir = ScratchDir("headless-shot");
   const fs::path shot = dir / "frame.png";
-  const RunResult r = RunGame("--headless --frames 30 --seed 1 --shot 10:" + shot.string());
+  const RunResult r = RunQrzt("--headless --frames 30 --seed 1 --shot 10:" + shot.string());
   ASSERT_EQ(r.status, 0) << r.output;
   const auto picture = platform::LoadPicture(shot);
   EXPECT_EQ(picture->Width(), 320);
@@ -47,17 +29,17 @@ TEST(HeadlessRun, RunsItsFramesAndWritesAScreenshot) {
 }
 
 TEST(HeadlessRun, EscInTheInputScriptEndsTheProgram) {
-  const fs::path dir = TempDir("headless-esc");
+  const fs::path dir = ScratchDir("headless-esc");
   std::ofstream(dir / "keys.txt") << "# leave early\n3 Esc\n";
   const fs::path shot = dir / "late.png";
-  const RunResult r = RunGame("--headless --frames 100 --input " + (dir / "keys.txt").string() +
+  const RunResult r = RunQrzt("--headless --frames 100 --input " + (dir / "keys.txt").string() +
                           " --shot 50:" + shot.string());
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_FALSE(fs::exists(shot));
 }
 
 TEST(HeadlessRun, BadInputEndsWithAMessageNamingIt) {
-  const fs::path dir = TempDir("headless-bad");
+  const fs::path dir = ScratchDir("headless-bad");
   std::ofstream(dir / "keys.txt") << "5 Jump\n";
   const struct {
     std::string args, expect;
@@ -70,7 +52,7 @@ TEST(HeadlessRun, BadInputEndsWithAMessageNamingIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
-    const RunResult r = RunGame(c.args);
+    const RunResult r = RunQrzt(c.args);
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find(c.expect), std::string::npos) << r.output;
   }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "frame/frame_loop.h"
+#include "support/run_program.h"
 #include "frame/game.h"
 #include "frame/save_file.h"
 #include "frame/saves.h"
@@ -22,30 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status;
-  std::string output;
-};
-
-RunResult RunGame(const std::string& args) {
-  const std::string command = std::string(QRZT_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return {-1, "popen failed"};
-  std::string out;
-  std::array<char, 512> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-  const int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using testing_support::RunQrzt;
+using testing_support::RunResult;
 
 // A data folder of the test's own: the sample data linked in, so that the
 // save files the run writes stay here.
 fs::path DataDir(const std::string& name) {
-  const fs::path dir = fs::path(QRZT_TEST_TMP) / ("title-scenario-" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  for (const auto& e : fs::directory_iterator(QRZT_SAMPLE_DATA_DIR)) fs::create_symlink(e.path(), dir / e.path().filename());
-  return dir;
+  return testing_support::LinkedSampleData("title-scenario-" + name);
 }
 
 void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
@@ -58,7 +42,7 @@ TEST(TitleScenario, ANewGameFromTheTitleWalksOnMap504) {
   const fs::path dir = DataDir("new-game");
   WriteText(dir / "keys.txt", std::string(kToTheTitle) + "30 X\n60-75 Down\n");
   const fs::path state = dir / "state.dat";
-  const RunResult r = RunGame("--headless --frames 100 --seed 1 --data " + dir.string() + " --input " +
+  const RunResult r = RunQrzt("--headless --frames 100 --seed 1 --data " + dir.string() + " --input " +
                               (dir / "keys.txt").string() + " --state-out " + state.string());
   ASSERT_EQ(r.status, 0) << r.output;
   const auto s = ReadSaveFile(state);
@@ -90,7 +74,7 @@ TEST(TitleScenario, ASlotLoadsFromTheTitleAndRunsOnWithLoad) {
   const fs::path dir = DataDir("load");
   WriteText(dir / "keys.txt", std::string(kToTheTitle) + "30 X\n60-67 Down\n");
   const fs::path first = dir / "first.dat";
-  ASSERT_EQ(RunGame("--headless --frames 80 --seed 2 --data " + dir.string() + " --input " +
+  ASSERT_EQ(RunQrzt("--headless --frames 80 --seed 2 --data " + dir.string() + " --input " +
                     (dir / "keys.txt").string() + " --state-out " + first.string())
                 .status,
             0);
@@ -100,7 +84,7 @@ TEST(TitleScenario, ASlotLoadsFromTheTitleAndRunsOnWithLoad) {
   // The title's cursor starts on slot 1 (used last): X asks, X loads.
   WriteText(dir / "keys.txt", std::string(kToTheTitle) + "30 X\n45 X\n");
   const fs::path loaded = dir / "loaded.dat";
-  RunResult r = RunGame("--headless --frames 70 --seed 3 --data " + dir.string() + " --input " +
+  RunResult r = RunQrzt("--headless --frames 70 --seed 3 --data " + dir.string() + " --input " +
                         (dir / "keys.txt").string() + " --state-out " + loaded.string());
   ASSERT_EQ(r.status, 0) << r.output;
   auto s = ReadSaveFile(loaded);
@@ -112,7 +96,7 @@ TEST(TitleScenario, ASlotLoadsFromTheTitleAndRunsOnWithLoad) {
   // The same state started with --load, one step up.
   WriteText(dir / "keys.txt", "5-12 Up\n");
   const fs::path again = dir / "again.dat";
-  r = RunGame("--headless --frames 30 --seed 3 --data " + dir.string() + " --load " + loaded.string() +
+  r = RunQrzt("--headless --frames 30 --seed 3 --data " + dir.string() + " --load " + loaded.string() +
               " --input " + (dir / "keys.txt").string() + " --state-out " + again.string());
   ASSERT_EQ(r.status, 0) << r.output;
   s = ReadSaveFile(again);
@@ -125,12 +109,12 @@ TEST(TitleScenario, ADamagedLoadFileEndsWithAMessageNamingIt) {
   const fs::path bad = dir / "bad.dat";
   WriteText(bad, "not a save");
   const fs::path state = dir / "state.dat";
-  const RunResult r = RunGame("--headless --frames 5 --data " + dir.string() + " --load " + bad.string() +
+  const RunResult r = RunQrzt("--headless --frames 5 --data " + dir.string() + " --load " + bad.string() +
                               " --state-out " + state.string());
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("bad.dat"), std::string::npos) << r.output;
   EXPECT_FALSE(fs::exists(state));
-  EXPECT_NE(RunGame("--headless --frames 5 --load").output.find("--load needs"), std::string::npos);
+  EXPECT_NE(RunQrzt("--headless --frames 5 --load").output.find("--load needs"), std::string::npos);
 }
 
 // The title on screen: slot 1's panel shows the faces of its members.

@@ -124,12 +124,16 @@ bool DrawDungeonChip(Canvas& canvas, int c) {
   }
 }
 
+// The generator leaves the party where the map change put it, which may be
+// solid rock: rock stays walkable so that the party (the development start
+// keeps (20, 20) wherever the rooms fall) can always walk out to the rooms.
 int16_t DungeonChipPass(int16_t set, int c) {
   if (set != kDungeonChipset) return -1;
   switch (c) {
     case chip::Floor: case chip::FloorOverRightWall: case chip::FloorOverWall: case chip::FloorOverLeftWall:
+    case chip::Rock:
       return 0;
-    case chip::Rock: case chip::RightWallEnd: case chip::RightWall: case chip::LeftWall:
+    case chip::RightWallEnd: case chip::RightWall: case chip::LeftWall:
     case chip::TopRightCorner: case chip::WallTopLeft: case chip::WallTop: case chip::WallTopRight:
     case chip::LeftWallEnd: case chip::WallFaceLeft: case chip::WallFace: case chip::WallFaceRight:
     case chip::TopLeftCorner:

@@ -4,6 +4,7 @@
 // full-screen effects. Most only set a value the field acts on in the
 // following frames; the steps, waits and shakes ask for a wait.
 #include "events/commands.h"
+#include "events/screen_effects.h"
 #include "events/script_faults.h"
 #include "events/script_text.h"
 #include "field/event_grid.h"
@@ -252,10 +253,7 @@ int32_t OpLoadPicture(Game& g, std::string_view arg) {
 int32_t OpStartEffect(Game& g, std::string_view arg) {
   const int32_t slot = ArgField(arg, 1, 2);
   if (!CommandIndexInTable(g, slot, kEffectSlots, "effect slot")) return 0;
-  ScreenEffectSlotsT& slots = g.events.ScreenEffectSlots;
-  slots.EffectSlotId(slot) = Wrap16(ArgField(arg, 6, 3));
-  slots.EffectSlotFrame(slot) = 1;
-  slots.EffectSlotLayer(slot) = Wrap16(ArgField(arg, 4, 1));
+  StartScreenEffect(g, slot, ArgField(arg, 4, 1), ArgField(arg, 6, 3));
   return 0;
 }
 

@@ -1,6 +1,8 @@
 // The dungeon generator: the same seed gives the same dungeon, rooms and
 // tiles keep their bounds, every room is reachable, the wall chips follow
 // their neighbours, and the development start stands on a drawn map 499.
+#include "support/run_program.h"
+#include "support/started_game.h"
 #include "field/dungeon.h"
 
 #include <gtest/gtest.h>
@@ -244,22 +246,11 @@ TEST(DungeonCorridors, ARunWithoutADividerStopsAtTheGridsEdge) {
 
 // The development start (display code 4701) enters map 499 and draws it.
 TEST(DungeonScenario, TheDevelopmentStartStandsInAGeneratedDungeon) {
-  const fs::path data = fs::path(QRZT_TEST_TMP) / "dungeon-dev-data";
-  fs::remove_all(data);
-  fs::create_directories(data);
-  for (const auto& entry : fs::directory_iterator(QRZT_SAMPLE_DATA_DIR)) {
-    if (entry.path().filename() == "config.txt") continue;
-    fs::create_symlink(entry.path(), data / entry.path().filename());
-  }
+  const fs::path data = testing_support::LinkedSampleData("dungeon-dev-data", "config.txt");
   std::ofstream(data / "config.txt") << "4701\r\n6\r\n2\r\n";
 
-  auto game = std::make_unique<Game>();
+  auto game = testing_support::StartedGame(5, data);
   Game& g = *game;
-  g.host.data = platform::DataFolder(data);
-  g.host.options.seeded = true;
-  g.host.options.seed = 5;
-  Form_Load(g);
-  InitGame(g);
   ASSERT_EQ(g.settings.DebugMode, 1);
   ASSERT_EQ(g.frame.GameMode, ModeField);
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(RunFrame(g));

@@ -1,6 +1,7 @@
 // The world overview on the sample data: modes 20, 21 and 22 in turn, the
 // world's colours from chip set 13's attributes, the markers of places,
 // vehicles and party, and the way back to the field's chip set.
+#include "support/started_game.h"
 #include "field/world_view.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +25,8 @@ using platform::RgbTo565;
 class WorldViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_ = std::make_unique<Game>();
+    g_ = testing_support::StartedGame(11);
     Game& g = *g_;
-    g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
-    g.host.options.seeded = true;
-    g.host.options.seed = 11;
-    Form_Load(g);
-    InitGame(g);
     // On a town map of chip set 2, having left the world from sector 107.
     g.frame.GameMode = ModeField;
     g.play.CurrentMapId = 504;
@@ -190,13 +186,8 @@ TEST_F(WorldViewTest, ParkedVehiclesBlinkOnTheirSectors) {
 // The sample world's second half with its places, for the eye: written to
 // world-view.png in the test folder.
 TEST(WorldViewScreen, TheSampleSecondWorldWithItsPlaces) {
-  auto game = std::make_unique<Game>();
+  auto game = testing_support::StartedGame(11);
   Game& g = *game;
-  g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
-  g.host.options.seeded = true;
-  g.host.options.seed = 11;
-  Form_Load(g);
-  InitGame(g);
   g.EventFlags[218] = 1;
   for (int p = 1; p < 200; ++p) g.play.PlaceStatus[static_cast<size_t>(p)] = static_cast<int16_t>(p % 4);
   g.play.CurrentMapId = 131;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "support/started_game.h"
 #include "field/sprites.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
@@ -33,13 +34,8 @@ int Differences(const platform::Surface& screen, int x, int y, const platform::S
 }
 
 TEST(FieldScenario, ASampleTownShowsItsTilesTheLeaderAndItsObjects) {
-  auto game = std::make_unique<Game>();
+  auto game = testing_support::StartedGame(3);
   Game& g = *game;
-  g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
-  g.host.options.seeded = true;
-  g.host.options.seed = 3;
-  Form_Load(g);
-  InitGame(g);
   // Straight into the field of map 511 at (6, 5), as a loaded game would be.
   g.frame.GameMode = ModeField;
   g.play.CurrentMapId = 511;

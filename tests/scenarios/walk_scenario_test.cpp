@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "support/started_game.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/startup.h"
@@ -134,13 +135,8 @@ TEST(WalkScenario, TheLeaderWalksRoundAWallOntoADoorAndBack) {
 // starts only at rest, and until the battle engine exists the battle ends
 // at once and the walk goes on with a new threshold.
 TEST(WalkScenario, ARandomBattleStartsAtRestAndTheFieldResumes) {
-  auto game = std::make_unique<Game>();
+  auto game = testing_support::StartedGame(11);
   Game& g = *game;
-  g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
-  g.host.options.seeded = true;
-  g.host.options.seed = 11;
-  Form_Load(g);
-  InitGame(g);
   g.host.script = InputScript::Parse("2-185 Right\n186-369 Left\n370-553 Right\n", "pace");
   g.frame.GameMode = ModeField;
   g.play.CurrentMapId = 525;  // 30 x 31, encounters 10..30 steps

@@ -16,11 +16,36 @@ struct ActionQueueTable : Table2<int16_t, 21, 21> {
   int16_t Actor(int i) const { return (*this)(i, 0); }
 };
 
-// Status numbers of FighterStatus that several subsystems name.
-enum StatusNumber : int {
-  StatusLevelOne = 17, StatusPoison = 31, StatusSilence = 32, StatusBlind = 34,
-  StatusPetrify = 37, StatusNoDefence = 49,
+// Status numbers of FighterStatus (fighter x status 0..99). A value of 0 is
+// off, 1..19999 ticks left, 20000 lasting, 20000 + k a lasting coded value.
+// Every subsystem names statuses through this one enum.
+enum Status : int {
+  StatusBerserk = 2,
+  StatusStop = 4,
+  StatusImmunity = 14,
+  StatusGuardStance = 15,    // 20016: a stance that adds 30 to defence
+  StatusLevelOne = 17,
+  StatusSlow = 21,
+  StatusHaste = 22,
+  StatusBlade = 24,
+  StatusWard = 25,
+  StatusControlLink = 26,    // with 27 and 28 on a commanded enemy
+  StatusControlGroup = 27,
+  StatusControlTarget = 28,
+  StatusHelper = 30,
+  StatusPoison = 31,
+  StatusSilence = 32,
+  StatusBlind = 34,
+  StatusConfusion = 35,
+  StatusPetrify = 37,
+  StatusHalfGuard = 40,      // no defence, half magic defence
+  StatusHelperTimer = 45,
+  StatusNoDefence = 49,
+  StatusElementNulledFirst = 61,    // 61..69: element 1..9 nulled
+  StatusElementWeakFirst = 71,      // 71..79: weakness to element 1..9
+  StatusVulnerable = 81,
 };
+constexpr int kStatusCount = 100;
 
 #define QRZT_BATTLE_COLUMN(T, name, col)                \
   static constexpr int name##Column = col;              \

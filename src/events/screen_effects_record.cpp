@@ -9,7 +9,7 @@
 
 #include "events/screen_effects_recipes.h"
 #include "platform/keyboard.h"
-#include "ui/member_stats.h"
+#include "party/member_stats.h"
 
 namespace qrzt::fx {
 

@@ -9,7 +9,7 @@
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
-#include "ui/status_rules.h"
+#include "party/status_rules.h"
 
 namespace qrzt {
 

@@ -12,8 +12,8 @@
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
-#include "ui/member_stats.h"
-#include "ui/status_rules.h"
+#include "party/member_stats.h"
+#include "party/status_rules.h"
 
 namespace qrzt {
 

@@ -13,8 +13,8 @@
 #include "frame/inventory.h"
 #include "frame/music.h"
 #include "platform/keyboard.h"
-#include "ui/fighter_stats.h"
-#include "ui/member_stats.h"
+#include "party/fighter_stats.h"
+#include "party/member_stats.h"
 
 namespace qrzt {
 

@@ -9,7 +9,7 @@
 #include "field/map_draw.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
-#include "ui/fighter_stats.h"
+#include "party/fighter_stats.h"
 
 namespace qrzt {
 

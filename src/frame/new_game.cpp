@@ -8,9 +8,9 @@
 #include "frame/inventory.h"
 #include "frame/music.h"
 #include "frame/settings.h"
-#include "ui/guest_party.h"
-#include "ui/member_stats.h"
-#include "ui/new_game_data.h"
+#include "party/guest_party.h"
+#include "party/member_stats.h"
+#include "party/new_game_data.h"
 
 namespace qrzt {
 

@@ -11,7 +11,7 @@
 #include "frame/settings.h"
 #include "frame/title.h"
 #include "platform/files.h"
-#include "ui/field_use.h"
+#include "party/field_use.h"
 
 namespace qrzt {
 

@@ -14,8 +14,8 @@
 #include "frame/music.h"
 #include "frame/saves.h"
 #include "frame/settings.h"
-#include "ui/inventory_order.h"
-#include "ui/new_game_data.h"
+#include "party/inventory_order.h"
+#include "party/new_game_data.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

@@ -5,7 +5,7 @@
 
 #include "frame/basic_math.h"
 #include "frame/game.h"
-#include "ui/job_rules.h"
+#include "party/job_rules.h"
 
 namespace qrzt {
 

@@ -6,7 +6,7 @@
 
 #include "frame/basic_math.h"
 #include "frame/game.h"
-#include "ui/fighter_stats.h"
+#include "party/fighter_stats.h"
 #include "ui/menu_list.h"
 
 namespace qrzt {

@@ -14,7 +14,7 @@
 #include "events/registration.h"
 #include "frame/game.h"
 #include "frame/music.h"
-#include "ui/member_stats.h"
+#include "party/member_stats.h"
 
 namespace qrzt {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "frame/game.h"
 #include "frame/new_game.h"
-#include "ui/member_stats.h"
+#include "party/member_stats.h"
 
 namespace qrzt {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/inventory_order.h"
+#include "party/inventory_order.h"
 
 #include <cstddef>
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "ui/member_stats.h"
+#include "party/member_stats.h"
 
 namespace qrzt {
 

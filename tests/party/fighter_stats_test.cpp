@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "frame/game.h"
-#include "ui/fighter_stats.h"
+#include "party/fighter_stats.h"
 
 namespace qrzt {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "frame/game.h"
-#include "ui/status_rules.h"
+#include "party/status_rules.h"
 
 namespace qrzt {
 namespace {

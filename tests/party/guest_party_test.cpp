@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "frame/game.h"
-#include "ui/guest_party.h"
+#include "party/guest_party.h"
 
 namespace qrzt {
 namespace {

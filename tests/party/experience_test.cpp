@@ -1,6 +1,6 @@
 // Experience and level-ups: the rate abilities, the cap, several levels at
 // once and the growth of the six bases by job or by ability.
-#include "ui/experience.h"
+#include "party/experience.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ui/experience.h"
+#include "party/experience.h"
 
 #include "frame/game.h"
-#include "ui/fighter_stats.h"
+#include "party/fighter_stats.h"
 
 namespace qrzt {
 

@@ -1,4 +1,4 @@
-#include "ui/status_rules.h"
+#include "party/status_rules.h"
 
 #include <array>
 

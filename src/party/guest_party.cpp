@@ -1,4 +1,4 @@
-#include "ui/guest_party.h"
+#include "party/guest_party.h"
 
 #include <array>
 #include <utility>

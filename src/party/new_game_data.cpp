@@ -1,9 +1,9 @@
-#include "ui/new_game_data.h"
+#include "party/new_game_data.h"
 
 #include <array>
 
 #include "frame/game.h"
-#include "ui/member_stats.h"
+#include "party/member_stats.h"
 
 namespace qrzt {
 

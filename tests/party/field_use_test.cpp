@@ -10,8 +10,8 @@
 
 #include "frame/game.h"
 #include "frame/music.h"
-#include "ui/field_use.h"
-#include "ui/member_stats.h"
+#include "party/field_use.h"
+#include "party/member_stats.h"
 
 namespace qrzt {
 namespace {

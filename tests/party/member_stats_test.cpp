@@ -8,7 +8,7 @@
 #include <string>
 
 #include "frame/game.h"
-#include "ui/member_stats.h"
+#include "party/member_stats.h"
 
 namespace qrzt {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/member_stats.h"
+#include "party/member_stats.h"
 
 #include <array>
 #include <cmath>
 
 #include "frame/game.h"
-#include "ui/fighter_stats.h"
+#include "party/fighter_stats.h"
 
 namespace qrzt {
 

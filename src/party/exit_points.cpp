@@ -1,4 +1,4 @@
-#include "ui/exit_points.h"
+#include "party/exit_points.h"
 
 #include "frame/game.h"
 

@@ -1,4 +1,4 @@
-#include "ui/field_use.h"
+#include "party/field_use.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -9,10 +9,10 @@
 #include "frame/inventory.h"
 #include "frame/music.h"
 #include "frame/settings.h"
-#include "ui/exit_points.h"
-#include "ui/fighter_stats.h"
-#include "ui/member_stats.h"
-#include "ui/status_rules.h"
+#include "party/exit_points.h"
+#include "party/fighter_stats.h"
+#include "party/member_stats.h"
+#include "party/status_rules.h"
 
 namespace qrzt {
 

@@ -1,6 +1,6 @@
 // Job, equipment and recipe rules on a small fixture: a few named items of
 // each kind, one job that may equip them, and members set up per case.
-#include "ui/job_rules.h"
+#include "party/job_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "frame/game.h"
-#include "ui/inventory_order.h"
+#include "party/inventory_order.h"
 #include "ui/menu_list.h"
 
 namespace qrzt {

@@ -1,4 +1,4 @@
-#include "ui/fighter_stats.h"
+#include "party/fighter_stats.h"
 
 #include <array>
 

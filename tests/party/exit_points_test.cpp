@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frame/game.h"
-#include "ui/exit_points.h"
+#include "party/exit_points.h"
 
 namespace qrzt {
 namespace {

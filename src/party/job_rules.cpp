@@ -1,11 +1,11 @@
-#include "ui/job_rules.h"
+#include "party/job_rules.h"
 
 #include <array>
 
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
-#include "ui/fighter_stats.h"
+#include "party/fighter_stats.h"
 #include "ui/menu_list.h"
 
 namespace qrzt {

@@ -21,6 +21,7 @@ struct ActionQueueTable : Table2<int16_t, 21, 21> {
 // Every subsystem names statuses through this one enum.
 enum Status : int {
   StatusBerserk = 2,
+  StatusFloat = 3,           // hovers: counts as creature family 1
   StatusStop = 4,
   StatusImmunity = 14,
   StatusGuardStance = 15,    // 20016: a stance that adds 30 to defence
@@ -38,7 +39,9 @@ enum Status : int {
   StatusBlind = 34,
   StatusConfusion = 35,
   StatusPetrify = 37,
+  StatusShrunk = 39,
   StatusHalfGuard = 40,      // no defence, half magic defence
+  StatusUndead = 41,         // healing turns against it, as against creature family 3
   StatusHelperTimer = 45,
   StatusNoDefence = 49,
   StatusElementNulledFirst = 61,    // 61..69: element 1..9 nulled
@@ -47,60 +50,59 @@ enum Status : int {
 };
 constexpr int kStatusCount = 100;
 
-#define QRZT_BATTLE_COLUMN(T, name, col)                \
-  static constexpr int name##Column = col;              \
-  T& name(int f) { return (*this)(f, col); }            \
-  const T& name(int f) const { return (*this)(f, col); }
-
 // Per fighter 0..11 (0..3 the party rows, 4..11 the enemies) a row of Long
 // values; outside battle the rows keep the values of the last battle.
 struct FighterRecordTable : Table2<int32_t, 12, 30> {
-  QRZT_BATTLE_COLUMN(int32_t, DataId, 0)  // enemy id, or a member's character code
-  QRZT_BATTLE_COLUMN(int32_t, X, 1)       // 0 = the slot holds no fighter
-  QRZT_BATTLE_COLUMN(int32_t, Y, 2)
-  QRZT_BATTLE_COLUMN(int32_t, Width, 3)
-  QRZT_BATTLE_COLUMN(int32_t, Height, 4)
-  QRZT_BATTLE_COLUMN(int32_t, LevelBonus, 5)
-  QRZT_BATTLE_COLUMN(int32_t, Hp, 6)      // 0 = fallen
-  QRZT_BATTLE_COLUMN(int32_t, MaxHpBonus, 7)
-  QRZT_BATTLE_COLUMN(int32_t, Mp, 8)
-  QRZT_BATTLE_COLUMN(int32_t, MaxMpBonus, 9)
-  QRZT_BATTLE_COLUMN(int32_t, StrengthBonus, 10)
-  QRZT_BATTLE_COLUMN(int32_t, VitalityBonus, 11)
-  QRZT_BATTLE_COLUMN(int32_t, SpeedBonus, 12)
-  QRZT_BATTLE_COLUMN(int32_t, MagicBonus, 13)
-  QRZT_BATTLE_COLUMN(int32_t, EvadeBonus, 14)
-  QRZT_BATTLE_COLUMN(int32_t, AttackBonus, 16)
-  QRZT_BATTLE_COLUMN(int32_t, DefenceBonus, 17)
-  QRZT_BATTLE_COLUMN(int32_t, MagicDefenceBonus, 18)
-  QRZT_BATTLE_COLUMN(int32_t, Gauge, 19)  // time gauge 1400..6400, 6400 full
-  QRZT_BATTLE_COLUMN(int32_t, Row, 20)
+  QRZT_COLUMN(int32_t, DataId, 0)  // enemy id, or a member's character code
+  QRZT_COLUMN(int32_t, X, 1)       // 0 = the slot holds no fighter
+  QRZT_COLUMN(int32_t, Y, 2)
+  QRZT_COLUMN(int32_t, Width, 3)
+  QRZT_COLUMN(int32_t, Height, 4)
+  QRZT_COLUMN(int32_t, LevelBonus, 5)
+  QRZT_COLUMN(int32_t, Hp, 6)      // 0 = fallen
+  QRZT_COLUMN(int32_t, MaxHpBonus, 7)
+  QRZT_COLUMN(int32_t, Mp, 8)
+  QRZT_COLUMN(int32_t, MaxMpBonus, 9)
+  QRZT_COLUMN(int32_t, StrengthBonus, 10)
+  QRZT_COLUMN(int32_t, VitalityBonus, 11)
+  QRZT_COLUMN(int32_t, SpeedBonus, 12)
+  QRZT_COLUMN(int32_t, MagicBonus, 13)
+  QRZT_COLUMN(int32_t, EvadeBonus, 14)
+  QRZT_COLUMN(int32_t, AttackBonus, 16)
+  QRZT_COLUMN(int32_t, DefenceBonus, 17)
+  QRZT_COLUMN(int32_t, MagicDefenceBonus, 18)
+  QRZT_COLUMN(int32_t, Gauge, 19)  // time gauge 1400..6400, 6400 full
+  QRZT_COLUMN(int32_t, Row, 20)
 };
 
 // Battle-only values per fighter and column.
 struct FighterFlagsTable : Table2<int16_t, 12, 100> {
-  QRZT_BATTLE_COLUMN(int16_t, Absent, 19)  // above 0: takes no part in the battle
+  QRZT_COLUMN(int16_t, Absent, 19)  // above 0: takes no part in the battle
 };
 
 // Per target of the running action.
 struct HitStateTable : Table2<int32_t, 12, 8> {
-  QRZT_BATTLE_COLUMN(int32_t, AnimCounter, 0)
-  QRZT_BATTLE_COLUMN(int32_t, NumberFrame, 1)
-  QRZT_BATTLE_COLUMN(int32_t, Amount, 2)      // damage above 0, healing below 0
-  QRZT_BATTLE_COLUMN(int32_t, Outcome, 3)
-  QRZT_BATTLE_COLUMN(int32_t, AnimDelay, 4)
-  QRZT_BATTLE_COLUMN(int32_t, WasActive, 5)   // 1: active when the running action started
-  QRZT_BATTLE_COLUMN(int32_t, FallCounter, 6)
-  QRZT_BATTLE_COLUMN(int32_t, CounterQueued, 7)
+  QRZT_COLUMN(int32_t, AnimCounter, 0)
+  QRZT_COLUMN(int32_t, NumberFrame, 1)
+  QRZT_COLUMN(int32_t, Amount, 2)      // damage above 0, healing below 0
+  QRZT_COLUMN(int32_t, Outcome, 3)
+  QRZT_COLUMN(int32_t, AnimDelay, 4)
+  QRZT_COLUMN(int32_t, WasActive, 5)   // 1: active when the running action started
+  QRZT_COLUMN(int32_t, FallCounter, 6)
+  QRZT_COLUMN(int32_t, CounterQueued, 7)
 };
 
-#undef QRZT_BATTLE_COLUMN
-
-// Battle-wide values; the shared indexes are named.
+// Battle-wide values; the slots that other subsystems touch are named.
 struct BattleVarsTable : Table1<int32_t, 100> {
-  static constexpr int ReactionPhaseIndex = 4;  // 1 or more while queued reactions run
-  int32_t& ReactionPhase() { return (*this)[ReactionPhaseIndex]; }
-  int32_t ReactionPhase() const { return (*this)[ReactionPhaseIndex]; }
+  QRZT_SLOT(int32_t, ReactionPhase, 4)  // 1 or more while queued reactions run
+  // Written by a new game (1, 7 and 5) and read by nothing built so far.
+  QRZT_SLOT(int32_t, NewGameValue1, 32)
+  QRZT_SLOT(int32_t, NewGameValue2, 33)
+  QRZT_SLOT(int32_t, NewGameValue3, 34)
+  // 1 after a new game, 0 after a load; the save screen's parked game keeps it.
+  QRZT_SLOT(int32_t, NewGameMark, 98)
+  // 1 after a load; the save screen's parked game keeps it.
+  QRZT_SLOT(int32_t, LoadMark, 99)
 };
 
 struct BattleState {

@@ -85,11 +85,21 @@ struct ShopTableT : Table2<int16_t, 100, 9> {
   int16_t ShopGoods(int r, int k) const { return (*this)(r, 1 + k); }
 };
 
+// The runner record that ties the field and the interpreter together:
+// eleven slots as the game holds them, 8..10 unused.
+struct EventStateT : Table1<int16_t, 11> {
+  QRZT_SLOT(int16_t, Command, 0)      // the command being run; 0 no event
+  QRZT_SLOT(int16_t, TileX, 1)        // the running event's tile
+  QRZT_SLOT(int16_t, TileY, 2)
+  QRZT_SLOT(int16_t, Wait, 3)         // frames left before the next command may run
+  QRZT_SLOT(int16_t, MessageOpen, 4)  // 1 while the message window is open
+  QRZT_SLOT(int16_t, Pending, 5)      // the command to run once the wait and message are over; 0 none
+  QRZT_SLOT(int16_t, Layer, 6)        // the running event's layer 0..9
+  QRZT_SLOT(int16_t, TalkFacing, 7)   // the facing given to the examined character; 0 none
+};
+
 struct EventsState {
-  // The runner record: 0 the command being run (0 none), 1 and 2 the
-  // event's tile, 3 wait frames, 4 message open, 5 the command waiting to
-  // run, 6 the event's layer, 7 the facing given to the examined character.
-  std::array<int16_t, 11> EventState{};
+  EventStateT EventState{};
 
   ScriptTableT ScriptTable;
   Table1<std::string, 1000> ScriptText{};

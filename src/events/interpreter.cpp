@@ -1,11 +1,13 @@
 #include "events/interpreter.h"
 
+#include <algorithm>
 #include <array>
 
 #include "events/commands.h"
 #include "events/message_window.h"
 #include "events/script_faults.h"
 #include "events/script_text.h"
+#include "frame/basic_math.h"
 #include "frame/game.h"
 #include "platform/keyboard.h"
 
@@ -111,18 +113,33 @@ void RunEventScript(Game& g, int16_t& command) {
     if (const EventCommand run_command = EventCommandOf(table.ScriptCode(command))) {
       wait = run_command(g, g.events.ScriptText[text_index]);
     }
-    if (wait > 0 && state[3] < wait) state[3] = static_cast<int16_t>(wait > INT16_MAX ? INT16_MAX : wait);
+    if (wait > 0 && state.Wait() < wait) state.Wait() = static_cast<int16_t>(wait > INT16_MAX ? INT16_MAX : wait);
     // The command may have moved the current index (the leader's step can
     // start the event of the tile it is on; the end of the game erases it).
     if (command < 0 || command >= kScriptCount) return;
     const int16_t next = table.ScriptNext(command);
     const int16_t chained = table.ScriptContinue(command);
-    if (next > 0 && chained == 0) state[5] = next;
+    if (next > 0 && chained == 0) state.Pending() = next;
     if (EscapeDown(g) || chained == 0 || next == 0) return;
     command = next;
   }
   ReportCommandFault(g, "a chain of %d same-frame commands loops; the event ends", kMaxChainedCommands);
-  state[5] = 0;
+  state.Pending() = 0;
+}
+
+void ContinueEvent(Game& g) {
+  auto& state = g.events.EventState;
+  auto& vars = g.GameVars;
+  if (state.Wait() != 0 || state.MessageOpen() != 0) return;
+  if (state.Pending() == 0) {
+    std::fill(vars.begin(), vars.begin() + kEventScopedGameVars, 0);
+    std::fill(state.begin(), state.begin() + EventStateT::PendingIndex + 1, int16_t{0});
+    return;
+  }
+  if (vars[ChoiceAnswer] == 1) state.Pending() = Wrap16(vars[ChoiceTarget]);
+  state.Command() = state.Pending();
+  state.Pending() = 0;
+  RunEventScript(g, state.Command());
 }
 
 std::string PrepareMessage(const Game& g, std::string text) {
@@ -140,7 +157,7 @@ int32_t OpenMessage(Game& g, std::string_view text) {
   g.frame.MessageText = PrepareMessage(g, std::string(text));
   g.events.MessageReveal = 1;
   DrawMessageWindow(g, g.frame.MessageText);
-  g.events.EventState[4] = 1;
+  g.events.EventState.MessageOpen() = 1;
   return 10;
 }
 

@@ -1,13 +1,14 @@
 // The event command interpreter and the message preparation that the
 // message and choice commands share.
 //
-// The field starts an event by putting its first command into EventState
-// element 0 and calling RunEventScript; the interpreter runs that command
-// and every command chained to it with the same-frame flag, keeps the
-// largest wait in element 3 and leaves the command to run next in element 5.
-// The field counts the wait down, lets the player close the message, and
-// calls the interpreter again with the pending command; with none pending
-// the event is over. Waits are state across frames: one call never waits.
+// The field starts an event by putting its first command into the runner
+// record's Command slot and calling RunEventScript; the interpreter runs
+// that command and every command chained to it with the same-frame flag,
+// keeps the largest wait in Wait and leaves the command to run next in
+// Pending. The field counts the wait down, lets the player close the
+// message, and takes the continuation step, which calls the interpreter
+// again with the pending command; with none pending the event is over.
+// Waits are state across frames: one call never waits.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +24,17 @@ struct Game;
 // frame and is stopped: the event ends.
 constexpr int kMaxChainedCommands = 1000;
 
-// Runs the command at the index (EventState element 0, which the field
-// passes) and every command chained to it in the same frame.
+// Runs the command at the index (the runner record's Command slot, which
+// the field passes) and every command chained to it in the same frame.
 void RunEventScript(Game& g, int16_t& command);
+
+// The continuation step, taken by the field every frame after its input and
+// drawing while no battle transition runs. Once the wait and the message
+// are over it runs the pending command (the choice's target when the second
+// answer was chosen) through RunEventScript; with none pending the event is
+// over, or none was running: the event-scoped GameVars slots and the runner
+// slots up to the pending command become 0.
+void ContinueEvent(Game& g);
 
 // A message's text as shown: "*1".."*4" become the four current names, the
 // colosseum prize token becomes the prize's name in brackets, and the three

@@ -10,7 +10,8 @@ namespace qrzt {
 void ReportCommandFault([[maybe_unused]] const Game& g, [[maybe_unused]] const char* format, ...) {
 #ifndef NDEBUG
   const auto& s = g.events.EventState;
-  std::fprintf(stderr, "qrzt: map %d, event at (%d, %d), command %d: ", g.play.CurrentMapId, s[1], s[2], s[0]);
+  std::fprintf(stderr, "qrzt: map %d, event at (%d, %d), command %d: ", g.play.CurrentMapId, s.TileX(), s.TileY(),
+               s.Command());
   va_list args;
   va_start(args, format);
   std::vfprintf(stderr, format, args);

@@ -9,8 +9,8 @@ namespace qrzt {
 
 struct Game;
 
-// A fault of the command being run (EventState element 0, on the event's
-// tile in elements 1 and 2); the message says what was done about it.
+// A fault of the command being run (the runner record's Command, on the
+// event's tile TileX, TileY); the message says what was done about it.
 void ReportCommandFault(const Game& g, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // A fault of an area script while it fills the current map's tables.
 void ReportScriptFault(const Game& g, const char* format, ...) __attribute__((format(printf, 2, 3)));

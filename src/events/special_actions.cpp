@@ -9,6 +9,7 @@
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
+#include "frame/random.h"
 #include "party/status_rules.h"
 
 namespace qrzt {
@@ -275,7 +276,7 @@ constexpr std::array<PrizeRule, 18> kPrizeRules{{
 
 int32_t DrawListedPrize(Game& g, int rank) {
   const std::span<const int16_t> list = kPrizeLists[static_cast<size_t>(rank)];
-  const auto k = static_cast<size_t>(Int(g.rnd.Next() * static_cast<float>(list.size())));
+  const auto k = static_cast<size_t>(RandomBelow(g.rnd, static_cast<int32_t>(list.size())));
   if (rank == 5 && k >= kRank5FirstFlagEntry && k < kRank5FirstFlagEntry + kRank5FlagEntries.size()) {
     const FlagEntry& e = kRank5FlagEntries[k - kRank5FirstFlagEntry];
     return g.EventFlags[static_cast<size_t>(e.flag)] == 1 ? e.when_set : e.when_clear;

@@ -26,7 +26,7 @@ bool WalkerSlotOk(const Game& g, int32_t slot) { return CommandIndexInTable(g, s
 // event: the trigger of the tile's active event, modulo 50.
 int32_t RunningEventWalker(Game& g) {
   const auto& state = g.events.EventState;
-  const int16_t e = GetActiveEventAt(g, state[1], state[2]);
+  const int16_t e = GetActiveEventAt(g, state.TileX(), state.TileY());
   return Mod(g.field.EventTable.EventTriggerOr0(e), 50);
 }
 

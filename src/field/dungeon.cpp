@@ -1,11 +1,11 @@
 #include "field/dungeon.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 
 #include "frame/game.h"
+#include "frame/random.h"
 
 namespace qrzt {
 
@@ -15,12 +15,6 @@ namespace {
 constexpr int16_t kRegionStart = 4;
 constexpr int16_t kRegionSize = 30;
 constexpr int kMinSplitSize = 7;
-
-// Int(range x r) for one draw r of the game's random source, taken in
-// double precision so that the result always stays below a positive range.
-int Draw(Game& g, int range) {
-  return static_cast<int>(std::floor(static_cast<double>(range) * static_cast<double>(g.rnd.Next())));
-}
 
 bool InGrid(int x, int y) { return x >= 0 && x < kDungeonGrid && y >= 0 && y < kDungeonGrid; }
 
@@ -51,13 +45,13 @@ void FillRoom(DungeonState& d, int r) {
 bool TrySplit(Game& g, int k) {
   DungeonState& d = g.dungeon;
   DungeonRoomTable& t = d.DungeonRooms;
-  const int p = Draw(g, k - 1 - d.SplitSkips);
-  const int direction = Draw(g, 2);
+  const int p = RandomBelow(g.rnd, k - 1 - d.SplitSkips);
+  const int direction = RandomBelow(g.rnd, 2);
   // A room number beyond the table (a 21st successful split) is skipped.
   const bool exists = p >= 0 && p < kDungeonRooms && t.X[p] >= 0 && k < kDungeonRooms;
   if (direction == 0) {
     if (!exists || t.WidthSplit[p] != 0 || t.Width[p] < kMinSplitSize) return false;
-    const int w = Draw(g, t.Width[p] - 6) + 3;
+    const int w = RandomBelow(g.rnd, t.Width[p] - 6) + 3;
     t.X[k] = static_cast<int16_t>(t.X[p] + w + 1);
     t.Width[k] = static_cast<int16_t>(t.Width[p] - w - 1);
     t.Y[k] = t.Y[p];
@@ -71,7 +65,7 @@ bool TrySplit(Game& g, int k) {
     return true;
   }
   if (!exists || t.HeightSplit[p] != 0 || t.Height[p] < kMinSplitSize) return false;
-  const int h = Draw(g, t.Height[p] - 6) + 3;
+  const int h = RandomBelow(g.rnd, t.Height[p] - 6) + 3;
   t.Y[k] = static_cast<int16_t>(t.Y[p] + h + 1);
   t.Height[k] = static_cast<int16_t>(t.Height[p] - h - 1);
   t.X[k] = t.X[p];
@@ -88,10 +82,10 @@ bool TrySplit(Game& g, int k) {
 void PlaceInnerArea(Game& g, int r) {
   DungeonState& d = g.dungeon;
   DungeonRoomTable& t = d.DungeonRooms;
-  t.InnerWidth[r] = static_cast<int16_t>(Draw(g, t.Width[r] - 3) + 1);
-  t.InnerX[r] = static_cast<int16_t>(t.X[r] + 1 + Draw(g, t.Width[r] - t.InnerWidth[r] - 2));
-  t.InnerHeight[r] = static_cast<int16_t>(Draw(g, t.Height[r] - 3) + 1);
-  t.InnerY[r] = static_cast<int16_t>(t.Y[r] + 1 + Draw(g, t.Height[r] - t.InnerHeight[r] - 2));
+  t.InnerWidth[r] = static_cast<int16_t>(RandomBelow(g.rnd, t.Width[r] - 3) + 1);
+  t.InnerX[r] = static_cast<int16_t>(t.X[r] + 1 + RandomBelow(g.rnd, t.Width[r] - t.InnerWidth[r] - 2));
+  t.InnerHeight[r] = static_cast<int16_t>(RandomBelow(g.rnd, t.Height[r] - 3) + 1);
+  t.InnerY[r] = static_cast<int16_t>(t.Y[r] + 1 + RandomBelow(g.rnd, t.Height[r] - t.InnerHeight[r] - 2));
   for (int x = t.InnerX[r]; x < t.InnerX[r] + t.InnerWidth[r]; ++x)
     for (int y = t.InnerY[r]; y < t.InnerY[r] + t.InnerHeight[r]; ++y)
       d.DungeonCells(x, y) = static_cast<int16_t>(DungeonInnerCell + r);
@@ -129,9 +123,9 @@ void LinkRooms(Game& g) {
         break;
       }
     }
-    if (Draw(g, 3) != 0) continue;
+    if (RandomBelow(g.rnd, 3) != 0) continue;
     const int marked = ScanNeighbours(d, l);
-    const int c = Draw(g, marked) + 1;
+    const int c = RandomBelow(g.rnd, marked) + 1;
     int seen = 0;
     for (int n = 0; n < kDungeonRooms; ++n) {
       if (d.DungeonNeighbours[static_cast<size_t>(n)] == 1 && ++seen == c) {
@@ -229,7 +223,7 @@ void PlaceDungeonWalls(Game& g) {
 
 void GenerateDungeon(Game& g) {
   ClearWorkingTables(g.dungeon);
-  Draw(g, 10);  // a draw that only advances the sequence
+  RandomBelow(g.rnd, 10);  // a draw that only advances the sequence
   BuildDungeonMap(g, kDungeonStyleTiles);
 }
 
@@ -244,7 +238,7 @@ void BuildDungeonMap(Game& g, int16_t style) {
   t.Height[0] = kRegionSize;
 
   int count = 1;
-  for (int i = 0; i < 4; ++i) count += Draw(g, 6);
+  for (int i = 0; i < 4; ++i) count += RandomBelow(g.rnd, 6);
   d.SplitAttempts = static_cast<int16_t>(count);
   for (int k = 1; k <= count; ++k)
     if (!TrySplit(g, k)) ++d.SplitSkips;
@@ -279,8 +273,8 @@ void ConnectRooms(Game& g, int16_t a, int16_t b) {
   const auto divider = [&d](int x, int y) { return Cell(d, x, y) == DungeonDivider; };
 
   if (form == 1 || form == 2) {
-    const int ya = t.InnerY[a] + Draw(g, t.InnerHeight[a]);
-    const int yb = t.InnerY[b] + Draw(g, t.InnerHeight[b]);
+    const int ya = t.InnerY[a] + RandomBelow(g.rnd, t.InnerHeight[a]);
+    const int yb = t.InnerY[b] + RandomBelow(g.rnd, t.InnerHeight[b]);
     const int left = form == 1 ? a : b, right = form == 1 ? b : a;
     const int yl = form == 1 ? ya : yb, yr = form == 1 ? yb : ya;
     for (int x = t.InnerX[left] + t.InnerWidth[left]; InGrid(x, yl); ++x) {
@@ -295,8 +289,8 @@ void ConnectRooms(Game& g, int16_t a, int16_t b) {
     for (int y = std::min(yl, yr); y <= std::max(yl, yr); ++y) MarkCorridor(d, xd, y);
     return;
   }
-  const int xa = t.InnerX[a] + Draw(g, t.InnerWidth[a]);
-  const int xb = t.InnerX[b] + Draw(g, t.InnerWidth[b]);
+  const int xa = t.InnerX[a] + RandomBelow(g.rnd, t.InnerWidth[a]);
+  const int xb = t.InnerX[b] + RandomBelow(g.rnd, t.InnerWidth[b]);
   const int top = form == 3 ? b : a, bottom = form == 3 ? a : b;
   const int xt = form == 3 ? xb : xa, xbot = form == 3 ? xa : xb;
   for (int y = t.InnerY[top] + t.InnerHeight[top]; InGrid(xt, y); ++y) {

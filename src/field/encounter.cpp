@@ -7,6 +7,7 @@
 #include "field/map_load.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
+#include "frame/random.h"
 
 namespace qrzt {
 
@@ -15,10 +16,6 @@ namespace {
 constexpr int16_t kNoEncounters = 10000;
 
 bool IsWorldSector(int id) { return id >= 101 && id <= 150; }
-
-// Rnd, the product taken in double precision as the old run time's
-// floating-point unit took it.
-double Rnd(Game& g) { return g.rnd.Next(); }
 
 // One band of a zone's table: the formation for r up to and including last.
 struct Band {
@@ -100,7 +97,7 @@ int16_t PickFought(Game& g, Test test) {
   };
   int n = 0;
   for (int f = 0; f < FormationData::Rows; ++f) n += candidate(f) ? 1 : 0;
-  const int pick = static_cast<int>(Int(Rnd(g) * n));
+  const int pick = RandomBelow(g.rnd, n);
   int16_t result = 0;
   for (int f = 0, k = 0; f < FormationData::Rows; ++f) {
     if (!candidate(f)) continue;
@@ -130,14 +127,14 @@ void ResetEncounterCount(Game& g) {
     lo = 100;
     hi = 128;
   }
-  w.EncounterThreshold = Wrap16(RoundHalfEven((hi - lo) * Rnd(g) + lo));
+  w.EncounterThreshold = Wrap16(RoundHalfEven(RandomTimes(g.rnd, hi - lo) + lo));
   w.EncounterSteps = 0;
   if (w.SavedEncounterSteps > 0) {
     if (w.EncounterThreshold > w.SavedEncounterSteps) {
       w.EncounterSteps = w.SavedEncounterSteps;
     } else {
       // One to three steps short of a battle.
-      w.EncounterSteps = Wrap16(w.EncounterThreshold - static_cast<int32_t>(Int(Rnd(g) * 3)) - 1);
+      w.EncounterSteps = Wrap16(w.EncounterThreshold - RandomBelow(g.rnd, 3) - 1);
     }
   }
   if (w.SavedEncounterThreshold == kNoEncounters) w.EncounterSteps = 0;
@@ -182,7 +179,7 @@ std::optional<int16_t> ChooseEncounterFormation(Game& g) {
   int entries = 0;
   while (entries < list.Rows && list(entries, 1) != 0) sum += list(entries++, 0);
   if (sum <= 0) return std::nullopt;
-  const int32_t t = RoundHalfEven(sum * Rnd(g));
+  const int32_t t = RoundHalfEven(RandomTimes(g.rnd, sum));
   int32_t running = 0;
   for (int i = 0; i < entries; ++i) {
     running += list(i, 0);
@@ -206,7 +203,7 @@ void EncounterFrame(Game& g) {
 }
 
 int16_t PickZoneFormation(Game& g, int32_t zone) {
-  const int r = static_cast<int>(Int(Rnd(g) * 100));
+  const int r = RandomBelow(g.rnd, 100);
   const auto& vars = g.GameVars;
   const PlayState& p = g.play;
   if (zone != 1001) {

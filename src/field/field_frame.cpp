@@ -81,21 +81,6 @@ void DrawLayers(Game& g) {
   DrawViewBorder(g);
 }
 
-void ContinueEvent(Game& g) {
-  auto& state = g.events.EventState;
-  auto& vars = g.GameVars;
-  if (g.field.EncounterFlashCount != 0 || state[3] != 0 || state[4] != 0) return;
-  if (state[5] == 0) {
-    std::fill(vars.begin(), vars.begin() + 31, 0);
-    std::fill(state.begin(), state.begin() + 6, int16_t{0});
-    return;
-  }
-  if (vars[ChoiceAnswer] == 1) state[5] = Wrap16(vars[ChoiceTarget]);
-  state[0] = state[5];
-  state[5] = 0;
-  RunEventScript(g, state[0]);
-}
-
 // The world music follows the first party member.
 void VaryWorldMusic(Game& g) {
   const int32_t c = g.party.PartyRecord.Character(0);
@@ -224,7 +209,7 @@ void FieldFrame(Game& g) {
     EnterMap(g, g.play.CurrentMapId);
     return;
   }
-  if (vars[WarpMap] > 0 && ev.EventState[0] == 0 && vars[WarpNow] == 1) {
+  if (vars[WarpMap] > 0 && ev.EventState.Command() == 0 && vars[WarpNow] == 1) {
     EnterMap(g, Wrap16(vars[WarpMap]));
     w.Facing(0) = Wrap16(vars[WarpFacing]);
     vars[WarpFacing] = 0;
@@ -270,7 +255,7 @@ void FieldFrame(Game& g) {
     if (w.WanderTimer(slot) >= 1) MoveWalker(g, slot, 0);
   }
   // 12, 13, 14.
-  ContinueEvent(g);
+  if (f.EncounterFlashCount == 0) ContinueEvent(g);
   VaryWorldMusic(g);
   DrawDevelopmentOverlay(g);
   // 15, 16. Random encounters, and the menu key.

@@ -12,6 +12,7 @@
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/music.h"
+#include "frame/random.h"
 #include "platform/keyboard.h"
 #include "party/fighter_stats.h"
 #include "party/member_stats.h"
@@ -27,10 +28,6 @@ using platform::VkShift;
 using platform::VkUp;
 
 constexpr int16_t kNoEncounters = 10000;
-
-// Int(Rnd * n), the product taken in double precision as the old run
-// time's floating-point unit took it.
-int32_t RandomBelow(Game& g, int32_t n) { return static_cast<int32_t>(Int(static_cast<double>(g.rnd.Next()) * n)); }
 
 // A key counts as pressed when its asynchronous state is not 0.
 bool Pressed(Game& g, int vk) { return g.host.keys.AsyncKeyState(vk) != 0; }
@@ -109,13 +106,13 @@ void Examine(Game& g) {
   for (int layer = kEventLayers - 1; layer >= 0; --layer) {
     const int16_t e = f.EventGrid.Get(p.MapX, p.MapY, layer);
     if (!usable(e, layer)) continue;
-    if (st[0] == 0) st[0] = t.EventScript(e);
-    st[1] = p.MapX;
-    st[2] = p.MapY;
-    st[6] = static_cast<int16_t>(layer);
+    if (st.Command() == 0) st.Command() = t.EventScript(e);
+    st.TileX() = p.MapX;
+    st.TileY() = p.MapY;
+    st.Layer() = static_cast<int16_t>(layer);
     const int16_t trigger = t.EventTrigger(e);
-    if (!InRange(trigger, 1, 8) && !IsWalkerTrigger(trigger)) st[7] = 0;
-    RunEventScript(g, st[0]);
+    if (!InRange(trigger, 1, 8) && !IsWalkerTrigger(trigger)) st.TalkFacing() = 0;
+    RunEventScript(g, st.Command());
     return;
   }
   int ax = p.MapX, ay = p.MapY;
@@ -127,7 +124,7 @@ void Examine(Game& g) {
     case 7: case 8: ay -= 1; faced = 1; break;
     default: return;
   }
-  st[7] = faced;
+  st.TalkFacing() = faced;
   for (int layer = kEventLayers - 1; layer >= 0; --layer) {
     const int16_t e = f.EventGrid.Get(ax, ay, layer);
     if (!usable(e, layer)) continue;
@@ -135,19 +132,19 @@ void Examine(Game& g) {
     const int16_t look = t.EventSprite(e);
     // An object started by stepping on it is not examined from beside it.
     if ((trigger == 2 || trigger == 3) && look >= 1000) return;
-    if (st[0] == 0) st[0] = t.EventScript(e);
-    st[1] = static_cast<int16_t>(ax);
-    st[2] = static_cast<int16_t>(ay);
-    st[6] = static_cast<int16_t>(layer);
-    if (InRange(trigger, 1, 8) && look < 1000 && st[7] > 0) {
-      t.EventTrigger(e) = st[7];  // the standing character faces the party
+    if (st.Command() == 0) st.Command() = t.EventScript(e);
+    st.TileX() = static_cast<int16_t>(ax);
+    st.TileY() = static_cast<int16_t>(ay);
+    st.Layer() = static_cast<int16_t>(layer);
+    if (InRange(trigger, 1, 8) && look < 1000 && st.TalkFacing() > 0) {
+      t.EventTrigger(e) = st.TalkFacing();  // the standing character faces the party
     } else if (IsWalkerTrigger(trigger)) {
       const int slot = Mod(trigger - 1000, 50);
-      if (slot < kWalkerSlots) f.WalkerTable.Facing(slot) = st[7];
+      if (slot < kWalkerSlots) f.WalkerTable.Facing(slot) = st.TalkFacing();
     } else {
-      st[7] = 0;
+      st.TalkFacing() = 0;
     }
-    RunEventScript(g, st[0]);
+    RunEventScript(g, st.Command());
     return;
   }
 }
@@ -221,13 +218,13 @@ void FieldInput(Game& g) {
   if (PartyHasAbility(g, 450) == 1) u = 0;
   // 2, 3. Dash and speed.
   const bool z = Pressed(g, 'Z');
-  const bool dash = z && f.ChipsetId != 13 && f.ChipsetId != 23 && st[3] == 0;
+  const bool dash = z && f.ChipsetId != 13 && f.ChipsetId != 23 && st.Wait() == 0;
   int s = dash ? 2 : 1;
   if (vars[NoEncounters] == 1) s = 8;
   if (vehicle == 1 || vehicle == 3) s = 4;
   if (vehicle == 4) s = 8;
-  if (g.settings.DebugMode == 1 && st[3] == 0) s = 8;
-  if (g.settings.DebugTools == 1 && st[3] == 0) s = 4;
+  if (g.settings.DebugMode == 1 && st.Wait() == 0) s = 8;
+  if (g.settings.DebugTools == 1 && st.Wait() == 0) s = 4;
   const bool no_count = (vehicle == 1 && vars[VehicleFlying] == 1) || vehicle == 3 || vehicle == 4;
   // 4, 5. The slide.
   Slide(f.StepOffsetX, s);
@@ -241,11 +238,11 @@ void FieldInput(Game& g) {
       return;
   }
   if (vars[FieldFlashColor] == 1) {
-    st[3] = 1;
+    st.Wait() = 1;
     vars[FieldFlashColor] = 0;
   }
-  if (st[3] > 0) {
-    st[3] -= 1;
+  if (st.Wait() > 0) {
+    st.Wait() -= 1;
     return;
   }
   if (g.frame.KeyWait != 0) {
@@ -256,12 +253,12 @@ void FieldInput(Game& g) {
   PlayState& p = g.play;
   const int16_t touched = GetActiveEventAt(g, p.MapX, p.MapY);
   if (touched > 0 && vars[FoundEventLayer] > 0 && vars[TouchLatch] == 0) {
-    st[0] = f.EventTable.EventScript(touched);
-    st[1] = p.MapX;
-    st[2] = p.MapY;
-    st[6] = Wrap16(vars[FoundEventLayer] - 1);
-    st[7] = 0;
-    if (vars[NoTouchEvents] != 1) RunEventScript(g, st[0]);
+    st.Command() = f.EventTable.EventScript(touched);
+    st.TileX() = p.MapX;
+    st.TileY() = p.MapY;
+    st.Layer() = Wrap16(vars[FoundEventLayer] - 1);
+    st.TalkFacing() = 0;
+    if (vars[NoTouchEvents] != 1) RunEventScript(g, st.Command());
     vars[TouchLatch] = 1;
     Tail(g);
     return;
@@ -272,29 +269,29 @@ void FieldInput(Game& g) {
     return up || down || left || right;
   };
   if (Pressed(g, '1')) {
-    if (g.settings.DebugMode == 1) g.frame.MusicRequest = static_cast<int16_t>(RandomBelow(g, 100));
+    if (g.settings.DebugMode == 1) g.frame.MusicRequest = static_cast<int16_t>(RandomBelow(g.rnd, 100));
   } else if (Pressed(g, 'E')) {
     vars[NoEncounters] = 0;
   } else if (vars[CaptionPending] == 1 && (Pressed(g, 'X') | Pressed(g, 'Z') | Pressed(g, 'S') | arrow())) {
     LockKeys(g);
     vars[CaptionPending] = 0;
-    st[4] = 0;
+    st.MessageOpen() = 0;
     g.events.CaptionText.clear();
-  } else if ((Pressed(g, 'X') | Pressed(g, 'Z')) && st[4] == 1) {
+  } else if ((Pressed(g, 'X') | Pressed(g, 'Z')) && st.MessageOpen() == 1) {
     LockKeys(g);
     int16_t& reveal = g.events.MessageReveal;
     if (Pressed(g, 'Z')) reveal = static_cast<int16_t>(std::min(reveal + 100, 32767));
     // A choice is answered only with X.
     if (reveal >= 200 && (vars[ChoiceTarget] == 0 || Pressed(g, 'X'))) {
-      st[4] = 0;
+      st.MessageOpen() = 0;
       g.frame.MessageText.clear();
     }
-  } else if ((Pressed(g, VkUp) | Pressed(g, VkDown)) && st[4] == 1 && vars[ChoiceTarget] > 0 &&
+  } else if ((Pressed(g, VkUp) | Pressed(g, VkDown)) && st.MessageOpen() == 1 && vars[ChoiceTarget] > 0 &&
              g.events.MessageReveal >= 200) {
     LockKeys(g);
     PlaySound(g, 904);
     vars[ChoiceAnswer] = 1 - vars[ChoiceAnswer];
-  } else if (g.music.WipeStep > 0 || vars[InputLock] == 1 || st[4] == 1) {
+  } else if (g.music.WipeStep > 0 || vars[InputLock] == 1 || st.MessageOpen() == 1) {
     return;
   } else if (Pressed(g, 'X') && vars[Vehicle] > 0) {
     LockKeys(g);
@@ -334,17 +331,17 @@ void StepEffects(Game& g) {
   // 4. Discovery: three rolls, each drawn whether the ability is there or not.
   if (PartyHasAbility(g, 450) == 0) {
     const bool find0 = PartyHasAbility(g, 455) == 1 && g.world.EncounterThreshold < kNoEncounters;
-    if (find0 & (RandomBelow(g, 75) == 1)) {
+    if (find0 & (RandomBelow(g.rnd, 75) == 1)) {
       PickFoundItem(g, 0);
       PlaySoundChannel4(g, 908);
     }
     const bool find1 = PartyHasAbility(g, 454) == 1;
-    if (find1 & (RandomBelow(g, 80) == 1)) {
+    if (find1 & (RandomBelow(g.rnd, 80) == 1)) {
       PickFoundItem(g, 1);
       PlaySoundChannel4(g, 908);
     }
     const bool find2 = PartyHasAbility(g, 453) == 1;
-    if (find2 & (RandomBelow(g, 90) == 1)) {
+    if (find2 & (RandomBelow(g.rnd, 90) == 1)) {
       PickFoundItem(g, 2);
       PlaySoundChannel4(g, 908);
     }
@@ -462,7 +459,7 @@ int16_t FoundItemFor(int32_t level, int32_t r, int32_t frame_cycle) {
 }
 
 void PickFoundItem(Game& g, int32_t level) {
-  const int r = RandomBelow(g, 100);
+  const int r = RandomBelow(g.rnd, 100);
   const int16_t item = FoundItemFor(level, r, g.frame.FrameCycle);
   GainItem(g, item);
   auto& log = g.play.FoundItemLog;

@@ -14,52 +14,20 @@
 
 namespace qrzt {
 
-// A three-dimensional table, first index fastest: element (a, b, c) at
-// a + A b + A B c.
-template <typename T, int A, int B, int C>
-struct Table3 {
-  static constexpr size_t Size = static_cast<size_t>(A) * B * C;
-  std::array<T, Size> data{};
-
-  static constexpr bool InBounds(long a, long b, long c) {
-    return a >= 0 && a < A && b >= 0 && b < B && c >= 0 && c < C;
-  }
-  static constexpr size_t Index(int a, int b, int c) {
-    return static_cast<size_t>(a) + static_cast<size_t>(A) * b + static_cast<size_t>(A) * B * c;
-  }
-  T& operator()(int a, int b, int c) {
-    assert(InBounds(a, b, c));
-    return data[Index(a, b, c)];
-  }
-  const T& operator()(int a, int b, int c) const {
-    assert(InBounds(a, b, c));
-    return data[Index(a, b, c)];
-  }
-  // The element, or a zero value for indexes outside the table.
-  T Get(long a, long b, long c) const {
-    return InBounds(a, b, c) ? data[Index(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c))] : T{};
-  }
-  void Fill(const T& v) { data.fill(v); }
-};
-
 // Walker slots 0..16 (0 the party leader) by 21 columns, saved with the game.
 struct WalkerTableT : Table2<int16_t, 17, 21> {
-#define QRZT_WALKER_COLUMN(name, col)                   \
-  int16_t& name(int slot) { return (*this)(slot, col); } \
-  int16_t name(int slot) const { return (*this)(slot, col); }
-  QRZT_WALKER_COLUMN(Sprite, 0)       // look
-  QRZT_WALKER_COLUMN(Facing, 1)       // 1 down, 3 left, 5 right, 7 up; +1 the second frame
-  QRZT_WALKER_COLUMN(X, 2)
-  QRZT_WALKER_COLUMN(Y, 3)
-  QRZT_WALKER_COLUMN(OffsetX, 4)      // slide offset in pixels
-  QRZT_WALKER_COLUMN(OffsetY, 5)
-  QRZT_WALKER_COLUMN(WanderTimer, 6)  // 0 or below: never moves by itself
-  QRZT_WALKER_COLUMN(MoveType, 7)     // 9 stands still
-  QRZT_WALKER_COLUMN(Speed, 8)        // pixels per call
-  QRZT_WALKER_COLUMN(FixedSprite, 9)  // 1: drawn with Sprite, not its event's look
-  QRZT_WALKER_COLUMN(TalkBob, 10)
-  QRZT_WALKER_COLUMN(AltSprite, 11)   // alternate look, 0 none
-#undef QRZT_WALKER_COLUMN
+  QRZT_COLUMN(int16_t, Sprite, 0)       // look
+  QRZT_COLUMN(int16_t, Facing, 1)       // 1 down, 3 left, 5 right, 7 up; +1 the second frame
+  QRZT_COLUMN(int16_t, X, 2)
+  QRZT_COLUMN(int16_t, Y, 3)
+  QRZT_COLUMN(int16_t, OffsetX, 4)      // slide offset in pixels
+  QRZT_COLUMN(int16_t, OffsetY, 5)
+  QRZT_COLUMN(int16_t, WanderTimer, 6)  // 0 or below: never moves by itself
+  QRZT_COLUMN(int16_t, MoveType, 7)     // 9 stands still
+  QRZT_COLUMN(int16_t, Speed, 8)        // pixels per call
+  QRZT_COLUMN(int16_t, FixedSprite, 9)  // 1: drawn with Sprite, not its event's look
+  QRZT_COLUMN(int16_t, TalkBob, 10)
+  QRZT_COLUMN(int16_t, AltSprite, 11)   // alternate look, 0 none
 };
 constexpr int kWalkerSlots = 17;
 
@@ -70,21 +38,15 @@ constexpr int kEventLayers = 10;
 
 // Events 0..499 of the current map by ten columns; element id + 500 column.
 struct EventTableT : Table2<int16_t, 500, 10> {
-#define QRZT_EVENT_COLUMN(name, col)                       \
-  static constexpr int name##Column = col;                 \
-  int16_t& name(int e) { return (*this)(e, col); }         \
-  int16_t name(int e) const { return (*this)(e, col); }   \
-  int16_t name##Or0(long e) const { return Get(e, col); }
-  QRZT_EVENT_COLUMN(EventSprite, 0)     // look: 1..999 character, 1000 blocker, 1001 invisible, above objects
-  QRZT_EVENT_COLUMN(EventTrigger, 1)    // 1 examine, 2/3 step; 1..8 also the frame; 1001..9016 a walker
-  QRZT_EVENT_COLUMN(EventCondition, 2)  // first condition of the chain that gates the event
-  QRZT_EVENT_COLUMN(EventPassage, 3)    // objects: 0/1 block, 2/3 walkable, 3 also hidden from use
-  QRZT_EVENT_COLUMN(EventScript, 4)     // first command
-  QRZT_EVENT_COLUMN(EventSpeed, 5)      // walker speed minus 2
-  QRZT_EVENT_COLUMN(EventTalkBob, 6)
-  QRZT_EVENT_COLUMN(EventFacing, 7)     // facing of the walker placed for the event
-  QRZT_EVENT_COLUMN(EventAltSprite, 8)
-#undef QRZT_EVENT_COLUMN
+  QRZT_COLUMN(int16_t, EventSprite, 0)     // look: 1..999 character, 1000 blocker, 1001 invisible, above objects
+  QRZT_COLUMN(int16_t, EventTrigger, 1)    // 1 examine, 2/3 step; 1..8 also the frame; 1001..9016 a walker
+  QRZT_COLUMN(int16_t, EventCondition, 2)  // first condition of the chain that gates the event
+  QRZT_COLUMN(int16_t, EventPassage, 3)    // objects: 0/1 block, 2/3 walkable, 3 also hidden from use
+  QRZT_COLUMN(int16_t, EventScript, 4)     // first command
+  QRZT_COLUMN(int16_t, EventSpeed, 5)      // walker speed minus 2
+  QRZT_COLUMN(int16_t, EventTalkBob, 6)
+  QRZT_COLUMN(int16_t, EventFacing, 7)     // facing of the walker placed for the event
+  QRZT_COLUMN(int16_t, EventAltSprite, 8)
 };
 constexpr int kEventCount = 500;
 

@@ -283,10 +283,10 @@ void SpawnWalkers(Game& g) {
           break;
         }
         w.Sprite(s) = t.EventSprite(s);
-        w.Facing(s) = static_cast<int16_t>(2 * static_cast<int>(Int(g.rnd.Next() * 4)) + 1);
+        w.Facing(s) = static_cast<int16_t>(2 * RandomBelow(g.rnd, 4) + 1);
         w.X(s) = static_cast<int16_t>(x);
         w.Y(s) = static_cast<int16_t>(y);
-        w.WanderTimer(s) = static_cast<int16_t>(static_cast<int>(Int(g.rnd.Next() * 5)) + 3);
+        w.WanderTimer(s) = static_cast<int16_t>(RandomBelow(g.rnd, 5) + 3);
         if (Mod(trigger, 100) != s) w.WanderTimer(s) = 0;
         w.MoveType(s) = static_cast<int16_t>(IDiv(trigger - 1000, 100));
         w.Speed(s) = 2;

@@ -157,9 +157,10 @@ void DrawEventsAndWalkers(Game& g) {
         if (trigger <= 0 || trigger == 1001 || t.EventSprite(e) <= 0) continue;
         if (TestEventCondition(g, t.EventCondition(e)) != 0) continue;
         // The event being run turns to the party.
-        const bool talking = state[7] > 0 && state[1] == x && state[2] == y && state[6] == layer;
+        const bool talking =
+            state.TalkFacing() > 0 && state.TileX() == x && state.TileY() == y && state.Layer() == layer;
         DrawCharacterSprite(g, Wrap16(40 + 16 * (x - map_x + 7) + step_x), Wrap16(16 + 16 * (y - map_y + 6) + step_y),
-                            talking ? state[7] : trigger, t.EventSprite(e));
+                            talking ? state.TalkFacing() : trigger, t.EventSprite(e));
         break;
       }
     }
@@ -169,7 +170,7 @@ void DrawEventsAndWalkers(Game& g) {
   for (int slot = kWalkerSlots - 1; slot >= 0; --slot) {
     const int wx = w.X(slot), wy = w.Y(slot);
     if (!NearLeader(g, wx, wy)) continue;
-    const bool at_event_tile = state[1] == wx && state[2] == wy;
+    const bool at_event_tile = state.TileX() == wx && state.TileY() == wy;
     const bool fixed = slot == 0 || w.FixedSprite(slot) == 1;
     int16_t look = w.Sprite(slot);
     int16_t e = 0;
@@ -184,8 +185,8 @@ void DrawEventsAndWalkers(Game& g) {
       bob = n <= 4 ? -n : -(8 - n);
     }
     int16_t facing;
-    if (state[7] > 0 && at_event_tile) {
-      facing = state[7];
+    if (state.TalkFacing() > 0 && at_event_tile) {
+      facing = state.TalkFacing();
     } else {
       facing = Wrap16(w.Facing(slot) + step_frame);
       if (w.AltSprite(slot) != 0) look = w.AltSprite(slot);

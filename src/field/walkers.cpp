@@ -6,6 +6,7 @@
 #include "field/passability.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
+#include "frame/random.h"
 
 namespace qrzt {
 
@@ -19,12 +20,12 @@ bool ValidSlot(int32_t slot) { return slot >= 0 && slot < kWalkerSlots; }
 // event's tile moved by (dx, dy), in the event's layer, is the walker's.
 void FollowWalker(Game& g, int32_t slot, int dx, int dy) {
   auto& st = g.events.EventState;
-  if (st[0] <= 0) return;
+  if (st.Command() <= 0) return;
   const FieldState& f = g.field;
-  const int16_t e = f.EventGrid.Get(st[1] + dx, st[2] + dy, st[6]);
+  const int16_t e = f.EventGrid.Get(st.TileX() + dx, st.TileY() + dy, st.Layer());
   if (Mod(f.EventTable.EventTriggerOr0(e), 50) != slot) return;
-  st[1] = Wrap16(st[1] + dx);
-  st[2] = Wrap16(st[2] + dy);
+  st.TileX() = Wrap16(st.TileX() + dx);
+  st.TileY() = Wrap16(st.TileY() + dy);
 }
 
 }  // namespace
@@ -43,7 +44,9 @@ void MoveWalker(Game& g, int32_t slot, int32_t direction) {
   // 3. Without a running event only a walker whose event is the usable one
   // of its tile moves, and not the one being talked to.
   const bool running = vars[EventRunning] != 0;
-  const auto talked_to = [&](int dx, int dy) { return st[7] > 0 && st[1] + dx == x && st[2] + dy == y; };
+  const auto talked_to = [&](int dx, int dy) {
+    return st.TalkFacing() > 0 && st.TileX() + dx == x && st.TileY() + dy == y;
+  };
   if (!running) {
     const int16_t e = GetActiveEventAt(g, x, y);
     if (f.EventTable.EventTriggerOr0(e) <= 1000) return;
@@ -109,7 +112,7 @@ void MoveWalker(Game& g, int32_t slot, int32_t direction) {
       d = GetWalkerRouteStep(g, slot, f.WalkerRouteState[static_cast<size_t>(slot)]);
       from_route = true;
     } else {
-      d = static_cast<int32_t>(Int(static_cast<double>(g.rnd.Next()) * 4)) + 1;
+      d = RandomBelow(g.rnd, 4) + 1;
     }
   }
   // 8. The step: the event stack is copied onto the target now and cleared

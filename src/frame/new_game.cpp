@@ -251,17 +251,17 @@ void StartNewGame(Game& g) {
   g.world.WorldReturnMap = 0;
   g.world.WorldReturnX = 0;
   g.world.WorldReturnY = 0;
-  g.GameVars[97] = 31;
-  g.GameVars[95] = 2;
+  g.GameVars[StartValue] = 31;
+  g.GameVars[NewGameValue] = 2;
   InitNewGameData(g);
   DefaultSettings(g);
   NewPlaces(g);
-  g.battle.BattleVars[32] = 1;
-  g.battle.BattleVars[33] = 7;
-  g.battle.BattleVars[34] = 5;
+  g.battle.BattleVars.NewGameValue1() = 1;
+  g.battle.BattleVars.NewGameValue2() = 7;
+  g.battle.BattleVars.NewGameValue3() = 5;
   g.field.WalkerTable.Sprite(0) = 1;
   g.field.WalkerTable.Facing(0) = 1;
-  g.battle.BattleVars[98] = 1;
+  g.battle.BattleVars.NewGameMark() = 1;
   g.frame.ReloadPartySprites = 1;
 }
 

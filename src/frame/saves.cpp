@@ -164,8 +164,8 @@ void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before) {
     if (party.JobLevels(m, 2) > 0) party.LearnedTechniques[21] = 1;
     if (party.JobLevels(m, 3) > 0) party.LearnedTechniques[30] = party.LearnedTechniques[31] = 1;
   }
-  g.battle.BattleVars[98] = 0;
-  g.battle.BattleVars[99] = 1;
+  g.battle.BattleVars.NewGameMark() = 0;
+  g.battle.BattleVars.LoadMark() = 1;
   if (g.GameVars[PictureRequest] > 10000) g.GameVars[PictureRequest] = 0;
 }
 

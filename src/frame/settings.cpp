@@ -5,6 +5,7 @@
 
 #include "frame/game.h"
 #include "frame/inventory.h"
+#include "frame/random.h"
 
 namespace qrzt {
 
@@ -62,12 +63,11 @@ void LinkSpellFlags(Game& g) { ApplySpellLinks(g.party.LearnedSpells, 4); }
 
 std::string_view RandomDefaultName(Game& g, int32_t character) {
   // The draw is taken for every code, so the random sequence does not depend on it.
-  const double r = g.rnd.Next();
-  if (character < 0 || character >= static_cast<int32_t>(kDefaultNames.size())) return {};
-  const auto names = kDefaultNames[static_cast<size_t>(character)];
-  size_t i = static_cast<size_t>(r * static_cast<double>(names.size()));
-  if (i >= names.size()) i = names.size() - 1;
-  return names[i];
+  const bool known = character >= 0 && character < static_cast<int32_t>(kDefaultNames.size());
+  const std::span<const std::string_view> names =
+      known ? kDefaultNames[static_cast<size_t>(character)] : std::span<const std::string_view>{};
+  const int32_t i = RandomBelow(g.rnd, static_cast<int32_t>(names.size()));
+  return names.empty() ? std::string_view{} : names[static_cast<size_t>(i)];
 }
 
 }  // namespace qrzt

@@ -12,6 +12,7 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/music.h"
+#include "frame/random.h"
 #include "frame/saves.h"
 #include "frame/settings.h"
 #include "party/inventory_order.h"
@@ -94,7 +95,7 @@ void SetDevelopmentTestState(Game& g) {
   g.world.EncounterThreshold = 30;
   g.field.WalkerTable.Sprite(0) = 1;
   g.field.WalkerTable.Facing(0) = 2;
-  g.frame.MusicRequest = static_cast<int16_t>(static_cast<int>(g.rnd.Next() * 100) + 1);
+  g.frame.MusicRequest = static_cast<int16_t>(RandomBelow(g.rnd, 100) + 1);
   InventoryTable& inv = g.inventory.Inventory;
   for (int item : {191, 34, 21, 71, 72, 73, 60, 62, 63}) inv.Count(item) = 99;
 
@@ -137,7 +138,7 @@ void SetDevelopmentTestState(Game& g) {
   g.play.MonsterRecords(133, 2) = 2;
   g.play.MonsterRecords(11, 0) = 2;
   g.play.MonsterRecords(11, 1) = 2;
-  for (int m = 0; m <= 3; ++m) g.battle.FighterStatus(m, 61) = 20013;
+  for (int m = 0; m <= 3; ++m) g.battle.FighterStatus(m, StatusElementNulledFirst) = 20013;
   inv.Count(1118) = 2;
   // Every named item of the upper range that is no linked-count item and no
   // spell gets ten, and counts as obtained.
@@ -227,7 +228,7 @@ void InitGame(Game& g) {
   ReadLastSlot(g);
   SetStartingInventory(g, development);
   b.FormationId = 0;
-  g.GameVars[97] = 30;
+  g.GameVars[StartValue] = 30;
   if (development) {
     s.NormalPlay = 0;
     s.DebugTools = 1;

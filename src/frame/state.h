@@ -14,30 +14,26 @@ namespace qrzt {
 // One record per party row, columns of 32-bit values; element (m, c) at
 // m + 4c as the save file holds it.
 struct PartyRecordTable : Table2<int32_t, 4, 30> {
-#define QRZT_COLUMN(name, col)                                   \
-  int32_t& name(int m) { return (*this)(m, col); }               \
-  const int32_t& name(int m) const { return (*this)(m, col); }
-  QRZT_COLUMN(Character, 0)
-  QRZT_COLUMN(Level, 1)
-  QRZT_COLUMN(Hp, 2)
-  QRZT_COLUMN(HpBase, 3)
-  QRZT_COLUMN(Mp, 4)
-  QRZT_COLUMN(MpBase, 5)
-  QRZT_COLUMN(StrengthBase, 6)
-  QRZT_COLUMN(VitalityBase, 7)
-  QRZT_COLUMN(MagicBase, 8)
-  QRZT_COLUMN(SpeedBase, 9)
-  QRZT_COLUMN(Exp, 12)
-  QRZT_COLUMN(Job, 13)
-  QRZT_COLUMN(Row, 14)
-  QRZT_COLUMN(RightHand, 23)
-  QRZT_COLUMN(LeftHand, 24)
-  QRZT_COLUMN(Head, 25)
-  QRZT_COLUMN(Body, 26)
-  QRZT_COLUMN(Accessory, 27)
-  QRZT_COLUMN(CapturedMonster, 28)
-  QRZT_COLUMN(NextLevelExp, 29)
-#undef QRZT_COLUMN
+  QRZT_COLUMN(int32_t, Character, 0)
+  QRZT_COLUMN(int32_t, Level, 1)
+  QRZT_COLUMN(int32_t, Hp, 2)
+  QRZT_COLUMN(int32_t, HpBase, 3)
+  QRZT_COLUMN(int32_t, Mp, 4)
+  QRZT_COLUMN(int32_t, MpBase, 5)
+  QRZT_COLUMN(int32_t, StrengthBase, 6)
+  QRZT_COLUMN(int32_t, VitalityBase, 7)
+  QRZT_COLUMN(int32_t, MagicBase, 8)
+  QRZT_COLUMN(int32_t, SpeedBase, 9)
+  QRZT_COLUMN(int32_t, Exp, 12)
+  QRZT_COLUMN(int32_t, Job, 13)
+  QRZT_COLUMN(int32_t, Row, 14)
+  QRZT_COLUMN(int32_t, RightHand, 23)
+  QRZT_COLUMN(int32_t, LeftHand, 24)
+  QRZT_COLUMN(int32_t, Head, 25)
+  QRZT_COLUMN(int32_t, Body, 26)
+  QRZT_COLUMN(int32_t, Accessory, 27)
+  QRZT_COLUMN(int32_t, CapturedMonster, 28)
+  QRZT_COLUMN(int32_t, NextLevelExp, 29)
   // Command slot 0..3 (columns 15..18).
   int32_t& Commands(int m, int slot) { return (*this)(m, 15 + slot); }
   const int32_t& Commands(int m, int slot) const { return (*this)(m, 15 + slot); }
@@ -119,6 +115,12 @@ enum GameVar : int {
   ChoiceAnswer = 79, WeaponProcCycle = 81, PictureRequest = 83, DeferredPicture = 84,
   FieldFlashColor = 85, GameCleared = 86, ColosseumWon = 87, ColosseumPrize = 88,
   DetailItem = 89, PrizeDrawn = 90, DrawnPrize = 91, FloorPuzzleCount = 92, NoEncounters = 96,
+  // Written and saved, read by nothing built so far: 2 after a new game; 30
+  // after start-up and 31 after a new game.
+  NewGameValue = 95, StartValue = 97,
 };
+// Slots 0..30 belong to the running event: they are cleared together when
+// it ends.
+constexpr int kEventScopedGameVars = 31;
 
 }  // namespace qrzt

@@ -1,6 +1,8 @@
-// Fixed-bound tables as the game keeps them: lower bound 0, two-dimensional
-// tables stored with the first index running fastest (element (r, c) at
-// r + Rows * c), which is also the order data and save files hold them in.
+// Fixed-bound tables as the game keeps them: lower bound 0, tables of two
+// and three dimensions stored with the first index running fastest (element
+// (r, c) at r + Rows * c), which is also the order data and save files hold
+// them in. The macros at the end name columns and slots inside a table's
+// struct.
 #pragma once
 
 #include <array>
@@ -37,4 +39,56 @@ struct Table1 : std::array<T, N> {
   T Get(long i) const { return InBounds(i) ? (*this)[static_cast<size_t>(i)] : T{}; }
 };
 
+// A three-dimensional table, first index fastest: element (a, b, c) at
+// a + A b + A B c.
+template <typename T, int A, int B, int C>
+struct Table3 {
+  static constexpr size_t Size = static_cast<size_t>(A) * B * C;
+  std::array<T, Size> data{};
+
+  static constexpr bool InBounds(long a, long b, long c) {
+    return a >= 0 && a < A && b >= 0 && b < B && c >= 0 && c < C;
+  }
+  static constexpr size_t Index(int a, int b, int c) {
+    return static_cast<size_t>(a) + static_cast<size_t>(A) * b + static_cast<size_t>(A) * B * c;
+  }
+  T& operator()(int a, int b, int c) {
+    assert(InBounds(a, b, c));
+    return data[Index(a, b, c)];
+  }
+  const T& operator()(int a, int b, int c) const {
+    assert(InBounds(a, b, c));
+    return data[Index(a, b, c)];
+  }
+  // The element, or a zero value for indexes outside the table.
+  T Get(long a, long b, long c) const {
+    return InBounds(a, b, c) ? data[Index(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c))] : T{};
+  }
+  void Fill(const T& v) { data.fill(v); }
+};
+
 }  // namespace qrzt
+
+// Inside a struct derived from a Table2 of element type T:
+// a named column: Name(r) is the element of row r, NameOr0(r) the checked
+// read for a row taken from data (0 or an empty value outside the table),
+// NameColumn the column number.
+#define QRZT_COLUMN(T, name, col)                                             \
+  static constexpr int name##Column = col;                                    \
+  T& name(int r) { return (*this)(r, col); }                                  \
+  const T& name(int r) const { return (*this)(r, col); }                      \
+  T name##Or0(long r) const { return this->Get(r, col); }
+
+// A group of columns: Name(r, k) is column first + k.
+#define QRZT_COLUMN_GROUP(T, name, first)                                     \
+  static constexpr int name##First = first;                                   \
+  T& name(int r, int k) { return (*this)(r, first + k); }                     \
+  const T& name(int r, int k) const { return (*this)(r, first + k); }         \
+  T name##Or0(long r, long k) const { return this->Get(r, first + k); }
+
+// Inside a struct derived from a Table1 of element type T: a named slot,
+// Name() the element and NameIndex its index.
+#define QRZT_SLOT(T, name, index)                                             \
+  static constexpr int name##Index = index;                                   \
+  T& name() { return (*this)[static_cast<size_t>(index)]; }                   \
+  const T& name() const { return (*this)[static_cast<size_t>(index)]; }

@@ -90,8 +90,8 @@ void ParkGame(Game& g) {
   p->SavedMusic = g.frame.SavedMusic;
   p->SavedEncounterSteps = g.world.SavedEncounterSteps;
   p->KeyRepeatFrames = g.settings.KeyRepeatFrames;
-  p->BattleVar98 = g.battle.BattleVars[98];
-  p->BattleVar99 = g.battle.BattleVars[99];
+  p->NewGameMark = g.battle.BattleVars.NewGameMark();
+  p->LoadMark = g.battle.BattleVars.LoadMark();
   const ItemData& items = g.db.ItemTable;
   for (int i = 0; i < kItemIds; ++i) {
     p->ItemKind[static_cast<size_t>(i)] = items.Kind(i);
@@ -109,8 +109,8 @@ void RestoreParkedGame(Game& g) {
   g.frame.SavedMusic = p.SavedMusic;
   g.world.SavedEncounterSteps = p.SavedEncounterSteps;
   g.settings.KeyRepeatFrames = p.KeyRepeatFrames;
-  g.battle.BattleVars[98] = p.BattleVar98;
-  g.battle.BattleVars[99] = p.BattleVar99;
+  g.battle.BattleVars.NewGameMark() = p.NewGameMark;
+  g.battle.BattleVars.LoadMark() = p.LoadMark;
   ItemData& items = g.db.ItemTable;
   for (int i = 0; i < kItemIds; ++i) {
     items.Kind(i) = p.ItemKind[static_cast<size_t>(i)];

@@ -23,8 +23,8 @@ struct ParkedGame {
   int16_t SavedMusic = 0;
   int16_t SavedEncounterSteps = 0;
   int16_t KeyRepeatFrames = 0;
-  int32_t BattleVar98 = 0;
-  int32_t BattleVar99 = 0;
+  int32_t NewGameMark = 0;
+  int32_t LoadMark = 0;
   std::array<int32_t, 3000> ItemKind{};
   std::array<int32_t, 3000> ItemType{};
   std::array<int32_t, 3000> ItemAttack{};

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "battle/battle_state.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/music.h"
@@ -106,8 +107,8 @@ bool GrantJob(Game& g, int t, int job) {
 
 // The statuses that clears (table of single-status cures).
 constexpr std::pair<int16_t, int> kStatusCures[] = {
-    {507, StatusPoison}, {508, StatusBlind}, {509, StatusPetrify}, {510, StatusSilence},
-    {511, 41},           {512, 39},          {513, 40},            {514, 2},
+    {507, StatusPoison}, {508, StatusBlind},  {509, StatusPetrify},   {510, StatusSilence},
+    {511, StatusUndead}, {512, StatusShrunk}, {513, StatusHalfGuard}, {514, StatusBerserk},
 };
 
 // An item effect on target t; true when it took effect.
@@ -191,7 +192,7 @@ bool ItemEffect(Game& g, int32_t effect, int32_t t) {
       m.Tonic();
       return true;
     case 524:
-      for (int s : {31, 32, 34, 37, 39, 40}) {
+      for (int s : {StatusPoison, StatusSilence, StatusBlind, StatusPetrify, StatusShrunk, StatusHalfGuard}) {
         if (m.Status(s) > 0) {
           ClearStatuses(g, t, 7);
           return true;
@@ -243,7 +244,7 @@ bool SpellEffect(Game& g, int32_t spell, int32_t c, int32_t t) {
       return true;
     }
     case 106: case 124: {
-      const int status = spell == 106 ? 39 : 40;
+      const int status = spell == 106 ? StatusShrunk : StatusHalfGuard;
       if (one) {
         Member m(g, t);
         if (!m.Able()) return false;
@@ -273,7 +274,9 @@ bool SpellEffect(Game& g, int32_t spell, int32_t c, int32_t t) {
       m.Hp() = spell == 108 ? 1 : m.MaxHp();
       return true;
     case 110:
-      for (int s : {31, 32, 33, 34, 37, 39, 40}) {
+      for (const int s :
+           std::initializer_list<int>{StatusPoison, StatusSilence, 33, StatusBlind, StatusPetrify, StatusShrunk,
+                                      StatusHalfGuard}) {
         if (m.Status(s) > 0) {
           ClearStatuses(g, t, 2);
           return true;
@@ -281,8 +284,8 @@ bool SpellEffect(Game& g, int32_t spell, int32_t c, int32_t t) {
       }
       return false;
     case 142:
-      if (m.Status(3) != 0) return false;
-      m.Status(3) = kLasting;
+      if (m.Status(StatusFloat) != 0) return false;
+      m.Status(StatusFloat) = kLasting;
       return true;
     default:
       return false;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/battle_state.h"
 #include "frame/game.h"
 
 namespace qrzt {
@@ -9,7 +10,6 @@ namespace qrzt {
 namespace {
 
 constexpr int kPartySize = 4;
-constexpr int kStatusGuardStance = 15;
 constexpr int32_t kGuardStanceValue = 20016;  // adds 30 to defence
 constexpr int kTerrainBackground = 6;
 constexpr int kTerrainAbility = 268;
@@ -94,7 +94,7 @@ double GetFighterStat(const Game& g, int32_t fighter, int32_t stat) {
         result = result * 1.2;
       break;
     case StatDefence:
-      if (status(fighter, kStatusGuardStance) == kGuardStanceValue) result += 30;
+      if (status(fighter, StatusGuardStance) == kGuardStanceValue) result += 30;
       if (HasAbility(g, fighter, kNoDefenceAbility) == 1) result = 0;
       if (status(fighter, StatusNoDefence) > 0) result = 0;
       break;

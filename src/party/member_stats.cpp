@@ -3,14 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "battle/battle_state.h"
 #include "frame/game.h"
 #include "party/fighter_stats.h"
 
 namespace qrzt {
 
 namespace {
-
-constexpr int kStatusHalfGuard = 40;  // no defence, half magic defence
 
 // An ability that lets the member take another job's bonus for a stat.
 struct BonusFrom {
@@ -135,7 +134,7 @@ int32_t GetMemberStat(const Game& g, int32_t member, int32_t stat) {
   const PartyRecordTable& pr = g.party.PartyRecord;
   const int m = member;
   const int32_t level = pr.Level(m);
-  const auto status40 = g.battle.FighterStatus(m, kStatusHalfGuard);
+  const auto half_guard = g.battle.FighterStatus(m, StatusHalfGuard);
   double v = 0;
   switch (stat) {
     case StatMaxHp:
@@ -173,13 +172,13 @@ int32_t GetMemberStat(const Game& g, int32_t member, int32_t stat) {
     case StatDefence:
       v = static_cast<double>(EquipmentSum(g, m, ItemData::DefenceColumn));
       if (HasAbility(g, m, 501) == 1) v = 0;
-      if (status40 > 0) v = 0;
+      if (half_guard > 0) v = 0;
       break;
     case StatMagicDefence: {
       int64_t sum = EquipmentSum(g, m, ItemData::MagicDefenceColumn);
       if (HasAbility(g, m, 501) == 1) sum = 0;
       if (HasAbility(g, m, 507) == 1) sum = 0;
-      if (status40 > 0) sum = sum / 2;
+      if (half_guard > 0) sum = sum / 2;
       v = static_cast<double>(sum);
       break;
     }

@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "battle/battle_state.h"
 #include "frame/game.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kStatuses = 100;
 constexpr int kContactMarkFlag = 31;
 
 // A group either lists the statuses it clears or clears every status but
@@ -31,15 +31,18 @@ constexpr StatusGroup ClearsAllBut(S... s) {
 constexpr int kGroups = 10;
 constexpr StatusGroup kStatusGroups[kGroups] = {
     ClearsAllBut(),
-    ClearsAllBut(StatusPetrify, 39, 40, 41),
-    Clears(5, 6, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40),
-    Clears(1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 19, 21, 22),
-    Clears(7, 8, 9, 10, 11, 12, 13, 14),
-    Clears(5, 33, 35, 36, 38, 47),
+    ClearsAllBut(StatusPetrify, StatusShrunk, StatusHalfGuard, StatusUndead),
+    Clears(5, 6, StatusPoison, StatusSilence, 33, StatusBlind, StatusConfusion, 36, StatusPetrify, 38, StatusShrunk,
+           StatusHalfGuard),
+    Clears(1, StatusBerserk, StatusFloat, StatusStop, 7, 8, 9, 10, 11, 12, 13, StatusImmunity, 19, StatusSlow,
+           StatusHaste),
+    Clears(7, 8, 9, 10, 11, 12, 13, StatusImmunity),
+    Clears(5, 33, StatusConfusion, 36, 38, 47),
     Clears(StatusPoison, StatusSilence, StatusBlind),
-    Clears(StatusPoison, StatusSilence, StatusBlind, StatusPetrify, 39, 40),
+    Clears(StatusPoison, StatusSilence, StatusBlind, StatusPetrify, StatusShrunk, StatusHalfGuard),
     Clears(),
-    ClearsAllBut(3, StatusPoison, StatusSilence, StatusBlind, StatusPetrify, 39, 40, 41),
+    ClearsAllBut(StatusFloat, StatusPoison, StatusSilence, StatusBlind, StatusPetrify, StatusShrunk, StatusHalfGuard,
+                 StatusUndead),
 };
 
 bool Listed(const StatusGroup& group, int status) {
@@ -55,7 +58,7 @@ void ClearStatuses(Game& g, int32_t fighter, int32_t group) {
   const StatusGroup& set = kStatusGroups[group];
   auto& status = g.battle.FighterStatus;
   if (set.all_but) {
-    for (int s = 0; s < kStatuses; ++s)
+    for (int s = 0; s < kStatusCount; ++s)
       if (!Listed(set, s)) status(fighter, s) = 0;
   } else {
     for (int i = 0; i < set.count; ++i) status(fighter, set.list[static_cast<size_t>(i)]) = 0;

@@ -24,15 +24,15 @@ class CommandsTest : public testing::Test {
   // Runs the command as a one-command event; returns the wait it asked for.
   int Run(int16_t code, const std::string& arg) {
     SetLastEventCommand(g, 1, code, arg);
-    state[0] = 1;
-    state[3] = 0;
-    RunEventScript(g, state[0]);
-    return state[3];
+    state.Command() = 1;
+    state.Wait() = 0;
+    RunEventScript(g, state.Command());
+    return state.Wait();
   }
 
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
-  std::array<int16_t, 11>& state = g.events.EventState;
+  EventStateT& state = g.events.EventState;
   std::array<int32_t, 100>& v = g.GameVars;
 };
 
@@ -53,9 +53,9 @@ class FamilyTest : public CommandsTest {
       Game& fresh = *game;
       if (c.before) c.before(fresh);
       SetLastEventCommand(fresh, 1, c.code, c.arg);
-      fresh.events.EventState[0] = 1;
-      RunEventScript(fresh, fresh.events.EventState[0]);
-      EXPECT_EQ(fresh.events.EventState[3], 0);
+      fresh.events.EventState.Command() = 1;
+      RunEventScript(fresh, fresh.events.EventState.Command());
+      EXPECT_EQ(fresh.events.EventState.Wait(), 0);
       c.check(fresh);
     }
   }
@@ -115,8 +115,8 @@ TEST_F(FamilyTest, ArgumentsOutsideTheirTablesChangeNothing) {
     const auto before = std::make_unique<Game>();
     SetLastEventCommand(fresh, 1, c.code, c.arg);
     SetLastEventCommand(*before, 1, c.code, c.arg);
-    fresh.events.EventState[0] = 1;
-    RunEventScript(fresh, fresh.events.EventState[0]);
+    fresh.events.EventState.Command() = 1;
+    RunEventScript(fresh, fresh.events.EventState.Command());
     EXPECT_EQ(fresh.EventFlags, before->EventFlags);
     EXPECT_EQ(fresh.party.RecipeBook.data, before->party.RecipeBook.data);
     EXPECT_EQ(fresh.party.KeyItems, before->party.KeyItems);
@@ -178,8 +178,8 @@ TEST_F(FamilyTest, ItemsGoldJobsAndTheParty) {
            g.party.PartyRecord.Level(m) = 10;
            g.party.PartyRecord.HpBase(m) = 100 + m;
            g.party.PartyRecord.MpBase(m) = 20;
-           g.battle.FighterStatus(m, 31) = 50;  // poison: group 1
-           g.battle.FighterStatus(m, 37) = 20000;  // stone lasts through group 1
+           g.battle.FighterStatus(m, StatusPoison) = 50;  // cleared by group 1
+           g.battle.FighterStatus(m, StatusPetrify) = 20000;  // stone lasts through group 1
          }
          g.db.LevelHpTable[10] = 10000;
          g.db.LevelMpTable[10] = 10000;
@@ -188,12 +188,12 @@ TEST_F(FamilyTest, ItemsGoldJobsAndTheParty) {
          for (int m = 0; m < 4; ++m) {
            EXPECT_EQ(g.party.PartyRecord.Hp(m), GetMemberStat(g, m, StatMaxHp));
            EXPECT_EQ(g.party.PartyRecord.Mp(m), GetMemberStat(g, m, StatMaxMp));
-           EXPECT_EQ(g.battle.FighterStatus(m, 31), 0);
+           EXPECT_EQ(g.battle.FighterStatus(m, StatusPoison), 0);
          }
          EXPECT_GT(g.party.PartyRecord.Hp(3), 0);
        }},
-      {"statuses cleared", OpClearStatuses, "", [](Game& g) { g.battle.FighterStatus(2, 37) = 20000; },
-       [](const Game& g) { EXPECT_EQ(g.battle.FighterStatus(2, 37), 0); }},
+      {"statuses cleared", OpClearStatuses, "", [](Game& g) { g.battle.FighterStatus(2, StatusPetrify) = 20000; },
+       [](const Game& g) { EXPECT_EQ(g.battle.FighterStatus(2, StatusPetrify), 0); }},
   };
   RunAll(cases);
 }
@@ -338,7 +338,7 @@ TEST_F(CommandsTest, MessagesAndChoicesOpenTheWindowAndWaitTen) {
   EXPECT_EQ(Run(OpMessage, "こんにちは"), 10);
   EXPECT_EQ(g.frame.MessageText, "こんにちは");
   EXPECT_EQ(v[MessageAtBottom], 0);
-  EXPECT_EQ(state[4], 1);
+  EXPECT_EQ(state.MessageOpen(), 1);
   EXPECT_EQ(g.events.MessageReveal, 3);  // drawn once
   EXPECT_EQ(Run(OpMessageBottom, "した"), 10);
   EXPECT_EQ(v[MessageAtBottom], 1);
@@ -389,8 +389,8 @@ TEST_F(CommandsTest, AStepOfWalkerZeroMovesTheRunningEventsWalker) {
   g.field.EventGrid(5, 6, 0) = 9;
   e.EventTrigger(9) = 1053;  // walker 3
   e.EventSprite(9) = 12;
-  state[1] = 5;
-  state[2] = 6;
+  state.TileX() = 5;
+  state.TileY() = 6;
   w.Speed(3) = 4;
   w.X(3) = 8;
   w.Y(3) = 6;
@@ -555,8 +555,8 @@ TEST(SoundCommands, TheJingleAndAHeldTrackResumingWhereItStopped) {
   STInit(g);
   const auto run = [&g](int16_t code, const char* arg) {
     SetLastEventCommand(g, 1, code, arg);
-    g.events.EventState[0] = 1;
-    RunEventScript(g, g.events.EventState[0]);
+    g.events.EventState.Command() = 1;
+    RunEventScript(g, g.events.EventState.Command());
   };
   run(OpSound, "0806");
   EXPECT_EQ(g.music.lib.Channel(5).file.filename().string(), "806.wav");

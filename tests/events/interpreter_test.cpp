@@ -1,9 +1,9 @@
 // The event interpreter on a fresh game: chains of same-frame commands, the
 // largest wait, the pending command, Esc on a chain, choices, the cap on a
-// looping chain, indexes past the table, the end of the game, and the
-// message preparation. The field's side of the protocol (count the wait
-// down, close the message, run the pending command, clear the event slots
-// when idle) is played by Frame() below.
+// looping chain, indexes past the table, the end of the game, the
+// message preparation and the continuation step. The field's side of the
+// protocol (count the wait down, close the message) is played by Frame()
+// and CloseMessage() below.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,30 +20,17 @@ namespace {
 class InterpreterTest : public testing::Test {
  protected:
   void Start(int16_t first) {
-    state[0] = first;
-    RunEventScript(g, state[0]);
+    state.Command() = first;
+    RunEventScript(g, state.Command());
   }
-  // One frame of the field: the wait counts down; once it and the message
-  // are over the pending command runs (the choice's target on the second
-  // answer), or with none pending the event ends.
+  // One frame of the field: the wait counts down, then the continuation
+  // step runs.
   void Frame() {
-    if (state[3] > 0) {
-      state[3] -= 1;
-      if (state[3] > 0) return;
-    }
-    if (state[4] != 0) return;
-    if (state[5] == 0) {
-      std::fill(g.GameVars.begin(), g.GameVars.begin() + 31, 0);
-      std::fill(state.begin(), state.begin() + 6, int16_t{0});
-      return;
-    }
-    if (g.GameVars[ChoiceAnswer] == 1) state[5] = static_cast<int16_t>(g.GameVars[ChoiceTarget]);
-    state[0] = state[5];
-    state[5] = 0;
-    RunEventScript(g, state[0]);
+    if (state.Wait() > 0) state.Wait() -= 1;
+    ContinueEvent(g);
   }
   void CloseMessage() {
-    state[4] = 0;
+    state.MessageOpen() = 0;
     g.frame.MessageText.clear();
   }
   // Writes a command's columns directly, as scripts may.
@@ -56,7 +43,7 @@ class InterpreterTest : public testing::Test {
 
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
-  std::array<int16_t, 11>& state = g.events.EventState;
+  EventStateT& state = g.events.EventState;
   ScriptTableT& t = g.events.ScriptTable;
 };
 
@@ -67,9 +54,9 @@ TEST_F(InterpreterTest, AChainRunsInOneCallAndKeepsTheLargestWait) {
   SetLastEventCommand(g, 4, OpSetFlag, "0101 1");
   Start(1);
   EXPECT_EQ(g.EventFlags[100], 1);
-  EXPECT_EQ(state[0], 3);
-  EXPECT_EQ(state[3], 10);
-  EXPECT_EQ(state[5], 4);
+  EXPECT_EQ(state.Command(), 3);
+  EXPECT_EQ(state.Wait(), 10);
+  EXPECT_EQ(state.Pending(), 4);
   EXPECT_EQ(g.GameVars[EventRunning], 1);
   EXPECT_EQ(g.GameVars[WalkersHeld], 1);
   // Ten frames of rest, then the pending command; then the event ends.
@@ -77,9 +64,9 @@ TEST_F(InterpreterTest, AChainRunsInOneCallAndKeepsTheLargestWait) {
   EXPECT_EQ(g.EventFlags[101], 0);
   Frame();
   EXPECT_EQ(g.EventFlags[101], 1);
-  EXPECT_EQ(state[5], 0);
+  EXPECT_EQ(state.Pending(), 0);
   Frame();
-  EXPECT_EQ(state[0], 0);
+  EXPECT_EQ(state.Command(), 0);
   EXPECT_EQ(g.GameVars[EventRunning], 0);
 }
 
@@ -92,9 +79,9 @@ TEST_F(InterpreterTest, ALinkOfZeroEndsTheChainAndUndefinedCodesOnlyFollowTheirL
   Start(1);
   EXPECT_EQ(g.EventFlags[100], 0);
   EXPECT_EQ(g.EventFlags[102], 1);
-  EXPECT_EQ(state[0], 5);
-  EXPECT_EQ(state[3], 0);
-  EXPECT_EQ(state[5], 0);
+  EXPECT_EQ(state.Command(), 5);
+  EXPECT_EQ(state.Wait(), 0);
+  EXPECT_EQ(state.Pending(), 0);
 }
 
 TEST_F(InterpreterTest, EscStopsAChainAndLeavesNothingPending) {
@@ -105,7 +92,7 @@ TEST_F(InterpreterTest, EscStopsAChainAndLeavesNothingPending) {
   Start(1);
   EXPECT_EQ(g.EventFlags[100], 1);
   EXPECT_EQ(g.EventFlags[101], 0);
-  EXPECT_EQ(state[5], 0);
+  EXPECT_EQ(state.Pending(), 0);
   // A press since the last read counts too, once.
   g.host.keys.Release(platform::VkEscape);
   g.host.keys.Press(platform::VkEscape);
@@ -126,28 +113,28 @@ TEST_F(InterpreterTest, AChoiceGoesOnWithItsLinkOrJumpsToItsTarget) {
     Start(1);
     EXPECT_EQ(g.GameVars[ChoiceTarget], 40);
     EXPECT_EQ(g.frame.MessageText, "どうする？◆はい◆いいえ");
-    EXPECT_EQ(state[4], 1);
-    EXPECT_EQ(state[3], 10);
+    EXPECT_EQ(state.MessageOpen(), 1);
+    EXPECT_EQ(state.Wait(), 10);
     for (int f = 0; f < 10; ++f) Frame();
-    EXPECT_EQ(state[0], 1);  // the message holds the event
+    EXPECT_EQ(state.Command(), 1);  // the message holds the event
     g.GameVars[ChoiceAnswer] = answer;
     CloseMessage();
     Frame();
     EXPECT_EQ(g.EventFlags[100 + answer], 1);
     EXPECT_EQ(g.EventFlags[101 - answer], 0);
     Frame();
-    EXPECT_EQ(state[0], 0);
+    EXPECT_EQ(state.Command(), 0);
     g.EventFlags.fill(0);
   }
   // A choice that ends its event leads nowhere, whatever the answer.
   SetLastEventCommand(g, 5, OpChoice, "040 Q◆A◆B");
   Start(5);
-  EXPECT_EQ(state[5], 0);
+  EXPECT_EQ(state.Pending(), 0);
   g.GameVars[ChoiceAnswer] = 1;
   CloseMessage();
-  state[3] = 0;
+  state.Wait() = 0;
   Frame();
-  EXPECT_EQ(state[0], 0);
+  EXPECT_EQ(state.Command(), 0);
   EXPECT_EQ(g.EventFlags[101], 0);
 }
 
@@ -173,7 +160,7 @@ TEST_F(InterpreterTest, TheInputLockOutlastsTheEventAndOnlyZeroOrOneChangeIt) {
   SetLastEventCommand(g, 3, OpLockInput, "0");
   Start(1);
   Frame();
-  EXPECT_EQ(state[0], 0);
+  EXPECT_EQ(state.Command(), 0);
   EXPECT_EQ(g.GameVars[InputLock], 1);
   Start(2);
   EXPECT_EQ(g.GameVars[InputLock], 1);
@@ -185,8 +172,8 @@ TEST_F(InterpreterTest, ALoopingChainStopsAtTheCapAndTheEventEnds) {
   AddChainedEventCommand(g, 5, OpSetFlag, "0010 2");
   Put(6, OpSetFlag, 5, 1, "0011 2");
   Start(5);
-  EXPECT_EQ(state[5], 0);
-  EXPECT_EQ(state[3], 0);
+  EXPECT_EQ(state.Pending(), 0);
+  EXPECT_EQ(state.Wait(), 0);
   // Each command ran half the cap's times: both flags toggled back to 0.
   EXPECT_EQ(g.EventFlags[10], 0);
   EXPECT_EQ(g.EventFlags[11], 0);
@@ -197,26 +184,26 @@ TEST_F(InterpreterTest, IndexesPastTheTableRunNothing) {
   AddEventCommand(g, 999, OpSetFlag, "0100 1");
   Start(999);
   EXPECT_EQ(g.EventFlags[100], 1);
-  EXPECT_EQ(state[5], 1000);
+  EXPECT_EQ(state.Pending(), 1000);
   Frame();  // runs "command 1000": nothing
-  EXPECT_EQ(state[5], 0);
+  EXPECT_EQ(state.Pending(), 0);
   Frame();
-  EXPECT_EQ(state[0], 0);
+  EXPECT_EQ(state.Command(), 0);
   for (const int16_t i : {int16_t{-1}, int16_t{1000}, int16_t{32767}}) {
     Start(i);
-    EXPECT_EQ(state[3], 0);
-    EXPECT_EQ(state[5], 0);
+    EXPECT_EQ(state.Wait(), 0);
+    EXPECT_EQ(state.Pending(), 0);
   }
   // An event whose first command is 0 runs the empty command 0 and ends.
   Start(0);
-  EXPECT_EQ(state[5], 0);
+  EXPECT_EQ(state.Pending(), 0);
 }
 
 TEST_F(InterpreterTest, TheEndOfTheGameErasesTheRunnerAndStopsTheChain) {
   AddChainedEventCommand(g, 1, OpPrologueMode, "");
   SetLastEventCommand(g, 2, OpSetFlag, "0100 1");
-  state[1] = 4;
-  state[6] = 2;
+  state.TileX() = 4;
+  state.Layer() = 2;
   g.battle.BattleVars[7] = 5;
   g.music.MusicResume = 99;
   g.music.SoundOn = 0;
@@ -237,7 +224,7 @@ TEST_F(InterpreterTest, ASecondMessageChainedToAFirstReplacesIt) {
   EXPECT_EQ(g.frame.MessageText, "にばんめ");
   EXPECT_EQ(g.GameVars[MessageAtBottom], 1);
   EXPECT_EQ(g.events.MessageReveal, 3);
-  EXPECT_EQ(state[3], 10);
+  EXPECT_EQ(state.Wait(), 10);
 }
 
 TEST(MessagePreparation, NamesThePrizeAndRewritesTheRecipeMessages) {

@@ -10,6 +10,7 @@
 #include "events/special_actions.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
+#include "frame/random.h"
 
 namespace qrzt {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 uint32_t SeedFor(int k, int n) {
   for (uint32_t seed = 0; seed < (1u << 24); seed += 101) {
     Random r(seed);
-    if (static_cast<int>(r.Next() * static_cast<float>(n)) == k) return seed;
+    if (RandomBelow(r, n) == k) return seed;
   }
   ADD_FAILURE() << "no seed rolls " << k << " of " << n;
   return 0;

@@ -77,7 +77,7 @@ TEST_F(EncounterTest, TheCountResumesFromTheMapLeftButNeverPastTheThreshold) {
   PinNextDraw(g.rnd, 13.0 / 32);
   Random next = g.rnd;
   next.Next();
-  const int short_by = static_cast<int>(next.Next() * 3.0) + 1;
+  const int short_by = RandomBelow(next, 3) + 1;
   ResetEncounterCount(g);
   EXPECT_EQ(world.EncounterThreshold, 50);
   EXPECT_EQ(world.EncounterSteps, 50 - short_by);

@@ -42,12 +42,12 @@ TEST_F(FieldFrameTest, AMapChangeWaitsForTheRunningEventToEnd) {
   v[WarpY] = 6;
   v[WarpFacing] = 7;
   v[WarpNow] = 1;
-  g.events.EventState[0] = 12;
-  g.events.EventState[3] = 5;  // the event waits: nothing ends it this frame
+  g.events.EventState.Command() = 12;
+  g.events.EventState.Wait() = 5;  // the event waits: nothing ends it this frame
   FieldFrame(g);
   EXPECT_EQ(g.play.CurrentMapId, 510);
   EXPECT_EQ(g.frame.GameMode, ModeField);
-  g.events.EventState[0] = 0;
+  g.events.EventState.Command() = 0;
   FieldFrame(g);
   EXPECT_EQ(g.play.CurrentMapId, 511);
   EXPECT_EQ(g.play.MapX, 5);
@@ -74,20 +74,25 @@ TEST_F(FieldFrameTest, IdleFramesClearTheEventSlotsAndChoicesJump) {
   FieldFrame(g);
   for (int slot = 0; slot <= 30; ++slot) EXPECT_EQ(v[static_cast<size_t>(slot)], 0) << slot;
   EXPECT_EQ(v[31], 9);
-  EXPECT_EQ(g.events.EventState[0], 0);
-  EXPECT_EQ(g.events.EventState[6], 6);
+  EXPECT_EQ(g.events.EventState.Command(), 0);
+  EXPECT_EQ(g.events.EventState.TileY(), 0);
+  EXPECT_EQ(g.events.EventState.Layer(), 6);
   // A second answer continues at the choice's target instead of the next command.
-  g.events.EventState[5] = 40;
+  g.events.EventState.Pending() = 40;
   v[ChoiceAnswer] = 1;
   v[ChoiceTarget] = 90;
   FieldFrame(g);
-  EXPECT_EQ(g.events.EventState[0], 90);
-  EXPECT_EQ(g.events.EventState[5], 0);
-  // A wait or an open message holds the event.
-  g.events.EventState[5] = 41;
-  g.events.EventState[4] = 1;
+  EXPECT_EQ(g.events.EventState.Command(), 90);
+  EXPECT_EQ(g.events.EventState.Pending(), 0);
+  // A wait or an open message holds the event, and so does the encounter flash.
+  g.events.EventState.Pending() = 41;
+  g.events.EventState.MessageOpen() = 1;
   FieldFrame(g);
-  EXPECT_EQ(g.events.EventState[5], 41);
+  EXPECT_EQ(g.events.EventState.Pending(), 41);
+  g.events.EventState.MessageOpen() = 0;
+  g.field.EncounterFlashCount = 5;
+  FieldFrame(g);
+  EXPECT_EQ(g.events.EventState.Pending(), 41);
 }
 
 TEST_F(FieldFrameTest, TheEncounterFlashStartsAtRestAndZoomsBeforeTheBattle) {

@@ -204,22 +204,22 @@ TEST_F(FieldInputTest, ATouchEventStartsOncePerArrival) {
   auto& st = g.events.EventState;
   Frame({VkDown});
   for (int i = 0; i < 7; ++i) FieldInput(g);  // the slide
-  EXPECT_EQ(st[0], 0);
+  EXPECT_EQ(st.Command(), 0);
   FieldInput(g);  // the slide ends: at rest on the tile
-  EXPECT_EQ(st[0], 42);
-  EXPECT_EQ(st[1], 10);
-  EXPECT_EQ(st[2], 11);
-  EXPECT_EQ(st[6], 3);
+  EXPECT_EQ(st.Command(), 42);
+  EXPECT_EQ(st.TileX(), 10);
+  EXPECT_EQ(st.TileY(), 11);
+  EXPECT_EQ(st.Layer(), 3);
   EXPECT_EQ(v[TouchLatch], 1);
-  st[0] = 0;  // the event ended
+  st.Command() = 0;  // the event ended
   for (int i = 0; i < 5; ++i) FieldInput(g);
-  EXPECT_EQ(st[0], 0);
+  EXPECT_EQ(st.Command(), 0);
   Frame({VkUp});
   for (int i = 0; i < 7; ++i) FieldInput(g);
   Frame({VkDown});
-  EXPECT_EQ(st[0], 0);
+  EXPECT_EQ(st.Command(), 0);
   for (int i = 0; i < 8; ++i) FieldInput(g);
-  EXPECT_EQ(st[0], 42);
+  EXPECT_EQ(st.Command(), 42);
 }
 
 TEST_F(FieldInputTest, NothingIsReadWhileAnEncounterIsDueOrTheEventWaits) {
@@ -228,11 +228,11 @@ TEST_F(FieldInputTest, NothingIsReadWhileAnEncounterIsDueOrTheEventWaits) {
   Frame({VkDown});
   EXPECT_EQ(g.play.MapY, 10);
   g.world.EncounterSteps = 0;
-  g.events.EventState[3] = 2;
+  g.events.EventState.Wait() = 2;
   Frame({VkDown});
   Frame({VkDown});
   EXPECT_EQ(g.play.MapY, 10);
-  EXPECT_EQ(g.events.EventState[3], 0);
+  EXPECT_EQ(g.events.EventState.Wait(), 0);
   g.world.EncounterThreshold = 10000;
   // A finished full-screen effect asks for one frame's wait.
   v[FieldFlashColor] = 1;
@@ -255,7 +255,7 @@ TEST_F(FieldInputTest, NothingIsReadWhileAnEncounterIsDueOrTheEventWaits) {
 
 TEST_F(FieldInputTest, MessagesCloseAndChoicesAnswerOnlyWithX) {
   auto& st = g.events.EventState;
-  st[4] = 1;
+  st.MessageOpen() = 1;
   g.frame.MessageText = "はい";
   g.events.MessageReveal = 40;
   Frame({'Z'});  // speeds the typing up
@@ -264,7 +264,7 @@ TEST_F(FieldInputTest, MessagesCloseAndChoicesAnswerOnlyWithX) {
   g.frame.KeyWait = 0;
   v[ChoiceTarget] = 9;
   Frame({'Z'});
-  EXPECT_EQ(st[4], 1);  // fully shown, but a choice is not closed with Z
+  EXPECT_EQ(st.MessageOpen(), 1);  // fully shown, but a choice is not closed with Z
   g.frame.KeyWait = 0;
   Frame({VkDown});
   EXPECT_EQ(v[ChoiceAnswer], 1);
@@ -275,7 +275,7 @@ TEST_F(FieldInputTest, MessagesCloseAndChoicesAnswerOnlyWithX) {
   EXPECT_EQ(g.play.MapY, 10);
   g.frame.KeyWait = 0;
   Frame({'X'});
-  EXPECT_EQ(st[4], 0);
+  EXPECT_EQ(st.MessageOpen(), 0);
   EXPECT_TRUE(g.frame.MessageText.empty());
   // A caption goes with any of the keys.
   v[CaptionPending] = 1;
@@ -317,18 +317,18 @@ TEST_F(FieldInputTest, ExaminingTurnsTheCharacterAheadButNotAStepObject) {
   PlaceEvent(g, 11, 10, 11, 2, 40, 3);
   t.EventScript(11) = 70;
   Frame({'X'});
-  EXPECT_EQ(st[0], 70);
-  EXPECT_EQ(st[1], 10);
-  EXPECT_EQ(st[2], 11);
-  EXPECT_EQ(st[6], 2);
-  EXPECT_EQ(st[7], 7);
+  EXPECT_EQ(st.Command(), 70);
+  EXPECT_EQ(st.TileX(), 10);
+  EXPECT_EQ(st.TileY(), 11);
+  EXPECT_EQ(st.Layer(), 2);
+  EXPECT_EQ(st.TalkFacing(), 7);
   EXPECT_EQ(t.EventTrigger(11), 7);  // now faces the party
   // A walker to the left turns its walker row.
   st = {};
   f.WalkerTable.Facing(0) = 3;
   PlaceEvent(g, 12, 9, 10, 0, 41, 1004);
   Frame({'X'});
-  EXPECT_EQ(st[0], t.EventScript(12));
+  EXPECT_EQ(st.Command(), t.EventScript(12));
   EXPECT_EQ(f.WalkerTable.Facing(4), 5);
   // An object started by stepping on it is not examined from beside it, and
   // the layers below it are not tried.
@@ -338,20 +338,20 @@ TEST_F(FieldInputTest, ExaminingTurnsTheCharacterAheadButNotAStepObject) {
   PlaceEvent(g, 14, 11, 10, 1, 42, 1);
   t.EventScript(14) = 80;
   Frame({'X'});
-  EXPECT_EQ(st[1], 0);
-  EXPECT_EQ(st[7], 3);
+  EXPECT_EQ(st.TileX(), 0);
+  EXPECT_EQ(st.TalkFacing(), 3);
   // The party's own tile comes first.
   st = {};
   // A decoration there is not touched, but it is examined.
   PlaceEvent(g, 15, 10, 10, 0, 1020, 9);
   t.EventPassage(15) = 3;
   t.EventScript(15) = 90;
-  st[7] = 5;
+  st.TalkFacing() = 5;
   Frame({'X'});
-  EXPECT_EQ(st[0], 90);
-  EXPECT_EQ(st[1], 10);
-  EXPECT_EQ(st[2], 10);
-  EXPECT_EQ(st[7], 0);
+  EXPECT_EQ(st.Command(), 90);
+  EXPECT_EQ(st.TileX(), 10);
+  EXPECT_EQ(st.TileY(), 10);
+  EXPECT_EQ(st.TalkFacing(), 0);
 }
 
 TEST_F(FieldInputTest, RegenerationAndPoisonKeepHpBetweenOneAndTheMaximum) {
@@ -423,7 +423,7 @@ TEST_F(FieldInputTest, DiscoveryRollsThreeTimesAndLogsWhatItFinds) {
   PinRoll(g.rnd, 1, 75);  // the first roll finds
   Random expected = g.rnd;
   expected.Next();
-  const int r = static_cast<int>(expected.Next() * 100.0);
+  const int r = RandomBelow(expected, 100);
   expected.Next();  // the two other rolls are drawn too
   expected.Next();
   const int16_t item = FoundItemFor(0, r, g.frame.FrameCycle);

@@ -321,10 +321,10 @@ TEST_F(MapDrawTest, EventsAndWalkersAreDrawnWithTheirLooksAndFacings) {
   event(4, 22, 19, 1, 1003, 1);
   event(5, 16, 20, 6, 33, 1);
   auto& state = g.events.EventState;
-  state[1] = 16;
-  state[2] = 20;
-  state[6] = 6;
-  state[7] = 7;
+  state.TileX() = 16;
+  state.TileY() = 20;
+  state.Layer() = 6;
+  state.TalkFacing() = 7;
   // Walker 3 at (24, 20) halfway through a step left, with an alternate look;
   // walker 4 fixed; the leader.
   WalkerTableT& w = f.WalkerTable;

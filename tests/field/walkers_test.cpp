@@ -130,11 +130,11 @@ TEST_F(WalkerTest, WhatHoldsAWalkerStill) {
   FinishSlide();
   // Without an event, a walker being talked to stands.
   auto& st = g.events.EventState;
-  st[7] = 3;
-  st[1] = 6;
-  st[2] = 5;
+  st.TalkFacing() = 3;
+  st.TileX() = 6;
+  st.TileY() = 5;
   EXPECT_EQ(CallsUntilStep(), 0);
-  st[7] = 0;
+  st.TalkFacing() = 0;
   // So does one of move type 9, and one whose event is not the usable one
   // of its tile.
   w.MoveType(kSlot) = 9;
@@ -150,15 +150,15 @@ TEST_F(WalkerTest, WhatHoldsAWalkerStill) {
 
 TEST_F(WalkerTest, TheRunningEventFollowsItsWalker) {
   auto& st = g.events.EventState;
-  st[0] = 12;
-  st[1] = 5;
-  st[2] = 5;
-  st[6] = 1;
+  st.Command() = 12;
+  st.TileX() = 5;
+  st.TileY() = 5;
+  st.Layer() = 1;
   Scripted(1);
   for (int i = 0; i < 8; ++i) MoveWalker(g, kSlot, 0);
   EXPECT_EQ(w.Y(kSlot), 6);
-  EXPECT_EQ(st[1], 5);
-  EXPECT_EQ(st[2], 6);
+  EXPECT_EQ(st.TileX(), 5);
+  EXPECT_EQ(st.TileY(), 6);
 }
 
 TEST_F(WalkerTest, ARepeatingRouteWalksItsRectangleForEverAndRetriesABlockedStep) {

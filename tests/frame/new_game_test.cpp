@@ -61,7 +61,7 @@ std::unique_ptr<Game> FinishedGame() {
     p.JobPoints(m, 2) = 50;
     p.LearnedAbilities(m, 500) = 1;
     p.LearnedAbilities(m, 600 + characters[m]) = 1;
-    g.battle.FighterStatus(m, 31) = 20000;
+    g.battle.FighterStatus(m, StatusPoison) = 20000;
   }
   p.MemberOrder = {0, 1, 2, 3};
   p.LearnedSpells.fill(1);
@@ -151,7 +151,7 @@ TEST(StartNewGame, APlainNewGameResetsAllButTheLastingRecords) {
   EXPECT_EQ(g.play.FormationBattleCount[8], 0);
   EXPECT_EQ(g.battle.EventBattle[0], 0);
   EXPECT_EQ(g.battle.BattleListMemory(1, 1), 0);
-  EXPECT_EQ(g.battle.FighterStatus(0, 31), 0);
+  EXPECT_EQ(g.battle.FighterStatus(0, StatusPoison), 0);
   EXPECT_EQ(g.field.ParkedVehicles(0, 0, 0), 0);
   EXPECT_EQ(g.field.WalkerTable(4, 4), 0);
   EXPECT_EQ(g.world.WorldReturnMap, 0);
@@ -174,13 +174,13 @@ TEST(StartNewGame, APlainNewGameResetsAllButTheLastingRecords) {
   EXPECT_EQ(g.play.PlaceStatus[2], 3);
   EXPECT_EQ(g.play.PlaceStatus[36], 2);
   EXPECT_EQ(g.play.PlaceStatus[41], 0);
-  EXPECT_EQ(g.GameVars[97], 31);
-  EXPECT_EQ(g.GameVars[95], 2);
+  EXPECT_EQ(g.GameVars[StartValue], 31);
+  EXPECT_EQ(g.GameVars[NewGameValue], 2);
   EXPECT_EQ(g.GameVars[1], 0);
-  EXPECT_EQ(g.battle.BattleVars[32], 1);
-  EXPECT_EQ(g.battle.BattleVars[33], 7);
-  EXPECT_EQ(g.battle.BattleVars[34], 5);
-  EXPECT_EQ(g.battle.BattleVars[98], 1);
+  EXPECT_EQ(g.battle.BattleVars.NewGameValue1(), 1);
+  EXPECT_EQ(g.battle.BattleVars.NewGameValue2(), 7);
+  EXPECT_EQ(g.battle.BattleVars.NewGameValue3(), 5);
+  EXPECT_EQ(g.battle.BattleVars.NewGameMark(), 1);
   EXPECT_EQ(g.field.WalkerTable.Sprite(0), 1);
   EXPECT_EQ(g.field.WalkerTable.Facing(0), 1);
   EXPECT_EQ(g.frame.ReloadPartySprites, 1);
@@ -242,7 +242,7 @@ TEST(StartNewGame, ACarryOverOfEverythingKeepsItAndCountsIt) {
   EXPECT_EQ(g.play.CarryOverRecord(0, 5), 3);
   EXPECT_EQ(g.play.CarryOverRecord(1, 11), 1);
   EXPECT_EQ(g.party.KeyItems[3], 0);
-  EXPECT_EQ(g.battle.FighterStatus(0, 31), 0);
+  EXPECT_EQ(g.battle.FighterStatus(0, StatusPoison), 0);
 }
 
 TEST(StartNewGame, ChosenBlocksOfACarryOver) {

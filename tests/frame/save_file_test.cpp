@@ -357,8 +357,8 @@ TEST_F(SaveFileTest, TheAdjustmentsOfALoadOnAnOlderSave) {
   EXPECT_EQ(l.frame.SavedMusic, 40);
   EXPECT_EQ(l.play.PlayRecord[3], 3);
   EXPECT_EQ(l.db.ItemTable.Attack(117), 6);
-  EXPECT_EQ(l.battle.BattleVars[98], 0);
-  EXPECT_EQ(l.battle.BattleVars[99], 1);
+  EXPECT_EQ(l.battle.BattleVars.NewGameMark(), 0);
+  EXPECT_EQ(l.battle.BattleVars.LoadMark(), 1);
 
   // Saved and loaded again, the growth values are not changed a second time.
   SaveGame(l, 3);

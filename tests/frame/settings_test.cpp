@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/game.h"
+#include "frame/random.h"
 #include "frame/settings.h"
 #include "platform/text.h"
 
@@ -133,7 +134,7 @@ TEST(RandomDefaultName, TheDrawPicksEntryIntOfRTimesTheLength) {
     std::set<std::string> seen;
     for (int i = 0; i < 2000; ++i) {
       Random peek = g->rnd;
-      const size_t bucket = static_cast<size_t>(static_cast<double>(peek.Next()) * n);
+      const size_t bucket = static_cast<size_t>(RandomBelow(peek, static_cast<int32_t>(n)));
       const std::string name(RandomDefaultName(*g, c));
       auto [it, fresh] = by_bucket.emplace(bucket, name);
       EXPECT_EQ(it->second, name);

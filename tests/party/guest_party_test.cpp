@@ -81,7 +81,7 @@ TEST(GuestParty, KindsOneAndEightReplaceTheParty) {
     Game& g = *game;
     for (int m = 0; m < 4; ++m) g.party.PartyRecord.Level(m) = 20 + m;
     g.battle.BattleKind = static_cast<int16_t>(kind);
-    g.battle.FighterStatus(2, 31) = 100;
+    g.battle.FighterStatus(2, StatusPoison) = 100;
     g.battle.FighterFlags(1, 5) = 3;
     const auto party = g.party.PartyRecord.data;
     SetGuestParty(g, kind);
@@ -97,15 +97,15 @@ TEST(GuestParty, KindsOneAndEightReplaceTheParty) {
     EXPECT_EQ(g.party.PartyRecord.Exp(0), 0);
     EXPECT_EQ(g.party.PartyRecord.StrengthBase(0), kind == 8 ? 16200 : 14200);
     EXPECT_EQ(g.party.PartyRecord.VitalityBase(3), kind == 8 ? 1900 : 2500);
-    EXPECT_EQ(g.battle.FighterStatus(2, 31), 0);
+    EXPECT_EQ(g.battle.FighterStatus(2, StatusPoison), 0);
     EXPECT_EQ(g.battle.FighterFlags(1, 5), 0);
 
     g.party.PartyRecord.Level(0) = 81;  // what the guests gain is lost
-    g.battle.FighterStatus(0, 31) = 9;
+    g.battle.FighterStatus(0, StatusPoison) = 9;
     RestoreParty(g, kind);
     EXPECT_EQ(g.party.PartyRecord.data, party);
     EXPECT_EQ(g.battle.GuestBattle, 0);
-    EXPECT_EQ(g.battle.FighterStatus(0, 31), 0);
+    EXPECT_EQ(g.battle.FighterStatus(0, StatusPoison), 0);
   }
 }
 
@@ -113,13 +113,13 @@ TEST(GuestParty, KindThreeOnlyStartsTheCountdown) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
   g.party.PartyRecord.Level(0) = 30;
-  g.battle.FighterStatus(0, 31) = 5;
+  g.battle.FighterStatus(0, StatusPoison) = 5;
   SetGuestParty(g, 3);
   EXPECT_EQ(g.GameVars[Countdown], 121);
   EXPECT_EQ(g.party.PartyRecord.Level(0), 30);
   EXPECT_EQ(g.battle.GuestBattle, 0);
   RestoreParty(g, 3);
-  EXPECT_EQ(g.battle.FighterStatus(0, 31), 5);
+  EXPECT_EQ(g.battle.FighterStatus(0, StatusPoison), 5);
   SetGuestParty(g, 2);
   EXPECT_EQ(g.party.PartyRecord.Level(0), 30);
 }

@@ -79,7 +79,7 @@ TEST(ClearStatuses, GroupsOneAndTwoTogetherLeaveOnly41) {
 
 TEST(ClearStatuses, BattleEndKeepsTheFieldAilments) {
   auto g = std::make_unique<Game>();
-  g->battle.FighterStatus(0, 22) = 300;  // haste
+  g->battle.FighterStatus(0, StatusHaste) = 300;
   g->battle.FighterStatus(0, StatusPoison) = 20000;
   g->battle.FighterStatus(0, StatusPetrify) = 20000;
   ClearStatuses(*g, 0, 9);

@@ -70,9 +70,9 @@ class EventScenario : public testing::Test {
   }
   // Waits until keys are read again: no key lock and no event wait.
   void KeysFree() {
-    Until([&] { return g.frame.KeyWait == 0 && state[3] == 0; }, "the keys are free");
+    Until([&] { return g.frame.KeyWait == 0 && state.Wait() == 0; }, "the keys are free");
   }
-  bool Idle() const { return state[0] == 0 && state[4] == 0 && state[5] == 0; }
+  bool Idle() const { return state.Command() == 0 && state.MessageOpen() == 0 && state.Pending() == 0; }
 
   // Pixels of a 16 x 16 sheet cell that differ on screen at (x, y), the
   // sheet's key pixels left out.
@@ -104,14 +104,14 @@ class EventScenario : public testing::Test {
 
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
-  std::array<int16_t, 11>& state = g.events.EventState;
+  EventStateT& state = g.events.EventState;
 };
 
 TEST_F(EventScenario, TalkAnswerOpenAndWarp) {
   // 1. Talk: the first page types two characters a frame.
   Press({'X'});
-  EXPECT_EQ(state[0], 1);
-  EXPECT_EQ(state[4], 1);
+  EXPECT_EQ(state.Command(), 1);
+  EXPECT_EQ(state.MessageOpen(), 1);
   const std::string page1 = "やあ、アルス。ここはイベントの◆ためしのへやだよ。◆ゆっくりしていってね。";
   EXPECT_EQ(g.frame.MessageText, page1);
   EXPECT_EQ(g.events.MessageReveal, 5);  // drawn by the command and by the frame
@@ -124,8 +124,8 @@ TEST_F(EventScenario, TalkAnswerOpenAndWarp) {
   EXPECT_GT(CharCount(page1), 30u);
   KeysFree();
   Press({'X'});  // closes the page; the next one opens on the following frame
-  Until([&] { return state[4] == 1; }, "the second page opens");
-  EXPECT_EQ(state[0], 2);
+  Until([&] { return state.MessageOpen() == 1; }, "the second page opens");
+  EXPECT_EQ(state.Command(), 2);
   const std::string page2 = "はなしは　これで　おしまい。◆また　いつでも　はなしかけてね。◆さようなら、アルス。";
   EXPECT_EQ(g.frame.MessageText, page2);
   // Fast-forward with Z while it types: the first press shows it whole, the
@@ -134,10 +134,10 @@ TEST_F(EventScenario, TalkAnswerOpenAndWarp) {
   ASSERT_LT(g.events.MessageReveal, static_cast<int16_t>(CharCount(page2)));
   Press({'Z'});
   EXPECT_EQ(g.events.MessageReveal, 200);
-  EXPECT_EQ(state[4], 1);
+  EXPECT_EQ(state.MessageOpen(), 1);
   KeysFree();
   Press({'Z'});
-  EXPECT_EQ(state[4], 0);
+  EXPECT_EQ(state.MessageOpen(), 0);
   EXPECT_TRUE(g.frame.MessageText.empty());
   Until([&] { return Idle(); }, "the talk ends");
 
@@ -155,7 +155,7 @@ TEST_F(EventScenario, TalkAnswerOpenAndWarp) {
     KeysFree();
     // Z does not answer a choice.
     Press({'Z'});
-    EXPECT_EQ(state[4], 1);
+    EXPECT_EQ(state.MessageOpen(), 1);
     if (answer == 1) {
       KeysFree();
       Press({VkDown});
@@ -167,7 +167,7 @@ TEST_F(EventScenario, TalkAnswerOpenAndWarp) {
     if (answer == 1) Shot("event-choice.png");
     KeysFree();
     Press({'X'});
-    Until([&] { return state[4] == 1; }, "the answer's message opens");
+    Until([&] { return state.MessageOpen() == 1; }, "the answer's message opens");
     EXPECT_EQ(g.frame.MessageText, answer == 0 ? "はい、ですね。おこづかいを　どうぞ。" : "いいえ、ですね。");
     Until([&] { return g.events.MessageReveal == 200; }, "the answer is typed out");
     KeysFree();
@@ -186,7 +186,7 @@ TEST_F(EventScenario, TalkAnswerOpenAndWarp) {
   KeysFree();
   Press({'X'});
   EXPECT_EQ(g.inventory.Inventory.Count(kChestItem), 1);
-  Until([&] { return state[4] == 1; }, "the chest's message opens");
+  Until([&] { return state.MessageOpen() == 1; }, "the chest's message opens");
   EXPECT_EQ(g.EventFlags[kChestFlag], 1);
   EXPECT_EQ(g.music.lib.Channel(5).file.filename().string(), "806.wav");
   EXPECT_EQ(g.frame.MessageText, "「" + g.db.ItemTexts.MessageName(kChestItem) + "」を手に入れた");
@@ -246,9 +246,9 @@ TEST_F(EventScenario, AStagedSceneRunsItsWaitsAcrossFrames) {
   EXPECT_GT(g.GameVars[FieldQuakeX], 0);  // the field shakes it down from 4
   EXPECT_EQ(g.GameVars[WalkersHeld], 1);
   EXPECT_EQ(g.field.WalkerTable.Facing(0), 7);
-  const int16_t after_shake = state[0];
+  const int16_t after_shake = state.Command();
   int frames = 0;
-  while (state[0] == after_shake && frames < 20) {
+  while (state.Command() == after_shake && frames < 20) {
     Frame();
     ++frames;
   }
@@ -257,7 +257,7 @@ TEST_F(EventScenario, AStagedSceneRunsItsWaitsAcrossFrames) {
   int32_t widest = 0;
   Until([&] {
     widest = std::max(widest, g.GameVars[PanX]);
-    return state[4] == 1;
+    return state.MessageOpen() == 1;
   }, "the closing message opens");
   EXPECT_EQ(widest, 16);
   EXPECT_EQ(g.GameVars[PanX], 0);

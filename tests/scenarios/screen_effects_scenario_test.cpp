@@ -239,8 +239,8 @@ TEST_F(ScreenEffectsScenario, AnEventWaitingForARecordGoesOnWhenItHasRolledOff) 
   AddEventCommand(g, 2, OpWait, "20000");
   SetLastEventCommand(g, 3, OpSetFlag, "0500 1");
   auto& state = g.events.EventState;
-  state[0] = 1;
-  RunEventScript(g, state[0]);
+  state.Command() = 1;
+  RunEventScript(g, state.Command());
   ASSERT_EQ(g.events.ScreenEffectSlots.EffectSlotId(9), 49);
   int frames = 0;
   ASSERT_NO_FATAL_FAILURE(StepWhile([&] {

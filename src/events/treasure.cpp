@@ -13,9 +13,6 @@ namespace qrzt {
 namespace {
 
 // Closed and opened looks of each kind.
-struct TreasureLooks {
-  int16_t closed, opened;
-};
 constexpr std::array<TreasureLooks, 6> kTreasureLooks{{
     {1002, 1026},  // chest
     {1000, 1001},  // hidden: blocks, then nothing
@@ -60,6 +57,11 @@ std::string ItemGetMessage(const Game& g, int32_t item) {
 
 }  // namespace
 
+TreasureLooks TreasureLooksOf(int32_t kind) {
+  if (kind < 0 || kind >= static_cast<int32_t>(kTreasureLooks.size())) return {0, 0};
+  return kTreasureLooks[static_cast<size_t>(kind)];
+}
+
 void AddItemGetCommands(Game& g, int32_t item, int32_t f, int32_t i, int32_t c) {
   if (!BuilderIndexesOk(g, i, c, f)) return;
   WriteItemGetStart(g, item, f, i);
@@ -86,13 +88,13 @@ void AddRecipeGetCommands(Game& g, int32_t r, int32_t f, int32_t i, int32_t c) {
 
 void PlaceTreasure(Game& g, int32_t e, int32_t x, int32_t y, int32_t item, int32_t f, int32_t i, int32_t c,
                    int32_t kind) {
-  if (kind < 0 || kind >= static_cast<int32_t>(kTreasureLooks.size())) return;
+  const TreasureLooks looks = TreasureLooksOf(kind);
+  if (looks.closed == 0) return;
   if (e < 0 || e + 1 >= kEventCount || !EventGridT::InBounds(x, y, 0)) {
     ReportScriptFault(g, "treasure events %d, %d at (%d, %d) lie outside the event tables", e, e + 1, x, y);
     return;
   }
   if (!BuilderIndexesOk(g, i, c, f)) return;
-  const TreasureLooks looks = kTreasureLooks[static_cast<size_t>(kind)];
   FieldState& fs = g.field;
   EventTableT& t = fs.EventTable;
   fs.EventGrid(x, y, 0) = static_cast<int16_t>(e);

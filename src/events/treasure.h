@@ -26,6 +26,14 @@ enum TreasureKind : int32_t {
 // The treasure jingle.
 constexpr int16_t kTreasureSound = 806;
 
+// The looks of a kind's two events: the closed one on layer 0 and the
+// opened one on layer 1.
+struct TreasureLooks {
+  int16_t closed, opened;
+};
+// The looks of a kind 0..5; {0, 0} for any other kind.
+TreasureLooks TreasureLooksOf(int32_t kind);
+
 // Events e and e + 1 (e + 1 at most 499) on tile (x, y), the contents (an
 // item id, or for a recipe its number), flag f, commands i .. i + 3,
 // condition c, and the kind; any other kind places nothing.

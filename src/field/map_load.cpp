@@ -10,67 +10,13 @@
 #include "field/walkers.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
-#include "scripts/chapter1/area_scripts.h"
-#include "scripts/chapter2/area_scripts.h"
-#include "scripts/chapter3/area_scripts.h"
-#include "scripts/chapter4/area_scripts.h"
-#include "scripts/chapter5/first_part.h"
-#include "scripts/chapter5/second_part.h"
-#include "scripts/chapter6/area_scripts.h"
-#include "scripts/chapter7/area_scripts.h"
-#include "scripts/chapter8/area_scripts.h"
-#include "scripts/world/area_scripts.h"
+#include "scripts/area_scripts.h"
 
 namespace qrzt {
 
 namespace {
 
 constexpr int kMapSide = 100;
-
-using AreaScript = void (*)(Game&, int16_t);
-
-struct AreaScriptRange {
-  int16_t first, last;
-  AreaScript script;
-};
-
-// The area script of each id range; the last range has no upper bound.
-constexpr AreaScriptRange kAreaScripts[] = {
-    {100, 150, AreaScript100To150},     {500, 509, AreaScript500To509},
-    {510, 515, AreaScript510To515},     {516, 524, AreaScript516To524},
-    {525, 536, AreaScript525To536},     {537, 548, AreaScript537To548},
-    {549, 551, AreaScript549To551},     {552, 562, AreaScript552To562},
-    {563, 572, AreaScript563To572},     {573, 579, AreaScript573To579},
-    {580, 589, AreaScript580To589},     {590, 601, AreaScript590To601},
-    {602, 619, AreaScript602To619},     {620, 630, AreaScript620To630},
-    {631, 640, AreaScript631To640},     {641, 649, AreaScript641To649},
-    {650, 669, AreaScript650To669},     {670, 689, AreaScript670To689},
-    {690, 700, AreaScript690To700},     {701, 710, AreaScript701To710},
-    {711, 713, AreaScript711To713},     {714, 729, AreaScript714To729},
-    {730, 741, AreaScript730To741},     {742, 764, AreaScript742To764},
-    {765, 778, AreaScript765To778},     {779, 789, AreaScript779To789},
-    {790, 799, AreaScript790To799},     {800, 829, AreaScript800To829},
-    {830, 849, AreaScript830To849},     {850, 869, AreaScript850To869},
-    {870, 879, AreaScript870To879},     {880, 889, AreaScript880To889},
-    {890, 899, AreaScript890To899},     {900, 909, AreaScript900To909},
-    {910, 929, AreaScript910To929},     {930, 939, AreaScript930To939},
-    {940, 959, AreaScript940To959},     {960, 979, AreaScript960To979},
-    {980, 999, AreaScript980To999},     {1000, 1014, AreaScript1000To1014},
-    {1015, 1028, AreaScript1015To1028}, {1029, 1039, AreaScript1029To1039},
-    {1040, 1049, AreaScript1040To1049}, {1050, 1059, AreaScript1050To1059},
-    {1060, 1079, AreaScript1060To1079}, {1080, 1089, AreaScript1080To1089},
-    {1090, 1109, AreaScript1090To1109}, {1110, 1119, AreaScript1110To1119},
-    {1120, 1139, AreaScript1120To1139}, {1140, 1149, AreaScript1140To1149},
-    {1150, 1169, AreaScript1150To1169}, {1170, 1179, AreaScript1170To1179},
-    {1180, 1199, AreaScript1180To1199}, {1200, 1229, AreaScript1200To1229},
-    {1230, 1239, AreaScript1230To1239}, {1240, 1249, AreaScript1240To1249},
-    {1250, 1269, AreaScript1250To1269}, {1270, 1279, AreaScript1270To1279},
-    {1280, 1284, AreaScript1280To1284}, {1285, 1294, AreaScript1285To1294},
-    {1295, 1304, AreaScript1295To1304}, {1305, 1329, AreaScript1305To1329},
-    {1330, 1339, AreaScript1330To1339}, {1340, 1399, AreaScript1340To1399},
-    {1400, 1429, AreaScript1400To1429}, {1430, 1449, AreaScript1430To1449},
-    {1450, 1479, AreaScript1450To1479}, {1480, INT16_MAX, AreaScript1480To1499},
-};
 
 bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
@@ -153,68 +99,6 @@ void ExpandMarkerChips(Game& g) {
   }
 }
 
-void SetCommand(Game& g, int i, int16_t code, int16_t next, const char* text) {
-  g.events.ScriptTable.ScriptCode(i) = code;
-  g.events.ScriptTable.ScriptNext(i) = next;
-  g.events.ScriptText[static_cast<size_t>(i)] = text;
-}
-
-// An invisible event that warps when it is stepped on or examined.
-void SetExitEvent(Game& g, int e, int16_t command) {
-  EventTableT& t = g.field.EventTable;
-  t.EventSprite(e) = LookInvisible;
-  t.EventTrigger(e) = TriggerExamine;
-  t.EventCondition(e) = 0;
-  t.EventPassage(e) = 0;
-  t.EventScript(e) = command;
-}
-
-// The development test maps, built straight into the tables.
-void BuildTestMap(Game& g, int16_t id) {
-  FieldState& f = g.field;
-  if (id == 1) {
-    g.EventFlags[0] = 1;
-    // The way out along the bottom row, a speaker shown while flag 0 is set,
-    // and a walker on a patrol route.
-    SetExitEvent(g, 1, 1);
-    SetCommand(g, 1, OpWarp, 0, "0105 089 011 7 1");
-    for (int x = 0; x <= 19; ++x) f.EventGrid(x, 14, 0) = 1;
-    f.ConditionTable.ConditionKind(1) = CondFlagSet;
-    f.ConditionText[1] = "0000";
-    EventTableT& t = f.EventTable;
-    t.EventSprite(2) = 5;
-    t.EventTrigger(2) = 1;
-    t.EventCondition(2) = 1;
-    t.EventScript(2) = 2;
-    f.EventGrid(4, 4, 0) = 2;
-    SetCommand(g, 2, OpMessage, 3, "テストマップです。");
-    SetCommand(g, 3, OpMessage, 0, "出口は下です。");
-    t.EventSprite(3) = 7;
-    t.EventTrigger(3) = 1001;  // walker slot 1, wandering
-    t.EventScript(3) = 2;
-    f.EventGrid(10, 8, 0) = 3;
-    WalkerTableT& w = f.WalkerTable;
-    w.Sprite(12) = 9;
-    w.X(12) = 7;
-    w.Y(12) = 6;
-    w.Facing(12) = 1;
-    w.FixedSprite(12) = 1;
-  } else if (id == 105) {
-    SetExitEvent(g, 1, 1);
-    f.EventGrid(88, 18, 0) = 1;
-    SetCommand(g, 1, OpWarp, 0, "0301 037 030 3 1");
-  } else if (id == 301) {
-    SetExitEvent(g, 1, 1);
-    for (int i = 0; i <= 39; ++i) {
-      f.EventGrid(i, 0, 0) = 1;
-      f.EventGrid(i, 39, 0) = 1;
-      f.EventGrid(0, i, 0) = 1;
-      f.EventGrid(39, i, 0) = 1;
-    }
-    SetCommand(g, 1, OpWarp, 0, "0105 089 019 1 1");
-  }
-}
-
 // The world music when the party comes onto the world map.
 void ChooseWorldMusic(Game& g) {
   const int16_t id = g.play.CurrentMapId;
@@ -251,15 +135,6 @@ void AdjustMap1001Edges(Game& g) {
 }
 
 }  // namespace
-
-void RunAreaScript(Game& g, int16_t map_id) {
-  for (const AreaScriptRange& r : kAreaScripts) {
-    if (map_id >= r.first && map_id <= r.last) {
-      r.script(g, map_id);
-      return;
-    }
-  }
-}
 
 void SpawnWalkers(Game& g) {
   FieldState& f = g.field;

@@ -16,8 +16,6 @@ void LoadMap(Game& g, int16_t map_id);
 // ChipAttr and ChipPass; ChipsetId is not changed.
 void LoadMapChipset(Game& g, int16_t chipset);
 
-// The area script of a map id's range, or nothing for ids outside every range.
-void RunAreaScript(Game& g, int16_t map_id);
 // Places the walkers of the walker events whose conditions hold.
 void SpawnWalkers(Game& g);
 

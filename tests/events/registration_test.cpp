@@ -9,7 +9,6 @@
 #include "events/registration.h"
 #include "events/script_text.h"
 #include "frame/game.h"
-#include "scripts/script_helpers.h"
 
 namespace qrzt {
 namespace {
@@ -56,43 +55,6 @@ TEST_F(RegistrationTest, AnIndexOutsideTheTableWritesNothing) {
   }
   EXPECT_EQ(t.data, before.data);
   for (const std::string& s : g.events.ScriptText) EXPECT_TRUE(s.empty());
-}
-
-TEST_F(RegistrationTest, TheScriptHelperWritesOnlyTheNamedCellsAndColumns) {
-  EventTableT& e = g.field.EventTable;
-  e.EventSpeed(12) = 3;  // left by an earlier line
-  Event(g, 12).At(10, 5).At(10, 6, 2).Sprite(7).Trigger(TriggerExamine).Script(21);
-  EXPECT_EQ(g.field.EventGrid(10, 5, 0), 12);
-  EXPECT_EQ(g.field.EventGrid(10, 6, 2), 12);
-  EXPECT_EQ(e.EventSprite(12), 7);
-  EXPECT_EQ(e.EventTrigger(12), TriggerExamine);
-  EXPECT_EQ(e.EventScript(12), 21);
-  EXPECT_EQ(e.EventSpeed(12), 3);
-  EXPECT_EQ(e.EventCondition(12), 0);
-
-  Event(g, 1).Area(0, 14, 19, 14).Sprite(LookInvisible);
-  for (int x = 0; x <= 19; ++x) EXPECT_EQ(g.field.EventGrid(x, 14, 0), 1) << x;
-  EXPECT_EQ(g.field.EventGrid(20, 14, 0), 0);
-
-  SetCondition(g, 3, CondFlagSet, "0120", 4);
-  EXPECT_EQ(g.field.ConditionTable.ConditionKind(3), CondFlagSet);
-  EXPECT_EQ(g.field.ConditionTable.ConditionNext(3), 4);
-  EXPECT_EQ(g.field.ConditionText[3], "0120");
-
-  SetShopRow(g, 4, 1, {101, 102, 103});
-  EXPECT_EQ(g.events.ShopTable.ShopKind(4), 1);
-  EXPECT_EQ(g.events.ShopTable.ShopGoods(4, 2), 103);
-  EXPECT_EQ(g.events.ShopTable.ShopGoods(4, 3), 0);
-
-  // Outside the tables: nothing is written, nothing breaks.
-  const auto grid = g.field.EventGrid.data;
-  Event(g, 500).At(1, 1).Sprite(5);
-  Event(g, 2).At(100, 0).At(0, -1).At(0, 0, 10);
-  SetCondition(g, 1000, CondFlagSet, "1");
-  SetShopRow(g, 100, 1, {1});
-  SetShopRow(g, 5, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-  EXPECT_EQ(g.field.EventGrid.data, grid);
-  EXPECT_EQ(g.events.ShopTable.ShopKind(5), 0);
 }
 
 TEST(ScriptText, FieldsAreCutByCharacterColumnsAndReadAsNumbers) {

@@ -1,7 +1,7 @@
 // The sample events of the sample event map (map 2 of the sample data):
-// written over the registration primitives, the treasure builder and the
-// script helper exactly as an area script writes them, so that the
-// interpreter can be shown working before the chapters' scripts exist.
+// written with the script writer exactly as an area script writes them, so
+// that the interpreter can be shown working before the chapters' scripts
+// exist.
 #pragma once
 
 #include <cstdint>

@@ -352,12 +352,6 @@ TEST_F(LoadMapTest, MarkerChipsOfChipsetFiveBecomeTilesAndObjects) {
   EXPECT_EQ(f_.EventTable.EventSprite(499), 1001);  // reserved again at the end
 }
 
-TEST_F(LoadMapTest, EveryMapIdFindsAtMostOneAreaScript) {
-  // Ids outside every range call none; the last range has no upper bound.
-  for (int id = -1; id <= 32767; id += (id < 2000 ? 1 : 997)) RunAreaScript(*g_, static_cast<int16_t>(id));
-  SUCCEED();
-}
-
 TEST_F(LoadMapTest, MissingFilesEndWithTheirNames) {
   f_.MapLoaded = 1;
   try {

@@ -1,0 +1,226 @@
+// The writer with which area scripts fill the current map's tables: its
+// events, condition rows, commands and shop rows. A writer owns the game and
+// the command counter, so a map block reads like its map's tables, one line
+// per event and one per command:
+//
+//   void Cave(ScriptWriter& w) {
+//     w.Exit(1, "0506 040 003 2 1").At(9, 24);
+//     w.Treasure(2, 8, 10, 102, 702, 8);              // events 2, 3; commands 2..5
+//     w.SavePoint(7).At(16, 10);
+//     w.Event(31).At(5, 5).Sprite(27).Trigger(WalkerTrigger(0, 1)).Commands();
+//     w.Add(OpMessage, "...");
+//     w.Last(OpMessage, "...");
+//   }
+//
+// Commands are written at the counter, which then moves on: Add (the next
+// command runs once this one's wait and message are over), Chain (the next
+// runs in the same frame), Last (the event ends after it). The treasure and
+// item-get builders take four commands and move the counter past them. A
+// command that a table writes straight into its columns at the counter is the
+// same row as one of Add, Chain and Last; Put writes a row at a fixed index
+// with exactly the columns given. An event's first command is the counter
+// where its commands begin (EventWriter::Commands); a branch target is a
+// fixed index the counter jumps to (JumpTo) before the commands it names.
+//
+// Only what a line names is written; every other column keeps what the map
+// load left (0). An event id, cell, condition, shop row, command index, flag
+// or walker slot outside its table is reported and left out.
+//
+// A range procedure is a lookup over a small table of map blocks, one short
+// static function per block (a block shared by several ids is listed for
+// each):
+//
+//   constexpr MapBlock kBlocks[] = {{504, Map504}, {505, Map505And506}, {506, Map505And506}};
+//   void AreaScript500To509(Game& g, int16_t map_id) { BuildMapBlock(g, map_id, kBlocks); }
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "events/event_state.h"  // the command codes Op...
+#include "events/treasure.h"     // the treasure kinds
+#include "field/field_state.h"   // the looks, triggers and condition kinds
+#include "scripts/area_scripts.h"  // the range procedures, for a block handed to another
+
+namespace qrzt {
+
+struct Game;
+class ScriptWriter;
+
+// Looks of the set-up forms, besides LookBlocker (1000, blocks, nothing
+// drawn) and LookInvisible (1001, nothing drawn, never blocks).
+constexpr int16_t LookChestClosed = 1002;
+constexpr int16_t LookPot = 1009;        // the same before and after a find
+constexpr int16_t LookSavePoint = 1010;  // saving is allowed on its tile
+constexpr int16_t LookChestOpened = 1026;
+
+// The trigger of a walker event: move type 0..9 (9 stands still) and slot
+// 1..16; a walker that does not wander at first has 50 added. Anything else
+// does not compile.
+consteval int16_t WalkerTrigger(int move_type, int slot, bool wanders = true) {
+  if (move_type < 0 || move_type > 9 || slot < 1 || slot > 16) throw "walker move type 0..9 and slot 1..16";
+  return static_cast<int16_t>(1000 + 100 * move_type + slot + (wanders ? 0 : 50));
+}
+
+// One command of a run: its code and argument text.
+struct ScriptCommand {
+  int16_t code;
+  std::string text;
+};
+
+// One event of the event table: its cells and its columns. Cells go on the
+// writer's layer (0, or 1 for a cover) unless one is named.
+class EventWriter {
+ public:
+  EventWriter(ScriptWriter& w, int32_t e, int32_t layer = 0);
+
+  // The event on one cell, on every cell of a rectangle, or on the cells of
+  // a rectangle's border (a map's edge); Layer sets the layer of the cells
+  // that follow.
+  EventWriter& At(int32_t x, int32_t y);
+  EventWriter& At(int32_t x, int32_t y, int32_t layer);
+  EventWriter& Area(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  EventWriter& Border(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  EventWriter& Layer(int32_t layer);
+
+  // The columns of the event table.
+  EventWriter& Sprite(int32_t look) { return Column(EventTableT::EventSpriteColumn, look); }
+  EventWriter& Trigger(int32_t trigger) { return Column(EventTableT::EventTriggerColumn, trigger); }
+  EventWriter& Condition(int32_t first) { return Column(EventTableT::EventConditionColumn, first); }
+  EventWriter& Passage(int32_t passage) { return Column(EventTableT::EventPassageColumn, passage); }
+  EventWriter& Script(int32_t first_command) { return Column(EventTableT::EventScriptColumn, first_command); }
+  EventWriter& Speed(int32_t speed) { return Column(EventTableT::EventSpeedColumn, speed); }
+  EventWriter& TalkBob(int32_t bob) { return Column(EventTableT::EventTalkBobColumn, bob); }
+  EventWriter& Facing(int32_t facing) { return Column(EventTableT::EventFacingColumn, facing); }
+  EventWriter& AltSprite(int32_t look) { return Column(EventTableT::EventAltSpriteColumn, look); }
+  // The first command is the writer's counter: the commands written next.
+  EventWriter& Commands();
+
+ private:
+  EventWriter& Column(int column, int32_t value);
+  ScriptWriter& w_;
+  int32_t e_;
+  int32_t layer_;
+  bool ok_;
+};
+
+class ScriptWriter {
+ public:
+  // A writer for the block of map_id whose commands start at first (1 in
+  // most blocks, 0 in a few).
+  ScriptWriter(Game& g, int16_t map_id, int32_t first = 1);
+
+  // The game, for a block that hands its map to another range procedure,
+  // and the map id the block is built for.
+  Game& TheGame() { return g_; }
+  int16_t MapId() const { return map_id_; }
+  // A flag as it stands while the map is built (0 outside the flags), and a
+  // flag written while building.
+  int16_t Flag(int32_t f) const;
+  void WriteFlag(int32_t f, int32_t value);
+
+  // The counter: where the next command goes (an event's first command), and
+  // a fixed index to go on from (a branch target).
+  int32_t Here() const { return i_; }
+  void JumpTo(int32_t i) { i_ = i; }
+
+  // Commands at the counter, which moves on by one.
+  void Add(int16_t code, std::string text = {});
+  void Chain(int16_t code, std::string text = {});
+  void Last(int16_t code, std::string text = {});
+  // A command written straight into the table at index i: code, text, next
+  // link (0 ends the event) and same-frame flag exactly as given, every
+  // column of the row. The counter does not move.
+  void Put(int32_t i, int16_t code, std::string text, int32_t next = 0, bool chained = false);
+
+  // The treasure and item-get builders (events/treasure.h) at the counter,
+  // which moves past their four commands.
+  void Treasure(int32_t e, int32_t x, int32_t y, int32_t item, int32_t flag, int32_t c, int32_t kind = TreasureChest);
+  void ItemGet(int32_t item, int32_t flag, int32_t c);
+  void ItemGetOpen(int32_t item, int32_t flag, int32_t c);
+  void RecipeGet(int32_t recipe, int32_t flag, int32_t c);
+
+  // Events; the set-up forms write their columns and commands, and the
+  // caller names the cells.
+  EventWriter Event(int32_t e);
+  // An exit or door: invisible, started by stepping on it; one command, the
+  // warp (last).
+  EventWriter Exit(int32_t e, std::string warp);
+  // A door into another area: the destination's caption (when not empty),
+  // its music (chained, when not empty), then the warp (last).
+  EventWriter DoorWarp(int32_t e, std::string caption, std::string music, std::string warp);
+  // An invisible blocker: look 1000, no trigger, no commands.
+  EventWriter Blocker(int32_t e);
+  // A sign: look 1000, examined, its pages in the top window (the last one
+  // last).
+  EventWriter Sign(int32_t e, std::initializer_list<std::string> pages);
+  // A save point: look 1010, stepped on and walked over; one command, its
+  // sound (last).
+  EventWriter SavePoint(int32_t e);
+  // A cover on layer 1: invisible, stepped on, present while condition c
+  // holds; no commands, so the cell does nothing while it is there.
+  EventWriter Cover(int32_t e, int32_t c);
+  // A chest with its cover: the closed event e on layer 0 of (x, y),
+  // examined, whose commands are written next (an item-get run, or a find by
+  // hand), and the opened event e + 1 on layer 1, examined, present while
+  // condition c holds; the looks are those of the treasure kind.
+  void Chest(int32_t e, int32_t x, int32_t y, int32_t c, int32_t kind = TreasureChest);
+
+  // Command runs.
+  // A story member's speech (member 1..4): OpLeaderOverride "0N", then each
+  // line in the window (OpMessage or OpMessageBottom). "00" restores the
+  // leader where the scene says so.
+  void Speech(int32_t member, int16_t window, std::initializer_list<std::string> lines);
+  // A gift: the jingle (chained), the gain (such as OpLearnRecipe "03",
+  // OpGold "0 00000250", OpItem "0008 1 0"), the flag set to 1, and last the
+  // top message that names what was obtained.
+  void Gift(int16_t code, std::string gain, int32_t flag, std::string message);
+  // A find in the treasure builders' order: the gain, the flag set to 1,
+  // the jingle, and last the top message.
+  void Find(int16_t code, std::string gain, int32_t flag, std::string message);
+  // The acquisition fanfare: the music held (chained), the leader's thirteen
+  // turns one per frame, the fanfare sound and its wait (both chained), one
+  // message in the window naming what was obtained, the grants, and the held
+  // music resumed (the event goes on after it).
+  void Fanfare(int16_t window, std::string message, std::initializer_list<ScriptCommand> grants);
+
+  // Condition c: its kind, argument text and the next condition of its
+  // chain.
+  void Condition(int32_t c, int16_t kind, std::string text, int32_t next = 0);
+  // Shop row r: its kind and up to eight wares (the list ends at the first 0;
+  // an inn's first is the price of a night).
+  void ShopRow(int32_t r, int16_t kind, std::initializer_list<int16_t> goods);
+  // A shop keeper's last command, OpOpenShop with the row in three digits,
+  // and the row it names, read back from that text.
+  void OpenShop(std::string row, int16_t kind, std::initializer_list<int16_t> goods);
+  // A walker placed directly: look, cell and facing, drawn with that look
+  // whatever its tile's events.
+  void PlaceWalker(int32_t slot, int16_t look, int32_t x, int32_t y, int16_t facing);
+
+  // The per-map tables erased once more, as a few procedures do before their
+  // blocks: events, grid, conditions and commands, and the shop rows too
+  // when shops is true.
+  void EraseTables(bool shops);
+
+ private:
+  friend class EventWriter;
+  Game& g_;
+  int16_t map_id_;
+  int32_t i_;
+};
+
+// One map block of a range procedure.
+struct MapBlock {
+  int16_t map_id;
+  void (*build)(ScriptWriter& w);
+  int16_t first_command = 1;
+};
+
+// Builds the block of map_id from the table, with a fresh writer; ids
+// without a block leave the tables as they are. Returns whether one was
+// built.
+bool BuildMapBlock(Game& g, int16_t map_id, std::span<const MapBlock> blocks);
+
+}  // namespace qrzt

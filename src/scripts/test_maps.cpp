@@ -1,0 +1,31 @@
+// The development test maps: map 1 with a way out along its bottom row, a
+// speaker shown while flag 0 is set and two walkers; a door on world sector
+// 105 into map 301; and map 301, whose whole border leads back.
+#include "scripts/script_writer.h"
+
+namespace qrzt {
+
+namespace {
+
+void TestMap1(ScriptWriter& w) {
+  w.WriteFlag(0, 1);
+  w.Exit(1, "0105 089 011 7 1").Trigger(TriggerExamine).Area(0, 14, 19, 14);
+  w.Condition(1, CondFlagSet, "0000");
+  w.Event(2).At(4, 4).Sprite(5).Trigger(TriggerExamine).Condition(1).Commands();
+  w.Add(OpMessage, "テストマップです。");
+  w.Last(OpMessage, "出口は下です。");
+  w.Event(3).At(10, 8).Sprite(7).Trigger(WalkerTrigger(0, 1)).Script(2);
+  w.PlaceWalker(12, 9, 7, 6, 1);
+}
+
+void TestMap105(ScriptWriter& w) { w.Exit(1, "0301 037 030 3 1").Trigger(TriggerExamine).At(88, 18); }
+
+void TestMap301(ScriptWriter& w) { w.Exit(1, "0105 089 019 1 1").Trigger(TriggerExamine).Border(0, 0, 39, 39); }
+
+constexpr MapBlock kTestMaps[] = {{1, TestMap1}, {105, TestMap105}, {301, TestMap301}};
+
+}  // namespace
+
+void BuildTestMap(Game& g, int16_t map_id) { BuildMapBlock(g, map_id, kTestMaps); }
+
+}  // namespace qrzt

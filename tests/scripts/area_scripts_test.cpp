@@ -1,0 +1,249 @@
+// The area scripts as a whole: the range table, and the integrity of the
+// tables that every map the game can enter is built with, under several flag
+// sets. The integrity rules are shown catching a planted fault of each kind.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "events/interpreter.h"
+#include "events/script_text.h"
+#include "field/map_files.h"
+#include "frame/game.h"
+#include "platform/files.h"
+#include "scripts/area_scripts.h"
+#include "scripts/script_writer.h"
+
+namespace qrzt {
+namespace {
+
+// The width and height of every map a warp may name: the world sectors and
+// generated dungeons at their full 100 x 100, every other id by its map file
+// in the sample data (none when it has no file).
+class MapSizes {
+ public:
+  std::optional<std::pair<int, int>> Of(int32_t id) {
+    if ((id >= 101 && id <= 150) || (id >= 400 && id <= 499)) return std::pair{100, 100};
+    if (id < 0 || id > INT16_MAX) return std::nullopt;
+    const auto found = sizes_.find(id);
+    if (found != sizes_.end()) return found->second;
+    std::optional<std::pair<int, int>> size;
+    const std::string name = MapFileName(static_cast<int16_t>(id));
+    if (data_.Exists(name)) {
+      const auto file = data_.Resolve(name);
+      const auto bytes = platform::ReadWholeFile(file);
+      ReadMapFile(scratch_->field, scratch_->world, std::string(bytes.begin(), bytes.end()), file.string());
+      size = std::pair{scratch_->field.MapLastX + 1, scratch_->field.MapLastY + 1};
+    }
+    sizes_[id] = size;
+    return size;
+  }
+
+ private:
+  platform::DataFolder data_{QRZT_SAMPLE_DATA_DIR};
+  std::unique_ptr<Game> scratch_ = std::make_unique<Game>();
+  std::map<int32_t, std::optional<std::pair<int, int>>> sizes_;
+};
+
+bool Written(const ScriptTableT& t, int32_t i) { return i >= 0 && i < kScriptCount && t.ScriptCode(i) != 0; }
+
+// From command i along the next links: ends within the interpreter's cap,
+// every link inside the table, every choice's target a written command.
+void CheckChain(const Game& g, int32_t i, const std::string& from, std::vector<std::string>& faults) {
+  const ScriptTableT& t = g.events.ScriptTable;
+  for (int steps = 0; steps < kMaxChainedCommands; ++steps) {
+    const int16_t code = t.ScriptCode(i);
+    if (code == OpChoice || code == OpChoiceBottom) {
+      const int32_t target = ArgField(g.events.ScriptText[static_cast<size_t>(i)], 1, 3);
+      if (!Written(t, target)) {
+        faults.push_back(from + ": the choice at command " + std::to_string(i) + " jumps to command " +
+                         std::to_string(target) + ", which is not written");
+      }
+    }
+    const int16_t next = t.ScriptNext(i);
+    if (next == 0) return;
+    if (next < 0 || next >= kScriptCount) {
+      faults.push_back(from + ": command " + std::to_string(i) + " links to " + std::to_string(next) +
+                       ", outside the command table");
+      return;
+    }
+    i = next;
+  }
+  faults.push_back(from + ": its chain of commands does not end within " + std::to_string(kMaxChainedCommands));
+}
+
+// Every fault of the current map's tables; none when they hold together.
+std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
+  std::vector<std::string> faults;
+  const EventTableT& events = g.field.EventTable;
+  const ScriptTableT& commands = g.events.ScriptTable;
+  const ConditionTableT& conditions = g.field.ConditionTable;
+  for (int e = 0; e < kEventCount; ++e) {
+    const std::string name = "event " + std::to_string(e);
+    const int32_t first = events.EventScript(e);
+    if (first != 0 && !Written(commands, first)) {
+      faults.push_back(name + ": its first command " + std::to_string(first) + " is not written");
+    } else if (Written(commands, first)) {
+      CheckChain(g, first, name, faults);
+    }
+    int32_t c = events.EventCondition(e);
+    for (int steps = 0; c != 0; ++steps) {
+      if (c < 0 || c >= kConditionCount || conditions.ConditionKind(c) == 0) {
+        faults.push_back(name + ": its condition chain names condition " + std::to_string(c) +
+                         ", which is not written");
+        break;
+      }
+      if (steps == kConditionCount) {
+        faults.push_back(name + ": its condition chain loops");
+        break;
+      }
+      c = conditions.ConditionNext(c);
+    }
+  }
+  for (int i = 0; i < kScriptCount; ++i) {
+    const std::string& text = g.events.ScriptText[static_cast<size_t>(i)];
+    const std::string name = "command " + std::to_string(i) + " \"" + text + "\"";
+    if (commands.ScriptCode(i) == OpWarp) {
+      const bool relative = !text.empty() && (text[0] == '+' || text[0] == '-');
+      const int32_t map = relative ? g.play.CurrentMapId + ArgField(text, 1, 4) : ArgField(text, 1, 4);
+      const int32_t x = ArgField(text, 6, 3);
+      const int32_t y = ArgField(text, 10, 3);
+      const auto size = sizes.Of(map);
+      if (!size) {
+        faults.push_back(name + ": the warp names map " + std::to_string(map) + ", which does not exist");
+      } else if (!relative && (x < 0 || y < 0 || x >= size->first || y >= size->second)) {
+        faults.push_back(name + ": the warp's cell lies outside map " + std::to_string(map));
+      }
+    } else if (commands.ScriptCode(i) == OpOpenShop) {
+      const int32_t row = ArgField(text, 1, 3);
+      if (row < 0 || row >= ShopTableT::Rows || g.events.ShopTable.ShopKind(row) == 0) {
+        faults.push_back(name + ": shop row " + std::to_string(row) + " has no kind");
+      }
+    }
+  }
+  return faults;
+}
+
+// The script part of entering a map: erased tables, then the test map and
+// the area script of the id (the tiles, marker chips and walkers are the
+// loader's and play no part here).
+void EnterTables(Game& g, int16_t id) {
+  g.play.CurrentMapId = id;
+  ScriptWriter(g, id).EraseTables(true);
+  BuildTestMap(g, id);
+  RunAreaScript(g, id);
+}
+
+TEST(AreaScripts, TheRangesAscendWithoutOverlapAndLeaveTheOtherIdsOut) {
+  const auto ranges = AreaScriptRanges();
+  ASSERT_FALSE(ranges.empty());
+  for (size_t k = 0; k < ranges.size(); ++k) {
+    SCOPED_TRACE(ranges[k].first);
+    EXPECT_LE(ranges[k].first, ranges[k].last);
+    if (k > 0) {
+      EXPECT_LT(ranges[k - 1].last, ranges[k].first);
+    }
+  }
+  EXPECT_EQ(ranges.front().first, 100);
+  EXPECT_EQ(ranges[0].last, 150);
+  EXPECT_EQ(ranges[1].first, 500);  // test maps, unreached world ids and generated dungeons have none
+  EXPECT_EQ(ranges.back().last, INT16_MAX);
+}
+
+TEST(AreaScripts, EveryMapTheGameCanEnterHoldsTogether) {
+  auto game = std::make_unique<Game>();
+  Game& g = *game;
+  MapSizes sizes;
+  std::vector<int16_t> ids = {1, 2, 301};
+  for (int16_t id = 101; id <= 150; ++id) ids.push_back(id);
+  for (int16_t id = 500; id <= 1499; ++id) ids.push_back(id);
+  // No flag, every flag, the second world alone, and every other flag.
+  std::array<std::array<int16_t, 3000>, 4> flag_sets{};
+  flag_sets[1].fill(1);
+  flag_sets[2][218] = 1;
+  for (size_t f = 1; f < 3000; f += 2) flag_sets[3][f] = 1;
+  for (const auto& flags : flag_sets) {
+    for (const int16_t id : ids) {
+      std::copy(flags.begin(), flags.end(), g.EventFlags.begin());
+      EnterTables(g, id);
+      for (const std::string& fault : TableFaults(g, sizes)) ADD_FAILURE() << "map " << id << ": " << fault;
+    }
+  }
+}
+
+TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
+  auto game = std::make_unique<Game>();
+  Game& g = *game;
+  MapSizes sizes;
+  const struct {
+    const char* name;
+    void (*write)(ScriptWriter& w);
+    std::string fault;  // a part of the one fault reported, empty for none
+  } cases[] = {
+      {"a sound map", [](ScriptWriter& w) {
+         w.Condition(1, CondFlagSet, "0001");
+         w.Event(2).At(4, 4).Sprite(5).Trigger(TriggerExamine).Condition(1).Commands();
+         w.Add(OpChoice, "003 ?◆a◆b");
+         w.Last(OpOpenShop, "003");
+         w.Last(OpMessage, "b");
+         w.ShopRow(3, 1, {101});
+         w.Exit(3, "0301 039 039 0 1").At(1, 1);
+         w.Exit(4, "+001 000 000 0 0").At(1, 2);  // map 2, relative to map 1
+       }, ""},
+      {"a first command not written", [](ScriptWriter& w) { w.Event(7).At(1, 1).Sprite(5).Script(12); },
+       "event 7: its first command 12 is not written"},
+      {"a chain that loops", [](ScriptWriter& w) {
+         w.Event(7).At(1, 1).Sprite(5).Commands();
+         w.Add(OpMessage, "a");
+         w.Put(2, OpMessage, "b", 1);
+       }, "does not end"},
+      {"a link outside the table", [](ScriptWriter& w) {
+         w.JumpTo(999);
+         w.Event(7).At(1, 1).Sprite(5).Commands();
+         w.Add(OpMessage, "a");
+       }, "links to 1000"},
+      {"a choice to nowhere", [](ScriptWriter& w) {
+         w.Event(7).At(1, 1).Sprite(5).Commands();
+         w.Last(OpChoice, "050 ?◆a◆b");
+       }, "jumps to command 50"},
+      {"a warp to a map that does not exist", [](ScriptWriter& w) { w.Exit(1, "0586 010 010 0 1").At(1, 1); },
+       "map 586, which does not exist"},
+      {"a warp past a map's edge", [](ScriptWriter& w) { w.Exit(1, "0301 040 010 0 1").At(1, 1); },
+       "outside map 301"},
+      {"a relative warp to a map that does not exist", [](ScriptWriter& w) { w.Exit(1, "-002 000 000 0 0").At(1, 1); },
+       "map -1, which does not exist"},
+      {"a shop row without a kind", [](ScriptWriter& w) {
+         w.Event(7).At(1, 1).Sprite(5).Commands();
+         w.OpenShop("012", 1, {101});
+         w.Last(OpOpenShop, "013");
+       }, "shop row 13 has no kind"},
+      {"a condition not written", [](ScriptWriter& w) { w.Event(7).At(1, 1).Sprite(5).Condition(9); },
+       "names condition 9"},
+      {"a chain of conditions that runs into an unwritten one", [](ScriptWriter& w) {
+         w.Condition(1, CondFlagSet, "0001", 2);
+         w.Event(7).At(1, 1).Sprite(5).Condition(1);
+       }, "names condition 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.play.CurrentMapId = 1;
+    ScriptWriter w(g, 1);
+    w.EraseTables(true);
+    c.write(w);
+    const std::vector<std::string> faults = TableFaults(g, sizes);
+    if (c.fault.empty()) {
+      EXPECT_TRUE(faults.empty()) << faults.front();
+    } else {
+      ASSERT_EQ(faults.size(), 1u);
+      EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qrzt

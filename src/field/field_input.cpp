@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "party/fighter_stats.h"
 #include "party/member_stats.h"
+#include "ui/keys.h"
 
 namespace qrzt {
 
@@ -31,13 +32,6 @@ constexpr int16_t kNoEncounters = 10000;
 // Int(Rnd * n), the product taken in double precision as the old run
 // time's floating-point unit took it.
 int32_t RandomBelow(Game& g, int32_t n) { return static_cast<int32_t>(Int(static_cast<double>(g.rnd.Next()) * n)); }
-
-// A key counts as pressed when its asynchronous state is not 0.
-bool Pressed(Game& g, int vk) { return g.host.keys.AsyncKeyState(vk) != 0; }
-
-void LockKeys(Game& g) {
-  g.frame.KeyWait = Wrap16(-(g.settings.KeyRepeatFrames * g.settings.ConfigValues[CfgKeyWait]));
-}
 
 // The slide toward the tile: 2 s pixels a frame; dashing snaps the offset
 // to a multiple of 4. A step size that does not fit the offset left (a
@@ -248,7 +242,7 @@ void FieldInput(Game& g) {
     st[3] -= 1;
     return;
   }
-  if (g.frame.KeyWait != 0) {
+  if (KeysLocked(g)) {
     Tail(g);
     return;
   }
@@ -267,21 +261,17 @@ void FieldInput(Game& g) {
     return;
   }
   // 8. The keys: the first row that matches.
-  const auto arrow = [&g] {
-    const bool up = Pressed(g, VkUp), down = Pressed(g, VkDown), left = Pressed(g, VkLeft), right = Pressed(g, VkRight);
-    return up || down || left || right;
-  };
   if (Pressed(g, '1')) {
     if (g.settings.DebugMode == 1) g.frame.MusicRequest = static_cast<int16_t>(RandomBelow(g, 100));
   } else if (Pressed(g, 'E')) {
     vars[NoEncounters] = 0;
-  } else if (vars[CaptionPending] == 1 && (Pressed(g, 'X') | Pressed(g, 'Z') | Pressed(g, 'S') | arrow())) {
-    LockKeys(g);
+  } else if (vars[CaptionPending] == 1 && AnyPressed(g, {'X', 'Z', 'S', VkUp, VkDown, VkLeft, VkRight})) {
+    LockKeys(g, KeyWaitMultiplier::Configured);
     vars[CaptionPending] = 0;
     st[4] = 0;
     g.events.CaptionText.clear();
-  } else if ((Pressed(g, 'X') | Pressed(g, 'Z')) && st[4] == 1) {
-    LockKeys(g);
+  } else if (AnyPressed(g, {'X', 'Z'}) && st[4] == 1) {
+    LockKeys(g, KeyWaitMultiplier::Configured);
     int16_t& reveal = g.events.MessageReveal;
     if (Pressed(g, 'Z')) reveal = static_cast<int16_t>(std::min(reveal + 100, 32767));
     // A choice is answered only with X.
@@ -289,20 +279,20 @@ void FieldInput(Game& g) {
       st[4] = 0;
       g.frame.MessageText.clear();
     }
-  } else if ((Pressed(g, VkUp) | Pressed(g, VkDown)) && st[4] == 1 && vars[ChoiceTarget] > 0 &&
+  } else if (AnyPressed(g, {VkUp, VkDown}) && st[4] == 1 && vars[ChoiceTarget] > 0 &&
              g.events.MessageReveal >= 200) {
-    LockKeys(g);
+    LockKeys(g, KeyWaitMultiplier::Configured);
     PlaySound(g, 904);
     vars[ChoiceAnswer] = 1 - vars[ChoiceAnswer];
   } else if (g.music.WipeStep > 0 || vars[InputLock] == 1 || st[4] == 1) {
     return;
   } else if (Pressed(g, 'X') && vars[Vehicle] > 0) {
-    LockKeys(g);
+    LockKeys(g, KeyWaitMultiplier::Configured);
     ToggleVehicle(g);
-  } else if (Pressed(g, 'A') & Pressed(g, VkShift)) {
+  } else if (AllPressed(g, {'A', VkShift})) {
     if (vars[NoWorldView] != 1) g.frame.GameMode = ModeWorldViewStart;
   } else if (Pressed(g, 'A') && g.EventFlags[115] == 1 && vars[Vehicle] == 1) {
-    LockKeys(g);
+    LockKeys(g, KeyWaitMultiplier::Configured);
     vars[VehicleFlying] = 1 - vars[VehicleFlying];
   } else if (Pressed(g, 'X')) {
     Examine(g);

@@ -76,7 +76,5 @@ int32_t OpStartEffect(Game& g, std::string_view arg);
 // Shared by the commands: true when v lies in 0 .. size - 1; otherwise the
 // fault is reported (naming what) and the caller does nothing.
 bool CommandIndexInTable(const Game& g, int32_t v, int32_t size, const char* what);
-// The key lock after an accepted key: -(cursor wait x key-wait multiplier).
-void LockEventKeys(Game& g);
 
 }  // namespace qrzt

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "events/screen_effects_recipes.h"
+#include "events/screen_effects_families.h"
 #include "frame/game.h"
 
 namespace qrzt {
@@ -18,8 +18,9 @@ int32_t NoEffect(Game& g, int16_t, int32_t) {
   return 0;
 }
 
-constexpr std::array<fx::Recipe, kLastScreenEffect + 1> MakeRecipeTable() {
-  std::array<fx::Recipe, kLastScreenEffect + 1> t{};
+// The function that draws each effect number; numbers without one draw nothing.
+constexpr std::array<fx::ScreenEffectFrame, kLastScreenEffect + 1> MakeEffectTable() {
+  std::array<fx::ScreenEffectFrame, kLastScreenEffect + 1> t{};
   t[FxNone] = NoEffect;
   t[FxFourRings] = fx::FourRings;
   t[FxShrinkingDisc] = fx::ShrinkingDisc;
@@ -43,7 +44,7 @@ constexpr std::array<fx::Recipe, kLastScreenEffect + 1> MakeRecipeTable() {
   return t;
 }
 
-constexpr auto kRecipes = MakeRecipeTable();
+constexpr auto kEffects = MakeEffectTable();
 
 }  // namespace
 
@@ -59,7 +60,7 @@ bool StartScreenEffect(Game& g, int32_t slot, int32_t layer, int32_t effect) {
 int16_t DrawScreenEffect(Game& g, int16_t effect, int16_t frame) {
   int32_t f = frame;
   if (effect >= 0 && effect <= kLastScreenEffect) {
-    if (const fx::Recipe recipe = kRecipes[static_cast<size_t>(effect)]) f = recipe(g, effect, f);
+    if (const fx::ScreenEffectFrame draw = kEffects[static_cast<size_t>(effect)]) f = draw(g, effect, f);
   }
   // A never-ending effect stays on frame 32767 rather than wrapping round
   // to negative frames.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "events/screen_effects_recipes.h"
+#include "events/screen_effects_families.h"
 #include "frame/music.h"
 
 namespace qrzt::fx {

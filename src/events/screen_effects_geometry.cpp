@@ -3,7 +3,7 @@
 // the white flashes.
 #include <cmath>
 
-#include "events/screen_effects_recipes.h"
+#include "events/screen_effects_families.h"
 #include "frame/music.h"
 
 namespace qrzt::fx {

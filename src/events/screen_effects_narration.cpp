@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "events/screen_effects_recipes.h"
+#include "events/screen_effects_families.h"
 
 namespace qrzt::fx {
 

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "events/screen_effects_recipes.h"
-#include "platform/keyboard.h"
+#include "events/screen_effects_families.h"
 #include "party/member_stats.h"
+#include "ui/keys.h"
 
 namespace qrzt::fx {
 
@@ -76,12 +76,8 @@ int32_t PartyRecord(Game& g, int16_t effect, int32_t f) {
   const int m = RecordMember(g, effect);
   const PartyRecordTable& rec = g.party.PartyRecord;
 
-  // Fast forward: every key is asked, so each one's press latch is spent.
-  platform::Keyboard& keys = g.host.keys;
-  const bool x = keys.AsyncKeyState('X') != 0;
-  const bool z = keys.AsyncKeyState('Z') != 0;
-  const bool s = keys.AsyncKeyState('S') != 0;
-  if (x || z || s) f += 3;
+  // Fast forward while X, Z or S is pressed.
+  if (AnyPressed(g, {'X', 'Z', 'S'})) f += 3;
 
   Paint(g, kWhite);
   Roll roll(g, kScrollSpeed * f);

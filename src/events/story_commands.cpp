@@ -14,6 +14,7 @@
 #include "frame/inventory.h"
 #include "party/member_stats.h"
 #include "party/status_rules.h"
+#include "ui/keys.h"
 
 namespace qrzt {
 
@@ -21,10 +22,6 @@ bool CommandIndexInTable(const Game& g, int32_t v, int32_t size, const char* wha
   if (v >= 0 && v < size) return true;
   ReportCommandFault(g, "%s %d lies outside 0..%d; the command does nothing", what, v, size - 1);
   return false;
-}
-
-void LockEventKeys(Game& g) {
-  g.frame.KeyWait = Wrap16(-(g.settings.KeyRepeatFrames * g.settings.ConfigValues[CfgKeyWait]));
 }
 
 namespace commands {
@@ -243,7 +240,7 @@ int32_t OpBoardVehicle(Game& g, std::string_view arg) {
     ReportCommandFault(g, "vehicle %d lies outside 1..11; the command does nothing", vehicle);
     return 0;
   }
-  LockEventKeys(g);
+  LockKeys(g, KeyWaitMultiplier::Configured);
   vars[Vehicle] = vehicle;
   const bool first_world = IDiv(g.play.CurrentMapId - 101, 25) == 0;
   int16_t& music = g.frame.MusicRequest;
@@ -275,7 +272,7 @@ int32_t OpOpenShop(Game& g, std::string_view arg) {
   if (!CommandIndexInTable(g, row, ShopTableT::Rows, "shop row")) return 0;
   g.GameVars[ShopRequest] = row;
   g.frame.GameMode = ModeShop;
-  LockEventKeys(g);
+  LockKeys(g, KeyWaitMultiplier::Configured);
   g.menus.CursorState.fill(0);
   return 0;
 }

@@ -14,7 +14,7 @@
 #include "field/walkers.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
-#include "ui/key_flush.h"
+#include "ui/keys.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

@@ -1,6 +1,8 @@
 #include "field/field_input.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 #include "battle/battle_state.h"
 #include "events/interpreter.h"
@@ -16,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "party/fighter_stats.h"
 #include "party/member_stats.h"
+#include "ui/keys.h"
 
 namespace qrzt {
 
@@ -28,13 +31,6 @@ using platform::VkShift;
 using platform::VkUp;
 
 constexpr int16_t kNoEncounters = 10000;
-
-// A key counts as pressed when its asynchronous state is not 0.
-bool Pressed(Game& g, int vk) { return g.host.keys.AsyncKeyState(vk) != 0; }
-
-void LockKeys(Game& g) {
-  g.frame.KeyWait = Wrap16(-(g.settings.KeyRepeatFrames * g.settings.ConfigValues[CfgKeyWait]));
-}
 
 // The slide toward the tile: 2 s pixels a frame; dashing snaps the offset
 // to a multiple of 4. A step size that does not fit the offset left (a
@@ -245,7 +241,7 @@ void FieldInput(Game& g) {
     st.Wait() -= 1;
     return;
   }
-  if (g.frame.KeyWait != 0) {
+  if (KeysLocked(g)) {
     Tail(g);
     return;
   }
@@ -264,21 +260,17 @@ void FieldInput(Game& g) {
     return;
   }
   // 8. The keys: the first row that matches.
-  const auto arrow = [&g] {
-    const bool up = Pressed(g, VkUp), down = Pressed(g, VkDown), left = Pressed(g, VkLeft), right = Pressed(g, VkRight);
-    return up || down || left || right;
-  };
   if (Pressed(g, '1')) {
     if (g.settings.DebugMode == 1) g.frame.MusicRequest = static_cast<int16_t>(RandomBelow(g.rnd, 100));
   } else if (Pressed(g, 'E')) {
     vars[NoEncounters] = 0;
-  } else if (vars[CaptionPending] == 1 && (Pressed(g, 'X') | Pressed(g, 'Z') | Pressed(g, 'S') | arrow())) {
-    LockKeys(g);
+  } else if (vars[CaptionPending] == 1 && AnyPressed(g, {'X', 'Z', 'S', VkUp, VkDown, VkLeft, VkRight})) {
+    LockKeys(g, KeyWaitMultiplier::Configured);
     vars[CaptionPending] = 0;
     st.MessageOpen() = 0;
     g.events.CaptionText.clear();
-  } else if ((Pressed(g, 'X') | Pressed(g, 'Z')) && st.MessageOpen() == 1) {
-    LockKeys(g);
+  } else if (AnyPressed(g, {'X', 'Z'}) && st.MessageOpen() == 1) {
+    LockKeys(g, KeyWaitMultiplier::Configured);
     int16_t& reveal = g.events.MessageReveal;
     if (Pressed(g, 'Z')) reveal = static_cast<int16_t>(std::min(reveal + 100, 32767));
     // A choice is answered only with X.
@@ -286,20 +278,20 @@ void FieldInput(Game& g) {
       st.MessageOpen() = 0;
       g.frame.MessageText.clear();
     }
-  } else if ((Pressed(g, VkUp) | Pressed(g, VkDown)) && st.MessageOpen() == 1 && vars[ChoiceTarget] > 0 &&
+  } else if (AnyPressed(g, {VkUp, VkDown}) && st.MessageOpen() == 1 && vars[ChoiceTarget] > 0 &&
              g.events.MessageReveal >= 200) {
-    LockKeys(g);
+    LockKeys(g, KeyWaitMultiplier::Configured);
     PlaySound(g, 904);
     vars[ChoiceAnswer] = 1 - vars[ChoiceAnswer];
   } else if (g.music.WipeStep > 0 || vars[InputLock] == 1 || st.MessageOpen() == 1) {
     return;
   } else if (Pressed(g, 'X') && vars[Vehicle] > 0) {
-    LockKeys(g);
+    LockKeys(g, KeyWaitMultiplier::Configured);
     ToggleVehicle(g);
-  } else if (Pressed(g, 'A') & Pressed(g, VkShift)) {
+  } else if (AllPressed(g, {'A', VkShift})) {
     if (vars[NoWorldView] != 1) g.frame.GameMode = ModeWorldViewStart;
   } else if (Pressed(g, 'A') && g.EventFlags[115] == 1 && vars[Vehicle] == 1) {
-    LockKeys(g);
+    LockKeys(g, KeyWaitMultiplier::Configured);
     vars[VehicleFlying] = 1 - vars[VehicleFlying];
   } else if (Pressed(g, 'X')) {
     Examine(g);
@@ -352,110 +344,48 @@ void StepEffects(Game& g) {
 }
 
 int16_t FoundItemFor(int32_t level, int32_t r, int32_t frame_cycle) {
-  int16_t item = 1;
-  int gate = 0;
-  const auto in = [r](int lo, int hi) { return r >= lo && r <= hi; };
-  if (level == 0) {
-    static constexpr int16_t kLow[13] = {1, 37, 36, 38, 180, 181, 182, 184, 1, 1279, 1283, 576, 577};
-    static constexpr int8_t kLowGate[13] = {0, 3, 3, 5, 5, 0, 0, 0, 0, 5, 3, 0, 0};
-    static constexpr int16_t k60[20] = {15, 16, 16, 16, 21, 22, 23, 262, 327, 328,
-                                        329, 31, 32, 32, 33, 33, 34, 34, 41, 41};
-    if (in(0, 12)) {
-      item = kLow[r];
-      gate = kLowGate[r];
-    } else if (in(13, 19)) {
-      item = 2;
-    } else if (r == 20) {
-      item = 3;
-    } else if (in(21, 22)) {
-      item = 1;
-    } else if (in(23, 29)) {
-      item = 4;
-    } else if (in(30, 31)) {
-      item = 5;
-    } else if (r == 32) {
-      item = 6;
-    } else if (r == 33) {
-      item = 212;
-    } else if (in(34, 39)) {
-      item = 8;
-    } else if (in(40, 59)) {
-      item = static_cast<int16_t>(IDiv(r - 40, 3) + 9);
-    } else if (in(60, 79)) {
-      item = k60[r - 60];
-    } else if (in(80, 94)) {
-      item = static_cast<int16_t>(r - 29);
-    } else if (in(95, 99)) {
-      static constexpr int16_t kTop[5] = {137, 138, 259, 260, 261};
-      item = kTop[r - 95];
-    }
-  } else if (level == 1) {
-    static constexpr int16_t k15[5] = {192, 229, 260, 843, 844};
-    if (in(0, 6)) {
-      item = 1;
-    } else if (in(7, 14)) {
-      item = 2;
-    } else if (in(15, 19)) {
-      item = k15[r - 15];
-      if (r == 16) gate = 3;
-    } else if (r == 20) {
-      item = 3;
-    } else if (in(21, 29)) {
-      item = 4;
-    } else if (in(30, 31)) {
-      item = 5;
-    } else if (r == 32) {
-      item = 6;
-    } else if (r == 33) {
-      item = 1;
-    } else if (in(34, 37)) {
-      item = 8;
-    } else if (in(38, 39)) {
-      item = 16;
-    } else if (in(40, 59)) {
-      item = static_cast<int16_t>(IDiv(r - 40, 3) + 9);
-    } else if (r == 60) {
-      item = 15;
-    } else if (in(61, 62)) {
-      item = 21;
-    } else if (in(63, 64)) {
-      item = 22;
-    } else if (in(65, 66)) {
-      item = 23;
-    } else if (in(67, 69)) {
-      item = 41;
-    } else if (in(70, 78)) {
-      item = static_cast<int16_t>(r - 19);
-    } else if (in(79, 91)) {
-      item = static_cast<int16_t>(r - 18);
-    } else if (in(92, 94)) {
-      item = 1;
-    } else if (in(95, 99)) {
-      static constexpr int16_t kTop[5] = {136, 135, 134, 177, 1286};
-      item = kTop[r - 95];
-      if (r == 99) gate = 3;
-    }
-  } else if (level == 2) {
-    struct Band {
-      int8_t last;
-      int16_t item;
-    };
-    static constexpr Band kBands[] = {
-        {9, 1},     {19, 2},    {20, 3},    {29, 4},    {31, 5},    {32, 6},    {35, 8},    {37, 1},
-        {39, 23},   {43, 9},    {47, 1206}, {49, 10},   {52, 11},   {55, 12},   {58, 13},   {59, 32},
-        {60, 33},   {61, 34},   {64, 14},   {67, 15},   {69, 16},   {72, 51},   {75, 52},   {78, 53},
-        {80, 54},   {82, 55},   {84, 56},   {85, 62},   {89, 1111}, {91, 1112}, {93, 1113}, {94, 1284},
-        {95, 810},  {96, 811},  {97, 812},  {98, 813},  {99, 814},
-    };
-    for (const Band& b : kBands) {
-      if (r <= b.last) {
-        item = r >= 0 ? b.item : int16_t{1};
-        break;
-      }
-    }
+  // A band holds the rolls after the band before it up to `last`; a gated
+  // band finds its item only on frame cycles c with c mod gate = 1, item 1
+  // otherwise.
+  struct Band {
+    int8_t last;
+    int16_t item;
+    int8_t gate = 0;
+  };
+  static constexpr Band kLevel0[] = {
+      {0, 1},      {1, 37, 3},  {2, 36, 3},  {3, 38, 5},  {4, 180, 5}, {5, 181},    {6, 182},    {7, 184},
+      {8, 1},      {9, 1279, 5}, {10, 1283, 3}, {11, 576}, {12, 577},   {19, 2},     {20, 3},     {22, 1},
+      {29, 4},     {31, 5},     {32, 6},     {33, 212},   {39, 8},     {42, 9},     {45, 10},    {48, 11},
+      {51, 12},    {54, 13},    {57, 14},    {60, 15},    {63, 16},    {64, 21},    {65, 22},    {66, 23},
+      {67, 262},   {68, 327},   {69, 328},   {70, 329},   {71, 31},    {73, 32},    {75, 33},    {77, 34},
+      {79, 41},    {80, 51},    {81, 52},    {82, 53},    {83, 54},    {84, 55},    {85, 56},    {86, 57},
+      {87, 58},    {88, 59},    {89, 60},    {90, 61},    {91, 62},    {92, 63},    {93, 64},    {94, 65},
+      {95, 137},   {96, 138},   {97, 259},   {98, 260},   {99, 261},
+  };
+  static constexpr Band kLevel1[] = {
+      {6, 1},      {14, 2},     {15, 192},   {16, 229, 3}, {17, 260},  {18, 843},   {19, 844},   {20, 3},
+      {29, 4},     {31, 5},     {32, 6},     {33, 1},     {37, 8},     {39, 16},    {42, 9},     {45, 10},
+      {48, 11},    {51, 12},    {54, 13},    {57, 14},    {60, 15},    {62, 21},    {64, 22},    {66, 23},
+      {69, 41},    {70, 51},    {71, 52},    {72, 53},    {73, 54},    {74, 55},    {75, 56},    {76, 57},
+      {77, 58},    {78, 59},    {79, 61},    {80, 62},    {81, 63},    {82, 64},    {83, 65},    {84, 66},
+      {85, 67},    {86, 68},    {87, 69},    {88, 70},    {89, 71},    {90, 72},    {91, 73},    {94, 1},
+      {95, 136},   {96, 135},   {97, 134},   {98, 177},   {99, 1286, 3},
+  };
+  static constexpr Band kLevel2[] = {
+      {9, 1},     {19, 2},    {20, 3},    {29, 4},    {31, 5},    {32, 6},    {35, 8},    {37, 1},
+      {39, 23},   {43, 9},    {47, 1206}, {49, 10},   {52, 11},   {55, 12},   {58, 13},   {59, 32},
+      {60, 33},   {61, 34},   {64, 14},   {67, 15},   {69, 16},   {72, 51},   {75, 52},   {78, 53},
+      {80, 54},   {82, 55},   {84, 56},   {85, 62},   {89, 1111}, {91, 1112}, {93, 1113}, {94, 1284},
+      {95, 810},  {96, 811},  {97, 812},  {98, 813},  {99, 814},
+  };
+  static constexpr std::span<const Band> kLevels[] = {kLevel0, kLevel1, kLevel2};
+  if (level < 0 || level >= static_cast<int32_t>(std::size(kLevels)) || r < 0) return 1;
+  for (const Band& b : kLevels[level]) {
+    if (r > b.last) continue;
+    if (b.gate > 0 && Mod(frame_cycle, b.gate) != 1) return 1;
+    return b.item;
   }
-  if (gate > 0 && Mod(frame_cycle, gate) != 1) item = 1;
-  return item;
+  return 1;
 }
 
 void PickFoundItem(Game& g, int32_t level) {

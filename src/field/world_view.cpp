@@ -4,6 +4,7 @@
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "platform/surface.h"
+#include "ui/keys.h"
 
 namespace qrzt {
 
@@ -83,10 +84,7 @@ void DrawWorldFrame(Game& g) {
 
 void ViewFrame(Game& g) {
   WorldOverviewScreen(g);
-  auto& keys = g.host.keys;
-  const bool x = static_cast<uint16_t>(keys.AsyncKeyState('X')) != 0;
-  const bool z = static_cast<uint16_t>(keys.AsyncKeyState('Z')) != 0;
-  if (x || z) {
+  if (AnyPressed(g, {'X', 'Z'})) {
     g.frame.GameMode = ModeField;
     LoadMapChipset(g, static_cast<int16_t>(g.GameVars[ReturnChipset]));
   }

@@ -8,7 +8,7 @@
 #include "frame/new_game.h"
 #include "frame/title.h"
 #include "platform/keyboard.h"
-#include "ui/key_flush.h"
+#include "ui/keys.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {
@@ -80,39 +80,37 @@ void Draw(Game& g, platform::Surface& s) {
   platform::DrawText(s, 253, 215, page.number == 1 ? "1 / 3" : page.number == 2 ? "2 / 3" : "3 / 3");
 }
 
-bool Held(Game& g, int vk) { return g.host.keys.AsyncKeyState(vk) != 0; }
-
 }  // namespace
 
 void CarryOverMenu(Game& g) {
   if (g.display.BackBuffer) Draw(g, *g.display.BackBuffer);
 
   FlushKeys(g);
-  if (g.frame.KeyWait != 0) return;
+  if (KeysLocked(g)) return;
   auto& options = g.frame.CarryOverOptions;
   int16_t& c = g.title.CarryOverCursor;
   using namespace platform;
   const auto accept = [&g] {
     PlaySound(g, 904);
-    g.frame.KeyWait = static_cast<int16_t>(-(g.settings.KeyRepeatFrames * g.settings.StartupConfig[2]));
+    LockKeys(g, KeyWaitMultiplier::Startup);
   };
-  if (Held(g, VkUp)) {
+  if (Pressed(g, VkUp)) {
     accept();
     if (c > 0) --c;
     if (c == kMissingRow) c = kMissingRow - 1;
-  } else if (Held(g, VkDown)) {
+  } else if (Pressed(g, VkDown)) {
     accept();
     if (c < kStartRow) ++c;
     if (c == kMissingRow) c = kMissingRow + 1;
-  } else if (Held(g, VkLeft) || Held(g, VkRight)) {
+  } else if (Pressed(g, VkLeft) || Pressed(g, VkRight)) {
     if (c >= 0 && c < kStartRow) {
       accept();
       options[static_cast<size_t>(c)] = static_cast<int16_t>((options[static_cast<size_t>(c)] + 1) % 2);
     }
-  } else if (Held(g, 'Z')) {
+  } else if (Pressed(g, 'Z')) {
     accept();
     g.frame.GameMode = ModeTitle;
-  } else if (Held(g, 'X')) {
+  } else if (Pressed(g, 'X')) {
     accept();
     if (c == kStartRow) {
       options[30] = 1;

@@ -16,8 +16,12 @@
 #include "frame/music.h"
 #include "frame/startup.h"
 #include "frame/title.h"
+#include "menus/colosseum.h"
 #include "menus/field_menu.h"
+#include "menus/name_entry.h"
+#include "menus/rest_scene.h"
 #include "platform/keyboard.h"
+#include "ui/keys.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {
@@ -25,88 +29,6 @@ namespace qrzt {
 namespace {
 
 using platform::VkEscape;
-
-// The small modes that belong to no other screen.
-
-void RestStartFrame(Game& g) {
-  FrameState& f = g.frame;
-  f.ScreenTimer = static_cast<float>(g.host.clock->Ticks());
-  f.SavedMusic = f.MusicRequest;
-  f.SavedMusicPos = MTGetPlayCount(g);
-  f.MusicRequest = 0;
-  f.GameMode = ModeRest;
-}
-
-void RestFrame(Game& g) {
-  FrameState& f = g.frame;
-  DisplayState& d = g.display;
-  ClearSurface(d.BackBuffer, d.ClearColor);
-  // The start tick is kept as a single-precision number, as the screen timer is.
-  const int64_t t = static_cast<int64_t>(g.host.clock->Ticks()) - static_cast<int64_t>(f.ScreenTimer);
-  if (t >= 500 && t < 8500) {
-    DrawCharacterSprite(g, 144, 112, 2, 1016);
-    DrawCharacterSprite(g, 160, 112, 2, 1017);
-    if (g.GameVars[Vehicle] <= 0) {
-      DrawCharacterSprite(g, 152, 112, 2, g.field.WalkerTable.Sprite(0));
-    } else {
-      BltFastClipped(d.BackBuffer, 152, 112, 16, 16, d.CharacterSheet, 0, 0, 1);
-    }
-    DrawCharacterSprite(g, 144, 112, 2, 1066);
-    DrawCharacterSprite(g, 160, 112, 2, 1067);
-    DrawCharacterSprite(g, 144, 128, 2, 1041);
-    DrawCharacterSprite(g, 160, 128, 2, 1042);
-  } else if (t > 9000) {
-    g.music.MusicResume = f.SavedMusicPos;
-    f.MusicRequest = f.SavedMusic;
-    f.GameMode = ModeField;
-    f.ScreenTimer = 0;
-    g.music.MusicLoaded = 0;
-    PlayMusic(g, f.MusicRequest);
-  }
-}
-
-void RenameMenuFrame(Game& g) {
-  FrameState& f = g.frame;
-  if (f.MusicRequest != 29) {
-    f.SavedMusic = f.MusicRequest;
-    f.SavedMusicPos = MTGetPlayCount(g);
-  }
-  f.ScreenTimer = static_cast<float>(g.host.clock->Ticks());
-  f.MusicRequest = 29;
-  g.menus.MenuState = 20;
-  StatusCommand(g);
-  g.menus.CursorState[2] = 0;
-}
-
-void NameEntryStartFrame(Game& g) {
-  g.display.BackdropSheet = LoadPictureSurface(g, "\\field3.bmp");
-  g.frame.GameMode = ModeNameEntry;
-  g.menus.CursorState[2] = 0;
-  g.menus.CursorState[3] = 145;
-  const int m = static_cast<int>(g.menus.CursorState[1]);
-  g.menus.NameEntryOriginal = (m >= 0 && m < 4) ? g.party.PartyNames(m, 0) : std::string();
-  g.menus.NameEntryText = g.menus.NameEntryOriginal;
-}
-
-void NameEntryFrame(Game& g) { NameEntryScreen(g, g.menus.CursorState[1]); }
-
-void NameEntryEndFrame(Game& g) {
-  FrameState& f = g.frame;
-  g.display.BackdropSheet = LoadPictureSurface(g, "\\field2.bmp");
-  f.GameMode = ModeField;
-  g.menus.CursorState[1] = 0;
-  f.MusicRequest = f.SavedMusic;
-  g.music.MusicResume = f.SavedMusicPos;
-  g.music.MusicLoaded = 0;
-  int16_t track = f.SavedMusic;
-  PlayMusic(g, track);
-}
-
-void ColosseumMenuFrame(Game& g) {
-  g.menus.MenuState = 25;
-  StatusCommand(g);
-  g.menus.CursorState[2] = 0;
-}
 
 void FieldModeFrame(Game& g) {
   DisplayState& d = g.display;
@@ -318,8 +240,8 @@ bool RunFrame(Game& g) {
   if (f.FrameCycle == 1200) f.FrameCycle = 0;
   // 13. Development keys.
   if (g.settings.DebugTools == 1) {
-    if (g.host.keys.AsyncKeyState('3') != 0) f.NoFrameWait = 1;
-    if (g.host.keys.AsyncKeyState('4') != 0) f.NoFrameWait = 0;
+    if (Pressed(g, '3')) f.NoFrameWait = 1;
+    if (Pressed(g, '4')) f.NoFrameWait = 0;
   }
   // 14. Leave on Esc held, or when the finished game is back in the field.
   if (g.host.keys.AsyncKeyState(VkEscape) < 0) return false;

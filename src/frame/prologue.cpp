@@ -5,6 +5,7 @@
 #include "frame/display.h"
 #include "frame/game.h"
 #include "frame/title.h"
+#include "ui/keys.h"
 
 namespace qrzt {
 
@@ -45,8 +46,6 @@ constexpr int kLogoTick = 900;
 constexpr int kRestartTick = 2500;
 constexpr int kFadeTicks = 40;
 
-bool Held(Game& g, int vk) { return g.host.keys.AsyncKeyState(vk) != 0; }
-
 void DrawLines(platform::Surface& s, size_t first, size_t last, long t) {
   for (size_t i = first; i < last; ++i) {
     const NarrationLine& line = kLineLayout[i];
@@ -70,20 +69,17 @@ void PrologueScreen(Game& g, float& screen_timer) {
   if (static_cast<long>(screen_timer) % 3 == 1) screen_timer += 1;
   if (screen_timer < 10) screen_timer = 10;
 
-  if (f.KeyWait == 0) {
+  if (!KeysLocked(g)) {
     const long t = static_cast<long>(screen_timer);
     if (t >= kRestartTick) {
       screen_timer = 1;
     } else if (t >= kLogoTick) {
-      // Every key is asked, as the old run time's Or asked them all.
-      const bool a = Held(g, 'A'), s = Held(g, 'S'), x = Held(g, 'X'), z = Held(g, 'Z');
-      if (a || s || x || z) f.GameMode = ModeTitleStart;
+      if (AnyPressed(g, {'A', 'S', 'X', 'Z'})) f.GameMode = ModeTitleStart;
     } else {
-      const bool a = Held(g, 'A'), s = Held(g, 'S'), x = Held(g, 'X');
-      if (a || s || x) {
+      if (AnyPressed(g, {'A', 'S', 'X'})) {
         screen_timer += 5;
-      } else if (Held(g, 'Z')) {
-        f.KeyWait = static_cast<int16_t>(-(g.settings.KeyRepeatFrames * g.settings.StartupConfig[2]));
+      } else if (Pressed(g, 'Z')) {
+        LockKeys(g, KeyWaitMultiplier::Startup);
         f.GameMode = ModeTitleStart;
       }
     }

@@ -16,7 +16,7 @@
 #include "frame/saves.h"
 #include "menus/field_menu.h"
 #include "platform/keyboard.h"
-#include "ui/key_flush.h"
+#include "ui/keys.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {
@@ -35,12 +35,6 @@ constexpr int kPreviewLevel = 4;
 constexpr int kPreviewTime = 8;
 constexpr int kPreviewCleared = 9;
 constexpr int kPreviewCarryOvers = 10;
-
-bool Held(Game& g, int vk) { return g.host.keys.AsyncKeyState(vk) != 0; }
-
-void LockKeys(Game& g) {
-  g.frame.KeyWait = static_cast<int16_t>(-(g.settings.KeyRepeatFrames * g.settings.StartupConfig[2]));
-}
 
 void Report(const std::exception& e) { std::fprintf(stderr, "qrzt: %s\n", e.what()); }
 
@@ -226,24 +220,24 @@ void SlotPage(Game& g, int16_t mode) {
   }
 
   FlushKeys(g);
-  if (g.frame.KeyWait != 0) return;
+  if (KeysLocked(g)) return;
   using namespace platform;
   const int16_t top = title ? 0 : 1;
   const auto accept = [&g] {
     PlaySound(g, kCursorSound);
-    LockKeys(g);
+    LockKeys(g, KeyWaitMultiplier::Startup);
   };
-  if (Held(g, VkUp)) {
+  if (Pressed(g, VkUp)) {
     accept();
     cursor = cursor == top ? int16_t{4} : static_cast<int16_t>(cursor - 1);
     return;
   }
-  if (Held(g, VkDown)) {
+  if (Pressed(g, VkDown)) {
     accept();
     cursor = cursor == 4 ? top : static_cast<int16_t>(cursor + 1);
     return;
   }
-  if (cursor > 0 && Held(g, VkLeft)) {
+  if (cursor > 0 && Pressed(g, VkLeft)) {
     // Only a finished game on the title leads to the carry-over new game;
     // anything else swallows the key.
     if (title && ts.SlotPreview(cursor - 1, kPreviewCleared) > 0) {
@@ -255,7 +249,7 @@ void SlotPage(Game& g, int16_t mode) {
     }
     return;
   }
-  if (Held(g, 'Z')) {
+  if (Pressed(g, 'Z')) {
     if (title) return;
     accept();
     g.GameVars[SnapshotSave] = 0;
@@ -263,7 +257,7 @@ void SlotPage(Game& g, int16_t mode) {
     g.frame.ReloadPartySprites = 1;
     return;
   }
-  if (!Held(g, 'X')) return;
+  if (!Pressed(g, 'X')) return;
   accept();
   const auto c = static_cast<size_t>(cursor);
   if (ts.SlotLoadable[c] != 0 && has_data[c] != 0) {
@@ -305,20 +299,19 @@ void ConfirmationPage(Game& g, int16_t mode) {
   DrawHand(g, 219, 65 + 15 * yes_no);
 
   FlushKeys(g);
-  if (g.frame.KeyWait != 0) return;
+  if (KeysLocked(g)) return;
   using namespace platform;
-  const bool up = Held(g, VkUp), down = Held(g, VkDown);
-  if (up || down) {
+  if (AnyPressed(g, {VkUp, VkDown})) {
     PlaySound(g, kCursorSound);
-    LockKeys(g);
+    LockKeys(g, KeyWaitMultiplier::Startup);
     yes_no = static_cast<int16_t>(1 - yes_no);
     return;
   }
-  const bool z = Held(g, 'Z');
-  const bool x = !z && Held(g, 'X');
+  const bool z = Pressed(g, 'Z');
+  const bool x = !z && Pressed(g, 'X');
   if (z || (x && yes_no == 1)) {
     PlaySound(g, kCancelSound);
-    LockKeys(g);
+    LockKeys(g, KeyWaitMultiplier::Startup);
     CloseConfirmation(g);
     g.GameVars[SaveConfirmOpen] = 0;
     if (title) {
@@ -331,7 +324,7 @@ void ConfirmationPage(Game& g, int16_t mode) {
   }
   if (!x) return;
   PlaySound(g, kCursorSound);
-  LockKeys(g);
+  LockKeys(g, KeyWaitMultiplier::Startup);
   const auto slot = static_cast<int16_t>(ts.SaveMenuState[0] - 1);
   if (title) {
     if (!TryLoad(g, slot)) {

@@ -129,13 +129,13 @@ void OptimizeEquipment(Game& g, int32_t member) {
     record(member, kFirstEquipColumn + slot) = 0;
   }
 
-  BuildMenuList(g, member, 7);
+  BuildMenuList(g, member, ListHandEquipment);
   const int r = ChooseRightHand(g, member);
   const int16_t right = g.lists.MenuList[static_cast<size_t>(r)];
   PutOn(g, member, 0, right);
 
   if (!(HasGrip(g, member) && MayGrip(g, right))) {
-    BuildMenuList(g, member, 7);
+    BuildMenuList(g, member, ListHandEquipment);
     for (int p = 0; p < kMenuListSize; ++p) {
       const int16_t item = g.lists.MenuList[static_cast<size_t>(p)];
       if (CanEquipInSlot(g, member, item, 1) == 1) {
@@ -145,7 +145,7 @@ void OptimizeEquipment(Game& g, int32_t member) {
     }
   }
 
-  for (int kind = 8; kind <= 10; ++kind) {
+  for (int kind = ListHeadEquipment; kind <= ListAccessories; ++kind) {
     BuildMenuList(g, member, kind);
     PutOn(g, member, kind - 6, g.lists.MenuList[0]);
   }

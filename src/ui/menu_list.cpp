@@ -1,6 +1,7 @@
 #include "ui/menu_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "frame/basic_math.h"
@@ -53,32 +54,113 @@ void EquipmentList(Game& g, int32_t member, int32_t kind, bool hands) {
   }
 }
 
-// A list with a fixed position per candidate: the count ends as the last
-// position whose candidate qualifies and has a name, divided by the number
-// of columns. With no such candidate it is 0.
-template <typename Qualifies>
-void FixedList(Game& g, int candidates, int columns, int32_t first_action, Qualifies qualifies) {
-  List& list = g.lists.MenuList;
-  int32_t last = 0;
-  for (int i = 0; i < candidates; ++i) {
-    if (!qualifies(i)) continue;
-    const int32_t action = first_action + i;
-    list[static_cast<size_t>(i)] = static_cast<int16_t>(action);
-    if (!g.db.ActionTexts.NameOr0(action).empty()) last = i;
-  }
-  g.lists.MenuListCount = static_cast<int16_t>(IDiv(last, columns));
-}
-
-// Spell s (0..117) learned by the party.
-bool SpellLearned(const Game& g, int s) { return g.party.LearnedSpells[static_cast<size_t>(s)] == 1; }
-bool TechniqueLearned(const Game& g, int t) { return g.party.LearnedTechniques[static_cast<size_t>(t)] == 1; }
-
 void SetCount(Game& g, int32_t v) { g.lists.MenuListCount = Wrap16(v); }
 
-// Kind 11: the categories of the field magic menu.
-int MagicCategories(Game& g, int32_t member, List& list) {
-  int n = 0;
-  const auto add = [&](int16_t e) { list[static_cast<size_t>(n++)] = e; };
+// The packed layout: entries written from position 0 on, in order.
+class PackedList {
+ public:
+  explicit PackedList(Game& g) : list_(g.lists.MenuList) {}
+  void Add(int32_t e) {
+    if (n_ < kMenuListSize) list_[static_cast<size_t>(n_++)] = static_cast<int16_t>(e);
+  }
+  int Count() const { return n_; }
+
+ private:
+  List& list_;
+  int n_ = 0;
+};
+
+// The spell, enemy-skill and technique pages: a fixed list of `count`
+// candidates from `first` of the party's learned table, candidate i at
+// position i as action first_action + i, drawn in `columns` columns.
+enum class Learned { Spell, EnemySkill, Technique };
+struct FixedPage {
+  int32_t kind;
+  Learned table;
+  int first, count;
+  int32_t first_action;
+  int columns;
+};
+constexpr FixedPage kFixedPages[] = {
+    {ListWhiteMagic, Learned::Spell, 0, 18, 101, 3},
+    {ListBlackMagic, Learned::Spell, 18, 18, 119, 3},
+    {ListTimeMagic, Learned::Spell, 36, 18, 137, 3},
+    {ListHolyMagic, Learned::Spell, 90, 9, 191, 3},
+    {ListSummons, Learned::Spell, 54, 18, 155, 3},
+    {ListMagicSwords, Learned::Spell, 72, 18, 173, 3},
+    {ListGateMagic, Learned::Spell, 99, 18, 200, 3},
+    {ListBlueMagic, Learned::EnemySkill, 0, 48, 251, 3},
+    {ListSongs, Learned::Technique, 0, 20, 1301, 2},
+    {ListFieldTechniques, Learned::Technique, 40, 12, 921, 3},
+    {ListSwordTechniques, Learned::Technique, 21, 8, 1720, 2},
+    {ListPhantoms, Learned::Technique, 30, 6, 901, 2},
+};
+
+bool IsLearned(const Game& g, Learned table, int i) {
+  const PartyState& party = g.party;
+  switch (table) {
+    case Learned::Spell: return party.LearnedSpells[static_cast<size_t>(i)] == 1;
+    case Learned::EnemySkill: return party.LearnedEnemySkills[static_cast<size_t>(i)] == 1;
+    case Learned::Technique: return party.LearnedTechniques[static_cast<size_t>(i)] == 1;
+  }
+  return false;
+}
+
+// The count ends as the last position whose candidate is learned and whose
+// action has a name, divided by the number of columns; with no such
+// candidate it is 0. A learned candidate without a name is still listed.
+void FixedPageList(Game& g, int32_t, int32_t kind) {
+  for (const FixedPage& p : kFixedPages) {
+    if (p.kind != kind) continue;
+    int32_t last = 0;
+    for (int i = 0; i < p.count; ++i) {
+      if (!IsLearned(g, p.table, p.first + i)) continue;
+      const int32_t action = p.first_action + i;
+      g.lists.MenuList[static_cast<size_t>(i)] = static_cast<int16_t>(action);
+      if (!g.db.ActionTexts.NameOr0(action).empty()) last = i;
+    }
+    SetCount(g, IDiv(last, p.columns));
+    return;
+  }
+}
+
+void MemberJobs(Game& g, int32_t member, int32_t) {
+  PackedList l(g);
+  for (int j = 1; j <= 50; ++j)
+    if (g.party.JobLevels.Get(member, j) > 0) l.Add(j);
+  SetCount(g, l.Count() - 16);
+}
+
+void PartyJobs(Game& g, int32_t, int32_t) {
+  PackedList l(g);
+  for (int j = 1; j <= 50; ++j)
+    if (AnyMemberHasJob(g, j)) l.Add(j);
+  SetCount(g, l.Count() - 1);
+}
+
+// The empty choice first; the commands list abilities 1 and 2 for an empty
+// first or fourth command slot.
+void SlotAbilities(Game& g, int32_t member, int32_t kind) {
+  const PartyState& party = g.party;
+  PackedList l(g);
+  l.Add(0);
+  if (kind == ListSlotAbilities) {
+    if (party.PartyRecord.Get(member, 15) == 0) l.Add(1);
+    if (party.PartyRecord.Get(member, 18) == 0) l.Add(2);
+  }
+  for (int a = 1; a <= 999; ++a)
+    if (g.db.AbilityTable.SlotType(a) == kind - ListSlotAbilities && party.LearnedAbilities.Get(member, a) > 0)
+      l.Add(a);
+  SetCount(g, l.Count() - 1);
+}
+
+void HandEquipment(Game& g, int32_t member, int32_t) { EquipmentList(g, member, 0, true); }
+
+// Head, body and accessories: item kinds 4, 5 and 6.
+void WornEquipment(Game& g, int32_t member, int32_t kind) { EquipmentList(g, member, kind - 4, false); }
+
+void MagicCategories(Game& g, int32_t member, int32_t) {
+  PackedList l(g);
   const auto own_any = [&g](int first, int last) {
     for (int item = first; item <= last; ++item)
       if (g.inventory.Inventory.Count(item) > 0) return true;
@@ -86,44 +168,147 @@ int MagicCategories(Game& g, int32_t member, List& list) {
   };
   bool recipe_known = false;
   for (int r = 0; r < 100; ++r) recipe_known = recipe_known || g.party.RecipeBook(r, 0) > 0;
-  add(1);
-  add(2);
-  add(3);
-  if (AnyMemberHasJob(g, 18)) add(4);
-  add(5);
-  if (AnyMemberHasJob(g, 19) || AnyMemberHasJob(g, 4)) add(6);
-  if (AnyMemberHasJob(g, 20) || AnyMemberHasJob(g, 4)) add(7);
-  if (AnyMemberHasJob(g, 22)) add(8);
-  if (AnyMemberHasJob(g, 25)) add(12);
-  if (IsJobUnlocked(g, member, 3) == 1) add(22);
-  if (IsJobUnlocked(g, member, 2) == 1) add(21);
-  if (AnyMemberHasJob(g, 30)) add(9);
-  if (AnyMemberHasJob(g, 26)) add(13);
+  l.Add(1);
+  l.Add(2);
+  l.Add(3);
+  if (AnyMemberHasJob(g, 18)) l.Add(4);
+  l.Add(5);
+  if (AnyMemberHasJob(g, 19) || AnyMemberHasJob(g, 4)) l.Add(6);
+  if (AnyMemberHasJob(g, 20) || AnyMemberHasJob(g, 4)) l.Add(7);
+  if (AnyMemberHasJob(g, 22)) l.Add(8);
+  if (AnyMemberHasJob(g, 25)) l.Add(12);
+  if (IsJobUnlocked(g, member, 3) == 1) l.Add(22);
+  if (IsJobUnlocked(g, member, 2) == 1) l.Add(21);
+  if (AnyMemberHasJob(g, 30)) l.Add(9);
+  if (AnyMemberHasJob(g, 26)) l.Add(13);
   // The cook's job opens the ingredient and recipe pages when any member has it.
-  if (own_any(1500, 1599) || AnyMemberHasJob(g, 28)) add(14);
-  if (recipe_known || AnyMemberHasJob(g, 28)) add(15);
-  if (own_any(1600, 1699)) add(16);
-  return n;
+  if (own_any(1500, 1599) || AnyMemberHasJob(g, 28)) l.Add(14);
+  if (recipe_known || AnyMemberHasJob(g, 28)) l.Add(15);
+  if (own_any(1600, 1699)) l.Add(16);
+  SetCount(g, l.Count() - 1);
 }
 
-// Kind 12: the categories of the battle's and the ability menu's lists.
-int AbilityCategories(Game& g, List& list) {
-  int n = 0;
-  const auto add = [&](int16_t e) { list[static_cast<size_t>(n++)] = e; };
-  add(1);
-  add(2);
-  add(3);
-  if (AnyMemberHasJob(g, 18)) add(4);
-  add(5);
+void AbilityCategories(Game& g, int32_t, int32_t) {
+  PackedList l(g);
+  l.Add(1);
+  l.Add(2);
+  l.Add(3);
+  if (AnyMemberHasJob(g, 18)) l.Add(4);
+  l.Add(5);
   static constexpr int16_t kEntries[] = {13, 11, 12, 14, 15, 16, 17, 18, 19, 20};
   static constexpr int16_t kJobs[] = {26, 24, 25, 27, 28, 29, 30, 31, 32, 33};
   for (size_t k = 0; k < std::size(kEntries); ++k)
-    if (AnyMemberHasJob(g, kJobs[k])) add(kEntries[k]);
-  return n;
+    if (AnyMemberHasJob(g, kJobs[k])) l.Add(kEntries[k]);
+  SetCount(g, l.Count() - 1);
 }
 
-// Kind 99: the monster book.
-void MonsterBook(Game& g) {
+// Families 2..9 always, the later ones once hunted; each count is held to
+// 0..99999 on the way.
+void HuntCounts(Game& g, int32_t, int32_t) {
+  PackedList l(g);
+  for (int f = 2; f <= 20; ++f) {
+    int32_t& hunted = g.play.FamilyHuntCounts[static_cast<size_t>(f)];
+    hunted = Clamp(hunted, 0, 99999);
+    if (f < 10 || hunted > 0) l.Add(f);
+  }
+  SetCount(g, l.Count());
+}
+
+// The owned items of the hundred from `first`, in two columns.
+void OwnedItemsFrom(Game& g, int first) {
+  PackedList l(g);
+  for (int item = first; item < first + 100; ++item)
+    if (g.inventory.Inventory.Count(item) > 0) l.Add(item);
+  SetCount(g, IDiv(l.Count() - 1, 2));
+}
+void Materials(Game& g, int32_t, int32_t) { OwnedItemsFrom(g, 1500); }
+void RawMaterials(Game& g, int32_t, int32_t) { OwnedItemsFrom(g, 1600); }
+
+int KnownRecipes(Game& g) {
+  PackedList l(g);
+  for (int r = 0; r < 100; ++r)
+    if (g.party.RecipeBook(r, 0) > 0) l.Add(r);
+  return l.Count();
+}
+void RecipePage(Game& g, int32_t, int32_t) { SetCount(g, IDiv(KnownRecipes(g) - 1, 2)); }
+void Recipes(Game& g, int32_t, int32_t) { SetCount(g, KnownRecipes(g) - 1); }
+
+void KeyItems(Game& g, int32_t, int32_t) {
+  PackedList l(g);
+  for (int k = 0; k < 100; ++k)
+    if (g.party.KeyItems[static_cast<size_t>(k)] > 0) l.Add(k);
+  SetCount(g, IDiv(l.Count() - 1, 2));
+}
+
+// Track 248 is never offered: it is marked unheard first.
+void MusicTracks(Game& g, int32_t, int32_t) {
+  g.play.MusicHeard[248] = 0;
+  PackedList l(g);
+  for (int t = 0; t <= 300; ++t)
+    if (g.play.MusicHeard[static_cast<size_t>(t)] > 0) l.Add(t);
+  SetCount(g, l.Count() - 1);
+}
+
+void WeaponsObtained(Game& g, int32_t, int32_t) {
+  const ItemData& items = g.db.ItemTable;
+  int n = 0;
+  for (int item = 0; item < kItems; ++item) {
+    if (items.Kind(item) != kItemKindWeapon || g.play.ItemGotCount[static_cast<size_t>(item)] <= 0) continue;
+    n = InsertByValue(g.lists.MenuList, n, static_cast<int16_t>(item), items.Attack(item), g, true);
+  }
+  SetCount(g, std::max(IDiv(n - 1, 2), 3));
+}
+
+// Every item ever obtained but the kind-7 and linked ones, placed by sort key.
+void ItemsObtained(Game& g, int32_t, int32_t) {
+  const ItemData& items = g.db.ItemTable;
+  int n = 0;
+  for (int item = 1; item < kItems; ++item) {
+    if (g.play.ItemGotCount[static_cast<size_t>(item)] <= 0 || items.Kind(item) == 7 || items.Type(item) == 112)
+      continue;
+    n = PlaceAfterKey(g.lists.MenuList, n, static_cast<int16_t>(item), items.SortKey(item));
+  }
+  g.lists.ItemsSeenCount = static_cast<int16_t>(n);
+  SetCount(g, std::max(IDiv(n - 1, 2), 10));
+}
+
+// Ranks 0..2 always, 3..8 once won; the count stops at 5 (6 after the game
+// is cleared) outside debug mode.
+void ColosseumRanks(Game& g, int32_t, int32_t) {
+  const bool debug = g.settings.DebugMode == 1;
+  PackedList l(g);
+  l.Add(0);
+  l.Add(1);
+  l.Add(2);
+  for (int r = 3; r <= 8; ++r)
+    if (g.play.ColosseumWins[static_cast<size_t>(r - 1)] > 0 || debug) l.Add(r);
+  int32_t count = l.Count() - 1;
+  if (!debug) count = std::min(count, g.GameVars[GameCleared] > 0 ? 6 : 5);
+  SetCount(g, count);
+}
+
+void EquipmentSamples(Game& g, int32_t member, int32_t) {
+  static constexpr int16_t kSamples[] = {101, 130, 150, 155, 160, 170, 190, 205, 220,
+                                         240, 255, 275, 295, 310, 325, 339, 701, 420};
+  PackedList l(g);
+  for (int16_t item : kSamples)
+    if (CanEquip(g, member, item) == 1) l.Add(item);
+  SetCount(g, l.Count() - 1);
+}
+
+// The log up to and with its first empty entry.
+void FoundItems(Game& g, int32_t, int32_t) {
+  int i = 0;
+  for (; i < 100; ++i) {
+    const int32_t item = g.play.FoundItemLog(i, 0);
+    g.lists.MenuList[static_cast<size_t>(i)] = Wrap16(item);
+    if (item == 0) break;
+  }
+  SetCount(g, i);
+}
+
+// The monster book: every enemy seen, variants folded into their base.
+void MonsterBook(Game& g, int32_t, int32_t) {
   List& list = g.lists.MenuList;
   auto& records = g.play.MonsterRecords;
   const EnemyData& enemies = g.db.EnemyTable;
@@ -165,6 +350,39 @@ void MonsterBook(Game& g) {
     }
   }
 }
+
+using ListBuilder = void (*)(Game& g, int32_t member, int32_t kind);
+constexpr int kLastKind = ListMonsterBook;
+
+// The builder of each list kind; kinds without one build nothing.
+constexpr std::array<ListBuilder, kLastKind + 1> MakeBuilderTable() {
+  std::array<ListBuilder, kLastKind + 1> t{};
+  const auto set = [&t](int kind, ListBuilder b) { t[static_cast<size_t>(kind)] = b; };
+  set(ListMemberJobs, MemberJobs);
+  for (int k = ListSlotAbilities; k <= ListSlotAbilitiesLast; ++k) set(k, SlotAbilities);
+  set(ListHandEquipment, HandEquipment);
+  for (int k : {ListHeadEquipment, ListBodyEquipment, ListAccessories}) set(k, WornEquipment);
+  set(ListMagicCategories, MagicCategories);
+  set(ListAbilityCategories, AbilityCategories);
+  for (const FixedPage& p : kFixedPages) set(p.kind, FixedPageList);
+  set(ListHuntCounts, HuntCounts);
+  set(ListMaterials, Materials);
+  set(ListRecipePage, RecipePage);
+  set(ListRawMaterials, RawMaterials);
+  set(ListKeyItems, KeyItems);
+  set(ListMusicTracks, MusicTracks);
+  set(ListRecipes, Recipes);
+  set(ListWeaponsObtained, WeaponsObtained);
+  set(ListItemsObtained, ItemsObtained);
+  set(ListPartyJobs, PartyJobs);
+  set(ListColosseumRanks, ColosseumRanks);
+  set(ListEquipmentSamples, EquipmentSamples);
+  set(ListFoundItems, FoundItems);
+  set(ListMonsterBook, MonsterBook);
+  return t;
+}
+
+constexpr auto kBuilders = MakeBuilderTable();
 
 }  // namespace
 
@@ -213,165 +431,9 @@ int32_t BestiaryVariantBase(int32_t m) {
 }
 
 void BuildMenuList(Game& g, int32_t member, int32_t kind) {
-  List& list = g.lists.MenuList;
-  list.fill(0);
-  const ItemData& items = g.db.ItemTable;
-  const InventoryTable& inv = g.inventory.Inventory;
-  const PartyState& party = g.party;
-  int n = 0;
-  const auto add = [&](int32_t e) {
-    if (n < kMenuListSize) list[static_cast<size_t>(n++)] = static_cast<int16_t>(e);
-  };
-
-  switch (kind) {
-    case 1:
-      for (int j = 1; j <= 50; ++j)
-        if (party.JobLevels.Get(member, j) > 0) add(j);
-      SetCount(g, n - 16);
-      return;
-    case 2: case 3: case 4: case 5: case 6:
-      add(0);
-      if (kind == 2) {
-        if (party.PartyRecord.Get(member, 15) == 0) add(1);
-        if (party.PartyRecord.Get(member, 18) == 0) add(2);
-      }
-      for (int a = 1; a <= 999; ++a)
-        if (g.db.AbilityTable.SlotType(a) == kind - 2 && party.LearnedAbilities.Get(member, a) > 0) add(a);
-      SetCount(g, n - 1);
-      return;
-    case 7:
-      EquipmentList(g, member, 0, true);
-      return;
-    case 8: case 9: case 10:
-      EquipmentList(g, member, kind - 4, false);
-      return;
-    case 11:
-      n = MagicCategories(g, member, list);
-      SetCount(g, n - 1);
-      return;
-    case 12:
-      n = AbilityCategories(g, list);
-      SetCount(g, n - 1);
-      return;
-    case 13: case 14: case 15: {
-      const int first = 18 * (kind - 13);
-      FixedList(g, 18, 3, first + 101, [&](int i) { return SpellLearned(g, first + i); });
-      return;
-    }
-    case 16:
-      FixedList(g, 9, 3, 90 + 101, [&](int i) { return SpellLearned(g, 90 + i); });
-      return;
-    case 17:
-      FixedList(g, 18, 3, 54 + 101, [&](int i) { return SpellLearned(g, 54 + i); });
-      return;
-    case 18:
-      FixedList(g, 18, 3, 72 + 101, [&](int i) { return SpellLearned(g, 72 + i); });
-      return;
-    case 19:
-      FixedList(g, 18, 3, 99 + 101, [&](int i) { return SpellLearned(g, 99 + i); });
-      return;
-    case 20:
-      FixedList(g, 48, 3, 251, [&](int i) { return party.LearnedEnemySkills[static_cast<size_t>(i)] == 1; });
-      return;
-    case 21:
-      FixedList(g, 20, 2, 1301, [&](int i) { return TechniqueLearned(g, i); });
-      return;
-    case 24:
-      FixedList(g, 12, 3, 921, [&](int i) { return TechniqueLearned(g, 40 + i); });
-      return;
-    case 33:
-      FixedList(g, 8, 2, 1720, [&](int i) { return TechniqueLearned(g, 21 + i); });
-      return;
-    case 34:
-      FixedList(g, 6, 2, 901, [&](int i) { return TechniqueLearned(g, 30 + i); });
-      return;
-    case 25:
-      for (int f = 2; f <= 20; ++f) {
-        int32_t& hunted = g.play.FamilyHuntCounts[static_cast<size_t>(f)];
-        hunted = Clamp(hunted, 0, 99999);
-        if (f < 10 || hunted > 0) add(f);
-      }
-      SetCount(g, n);
-      return;
-    case 26: case 28: {
-      const int first = kind == 26 ? 1500 : 1600;
-      for (int item = first; item < first + 100; ++item)
-        if (inv.Count(item) > 0) add(item);
-      SetCount(g, IDiv(n - 1, 2));
-      return;
-    }
-    case 27: case 31:
-      for (int r = 0; r < 100; ++r)
-        if (party.RecipeBook(r, 0) > 0) add(r);
-      SetCount(g, kind == 27 ? IDiv(n - 1, 2) : n - 1);
-      return;
-    case 29:
-      for (int k = 0; k < 100; ++k)
-        if (party.KeyItems[static_cast<size_t>(k)] > 0) add(k);
-      SetCount(g, IDiv(n - 1, 2));
-      return;
-    case 30:
-      g.play.MusicHeard[248] = 0;
-      for (int t = 0; t <= 300; ++t)
-        if (g.play.MusicHeard[static_cast<size_t>(t)] > 0) add(t);
-      SetCount(g, n - 1);
-      return;
-    case 32:
-      for (int item = 0; item < kItems; ++item) {
-        if (items.Kind(item) != kItemKindWeapon || g.play.ItemGotCount[static_cast<size_t>(item)] <= 0) continue;
-        n = InsertByValue(list, n, static_cast<int16_t>(item), items.Attack(item), g, true);
-      }
-      SetCount(g, std::max(IDiv(n - 1, 2), 3));
-      return;
-    case 35:
-      for (int item = 1; item < kItems; ++item) {
-        if (g.play.ItemGotCount[static_cast<size_t>(item)] <= 0 || items.Kind(item) == 7 || items.Type(item) == 112)
-          continue;
-        n = PlaceAfterKey(list, n, static_cast<int16_t>(item), items.SortKey(item));
-      }
-      g.lists.ItemsSeenCount = static_cast<int16_t>(n);
-      SetCount(g, std::max(IDiv(n - 1, 2), 10));
-      return;
-    case 36:
-      for (int j = 1; j <= 50; ++j)
-        if (AnyMemberHasJob(g, j)) add(j);
-      SetCount(g, n - 1);
-      return;
-    case 37: {
-      add(0);
-      add(1);
-      add(2);
-      for (int r = 3; r <= 8; ++r)
-        if (g.play.ColosseumWins[static_cast<size_t>(r - 1)] > 0 || g.settings.DebugMode == 1) add(r);
-      int32_t count = n - 1;
-      if (g.settings.DebugMode != 1) count = std::min(count, g.GameVars[GameCleared] > 0 ? 6 : 5);
-      SetCount(g, count);
-      return;
-    }
-    case 38: {
-      static constexpr int16_t kSamples[] = {101, 130, 150, 155, 160, 170, 190, 205, 220,
-                                             240, 255, 275, 295, 310, 325, 339, 701, 420};
-      for (int16_t item : kSamples)
-        if (CanEquip(g, member, item) == 1) add(item);
-      SetCount(g, n - 1);
-      return;
-    }
-    case 39: {
-      int i = 0;
-      for (; i < 100; ++i) {
-        const int32_t item = g.play.FoundItemLog(i, 0);
-        list[static_cast<size_t>(i)] = Wrap16(item);
-        if (item == 0) break;
-      }
-      SetCount(g, i);
-      return;
-    }
-    case 99:
-      MonsterBook(g);
-      return;
-    default:
-      return;
-  }
+  g.lists.MenuList.fill(0);
+  if (kind < 0 || kind > kLastKind) return;
+  if (const ListBuilder build = kBuilders[static_cast<size_t>(kind)]) build(g, member, kind);
 }
 
 }  // namespace qrzt

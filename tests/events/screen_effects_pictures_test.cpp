@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "events/screen_effects.h"
-#include "events/screen_effects_recipes.h"
+#include "events/screen_effects_families.h"
 #include "frame/game.h"
 #include "platform/surface.h"
 

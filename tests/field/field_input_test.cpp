@@ -10,7 +10,7 @@
 #include "field/field_input.h"
 #include "frame/game.h"
 #include "frame/music.h"
-#include "ui/key_flush.h"
+#include "ui/keys.h"
 #include "walk_fixture.h"
 
 namespace qrzt {

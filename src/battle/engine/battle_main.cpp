@@ -5,9 +5,9 @@
 
 namespace qrzt {
 
-// The battle engine arrives with the battle issues; until then a battle
-// ends at once as a finished one does: the encounter counters are cleared
-// and the field resumes with a new threshold.
+// Not built yet: the battle engine. Until it is, a battle ends at once as a
+// finished one does: the encounter counters are cleared and the field
+// resumes with a new threshold.
 void BattleMain(Game& g) {
   WorldState& w = g.world;
   w.EncounterThreshold = 0;

@@ -1,10 +1,9 @@
-// The recipes of the screen effects, one function per effect family, and
-// the drawing helpers they share. Only the effect files include this; the
-// rest of the game goes through events/screen_effects.h.
+// Drawing helpers for the effects drawn over the game, the screen effects of
+// the events and the attack animations of the battle: colours, styles,
+// shapes, text and picture cells on the back buffer.
 //
-// A recipe draws frame f of its effect and returns the counter after its
-// own changes: f while it goes on, 0 on its last frame, f + 3 for a fast-
-// forwarded record frame, -1 when it turns its slot idle.
+// Colours and styles stay set on the back buffer between calls and frames,
+// exactly as the effects leave them.
 #pragma once
 
 #include <cstdint>
@@ -26,46 +25,6 @@ inline constexpr RgbColor kPaleBlue = Rgb(200, 200, 255);
 
 // Degrees to radians as the effects compute it.
 inline constexpr double kDegree = 0.01745328888888889;
-
-using Recipe = int32_t (*)(Game& g, int16_t effect, int32_t f);
-
-// ---- Recipes (one file per family) -----------------------------------------
-
-// screen_effects_geometry.cpp
-int32_t FourRings(Game& g, int16_t effect, int32_t f);
-int32_t GrowingCircle(Game& g, int16_t effect, int32_t f);
-int32_t ShrinkingDisc(Game& g, int16_t effect, int32_t f);
-int32_t MarkedPicture(Game& g, int16_t effect, int32_t f);
-int32_t WhiteWipe(Game& g, int16_t effect, int32_t f);
-int32_t SpeedLines(Game& g, int16_t effect, int32_t f);
-int32_t CirclingOrbs(Game& g, int16_t effect, int32_t f);
-int32_t BlueOrb(Game& g, int16_t effect, int32_t f);
-int32_t WhiteFlash(Game& g, int16_t effect, int32_t f);  // 34 and 42
-
-// screen_effects_pictures.cpp
-int32_t BattleBurst(Game& g, int16_t effect, int32_t f);  // 35..41
-int32_t SixFigures(Game& g, int16_t effect, int32_t f);
-int32_t OrbitingSprites(Game& g, int16_t effect, int32_t f);
-int32_t JobSpritesRise(Game& g, int16_t effect, int32_t f);
-int32_t JobSpritesCircle(Game& g, int16_t effect, int32_t f);
-// Jobs 0..40 some member has, without 1, 6, 7, 9 and 10.
-int CountedJobs(const Game& g);
-
-// screen_effects_narration.cpp
-int32_t Narration(Game& g, int16_t effect, int32_t f);  // 5..22
-int32_t ToBeContinued(Game& g, int16_t effect, int32_t f);
-
-// screen_effects_credits.cpp
-int32_t Credits(Game& g, int16_t effect, int32_t f);
-
-// screen_effects_record.cpp
-int32_t PartyRecord(Game& g, int16_t effect, int32_t f);  // 48..51
-// The party slot whose record effect 48..51 shows.
-int RecordMember(const Game& g, int16_t effect);
-
-// ---- Drawing helpers on the back buffer --------------------------------------
-// Colours and styles stay set on the back buffer between calls and frames,
-// exactly as the recipes leave them.
 
 inline platform::Surface& Screen(Game& g) { return *g.display.BackBuffer; }
 inline void Fore(Game& g, RgbColor c) { Screen(g).fore_color = c; }

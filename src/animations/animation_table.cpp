@@ -1,0 +1,34 @@
+#include "animations/animation_table.h"
+
+#include <array>
+#include <cstddef>
+
+namespace qrzt {
+
+namespace {
+
+// The procedure of each animation type 0..100; a type without one draws
+// nothing. Not built yet: the animation families; until they are, every
+// effect draws nothing and ends after the short run of an unknown one.
+constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimationTable() {
+  std::array<AnimationProcedure, kPictureAnimationType + 1> t{};
+  return t;
+}
+
+constexpr auto kAnimations = MakeAnimationTable();
+
+AnimationProcedure ProcedureOf(int32_t type) {
+  if (type < 0) return nullptr;
+  if (type > kPictureAnimationType) type = kPictureAnimationType;
+  return kAnimations[static_cast<size_t>(type)];
+}
+
+}  // namespace
+
+void DrawAttackAnimation(Game& g, int32_t type, int32_t effect, int32_t target, int32_t& frame) {
+  const AnimationProcedure draw = ProcedureOf(type);
+  if (draw && draw(g, effect, target, frame)) return;
+  if (frame >= kUnknownAnimationLastFrame) frame = 0;
+}
+
+}  // namespace qrzt

@@ -85,16 +85,16 @@ class EventWriter {
   EventWriter& Border(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   EventWriter& Layer(int32_t layer);
 
-  // The columns of the event table.
-  EventWriter& Sprite(int32_t look) { return Column(EventTableT::EventSpriteColumn, look); }
-  EventWriter& Trigger(int32_t trigger) { return Column(EventTableT::EventTriggerColumn, trigger); }
-  EventWriter& Condition(int32_t first) { return Column(EventTableT::EventConditionColumn, first); }
-  EventWriter& Passage(int32_t passage) { return Column(EventTableT::EventPassageColumn, passage); }
-  EventWriter& Script(int32_t first_command) { return Column(EventTableT::EventScriptColumn, first_command); }
-  EventWriter& Speed(int32_t speed) { return Column(EventTableT::EventSpeedColumn, speed); }
-  EventWriter& TalkBob(int32_t bob) { return Column(EventTableT::EventTalkBobColumn, bob); }
-  EventWriter& Facing(int32_t facing) { return Column(EventTableT::EventFacingColumn, facing); }
-  EventWriter& AltSprite(int32_t look) { return Column(EventTableT::EventAltSpriteColumn, look); }
+  // The columns 0..8 of the event table.
+  EventWriter& Sprite(int32_t look) { return Column(0, look); }
+  EventWriter& Trigger(int32_t trigger) { return Column(1, trigger); }
+  EventWriter& Condition(int32_t first) { return Column(2, first); }
+  EventWriter& Passage(int32_t passage) { return Column(3, passage); }
+  EventWriter& Script(int32_t first_command) { return Column(4, first_command); }
+  EventWriter& Speed(int32_t speed) { return Column(5, speed); }
+  EventWriter& TalkBob(int32_t bob) { return Column(6, bob); }
+  EventWriter& Facing(int32_t facing) { return Column(7, facing); }
+  EventWriter& AltSprite(int32_t look) { return Column(8, look); }
   // The first command is the writer's counter: the commands written next.
   EventWriter& Commands();
 

@@ -77,6 +77,11 @@ void CheckChain(const Game& g, int32_t i, const std::string& from, std::vector<s
   faults.push_back(from + ": its chain of commands does not end within " + std::to_string(kMaxChainedCommands));
 }
 
+std::string EventName(int e) { return "event " + std::to_string(e); }
+std::string CommandName(const Game& g, int i) {
+  return "command " + std::to_string(i) + " \"" + g.events.ScriptText[static_cast<size_t>(i)] + "\"";
+}
+
 // Every fault of the current map's tables; none when they hold together.
 std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
   std::vector<std::string> faults;
@@ -84,22 +89,21 @@ std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
   const ScriptTableT& commands = g.events.ScriptTable;
   const ConditionTableT& conditions = g.field.ConditionTable;
   for (int e = 0; e < kEventCount; ++e) {
-    const std::string name = "event " + std::to_string(e);
     const int32_t first = events.EventScript(e);
     if (first != 0 && !Written(commands, first)) {
-      faults.push_back(name + ": its first command " + std::to_string(first) + " is not written");
+      faults.push_back(EventName(e) + ": its first command " + std::to_string(first) + " is not written");
     } else if (Written(commands, first)) {
-      CheckChain(g, first, name, faults);
+      CheckChain(g, first, EventName(e), faults);
     }
     int32_t c = events.EventCondition(e);
     for (int steps = 0; c != 0; ++steps) {
       if (c < 0 || c >= kConditionCount || conditions.ConditionKind(c) == 0) {
-        faults.push_back(name + ": its condition chain names condition " + std::to_string(c) +
+        faults.push_back(EventName(e) + ": its condition chain names condition " + std::to_string(c) +
                          ", which is not written");
         break;
       }
       if (steps == kConditionCount) {
-        faults.push_back(name + ": its condition chain loops");
+        faults.push_back(EventName(e) + ": its condition chain loops");
         break;
       }
       c = conditions.ConditionNext(c);
@@ -107,7 +111,6 @@ std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
   }
   for (int i = 0; i < kScriptCount; ++i) {
     const std::string& text = g.events.ScriptText[static_cast<size_t>(i)];
-    const std::string name = "command " + std::to_string(i) + " \"" + text + "\"";
     if (commands.ScriptCode(i) == OpWarp) {
       const bool relative = !text.empty() && (text[0] == '+' || text[0] == '-');
       const int32_t map = relative ? g.play.CurrentMapId + ArgField(text, 1, 4) : ArgField(text, 1, 4);
@@ -115,14 +118,14 @@ std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
       const int32_t y = ArgField(text, 10, 3);
       const auto size = sizes.Of(map);
       if (!size) {
-        faults.push_back(name + ": the warp names map " + std::to_string(map) + ", which does not exist");
+        faults.push_back(CommandName(g, i) + ": the warp names map " + std::to_string(map) + ", which does not exist");
       } else if (!relative && (x < 0 || y < 0 || x >= size->first || y >= size->second)) {
-        faults.push_back(name + ": the warp's cell lies outside map " + std::to_string(map));
+        faults.push_back(CommandName(g, i) + ": the warp's cell lies outside map " + std::to_string(map));
       }
     } else if (commands.ScriptCode(i) == OpOpenShop) {
       const int32_t row = ArgField(text, 1, 3);
       if (row < 0 || row >= ShopTableT::Rows || g.events.ShopTable.ShopKind(row) == 0) {
-        faults.push_back(name + ": shop row " + std::to_string(row) + " has no kind");
+        faults.push_back(CommandName(g, i) + ": shop row " + std::to_string(row) + " has no kind");
       }
     }
   }
@@ -134,7 +137,13 @@ std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
 // loader's and play no part here).
 void EnterTables(Game& g, int16_t id) {
   g.play.CurrentMapId = id;
-  ScriptWriter(g, id).EraseTables(true);
+  g.field.EventGrid = {};
+  g.field.EventTable = {};
+  g.field.ConditionTable = {};
+  g.events.ScriptTable = {};
+  g.events.ShopTable = {};
+  for (auto& text : g.field.ConditionText) text.clear();
+  for (auto& text : g.events.ScriptText) text.clear();
   BuildTestMap(g, id);
   RunAreaScript(g, id);
 }
@@ -169,7 +178,7 @@ TEST(AreaScripts, EveryMapTheGameCanEnterHoldsTogether) {
   for (size_t f = 1; f < 3000; f += 2) flag_sets[3][f] = 1;
   for (const auto& flags : flag_sets) {
     for (const int16_t id : ids) {
-      std::copy(flags.begin(), flags.end(), g.EventFlags.begin());
+      g.EventFlags = flags;
       EnterTables(g, id);
       for (const std::string& fault : TableFaults(g, sizes)) ADD_FAILURE() << "map " << id << ": " << fault;
     }

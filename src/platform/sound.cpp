@@ -112,7 +112,10 @@ struct SoundLibrary::Impl {
     if (audio_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  void StartSynth(const fs::path& sound_font) {
+  // Reverb and chorus are most of the synthesizer's work, and nobody hears
+  // a headless run: it renders the music without them (effects false). The
+  // play position does not depend on them.
+  void StartSynth(const fs::path& sound_font, bool effects) {
     QuietFluidLogs();
     settings = new_fluid_settings();
     if (settings == nullptr) {
@@ -123,6 +126,8 @@ struct SoundLibrary::Impl {
     fluid_settings_setint(settings, "synth.threadsafe-api", 0);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fluid_settings_setint(settings, "synth.reverb.active", effects ? 1 : 0);
+    fluid_settings_setint(settings, "synth.chorus.active", effects ? 1 : 0);
     synth = new_fluid_synth(settings);
     if (synth == nullptr) {
       Warn("synth", "cannot start the synthesizer: music is silent");
@@ -417,7 +422,7 @@ void SoundLibrary::STInit(Output output, const fs::path& sound_font) {
   STEnd();
   auto impl = std::make_unique<Impl>();
   impl->mix.assign(static_cast<size_t>(kChunkFrames) * kMixChannels, 0.0f);
-  impl->StartSynth(sound_font);
+  impl->StartSynth(sound_font, output == Output::Device);
   if (output == Output::Device) impl->OpenDevice();
   impl_ = std::move(impl);
 }

@@ -3,7 +3,8 @@
 // independently and over each other, and one mixer that renders a frame's
 // worth of audio per game frame. With an audio device the mixed frames are
 // queued to it; without one (headless runs, or no device) they are rendered
-// the same way and discarded, so play positions advance identically.
+// the same way and discarded, so play positions advance identically. A
+// headless run renders the music without reverb and chorus.
 //
 // The play position of the MIDI track is its MIDI tick. Missing or damaged
 // files are never fatal: each is reported once on standard error and stays
@@ -26,7 +27,7 @@ constexpr int kMixChannels = 2;
 class SoundLibrary {
  public:
   enum class Output {
-    Headless,  // no audio subsystem at all: render and discard
+    Headless,  // no audio subsystem at all: render without reverb and chorus, and discard
     Device,    // the default audio device; when none opens, render and discard
   };
 

@@ -238,6 +238,49 @@ TEST_F(SoundTest, NothingHappensBeforeInitOrAfterEnd) {
   EXPECT_TRUE(lib.LastMix().empty());
 }
 
+// A headless run renders without reverb and chorus; that changes the sound,
+// never the position. Frame by frame, through loops and a tempo change, the
+// headless track is where the same track is on the null sink (a device
+// output whose device did not open, which renders with the effects).
+TEST_F(SoundTest, HeadlessRendersDryAtTheSamePositionsAsTheNullSink) {
+  const char* old = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = old ? old : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SoundLibrary dry, wet;
+  dry.STInit(SoundLibrary::Output::Headless);
+  ::testing::internal::CaptureStderr();
+  wet.STInit(SoundLibrary::Output::Device);
+  ::testing::internal::GetCapturedStderr();
+  if (old) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  ASSERT_FALSE(wet.HasDevice());
+  const fs::path file = Midi("e.mid", BeatSong(9600));
+  for (SoundLibrary* lib : {&dry, &wet}) {
+    lib->MTReadFile(file);
+    lib->MTSetLoopTop(480);
+    lib->MTSetLoopLast(1920);
+    lib->MTPlay();
+  }
+  bool sounds_differ = false;
+  for (int frame = 0; frame < 100; ++frame) {
+    if (frame == 60) {
+      dry.MTSetTempo(150);
+      wet.MTSetTempo(150);
+    }
+    dry.RenderFrame(kFrameMs);
+    wet.RenderFrame(kFrameMs);
+    ASSERT_EQ(dry.MTGetPlayCount(), wet.MTGetPlayCount()) << "frame " << frame;
+    const auto a = dry.LastMix();
+    const auto b = wet.LastMix();
+    ASSERT_EQ(a.size(), b.size());
+    sounds_differ = sounds_differ || !std::equal(a.begin(), a.end(), b.begin());
+  }
+  EXPECT_TRUE(sounds_differ);  // the null sink's reverb and chorus are heard
+}
+
 // The device output, through SDL's dummy driver; a driver that does not
 // exist leaves the null sink, which renders like a headless run.
 TEST_F(SoundTest, DeviceOutputQueuesFramesOrFallsBackToSilence) {

@@ -3,7 +3,8 @@
 // independently and over each other, and one mixer that renders a frame's
 // worth of audio per game frame. With an audio device the mixed frames are
 // queued to it; without one (headless runs, or no device) they are rendered
-// the same way and discarded, so play positions advance identically.
+// the same way and discarded, so play positions advance identically. A
+// headless run renders the music without reverb and chorus.
 //
 // The play position of the MIDI track is its MIDI tick. Missing or damaged
 // files are never fatal: each is reported once on standard error and stays
@@ -19,30 +20,6 @@
 
 namespace platform {
 
-// A standard MIDI file held as events with absolute ticks, for checking and
-// rewriting a file (the looping copy of a track, the sample data).
-struct MidiEvent {
-  uint32_t tick = 0;
-  // The status byte and its data; a meta event is FF, type, then its data
-  // (the length is written from the data); a system-exclusive event is F0 or
-  // F7 followed by its data.
-  std::vector<uint8_t> bytes;
-};
-
-struct MidiSong {
-  uint16_t format = 1;
-  uint16_t division = 480;                     // ticks per quarter note
-  std::vector<std::vector<MidiEvent>> tracks;  // in tick order, without end-of-track events
-  uint32_t end_tick = 0;                       // the last end-of-track of any track
-};
-
-// Parses a standard MIDI file (format 0 or 1, ticks per quarter note);
-// throws FileError naming `name` and what is wrong.
-MidiSong ParseMidi(std::span<const uint8_t> bytes, const std::string& name);
-// Writes a format 0 or 1 file; every track ends at song.end_tick (or at its
-// last event, when that is later).
-std::vector<uint8_t> WriteMidi(const MidiSong& song);
-
 // Sample rate and channel count of the mixer.
 constexpr int kMixRate = 44100;
 constexpr int kMixChannels = 2;
@@ -50,7 +27,7 @@ constexpr int kMixChannels = 2;
 class SoundLibrary {
  public:
   enum class Output {
-    Headless,  // no audio subsystem at all: render and discard
+    Headless,  // no audio subsystem at all: render without reverb and chorus, and discard
     Device,    // the default audio device; when none opens, render and discard
   };
 

@@ -15,6 +15,7 @@
 #include "frame/game.h"
 #include "frame/music.h"
 #include "party/member_stats.h"
+#include "support/paths.h"
 
 namespace qrzt {
 namespace {
@@ -551,7 +552,7 @@ TEST_F(CommandsTest, PicturesTheOverlayTheViewAndEffects) {
 TEST(SoundCommands, TheJingleAndAHeldTrackResumingWhereItStopped) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
-  g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
+  g.host.data = platform::DataFolder(testing_support::SampleDataDir());
   STInit(g);
   const auto run = [&g](int16_t code, const char* arg) {
     SetLastEventCommand(g, 1, code, arg);

@@ -9,6 +9,7 @@
 #include "frame/game.h"
 #include "frame/music.h"
 #include "frame/startup.h"
+#include "support/started_game.h"
 
 namespace qrzt {
 namespace {
@@ -20,9 +21,6 @@ constexpr uint16_t kWhite565 = platform::RgbTo565(platform::Rgb(255, 255, 255));
 class CreditsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
-    Form_Load(g);
-    InitGame(g);
     g.display.BackBuffer->font = g.display.PictureFont.get();
   }
 
@@ -61,7 +59,7 @@ class CreditsTest : public ::testing::Test {
     return false;
   }
 
-  std::unique_ptr<Game> game = std::make_unique<Game>();
+  std::unique_ptr<Game> game = testing_support::StartedGame(1);
   Game& g = *game;
 };
 

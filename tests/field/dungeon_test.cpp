@@ -264,7 +264,7 @@ TEST(DungeonScenario, TheDevelopmentStartStandsInAGeneratedDungeon) {
   EXPECT_EQ(g.field.ChipPass[chip::WallFace], 1111);
 
   const platform::Surface& screen = *g.display.BackBuffer;
-  const fs::path shot = fs::path(QRZT_TEST_TMP) / "dungeon-499.png";
+  const fs::path shot = testing_support::ScratchRoot() / "dungeon-499.png";
   platform::SavePng(screen, shot);
   // The view shows the map's tiles: the tile right of the leader is drawn
   // from its chip's cell of the sheet.

@@ -9,6 +9,7 @@
 #include "battle/engine/battle_main.h"
 #include "field/encounter.h"
 #include "frame/game.h"
+#include "support/paths.h"
 #include "walk_fixture.h"
 
 namespace qrzt {
@@ -105,7 +106,7 @@ TEST_F(EncounterTest, SomeMapsAndStatesHaveNoRandomBattles) {
 }
 
 TEST_F(EncounterTest, EnteringAMapDrawsANewThresholdExceptBetweenWorldSectors) {
-  g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
+  g.host.data = platform::DataFolder(testing_support::SampleDataDir());
   g.field.ChipsetId = 13;
   g.play.CurrentMapId = 104;
   g.field.PreviousMapId = 103;

@@ -9,6 +9,7 @@
 #include "field/field_frame.h"
 #include "frame/game.h"
 #include "frame/music.h"
+#include "support/paths.h"
 
 namespace qrzt {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 class FieldFrameTest : public testing::Test {
  protected:
   void SetUp() override {
-    g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
+    g.host.data = platform::DataFolder(testing_support::SampleDataDir());
     InitDirectDraw(g, 320, 240, 0, 16);
     STInit(g);
     g.frame.GameMode = ModeField;

@@ -10,6 +10,7 @@
 #include "field/field_input.h"
 #include "frame/game.h"
 #include "frame/music.h"
+#include "support/paths.h"
 #include "ui/keys.h"
 #include "walk_fixture.h"
 
@@ -26,7 +27,7 @@ using platform::VkUp;
 class FieldInputTest : public testing::Test {
  protected:
   void SetUp() override {
-    g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
+    g.host.data = platform::DataFolder(testing_support::SampleDataDir());
     STInit(g);
   }
   void TearDown() override { STEnd(g); }

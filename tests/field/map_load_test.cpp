@@ -15,6 +15,8 @@
 #include "frame/database.h"
 #include "frame/game.h"
 #include "platform/files.h"
+#include "support/paths.h"
+#include "support/scratch.h"
 
 namespace qrzt {
 namespace {
@@ -128,7 +130,7 @@ TEST_F(MapFileTest, DamagedFilesNameTheFileAndWhatIsWrong) {
 class LoadMapTest : public testing::Test {
  protected:
   void SetUp() override {
-    g_->host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
+    g_->host.data = platform::DataFolder(testing_support::SampleDataDir());
     LoadWorldMaps(*g_);
   }
   // A map change to id at (x, y), as the field carries it out.
@@ -189,9 +191,7 @@ TEST_F(LoadMapTest, WorldSectorsComeFromTheWorldMapOrTheirFile) {
   EXPECT_EQ(g_->world.EncounterRange[1], 40);
   // Walking over an edge cuts the neighbour out of the world map; there is
   // no file for it in this folder, and the music stays.
-  const fs::path dir = fs::path(QRZT_TEST_TMP) / "no-sector-files";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = testing_support::ScratchDir("no-sector-files");
   g_->host.data = platform::DataFolder(dir);
   g_->frame.MusicRequest = 77;
   f_.LocalEncounterTable(0, 0) = 4;
@@ -318,8 +318,7 @@ TEST_F(LoadMapTest, WalkersArePlacedForTheirEvents) {
 }
 
 TEST_F(LoadMapTest, MarkerChipsOfChipsetFiveBecomeTilesAndObjects) {
-  const fs::path dir = fs::path(QRZT_TEST_TMP) / "marker-maps";
-  fs::remove_all(dir);
+  const fs::path dir = testing_support::ScratchDir("marker-maps");
   fs::create_directories(dir / "mapdata");
   // Map 600: 10 x 100 on chip set 5 with markers at column 2 and 3 and one
   // in the last row.

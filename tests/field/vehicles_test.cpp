@@ -11,6 +11,7 @@
 #include "field/vehicles.h"
 #include "frame/display.h"
 #include "frame/game.h"
+#include "support/paths.h"
 #include "walk_fixture.h"
 
 namespace qrzt {
@@ -194,7 +195,7 @@ TEST_F(VehicleTest, TheAirshipRefusesEventsAndForbiddenGround) {
 }
 
 TEST_F(VehicleTest, TheCheckKeyOnAHighAirshipStartsADescentThatEndsInALandingTest) {
-  g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
+  g.host.data = platform::DataFolder(testing_support::SampleDataDir());
   InitDirectDraw(g, 320, 240, 0, 16);
   v[Vehicle] = 4;
   v[HopCounter] = 17;
@@ -233,7 +234,7 @@ TEST_F(VehicleTest, ASectorEdgeIsCrossedOnFootAndByAirship) {
   for (const Case& c : cases) {
     auto fresh = RoomGame();
     Game& h = *fresh;
-    h.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
+    h.host.data = platform::DataFolder(testing_support::SampleDataDir());
     InitDirectDraw(h, 320, 240, 0, 16);
     h.play.CurrentMapId = c.map;
     h.field.MapLastX = 99;

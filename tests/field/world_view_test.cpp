@@ -199,7 +199,7 @@ TEST(WorldViewScreen, TheSampleSecondWorldWithItsPlaces) {
   g.frame.GameMode = ModeWorldViewStart;
   for (int i = 0; i < 8; ++i) ASSERT_TRUE(RunFrame(g));
   EXPECT_EQ(g.frame.GameMode, ModeWorldView);
-  const fs::path shot = fs::path(QRZT_TEST_TMP) / "world-view.png";
+  const fs::path shot = testing_support::ScratchRoot() / "world-view.png";
   fs::create_directories(shot.parent_path());
   platform::SavePng(*g.display.BackBuffer, shot);
 }

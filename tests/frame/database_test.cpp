@@ -16,6 +16,8 @@
 #include "frame/world_map.h"
 #include "platform/files.h"
 #include "sampledata.h"
+#include "support/paths.h"
+#include "support/scratch.h"
 
 namespace qrzt {
 namespace {
@@ -35,8 +37,7 @@ Bytes B(std::initializer_list<int> v) {
 constexpr size_t kEmptyImageBytes = 1'404'664 + 2 * 31'005;
 
 fs::path TestDir(const std::string& name) {
-  const fs::path dir = fs::path(QRZT_TEST_TMP) / "database" / name;
-  fs::remove_all(dir);
+  const fs::path dir = testing_support::ScratchDir("database/" + name);
   fs::create_directories(dir / "mapdata");
   return dir;
 }
@@ -322,7 +323,7 @@ TEST(FixedTables, ExactTexts) {
 class SampleGameData : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    game_ = GameOn(QRZT_SAMPLE_DATA_DIR).release();
+    game_ = GameOn(testing_support::SampleDataDir()).release();
     LoadGameData(*game_);
   }
   static void TearDownTestSuite() {
@@ -355,7 +356,7 @@ TEST(SampleDatabase, GeneratorTablesReadBackWholeAndMatchTheSampleFile) {
   EXPECT_EQ(g->world.EncounterThreshold, built->StartValues.EncounterThreshold);
 
   // The generator is deterministic: the sample data set holds the same file.
-  EXPECT_EQ(platform::ReadWholeFile(fs::path(QRZT_SAMPLE_DATA_DIR) / "QRZT.dat"), stored);
+  EXPECT_EQ(platform::ReadWholeFile(testing_support::SampleDataDir() / "QRZT.dat"), stored);
 }
 
 TEST_F(SampleGameData, TablesAreFilledForEveryIdRange) {

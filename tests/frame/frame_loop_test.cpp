@@ -7,6 +7,7 @@
 #include "frame/display.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
+#include "support/paths.h"
 
 namespace qrzt {
 namespace {
@@ -124,7 +125,7 @@ TEST(FrameLoop, AFieldFrameAtCountdownOneRequestsTheWarp) {
   g->frame.GameMode = ModeField;
   g->play.CurrentMapId = 1200;
   g->field.MapLoaded = 1;  // the warp loads map 684 from the sample data
-  g->host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
+  g->host.data = platform::DataFolder(testing_support::SampleDataDir());
   g->GameVars[Countdown] = 1;
   RunFrame(*g);
   EXPECT_EQ(g->GameVars[WarpMap], 684);
@@ -142,7 +143,7 @@ namespace {
 
 TEST(FrameLoop, AMissingRequestedPictureLeavesTheSheetEmptyAndTheGameRunning) {
   auto g = LoopGame();
-  g->host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
+  g->host.data = platform::DataFolder(testing_support::SampleDataDir());
   g->frame.EffectSheetRequest = 9999;     // battle\9999.gif does not exist
   g->GameVars[PictureRequest] = 498;      // nor does field\field998.bmp
   testing::internal::CaptureStderr();

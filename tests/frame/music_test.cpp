@@ -3,7 +3,6 @@
 #include "frame/music.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -12,69 +11,32 @@
 #include "frame/game.h"
 #include "frame/music_table.h"
 #include "platform/files.h"
+#include "platform/midi_file.h"
 #include "platform/sjis.h"
+#include "support/scratch.h"
+#include "support/sound_files.h"
 
 namespace qrzt {
 namespace {
 
 namespace fs = std::filesystem;
 
-// 120 beats a minute at 480 ticks a beat: 38.4 ticks a frame.
-platform::MidiSong Song(uint32_t ticks, uint8_t program) {
-  platform::MidiSong s;
-  s.format = 0;
-  auto& t = s.tracks.emplace_back();
-  t.push_back({0, {0xFF, 0x51, 0x07, 0xA1, 0x20}});
-  t.push_back({0, {0xC0, program}});
-  for (uint32_t at = 0; at < ticks; at += 480) {
-    t.push_back({at, {0x90, 64, 100}});
-    t.push_back({at + 400, {0x80, 64, 0}});
-  }
-  s.end_tick = ticks;
-  return s;
-}
-
-void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
-  std::ofstream f(file, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-void WriteWav(const fs::path& file) {
-  const uint32_t n = 2205;  // 0.1 s at 22050 Hz, 16-bit mono
-  std::vector<uint8_t> b = {'R', 'I', 'F', 'F'};
-  const auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  const auto u16 = [&](uint16_t v) { b.insert(b.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}); };
-  u32(36 + 2 * n);
-  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(22050);
-  u32(44100);
-  u16(2);
-  u16(16);
-  b.insert(b.end(), {'d', 'a', 't', 'a'});
-  u32(2 * n);
-  for (uint32_t i = 0; i < n; ++i) u16(static_cast<uint16_t>((i / 20) % 2 ? 6000 : -6000));
-  WriteBytes(file, b);
-}
+using testing_support::BeatSong;
+using testing_support::WriteBytes;
 
 class MusicTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(QRZT_TEST_TMP) /
-           ("music-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-            std::to_string(::getpid()));
-    fs::remove_all(dir_);
+    dir_ = testing_support::TestScratchDir("music");
     fs::create_directories(dir_ / "midi");
     fs::create_directories(dir_ / "bgm");
     // Tracks 1, 2, 3, 298 and 299: eight beats each.
     for (int t : {1, 2, 3, 298, 299})
       WriteBytes(dir_ / "midi" / (std::to_string(t + 100) + ".mid"),
-                 platform::WriteMidi(Song(3840, static_cast<uint8_t>(t % 128))));
-    for (int n : {7, 103, 799, 800, 813, 900, 901}) WriteWav(dir_ / "bgm" / (std::to_string(n) + ".wav"));
+                 platform::WriteMidi(BeatSong(3840, static_cast<uint8_t>(t % 128), 64)));
+    // 0.1 s each.
+    for (int n : {7, 103, 799, 800, 813, 900, 901})
+      WriteBytes(dir_ / "bgm" / (std::to_string(n) + ".wav"), testing_support::SquareWaveWav(2205, 6000, 20));
     g_ = std::make_unique<Game>();
     g_->host.data = platform::DataFolder(dir_);
     for (int t : {1, 2, 3, 298, 299}) {
@@ -85,8 +47,7 @@ class MusicTest : public testing::Test {
   }
   void TearDown() override {
     STEnd(*g_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    testing_support::RemoveScratchDir(dir_);
   }
 
   // One frame of the frame loop's music work.
@@ -376,8 +337,7 @@ TEST(MusicTableTest, ShortOrBadFileNamesTheFileRecordAndField) {
 }
 
 TEST(MusicTableTest, LoadMakesTrack399SilentAndAMissingFileIsNamed) {
-  const fs::path dir = fs::path(QRZT_TEST_TMP) / ("music-table-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const fs::path dir = testing_support::ScratchDir("music-table");
   auto g = std::make_unique<Game>();
   g->host.data = platform::DataFolder(dir);
   EXPECT_NE(ErrorOf([&] { LoadMusicTable(*g); }).find((dir / "midifile.dat").string()), std::string::npos);
@@ -393,7 +353,7 @@ TEST(MusicTableTest, LoadMakesTrack399SilentAndAMissingFileIsNamed) {
   EXPECT_EQ(table(399, MusicVolume), -100);
   EXPECT_EQ(table(399, MusicTempo), 8);  // the rest as the file holds
   EXPECT_EQ(table(398, MusicStart), 5);
-  fs::remove_all(dir);
+  testing_support::RemoveScratchDir(dir);
 }
 
 TEST(MusicTableTest, SourceTitleNeedsTheExactCode) {

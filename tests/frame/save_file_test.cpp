@@ -30,7 +30,7 @@ int32_t I32At(const std::vector<uint8_t>& b, size_t at) {
 class SaveFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = ScratchDir("saves-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = TestScratchDir("saves");
     g_ = SaveTestGame(dir_);
   }
   fs::path Slot(int n) const { return dir_ / ("S" + std::to_string(n) + ".dat"); }

@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "frame/game.h"
+#include "support/scratch.h"
 
 namespace qrzt::testing_saves {
 
 namespace fs = std::filesystem;
+using testing_support::TestScratchDir;
+using testing_support::WriteBytes;
 
 // Bytes of items 1..81 with every string empty.
 constexpr std::array<int, 82> kItemBytes = {
@@ -36,21 +39,9 @@ constexpr int ItemOffset(int k) {
   return offset;
 }
 
-inline fs::path ScratchDir(const std::string& name) {
-  const fs::path dir = fs::path(QRZT_TEST_TMP) / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
 inline std::vector<uint8_t> FileBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A fresh game whose data folder is dir. Every item id has a name and a help

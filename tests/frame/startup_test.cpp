@@ -9,6 +9,7 @@
 #include "frame/game.h"
 #include "frame/startup.h"
 #include "support/run_program.h"
+#include "support/started_game.h"
 
 namespace qrzt {
 namespace {
@@ -38,17 +39,11 @@ class StartupTest : public testing::Test {
     dir_ = testing_support::LinkedSampleData(
         "startup-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()), "config.txt");
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override { testing_support::RemoveScratchDir(dir_); }
 
   std::unique_ptr<Game> Start(const std::string& config) {
     std::ofstream(dir_ / "config.txt", std::ios::binary) << config;
-    auto g = std::make_unique<Game>();
-    g->host.data = platform::DataFolder(dir_);
-    g->host.options.seeded = true;
-    g->host.options.seed = 7;
-    Form_Load(*g);
-    InitGame(*g);
-    return g;
+    return testing_support::StartedGame(7, dir_);
   }
 
   fs::path dir_;

@@ -22,7 +22,7 @@ using platform::VkUp;
 class TitleTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = ScratchDir("title-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = TestScratchDir("title");
     g_ = SaveTestGame(dir_);
     g_->settings.StartupConfig = {1, 6, 2};
     g_->settings.KeyRepeatFrames = 6;

@@ -12,6 +12,7 @@
 #include "frame/music.h"
 #include "party/field_use.h"
 #include "party/member_stats.h"
+#include "support/paths.h"
 
 namespace qrzt {
 namespace {
@@ -58,7 +59,7 @@ struct Fixture {
   static Game& Shared() {
     static const std::unique_ptr<Game> shared = [] {
       auto game = std::make_unique<Game>();
-      game->host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
+      game->host.data = platform::DataFolder(testing_support::SampleDataDir());
       game->music.lib.STInit(platform::SoundLibrary::Output::Headless);
       game->db.ItemTexts.Name(kItem) = "くすり";
       return game;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "support/scratch.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -38,21 +40,11 @@ std::string MessageOf(const std::function<void()>& f) {
 // A fresh folder per test, removed afterwards.
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-#ifdef QRZT_TEST_TMP
-    const fs::path base = QRZT_TEST_TMP;
-#else
-    const fs::path base = fs::temp_directory_path();
-#endif
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = base / ("files-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = qrzt::testing_support::TestScratchDir("files"); }
   void TearDown() override {
     std::error_code ec;
     fs::permissions(dir_ / "locked", fs::perms::owner_all, ec);
-    fs::remove_all(dir_, ec);
+    qrzt::testing_support::RemoveScratchDir(dir_);
   }
   std::vector<std::string> Names(const fs::path& folder) const {
     std::vector<std::string> names;

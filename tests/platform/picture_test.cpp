@@ -2,7 +2,6 @@
 // whose transparent palette entry keeps its colour, and errors that name the
 // file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,36 +11,21 @@
 
 #include "platform/files.h"
 #include "platform/picture.h"
+#include "support/scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
 
+using qrzt::testing_support::WriteBytes;
+
 class PictureTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-#ifdef QRZT_TEST_TMP
-    const fs::path base = QRZT_TEST_TMP;
-#else
-    const fs::path base = fs::temp_directory_path();
-#endif
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = base / ("picture-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { dir_ = qrzt::testing_support::TestScratchDir("picture"); }
+  void TearDown() override { qrzt::testing_support::RemoveScratchDir(dir_); }
   fs::path dir_;
 };
-
-void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<uint8_t> ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

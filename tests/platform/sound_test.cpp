@@ -1,96 +1,36 @@
 #include "platform/sound.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <functional>
 
-#include "platform/files.h"
+#include "platform/midi_file.h"
+#include "support/scratch.h"
+#include "support/sound_files.h"
 
 namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
 
-// 120 beats a minute at 480 ticks a beat: 960 ticks a second, 38.4 a frame.
+using qrzt::testing_support::BeatSong;
+using qrzt::testing_support::WriteBytes;
+
+// A game frame; BeatSong plays 960 ticks a second, 38.4 a frame.
 constexpr int kFrameMs = 40;
-
-// A quarter note on every beat up to `ticks`, at 120 beats a minute.
-MidiSong Song(uint32_t ticks) {
-  MidiSong s;
-  s.format = 0;
-  s.division = 480;
-  auto& t = s.tracks.emplace_back();
-  t.push_back({0, {0xFF, 0x51, 0x07, 0xA1, 0x20}});
-  t.push_back({0, {0xC0, 0}});
-  for (uint32_t at = 0; at < ticks; at += 480) {
-    t.push_back({at, {0x90, 60, 100}});
-    t.push_back({at + 400, {0x80, 60, 0}});
-  }
-  s.end_tick = ticks;
-  return s;
-}
-
-void WriteFile(const fs::path& file, const std::vector<uint8_t>& bytes) {
-  std::ofstream f(file, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A 16-bit mono WAV at 22050 Hz holding a square wave.
 void WriteWav(const fs::path& file, double seconds) {
-  const auto n = static_cast<uint32_t>(seconds * 22050);
-  std::vector<uint8_t> b;
-  const auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  const auto u16 = [&](uint16_t v) { b.insert(b.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}); };
-  b.insert(b.end(), {'R', 'I', 'F', 'F'});
-  u32(36 + 2 * n);
-  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(22050);
-  u32(44100);
-  u16(2);
-  u16(16);
-  b.insert(b.end(), {'d', 'a', 't', 'a'});
-  u32(2 * n);
-  for (uint32_t i = 0; i < n; ++i) u16(static_cast<uint16_t>((i / 25) % 2 ? 8000 : -8000));
-  WriteFile(file, b);
-}
-
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const FileError& e) {
-    return e.what();
-  }
-  return "no FileError";
+  WriteBytes(file, qrzt::testing_support::SquareWaveWav(static_cast<uint32_t>(seconds * 22050), 8000, 25));
 }
 
 class SoundTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-#ifdef QRZT_TEST_TMP
-    const fs::path base = QRZT_TEST_TMP;
-#else
-    const fs::path base = fs::temp_directory_path();
-#endif
-    dir_ = base / ("sound-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                   std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { dir_ = qrzt::testing_support::TestScratchDir("sound"); }
+  void TearDown() override { qrzt::testing_support::RemoveScratchDir(dir_); }
   fs::path Midi(const std::string& name, const MidiSong& song) {
-    WriteFile(dir_ / name, WriteMidi(song));
+    WriteBytes(dir_ / name, WriteMidi(song));
     return dir_ / name;
   }
   static void Frames(SoundLibrary& lib, int n) {
@@ -99,66 +39,8 @@ class SoundTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST(MidiFileTest, WriteThenParseKeepsEventsAndEnd) {
-  MidiSong song = Song(1920);
-  song.format = 1;
-  song.tracks.push_back({{10, {0xFF, 0x03, 'b', 'a', 's', 's'}}, {20, {0xC1, 33}}, {30, {0xF0, 0x7E, 0xF7}}});
-  const MidiSong back = ParseMidi(WriteMidi(song), "song.mid");
-  EXPECT_EQ(back.format, 1);
-  EXPECT_EQ(back.division, 480);
-  EXPECT_EQ(back.end_tick, 1920u);
-  ASSERT_EQ(back.tracks.size(), 2u);
-  for (size_t t = 0; t < 2; ++t) {
-    ASSERT_EQ(back.tracks[t].size(), song.tracks[t].size());
-    for (size_t i = 0; i < song.tracks[t].size(); ++i) {
-      EXPECT_EQ(back.tracks[t][i].tick, song.tracks[t][i].tick);
-      EXPECT_EQ(back.tracks[t][i].bytes, song.tracks[t][i].bytes);
-    }
-  }
-}
-
-TEST(MidiFileTest, ReadsRunningStatus) {
-  const std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
-                                     'M', 'T', 'r', 'k', 0, 0, 0, 12,
-                                     0x00, 0x90, 60, 100,  // note on
-                                     0x81, 0x70, 60, 0,    // 240 ticks later, running status
-                                     0x00, 0xFF, 0x2F, 0x00};
-  const MidiSong s = ParseMidi(file, "r.mid");
-  ASSERT_EQ(s.tracks.size(), 1u);
-  ASSERT_EQ(s.tracks[0].size(), 2u);
-  EXPECT_EQ(s.tracks[0][1].tick, 240u);
-  EXPECT_EQ(s.tracks[0][1].bytes, (std::vector<uint8_t>{0x90, 60, 0}));
-  EXPECT_EQ(s.end_tick, 240u);
-}
-
-TEST(MidiFileTest, DamagedFilesAreRefusedWithTheirName) {
-  const std::vector<uint8_t> good = WriteMidi(Song(960));
-  const auto with = [&](size_t at, uint8_t v) {
-    auto b = good;
-    b[at] = v;
-    return b;
-  };
-  const struct {
-    const char* what;
-    std::vector<uint8_t> bytes;
-  } cases[] = {
-      {"empty", {}},
-      {"not a MIDI file", std::vector<uint8_t>(good.begin() + 1, good.end())},
-      {"cut in a track", std::vector<uint8_t>(good.begin(), good.end() - 5)},
-      {"format 2", with(9, 2)},
-      {"frame time division", with(12, 0xE7)},
-      {"no tracks", with(11, 0)},
-      {"more tracks than the file holds", with(11, 2)},
-      {"data byte without status", with(23, 0x40)},  // the first event's status
-  };
-  for (const auto& c : cases) {
-    const std::string message = ErrorOf([&] { ParseMidi(c.bytes, "bad.mid"); });
-    EXPECT_EQ(message.rfind("bad.mid: damaged MIDI file", 0), 0u) << c.what << ": " << message;
-  }
-}
-
 TEST_F(SoundTest, HeadlessRenderingAdvancesTheSamePositionEveryTime) {
-  const fs::path file = Midi("a.mid", Song(9600));
+  const fs::path file = Midi("a.mid", BeatSong(9600));
   int32_t positions[2];
   for (int32_t& p : positions) {
     SoundLibrary lib;
@@ -175,7 +57,7 @@ TEST_F(SoundTest, HeadlessRenderingAdvancesTheSamePositionEveryTime) {
 TEST_F(SoundTest, LoopsBackToTheLoopTopAtTheLoopLast) {
   SoundLibrary lib;
   lib.STInit(SoundLibrary::Output::Headless);
-  lib.MTReadFile(Midi("loop.mid", Song(3840)));
+  lib.MTReadFile(Midi("loop.mid", BeatSong(3840)));
   lib.MTSetLoopTop(480);
   lib.MTSetLoopLast(960);
   lib.MTPlay();
@@ -199,7 +81,7 @@ TEST_F(SoundTest, LoopsBackToTheLoopTopAtTheLoopLast) {
 }
 
 TEST_F(SoundTest, LoopLastPastTheEndLoopsAtTheEndAndNoLoopStopsThere) {
-  const fs::path file = Midi("short.mid", Song(960));
+  const fs::path file = Midi("short.mid", BeatSong(960));
   SoundLibrary lib;
   lib.STInit(SoundLibrary::Output::Headless);
   lib.MTReadFile(file);
@@ -216,7 +98,7 @@ TEST_F(SoundTest, LoopLastPastTheEndLoopsAtTheEndAndNoLoopStopsThere) {
 }
 
 TEST_F(SoundTest, TempoScalesTheTickSpeed) {
-  const fs::path file = Midi("t.mid", Song(9600));
+  const fs::path file = Midi("t.mid", BeatSong(9600));
   const auto ticks_at = [&](int32_t percent) {
     SoundLibrary lib;
     lib.STInit(SoundLibrary::Output::Headless);
@@ -234,7 +116,7 @@ TEST_F(SoundTest, TempoScalesTheTickSpeed) {
 TEST_F(SoundTest, ContinuesFromTheSetPositionAndStopKeepsThePosition) {
   SoundLibrary lib;
   lib.STInit(SoundLibrary::Output::Headless);
-  lib.MTReadFile(Midi("c.mid", Song(9600)));
+  lib.MTReadFile(Midi("c.mid", BeatSong(9600)));
   lib.MTSetPlayCount(5000);
   lib.MTCont();
   EXPECT_EQ(lib.MTGetPlayCount(), 5000);  // already before the next frame
@@ -259,7 +141,7 @@ TEST_F(SoundTest, ContinuesFromTheSetPositionAndStopKeepsThePosition) {
 }
 
 TEST_F(SoundTest, MissingOrDamagedMusicWarnsOnceAndPlaysNothing) {
-  WriteFile(dir_ / "bad.mid", {'M', 'T', 'h', 'd', 1, 2, 3});
+  WriteBytes(dir_ / "bad.mid", {'M', 'T', 'h', 'd', 1, 2, 3});
   SoundLibrary lib;
   lib.STInit(SoundLibrary::Output::Headless);
   for (const char* name : {"none.mid", "bad.mid"}) {
@@ -320,7 +202,7 @@ TEST_F(SoundTest, WaveChannelsPlayOnceOrLoopAndOverEachOther) {
 TEST_F(SoundTest, MissingWaveIsSilentAndWarnsOnce) {
   SoundLibrary lib;
   lib.STInit(SoundLibrary::Output::Headless);
-  WriteFile(dir_ / "broken.wav", {'R', 'I', 'F', 'F', 0, 0});
+  WriteBytes(dir_ / "broken.wav", {'R', 'I', 'F', 'F', 0, 0});
   for (const char* name : {"gone.wav", "broken.wav"}) {
     ::testing::internal::CaptureStderr();
     for (int i = 0; i < 3; ++i) {
@@ -340,7 +222,7 @@ TEST_F(SoundTest, MissingWaveIsSilentAndWarnsOnce) {
 
 TEST_F(SoundTest, NothingHappensBeforeInitOrAfterEnd) {
   SoundLibrary lib;
-  lib.MTReadFile(Midi("x.mid", Song(960)));
+  lib.MTReadFile(Midi("x.mid", BeatSong(960)));
   lib.MTPlay();
   lib.STReadFile(3, dir_ / "none.wav");
   lib.STPlayEx(3);
@@ -356,12 +238,55 @@ TEST_F(SoundTest, NothingHappensBeforeInitOrAfterEnd) {
   EXPECT_TRUE(lib.LastMix().empty());
 }
 
+// A headless run renders without reverb and chorus; that changes the sound,
+// never the position. Frame by frame, through loops and a tempo change, the
+// headless track is where the same track is on the null sink (a device
+// output whose device did not open, which renders with the effects).
+TEST_F(SoundTest, HeadlessRendersDryAtTheSamePositionsAsTheNullSink) {
+  const char* old = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = old ? old : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SoundLibrary dry, wet;
+  dry.STInit(SoundLibrary::Output::Headless);
+  ::testing::internal::CaptureStderr();
+  wet.STInit(SoundLibrary::Output::Device);
+  ::testing::internal::GetCapturedStderr();
+  if (old) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  ASSERT_FALSE(wet.HasDevice());
+  const fs::path file = Midi("e.mid", BeatSong(9600));
+  for (SoundLibrary* lib : {&dry, &wet}) {
+    lib->MTReadFile(file);
+    lib->MTSetLoopTop(480);
+    lib->MTSetLoopLast(1920);
+    lib->MTPlay();
+  }
+  bool sounds_differ = false;
+  for (int frame = 0; frame < 100; ++frame) {
+    if (frame == 60) {
+      dry.MTSetTempo(150);
+      wet.MTSetTempo(150);
+    }
+    dry.RenderFrame(kFrameMs);
+    wet.RenderFrame(kFrameMs);
+    ASSERT_EQ(dry.MTGetPlayCount(), wet.MTGetPlayCount()) << "frame " << frame;
+    const auto a = dry.LastMix();
+    const auto b = wet.LastMix();
+    ASSERT_EQ(a.size(), b.size());
+    sounds_differ = sounds_differ || !std::equal(a.begin(), a.end(), b.begin());
+  }
+  EXPECT_TRUE(sounds_differ);  // the null sink's reverb and chorus are heard
+}
+
 // The device output, through SDL's dummy driver; a driver that does not
 // exist leaves the null sink, which renders like a headless run.
 TEST_F(SoundTest, DeviceOutputQueuesFramesOrFallsBackToSilence) {
   const char* old = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = old ? old : "";
-  const fs::path file = Midi("d.mid", Song(9600));
+  const fs::path file = Midi("d.mid", BeatSong(9600));
   for (const char* driver : {"dummy", "no-such-driver"}) {
     setenv("SDL_AUDIODRIVER", driver, 1);
     SoundLibrary lib;

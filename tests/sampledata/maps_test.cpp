@@ -9,13 +9,14 @@
 #include "field/map_load.h"
 #include "frame/game.h"
 #include "sampledata.h"
+#include "support/paths.h"
 
 namespace qrzt {
 namespace {
 
 TEST(SampleMaps, EveryMapFileReadsBackWithItsSizeAndChipset) {
   auto g = std::make_unique<Game>();
-  g->host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
+  g->host.data = platform::DataFolder(testing_support::SampleDataDir());
   std::set<int16_t> chipsets;
   for (const sampledata::SampleMap& m : sampledata::SampleAreaMaps()) {
     SCOPED_TRACE(m.id);

@@ -14,39 +14,24 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "sampledata.h"
+#include "support/paths.h"
+#include "support/scratch.h"
 
 namespace sampledata {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path TempBase() {
-#ifdef QRZT_TEST_TMP
-  return QRZT_TEST_TMP;
-#else
-  return fs::temp_directory_path();
-#endif
-}
-
-fs::path FreshDir(const std::string& name) {
-  const fs::path dir = TempBase() / (name + "-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
 // The pictures written once for the whole suite, read back by the paths the
 // game uses.
 class PicturesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = FreshDir("pictures");
+    // Shards of the suite run at the same time: a folder for each process.
+    dir_ = qrzt::testing_support::ScratchDir("pictures-" + std::to_string(::getpid()));
     WritePictures(dir_);
   }
-  static void TearDownTestSuite() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  static void TearDownTestSuite() { qrzt::testing_support::RemoveScratchDir(dir_); }
   static platform::SurfaceRef Load(const std::string& game_path) {
     return platform::LoadPicture(platform::DataFolder(dir_).Resolve(game_path));
   }
@@ -241,34 +226,27 @@ TEST(SampleDatabasePicturesTest, EnemySpritesAndWeaponPicturesAreWhereTheSheetsD
   }
 }
 
+// Two runs write the same bytes: the pictures written here are those the
+// sample data generator wrote for the build.
 TEST_F(PicturesTest, TwoRunsWriteTheSameBytes) {
-  const fs::path again = FreshDir("pictures-again");
-  WritePictures(again);
-  std::vector<fs::path> first, second;
+  const fs::path built = qrzt::testing_support::SampleDataDir();
+  int pictures = 0;
   for (const auto& e : fs::recursive_directory_iterator(dir_)) {
-    if (e.is_regular_file()) first.push_back(fs::relative(e.path(), dir_));
+    if (!e.is_regular_file()) continue;
+    const fs::path p = fs::relative(e.path(), dir_);
+    ASSERT_TRUE(fs::is_regular_file(built / p)) << p;
+    ASSERT_EQ(platform::ReadWholeFile(e.path()), platform::ReadWholeFile(built / p)) << p;
+    ++pictures;
   }
-  for (const auto& e : fs::recursive_directory_iterator(again)) {
-    if (e.is_regular_file()) second.push_back(fs::relative(e.path(), again));
-  }
-  std::sort(first.begin(), first.end());
-  std::sort(second.begin(), second.end());
-  ASSERT_EQ(first, second);
-  for (const fs::path& p : first) {
-    ASSERT_EQ(platform::ReadWholeFile(dir_ / p), platform::ReadWholeFile(again / p)) << p;
-  }
-  fs::remove_all(again);
+  EXPECT_GT(pictures, 0);
 }
 
 // ---- The GIF writer, checked against the platform's picture loader ----------
 
 class GifWriterTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = FreshDir("gif-writer"); }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { dir_ = qrzt::testing_support::TestScratchDir("gif-writer"); }
+  void TearDown() override { qrzt::testing_support::RemoveScratchDir(dir_); }
   fs::path dir_;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "sampledata.h"
+#include "support/started_game.h"
 
 namespace qrzt {
 namespace {
@@ -32,11 +33,6 @@ using platform::VkRight;
 class EventScenario : public testing::Test {
  protected:
   void SetUp() override {
-    g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
-    g.host.options.seeded = true;
-    g.host.options.seed = 5;
-    Form_Load(g);
-    InitGame(g);
     g.frame.GameMode = ModeField;
     g.play.CurrentMapId = sampledata::kSampleEventMap;
     g.play.MapX = kStartX;
@@ -97,12 +93,12 @@ class EventScenario : public testing::Test {
                        *g.display.ObjectSheet, 16 * (cell % 25), 16 * (cell / 25));
   }
   void Shot(const char* name) const {
-    const fs::path file = fs::path(QRZT_TEST_TMP) / name;
+    const fs::path file = testing_support::ScratchRoot() / name;
     fs::create_directories(file.parent_path());
     platform::SavePng(*g.display.BackBuffer, file);
   }
 
-  std::unique_ptr<Game> game_ = std::make_unique<Game>();
+  std::unique_ptr<Game> game_ = testing_support::StartedGame(5);
   Game& g = *game_;
   EventStateT& state = g.events.EventState;
 };

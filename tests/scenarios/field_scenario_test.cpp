@@ -52,7 +52,7 @@ TEST(FieldScenario, ASampleTownShowsItsTilesTheLeaderAndItsObjects) {
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(RunFrame(g));
 
   const platform::Surface& screen = *g.display.BackBuffer;
-  const fs::path shot = fs::path(QRZT_TEST_TMP) / "field-511.png";
+  const fs::path shot = testing_support::ScratchRoot() / "field-511.png";
   fs::create_directories(shot.parent_path());
   platform::SavePng(screen, shot);
 

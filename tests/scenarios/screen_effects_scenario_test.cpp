@@ -18,6 +18,7 @@
 #include "frame/music.h"
 #include "frame/startup.h"
 #include "platform/picture.h"
+#include "support/started_game.h"
 
 namespace qrzt {
 namespace {
@@ -59,11 +60,6 @@ constexpr Showing kShowings[] = {
 class ScreenEffectsScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
-    g.host.options.seeded = true;
-    g.host.options.seed = 11;
-    Form_Load(g);
-    InitGame(g);
     g.frame.GameMode = ModeField;
     g.play.CurrentMapId = 511;
     g.play.MapX = 6;
@@ -73,7 +69,7 @@ class ScreenEffectsScenario : public ::testing::Test {
     ASSERT_TRUE(RunFrame(g));
     ASSERT_TRUE(RunFrame(g));
     ASSERT_EQ(g.frame.GameMode, ModeField);
-    dir = fs::path(QRZT_TEST_TMP) / "screen-effects";
+    dir = testing_support::ScratchRoot() / "screen-effects";
     fs::create_directories(dir);
   }
 
@@ -131,7 +127,7 @@ class ScreenEffectsScenario : public ::testing::Test {
     platform::SavePng(*g.display.BackBuffer, dir / (name + ".png"));
   }
 
-  std::unique_ptr<Game> game = std::make_unique<Game>();
+  std::unique_ptr<Game> game = testing_support::StartedGame(11);
   Game& g = *game;
   fs::path dir;
 };

@@ -48,16 +48,11 @@ struct Outcome {
 };
 
 Outcome Walk(const fs::path& shot_dir) {
-  auto game = std::make_unique<Game>();
+  auto game = testing_support::StartedGame(7);
   Game& g = *game;
-  g.host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
-  g.host.options.seeded = true;
-  g.host.options.seed = 7;
   if (!shot_dir.empty()) {
     g.host.options.shots = {{kShotWalking, shot_dir / "walk-beside-wall.png"}, {kShotDoor, shot_dir / "walk-on-door.png"}};
   }
-  Form_Load(g);
-  InitGame(g);
   g.host.script = InputScript::Parse(kWalk, "walk");
   // Straight into the field of map 1, as a loaded game would be.
   g.frame.GameMode = ModeField;
@@ -104,7 +99,7 @@ Outcome Walk(const fs::path& shot_dir) {
 }
 
 TEST(WalkScenario, TheLeaderWalksRoundAWallOntoADoorAndBack) {
-  const fs::path dir = fs::path(QRZT_TEST_TMP) / "walk";
+  const fs::path dir = testing_support::ScratchRoot() / "walk";
   fs::create_directories(dir);
   const Outcome a = Walk(dir);
   EXPECT_EQ(a.x, 8);

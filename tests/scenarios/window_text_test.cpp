@@ -14,6 +14,7 @@
 #include "frame/startup.h"
 #include "platform/picture.h"
 #include "platform/text.h"
+#include "support/paths.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {
@@ -83,7 +84,7 @@ TEST(WindowTextScreen, DrawsWindowsAndTextInBothFonts) {
   DrawWindowFrame(*g, 8, 190, 311, 231);
   DrawTextShadowed(*g, 16, 204, "フレームだけ　0123", 0);
 
-  const fs::path dir = fs::path(QRZT_TEST_TMP) / "window-text";
+  const fs::path dir = testing_support::ScratchRoot() / "window-text";
   fs::create_directories(dir);
   platform::SavePng(s, dir / "window_text.png");
 

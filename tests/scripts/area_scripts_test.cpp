@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "scripts/area_scripts.h"
 #include "scripts/script_writer.h"
+#include "support/paths.h"
 
 namespace qrzt {
 namespace {
@@ -45,7 +46,7 @@ class MapSizes {
   }
 
  private:
-  platform::DataFolder data_{QRZT_SAMPLE_DATA_DIR};
+  platform::DataFolder data_{testing_support::SampleDataDir()};
   std::unique_ptr<Game> scratch_ = std::make_unique<Game>();
   std::map<int32_t, std::optional<std::pair<int, int>>> sizes_;
 };

@@ -13,7 +13,7 @@
 #include "frame/music.h"
 #include "frame/music_table.h"
 #include "platform/sjis.h"
-#include "platform/sound.h"
+#include "platform/midi_file.h"
 #include "sampledata.h"
 
 namespace sampledata {

@@ -149,7 +149,7 @@ void ResetEncounterCount(Game& g) {
 std::optional<int16_t> ChooseEncounterFormation(Game& g) {
   auto& vars = g.GameVars;
   const PlayState& p = g.play;
-  // 1. A forced formation: an event battle, the colosseum, a trial room.
+  // A forced formation: an event battle, the colosseum, a trial room.
   if (vars[ForcedFormation] > 0) {
     if (vars[ForcedFormation] == 513) {
       vars[ForcedFormation] = PickTrialFormation10(g);
@@ -163,7 +163,7 @@ std::optional<int16_t> ChooseEncounterFormation(Game& g) {
     }
     return Wrap16(vars[ForcedFormation]);
   }
-  // 2, 3. The world's zones, and the sky map.
+  // The world's zones, and the sky map.
   const int16_t id = p.CurrentMapId;
   if (id > 100 && id <= 200) {
     const int k = id - 101;
@@ -173,7 +173,7 @@ std::optional<int16_t> ChooseEncounterFormation(Game& g) {
     return PickZoneFormation(g, g.world.WorldZoneMap.Get(100 * column + p.MapX, 100 * row + p.MapY, world));
   }
   if (id == 1001) return PickZoneFormation(g, 1001);
-  // 4. The map's weighted list, up to the first entry without a formation.
+  // The map's weighted list, up to the first entry without a formation.
   const auto& list = g.field.LocalEncounterTable;
   int32_t sum = 0;
   int entries = 0;

@@ -35,7 +35,7 @@ void DrawNumber(platform::Surface& s, int x, int y, int32_t n) {
   platform::DrawText(s, x, y, text.data());
 }
 
-// Steps 3 and 5 of the wipe's table: the vehicle change asked for by an event.
+// The vehicle change an event asked for, made while the wipe hides the map.
 void ApplyPendingVehicle(Game& g) {
   auto& vars = g.GameVars;
   const int world = WorldOf(g.play.CurrentMapId);
@@ -203,7 +203,7 @@ void FieldFrame(Game& g) {
   auto& vars = g.GameVars;
   WalkerTableT& w = f.WalkerTable;
 
-  // 1, 2. A map to enter: after a new game or a load, or a pending change
+  // A map to enter: after a new game or a load, or a pending change
   // once no event command is current.
   if (f.MapLoaded == 0) {
     EnterMap(g, g.play.CurrentMapId);
@@ -216,7 +216,7 @@ void FieldFrame(Game& g) {
     vars[WarpNow] = 0;
     return;
   }
-  // 3. View pan.
+  // View pan.
   if (vars[PanLeftX] != 0) {
     vars[PanX] += vars[PanStepX];
     vars[PanLeftX] -= vars[PanStepX];
@@ -225,18 +225,18 @@ void FieldFrame(Game& g) {
     vars[PanY] += vars[PanStepY];
     vars[PanLeftY] -= vars[PanStepY];
   }
-  // 4, 5. Keys and the leader, then the layers.
+  // Keys and the leader, then the layers.
   FlushKeys(g);
   FieldInput(g);
   DrawLayers(g);
-  // 6..9. Wipe, message, choice cursor, caption.
+  // Wipe, message, choice cursor, caption.
   if (g.music.WipeStep > 0) MapTransitionWipe(g);
   if (!g.frame.MessageText.empty()) DrawMessageWindow(g, g.frame.MessageText);
   if (vars[ChoiceTarget] > 0 && ev.MessageReveal >= 200) {
     BltFastClipped(g.display.BackBuffer, 40, vars[ChoiceAnswer] * 16 + 42, 16, 16, g.display.SystemSheet, 56, 246, 1);
   }
   if (!ev.CaptionText.empty() && vars[CaptionPending] == 1) DrawCaptionWindow(g, ev.CaptionText);
-  // 10. Vehicle hop.
+  // Vehicle hop.
   if (InRange(vars[HopCounter], 1, 16)) {
     vars[HopCounter] += 1;
   } else if (vars[HopCounter] < 0) {
@@ -250,15 +250,15 @@ void FieldFrame(Game& g) {
       }
     }
   }
-  // 11. Wandering walkers.
+  // Wandering walkers.
   for (int slot = 1; slot < kWalkerSlots; ++slot) {
     if (w.WanderTimer(slot) >= 1) MoveWalker(g, slot, 0);
   }
-  // 12, 13, 14.
+  // The next command of a running event, the world music, the development overlay.
   if (f.EncounterFlashCount == 0) ContinueEvent(g);
   VaryWorldMusic(g);
   DrawDevelopmentOverlay(g);
-  // 15, 16. Random encounters, and the menu key.
+  // Random encounters, and the menu key.
   if (f.StepOffsetX == 0 && f.StepOffsetY == 0 && g.world.EncounterSteps >= g.world.EncounterThreshold &&
       f.EncounterFlashCount == 0) {
     f.EncounterFlashCount = 21;
@@ -274,7 +274,7 @@ void FieldFrame(Game& g) {
     return;
   }
   if (f.EncounterFlashCount > 1) EncounterFlash(g);
-  // 17..21.
+  // World wrapping, the floor puzzles and the looping sounds of the map.
   if (InRange(g.play.CurrentMapId, 101, 200)) WrapWorldSector(g);
   CrossingPuzzle(g);
   FloorTilePuzzle(g);

@@ -207,12 +207,12 @@ void FieldInput(Game& g) {
   auto& st = g.events.EventState;
   const int32_t vehicle = vars[Vehicle];
 
-  // 1. Encounter steps per step.
+  // Encounter steps per step.
   int32_t u = 2;
   if (PartyHasAbility(g, 448) == 1) u = 1;
   if (PartyHasAbility(g, 449) == 1) u = 4;
   if (PartyHasAbility(g, 450) == 1) u = 0;
-  // 2, 3. Dash and speed.
+  // Dash and speed.
   const bool z = Pressed(g, 'Z');
   const bool dash = z && f.ChipsetId != 13 && f.ChipsetId != 23 && st.Wait() == 0;
   int s = dash ? 2 : 1;
@@ -222,13 +222,13 @@ void FieldInput(Game& g) {
   if (g.settings.DebugMode == 1 && st.Wait() == 0) s = 8;
   if (g.settings.DebugTools == 1 && st.Wait() == 0) s = 4;
   const bool no_count = (vehicle == 1 && vars[VehicleFlying] == 1) || vehicle == 3 || vehicle == 4;
-  // 4, 5. The slide.
+  // The slide.
   Slide(f.StepOffsetX, s);
   Slide(f.StepOffsetY, s);
   f.WalkerTable.OffsetX(0) = f.StepOffsetX;
   f.WalkerTable.OffsetY(0) = f.StepOffsetY;
   if (f.StepOffsetX != 0 || f.StepOffsetY != 0) return;
-  // 6. Flashes, a due encounter, the event's wait, the key lock.
+  // Flashes, a due encounter, the event's wait, the key lock.
   if (vars[ScriptedInput] != 1) {
     if (f.EncounterFlashCount > 0 || vars[FieldFlashNow] > 0 || g.world.EncounterSteps >= g.world.EncounterThreshold)
       return;
@@ -245,7 +245,7 @@ void FieldInput(Game& g) {
     Tail(g);
     return;
   }
-  // 7. Touch: an event starts once per arrival on its tile.
+  // Touch: an event starts once per arrival on its tile.
   PlayState& p = g.play;
   const int16_t touched = GetActiveEventAt(g, p.MapX, p.MapY);
   if (touched > 0 && vars[FoundEventLayer] > 0 && vars[TouchLatch] == 0) {
@@ -259,7 +259,7 @@ void FieldInput(Game& g) {
     Tail(g);
     return;
   }
-  // 8. The keys: the first row that matches.
+  // The keys: the first row that matches.
   if (Pressed(g, '1')) {
     if (g.settings.DebugMode == 1) g.frame.MusicRequest = static_cast<int16_t>(RandomBelow(g.rnd, 100));
   } else if (Pressed(g, 'E')) {
@@ -306,21 +306,20 @@ void FieldInput(Game& g) {
   } else if (Pressed(g, 'S')) {
     g.frame.GameMode = ModeMenu;
   }
-  // 9.
   Tail(g);
 }
 
 void StepEffects(Game& g) {
   if (g.GameVars[Vehicle] > 0) return;
-  // 1, 2. Regeneration and poison of the members who can act.
+  // Regeneration and poison of the members who can act.
   bool poisoned = false;
   for (int m = 0; m < 4; ++m) {
     if (IsMemberAble(g, m) == 1) StepHp(g, m, poisoned);
   }
   if (poisoned) PlaySound(g, 233);
-  // 3. No random battles here: nothing is found and nothing costs gold.
+  // No random battles here: nothing is found and nothing costs gold.
   if (g.world.EncounterThreshold == kNoEncounters) return;
-  // 4. Discovery: three rolls, each drawn whether the ability is there or not.
+  // Discovery: three rolls, each drawn whether the ability is there or not.
   if (PartyHasAbility(g, 450) == 0) {
     const bool find0 = PartyHasAbility(g, 455) == 1 && g.world.EncounterThreshold < kNoEncounters;
     if (find0 & (RandomBelow(g.rnd, 75) == 1)) {
@@ -339,7 +338,7 @@ void StepEffects(Game& g) {
     }
     g.play.PlayRecord[0] += 3 * g.inventory.Inventory.Count(90);
   }
-  // 5.
+  // Gold found per step.
   StepGold(g);
 }
 

@@ -43,12 +43,12 @@ void ParkVehicle(Game& g, int32_t v) {
   auto& parked = f.ParkedVehicles;
   const int i = v - 1;
   const int16_t id = g.play.CurrentMapId;
-  // 1. The old copies on this map lose their event; every copy is emptied.
+  // The old copies on this map lose their event; every copy is emptied.
   for (int copy = 0; copy <= 7; ++copy) {
     if (parked(i, copy, 0) == id) SetCell(g, parked(i, copy, 1), parked(i, copy, 2), 0, 0);
   }
   for (int copy = 0; copy <= 7; ++copy) parked(i, copy, 0) = 0;
-  // 2, 3. Copy 0 on this map, then the sectors that show the tile too.
+  // Copy 0 on this map, then the sectors that show the tile too.
   const int16_t x = f.WalkerTable.X(0);
   const int16_t y = f.WalkerTable.Y(0);
   int next = 0;
@@ -69,13 +69,13 @@ void ParkVehicle(Game& g, int32_t v) {
     if (y >= 80) add(SectorDownOf(id), x, y - 80);
     if (x >= 80 && y >= 80) add(SectorDownOf(SectorRightOf(id)), x - 80, y - 80);
   }
-  // 4. The vehicle conditions: condition 100 - v holds while riding v.
+  // The vehicle conditions: condition 100 - v holds while riding v.
   ConditionTableT& c = f.ConditionTable;
   for (int k = 1; k <= 4; ++k) {
     c.ConditionKind(100 - k) = CondVehicle;
     f.ConditionText[static_cast<size_t>(100 - k)] = "000" + std::to_string(k);
   }
-  // 5. The boarding events on every copy of this map.
+  // The boarding events on every copy of this map.
   EventTableT& t = f.EventTable;
   const int16_t board = Wrap16(100 + v);
   const int16_t rider = Wrap16(120 + v);

@@ -36,12 +36,12 @@ void MoveWalker(Game& g, int32_t slot, int32_t direction) {
   auto& st = g.events.EventState;
   FieldState& f = g.field;
   WalkerTableT& w = f.WalkerTable;
-  // 1, 2.
+  // Held walkers stay where they are.
   if (vars[WalkersHeld] == 1) return;
   int32_t d = direction == 5 ? IDiv(w.Facing(0) + 1, 2) : direction;
   const int x = w.X(slot);
   const int y = w.Y(slot);
-  // 3. Without a running event only a walker whose event is the usable one
+  // Without a running event only a walker whose event is the usable one
   // of its tile moves, and not the one being talked to.
   const bool running = vars[EventRunning] != 0;
   const auto talked_to = [&](int dx, int dy) {
@@ -53,7 +53,7 @@ void MoveWalker(Game& g, int32_t slot, int32_t direction) {
     if (w.MoveType(slot) == 9) return;
     if (talked_to(0, 0)) return;
   }
-  // 4. The slide; a speed below 1 still moves a pixel, and the offset
+  // The slide; a speed below 1 still moves a pixel, and the offset
   // never passes 0, so the walker always arrives.
   const int speed = std::max<int>(1, w.Speed(slot));
   const bool turn = vars[StepNoTurn] != 1;
@@ -90,9 +90,9 @@ void MoveWalker(Game& g, int32_t slot, int32_t direction) {
     }
     if (turn) w.Facing(slot) = 1;
   }
-  // 5.
+  // A walker on its way finishes the slide first.
   if (w.OffsetX(slot) != 0 || w.OffsetY(slot) != 0) return;
-  // 6. The wander timer runs only between slides.
+  // The wander timer runs only between slides.
   const bool scripted = vars[ScriptedMove] == 1;
   int16_t& timer = w.WanderTimer(slot);
   if (timer >= 1) {
@@ -105,7 +105,7 @@ void MoveWalker(Game& g, int32_t slot, int32_t direction) {
   } else if (!(running && scripted)) {
     return;
   }
-  // 7. The direction.
+  // The direction.
   bool from_route = false;
   if (d == 0) {
     if (f.WalkerRouteState[static_cast<size_t>(slot)] > 0) {
@@ -115,7 +115,7 @@ void MoveWalker(Game& g, int32_t slot, int32_t direction) {
       d = RandomBelow(g.rnd, 4) + 1;
     }
   }
-  // 8. The step: the event stack is copied onto the target now and cleared
+  // The step: the event stack is copied onto the target now and cleared
   // from the old tile when the slide ends.
   if (d >= 1 && d <= 4) {
     static constexpr struct {
@@ -142,7 +142,6 @@ void MoveWalker(Game& g, int32_t slot, int32_t direction) {
       if (from_route) f.WalkerRouteState[static_cast<size_t>(slot)] += 1;
     }
   }
-  // 9.
   vars[ScriptedMove] = 0;
 }
 

@@ -195,24 +195,24 @@ bool RunFrame(Game& g) {
   DisplayState& d = g.display;
   platform::Clock& clock = *g.host.clock;
 
-  // 1. Window messages (and, headless, the input script's keys of this frame).
+  // Window messages (and, headless, the input script's keys of this frame).
   BeginHeadlessFrame(g);
   PumpMessages(g);
-  // 2. The one-second tick.
+  // The one-second tick.
   if (f.SecondClock >= 1000) {
     f.SecondClock = 0;
     if (g.GameVars[SaveConfirmOpen] == 0) g.play.PlayRecord[2] += 1;
     if (g.GameVars[DeferredPicture] == 0 && g.GameVars[Countdown] > 1) g.GameVars[Countdown] -= 1;
   }
-  // 3..5. The frame's handler, then the music.
+  // The frame's handler, then the music.
   f.FrameStart = clock.Ticks();
   DispatchGameMode(g);
   PlayMusic(g, f.MusicRequest);
-  // 6. The countdown box.
+  // The countdown box.
   if (g.GameVars[DeferredPicture] == 0 && g.GameVars[Countdown] > 0) DrawCountdown(g);
-  // 7, 8. Pictures asked for during the frame.
+  // Pictures asked for during the frame.
   ServePictureRequests(g);
-  // 9. Present, or reload the party's battle sprites instead.
+  // Present, or reload the party's battle sprites instead.
   EndHeadlessFrame(g);
   if (f.ReloadPartySprites == 1) {
     f.ReloadPartySprites = 0;
@@ -220,7 +220,7 @@ bool RunFrame(Game& g) {
   } else {
     PresentFrame(g, d.BackBuffer);
   }
-  // 10. Pacing; the audio is rendered for the time the frame took.
+  // Pacing; the audio is rendered for the time the frame took.
   const int64_t elapsed = static_cast<int64_t>(clock.Ticks() - f.FrameStart);
   if (f.NoFrameWait == 0) {
     if (elapsed > f.FramePeriod) {
@@ -234,16 +234,16 @@ bool RunFrame(Game& g) {
   } else {
     AdvanceAudio(g, static_cast<int32_t>(elapsed));
   }
-  // 11, 12. Key lock and animation counter.
+  // Key lock and animation counter.
   if (f.KeyWait != 0) f.KeyWait += 1;
   f.FrameCycle += 1;
   if (f.FrameCycle == 1200) f.FrameCycle = 0;
-  // 13. Development keys.
+  // Development keys.
   if (g.settings.DebugTools == 1) {
     if (Pressed(g, '3')) f.NoFrameWait = 1;
     if (Pressed(g, '4')) f.NoFrameWait = 0;
   }
-  // 14. Leave on Esc held, or when the finished game is back in the field.
+  // Leave on Esc held, or when the finished game is back in the field.
   if (g.host.keys.AsyncKeyState(VkEscape) < 0) return false;
   if (g.EventFlags[215] == 1 && f.GameMode == ModeField) return false;
   return !HeadlessRunOver(g);

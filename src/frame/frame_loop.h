@@ -10,7 +10,7 @@ struct Game;
 
 // The timer's first event: starts the game and runs the loop until it ends.
 void Timer1_Timer(Game& g);
-// One frame, steps 1 to 13; returns false when the loop is to leave.
+// One frame; returns false when the loop is to leave.
 bool RunFrame(Game& g);
 // Waits n milliseconds while pumping window messages.
 void WaitMilliseconds(Game& g, int32_t n);

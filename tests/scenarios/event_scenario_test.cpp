@@ -104,7 +104,7 @@ class EventScenario : public testing::Test {
 };
 
 TEST_F(EventScenario, TalkAnswerOpenAndWarp) {
-  // 1. Talk: the first page types two characters a frame.
+  // Talk: the first page types two characters a frame.
   Press({'X'});
   EXPECT_EQ(state.Command(), 1);
   EXPECT_EQ(state.MessageOpen(), 1);
@@ -137,7 +137,7 @@ TEST_F(EventScenario, TalkAnswerOpenAndWarp) {
   EXPECT_TRUE(g.frame.MessageText.empty());
   Until([&] { return Idle(); }, "the talk ends");
 
-  // 2. The choice, answered yes, then no.
+  // The choice, answered yes, then no.
   KeysFree();
   Press({VkRight});  // the asker blocks the way: the leader turns
   EXPECT_EQ(g.play.MapX, kStartX);
@@ -174,7 +174,7 @@ TEST_F(EventScenario, TalkAnswerOpenAndWarp) {
   EXPECT_EQ(g.EventFlags[kNoFlag], 1);
   EXPECT_EQ(g.play.PlayRecord[0], 500 + kYesGold);
 
-  // 3. The chest: closed, opened once, drawn open, then nothing.
+  // The chest: closed, opened once, drawn open, then nothing.
   KeysFree();
   Press({VkLeft});
   EXPECT_EQ(g.field.WalkerTable.Facing(0), 3);
@@ -200,7 +200,7 @@ TEST_F(EventScenario, TalkAnswerOpenAndWarp) {
   EXPECT_TRUE(g.frame.MessageText.empty());
   EXPECT_TRUE(Idle());
 
-  // 4. The warp: a step down onto it, the wipe closes, the map changes, the
+  // The warp: a step down onto it, the wipe closes, the map changes, the
   // wipe opens.
   KeysFree();
   Press({VkDown});

@@ -10,10 +10,24 @@
 
 namespace qrzt {
 
+// Entries 0..20 (0 the head) by columns 0..20; columns 7..20 stay 0.
 struct ActionQueueTable : Table2<int16_t, 21, 21> {
   static constexpr int16_t Empty = 100;  // the Actor of an empty entry
   int16_t& Actor(int i) { return (*this)(i, 0); }
   int16_t Actor(int i) const { return (*this)(i, 0); }
+
+  int16_t& ActionId(int i) { return (*this)(i, 1); }
+  int16_t ActionId(int i) const { return (*this)(i, 1); }
+  int16_t& Wait(int i) { return (*this)(i, 2); }  // ticks before the entry may start
+  int16_t Wait(int i) const { return (*this)(i, 2); }
+  int16_t& TargetGroup(int i) { return (*this)(i, 3); }
+  int16_t TargetGroup(int i) const { return (*this)(i, 3); }
+  int16_t& Target(int i) { return (*this)(i, 4); }
+  int16_t Target(int i) const { return (*this)(i, 4); }
+  int16_t& Kind(int i) { return (*this)(i, 5); }
+  int16_t Kind(int i) const { return (*this)(i, 5); }
+  int16_t& KeepGauge(int i) { return (*this)(i, 6); }
+  int16_t KeepGauge(int i) const { return (*this)(i, 6); }
 };
 
 // Status numbers of FighterStatus (fighter x status 0..99). A value of 0 is
@@ -44,6 +58,27 @@ enum Status : int {
   StatusElementNulledFirst = 61,    // 61..69: element 1..9 nulled
   StatusElementWeakFirst = 71,      // 71..79: weakness to element 1..9
   StatusVulnerable = 81,
+
+  // Statuses the battle rules read by what they do.
+  StatusRegen = 1,            // the periodic healing action 7 runs while set
+  StatusFloat = 3,            // counts the fighter as a flying creature
+  StatusFrozen = 5,           // cannot act; fire thaws, a landed blow shatters it
+  StatusBurning = 6,          // cold puts it out
+  StatusMagicBarrier = 7,     // halves magic hits
+  StatusPhysicalBarrier = 8,  // halves evadable physical hits
+  StatusDeflect = 9,
+  StatusEffectShield = 10,    // immune to effect attributes 51 and 55
+  StatusElementShieldFirst = 11,  // 11..13: elements 1..3 nulled
+  StatusMagicStance = 16,     // halves the magic defence that counts
+  StatusStunned = 18,         // cannot act while it counts
+  StatusImage = 19,           // 20000 + n: the next n + 1 physical hits miss
+  StatusHeld = 29,            // cannot act
+  StatusSleep = 33,           // cannot act; a landed blow wakes
+  StatusParalysis = 36,       // cannot act
+  StatusShrunk = 39,
+  StatusUndead = 41,          // healing hurts
+  StatusMagicNull = 50,       // positive magic and plain amounts do nothing
+  StatusNonElementalNull = 82,  // hits without an element do nothing
 };
 constexpr int kStatusCount = 100;
 
@@ -80,6 +115,24 @@ struct FighterRecordTable : Table2<int32_t, 12, 30> {
 // Battle-only values per fighter and column.
 struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   QRZT_BATTLE_COLUMN(int16_t, Absent, 19)  // above 0: takes no part in the battle
+
+  // Columns of the battle rules.
+  QRZT_BATTLE_COLUMN(int16_t, Defending, 1)     // halves physical hits while the fighter can act
+  QRZT_BATTLE_COLUMN(int16_t, Guarded, 2)       // a physical hit does nothing
+  QRZT_BATTLE_COLUMN(int16_t, Vanished, 11)     // above 1: off the field
+  QRZT_BATTLE_COLUMN(int16_t, CounterBlow, 14)  // above 0: a jump-like strike is struck back
+  QRZT_BATTLE_COLUMN(int16_t, ForcedEntry, 17)
+  QRZT_BATTLE_COLUMN(int16_t, AbsorbMagic, 28)     // positive magic-type amounts heal
+  QRZT_BATTLE_COLUMN(int16_t, AbsorbPhysical, 29)  // positive physical-type amounts heal
+  QRZT_BATTLE_COLUMN(int16_t, AttackPenalty, 30)
+  QRZT_BATTLE_COLUMN(int16_t, ContactFreeze, 31)  // a melee attacker gets StatusFrozen
+  QRZT_BATTLE_COLUMN(int16_t, ContactBurn, 32)    // a melee attacker gets StatusBurning
+  QRZT_BATTLE_COLUMN(int16_t, CannotAct, 33)
+  QRZT_BATTLE_COLUMN(int16_t, HalfHealing, 38)
+  QRZT_BATTLE_COLUMN(int16_t, ImmunityOff, 39)   // a non-element resistance of exactly 100 counts 0
+  QRZT_BATTLE_COLUMN(int16_t, DoubleMagic, 40)   // doubles the next magic amount; 10000 once used
+  QRZT_BATTLE_COLUMN(int16_t, HolyAttack, 41)
+  QRZT_BATTLE_COLUMN(int16_t, ChargeMode, 42)
 };
 
 // Per target of the running action.
@@ -97,10 +150,45 @@ struct HitStateTable : Table2<int32_t, 12, 8> {
 #undef QRZT_BATTLE_COLUMN
 
 // Battle-wide values; the shared indexes are named.
+#define QRZT_BATTLE_VAR(name, index)                      \
+  static constexpr int name##Index = index;               \
+  int32_t& name() { return (*this)[index]; }              \
+  int32_t name() const { return (*this)[index]; }
+
 struct BattleVarsTable : Table1<int32_t, 100> {
   static constexpr int ReactionPhaseIndex = 4;  // 1 or more while queued reactions run
   int32_t& ReactionPhase() { return (*this)[ReactionPhaseIndex]; }
   int32_t ReactionPhase() const { return (*this)[ReactionPhaseIndex]; }
+
+  // Slots of the battle rules.
+  QRZT_BATTLE_VAR(QueueingReaction, 5)  // 1 while a reaction is being queued
+  QRZT_BATTLE_VAR(AmountIsMp, 10)       // 1: the hit's amount applies to MP
+  // Raised by the battle scene before it tests the current actor: one
+  // CanAct call lets the actor act and clears it.
+  QRZT_BATTLE_VAR(CounterChoice, 15)
+  QRZT_BATTLE_VAR(CriticalHit, 21)      // 1 this hit is critical, 2 the next one is
+  QRZT_BATTLE_VAR(ItemsSpent, 40)       // items the running action uses up
+  QRZT_BATTLE_VAR(SingleTargetCure, 52) // 1: a whole-side cure was aimed at one fighter
+  QRZT_BATTLE_VAR(SureHit, 63)          // 1: the physical-defence roll cannot evade
+  QRZT_BATTLE_VAR(ContactHit, 78)       // 1: the running hit touched its target
+};
+
+#undef QRZT_BATTLE_VAR
+
+// The action being performed.
+struct CurrentActionRecord : Table1<int16_t, 10> {
+  int16_t& Actor() { return (*this)[0]; }
+  int16_t Actor() const { return (*this)[0]; }
+  int16_t& ActionId() { return (*this)[1]; }
+  int16_t ActionId() const { return (*this)[1]; }
+  int16_t& Origin() { return (*this)[2]; }  // the started entry's kind
+  int16_t Origin() const { return (*this)[2]; }
+  int16_t& KeepGauge() { return (*this)[3]; }
+  int16_t KeepGauge() const { return (*this)[3]; }
+  int16_t& TargetGroup() { return (*this)[4]; }  // 0 one fighter, 1 a side, 2 everybody
+  int16_t TargetGroup() const { return (*this)[4]; }
+  int16_t& Target() { return (*this)[5]; }
+  int16_t Target() const { return (*this)[5]; }
 };
 
 struct BattleState {
@@ -130,6 +218,20 @@ struct BattleState {
   // Scratch of the running attack animation, cleared when one starts; the
   // credits roll keeps its drift in element 0 between frames.
   std::array<int32_t, 32> AnimWork{};
+
+  // The running action and its hit, shared by the battle rules, the engine
+  // and the scene.
+  CurrentActionRecord CurrentAction{};
+  int16_t ResolvingAction = 0;  // the action being resolved; 0 between actions
+  // Above 0 while a fighter's turn is forced: the fighter is the value
+  // mod 10000.
+  int16_t ForcedTurn = 0;
+  // The element flags of the current hit: 1..9 the elements, 0 restorative.
+  Table1<int16_t, 11> HitElements{};
+  Table1<int16_t, 12> RepeatHits{};    // per target: extra hits already taken
+  Table2<int16_t, 4, 2> PendingItems;  // per member: items reserved by a queued command
+  Table1<int16_t, 10> CursorState{};   // the battle command input
+  static constexpr int CursorPhaseIndex = 4;
 };
 
 }  // namespace qrzt

@@ -26,6 +26,10 @@ inline DrawRange Roll(int k, int n) {
 // practically 0).
 inline DrawRange Near(double v) { return {v, v + 1e-6}; }
 
+// A draw within w above v: for a draw among several, where a looser pin
+// leaves the generator room to meet the others.
+inline DrawRange Within(double v, double w) { return {v, v + w}; }
+
 // Seeds r so that its next draws fall in the ranges, in order. Returns
 // false when no state of the generator gives that sequence.
 inline bool PinDraws(Random& r, std::initializer_list<DrawRange> ranges) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "frame/random.h"
 
@@ -32,12 +33,13 @@ inline DrawRange Within(double v, double w) { return {v, v + w}; }
 
 // Seeds r so that its next draws fall in the ranges, in order. Returns
 // false when no state of the generator gives that sequence.
-inline bool PinDraws(Random& r, std::initializer_list<DrawRange> ranges) {
+inline bool PinDraws(Random& r, const std::vector<DrawRange>& ranges) {
+  if (ranges.empty()) return true;
   constexpr uint32_t kMul = 1140671485u & 0xFFFFFF;
   constexpr uint32_t kAdd = 12820163u & 0xFFFFFF;
   uint32_t inverse = kMul;  // Newton's iteration for the inverse mod 2^32
   for (int i = 0; i < 5; ++i) inverse *= 2 - kMul * inverse;
-  const DrawRange first = *ranges.begin();
+  const DrawRange first = ranges.front();
   const auto lo = static_cast<uint32_t>(first.lo * 16777216.0);
   for (uint32_t x = lo; x < (1u << 24) && x / 16777216.0 < first.hi; ++x) {
     if (x / 16777216.0 < first.lo) continue;

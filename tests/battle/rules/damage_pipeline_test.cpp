@@ -61,8 +61,8 @@ TEST(DamagePrologue, SoftenedStatsAndPowers) {
       {"magic 60 at level 50: 15.71875 + ... rounds to 16",
        [](DamageFixture& f) { f.Member(kHero, 50, 0, 10, 60); }, kHero,
        [](const DamageCalc& c) { EXPECT_EQ(c.MagicPower, 16); }},
-      {"a magic power of 4.5 goes to the even 4", [](DamageFixture& f) { f.Member(kHero, 128, 0, 10, 1); }, kHero,
-       [](const DamageCalc& c) { EXPECT_EQ(c.MagicPower, 4); }},
+      {"a magic power of 4.5 goes to the even 4", [](DamageFixture& f) { f.Member(kHero, 128, 0, 10, 1); },
+       kHero, [](const DamageCalc& c) { EXPECT_EQ(c.MagicPower, 4); }},
       {"5.5 goes to 6", [](DamageFixture& f) { f.Member(kHero, 128, 0, 10, 3); }, kHero,
        [](const DamageCalc& c) { EXPECT_EQ(c.MagicPower, 6); }},
   };
@@ -116,7 +116,8 @@ TEST(DamagePipeline, WorkedPhysicalHit) {
       {"front row", kFoe, false, [](DamageFixture&) {}, 210, 0},
       // Slot 6 stands behind the targetable slot 4: multiplier 3, 35 x 3.
       {"enemy in the back row", 6, false, [](DamageFixture&) {}, 105, 0},
-      {"slot 6 is in front when slot 4 has fallen", 6, false, [](DamageFixture& f) { f.fr().Hp(kFoe) = 0; }, 210, 0},
+      {"slot 6 is in front when slot 4 has fallen", 6, false, [](DamageFixture& f) { f.fr().Hp(kFoe) = 0; },
+       210, 0},
       {"actor in the back row", kFoe, false, [](DamageFixture& f) { f.fr().Row(kHero) = 1; }, 105, 0},
       {"a back-row weapon strikes fully from the back row", 6, false,
        [](DamageFixture& f) {
@@ -141,8 +142,8 @@ TEST(DamagePipeline, WorkedPhysicalHit) {
     for (int s = 4; s < 12; ++s) f.Foe(s, 25);
     c.setup(f);
     f.Acting(kHero, 1);
-    ASSERT_TRUE(PinDraws(f.g->rnd, {Within(0, 1e-4), c.critical ? Within(0.97, 0.029) : Within(0, 0.95),
-                                    Within(0.05, 0.9)}));
+    ASSERT_TRUE(PinDraws(
+        f.g->rnd, {Within(0, 1e-4), c.critical ? Within(0.97, 0.029) : Within(0, 0.95), Within(0.05, 0.9)}));
     const Random before = f.g->rnd;
     EXPECT_EQ(f.Damage(c.target), c.expect) << c.name;
     EXPECT_EQ(f.outcome(c.target), c.outcome) << c.name;
@@ -166,7 +167,8 @@ TEST(DamagePipeline, WorkedMagicHit) {
       {"nulled", [](DamageFixture& f) { f.enemies()(50, 18) = 2; }, 0},
       {"absorbed: 16 x 16 reversed", [](DamageFixture& f) { f.enemies()(50, 18) = 4; }, -256},
       {"magic barrier halves the multiplier: 11 x 8", [](DamageFixture& f) { f.status(kFoe, 7) = 100; }, 88},
-      {"status 16 halves the defence that counts: 13.5 x 16", [](DamageFixture& f) { f.status(kFoe, 16) = 1; }, 216},
+      {"status 16 halves the defence that counts: 13.5 x 16",
+       [](DamageFixture& f) { f.status(kFoe, 16) = 1; }, 216},
       {"spread over a side: 11 x 8",
        [](DamageFixture& f) {
          f.actions().Target(119) = 5;

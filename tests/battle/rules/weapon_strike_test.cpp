@@ -265,8 +265,8 @@ TEST(WeaponStrike, WeaponAbilities) {
 TEST(WeaponStrike, ByActionId) {
   const StrikeCase cases[] = {
       {"717 halves the rounded multiplier", kHero, 717, {}, Nothing, 40, 3},
-      {"851 doubles under haste", kHero, 851, {}, [](DamageFixture& f) { f.status(kHero, StatusHaste) = 9; }, 40,
-       14},
+      {"851 doubles under haste", kHero, 851, {},
+       [](DamageFixture& f) { f.status(kHero, StatusHaste) = 9; }, 40, 14},
       {"851 without haste", kHero, 851, {}, Nothing, 40, 7},
       {"856 doubles", kHero, 856, {}, Nothing, 40, 14},
       {"1222 is fire", kHero, 1222, {}, Nothing, 40, 7,
@@ -328,7 +328,8 @@ TEST(WeaponStrike, ThroughThePipeline) {
     f.Action(1, 2, 1, 21);
     f.Foe(kFoe, 12);
     f.Acting(kHero, 1);
-    ASSERT_TRUE(PinDraws(f.g->rnd, {kNoGain, critical ? Within(0.97, 0.029) : Within(0, 0.95), Within(0.05, 0.9)}));
+    const DrawRange roll = critical ? Within(0.97, 0.029) : Within(0, 0.95);
+    ASSERT_TRUE(PinDraws(f.g->rnd, {kNoGain, roll, Within(0.05, 0.9)}));
     // (40 - 12) x 7 = 196; critical: 40 x 14 = 560.
     EXPECT_EQ(f.Damage(kFoe), critical ? 560 : 196);
   }

@@ -172,7 +172,11 @@ void TargetHpFraction(Game& g, DamageCalc& c, const FormulaRow& row) {
     case Form::HealToFull: a = static_cast<double>(hp) - max_hp; break;
     case Form::LowestPartyMaxHp: a = LowestPartyMaxHp(g) - 1; break;
     case Form::SparedBlow:
-      a = c.Target != 0 ? static_cast<double>(hp) + 100 + RandomTimes(g.rnd, 1000) : static_cast<double>(hp - 1);
+      // Any target but slot 0 is left alive with some HP to spare.
+      if (c.Target != 0)
+        a = static_cast<double>(hp) + 100 + RandomTimes(g.rnd, 1000);
+      else
+        a = static_cast<double>(hp - 1);
       break;
     case Form::PoisonTick:
       a = Int(MaxHp(g, c.Actor) / 16);
@@ -193,7 +197,9 @@ void ActorHpAmount(Game& g, DamageCalc& c, const FormulaRow& row) {
     case Form::ActorHalfHp: a = static_cast<double>(hp / 2); break;
     case Form::ActorThirdHp: a = static_cast<double>(hp / 3); break;
     case Form::ActorMissingHp: a = max_hp - static_cast<double>(hp); break;
-    case Form::ActorHalfMissingHp: a = static_cast<double>(IDivRound(max_hp - static_cast<double>(hp), 2)); break;
+    case Form::ActorHalfMissingHp:
+      a = static_cast<double>(IDivRound(max_hp - static_cast<double>(hp), 2));
+      break;
     case Form::ActorHalfMissingHpUp:
       a = static_cast<double>(IDivRound(max_hp - static_cast<double>(hp) + 1, 2));
       break;

@@ -23,7 +23,7 @@ using damage::HandItem;
 using damage::Has;
 using damage::IsMember;
 
-constexpr int32_t kGuardWard = 20016;   // StatusWard code that raises defence
+constexpr int32_t kGuardWard = 20016;    // StatusWard code that raises defence
 constexpr int32_t kNoDrainWard = 20005;  // StatusWard code that blocks weapon drains
 constexpr int32_t kUndeadFamily = 3;
 
@@ -36,6 +36,11 @@ void SetEnemyRows(Game& g) {
     if (IsTargetable(g, i) != 1) continue;
     for (int j = i + 2; j <= 11; j += 2) fr.Row(j) = 1;
   }
+}
+
+// 1 when the weapon in a member's hand strikes from the back row.
+int32_t StrikesFromBackRow(const Game& g, int32_t member, int32_t hand) {
+  return static_cast<int32_t>(Int(g.db.ItemTable.EquipFlagsOr0(HandItem(g, member, hand)) / 10000.0));
 }
 
 struct PhysicalHit {
@@ -52,8 +57,8 @@ void RowsAndReach(Game& g, PhysicalHit& h) {
   SetEnemyRows(g);
   if (IsMember(c.Actor)) {
     const int16_t category = actions.CategoryOr0(c.ActionId);
-    if (category == 21) h.row_free = static_cast<int32_t>(Int(g.db.ItemTable.EquipFlagsOr0(HandItem(g, c.Actor, 1)) / 10000.0));
-    if (category == 22) h.row_free = static_cast<int32_t>(Int(g.db.ItemTable.EquipFlagsOr0(HandItem(g, c.Actor, 2)) / 10000.0));
+    if (category == 21) h.row_free = StrikesFromBackRow(g, c.Actor, 1);
+    if (category == 22) h.row_free = StrikesFromBackRow(g, c.Actor, 2);
   }
   const int16_t reach = actions.ReachOr0(c.ActionId);
   g.battle.BattleVars.ContactHit() = h.row_free != 0 && reach != 0 ? 0 : 1;
@@ -102,7 +107,8 @@ void DefenceWeight(const Game& g, PhysicalHit& h) {
   if (IsMember(c.Actor)) {
     if (Has(g, c.Actor, 405) || g.party.PartyRecord.Job(c.Actor) == 7)
       h.defence_weight *= 1 - c.ActorLevel / 100.0;
-    if (Grants(g, HandItem(g, c.Actor, 1), 777) && Grants(g, HandItem(g, c.Actor, 2), 777)) h.defence_weight = 0;
+    if (Grants(g, HandItem(g, c.Actor, 1), 777) && Grants(g, HandItem(g, c.Actor, 2), 777))
+      h.defence_weight = 0;
   }
 }
 

@@ -74,7 +74,7 @@ class Resist {
     if (Member()) return IsElement(a) ? WornAffinity(a - kElementAttributeBase) : 0;
     const int16_t column = a >= 0 && a < 70 ? kEnemyColumn[static_cast<size_t>(a)] : 0;
     if (column == 0) return kEnemyBaseWithoutColumn;
-    return g_.db.EnemyTable(g_.battle.FighterRecord.DataId(f_), column);
+    return g_.db.EnemyTable.Get(g_.battle.FighterRecord.DataId(f_), column);
   }
 
  private:

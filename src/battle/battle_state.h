@@ -10,43 +10,65 @@
 
 namespace qrzt {
 
+// Entries 0..20 (0 the head) by columns 0..20; columns 7..20 stay 0.
 struct ActionQueueTable : Table2<int16_t, 21, 21> {
   static constexpr int16_t Empty = 100;  // the Actor of an empty entry
-  int16_t& Actor(int i) { return (*this)(i, 0); }
-  int16_t Actor(int i) const { return (*this)(i, 0); }
+  QRZT_COLUMN(int16_t, Actor, 0)
+  QRZT_COLUMN(int16_t, ActionId, 1)
+  QRZT_COLUMN(int16_t, Wait, 2)  // ticks before the entry may start
+  QRZT_COLUMN(int16_t, TargetGroup, 3)
+  QRZT_COLUMN(int16_t, Target, 4)
+  QRZT_COLUMN(int16_t, Kind, 5)
+  QRZT_COLUMN(int16_t, KeepGauge, 6)
 };
 
 // Status numbers of FighterStatus (fighter x status 0..99). A value of 0 is
 // off, 1..19999 ticks left, 20000 lasting, 20000 + k a lasting coded value.
 // Every subsystem names statuses through this one enum.
 enum Status : int {
+  StatusRegen = 1,                 // the periodic healing action 7 runs while set
   StatusBerserk = 2,
-  StatusFloat = 3,           // hovers: counts as creature family 1
+  StatusFloat = 3,                 // hovers: counts as creature family 1
   StatusStop = 4,
+  StatusFrozen = 5,                // cannot act; fire thaws, a landed blow shatters it
+  StatusBurning = 6,               // cold puts it out
+  StatusMagicBarrier = 7,          // halves magic hits
+  StatusPhysicalBarrier = 8,       // halves evadable physical hits
+  StatusDeflect = 9,
+  StatusEffectShield = 10,         // immune to effect attributes 51 and 55
+  StatusElementShieldFirst = 11,   // 11..13: elements 1..3 nulled
   StatusImmunity = 14,
-  StatusGuardStance = 15,    // 20016: a stance that adds 30 to defence
+  StatusGuardStance = 15,          // 20016: a stance that adds 30 to defence
+  StatusMagicStance = 16,          // halves the magic defence that counts
   StatusLevelOne = 17,
+  StatusStunned = 18,              // cannot act while it counts
+  StatusImage = 19,                // 20000 + n: the next n + 1 physical hits miss
   StatusSlow = 21,
   StatusHaste = 22,
   StatusBlade = 24,
   StatusWard = 25,
-  StatusControlLink = 26,    // with 27 and 28 on a commanded enemy
+  StatusControlLink = 26,          // with 27 and 28 on a commanded enemy
   StatusControlGroup = 27,
   StatusControlTarget = 28,
+  StatusHeld = 29,                 // cannot act
   StatusHelper = 30,
   StatusPoison = 31,
   StatusSilence = 32,
+  StatusSleep = 33,                // cannot act; a landed blow wakes
   StatusBlind = 34,
   StatusConfusion = 35,
+  StatusParalysis = 36,            // cannot act
   StatusPetrify = 37,
   StatusShrunk = 39,
-  StatusHalfGuard = 40,      // no defence, half magic defence
-  StatusUndead = 41,         // healing turns against it, as against creature family 3
+  StatusHalfGuard = 40,            // no defence, half magic defence
+  StatusUndead = 41,               // healing turns against it, as against creature family 3
   StatusHelperTimer = 45,
   StatusNoDefence = 49,
-  StatusElementNulledFirst = 61,    // 61..69: element 1..9 nulled
-  StatusElementWeakFirst = 71,      // 71..79: weakness to element 1..9
+  StatusMagicNull = 50,            // positive magic and plain amounts do nothing
+  StatusElementNulledFirst = 61,   // 61..69: element 1..9 nulled
+  StatusElementWeakFirst = 71,     // 71..79: weakness to element 1..9
   StatusVulnerable = 81,
+  StatusNonElementalNull = 82,     // hits without an element do nothing
 };
 constexpr int kStatusCount = 100;
 
@@ -78,6 +100,24 @@ struct FighterRecordTable : Table2<int32_t, 12, 30> {
 // Battle-only values per fighter and column.
 struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   QRZT_COLUMN(int16_t, Absent, 19)  // above 0: takes no part in the battle
+
+  // Columns of the battle rules.
+  QRZT_COLUMN(int16_t, Defending, 1)     // halves physical hits while the fighter can act
+  QRZT_COLUMN(int16_t, Guarded, 2)       // a physical hit does nothing
+  QRZT_COLUMN(int16_t, Vanished, 11)     // above 1: off the field
+  QRZT_COLUMN(int16_t, CounterBlow, 14)  // above 0: a jump-like strike is struck back
+  QRZT_COLUMN(int16_t, ForcedEntry, 17)
+  QRZT_COLUMN(int16_t, AbsorbMagic, 28)     // positive magic-type amounts heal
+  QRZT_COLUMN(int16_t, AbsorbPhysical, 29)  // positive physical-type amounts heal
+  QRZT_COLUMN(int16_t, AttackPenalty, 30)
+  QRZT_COLUMN(int16_t, ContactFreeze, 31)  // a melee attacker gets StatusFrozen
+  QRZT_COLUMN(int16_t, ContactBurn, 32)    // a melee attacker gets StatusBurning
+  QRZT_COLUMN(int16_t, CannotAct, 33)
+  QRZT_COLUMN(int16_t, HalfHealing, 38)
+  QRZT_COLUMN(int16_t, ImmunityOff, 39)   // a non-element resistance of exactly 100 counts 0
+  QRZT_COLUMN(int16_t, DoubleMagic, 40)   // doubles the next magic amount; 10000 once used
+  QRZT_COLUMN(int16_t, HolyAttack, 41)
+  QRZT_COLUMN(int16_t, ChargeMode, 42)
 };
 
 // Per target of the running action.
@@ -103,6 +143,28 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, NewGameMark, 98)
   // 1 after a load; the save screen's parked game keeps it.
   QRZT_SLOT(int32_t, LoadMark, 99)
+
+  // Slots of the battle rules.
+  QRZT_SLOT(int32_t, QueueingReaction, 5)  // 1 while a reaction is being queued
+  QRZT_SLOT(int32_t, AmountIsMp, 10)       // 1: the hit's amount applies to MP
+  // Raised by the battle scene before it tests the current actor: one
+  // CanAct call lets the actor act and clears it.
+  QRZT_SLOT(int32_t, CounterChoice, 15)
+  QRZT_SLOT(int32_t, CriticalHit, 21)      // 1 this hit is critical, 2 the next one is
+  QRZT_SLOT(int32_t, ItemsSpent, 40)       // items the running action uses up
+  QRZT_SLOT(int32_t, SingleTargetCure, 52) // 1: a whole-side cure was aimed at one fighter
+  QRZT_SLOT(int32_t, SureHit, 63)          // 1: the physical-defence roll cannot evade
+  QRZT_SLOT(int32_t, ContactHit, 78)       // 1: the running hit touched its target
+};
+
+// The action being performed.
+struct CurrentActionRecord : Table1<int16_t, 10> {
+  QRZT_SLOT(int16_t, Actor, 0)
+  QRZT_SLOT(int16_t, ActionId, 1)
+  QRZT_SLOT(int16_t, Origin, 2)  // the started entry's kind
+  QRZT_SLOT(int16_t, KeepGauge, 3)
+  QRZT_SLOT(int16_t, TargetGroup, 4)  // 0 one fighter, 1 a side, 2 everybody
+  QRZT_SLOT(int16_t, Target, 5)
 };
 
 struct BattleState {
@@ -132,6 +194,20 @@ struct BattleState {
   // Scratch of the running attack animation, cleared when one starts; the
   // credits roll keeps its drift in element 0 between frames.
   std::array<int32_t, 32> AnimWork{};
+
+  // The running action and its hit, shared by the battle rules, the engine
+  // and the scene.
+  CurrentActionRecord CurrentAction{};
+  int16_t ResolvingAction = 0;  // the action being resolved; 0 between actions
+  // Above 0 while a fighter's turn is forced: the fighter is the value
+  // mod 10000.
+  int16_t ForcedTurn = 0;
+  // The element flags of the current hit: 1..9 the elements, 0 restorative.
+  Table1<int16_t, 11> HitElements{};
+  Table1<int16_t, 12> RepeatHits{};    // per target: extra hits already taken
+  Table2<int16_t, 4, 2> PendingItems;  // per member: items reserved by a queued command
+  Table1<int16_t, 10> CursorState{};   // the battle command input
+  static constexpr int CursorPhaseIndex = 4;
 };
 
 }  // namespace qrzt

@@ -23,6 +23,23 @@ inline double Fix(double x) { return std::trunc(x); }
 // CInt / CLng: nearest whole number, halves to the even neighbour.
 inline int32_t RoundHalfEven(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
 
+// "\" on reals: both operands are rounded half to even, then the quotient
+// is truncated toward zero (7.6 \ 2 = 4, 5 \ 1.5 = 2). A divisor that
+// rounds to 0 gives 0.
+inline int64_t IDivRound(double a, double b) {
+  const auto d = static_cast<int64_t>(std::nearbyint(b));
+  return d == 0 ? 0 : static_cast<int64_t>(std::nearbyint(a)) / d;
+}
+
+// CLng into a 32-bit table: rounds half to even and holds the result to
+// the table's range.
+inline int32_t RoundHalfEvenClamped(double x) {
+  const double r = std::nearbyint(x);
+  if (!(r >= -2147483648.0)) return INT32_MIN;  // also NaN
+  if (r > 2147483647.0) return INT32_MAX;
+  return static_cast<int32_t>(r);
+}
+
 // A value stored into a 16-bit Integer wraps as the two's-complement low
 // 16 bits.
 constexpr int16_t Wrap16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v)); }

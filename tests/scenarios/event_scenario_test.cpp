@@ -128,6 +128,7 @@ TEST_F(EventScenario, TalkAnswerOpenAndWarp) {
   }
   Shot("event-message.png");
   Until([&] { return g.events.MessageReveal == 200; }, "the first page is typed out");
+  Shot("event-message-full.png");
   EXPECT_GT(CharCount(page1), 30u);
   KeysFree();
   Press({'X'});  // closes the page; the next one opens on the following frame

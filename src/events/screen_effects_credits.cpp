@@ -18,9 +18,11 @@ constexpr int Chars(std::string_view s) {
   return n;
 }
 
-// The leading blanks place each text across the screen.
-constexpr std::string_view kTitleLine = "　 　 　 QRZT ～はるかなる星々の約束～";
-constexpr std::string_view kDirectorLine = "　       監督・脚本 ..... 制作チーム";
+// The leading blanks place each text across the screen. Every text ends
+// left of the view's right edge (x 280) in the field's font, shadow and
+// drift included: at most 228 pixels from x 50.
+constexpr std::string_view kTitleLine = "　     QRZT ~ はるかな星の約束 ~";
+constexpr std::string_view kDirectorLine = "　       監督 .......... 制作班";
 static_assert(Chars(kTitleLine) == 23 && Chars(kDirectorLine) == 25);
 
 struct CreditPair {

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 16> kNarration{
     "光は戻った",                          // N1
     "大地は静かに息を吹き返した",          // N2
     "人々は歌い",                          // N3
-    "失われた名をひとつずつ呼びもどした",  // N4
+    "失われた名をひとつずつ呼んだ...",     // N4
     "風が遠い海をわたる",                  // N5
     "四人はそれぞれの道を歩きだした",      // N6
     "けれど物語はまだ終わらない",          // N7
@@ -35,7 +35,9 @@ constexpr std::array<std::string_view, 16> kNarration{
     "まだ見ぬ世界へと",                    // N15
     "新たな仲間とともに",                  // N16
 };
-// The page layout relies on these lengths.
+// The page layout relies on these lengths. Rows start at x 50 and the view
+// ends at x 280, so a row is at most 229 pixels wide in the field's font:
+// a line of 17 characters holds some half-width ones.
 constexpr std::array<int, 16> kNarrationLengths{5, 13, 5, 17, 9, 15, 13, 12, 6, 11, 12, 7, 14, 9, 8, 9};
 constexpr bool LengthsHold() {
   for (size_t i = 0; i < kNarration.size(); ++i) {

@@ -199,67 +199,11 @@ void StepGold(Game& g) {
   if (gold < 0) gold = 0;
 }
 
-}  // namespace
-
-void FieldInput(Game& g) {
-  FieldState& f = g.field;
+// The field keys on a whole tile, the first row that matches; false when
+// a wipe, the input lock or an open message ends the input step at once.
+bool ReadKeys(Game& g, int32_t u, bool no_count) {
   auto& vars = g.GameVars;
   auto& st = g.events.EventState;
-  const int32_t vehicle = vars[Vehicle];
-
-  // Encounter steps per step.
-  int32_t u = 2;
-  if (PartyHasAbility(g, 448) == 1) u = 1;
-  if (PartyHasAbility(g, 449) == 1) u = 4;
-  if (PartyHasAbility(g, 450) == 1) u = 0;
-  // Dash and speed.
-  const bool z = Pressed(g, 'Z');
-  const bool dash = z && f.ChipsetId != 13 && f.ChipsetId != 23 && st.Wait() == 0;
-  int s = dash ? 2 : 1;
-  if (vars[NoEncounters] == 1) s = 8;
-  if (vehicle == 1 || vehicle == 3) s = 4;
-  if (vehicle == 4) s = 8;
-  if (g.settings.DebugMode == 1 && st.Wait() == 0) s = 8;
-  if (g.settings.DebugTools == 1 && st.Wait() == 0) s = 4;
-  const bool no_count = (vehicle == 1 && vars[VehicleFlying] == 1) || vehicle == 3 || vehicle == 4;
-  // The slide.
-  Slide(f.StepOffsetX, s);
-  Slide(f.StepOffsetY, s);
-  f.WalkerTable.OffsetX(0) = f.StepOffsetX;
-  f.WalkerTable.OffsetY(0) = f.StepOffsetY;
-  if (f.StepOffsetX != 0 || f.StepOffsetY != 0) return;
-  // Flashes, a due encounter, the event's wait, the key lock.
-  if (vars[ScriptedInput] != 1) {
-    if (f.EncounterFlashCount > 0 || vars[FieldFlashNow] > 0 || g.world.EncounterSteps >= g.world.EncounterThreshold)
-      return;
-  }
-  if (vars[FieldFlashColor] == 1) {
-    st.Wait() = 1;
-    vars[FieldFlashColor] = 0;
-  }
-  if (st.Wait() > 0) {
-    st.Wait() -= 1;
-    return;
-  }
-  if (KeysLocked(g)) {
-    Tail(g);
-    return;
-  }
-  // Touch: an event starts once per arrival on its tile.
-  PlayState& p = g.play;
-  const int16_t touched = GetActiveEventAt(g, p.MapX, p.MapY);
-  if (touched > 0 && vars[FoundEventLayer] > 0 && vars[TouchLatch] == 0) {
-    st.Command() = f.EventTable.EventScript(touched);
-    st.TileX() = p.MapX;
-    st.TileY() = p.MapY;
-    st.Layer() = Wrap16(vars[FoundEventLayer] - 1);
-    st.TalkFacing() = 0;
-    if (vars[NoTouchEvents] != 1) RunEventScript(g, st.Command());
-    vars[TouchLatch] = 1;
-    Tail(g);
-    return;
-  }
-  // The keys: the first row that matches.
   if (Pressed(g, '1')) {
     if (g.settings.DebugMode == 1) g.frame.MusicRequest = static_cast<int16_t>(RandomBelow(g.rnd, 100));
   } else if (Pressed(g, 'E')) {
@@ -284,7 +228,7 @@ void FieldInput(Game& g) {
     PlaySound(g, 904);
     vars[ChoiceAnswer] = 1 - vars[ChoiceAnswer];
   } else if (g.music.WipeStep > 0 || vars[InputLock] == 1 || st.MessageOpen() == 1) {
-    return;
+    return false;
   } else if (Pressed(g, 'X') && vars[Vehicle] > 0) {
     LockKeys(g, KeyWaitMultiplier::Configured);
     ToggleVehicle(g);
@@ -295,18 +239,110 @@ void FieldInput(Game& g) {
     vars[VehicleFlying] = 1 - vars[VehicleFlying];
   } else if (Pressed(g, 'X')) {
     Examine(g);
-  } else if (Pressed(g, VkUp) || vars[ForcedDirection] == 7) {
+  } else if (Pressed(g, VkUp)) {
     Step(g, kUp, u, no_count);
-  } else if (Pressed(g, VkDown) || vars[ForcedDirection] == 1) {
+  } else if (Pressed(g, VkDown)) {
     Step(g, kDown, u, no_count);
-  } else if (Pressed(g, VkLeft) || vars[ForcedDirection] == 3) {
+  } else if (Pressed(g, VkLeft)) {
     Step(g, kLeft, u, no_count);
-  } else if (Pressed(g, VkRight) || vars[ForcedDirection] == 5) {
+  } else if (Pressed(g, VkRight)) {
     Step(g, kRight, u, no_count);
   } else if (Pressed(g, 'S')) {
     g.frame.GameMode = ModeMenu;
   }
+  return true;
+}
+
+// The signal of a finished party record: the event's long wait ends on
+// this frame.
+void ReleaseWaitOnSignal(Game& g) {
+  auto& vars = g.GameVars;
+  if (vars[FieldFlashColor] != 1) return;
+  g.events.EventState.Wait() = 1;
+  vars[FieldFlashColor] = 0;
+}
+
+// The leader's scripted step: one tile in the forced direction (1 down,
+// 3 left, 5 right, 7 up) under the step flags, whatever else holds the
+// field. A step still under way is cut short; no key is read, the event's
+// wait is neither counted nor waited for, and neither a key lock, the input
+// lock, an open message, a wipe nor the tile's touch event keeps the leader
+// where it is.
+void ScriptedStep(Game& g, int32_t encounter_steps, bool no_count) {
+  FieldState& f = g.field;
+  f.StepOffsetX = 0;
+  f.StepOffsetY = 0;
+  ReleaseWaitOnSignal(g);
+  switch (g.GameVars[ForcedDirection]) {
+    case 1: Step(g, kDown, encounter_steps, no_count); break;
+    case 3: Step(g, kLeft, encounter_steps, no_count); break;
+    case 5: Step(g, kRight, encounter_steps, no_count); break;
+    case 7: Step(g, kUp, encounter_steps, no_count); break;
+    default: break;
+  }
   Tail(g);
+}
+
+}  // namespace
+
+void FieldInput(Game& g) {
+  FieldState& f = g.field;
+  auto& vars = g.GameVars;
+  auto& st = g.events.EventState;
+  const int32_t vehicle = vars[Vehicle];
+
+  // Encounter steps per step, by the party's abilities (the later win).
+  int32_t u = 2;
+  if (PartyHasAbility(g, 448) == 1) u = 1;
+  if (PartyHasAbility(g, 449) == 1) u = 4;
+  if (PartyHasAbility(g, 450) == 1) u = 0;
+  const bool no_count = (vehicle == 1 && vars[VehicleFlying] == 1) || vehicle == 3 || vehicle == 4;
+  if (vars[ScriptedInput] == 1) {
+    ScriptedStep(g, u, no_count);
+    return;
+  }
+  // Dash and speed.
+  const bool z = Pressed(g, 'Z');
+  const bool dash = z && f.ChipsetId != 13 && f.ChipsetId != 23 && st.Wait() == 0;
+  int s = dash ? 2 : 1;
+  if (vars[NoEncounters] == 1) s = 8;
+  if (vehicle == 1 || vehicle == 3) s = 4;
+  if (vehicle == 4) s = 8;
+  if (g.settings.DebugMode == 1 && st.Wait() == 0) s = 8;
+  if (g.settings.DebugTools == 1 && st.Wait() == 0) s = 4;
+  // The slide; keys are read only on a whole tile.
+  Slide(f.StepOffsetX, s);
+  Slide(f.StepOffsetY, s);
+  f.WalkerTable.OffsetX(0) = f.StepOffsetX;
+  f.WalkerTable.OffsetY(0) = f.StepOffsetY;
+  if (f.StepOffsetX != 0 || f.StepOffsetY != 0) return;
+  // Flashes, a due encounter, the event's wait, the key lock.
+  if (f.EncounterFlashCount > 0 || vars[FieldFlashNow] > 0 || g.world.EncounterSteps >= g.world.EncounterThreshold)
+    return;
+  ReleaseWaitOnSignal(g);
+  if (st.Wait() > 0) {
+    st.Wait() -= 1;
+    return;
+  }
+  if (KeysLocked(g)) {
+    Tail(g);
+    return;
+  }
+  // Touch: an event starts once per arrival on its tile.
+  PlayState& p = g.play;
+  const int16_t touched = GetActiveEventAt(g, p.MapX, p.MapY);
+  if (touched > 0 && vars[FoundEventLayer] > 0 && vars[TouchLatch] == 0) {
+    st.Command() = f.EventTable.EventScript(touched);
+    st.TileX() = p.MapX;
+    st.TileY() = p.MapY;
+    st.Layer() = Wrap16(vars[FoundEventLayer] - 1);
+    st.TalkFacing() = 0;
+    if (vars[NoTouchEvents] != 1) RunEventScript(g, st.Command());
+    vars[TouchLatch] = 1;
+    Tail(g);
+    return;
+  }
+  if (ReadKeys(g, u, no_count)) Tail(g);
 }
 
 void StepEffects(Game& g) {

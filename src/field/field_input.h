@@ -10,6 +10,8 @@ namespace qrzt {
 struct Game;
 
 // Once per field frame: slides the leader and, at rest, reads the keys.
+// Run by the leader's scripted step (ScriptedInput 1) it moves the leader
+// one tile in ForcedDirection instead and reads no key.
 void FieldInput(Game& g);
 // The party effects of one counted step (nothing while riding).
 void StepEffects(Game& g);

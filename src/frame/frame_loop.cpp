@@ -8,7 +8,6 @@
 #include "battle/engine/battle_main.h"
 #include "field/encounter.h"
 #include "field/field_frame.h"
-#include "field/map_load.h"
 #include "field/world_view.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
@@ -30,19 +29,32 @@ namespace {
 
 using platform::VkEscape;
 
+// The map a countdown that has run out takes the party to.
+constexpr int16_t kTimeOverMap = 684;
+
+// A countdown that has run out asks once for the map change to the
+// time-over map, the change a warp with the wipe makes: the wipe closes,
+// the field enters the map (its chip set too) once no event runs, and the
+// party arrives at (10, 10) facing down, or at (11, 10) from a map numbered
+// 1000 or more. The countdown stays at 1 there and asks for nothing more.
+void RequestTimeOverMap(Game& g) {
+  auto& vars = g.GameVars;
+  if (vars[Countdown] != 1) return;
+  if (g.play.CurrentMapId == kTimeOverMap || vars[WarpMap] == kTimeOverMap) return;
+  vars[WarpMap] = kTimeOverMap;
+  vars[WarpX] = g.play.CurrentMapId < 1000 ? 10 : 11;
+  vars[WarpY] = 10;
+  vars[WarpFacing] = 1;
+  vars[WarpNow] = 0;
+  g.music.WipeStep = 1;
+}
+
 void FieldModeFrame(Game& g) {
   DisplayState& d = g.display;
   d.BackBuffer->font = d.PictureFont.get();
   FieldFrame(g);
   d.BackBuffer->font = d.FormFont.get();
-  // A finished countdown warps to map 684 on every field frame.
-  if (g.GameVars[Countdown] == 1) {
-    g.GameVars[WarpMap] = 684;
-    g.GameVars[WarpX] = g.play.CurrentMapId < 1000 ? 10 : 11;
-    g.GameVars[WarpY] = 10;
-    g.GameVars[WarpFacing] = 1;
-    LoadMap(g, 684);
-  }
+  RequestTimeOverMap(g);
 }
 
 void ShopFrame(Game& g) { ShopScreen(g, g.GameVars[ShopRequest]); }

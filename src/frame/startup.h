@@ -19,10 +19,11 @@ struct ProgramEnd {
 constexpr int16_t kDevelopmentWindowCode = 4701;
 constexpr int16_t kDevelopmentFullScreenCode = 4702;
 
-// Pixel sizes of the two fonts: the form's (full-width glyphs 10 pixels
-// wide, half-width 5) and the picture area's (12 and 6).
+// Pixel sizes of the two fonts, one Gothic face: the form's (full-width
+// glyphs 10 pixels wide, half-width 5) and the picture area's, 11/8 of it
+// (14 and 7), in which the field's windows and the prologue are laid out.
 constexpr int kFormFontPixels = 10;
-constexpr int kPictureFontPixels = 12;
+constexpr int kPictureFontPixels = 14;
 
 // The whole program: the form loads, its timer starts the game and the frame
 // loop runs until the game ends. Returns the exit status.

@@ -6,6 +6,7 @@
 #include "platform/sound.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -47,6 +48,25 @@ void QuietFluidLogs() {
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
     fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    return true;
+  }();
+  (void)done;
+}
+
+// The ALSA library under SDL's audio reports a missing sound card on
+// standard error itself, eight lines for one failed device; the game says
+// it once in its own words (Warn). Its error handler is replaced by one that
+// drops the lines, in the library SDL uses (already loaded, or loaded now
+// and kept). Nothing to do where the library is not installed.
+extern "C" void DropAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsaErrors() {
+  static const bool done = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (alsa == nullptr) return true;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&DropAlsaError);
     return true;
   }();
   (void)done;
@@ -154,6 +174,7 @@ struct SoundLibrary::Impl {
   }
 
   void OpenDevice() {
+    QuietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       Warn("device", std::string("no audio (") + SDL_GetError() + "): the game runs silently");
       return;

@@ -432,8 +432,9 @@ TEST_F(CommandsTest, TheLeadersStepRunsTheFieldInputWithTouchEventsOff) {
   EXPECT_EQ(v[StepThrough], 1);
   EXPECT_EQ(v[ScriptedInput], 0);
   EXPECT_EQ(v[NoTouchEvents], 0);
-  // A touch event found by the scripted input is not started.
-  g.field.StepOffsetX = 0;
+  // On a touch event's tile that has not run yet (the step before arrived
+  // there), the next step, cut short, moves on and starts nothing: the
+  // running event keeps its place.
   g.field.EventGrid(11, 10, 0) = 4;
   g.field.EventTable.EventSprite(4) = LookInvisible;
   g.field.EventTable.EventTrigger(4) = TriggerStep;
@@ -441,8 +442,47 @@ TEST_F(CommandsTest, TheLeadersStepRunsTheFieldInputWithTouchEventsOff) {
   SetLastEventCommand(g, 30, OpSetFlag, "0100 1");
   v[TouchLatch] = 0;
   Run(OpLeaderStep, "5 00 1 0 00 04 1");
+  EXPECT_EQ(g.play.MapX, 12);
+  EXPECT_EQ(g.field.StepOffsetX, 16);
   EXPECT_EQ(g.EventFlags[100], 0);
-  EXPECT_EQ(v[TouchLatch], 1);
+  EXPECT_EQ(state.Command(), 1);
+}
+
+TEST_F(CommandsTest, NothingThatHoldsTheFieldKeepsTheLeadersStepFromWalking) {
+  // Whatever holds the player's input, the scripted step walks one tile in
+  // its own direction and leaves a longer wait as it was.
+  struct Hold {
+    const char* what;
+    std::function<void(Game&)> set;
+    int16_t wait;  // the event's wait after the step (the step's own is 4)
+  };
+  const Hold holds[] = {
+      {"the key lock", [](Game& h) { h.frame.KeyWait = -12; }, 4},
+      {"a longer wait", [](Game& h) { h.events.EventState.Wait() = 5; }, 5},
+      {"the input lock", [](Game& h) { h.GameVars[InputLock] = 1; }, 4},
+      {"an open message", [](Game& h) { h.events.EventState.MessageOpen() = 1; }, 4},
+      {"the map-change wipe", [](Game& h) { h.music.WipeStep = 3; }, 4},
+      {"Up held by the player", [](Game& h) { h.host.keys.Press(platform::VkUp); }, 4},
+      {"a step still under way", [](Game& h) { h.field.StepOffsetY = 10; }, 4},
+  };
+  for (const Hold& hold : holds) {
+    SCOPED_TRACE(hold.what);
+    auto fresh = std::make_unique<Game>();
+    Game& h = *fresh;
+    h.play.MapX = 10;
+    h.play.MapY = 10;
+    h.GameVars[TouchLatch] = 1;
+    SetLastEventCommand(h, 1, OpLeaderStep, "5 00 0 0 00 04 0");
+    hold.set(h);
+    h.events.EventState.Command() = 1;
+    RunEventScript(h, h.events.EventState.Command());
+    EXPECT_EQ(h.play.MapX, 11);
+    EXPECT_EQ(h.play.MapY, 10);
+    EXPECT_EQ(h.field.StepOffsetX, 16);
+    EXPECT_EQ(h.field.StepOffsetY, 0);
+    EXPECT_EQ(h.field.WalkerTable.Facing(0), 5);
+    EXPECT_EQ(h.events.EventState.Wait(), hold.wait);
+  }
 }
 
 TEST_F(CommandsTest, FacingsLooksRoutesAndTheLeader) {

@@ -4,6 +4,7 @@
 // lines and the caption's text are drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -158,7 +159,13 @@ TEST_F(MessageWindowTest, ACaptionIsCentredByItsCharacterCount) {
     EXPECT_EQ(s.Pixel(260, 40), window);
     EXPECT_EQ(s.Pixel(160, 56), kBackground);
     const int n = static_cast<int>(CharCount(caption));
-    EXPECT_EQ(TextPixels(s, 27, 45, TextColour()), Expected(52 + 7 * (15 - n), 29, caption));
+    const auto ink = TextPixels(s, 27, 45, TextColour());
+    EXPECT_EQ(ink, Expected(52 + 7 * (15 - n), 29, caption));
+    // In the field's font (14 pixels a full-width character) the half-
+    // character steps centre the caption in the window (x 45 to 275), to
+    // within the glyphs' own margins.
+    const auto [left, right] = std::minmax_element(ink.begin(), ink.end());
+    EXPECT_NEAR((left->first + right->first) / 2.0, 160.0, 8.0);
   }
   // Five characters start at x 122.
   g.display.BackBuffer = NewSurface();

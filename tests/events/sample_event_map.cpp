@@ -16,7 +16,7 @@ void SampleEventMapScript(Game& g) {
 
   // A question: yes goes on with the link, no jumps to its fixed command.
   w.Event(2).At(kAskerX, kAskerY).Sprite(7).Trigger(TriggerExamine).Commands();
-  w.Add(OpChoice, "040 たからばこは　ひだりだよ。◆はい◆いいえ");
+  w.Add(OpChoice, "040 たからばこは　ひだりだよ。◆『はい』◆『いいえ』");
   w.Chain(OpSetFlag, "0100 1");
   w.Chain(OpGold, "0 00000100");
   w.Last(OpMessage, "はい、ですね。おこづかいを　どうぞ。");

@@ -1,9 +1,12 @@
 // The credits roll against the music as a headless run plays it: the sample
 // data's tracks rendered frame by frame, the roll held until the track
-// reaches its loop top, then its timeline of texts and its end.
+// reaches its loop top, then its timeline of texts and its end; and the
+// texts of the roll and of the narration in the field's font, inside the
+// view.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "events/screen_effects.h"
 #include "frame/game.h"
@@ -17,6 +20,7 @@ namespace {
 constexpr int kSlot = 1;
 constexpr int16_t kPass = 2;
 constexpr uint16_t kWhite565 = platform::RgbTo565(platform::Rgb(255, 255, 255));
+constexpr uint16_t kShadowGrey565 = platform::RgbTo565(platform::Rgb(100, 100, 100));
 
 class CreditsTest : public ::testing::Test {
  protected:
@@ -57,6 +61,16 @@ class CreditsTest : public ::testing::Test {
       }
     }
     return false;
+  }
+  // Pixels of text or of its grey shadow right of the view (x 280 on),
+  // where the field's border would cut them off.
+  int InkRightOfTheView() const {
+    const platform::Surface& s = *g.display.BackBuffer;
+    int n = 0;
+    for (int y = 0; y < 240; ++y) {
+      for (int x = 280; x < 320; ++x) n += s.Pixel(x, y) == kWhite565 || s.Pixel(x, y) == kShadowGrey565;
+    }
+    return n;
   }
 
   std::unique_ptr<Game> game = testing_support::StartedGame(1);
@@ -176,6 +190,39 @@ TEST_F(CreditsTest, WithoutMusicTheSlotTurnsIdleAndDrawsNothing) {
   // Idle: later passes leave it as it is.
   Step();
   EXPECT_EQ(Frame(), 0);
+}
+
+TEST_F(CreditsTest, EveryTextOfTheRollAndTheNarrationEndsInsideTheView) {
+  // The field draws the effects in its font, 14 pixels a full-width
+  // character, and covers everything right of x 280 with its border.
+  PlayPastLoopTop(12);
+  ASSERT_TRUE(StartScreenEffect(g, kSlot, kPass, FxCredits));
+  Step();
+  // The title with the director line, then each pair; the shadow drifting
+  // a pixel left (cycle 0) and right (cycle 6) of the text.
+  std::vector<int32_t> frames{200};
+  for (int k = 0; k < 13; ++k) frames.push_back(261 + 160 * k);
+  for (const int cycle : {0, 6}) {
+    for (const int32_t e : frames) {
+      SCOPED_TRACE(testing::Message() << "e " << e << ", cycle " << cycle);
+      g.frame.FrameCycle = static_cast<int16_t>(cycle);
+      g.events.ScreenEffectSlots.EffectSlotFrame(kSlot) = 2;
+      Drift() = e - 2;
+      Step();
+      ASSERT_TRUE(RowShown(5));
+      EXPECT_EQ(InkRightOfTheView(), 0);
+    }
+  }
+  // The narration's page states, effects 5 to 20, over a black view.
+  ASSERT_TRUE(StartScreenEffect(g, kSlot, kPass, FxNone));
+  for (int16_t effect = 5; effect <= 20; ++effect) {
+    SCOPED_TRACE(effect);
+    ASSERT_TRUE(StartScreenEffect(g, 2, kPass, effect));
+    ClearSurface(g.display.BackBuffer, 0);
+    RunScreenEffects(g, kPass);
+    ASSERT_TRUE(RowShown(-1));  // row 0 of the narration, at y 40
+    EXPECT_EQ(InkRightOfTheView(), 0);
+  }
 }
 
 }  // namespace

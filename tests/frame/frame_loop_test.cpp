@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "frame/display.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
+#include "frame/music.h"
 #include "support/paths.h"
 
 namespace qrzt {
@@ -120,19 +122,29 @@ TEST(FrameLoop, EndsOnEscOrOnTheFinishedGameInTheField) {
   EXPECT_FALSE(RunFrame(*h));
 }
 
-TEST(FrameLoop, AFieldFrameAtCountdownOneRequestsTheWarp) {
-  auto g = LoopGame();
-  g->frame.GameMode = ModeField;
-  g->play.CurrentMapId = 1200;
-  g->field.MapLoaded = 1;  // the warp loads map 684 from the sample data
-  g->host.data = platform::DataFolder(testing_support::SampleDataDir());
-  g->GameVars[Countdown] = 1;
-  RunFrame(*g);
-  EXPECT_EQ(g->GameVars[WarpMap], 684);
-  EXPECT_EQ(g->GameVars[WarpX], 11);
-  EXPECT_EQ(g->GameVars[WarpY], 10);
-  EXPECT_EQ(g->GameVars[WarpFacing], 1);
-  EXPECT_EQ(g->frame.GameMode, ModeField);
+TEST(FrameLoop, AFieldFrameAtCountdownOneAsksOnceForTheTimeOverMap) {
+  // Arrival x 10 from maps below 1000, 11 from the others; the wipe starts
+  // and the map changes later, as a warp's does.
+  for (const auto& [from, x] : {std::pair<int16_t, int32_t>{661, 10}, {999, 10}, {1000, 11}, {1200, 11}}) {
+    SCOPED_TRACE(from);
+    auto g = LoopGame();
+    g->frame.GameMode = ModeField;
+    g->play.CurrentMapId = from;
+    g->field.MapLoaded = 1;
+    g->GameVars[Countdown] = 1;
+    RunFrame(*g);
+    EXPECT_EQ(g->GameVars[WarpMap], 684);
+    EXPECT_EQ(g->GameVars[WarpX], x);
+    EXPECT_EQ(g->GameVars[WarpY], 10);
+    EXPECT_EQ(g->GameVars[WarpFacing], 1);
+    EXPECT_EQ(g->GameVars[WarpNow], 0);
+    EXPECT_EQ(g->music.WipeStep, 1);
+    EXPECT_EQ(g->play.CurrentMapId, from);
+    EXPECT_EQ(g->frame.GameMode, ModeField);
+    // The wipe goes on; the request is not made again.
+    RunFrame(*g);
+    EXPECT_EQ(g->music.WipeStep, 2);
+  }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
-// The prologue: its clock, the keys that lead to the title, and the
-// narration lines.
+// The prologue: its clock, the keys that lead to the title, the narration
+// lines, and where the frame loop draws them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/title.h"
 #include "platform/text.h"
+#include "support/started_game.h"
 
 namespace qrzt {
 namespace {
@@ -82,6 +85,41 @@ TEST(PrologueScreen, TheNarrationLinesHaveTheirLengthsInFullWidthCharacters) {
       ++count;
     }
     EXPECT_EQ(count, lengths[i]);
+  }
+}
+
+TEST(PrologueScreen, TheFrameLoopCentresEachLineInTheBox) {
+  // Drawn in the picture font (14 pixels a full-width character), the lines
+  // of both pages lie inside the box (42, 14)-(279, 224), each centred on it
+  // to within 20 pixels (the line positions are laid out for that font).
+  auto game = testing_support::StartedGame(2);
+  Game& g = *game;
+  constexpr uint16_t kLineColour = platform::RgbTo565(platform::Rgb(230, 230, 230));
+  const struct {
+    float timer;  // all lines of the page shown in full on the next frame
+    size_t first, last;
+  } pages[] = {{418, 0, 7}, {898, 7, 16}};
+  const int tops[16] = {40, 60, 90, 110, 130, 150, 170, 20, 40, 60, 80, 120, 140, 160, 180, 200};
+  for (const auto& page : pages) {
+    g.frame.GameMode = ModePrologue;
+    g.frame.ScreenTimer = page.timer;
+    ASSERT_TRUE(RunFrame(g));
+    const platform::Surface& s = *g.display.BackBuffer;
+    for (size_t i = page.first; i < page.last; ++i) {
+      SCOPED_TRACE(i + 1);
+      int left = 320, right = -1;
+      for (int y = tops[i]; y < tops[i] + 16; ++y) {
+        for (int x = 0; x < 320; ++x) {
+          if (s.Pixel(x, y) != kLineColour) continue;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+      ASSERT_GE(right, 0);
+      EXPECT_GT(left, 42);
+      EXPECT_LT(right, 279);
+      EXPECT_NEAR((left + right) / 2.0, 160.5, 20.0) << left << ".." << right;
+    }
   }
 }
 

@@ -281,6 +281,31 @@ TEST_F(SoundTest, HeadlessRendersDryAtTheSamePositionsAsTheNullSink) {
   EXPECT_TRUE(sounds_differ);  // the null sink's reverb and chorus are heard
 }
 
+// Through SDL's ALSA driver on a machine without a sound card, the ALSA
+// library would print its own lines; only the game's one warning shows (and
+// nothing where a card is there).
+TEST_F(SoundTest, AMissingSoundCardIsReportedInTheGamesOneLine) {
+  const char* old = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = old ? old : "";
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  {
+    SoundLibrary lib;
+    ::testing::internal::CaptureStderr();
+    lib.STInit(SoundLibrary::Output::Device);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    if (!lib.HasDevice()) {
+      EXPECT_EQ(err.rfind("qrzt: sound: ", 0), 0u) << err;
+    }
+  }
+  if (old) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+}
+
 // The device output, through SDL's dummy driver; a driver that does not
 // exist leaves the null sink, which renders like a headless run.
 TEST_F(SoundTest, DeviceOutputQueuesFramesOrFallsBackToSilence) {

@@ -33,12 +33,12 @@ Surface Blank(int w, int h) {
 }
 
 TEST(Font, AdvancesOfTheGamesTwoFonts) {
-  // The window layouts place full-width characters 10 (form font) and 12
-  // (picture font) pixels apart, half-width ones 5 and 6.
+  // The window layouts place full-width characters 10 (form font) and 14
+  // (picture font) pixels apart, half-width ones 5 and 7.
   struct Case {
     int pixels, full, half;
   };
-  for (const Case c : {Case{qrzt::kFormFontPixels, 10, 5}, Case{qrzt::kPictureFontPixels, 12, 6}}) {
+  for (const Case c : {Case{qrzt::kFormFontPixels, 10, 5}, Case{qrzt::kPictureFontPixels, 14, 7}}) {
     SCOPED_TRACE(c.pixels);
     const Font& f = FontAt(c.pixels);
     EXPECT_EQ(f.PixelSize(), c.pixels);

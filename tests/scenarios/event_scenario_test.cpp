@@ -20,6 +20,7 @@
 #include "platform/picture.h"
 #include "sampledata.h"
 #include "support/started_game.h"
+#include "ui/window_draw.h"
 
 namespace qrzt {
 namespace {
@@ -92,6 +93,16 @@ class EventScenario : public testing::Test {
     return Differences((x - g.play.MapX + 7) * 16 + 40, (y - g.play.MapY + 6) * 16 + 16 - 8,
                        *g.display.ObjectSheet, 16 * (cell % 25), 16 * (cell / 25));
   }
+  // Pixels of the configured text colour in a rectangle of the screen.
+  int TextInkIn(int left, int top, int right, int bottom) const {
+    const auto& cfg = g.settings.ConfigValues;
+    const uint16_t text =
+        platform::RgbTo565(ConfiguredColor(cfg[CfgTextRed], cfg[CfgTextGreen], cfg[CfgTextBlue]));
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += g.display.BackBuffer->Pixel(x, y) == text;
+    return n;
+  }
   void Shot(const char* name) const {
     const fs::path file = testing_support::ScratchRoot() / name;
     fs::create_directories(file.parent_path());
@@ -117,6 +128,7 @@ TEST_F(EventScenario, TalkAnswerOpenAndWarp) {
   }
   Shot("event-message.png");
   Until([&] { return g.events.MessageReveal == 200; }, "the first page is typed out");
+  Shot("event-message-full.png");
   EXPECT_GT(CharCount(page1), 30u);
   KeysFree();
   Press({'X'});  // closes the page; the next one opens on the following frame
@@ -158,8 +170,13 @@ TEST_F(EventScenario, TalkAnswerOpenAndWarp) {
       EXPECT_EQ(g.GameVars[ChoiceAnswer], 1);
     }
     Frame();
-    // The hand points at the answer's line.
+    // The hand points at the answer's line. The answers open with "『", as
+    // the game's choices do, whose ink lies right of the hand's cell (x 40
+    // to 55): the other answer's line, clear of the hand, has none there.
     EXPECT_EQ(Differences(40, 42 + 16 * answer, *g.display.SystemSheet, 56, 246), 0);
+    const int other_line = answer == 0 ? 58 : 40;
+    EXPECT_GT(TextInkIn(56, other_line, 275, other_line + 16), 20);
+    EXPECT_EQ(TextInkIn(48, other_line, 56, other_line + 16), 0);
     if (answer == 1) Shot("event-choice.png");
     KeysFree();
     Press({'X'});

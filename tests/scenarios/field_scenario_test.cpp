@@ -1,16 +1,21 @@
 // The field on a sample map, run through the frame loop on a headless game:
 // the map loads, its chip set comes in, and the frame shows the tiles, the
-// leader and the objects the map places.
+// leader and the objects the map places; a countdown that runs out takes
+// the party to the time-over map once, with the wipe and that map's chip
+// set.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "support/started_game.h"
+#include "field/map_load.h"
 #include "field/sprites.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/startup.h"
+#include "frame/music.h"
+#include "platform/keyboard.h"
 #include "platform/picture.h"
 
 namespace qrzt {
@@ -72,6 +77,68 @@ TEST(FieldScenario, ASampleTownShowsItsTilesTheLeaderAndItsObjects) {
   for (int dx = 0; dx < 16; ++dx) EXPECT_EQ(screen.Pixel(88 + dx, 64 + 2), g.display.ChipsetSheet->Pixel(288 + dx, 128 + 2));
   EXPECT_EQ(screen.Pixel(20, 100), 0);
   EXPECT_EQ(screen.Pixel(300, 100), 0);
+}
+
+TEST(FieldScenario, ACountdownThatRunsOutTakesThePartyToTheTimeOverMapOnce) {
+  auto game = testing_support::StartedGame(4);
+  Game& g = *game;
+  // On map 661 (chip set 6, no random battles) with one second left.
+  g.frame.GameMode = ModeField;
+  g.play.CurrentMapId = 661;
+  g.play.MapX = 20;
+  g.play.MapY = 20;
+  g.field.MapLoaded = 0;
+  g.party.PartyRecord.Character(0) = 0;
+  g.party.PartyRecord.Hp(0) = 30;
+  ASSERT_TRUE(RunFrame(g));
+  ASSERT_TRUE(RunFrame(g));
+  ASSERT_EQ(g.field.ChipsetId, 6);
+  g.GameVars[Countdown] = 2;
+  const auto run_until = [&](auto done, const char* what) {
+    for (int f = 0; f < 200 && !done(); ++f) ASSERT_TRUE(RunFrame(g));
+    ASSERT_TRUE(done()) << what;
+  };
+  run_until([&] { return g.GameVars[Countdown] == 1; }, "the countdown runs out");
+  // The wipe closes over the old map, then the map changes.
+  run_until([&] { return g.music.WipeStep > 0; }, "the wipe starts");
+  EXPECT_EQ(g.play.CurrentMapId, 661);
+  run_until([&] { return g.play.CurrentMapId == 684; }, "the map changes");
+  EXPECT_GE(g.music.WipeStep, 15);
+  run_until([&] { return g.music.WipeStep == 0 && g.frame.GameMode == ModeField; }, "the wipe opens");
+  EXPECT_EQ(g.play.MapX, 10);
+  EXPECT_EQ(g.play.MapY, 10);
+  EXPECT_EQ(g.field.WalkerTable.Facing(0), 1);
+  EXPECT_EQ(g.GameVars[WarpMap], 0);
+  // Drawn and walked with map 684's own chip set (1): its picture and its
+  // passability, as a fresh load of that chip set gives them.
+  auto fresh = testing_support::StartedGame(4);
+  LoadMapChipset(*fresh, 1);
+  EXPECT_EQ(g.field.ChipsetId, 1);
+  EXPECT_EQ(g.field.ChipPass, fresh->field.ChipPass);
+  EXPECT_EQ(g.field.ChipAttr, fresh->field.ChipAttr);
+  const platform::Surface& sheet = *g.display.ChipsetSheet;
+  const platform::Surface& expected = *fresh->display.ChipsetSheet;
+  ASSERT_EQ(sheet.Width(), expected.Width());
+  int differ = 0;
+  for (int y = 0; y < sheet.Height(); ++y)
+    for (int x = 0; x < sheet.Width(); ++x) differ += sheet.Pixel(x, y) != expected.Pixel(x, y);
+  EXPECT_EQ(differ, 0);
+  // The field runs on: the leader walks away and is not put back; the
+  // countdown stays at 1 (shown 00:00) and changes the map no more.
+  g.host.keys.Press(platform::VkRight);
+  ASSERT_TRUE(RunFrame(g));
+  g.host.keys.Release(platform::VkRight);
+  for (int f = 0; f < 60; ++f) ASSERT_TRUE(RunFrame(g));
+  EXPECT_EQ(g.play.CurrentMapId, 684);
+  EXPECT_EQ(g.play.MapX, 11);
+  EXPECT_EQ(g.play.MapY, 10);
+  EXPECT_EQ(g.music.WipeStep, 0);
+  EXPECT_EQ(g.GameVars[Countdown], 1);
+  EXPECT_EQ(g.GameVars[WarpMap], 0);
+  // The countdown box at the bottom left, in the form's font.
+  const fs::path shot = testing_support::ScratchRoot() / "time-over-684.png";
+  fs::create_directories(shot.parent_path());
+  platform::SavePng(*g.display.BackBuffer, shot);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST(WindowTextScreen, DrawsWindowsAndTextInBothFonts) {
   platform::SavePng(s, dir / "window_text.png");
 
   EXPECT_EQ(capture, "ひょうい");
-  EXPECT_EQ(PixelChecksum(s), 3325115837904736493u) << "see " << (dir / "window_text.png").string();
+  EXPECT_EQ(PixelChecksum(s), 16512222276860763966u) << "see " << (dir / "window_text.png").string();
   ShutdownDirectDraw(*g);
 }
 

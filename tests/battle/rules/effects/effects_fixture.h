@@ -65,7 +65,7 @@ class EffectsTest : public ::testing::Test {
 
 // A resistance roll that lands at any chance of 10 or more against no
 // resistance, and one that misses at any chance below 99.
-inline DrawRange Lands() { return Near(0.05); }
-inline DrawRange Misses() { return Near(0.995); }
+inline DrawRange Lands() { return Within(0.0, 0.09); }
+inline DrawRange Misses() { return Within(0.991, 0.008); }
 
 }  // namespace qrzt::testing_support

@@ -118,6 +118,14 @@ struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   QRZT_COLUMN(int16_t, DoubleMagic, 40)   // doubles the next magic amount; 10000 once used
   QRZT_COLUMN(int16_t, HolyAttack, 41)
   QRZT_COLUMN(int16_t, ChargeMode, 42)
+
+  // Columns of the action side effects.
+  QRZT_COLUMN(int16_t, SelfActionMark, 22)
+  QRZT_COLUMN(int16_t, GaugePreset, 26)     // the gauge takes this value at its next step
+  QRZT_COLUMN(int16_t, SavedRightHand, 34)  // a member's hands before a weapon swap
+  QRZT_COLUMN(int16_t, SavedLeftHand, 35)
+  QRZT_COLUMN(int16_t, SwappedRight, 36)    // the item ids the swap put in the hands
+  QRZT_COLUMN(int16_t, SwappedLeft, 37)
 };
 
 // Per target of the running action.
@@ -155,6 +163,17 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, SingleTargetCure, 52) // 1: a whole-side cure was aimed at one fighter
   QRZT_SLOT(int32_t, SureHit, 63)          // 1: the physical-defence roll cannot evade
   QRZT_SLOT(int32_t, ContactHit, 78)       // 1: the running hit touched its target
+
+  // Slots of the reactions and the action side effects.
+  QRZT_SLOT(int32_t, PendingReactions, 6)  // immediate actions queued by the running action
+  QRZT_SLOT(int32_t, ReactionTarget, 8)    // slot + 1 of the fighter with a pending second part
+  QRZT_SLOT(int32_t, ChainCount, 12)       // chained hits queued so far, 0..3
+  QRZT_SLOT(int32_t, ScriptStep, 38)       // step of a scripted battle
+  QRZT_SLOT(int32_t, DoubleGold, 53)
+  QRZT_SLOT(int32_t, MarkedMember, 58)     // slot + 1 of a member marked by an enemy
+  QRZT_SLOT(int32_t, HeldX, 59)            // where a held fighter goes back to
+  QRZT_SLOT(int32_t, HeldY, 60)
+  QRZT_SLOT(int32_t, DrawnAction, 76)      // 1 while the running action was drawn onto another
 };
 
 // The action being performed.
@@ -208,6 +227,28 @@ struct BattleState {
   Table2<int16_t, 4, 2> PendingItems;  // per member: items reserved by a queued command
   Table1<int16_t, 10> CursorState{};   // the battle command input
   static constexpr int CursorPhaseIndex = 4;
+
+  // The reactions and the side effects of actions.
+  Table1<int16_t, 2> TriggerTarget{};  // the target group and target of the action that triggered a second part
+  Table1<int32_t, 12> SavedGauge{};     // a cancelled fighter's gauge
+  // Per member the first stored action (rows 0..3) and the second (rows
+  // 4..7): actor, action, target group, target.
+  Table2<int16_t, 8, 4> StoredActions;
+  Table1<int16_t, 48> EnemySkillsThisBattle{};  // skill i is action 251 + i
+  Table1<int16_t, 4> CommandItem{};   // per member: the item of its item-based command
+  // Battle-wide counters: 0 off, 1..19999 ticks left, 20000 lasting.
+  Table1<int16_t, 100> BattleTimers{};
+  std::string EffectMessage;          // the one-line message of a special effect
+  int16_t EffectMessageTimer = 0;     // ticks it stays shown
+  // Per member: 1 while its hands hold a weapon swap's items and the saved
+  // hands wait to be put back, even when the swap left both hands empty.
+  Table1<int16_t, 4> HandsSwapped{};
+  // An action whose category a side effect has changed for the rest of the
+  // run: action 0 = none. A new game and a load put the database value back.
+  struct CategoryOverride {
+    int16_t Action = 0;
+    int16_t Original = 0;
+  } ActionCategoryOverride;
 };
 
 }  // namespace qrzt

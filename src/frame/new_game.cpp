@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "battle/rules/effects/effects.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/music.h"
@@ -262,6 +263,7 @@ void StartNewGame(Game& g) {
   g.field.WalkerTable.Sprite(0) = 1;
   g.field.WalkerTable.Facing(0) = 1;
   g.battle.BattleVars.NewGameMark() = 1;
+  ResetActionCategoryOverride(g);
   g.frame.ReloadPartySprites = 1;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "battle/rules/effects/effects.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/save_file.h"
@@ -166,6 +167,7 @@ void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before) {
   }
   g.battle.BattleVars.NewGameMark() = 0;
   g.battle.BattleVars.LoadMark() = 1;
+  ResetActionCategoryOverride(g);
   if (g.GameVars[PictureRequest] > 10000) g.GameVars[PictureRequest] = 0;
 }
 

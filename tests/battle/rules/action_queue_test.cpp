@@ -78,7 +78,7 @@ TEST_F(ActionQueueTest, WaitIsTheDelayScaledByBattleSpeedRoundedHalfToEven) {
       {"speed 6: 6 x 0.75 = 4.5 goes to the even 4", 6, 6, QueueOrdinary, false, 4},
       {"ability 529 doubles the wait", 4, 5, QueueOrdinary, true, 10},
       {"a counter never waits", 1, 9, QueueCounter, false, 0},
-      {"a reaction waits its delay", 4, 3, QueueReaction, false, 3},
+      {"a reaction waits its delay", 4, 3, QueueReactionKind, false, 3},
   };
   for (const Case& c : cases) {
     Reset();
@@ -101,13 +101,13 @@ TEST_F(ActionQueueTest, NewEntryLandsByItsPriority) {
     int place;
   } cases[] = {
       {"a counter goes behind the queued counters", counters_then_wait10, QueueCounter, 0, 2},
-      {"a reaction goes behind the counters", counters_then_wait10, QueueReaction, 0, 2},
+      {"a reaction goes behind the counters", counters_then_wait10, QueueReactionKind, 0, 2},
       {"priority 10 goes behind a wait of 10", counters_then_wait10, QueueOrdinary, 10, 3},
       {"priority 9 goes in front of a wait of 10", counters_then_wait10, QueueOrdinary, 9, 2},
       {"a reaction goes in front of a queued reaction",
-       {{kEnemyA, 101, 0, QueueReaction}, {kEnemyB, 102, 0, QueueTimedStatus}}, QueueReaction, 0, 0},
+       {{kEnemyA, 101, 0, QueueReactionKind}, {kEnemyB, 102, 0, QueueTimedStatus}}, QueueReactionKind, 0, 0},
       {"a timed status action goes in front of a queued one",
-       {{kEnemyA, 101, 0, QueueReaction}, {kEnemyB, 102, 0, QueueTimedStatus}}, QueueTimedStatus, 0, 1},
+       {{kEnemyA, 101, 0, QueueReactionKind}, {kEnemyB, 102, 0, QueueTimedStatus}}, QueueTimedStatus, 0, 1},
       {"an accepted input goes behind counters, before follow-ups",
        {{kEnemyA, 101, 0, QueueCounter}, {kEnemyB, 102, 0, QueueFollowUp}}, QueueAsInput, 0, 1},
       {"an ordinary entry goes behind every fixed priority",
@@ -157,10 +157,10 @@ TEST_F(ActionQueueTest, ForcedTurnGoesBehindFixedPrioritiesAndBeforeEverythingEl
 }
 
 TEST_F(ActionQueueTest, ReactionMarksTheActorButAnAcceptedInputDoesNot) {
-  QueueAction(*g, kEnemyA, 200, 0, 0, QueueReaction, 1);
+  QueueAction(*g, kEnemyA, 200, 0, 0, QueueReactionKind, 1);
   EXPECT_EQ(g->battle.HitState.CounterQueued(kEnemyA), 1);
   QueueAction(*g, kEnemyB, 201, 0, 0, QueueAsInput, 1);
-  EXPECT_EQ(q().Kind(PlaceOf(201)), QueueReaction);
+  EXPECT_EQ(q().Kind(PlaceOf(201)), QueueReactionKind);
   EXPECT_EQ(g->battle.HitState.CounterQueued(kEnemyB), 0);
   // While a reaction is being queued every kind is placed at the top.
   g->battle.BattleVars.QueueingReaction() = 1;

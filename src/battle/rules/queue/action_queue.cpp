@@ -23,7 +23,7 @@ constexpr int32_t kTopReactionPriority = -19;
 // kinds that have one.
 bool FixedPriority(int16_t kind, int32_t& priority) {
   switch (kind) {
-    case QueueReaction: priority = -8; return true;
+    case QueueReactionKind: priority = -8; return true;
     case QueueCounter: priority = -20; return true;
     case QueueFollowUp: priority = -10; return true;
     case QueueTimedStatus: priority = -6; return true;
@@ -63,7 +63,7 @@ void QueueAction(Game& g, int32_t actor, int32_t action, int32_t target_group, i
                      (IsBerserk(g, actor) ? kBerserkPriority : 0);
   int32_t wait_multiplier = HasAbility(g, actor, kSlowWaitAbility) == 1 ? 2 : 1;
   if (kind == QueueTimedStatus) priority = -6;
-  if (kind == QueueReaction) {
+  if (kind == QueueReactionKind) {
     priority = -8;
     b.HitState.CounterQueued(actor) = 1;
   }
@@ -71,7 +71,7 @@ void QueueAction(Game& g, int32_t actor, int32_t action, int32_t target_group, i
   if (kind == QueueCounter || kind == QueueAsInput || b.BattleVars.QueueingReaction() == 1) {
     priority = kTopReactionPriority;
     wait_multiplier = 0;
-    if (kind == QueueAsInput) kind = QueueReaction;
+    if (kind == QueueAsInput) kind = QueueReactionKind;
   }
 
   ActionQueueTable& q = b.ActionQueue;

@@ -13,7 +13,7 @@ struct Game;
 // Entry kinds of ActionQueue.Kind.
 enum QueueKind : int16_t {
   QueueOrdinary = 0,      // commands, enemy actions, automatic actions
-  QueueReaction = 1,      // performed in the reaction phase
+  QueueReactionKind = 1,  // performed in the reaction phase
   QueuePeriodic = 2,      // periodic status actions
   QueueCounter = 3,       // runs before everything else, first in first out
   QueueEnemyKind = 4,

@@ -333,6 +333,9 @@ TEST_F(LoadMapTest, MarkerChipsOfChipsetFiveBecomeTilesAndObjects) {
     }
   }
   std::ofstream(dir / "mapdata" / "map 600.map", std::ios::binary) << text << "0\r\n5\r\n0,0\r\n";
+  // The chip set's files are there (the map load asks only that they exist).
+  std::ofstream(dir / "mapdata" / "chipset5.bmp");
+  std::ofstream(dir / "mapdata" / "mapchip 5.dat");
   g_->host.data = platform::DataFolder(dir);
   f_.MapLoaded = 1;
   testing::internal::CaptureStderr();

@@ -153,7 +153,7 @@ void FillEveryTable(Game& g) {
   g.saves.SaveReserved = -7;
   g.play.CurrentMapId = 711;
   g.play.MapX = 31;
-  g.play.MapY = 64;
+  g.play.MapY = 34;
   for (auto& v : g.field.WalkerTable.data) v = static_cast<int16_t>(next(2000) - 1000);
   for (auto& v : g.EventFlags) v = static_cast<int16_t>(next(2));
   for (int f : {2006, 2030, 2041, 2051, 2059, 2064, 1020}) g.EventFlags[static_cast<size_t>(f)] = 1;

@@ -141,7 +141,10 @@ std::vector<float> DecodeWav(std::span<const uint8_t> bytes, const std::string& 
     RefuseWav(name, "cannot decode the sound" + (reason.empty() ? std::string() : " (" + reason + ")"));
   }
   const size_t frame_bytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  if (frame_bytes == 0 || spec.freq <= 0) RefuseWav(name, "its sound format is not one that can be played");
+  if (frame_bytes == 0) RefuseWav(name, "its sound format is not one that can be played");
+  if (spec.freq < kMinSoundRate || spec.freq > kMaxSoundRate)
+    RefuseWav(name, "its sample rate " + std::to_string(spec.freq) + " Hz lies outside " +
+                        std::to_string(kMinSoundRate) + " to " + std::to_string(kMaxSoundRate) + " Hz");
   const size_t frames = len / frame_bytes;
   if (frames == 0) RefuseWav(name, "it holds no sound (less than one sample)");
   if (static_cast<double>(frames) / spec.freq > kMaxSoundSeconds)

@@ -23,14 +23,18 @@ namespace platform {
 // Sample rate and channel count of the mixer.
 constexpr int kMixRate = 44100;
 constexpr int kMixChannels = 2;
-// The longest sound a WAV file may hold.
+// The longest sound a WAV file may hold, and the sample rates it may have
+// (a few bytes at a rate of 1 Hz would make minutes of sound).
 constexpr int kMaxSoundSeconds = 180;
+constexpr int kMinSoundRate = 1000;
+constexpr int kMaxSoundRate = 384000;
 
 // The sound of a WAV file's bytes as interleaved stereo floats at kMixRate.
 // Throws FileError naming the file (name) when the bytes are not a WAV file,
 // when the file ends inside a chunk or its sound data, when it holds less
-// than one sample, when it is longer than kMaxSoundSeconds, or when its
-// format cannot be decoded.
+// than one sample, when its sample rate lies outside kMinSoundRate to
+// kMaxSoundRate, when it is longer than kMaxSoundSeconds, or when its format
+// cannot be decoded.
 std::vector<float> DecodeWav(std::span<const uint8_t> bytes, const std::string& name);
 
 class SoundLibrary {

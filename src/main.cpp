@@ -166,6 +166,16 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // A save to start from must be a regular file: it is refused before the
+  // program starts (reading a FIFO would wait for a writer).
+  if (!host.options.load.empty()) {
+    try {
+      platform::CheckRegularFile(host.options.load);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "qrzt: %s\n", e.what());
+      return 1;
+    }
+  }
   if (host.headless) {
     host.clock = std::make_unique<platform::VirtualClock>();
     if (!host.options.input.empty()) {

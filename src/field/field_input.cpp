@@ -77,7 +77,7 @@ void Step(Game& g, const StepRule& s, int32_t encounter_steps, bool no_count) {
     p.MapX = static_cast<int16_t>(tx);
     p.MapY = static_cast<int16_t>(ty);
     vars[TouchLatch] = 0;
-    p.PlayRecord[1] += 1;
+    p.PlayRecord[1] = AddSaturated(p.PlayRecord[1], 1);
     const int16_t e = GetActiveEventAt(g, tx, ty);
     if (f.EventTable.EventSpriteOr0(e) != LookInvisible && vars[StepNoCount] == 0 && !no_count) {
       g.world.EncounterSteps = Wrap16(g.world.EncounterSteps + encounter_steps);
@@ -195,8 +195,7 @@ void StepGold(Game& g) {
   if (n5 >= 0) c -= 5 * n5;
   if (n10 >= 0) c -= 10 * n10;
   int32_t& gold = g.play.PlayRecord[0];
-  gold += c;
-  if (gold < 0) gold = 0;
+  gold = AddSaturated(gold, c, 0, std::max(gold, kMaxGold));
 }
 
 // The field keys on a whole tile, the first row that matches; false when
@@ -372,7 +371,8 @@ void StepEffects(Game& g) {
       PickFoundItem(g, 2);
       PlaySoundChannel4(g, 908);
     }
-    g.play.PlayRecord[0] += 3 * g.inventory.Inventory.Count(90);
+    int32_t& gold = g.play.PlayRecord[0];
+    gold = AddSaturated(gold, 3 * int64_t{g.inventory.Inventory.Count(90)}, INT32_MIN, std::max(gold, kMaxGold));
   }
   // Gold found per step.
   StepGold(g);

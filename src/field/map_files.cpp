@@ -1,5 +1,6 @@
 #include "field/map_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -33,14 +34,24 @@ std::string ChipAttributeFileName(int16_t chipset) { return "mapdata\\mapchip" +
 
 void ReportDamagedMap(const std::string& what) { std::fprintf(stderr, "qrzt: damaged map: %s\n", what.c_str()); }
 
-void ReadMapFile(FieldState& f, WorldState& w, std::string_view text, const std::string& name) {
-  platform::TextFieldReader in{std::string(text), name};
+namespace {
+
+// The size in the first line of a map file; throws when it is not a size.
+std::pair<int16_t, int16_t> ReadMapSize(platform::TextFieldReader& in, const std::string& name) {
   const int16_t width = in.Integer();
   const int16_t height = in.Integer();
   if (width < 1 || height < 1) {
     throw platform::FileError(name + ": the map size " + std::to_string(width) + " x " + std::to_string(height) +
                               " is not a size (each side must be 1 to 100)");
   }
+  return {width, height};
+}
+
+}  // namespace
+
+void ReadMapFile(FieldState& f, WorldState& w, std::string_view text, const std::string& name) {
+  platform::TextFieldReader in{std::string(text), name};
+  const auto [width, height] = ReadMapSize(in, name);
   if (width > kMapSide || height > kMapSide) {
     ReportDamagedMap(name + ": the map is " + std::to_string(width) + " x " + std::to_string(height) +
                      "; only its first 100 x 100 tiles are used");
@@ -90,6 +101,22 @@ void ReadChipAttributeFile(FieldState& f, std::string_view text, const std::stri
 void LoadMapFile(Game& g, int16_t map_id) {
   const auto file = g.host.data.Resolve(MapFileName(map_id));
   ReadMapFile(g.field, g.world, ReadText(file), file.string());
+  const int16_t chipset = g.field.ChipsetId;
+  for (const std::string& part : {ChipsetPictureName(chipset), ChipAttributeFileName(chipset)}) {
+    if (!g.host.data.Exists(part)) {
+      throw platform::FileError(file.string() + ": names chip set " + std::to_string(chipset) + ", which has no " +
+                                (part == ChipsetPictureName(chipset) ? "picture" : "attribute file") + " (" +
+                                g.host.data.Resolve(part).string() +
+                                "); does the map size in its first line match its tiles?");
+    }
+  }
+}
+
+std::pair<int, int> MapFileSize(const Game& g, int16_t map_id) {
+  const auto file = g.host.data.Resolve(MapFileName(map_id));
+  platform::TextFieldReader in{ReadText(file), file.string()};
+  const auto [width, height] = ReadMapSize(in, file.string());
+  return {std::min<int>(width, kMapSide), std::min<int>(height, kMapSide)};
 }
 
 void LoadChipAttributeFile(Game& g, int16_t chipset) {

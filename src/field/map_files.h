@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qrzt {
 
@@ -36,8 +37,15 @@ void ReadMapFile(FieldState& f, WorldState& w, std::string_view text, const std:
 // short or damaged.
 void ReadChipAttributeFile(FieldState& f, std::string_view text, const std::string& name);
 
-// The same, reading the files of the data folder.
+// The same, reading the files of the data folder. A map file whose chip set
+// has no picture or no attribute file in the data folder is refused naming
+// the map file (a size that does not match the tiles that follow it makes
+// a tile be read as the chip set).
 void LoadMapFile(Game& g, int16_t map_id);
+// The size (width, height) the map file of map_id gives in its first line,
+// each at most 100 as the reader uses it; throws platform::FileError naming
+// the file when it is missing or its size is not one.
+std::pair<int, int> MapFileSize(const Game& g, int16_t map_id);
 void LoadChipAttributeFile(Game& g, int16_t chipset);
 
 }  // namespace qrzt

@@ -47,6 +47,13 @@ constexpr int16_t Wrap16(int32_t v) { return static_cast<int16_t>(static_cast<ui
 // Clamp a value to [lo, hi].
 constexpr int32_t Clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// a + b held to [lo, hi] (by default the 32-bit range): a counter that
+// stops at its end instead of wrapping.
+constexpr int32_t AddSaturated(int32_t a, int64_t b, int64_t lo = INT32_MIN, int64_t hi = INT32_MAX) {
+  const int64_t v = int64_t{a} + b;
+  return static_cast<int32_t>(v < lo ? lo : (v > hi ? hi : v));
+}
+
 // Str(n): a leading blank for a non-negative number, "-" otherwise.
 inline std::string Str(int64_t n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 

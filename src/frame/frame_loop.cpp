@@ -213,7 +213,7 @@ bool RunFrame(Game& g) {
   // The one-second tick.
   if (f.SecondClock >= 1000) {
     f.SecondClock = 0;
-    if (g.GameVars[SaveConfirmOpen] == 0) g.play.PlayRecord[2] += 1;
+    if (g.GameVars[SaveConfirmOpen] == 0) g.play.PlayRecord[2] = AddSaturated(g.play.PlayRecord[2], 1);
     if (g.GameVars[DeferredPicture] == 0 && g.GameVars[Countdown] > 1) g.GameVars[Countdown] -= 1;
   }
   // The frame's handler, then the music.

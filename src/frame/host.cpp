@@ -33,16 +33,16 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
     if (const auto dash = range.find('-'); dash != std::string::npos) {
       if (!ParseFrame(std::string_view(range).substr(0, dash), first) ||
           !ParseFrame(std::string_view(range).substr(dash + 1), last) || last < first)
-        fail("\"" + range + "\" is not a frame range FIRST-LAST");
+        fail(platform::Quoted(range) + " is not a frame range FIRST-LAST");
     } else {
-      if (!ParseFrame(range, first)) fail("\"" + range + "\" is not a frame number");
+      if (!ParseFrame(range, first)) fail(platform::Quoted(range) + " is not a frame number");
       last = first;
     }
     std::string key;
     bool any = false;
     while (words >> key) {
       const auto vk = platform::KeyFromName(key);
-      if (!vk) fail("unknown key \"" + key + "\"");
+      if (!vk) fail("unknown key " + platform::Quoted(key));
       script.spans_.push_back({first, last, *vk});
       any = true;
     }

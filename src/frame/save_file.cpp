@@ -1,6 +1,7 @@
 #include "frame/save_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <type_traits>
 
 #include "frame/game.h"
@@ -160,13 +161,11 @@ class ItemReader {
   int items_ = 0;
 };
 
-[[noreturn]] void Refuse(const std::string& name, int item, const std::string& what, long value) {
-  throw SaveFileError(name + ": damaged: item " + std::to_string(item) + " holds " + what + " " +
-                      std::to_string(value) + ", outside its table");
-}
-
 void CheckRange(const std::string& name, int item, const std::string& what, long value, long lo, long hi) {
-  if (value < lo || value > hi) Refuse(name, item, what, value);
+  if (value >= lo && value <= hi) return;
+  throw SaveFileError(name + ": damaged: item " + std::to_string(item) + " holds " + what + " " +
+                      std::to_string(value) + ", outside its table (" + std::to_string(lo) + " to " +
+                      std::to_string(hi) + ")");
 }
 
 template <int R>
@@ -215,6 +214,11 @@ void CheckSaveImage(const SaveImage& s, const std::string& name) {
     for (int c = 23; c <= 27; ++c) CheckRange(name, 12, "the item id", p(m, c), 0, kItemIds - 1);
     CheckRange(name, 12, "the captured monster", p(m, 28), 0, 1999);
   }
+  // The counters the game adds to: the gold within its table, the steps and
+  // the play time never below 0.
+  CheckRange(name, 18, "the gold", s.PlayRecord[0], 0, kMaxGold);
+  CheckRange(name, 18, "the steps walked", s.PlayRecord[1], 0, INT32_MAX);
+  CheckRange(name, 18, "the play time", s.PlayRecord[2], 0, INT32_MAX);
   if (s.ItemsRead >= 37)
     for (int16_t m : s.MemberOrder) CheckRange(name, 37, "the marching place", m, 0, 3);
   for (int i = 0; i < 100; ++i) CheckRange(name, 46, "the item id", s.FoundItemLog(i, 0), 0, kItemIds - 1);

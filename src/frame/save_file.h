@@ -143,7 +143,9 @@ void ReadSaveImage(std::span<const uint8_t> bytes, const std::string& name, Save
 
 // Throws SaveFileError when a value the game uses as an index lies outside
 // its table: the map id and position, the party's ids, the marching order,
-// the item ids of the inventory and of the found-item log.
+// the item ids of the inventory and of the found-item log; or when a counter
+// the game adds to lies outside its range: the gold (0 to 99,999,999), the
+// steps and the play time (not below 0).
 void CheckSaveImage(const SaveImage& s, const std::string& name);
 
 // The items of the live game, as a save writes them (split copies made,

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "battle/rules/effects/effects.h"
+#include "field/map_files.h"
+#include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/save_file.h"
@@ -28,12 +30,6 @@ constexpr int32_t kBaseAdjustments[4][6] = {
     {300, -2000, 400, 300, -800, 0},
 };
 
-int32_t AddSaturated(int32_t a, int32_t b) {
-  const int64_t v = static_cast<int64_t>(a) + b;
-  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
 void WriteImage(const Game& g, const std::filesystem::path& file) {
   auto image = std::make_unique<SaveImage>();
   CaptureSaveImage(g, *image);
@@ -44,7 +40,7 @@ void WriteImage(const Game& g, const std::filesystem::path& file) {
 // Reads and checks the file, then loads it; n is the slot number the load
 // records (the file's own when there is none).
 void LoadFrom(Game& g, const std::filesystem::path& file, const int16_t* n) {
-  const std::unique_ptr<SaveImage> image = ReadSaveFile(file);
+  const std::unique_ptr<SaveImage> image = ReadSaveFile(g, file);
   const int16_t music_before = g.frame.MusicRequest;
   ApplySaveImage(g, *image);
   ApplyLoadAdjustments(g, n ? *n : static_cast<int16_t>(image->PlayRecord[3]), music_before);
@@ -71,6 +67,28 @@ std::unique_ptr<SaveImage> ReadSaveFile(const std::filesystem::path& file) {
   auto image = std::make_unique<SaveImage>();
   ReadSaveImage(bytes, file.string(), *image);
   return image;
+}
+
+std::unique_ptr<SaveImage> ReadSaveFile(const Game& g, const std::filesystem::path& file) {
+  std::unique_ptr<SaveImage> image = ReadSaveFile(file);
+  CheckSavePlace(g, *image, file.string());
+  return image;
+}
+
+void CheckSavePlace(const Game& g, const SaveImage& s, const std::string& name) {
+  const int16_t id = s.CurrentMapId;
+  if (id >= 400 && id <= 499) return;  // a generated dungeon: every place of 100 x 100
+  const std::string map_file = MapFileName(id);
+  if (!g.host.data.Exists(map_file)) {
+    throw SaveFileError(name + ": damaged: item 2 names map " + std::to_string(id) + ", which has no map file (" +
+                        g.host.data.Resolve(map_file).string() + ")");
+  }
+  const auto [width, height] = MapFileSize(g, id);
+  if (s.MapX >= width || s.MapY >= height) {
+    throw SaveFileError(name + ": damaged: items 3 and 4 hold the position " + std::to_string(s.MapX) + ", " +
+                        std::to_string(s.MapY) + ", outside map " + std::to_string(id) + " of " +
+                        std::to_string(width) + " x " + std::to_string(height) + " tiles");
+  }
 }
 
 void LoadGame(Game& g, int16_t n) { LoadFrom(g, SaveFilePath(g, n), &n); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace qrzt {
 
@@ -24,12 +25,22 @@ void SaveGame(Game& g, int16_t n);
 
 // Reads slot n (0..3 or 99) into the live game and makes the adjustments of
 // a load. The file is read and checked whole before anything changes: a
-// missing file throws platform::FileError and a damaged one SaveFileError,
-// and the live game stays as it was.
+// missing file (or one that is not a regular file) throws
+// platform::FileError and a damaged one SaveFileError, and the live game
+// stays as it was.
 void LoadGame(Game& g, int16_t n);
 
-// Reads and checks a save file without loading it. Throws as LoadGame does.
+// Reads and checks a save file without loading it: its items, and its place
+// against the data folder of g (CheckSavePlace). Throws as LoadGame does.
+std::unique_ptr<SaveImage> ReadSaveFile(const Game& g, const std::filesystem::path& file);
+// The same without the place: the items alone, checked.
 std::unique_ptr<SaveImage> ReadSaveFile(const std::filesystem::path& file);
+
+// Throws SaveFileError naming the file (name) when the save's map has no
+// map file in the data folder (every map but the generated dungeons 400 to
+// 499 is read from one) or its position lies outside that map's size. A
+// map file that cannot be read throws platform::FileError naming it.
+void CheckSavePlace(const Game& g, const SaveImage& s, const std::string& name);
 
 // The adjustments every load makes once the items are in the live game:
 // the story fixes, the one-time adjustments of older saves, the settings,

@@ -365,7 +365,7 @@ void ScanSaveSlots(Game& g) {
     if (!g.host.data.Exists("\\S" + std::to_string(s) + ".dat")) continue;
     std::unique_ptr<SaveImage> image;
     try {
-      image = ReadSaveFile(SaveFilePath(g, s));
+      image = ReadSaveFile(g, SaveFilePath(g, s));
     } catch (const platform::FileError& e) {
       Report(e);
       ts.SlotDamaged[static_cast<size_t>(s)] = 1;

@@ -23,6 +23,41 @@ namespace {
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
 
+// The length of the UTF-8 sequence at s[i], or 0 when none starts there
+// (a stray continuation byte, an overlong form, a surrogate, a cut end).
+size_t Utf8Length(std::string_view s, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
+  const uint8_t b = byte(i);
+  size_t n = 0;
+  uint8_t lo = 0x80, hi = 0xBF;  // the range of the second byte
+  if (b >= 0xC2 && b <= 0xDF) {
+    n = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    n = 3;
+    if (b == 0xE0) lo = 0xA0;
+    if (b == 0xED) hi = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    n = 4;
+    if (b == 0xF0) lo = 0x90;
+    if (b == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
+  for (size_t k = 2; k < n; ++k)
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  return n;
+}
+
+std::string FileKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
 std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) {
@@ -32,6 +67,40 @@ std::string Lower(std::string_view s) {
 }
 
 }  // namespace
+
+std::string OneLine(std::string_view text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<uint8_t>(text[i]);
+    if (b >= 0x20 && b < 0x7F) {
+      out += text[i++];
+      continue;
+    }
+    if (const size_t n = b >= 0x80 ? Utf8Length(text, i) : 0; n > 0) {
+      out.append(text.substr(i, n));
+      i += n;
+      continue;
+    }
+    out += "\\x";
+    out += kHex[b >> 4];
+    out += kHex[b & 15];
+    ++i;
+  }
+  return out;
+}
+
+std::string Quoted(std::string_view text) {
+  constexpr size_t kShown = 40;
+  if (text.size() <= kShown) return "\"" + OneLine(text) + "\"";
+  // Cut before a UTF-8 continuation byte rather than inside a character.
+  size_t cut = kShown;
+  while (cut > 0 && (static_cast<uint8_t>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "\"" + OneLine(text.substr(0, cut)) + "...\"";
+}
+
+FileError::FileError(const std::string& what) : std::runtime_error(OneLine(what)) {}
 
 struct DataFolder::Listings {
   struct Directory {
@@ -136,15 +205,27 @@ bool DataFolder::Exists(std::string_view game_path) const {
   return fs::exists(Resolve(game_path), ec);
 }
 
-std::vector<uint8_t> ReadWholeFile(const fs::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw FileError(file.string() + ": cannot read it: " + ErrnoText(errno));
+void CheckRegularFile(const fs::path& file) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+  if (::stat(file.c_str(), &st) != 0) throw FileError(file.string() + ": cannot read it: " + ErrnoText(errno));
+  if (!S_ISREG(st.st_mode)) throw FileError(file.string() + ": cannot read it: it is " + FileKind(st.st_mode));
+}
+
+std::vector<uint8_t> ReadWholeFile(const fs::path& file) {
+  // The kind of file is checked before it is opened (opening a FIFO waits
+  // for a writer), and again on what was opened, without waiting, in case
+  // the name was changed in between.
+  CheckRegularFile(file);
+  struct stat st {};
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw FileError(file.string() + ": cannot read it: " + ErrnoText(errno));
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = errno;
+    const bool regular = S_ISREG(st.st_mode);
     ::close(fd);
-    throw FileError(file.string() + ": cannot read it: " + ErrnoText(error));
+    throw FileError(file.string() + ": cannot read it: " + (regular ? ErrnoText(error) : "it is " + FileKind(st.st_mode)));
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::vector<uint8_t> bytes;
   if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
   uint8_t buffer[65536];
@@ -326,7 +407,7 @@ namespace {
 // A decimal integer with an optional sign; an empty field is 0.
 int64_t ParseField(const std::string& name, int number, const std::string& text, int64_t lo, int64_t hi) {
   const auto fail = [&](const char* what) -> int64_t {
-    throw FileError(name + ": field " + std::to_string(number) + " " + what + " (\"" + text + "\")");
+    throw FileError(name + ": field " + std::to_string(number) + " " + what + " (" + Quoted(text) + ")");
   };
   if (text.empty()) return 0;
   size_t i = 0;

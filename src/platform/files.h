@@ -15,11 +15,19 @@
 namespace platform {
 
 // A file the game needs is missing or damaged. The message names the file
-// and what is wrong with it.
+// and what is wrong with it, on one line: line breaks, other control
+// characters and bytes that are not UTF-8 are written as \xNN escapes.
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileError(const std::string& what);
 };
+
+// The message text with control characters and bytes that are not UTF-8
+// written as \xNN escapes, so that it stays one readable line.
+std::string OneLine(std::string_view text);
+// A piece of a damaged file quoted in a message: in double quotes, at most
+// 40 bytes of it (then "..."), escaped as OneLine does.
+std::string Quoted(std::string_view text);
 
 class DataFolder {
  public:
@@ -42,8 +50,13 @@ class DataFolder {
   std::shared_ptr<Listings> listings_;
 };
 
-// Reads a whole file; throws FileError naming it when it is missing or
-// unreadable.
+// Throws FileError naming the file when it is missing or not a regular file
+// (a folder, a FIFO, a device), without opening it.
+void CheckRegularFile(const std::filesystem::path& file);
+
+// Reads a whole file; throws FileError naming it when it is missing,
+// unreadable, or not a regular file (a folder, a FIFO or a device is refused
+// without waiting on it).
 std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& file);
 
 // Writes a file through a temporary file in the same folder, flushed and

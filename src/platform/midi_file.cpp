@@ -68,6 +68,10 @@ int ChannelDataBytes(uint8_t status) {
 
 // The most tracks the player takes.
 constexpr uint32_t kMaxTracks = 128;
+// The last tick a song may reach (about 38 hours at 960 ticks a second):
+// every gap the writer writes, up to a loop end and a beat past it, then
+// fits the four bytes of a variable-length number.
+constexpr uint64_t kMaxTick = (uint64_t{1} << 27) - 1;
 
 }  // namespace
 
@@ -104,7 +108,7 @@ MidiSong ParseMidi(std::span<const uint8_t> bytes, const std::string& name) {
     uint8_t running = 0;
     while (!r.AtEnd()) {
       tick += r.VarLen();
-      if (tick > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) r.Fail("runs past the last tick");
+      if (tick > kMaxTick) r.Fail("runs past the last tick " + std::to_string(kMaxTick));
       MidiEvent ev;
       ev.tick = static_cast<uint32_t>(tick);
       uint8_t status = r.Peek();

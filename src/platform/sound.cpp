@@ -10,6 +10,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +32,8 @@ constexpr int kChunkFrames = 2048;
 // The decoded sounds kept at most (floats); beyond it, sounds no channel
 // holds are dropped from the cache.
 constexpr size_t kSoundCacheFloats = size_t{16} << 20;
+// The most memory one sound's conversion to the mixer's format may take.
+constexpr size_t kMaxConversionBytes = size_t{256} << 20;
 
 const char* const kSoundFonts[] = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
@@ -84,7 +87,110 @@ struct WaveChannel {
 
 int ChannelIndex(int channel) { return (channel >= 3 && channel <= 5) ? channel - 3 : -1; }
 
+// A mixed sample held to -1..1; a sample that is not a number (a damaged
+// float WAV) is silence.
+float LimitSample(float v) {
+  if (v > 1.0f) return 1.0f;
+  if (v < -1.0f) return -1.0f;
+  return v == v ? v : 0.0f;
+}
+
+// --- WAV files ---
+
+uint32_t Le16(std::span<const uint8_t> b, size_t at) { return b[at] | (b[at + 1] << 8); }
+uint32_t Le32(std::span<const uint8_t> b, size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+[[noreturn]] void RefuseWav(const std::string& name, const std::string& what) {
+  throw FileError(name + ": " + what);
+}
+
+// Walks the chunks as the decoder does (the first format chunk, then the
+// first sound data chunk after it; chunks are padded to an even length) and
+// refuses a file that ends inside a chunk on the way, or whose sound data
+// holds less than one sample.
+void CheckWavChunks(std::span<const uint8_t> b, const std::string& name) {
+  const auto is = [&](size_t at, const char* id) { return std::memcmp(b.data() + at, id, 4) == 0; };
+  if (b.size() < 12 || !is(0, "RIFF") || !is(8, "WAVE")) RefuseWav(name, "not a WAV file");
+  bool have_format = false;
+  uint32_t block = 1;  // bytes of one sample of every channel
+  for (size_t pos = 12;;) {
+    if (b.size() - pos < 8)
+      RefuseWav(name, have_format ? "the file ends before its sound data" : "the file ends before its format");
+    const uint32_t size = Le32(b, pos + 4);
+    const size_t body = pos + 8;
+    const size_t left = b.size() - body;
+    if (have_format && is(pos, "data")) {
+      if (size > left)
+        RefuseWav(name, "the file ends inside its sound data (" + std::to_string(left) + " of " +
+                            std::to_string(size) + " bytes)");
+      if (size < block) RefuseWav(name, "it holds no sound (" + std::to_string(size) + " bytes of data)");
+      return;
+    }
+    if (size > left)
+      RefuseWav(name, "the file ends inside its chunk " +
+                          Quoted(std::string_view(reinterpret_cast<const char*>(b.data() + pos), 4)));
+    if (!have_format && is(pos, "fmt ")) {
+      if (size < 14) RefuseWav(name, "its format chunk is too short (" + std::to_string(size) + " bytes)");
+      have_format = true;
+      block = std::max<uint32_t>(Le16(b, body + 12), 1);
+    }
+    pos = body + size + (size & 1);
+    if (pos > b.size()) pos = b.size();
+  }
+}
+
+struct WavBuffer {
+  Uint8* data = nullptr;
+  ~WavBuffer() { SDL_FreeWAV(data); }
+};
+
 }  // namespace
+
+std::vector<float> DecodeWav(std::span<const uint8_t> bytes, const std::string& name) {
+  CheckWavChunks(bytes, name);
+  if (bytes.size() > static_cast<size_t>(INT_MAX)) RefuseWav(name, "the file is larger than a sound is read");
+  SDL_ClearError();
+  SDL_AudioSpec spec{};
+  WavBuffer buf;
+  Uint32 len = 0;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &buf.data, &len) == nullptr) {
+    const std::string reason = SDL_GetError();
+    RefuseWav(name, "cannot decode the sound" + (reason.empty() ? std::string() : " (" + reason + ")"));
+  }
+  const size_t frame_bytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+  if (frame_bytes == 0) RefuseWav(name, "its sound format is not one that can be played");
+  if (spec.freq < kMinSoundRate || spec.freq > kMaxSoundRate)
+    RefuseWav(name, "its sample rate " + std::to_string(spec.freq) + " Hz lies outside " +
+                        std::to_string(kMinSoundRate) + " to " + std::to_string(kMaxSoundRate) + " Hz");
+  const size_t frames = len / frame_bytes;
+  if (frames == 0) RefuseWav(name, "it holds no sound (less than one sample)");
+  if (static_cast<double>(frames) / spec.freq > kMaxSoundSeconds)
+    RefuseWav(name, "the sound is longer than " + std::to_string(kMaxSoundSeconds) + " seconds");
+  SDL_AudioCVT cvt{};
+  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kMixChannels,
+                                      kMixRate);
+  if (built < 0) RefuseWav(name, std::string("cannot convert the sound (") + SDL_GetError() + ")");
+  const size_t whole = frames * frame_bytes;  // whole frames only
+  const size_t work_bytes = whole * static_cast<size_t>(std::max(cvt.len_mult, 1));
+  if (work_bytes > kMaxConversionBytes)
+    RefuseWav(name, "the sound is too large to convert (" + std::to_string(work_bytes) + " bytes)");
+  std::vector<uint8_t> work(work_bytes);
+  std::memcpy(work.data(), buf.data, whole);
+  size_t out_bytes = whole;
+  if (built == 1) {
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(whole);
+    if (SDL_ConvertAudio(&cvt) != 0) RefuseWav(name, std::string("cannot convert the sound (") + SDL_GetError() + ")");
+    out_bytes = std::min(static_cast<size_t>(std::max(cvt.len_cvt, 0)), work.size());
+  }
+  std::vector<float> samples(out_bytes / sizeof(float) / kMixChannels * kMixChannels);
+  if (samples.empty()) RefuseWav(name, "it holds no sound (less than one sample at the mixer's rate)");
+  std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+  return samples;
+}
 
 struct SoundLibrary::Impl {
   fluid_settings_t* settings = nullptr;
@@ -232,7 +338,7 @@ struct SoundLibrary::Impl {
     stopped_pos = 0;
     if (synth != nullptr) fluid_synth_system_reset(synth);
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
+    if (!fs::exists(file, ec)) {
       Warn(file.string(), file.string() + ": music file missing: the track is silent");
       return;
     }
@@ -310,10 +416,14 @@ struct SoundLibrary::Impl {
     if (const auto it = sound_cache.find(key); it != sound_cache.end()) return it->second;
     SoundData data;
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
+    if (!fs::exists(file, ec)) {
       Warn(key, key + ": sound file missing: the sound is silent");
     } else {
-      data = DecodeWav(file);
+      try {
+        data = std::make_shared<const std::vector<float>>(DecodeWav(ReadWholeFile(file), key));
+      } catch (const FileError& e) {
+        Warn(key, std::string(e.what()) + ": the sound is silent");
+      }
     }
     if (data) {
       if (cached_floats + data->size() > kSoundCacheFloats) TrimCache();
@@ -321,44 +431,6 @@ struct SoundLibrary::Impl {
     }
     sound_cache.emplace(key, data);
     return data;
-  }
-
-  // Converted once to float stereo at the mixer's rate.
-  SoundData DecodeWav(const fs::path& file) {
-    const std::string key = file.string();
-    SDL_AudioSpec spec{};
-    Uint8* buf = nullptr;
-    Uint32 len = 0;
-    if (SDL_LoadWAV(key.c_str(), &spec, &buf, &len) == nullptr) {
-      Warn(key, key + ": cannot read the sound (" + SDL_GetError() + "): the sound is silent");
-      return nullptr;
-    }
-    SDL_AudioCVT cvt{};
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                                        kMixChannels, kMixRate);
-    if (built < 0) {
-      SDL_FreeWAV(buf);
-      Warn(key, key + ": cannot convert the sound (" + SDL_GetError() + "): the sound is silent");
-      return nullptr;
-    }
-    const size_t frame_bytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    len -= frame_bytes == 0 ? 0 : len % frame_bytes;  // whole frames only
-    std::vector<uint8_t> work(static_cast<size_t>(len) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(work.data(), buf, len);
-    SDL_FreeWAV(buf);
-    size_t out_bytes = len;
-    if (built == 1) {
-      cvt.buf = work.data();
-      cvt.len = static_cast<int>(len);
-      if (SDL_ConvertAudio(&cvt) != 0) {
-        Warn(key, key + ": cannot convert the sound (" + SDL_GetError() + "): the sound is silent");
-        return nullptr;
-      }
-      out_bytes = static_cast<size_t>(cvt.len_cvt);
-    }
-    auto samples = std::make_shared<std::vector<float>>(out_bytes / sizeof(float) / kMixChannels * kMixChannels);
-    std::memcpy(samples->data(), work.data(), samples->size() * sizeof(float));
-    return samples;
   }
 
   void TrimCache() {
@@ -428,7 +500,7 @@ struct SoundLibrary::Impl {
         for (size_t i = 0; i < count; ++i) mix[i] *= gain;
       }
       MixChannels(static_cast<size_t>(n));
-      for (size_t i = 0; i < count; ++i) mix[i] = std::clamp(mix[i], -1.0f, 1.0f);
+      for (size_t i = 0; i < count; ++i) mix[i] = LimitSample(mix[i]);
       if (device != 0) SDL_QueueAudio(device, mix.data(), static_cast<Uint32>(static_cast<size_t>(n) * kFrameBytes));
       last_mix_frames = static_cast<size_t>(n);
       frames -= n;

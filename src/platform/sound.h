@@ -23,6 +23,19 @@ namespace platform {
 // Sample rate and channel count of the mixer.
 constexpr int kMixRate = 44100;
 constexpr int kMixChannels = 2;
+// The longest sound a WAV file may hold, and the sample rates it may have
+// (a few bytes at a rate of 1 Hz would make minutes of sound).
+constexpr int kMaxSoundSeconds = 180;
+constexpr int kMinSoundRate = 1000;
+constexpr int kMaxSoundRate = 384000;
+
+// The sound of a WAV file's bytes as interleaved stereo floats at kMixRate.
+// Throws FileError naming the file (name) when the bytes are not a WAV file,
+// when the file ends inside a chunk or its sound data, when it holds less
+// than one sample, when its sample rate lies outside kMinSoundRate to
+// kMaxSoundRate, when it is longer than kMaxSoundSeconds, or when its format
+// cannot be decoded.
+std::vector<float> DecodeWav(std::span<const uint8_t> bytes, const std::string& name);
 
 class SoundLibrary {
  public:
@@ -66,7 +79,8 @@ class SoundLibrary {
 
   // --- Wave channels 3, 4 and 5 ---
   // Loads the WAV file into the channel, replacing (and stopping) what it
-  // held. A missing or unreadable file leaves the channel empty.
+  // held. A missing, unreadable or damaged file leaves the channel empty
+  // (it is reported once).
   void STReadFile(int channel, const std::filesystem::path& file);
   // Plays the channel's sound once from its start.
   void STPlayEx(int channel);

@@ -106,6 +106,13 @@ TEST_F(FieldInputTest, DashingSnapsTheOffsetToFoursExceptOnTheWorldChipSets) {
   }
 }
 
+TEST_F(FieldInputTest, TheStepCountStopsAtItsEnd) {
+  g.play.PlayRecord[1] = INT32_MAX;
+  Frame({VkRight});
+  EXPECT_EQ(g.play.MapX, 11);
+  EXPECT_EQ(g.play.PlayRecord[1], INT32_MAX);
+}
+
 TEST_F(FieldInputTest, EachVehicleAndSwitchSlidesAtItsOwnSpeed) {
   struct Case {
     int vehicle, no_encounters, debug_mode;
@@ -388,6 +395,10 @@ TEST_F(FieldInputTest, GoldPerStepFromCarriedItems) {
       {0, 3, 1, 1, 0, 100, 82},    // 3 + 5 + 10
       {0, 3, 1, 1, 1, 100, 98},    // each 1117 cancels one of each: 2 + 0 + 0
       {0, 0, 1, 0, 2, 100, 100},
+      {2, 0, 0, 0, 0, 99999998, 99999999},  // item 90 stops at the most gold
+      {2, 0, 0, 0, 0, 99999999, 99999999},
+      // Gold already past the most is neither lowered nor wrapped.
+      {30000, 0, 0, 0, 0, 2147480000, 2147480000},
   };
   for (const Case& c : cases) {
     inv.Count(90) = c.n90;

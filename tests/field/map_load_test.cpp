@@ -126,6 +126,31 @@ TEST_F(MapFileTest, DamagedFilesNameTheFileAndWhatIsWrong) {
   EXPECT_EQ(f_.ChipPass[479], 1111);
 }
 
+// A map file whose size line says less than its tiles hold reads a tile as
+// the chip set: it is refused naming the map file, not the chip set's
+// picture it would ask for.
+TEST(MapFiles, ASizeThatDoesNotMatchTheTilesIsRefusedNamingTheMapFile) {
+  const fs::path dir = testing_support::TestScratchDir("map-size");
+  fs::create_directories(dir / "mapdata");
+  // 3 x 2 tiles of chip 258 under a size of 2 x 2: the unused value and the
+  // chip set read are tiles, 258.
+  std::ofstream(dir / "mapdata" / "map 600.map", std::ios::binary)
+      << "2,2\r\n258,258,258\r\n258,258,258\r\n0\r\n5\r\n0,0\r\n";
+  auto game = std::make_unique<Game>();
+  game->host.data = platform::DataFolder(dir);
+  try {
+    LoadMapFile(*game, 600);
+    ADD_FAILURE() << "read on";
+  } catch (const platform::FileError& e) {
+    const std::string message = e.what();
+    EXPECT_EQ(message.rfind((dir / "mapdata" / "map 600.map").string() + ": names chip set 258, which has no picture",
+                            0),
+              0u)
+        << message;
+  }
+  testing_support::RemoveScratchDir(dir);
+}
+
 // Maps loaded from the sample data set.
 class LoadMapTest : public testing::Test {
  protected:
@@ -333,6 +358,9 @@ TEST_F(LoadMapTest, MarkerChipsOfChipsetFiveBecomeTilesAndObjects) {
     }
   }
   std::ofstream(dir / "mapdata" / "map 600.map", std::ios::binary) << text << "0\r\n5\r\n0,0\r\n";
+  // The chip set's files are there (the map load asks only that they exist).
+  std::ofstream(dir / "mapdata" / "chipset5.bmp");
+  std::ofstream(dir / "mapdata" / "mapchip 5.dat");
   g_->host.data = platform::DataFolder(dir);
   f_.MapLoaded = 1;
   testing::internal::CaptureStderr();

@@ -59,6 +59,13 @@ TEST(FrameLoop, PlayTimeCountsASecondOfFrameTime) {
   }
 }
 
+TEST(FrameLoop, PlayTimeStopsAtItsEnd) {
+  auto g = LoopGame(0);
+  g->play.PlayRecord[2] = INT32_MAX - 1;
+  Frames(*g, 26 + 25);  // two seconds counted
+  EXPECT_EQ(g->play.PlayRecord[2], INT32_MAX);
+}
+
 TEST(FrameLoop, TheSaveConfirmationStopsPlayTimeButNotTheCountdown) {
   auto g = LoopGame();
   g->GameVars[SaveConfirmOpen] = 1;

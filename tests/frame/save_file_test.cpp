@@ -153,7 +153,7 @@ void FillEveryTable(Game& g) {
   g.saves.SaveReserved = -7;
   g.play.CurrentMapId = 711;
   g.play.MapX = 31;
-  g.play.MapY = 64;
+  g.play.MapY = 34;
   for (auto& v : g.field.WalkerTable.data) v = static_cast<int16_t>(next(2000) - 1000);
   for (auto& v : g.EventFlags) v = static_cast<int16_t>(next(2));
   for (int f : {2006, 2030, 2041, 2051, 2059, 2064, 1020}) g.EventFlags[static_cast<size_t>(f)] = 1;
@@ -389,6 +389,9 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {
     b[static_cast<size_t>(at)] = static_cast<uint8_t>(v & 0xFF);
     b[static_cast<size_t>(at) + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
   };
+  const auto set32 = [](std::vector<uint8_t>& b, int at, int32_t v) {
+    for (int i = 0; i < 4; ++i) b[static_cast<size_t>(at + i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+  };
   const auto names_end = [&good] {  // the end of item 13 in this file
     size_t at = ItemOffset(13);
     for (int i = 0; i < 8; ++i) at += 2 + static_cast<size_t>(I16At(good, at));
@@ -427,6 +430,22 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {
        [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(12) + 4 * (3 + 4 * 25), 3000); }},
       {"marching place 4", "marching place",
        [set16, shift](std::vector<uint8_t>& b) { set16(b, ItemOffset(37) + shift + 2, 4); }},
+      // The counters the game adds to.
+      {"gold past the most", "the gold 100000000",
+       [set32, shift](std::vector<uint8_t>& b) { set32(b, ItemOffset(18) + shift, 100000000); }},
+      {"gold below 0", "the gold -1", [set32, shift](std::vector<uint8_t>& b) { set32(b, ItemOffset(18) + shift, -1); }},
+      {"steps below 0", "the steps walked -2147483648",
+       [set32, shift](std::vector<uint8_t>& b) { set32(b, ItemOffset(18) + shift + 4, INT32_MIN); }},
+      {"play time below 0", "the play time -5",
+       [set32, shift](std::vector<uint8_t>& b) { set32(b, ItemOffset(18) + shift + 8, -5); }},
+      // The place against its map: map 711 is 71 x 37 tiles; map 50 has no
+      // map file.
+      {"y outside map 711", "position 31, 37, outside map 711 of 71 x 37",
+       [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(4), 37); }},
+      {"x outside map 711", "position 71, 34",
+       [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(3), 71); }},
+      {"a map without a map file", "names map 50, which has no map file",
+       [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(2), 50); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -448,6 +467,23 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {
     EXPECT_EQ(l->party.PartyNames(0, 0), "いまの");
     EXPECT_EQ(FileBytes(Slot(2)), bad);
     EXPECT_EQ(fs::last_write_time(Slot(2)), before);
+  }
+  // The counters at their ends load; a generated dungeon (no map file) takes
+  // every place of 100 x 100.
+  {
+    std::vector<uint8_t> edges = good;
+    set32(edges, ItemOffset(18) + shift, 99999999);
+    set32(edges, ItemOffset(18) + shift + 4, INT32_MAX);
+    set32(edges, ItemOffset(18) + shift + 8, INT32_MAX);
+    set16(edges, ItemOffset(2), 450);
+    set16(edges, ItemOffset(3), 99);
+    set16(edges, ItemOffset(4), 99);
+    WriteBytes(Slot(2), edges);
+    auto l = SaveTestGame(dir_);
+    ASSERT_NO_THROW(LoadGame(*l, 2));
+    EXPECT_EQ(l->play.PlayRecord[0], 99999999);
+    EXPECT_EQ(l->play.PlayRecord[2], INT32_MAX);
+    EXPECT_EQ(l->play.MapY, 99);
   }
   // Bytes left over after the last item (from a longer save written in
   // place by the old game) are not part of the save.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/game.h"
+#include "support/paths.h"
 #include "support/scratch.h"
 
 namespace qrzt::testing_saves {
@@ -44,12 +45,17 @@ inline std::vector<uint8_t> FileBytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A fresh game whose data folder is dir. Every item id has a name and a help
-// text (so that a load keeps the inventory and the item types as they are),
-// and the settings are filled (so that a load keeps them).
+// A fresh game whose data folder is dir, with the sample data's map files
+// (a load checks the save's place against its map). Every item id has a
+// name and a help text (so that a load keeps the inventory and the item
+// types as they are), and the settings are filled (so that a load keeps
+// them).
 inline std::unique_ptr<Game> SaveTestGame(const fs::path& dir) {
   auto g = std::make_unique<Game>();
   g->host.data = platform::DataFolder(dir);
+  std::error_code ec;
+  if (!fs::exists(dir / "mapdata", ec))
+    fs::create_directory_symlink(testing_support::SampleDataDir() / "mapdata", dir / "mapdata");
   for (int i = 1; i < kItemIds; ++i) {
     g->db.ItemTexts.Name(i) = "品" + std::to_string(i);
     g->db.ItemTexts.Help(i) = "説明";

@@ -289,7 +289,7 @@ TEST_F(TitleTest, ADamagedSlotIsOverwrittenOnlyWhenThePlayerSavesThere) {
   g_->title.SaveMenuState[0] = 1;
   Frame('X', 1);
   EXPECT_EQ(g_->title.SlotDamaged[0], 0);
-  EXPECT_NO_THROW(ReadSaveFile(Slot(0)));
+  EXPECT_NO_THROW(ReadSaveFile(*g_, Slot(0)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "support/scratch.h"
@@ -102,6 +103,41 @@ TEST_F(FilesTest, ReadWholeFileNamesTheFileItCannotRead) {
   const fs::path missing = dir_ / "missing.dat";
   EXPECT_NE(MessageOf([&] { ReadWholeFile(missing); }).find(missing.string()), std::string::npos);
   EXPECT_NE(MessageOf([&] { ReadWholeFile(dir_); }).find(dir_.string()), std::string::npos);
+}
+
+// What is not a regular file is refused at once: a FIFO would keep the
+// reader waiting for a writer.
+TEST_F(FilesTest, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  const struct {
+    fs::path file;
+    const char* kind;
+  } cases[] = {{dir_ / "fifo", "it is a FIFO"}, {dir_, "it is a folder"}, {"/dev/null", "it is a device"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    for (const auto& read : std::initializer_list<std::function<void()>>{
+             [&] { ReadWholeFile(c.file); }, [&] { CheckRegularFile(c.file); }}) {
+      const std::string message = MessageOf(read);
+      EXPECT_EQ(message, c.file.string() + ": cannot read it: " + c.kind);
+    }
+  }
+}
+
+TEST(FileErrorTest, MessagesAreOneLineOfText) {
+  // Line breaks, control characters and bytes that are not UTF-8 (a Shift_JIS
+  // lead byte, a cut sequence) are escaped; UTF-8 text stays as it is.
+  EXPECT_STREQ(FileError("a\nb\tc\x82\xA0 \xE3\x81 マップ").what(), "a\\x0ab\\x09c\\x82\\xa0 \\xe3\\x81 マップ");
+  EXPECT_EQ(Quoted("12\r\n"), "\"12\\x0d\\x0a\"");
+  // A long piece is cut at 40 bytes, before a character rather than inside it.
+  EXPECT_EQ(Quoted(std::string(39, 'x') + "あいう"), "\"" + std::string(39, 'x') + "...\"");
+  EXPECT_EQ(Quoted(std::string(45, 'y')), "\"" + std::string(40, 'y') + "...\"");
+}
+
+TEST(TextFieldReaderTest, AFieldQuotedInAMessageStaysOnOneShortLine) {
+  // An unclosed quote takes the rest of the file, line breaks and all.
+  TextFieldReader r("\"" + std::string(200, 'z') + "\r\n1,2\r\n", "config.txt");
+  const std::string message = MessageOf([&] { r.Integer(); });
+  EXPECT_EQ(message, "config.txt: field 1 is not a number (\"" + std::string(40, 'z') + "...\")");
 }
 
 TEST_F(FilesTest, WriteFileAtomicReplacesTheFileAndLeavesNoTemporaryFile) {

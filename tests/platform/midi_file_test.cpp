@@ -81,5 +81,24 @@ TEST(MidiFileTest, DamagedFilesAreRefusedWithTheirName) {
   }
 }
 
+// A song may last at most 2^27 - 1 ticks, so that the copy written for the
+// player (every track ending where the longest one ends) reads back: one
+// track of a single event ending at the last tick, beside an empty track,
+// gives the empty track a gap of 2^27 - 1 ticks to write.
+TEST(MidiFileTest, ALongSongIsWrittenAsAFileThatReadsBack) {
+  const auto file = [](uint8_t top) {
+    // Track 2: a delta of top, 0xFF, 0xFF, 0x7F ticks, then its end.
+    return std::vector<uint8_t>{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0,
+                                'M', 'T', 'r', 'k', 0, 0, 0, 4, 0x00, 0xFF, 0x2F, 0x00,
+                                'M', 'T', 'r', 'k', 0, 0, 0, 7, top, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0x00};
+  };
+  const MidiSong longest = ParseMidi(file(0xBF), "long.mid");  // 2^27 - 1 ticks
+  EXPECT_EQ(longest.end_tick, (1u << 27) - 1);
+  const MidiSong copy = ParseMidi(WriteMidi(longest), "copy");
+  EXPECT_EQ(copy.end_tick, longest.end_tick);
+  const std::string message = ErrorOf([&] { ParseMidi(file(0xC0), "longer.mid"); });  // 2^27 ticks
+  EXPECT_NE(message.find("runs past the last tick"), std::string::npos) << message;
+}
+
 }  // namespace
 }  // namespace platform

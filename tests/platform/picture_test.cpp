@@ -1,7 +1,9 @@
 // Picture files: BMP and PNG written and read back pixel for pixel, a GIF
-// whose transparent palette entry keeps its colour, and errors that name the
-// file.
+// whose transparent palette entry keeps its colour, errors that name the
+// file and say what is wrong, and damaged files: GIF image data changed
+// byte by byte, sizes beyond the bound in BMP, PNG and GIF headers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -142,6 +144,111 @@ TEST_F(PictureTest, ErrorsNameTheFile) {
   const fs::path unwritable = dir_ / "no-such-folder" / "shot.png";
   EXPECT_NE(FileErrorOf([&] { SavePng(Sample(), unwritable); }).find(unwritable.string()), std::string::npos);
   EXPECT_NE(FileErrorOf([&] { SaveBmp(Sample(), unwritable); }).find(unwritable.string()), std::string::npos);
+}
+
+// The reason after "picture FILE: " of a refusal: never empty, one line.
+std::string ReasonOf(const std::string& message, const std::string& file) {
+  const std::string head = "picture " + file + ": ";
+  EXPECT_EQ(message.rfind(head, 0), 0u) << message;
+  EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+  return message.size() > head.size() ? message.substr(head.size()) : std::string();
+}
+
+TEST_F(PictureTest, EveryRefusalSaysWhatIsWrong) {
+  std::vector<uint8_t> cut_gif = TinyGif();
+  cut_gif.resize(cut_gif.size() - 6);  // inside the image data
+  std::vector<uint8_t> no_image = TinyGif();
+  no_image.resize(13 + 12);  // the header and the palette, then the end
+  no_image.push_back(0x3B);
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"empty.bmp", {}},
+      {"text.bmp", {'h', 'e', 'l', 'l', 'o', '\n', 0x82, 0xA0}},
+      {"header-only.bmp", {'B', 'M', 0, 0}},
+      {"cut.gif", cut_gif},
+      {"no-image.gif", no_image},
+      {"header-only.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(dir_ / c.name, c.bytes);
+    const std::string file = (dir_ / c.name).string();
+    EXPECT_GT(ReasonOf(FileErrorOf([&] { LoadPicture(dir_ / c.name); }), file).size(), 10u);
+  }
+}
+
+// Changing any one byte of a GIF's image data (a damaged file) gives either
+// a picture of the header's size or a refusal naming the file; never a
+// crash or a read outside the data (the sanitizer build watches for that).
+TEST_F(PictureTest, AGifWithDamagedImageDataIsDecodedOrRefused) {
+  const std::vector<uint8_t> good = TinyGif();
+  const size_t data_start = 13 + 12 + 8 + 10;  // header, palette, control extension, image descriptor
+  int refused = 0;
+  for (size_t at = data_start; at < good.size(); ++at) {
+    for (const uint8_t value : {uint8_t{0x00}, uint8_t{0xFF}, static_cast<uint8_t>(good[at] ^ 0x10)}) {
+      std::vector<uint8_t> bad = good;
+      bad[at] = value;
+      try {
+        const SurfaceRef s = DecodePicture(bad, "damaged.gif");
+        EXPECT_EQ(s->Width(), 4);
+        EXPECT_EQ(s->Height(), 2);
+      } catch (const FileError& e) {
+        ++refused;
+        EXPECT_GT(ReasonOf(e.what(), "damaged.gif").size(), 10u);
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
+// A header whose size is beyond the bound is refused from the header alone:
+// nothing of that size is allocated (65535 x 65535 would be 8 GB).
+TEST_F(PictureTest, SizesBeyondTheBoundAreRefusedFromTheHeader) {
+  SaveBmp(Sample(), dir_ / "a.bmp");
+  SavePng(Sample(), dir_ / "a.png");
+  const std::vector<uint8_t> bmp = ReadBytes(dir_ / "a.bmp");
+  const std::vector<uint8_t> png = ReadBytes(dir_ / "a.png");
+  const auto le32 = [](std::vector<uint8_t> b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    return b;
+  };
+  const auto be32 = [](std::vector<uint8_t> b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    return b;
+  };
+  std::vector<uint8_t> gif = TinyGif();
+  gif[13 + 12 + 8 + 6] = 0x40;  // the image width 4 becomes 16388
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* size;
+  } cases[] = {
+      {"65535.bmp", le32(le32(bmp, 18, 65535), 22, 65535), "65535 x 65535"},
+      // One flipped bit in a height of 243.
+      {"flipped.bmp", le32(bmp, 22, 243 | (1u << 27)), "5 x 134217971"},
+      {"top-down.bmp", le32(bmp, 22, static_cast<uint32_t>(-9000)), "5 x 9000"},
+      {"no-width.bmp", le32(bmp, 18, 0), "0 x 3"},
+      {"wide.png", be32(png, 16, 100000), "100000 x 3"},
+      {"wide.gif", gif, "16388 x 2"},
+      // Each side within the bound, the pixels beyond it.
+      {"many.bmp", le32(le32(bmp, 18, 4097), 22, 4096), "4097 x 4096"},
+      {"one-row.bmp", le32(le32(bmp, 18, 8193), 22, 1), "8193 x 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string message = FileErrorOf([&] { DecodePicture(c.bytes, c.name); });
+    EXPECT_NE(message.find(c.size), std::string::npos) << message;
+  }
+}
+
+TEST_F(PictureTest, OnlyRegularFilesAreRead) {
+  const fs::path fifo = dir_ / "fifo.bmp";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string message = FileErrorOf([&] { LoadPicture(fifo); });  // returns at once
+  EXPECT_NE(message.find(fifo.string()), std::string::npos) << message;
+  EXPECT_NE(message.find("FIFO"), std::string::npos) << message;
 }
 
 }  // namespace

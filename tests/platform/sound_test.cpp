@@ -1,10 +1,16 @@
 #include "platform/sound.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <limits>
+#include <span>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/midi_file.h"
 #include "support/scratch.h"
 #include "support/sound_files.h"
@@ -199,11 +205,113 @@ TEST_F(SoundTest, WaveChannelsPlayOnceOrLoopAndOverEachOther) {
   EXPECT_LT(loud(), 1e-4f);
 }
 
+// A WAV file of the given format tag (1 PCM, 3 float), channels, rate and
+// bits holding data as its sound data.
+std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits,
+                         const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> b;
+  const auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  const auto u16 = [&](uint16_t v) { b.insert(b.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}); };
+  const uint16_t block = static_cast<uint16_t>(channels * bits / 8);
+  b.insert(b.end(), {'R', 'I', 'F', 'F'});
+  u32(static_cast<uint32_t>(36 + data.size()));
+  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  u32(16);
+  u16(format);
+  u16(channels);
+  u32(rate);
+  u32(rate * block);
+  u16(block);
+  u16(bits);
+  b.insert(b.end(), {'d', 'a', 't', 'a'});
+  u32(static_cast<uint32_t>(data.size()));
+  b.insert(b.end(), data.begin(), data.end());
+  return b;
+}
+
+// The message of the FileError f throws (empty when it throws none).
+std::string RefusalOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const FileError& e) {
+    return e.what();
+  }
+  return {};
+}
+
+TEST_F(SoundTest, DamagedWavesAreRefusedSayingWhatIsWrong) {
+  const std::vector<uint8_t> square = qrzt::testing_support::SquareWaveWav(100, 8000, 25);  // 44 + 200 bytes
+  std::vector<uint8_t> one_byte = qrzt::testing_support::SquareWaveWav(1, 8000, 25);
+  one_byte[40] = 1;  // the data chunk holds one byte of a 2-byte sample
+  one_byte.pop_back();
+  std::vector<uint8_t> cut = square;
+  cut.resize(44 + 50);
+  std::vector<uint8_t> huge = square;
+  huge[40] = huge[41] = huge[42] = 0xFF;
+  huge[43] = 0x7F;  // 2 GB of sound data claimed
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* expect;
+  } cases[] = {
+      {"no sound data", qrzt::testing_support::SquareWaveWav(0, 8000, 25), "holds no sound"},
+      {"less than one sample", one_byte, "holds no sound"},
+      {"cut inside its data", cut, "ends inside its sound data (50 of 200 bytes)"},
+      {"2 GB claimed", huge, "ends inside its sound data (200 of 2147483647 bytes)"},
+      {"cut inside its format", std::vector<uint8_t>(square.begin(), square.begin() + 30), "ends inside its chunk"},
+      {"not a WAV", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1}, "not a WAV file"},
+      // 135 samples at 1 Hz would be 135 seconds of sound.
+      {"1 Hz", Wav(1, 1, 1, 8, std::vector<uint8_t>(135, 128)), "sample rate 1 Hz lies outside 1000 to 384000 Hz"},
+      {"too long", Wav(1, 1, 8000, 8, std::vector<uint8_t>(8000 * 181, 128)), "longer than 180 seconds"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string message = RefusalOf([&] { DecodeWav(c.bytes, "s.wav"); });
+    EXPECT_EQ(message.rfind("s.wav: ", 0), 0u) << message;
+    EXPECT_NE(message.find(c.expect), std::string::npos) << message;
+  }
+  EXPECT_EQ(DecodeWav(square, "s.wav").size(), 2u * 200u);  // 22050 Hz mono to 44100 Hz stereo
+}
+
+// Samples that are not a number (a damaged float file) mix as silence, and
+// samples beyond full scale are held to it.
+TEST_F(SoundTest, TheMixerHoldsEverySampleToFullScale) {
+  std::vector<uint8_t> data;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (int i = 0; i < 4410; ++i) {
+    const float pair[2] = {nan, i % 2 ? inf : -7.5f};
+    const auto* p = reinterpret_cast<const uint8_t*>(pair);
+    data.insert(data.end(), p, p + sizeof pair);
+  }
+  WriteBytes(dir_ / "nan.wav", Wav(3, 2, 44100, 32, data));
+  SoundLibrary lib;
+  lib.STInit(SoundLibrary::Output::Headless);
+  lib.STReadFile(3, dir_ / "nan.wav");
+  ASSERT_TRUE(lib.Channel(3).loaded);
+  lib.STPlayEx(3);
+  lib.RenderFrame(kFrameMs);
+  const std::span<const float> mix = lib.LastMix();
+  ASSERT_FALSE(mix.empty());
+  for (size_t i = 0; i < mix.size(); i += 2) {
+    ASSERT_EQ(mix[i], 0.0f) << i;  // the left channel: not a number
+    ASSERT_TRUE(mix[i + 1] == 1.0f || mix[i + 1] == -1.0f) << mix[i + 1];
+  }
+}
+
 TEST_F(SoundTest, MissingWaveIsSilentAndWarnsOnce) {
   SoundLibrary lib;
   lib.STInit(SoundLibrary::Output::Headless);
   WriteBytes(dir_ / "broken.wav", {'R', 'I', 'F', 'F', 0, 0});
-  for (const char* name : {"gone.wav", "broken.wav"}) {
+  WriteBytes(dir_ / "empty-data.wav", qrzt::testing_support::SquareWaveWav(0, 8000, 25));
+  std::vector<uint8_t> cut = qrzt::testing_support::SquareWaveWav(4410, 8000, 25);
+  cut.resize(cut.size() / 2);
+  WriteBytes(dir_ / "cut.wav", cut);
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.wav").c_str(), 0600), 0);
+  for (const char* name : {"gone.wav", "broken.wav", "empty-data.wav", "cut.wav", "fifo.wav"}) {
+    SCOPED_TRACE(name);
     ::testing::internal::CaptureStderr();
     for (int i = 0; i < 3; ++i) {
       lib.STReadFile(3, dir_ / name);

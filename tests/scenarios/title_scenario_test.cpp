@@ -3,6 +3,7 @@
 // from the title, a game started from a save file with --load, and the
 // title's preview of a slot on screen.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
@@ -115,6 +116,19 @@ TEST(TitleScenario, ADamagedLoadFileEndsWithAMessageNamingIt) {
   EXPECT_NE(r.output.find("bad.dat"), std::string::npos) << r.output;
   EXPECT_FALSE(fs::exists(state));
   EXPECT_NE(RunQrzt("--headless --frames 5 --load").output.find("--load needs"), std::string::npos);
+}
+
+// A FIFO given as the save is refused at once (opening it would wait for a
+// writer), and so is a folder.
+TEST(TitleScenario, ALoadFileThatIsNoRegularFileIsRefusedAtOnce) {
+  const fs::path dir = DataDir("fifo");
+  const fs::path fifo = dir / "save.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const auto& [file, kind] : {std::pair{fifo, "it is a FIFO"}, std::pair{dir, "it is a folder"}}) {
+    const RunResult r = RunQrzt("--headless --frames 5 --data " + dir.string() + " --load " + file.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find(file.string() + ": cannot read it: " + kind), std::string::npos) << r.output;
+  }
 }
 
 // The title on screen: slot 1's panel shows the faces of its members.

@@ -118,6 +118,10 @@ struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   QRZT_COLUMN(int16_t, DoubleMagic, 40)   // doubles the next magic amount; 10000 once used
   QRZT_COLUMN(int16_t, HolyAttack, 41)
   QRZT_COLUMN(int16_t, ChargeMode, 42)
+
+  // Columns of special resolution.
+  QRZT_COLUMN(int16_t, ReviveBlock, 21)  // above 0: revival-type actions do not land
+  QRZT_COLUMN(int16_t, GaugePreset, 26)  // the gauge takes this value at the next gauge step
 };
 
 // Per target of the running action.
@@ -155,6 +159,19 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, SingleTargetCure, 52) // 1: a whole-side cure was aimed at one fighter
   QRZT_SLOT(int32_t, SureHit, 63)          // 1: the physical-defence roll cannot evade
   QRZT_SLOT(int32_t, ContactHit, 78)       // 1: the running hit touched its target
+
+  // Slots of target choice, usability, special resolution and status rolls.
+  QRZT_SLOT(int32_t, ScriptStep, 38)          // step of the scripted rotations
+  QRZT_SLOT(int32_t, NoEscape, 39)            // 1: the escape actions are unusable
+  QRZT_SLOT(int32_t, StrictUse, 42)           // 1 only while CanUseActionStrict runs
+  QRZT_SLOT(int32_t, MoneyCost, 44)           // gold cost of the money attack, 0 until computed
+  QRZT_SLOT(int32_t, RecordedLevel, 49)       // a level an attack animation recorded
+  QRZT_SLOT(int32_t, SpreadOrigin, 54)        // the one target a side-wide action was aimed at
+  QRZT_SLOT(int32_t, CommandsBlocked, 57)     // above 0: ability categories 2 and 3 are blocked
+  QRZT_SLOT(int32_t, MpExemptSlot, 62)        // fighter slot + 10 exempt from the MP test
+  QRZT_SLOT(int32_t, BossPhase, 69)           // phase counter of the boss rotation
+  QRZT_SLOT(int32_t, CalledMonsterTimer, 70)
+  QRZT_SLOT(int32_t, DrawnAction, 76)         // 1: the running action was drawn onto an enemy
 };
 
 // The action being performed.
@@ -208,6 +225,8 @@ struct BattleState {
   Table2<int16_t, 4, 2> PendingItems;  // per member: items reserved by a queued command
   Table1<int16_t, 10> CursorState{};   // the battle command input
   static constexpr int CursorPhaseIndex = 4;
+
+  Table1<int16_t, 2> TriggerTarget{};  // the target group and target of the action that triggered a second part
 };
 
 }  // namespace qrzt

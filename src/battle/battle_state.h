@@ -169,7 +169,7 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, SpreadOrigin, 54)        // the one target a side-wide action was aimed at
   QRZT_SLOT(int32_t, CommandsBlocked, 57)     // above 0: ability categories 2 and 3 are blocked
   QRZT_SLOT(int32_t, MpExemptSlot, 62)        // fighter slot + 10 exempt from the MP test
-  QRZT_SLOT(int32_t, BossPhase, 69)           // phase counter of the boss rotation
+  QRZT_SLOT(int32_t, SecondStep, 69)          // phase counter of the boss phases
   QRZT_SLOT(int32_t, CalledMonsterTimer, 70)
   QRZT_SLOT(int32_t, DrawnAction, 76)         // 1: the running action was drawn onto an enemy
 };

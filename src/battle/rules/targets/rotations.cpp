@@ -45,9 +45,9 @@ using P = Pick;
 using A = Aim;
 
 constexpr RotationRow kRotation1712[] = {
-    {0, P::Among, 3, {131, 132, 133}, A::Party},  {1, P::One, 1, {1772}, A::Queued},
-    {2, P::Coin, 2, {1700, 1701}, A::Party},      {3, P::Coin, 2, {1556, 1485}, A::Party},
-    {4, P::Coin, 2, {135, 117}, A::Queued},       {5, P::Coin, 2, {1598, 134}, A::Queued},
+    {0, P::Among, 3, {131, 132, 133}, A::Party}, {1, P::One, 1, {1772}, A::Queued},
+    {2, P::Coin, 2, {1700, 1701}, A::Party},     {3, P::Coin, 2, {1556, 1485}, A::Party},
+    {4, P::Coin, 2, {135, 117}, A::Queued},      {5, P::Coin, 2, {1598, 134}, A::Queued},
 };
 
 constexpr RotationRow kRotation1713[] = {
@@ -65,19 +65,29 @@ constexpr RotationRow kRotation1885[] = {
 };
 
 constexpr RotationRow kRotation1886[] = {
-    {0, P::HpParity, 2, {1875, 1876}, A::Party},   {1, P::One, 1, {1485}, A::Party},
-    {2, P::One, 1, {1863}, A::Queued, true},       {3, P::One, 1, {1864}, A::Queued, true},
-    {4, P::One, 1, {1865}, A::Queued},             {5, P::One, 1, {1884}, A::Party},
-    {6, P::HpParity, 2, {1879, 1883}, A::FirstParty}, {7, P::HpMod3, 3, {1850, 1851, 1859}, A::Party},
-    {8, P::HpParity, 2, {1707, 1881}, A::Party},   {9, P::One, 1, {1887}, A::Queued},
+    {0, P::HpParity, 2, {1875, 1876}, A::Party},
+    {1, P::One, 1, {1485}, A::Party},
+    {2, P::One, 1, {1863}, A::Queued, true},
+    {3, P::One, 1, {1864}, A::Queued, true},
+    {4, P::One, 1, {1865}, A::Queued},
+    {5, P::One, 1, {1884}, A::Party},
+    {6, P::HpParity, 2, {1879, 1883}, A::FirstParty},
+    {7, P::HpMod3, 3, {1850, 1851, 1859}, A::Party},
+    {8, P::HpParity, 2, {1707, 1881}, A::Party},
+    {9, P::One, 1, {1887}, A::Queued},
 };
 
 constexpr RotationRow kRotation1962[] = {
-    {0, P::Among, 3, {1598, 746, 284}, A::Queued},  {1, P::One, 1, {1778}, A::Party},
-    {2, P::One, 1, {1961}, A::Party},               {3, P::Among, 3, {1809, 1807, 1800}, A::Party},
-    {4, P::One, 1, {1776}, A::Queued, true},        {5, P::One, 1, {1526}, A::Queued},
-    {6, P::One, 1, {1961}, A::Party},               {7, P::Coin, 2, {1554, 805}, A::Party},
-    {8, P::Coin, 2, {349, 263}, A::Party},          {9, P::One, 1, {1961}, A::Party},
+    {0, P::Among, 3, {1598, 746, 284}, A::Queued},
+    {1, P::One, 1, {1778}, A::Party},
+    {2, P::One, 1, {1961}, A::Party},
+    {3, P::Among, 3, {1809, 1807, 1800}, A::Party},
+    {4, P::One, 1, {1776}, A::Queued, true},
+    {5, P::One, 1, {1526}, A::Queued},
+    {6, P::One, 1, {1961}, A::Party},
+    {7, P::Coin, 2, {1554, 805}, A::Party},
+    {8, P::Coin, 2, {349, 263}, A::Party},
+    {9, P::One, 1, {1961}, A::Party},
 };
 
 constexpr RotationRow kRotation1963[] = {
@@ -121,12 +131,10 @@ constexpr RotationRow kBossPhases[] = {
 
 // The final boss's own phases, counted below 0.
 constexpr RotationRow kFinalBossPhases[] = {
-    {-6, P::One, 1, {1888}, A::Queued},  {-7, P::One, 1, {1889}, A::Party},
-    {-8, P::One, 1, {1890}, A::Party},   {-9, P::One, 1, {1891}, A::Queued},
-    {-10, P::One, 1, {1892}, A::Queued}, {-11, P::One, 1, {1893}, A::Party},
-    {-12, P::One, 1, {1894}, A::Queued}, {-13, P::One, 1, {1895}, A::Party},
-    {-14, P::One, 1, {1896}, A::Party},  {-15, P::One, 1, {1897}, A::Queued},
-    {-16, P::One, 1, {1898}, A::Queued}, {-17, P::One, 1, {1899}, A::Queued},
+    {-6, P::One, 1, {1888}, A::Queued},  {-7, P::One, 1, {1889}, A::Party},   {-8, P::One, 1, {1890}, A::Party},
+    {-9, P::One, 1, {1891}, A::Queued},  {-10, P::One, 1, {1892}, A::Queued}, {-11, P::One, 1, {1893}, A::Party},
+    {-12, P::One, 1, {1894}, A::Queued}, {-13, P::One, 1, {1895}, A::Party},  {-14, P::One, 1, {1896}, A::Party},
+    {-15, P::One, 1, {1897}, A::Queued}, {-16, P::One, 1, {1898}, A::Queued}, {-17, P::One, 1, {1899}, A::Queued},
     {-18, P::One, 1, {1900}, A::Party},
 };
 

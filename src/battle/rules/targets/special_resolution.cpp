@@ -59,9 +59,8 @@ void FallenMember(Game& g) {
   BattleState& b = g.battle;
   b.ActionQueue.TargetGroup(0) = 0;
   DrawPartyTargetWhenZero(g);
-  const int32_t slot = DrawCandidate(g, 0, kPartySlots, [&](int f) {
-    return b.FighterFlags.Absent(f) == 0 && b.FighterRecord.Hp(f) == 0;
-  });
+  const int32_t slot = DrawCandidate(
+      g, 0, kPartySlots, [&](int f) { return b.FighterFlags.Absent(f) == 0 && b.FighterRecord.Hp(f) == 0; });
   if (slot >= 0) {
     b.ActionQueue.Target(0) = static_cast<int16_t>(slot);
   } else if (b.CurrentAction.ActionId() == 1777) {
@@ -126,14 +125,12 @@ struct SpecialRule {
 };
 
 constexpr SpecialRule kSpecialRules[] = {
-    {163, RandomEnemy},        {326, RandomEnemy},       {889, RandomEnemy},
-    {1434, RandomEnemy},       {1724, RandomEnemy},      {285, SideOfTarget},
-    {1225, FallenMember},      {1381, FallenMember},     {1777, FallenMember},
-    {1379, NeedsLivingMember}, {1385, UndeadMember},     {1484, DeflectingMember},
-    {1529, DeflectingMember},  {1486, NeedsVanishedMember}, {1448, RouletteOf16},
-    {1571, RouletteOf21},      {1712, RunRotation},      {1713, RunRotation},
-    {1885, RunRotation},       {1886, RunRotation},      {1962, RunRotation},
-    {1963, RunRotation},       {1880, RunBossPhase},
+    {163, RandomEnemy},       {326, RandomEnemy},          {889, RandomEnemy},   {1434, RandomEnemy},
+    {1724, RandomEnemy},      {285, SideOfTarget},         {1225, FallenMember}, {1381, FallenMember},
+    {1777, FallenMember},     {1379, NeedsLivingMember},   {1385, UndeadMember}, {1484, DeflectingMember},
+    {1529, DeflectingMember}, {1486, NeedsVanishedMember}, {1448, RouletteOf16}, {1571, RouletteOf21},
+    {1712, RunRotation},      {1713, RunRotation},         {1885, RunRotation},  {1886, RunRotation},
+    {1962, RunRotation},      {1963, RunRotation},         {1880, RunBossPhase},
 };
 
 // Abilities of the actor that bend a single target: one toward the first
@@ -143,8 +140,7 @@ void BendSingleTarget(Game& g) {
   const int32_t actor = b.CurrentAction.Actor();
   ActionQueueTable& q = b.ActionQueue;
   if (q.TargetGroup(0) != 0) return;
-  if (HasAbility(g, actor, kDrawToFirstEnemyAbility) == 1 && q.Target(0) >= kFirstEnemy)
-    q.Target(0) = kFirstEnemy;
+  if (HasAbility(g, actor, kDrawToFirstEnemyAbility) == 1 && q.Target(0) >= kFirstEnemy) q.Target(0) = kFirstEnemy;
   if (HasAbility(g, actor, kShieldWeakestAbility) == 1 && q.Target(0) < kFirstEnemy) {
     int32_t weakest = 0;
     int32_t lowest_hp = 0;

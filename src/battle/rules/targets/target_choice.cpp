@@ -15,9 +15,7 @@ constexpr int kOneFighter = 0;
 constexpr int kOneSide = 1;
 constexpr int kEverybody = 2;
 
-bool IsConfused(const Game& g, int32_t actor) {
-  return g.battle.FighterStatus.Get(actor, StatusConfusion) > 0;
-}
+bool IsConfused(const Game& g, int32_t actor) { return g.battle.FighterStatus.Get(actor, StatusConfusion) > 0; }
 
 // A confused fighter's single and side-wide modes turn to the other side.
 int32_t ConfusedMode(int32_t mode) {
@@ -50,13 +48,11 @@ int32_t DrawTarget(Game& g, int32_t actor, int32_t action, int32_t mode) {
     case TargetRandomMember:
       return DrawCandidate(g, 0, kPartySlots, [&](int f) { return IsRandomCandidate(g, action, f); });
     case TargetRandomEnemy:
-      return DrawCandidate(g, kPartySlots, kFighterSlots,
-                           [&](int f) { return IsRandomCandidate(g, action, f); });
+      return DrawCandidate(g, kPartySlots, kFighterSlots, [&](int f) { return IsRandomCandidate(g, action, f); });
     case TargetOtherEnemy:
       return DrawCandidate(g, kPartySlots, kFighterSlots,
                            [&](int f) { return f != actor && IsRandomCandidate(g, action, f); });
-    default:
-      return DrawCandidate(g, kPartySlots, kFighterSlots, [&](int f) { return IsFallenEnemy(g, f); });
+    default: return DrawCandidate(g, kPartySlots, kFighterSlots, [&](int f) { return IsFallenEnemy(g, f); });
   }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kStatusSealed = 40;
 constexpr int kStatusCommandLock = 47;
-constexpr int kMarchAbility = 999;           // acts while fallen
+constexpr int kMarchAbility = 999;  // acts while fallen
 constexpr int kMpDoubleAbility = 520;
 constexpr int kMpDoubleEndAbility = 241;
 constexpr int kMpHalfAbilities[] = {240, 274};
@@ -67,10 +67,9 @@ struct ActionRule {
 };
 
 constexpr ActionRule kActionRules[] = {
-    {310, EscapeAllowed},  {311, EscapeAllowed}, {312, EscapeAllowed}, {315, EscapeAllowed},
-    {847, EscapeAllowed},  {1220, MoneyAvailable}, {1600, RecipeReady},  {1720, HoldsSword},
-    {1721, HoldsSword},    {1722, HoldsSword},   {1723, HoldsSword},   {1724, HoldsSword},
-    {1726, HoldsSword},    {1727, HoldsSword},
+    {310, EscapeAllowed},   {311, EscapeAllowed}, {312, EscapeAllowed}, {315, EscapeAllowed}, {847, EscapeAllowed},
+    {1220, MoneyAvailable}, {1600, RecipeReady},  {1720, HoldsSword},   {1721, HoldsSword},   {1722, HoldsSword},
+    {1723, HoldsSword},     {1724, HoldsSword},   {1726, HoldsSword},   {1727, HoldsSword},
 };
 
 // The id under which the per-action tests know an action: the escape
@@ -177,8 +176,8 @@ int16_t CanUseCommand(const Game& g, int32_t member, int32_t command) {
   if (InRange(command, 85, 90) && !HandHolds(g, member, IsShield)) r = 0;
   if (b.FighterStatus(member, StatusSilence) > 0 && abilities.EquipTypeOr0(command) == 1) r = 0;
   if (b.FighterStatus(member, kStatusSealed) > 0 && abilities.BlockedByStatus40Or0(command) == 1) r = 0;
-  if (command == 80 &&
-      !(b.FighterFlags.ChargeMode(member) <= 0 && g.party.ChargeGauge[static_cast<size_t>(member)] >= kChargeNeeded))
+  if (command == 80 && !(b.FighterFlags.ChargeMode(member) <= 0 &&
+                         g.party.ChargeGauge[static_cast<size_t>(member)] >= kChargeNeeded))
     r = 0;
   const int16_t category = abilities.CategoryOr0(command);
   if (b.BattleVars.CommandsBlocked() > 0 && (category == 2 || category == 3)) r = 0;

@@ -1,13 +1,14 @@
 // Usability of actions and commands, MP costs with the abilities that
 // change them, the items of the item-using commands and the two ability
 // lookups.
+#include "battle/rules/targets/usability.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "battle/rules/targets/usability.h"
 #include "frame/game.h"
 
 namespace qrzt {
@@ -71,13 +72,13 @@ TEST_F(UsabilityTest, CanUseAction) {
       {"silence leaves an unmarked action", [](T& t) { t.status(kMember, StatusSilence) = 9; }, kMember, kSpell,
        1},
       {"status 40 blocks an action marked for it",
-       [](T& t) { t.status(kMember, 40) = 9, t.g->db.ActionTable.BlockedByStatus40(kSpell) = 1; }, kMember,
-       kSpell, 0},
+       [](T& t) { t.status(kMember, 40) = 9, t.g->db.ActionTable.BlockedByStatus40(kSpell) = 1; }, kMember, kSpell,
+       0},
       // The MP test by the running action's kind.
       {"4 MP for a 5-MP action in an ordinary turn", [](T& t) { t.fr().Mp(kMember) = 4; }, kMember, kSpell, 0},
       {"in a counter", [](T& t) { t.fr().Mp(kMember) = 4, t.Origin(3); }, kMember, kSpell, 0},
-      {"in a reaction the MP is not tested", [](T& t) { t.fr().Mp(kMember) = 4, t.Origin(1); }, kMember,
-       kSpell, 1},
+      {"in a reaction the MP is not tested", [](T& t) { t.fr().Mp(kMember) = 4, t.Origin(1); }, kMember, kSpell,
+       1},
       {"nor in an entry of kind 4", [](T& t) { t.fr().Mp(kMember) = 4, t.Origin(4); }, kMember, kSpell, 1},
       {"the scene's override skips the MP test",
        [](T& t) { t.fr().Mp(kMember) = 4, t.vars().CounterChoice() = 1; }, kMember, kSpell, 1},
@@ -99,8 +100,8 @@ TEST_F(UsabilityTest, CanUseAction) {
        },
        kMember, kSpell, 1},
       // Reserved items.
-      {"a reserved item that ran out",
-       [](T& t) { t.g->battle.PendingItems(kMember, 1) = 500; }, kMember, kSpell, 0},
+      {"a reserved item that ran out", [](T& t) { t.g->battle.PendingItems(kMember, 1) = 500; }, kMember, kSpell,
+       0},
       {"a reserved item in stock",
        [](T& t) {
          t.g->battle.PendingItems(kMember, 1) = 500;
@@ -110,18 +111,17 @@ TEST_F(UsabilityTest, CanUseAction) {
       // Acting, and the passes of periodic and class-3 actions.
       {"an asleep fighter", [](T& t) { t.status(kMember, StatusSleep) = 9; }, kMember, kSpell, 0},
       {"a periodic status action passes asleep and without MP",
-       [](T& t) { t.status(kMember, StatusSleep) = 9, t.fr().Mp(kMember) = 0, t.Origin(2); }, kMember, kSpell,
-       1},
+       [](T& t) { t.status(kMember, StatusSleep) = 9, t.fr().Mp(kMember) = 0, t.Origin(2); }, kMember, kSpell, 1},
       {"a class-3 action passes asleep",
-       [](T& t) { t.status(kMember, StatusSleep) = 9, t.g->db.ActionTable.Class(kSpell) = 3; }, kMember,
-       kSpell, 1},
+       [](T& t) { t.status(kMember, StatusSleep) = 9, t.g->db.ActionTable.Class(kSpell) = 3; }, kMember, kSpell,
+       1},
       // Second parts.
       {"a second part with its trigger's target active", [](T& t) { t.g->battle.TriggerTarget[1] = kEnemy; },
        kMember, 405, 1},
       {"a second part with its trigger's target down",
        [](T& t) { t.g->battle.TriggerTarget[1] = kEnemy, t.fr().Hp(kEnemy) = 0; }, kMember, 405, 0},
-      {"a second part whose trigger's target is out of range",
-       [](T& t) { t.g->battle.TriggerTarget[1] = 40; }, kMember, 430, 0},
+      {"a second part whose trigger's target is out of range", [](T& t) { t.g->battle.TriggerTarget[1] = 40; },
+       kMember, 430, 0},
       // The per-action table.
       {"escape 760 counts as 310", [](T& t) { t.vars().NoEscape() = 1; }, kMember, 760, 0},
       {"escape 847 is refused too", [](T& t) { t.vars().NoEscape() = 1; }, kMember, 847, 0},
@@ -210,12 +210,11 @@ TEST_F(UsabilityTest, ActionMpCost) {
       {"240 wins over 239", [](T& t) { t.GiveTwo(239, 240); }, 130, 5},
       {"520 and 239: Int(15 + 0.99)", [](T& t) { t.GiveTwo(520, 239); }, 130, 15},
       {"3 MP with 240: Int(1.5 + 0.99)", [](T& t) { t.Give(240); }, 131, 2},
-      {"the field menu ignores the abilities",
-       [](T& t) { t.GiveTwo(520, 241), t.g->frame.GameMode = ModeMenu; }, 130, 10},
+      {"the field menu ignores the abilities", [](T& t) { t.GiveTwo(520, 241), t.g->frame.GameMode = ModeMenu; },
+       130, 10},
       {"274 after 59 minutes: 1", [](T& t) { t.g->play.PlayRecord[2] = 59 * 60; }, 274, 1},
       {"274 after 3 hours: 6", [](T& t) { t.g->play.PlayRecord[2] = 3 * 3600 + 3599; }, 274, 6},
-      {"274 after 3 hours with 240: 3",
-       [](T& t) { t.g->play.PlayRecord[2] = 3 * 3600, t.Give(240); }, 274, 3},
+      {"274 after 3 hours with 240: 3", [](T& t) { t.g->play.PlayRecord[2] = 3 * 3600, t.Give(240); }, 274, 3},
   };
   for (const Case& c : cases) {
     g = std::make_unique<Game>();
@@ -234,19 +233,16 @@ TEST_F(UsabilityTest, CanUseCommand) {
       {"a plain command", [](T&) {}, kMember, 5, 1},
       {"36 without a weapon", [](T&) {}, kMember, 36, 0},
       {"36 with a weapon that takes enchantments in the left hand",
-       [](T& t) { t.Hold(700, 2, 1, t.pr().LeftHand(kMember)), t.items().EquipFlags(700) = 10; }, kMember, 36,
-       1},
+       [](T& t) { t.Hold(700, 2, 1, t.pr().LeftHand(kMember)), t.items().EquipFlags(700) = 10; }, kMember, 36, 1},
       {"36 with a weapon without the flag",
        [](T& t) { t.Hold(700, 2, 1, t.pr().RightHand(kMember)), t.items().EquipFlags(700) = 101; }, kMember, 36,
        0},
       {"40 with a shield carrying the flag",
-       [](T& t) { t.Hold(700, 3, 1, t.pr().RightHand(kMember)), t.items().EquipFlags(700) = 10; }, kMember, 40,
-       0},
+       [](T& t) { t.Hold(700, 3, 1, t.pr().RightHand(kMember)), t.items().EquipFlags(700) = 10; }, kMember, 40, 0},
       {"86 with a shield", [](T& t) { t.Hold(701, 3, 1, t.pr().RightHand(kMember)); }, kMember, 86, 1},
       {"90 without a shield", [](T&) {}, kMember, 90, 0},
       {"silence and a command of equip type 1",
-       [](T& t) { t.status(kMember, StatusSilence) = 9, t.g->db.AbilityTable.EquipType(5) = 1; }, kMember, 5,
-       0},
+       [](T& t) { t.status(kMember, StatusSilence) = 9, t.g->db.AbilityTable.EquipType(5) = 1; }, kMember, 5, 0},
       {"status 40 and a command blocked by it",
        [](T& t) { t.status(kMember, 40) = 9, t.g->db.AbilityTable.BlockedByStatus40(5) = 1; }, kMember, 5, 0},
       {"80 with a charge of 120", [](T& t) { t.g->party.ChargeGauge[kMember] = 120; }, kMember, 80, 1},
@@ -288,10 +284,10 @@ TEST_F(UsabilityTest, CanUseWithCommand) {
       {"66 takes type 4", [](T& t) { t.items().Type(kItem) = 4; }, 66, 1},
       {"67 takes ones digit 1", [](T& t) { t.items().EquipFlags(kItem) = 21; }, 67, 1},
       {"67 refuses ones digit 2", [](T& t) { t.items().EquipFlags(kItem) = 12; }, 67, 0},
-      {"91 with 3 in stock", [](T& t) { t.items().EquipFlags(kItem) = 10, t.g->inventory.Inventory.Count(kItem) = 3; },
-       91, 0},
-      {"91 with 4 in stock", [](T& t) { t.items().EquipFlags(kItem) = 10, t.g->inventory.Inventory.Count(kItem) = 4; },
-       91, 1},
+      {"91 with 3 in stock",
+       [](T& t) { t.items().EquipFlags(kItem) = 10, t.g->inventory.Inventory.Count(kItem) = 3; }, 91, 0},
+      {"91 with 4 in stock",
+       [](T& t) { t.items().EquipFlags(kItem) = 10, t.g->inventory.Inventory.Count(kItem) = 4; }, 91, 1},
       {"91 with tens digit 2 needs ability 770",
        [](T& t) { t.items().EquipFlags(kItem) = 20, t.g->inventory.Inventory.Count(kItem) = 4; }, 91, 0},
       {"91 with tens digit 2 and ability 770",

@@ -126,6 +126,8 @@ struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   QRZT_COLUMN(int16_t, SavedLeftHand, 35)
   QRZT_COLUMN(int16_t, SwappedRight, 36)    // the item ids the swap put in the hands
   QRZT_COLUMN(int16_t, SwappedLeft, 37)
+  // Columns of special resolution.
+  QRZT_COLUMN(int16_t, ReviveBlock, 21)  // above 0: revival-type actions do not land
 };
 
 // Per target of the running action.
@@ -174,6 +176,16 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, HeldX, 59)            // where a held fighter goes back to
   QRZT_SLOT(int32_t, HeldY, 60)
   QRZT_SLOT(int32_t, DrawnAction, 76)      // 1 while the running action was drawn onto another
+  // Slots of target choice, usability, special resolution and status rolls.
+  QRZT_SLOT(int32_t, NoEscape, 39)            // 1: the escape actions are unusable
+  QRZT_SLOT(int32_t, StrictUse, 42)           // 1 only while CanUseActionStrict runs
+  QRZT_SLOT(int32_t, MoneyCost, 44)           // gold cost of the money attack, 0 until computed
+  QRZT_SLOT(int32_t, RecordedLevel, 49)       // a level an attack animation recorded
+  QRZT_SLOT(int32_t, SpreadOrigin, 54)        // the one target a side-wide action was aimed at
+  QRZT_SLOT(int32_t, CommandsBlocked, 57)     // above 0: ability categories 2 and 3 are blocked
+  QRZT_SLOT(int32_t, MpExemptSlot, 62)        // fighter slot + 10 exempt from the MP test
+  QRZT_SLOT(int32_t, SecondStep, 69)          // phase counter of the boss phases
+  QRZT_SLOT(int32_t, CalledMonsterTimer, 70)
 };
 
 // The action being performed.

@@ -406,6 +406,26 @@ void FillLevels(Database& db) {
   for (size_t c = 0; c < 480; ++c) db.ChipBattleBackground[c] = I16(static_cast<int>(c / 30 % 8));
 }
 
+// Tools 1..3 are used from the field menu as well: their actions are the
+// field effects HP + 100 (501), MP + 40 (504) and raising a fallen member
+// (516), each aimed at one member.
+void FillFieldItems(Database& db) {
+  struct FieldItem {
+    int item, action;
+    const char* name;
+  };
+  static constexpr FieldItem kFieldItems[] = {{1, 501, "やくそう"}, {2, 504, "まほうのみず"}, {3, 516, "いのちのは"}};
+  for (const FieldItem& f : kFieldItems) {
+    db.ItemTable.Type(f.item) = 1;
+    db.ItemTable.Action(f.item) = f.action;
+    db.ActionTexts.Name(f.action) = f.name;
+    db.ActionTexts.DisplayName(f.action) = f.name;
+    db.ActionTexts.Help(f.action) = HelpOf(f.name);
+    db.ActionTable.Class(f.action) = 3;
+    db.ActionTable.Target(f.action) = 7;
+  }
+}
+
 void FillRecipesKeyItemsPlaces(Database& db) {
   for (int r = 1; r < 100; ++r) {
     const std::string name = Named("りょうり", r);
@@ -452,6 +472,7 @@ void FillSampleDatabase(Database& db) {
   db.StartValues.WorldReturnY = 50;
   db.StartValues.WorldReturnMap = 107;
   FillRecipesKeyItemsPlaces(db);
+  FillFieldItems(db);
 }
 
 void WriteDatabase(const fs::path& out) {

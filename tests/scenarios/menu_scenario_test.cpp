@@ -40,7 +40,8 @@ TEST(MenuScenario, EveryScreenOfTheMenuFromJobsToTheSave) {
   s.Tap("Down").Tap("X").Tap("X").Shot("menu-magic").Tap("X").Shot("menu-magic-white").Tap("X");
   s.Tap("Down").Shot("menu-magic-target").Tap("X").Tap("Z").Tap("Z").Tap("Z");
   // Member 0's best equipment.
-  s.Tap("Down").Tap("X").Tap("X").Tap("Right").Tap("X").Shot("menu-equipment").Tap("Z");
+  s.Tap("Down").Tap("X").Tap("X").Tap("X").Tap("X").Shot("menu-equipment-list").Tap("Z").Tap("Z");
+  s.Tap("Right").Tap("X").Shot("menu-equipment").Tap("Z");
   // The status page, then battle speed 5 and the wait mode.
   s.Tap("Down").Tap("X").Tap("X").Shot("menu-status").Tap("Z");
   s.Repeat("Down", 2).Tap("X").Tap("Right").Tap("Down").Tap("Right").Shot("menu-config").Tap("Z");

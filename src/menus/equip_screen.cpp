@@ -194,6 +194,7 @@ void CommandInput(Game& g, int16_t& member) {
     Moved(g);
     command = command >= 3 ? 0 : command + 1;
   } else if (SwitchMember(g, member)) {
+    // Q or W: the screen shows the other member from the next frame.
   } else if (Pressed(g, 'Z')) {
     Locked(g, SoundDone);
     ms.MenuState = MenuMain;
@@ -230,6 +231,7 @@ void SlotInput(Game& g, int16_t& member) {
     Moved(g);
     slot = kAcross[s];
   } else if (SwitchMember(g, member)) {
+    // Q or W: the screen shows the other member from the next frame.
   } else if (Pressed(g, 'S') || (ms.CursorState[2] == CommandRemove && Pressed(g, 'X'))) {
     Locked(g, SoundRemove);
     TakeOff(g, member, slot);

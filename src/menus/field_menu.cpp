@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "battle/display/party_sprite.h"
 #include "battle/display/party_pictures.h"
 #include "frame/display.h"
 #include "frame/game.h"

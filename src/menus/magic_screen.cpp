@@ -401,7 +401,7 @@ void DrawRecipeHelp(Game& g) {
 }
 
 // The help and the scroll marks of the entries, after the key.
-void DrawEntryHelp(Game& g, int16_t member, int32_t c) {
+void DrawEntryHelp(Game& g, int32_t c) {
   const MenusState& ms = g.menus;
   const int32_t t = ms.CursorState[3];
   const int32_t m = g.lists.MenuListCount;
@@ -418,7 +418,7 @@ void DrawEntryHelp(Game& g, int16_t member, int32_t c) {
     if (!g.db.ActionTexts.NameOr0(e).empty()) {
       DrawTextShadowed(g, 126, 17, "しょうひＭＰ", kTextConfigured);
       DrawTextShadowed(g, 240, 17, Str(FieldMpCost(g, e)), kTextConfigured);
-      DrawCommandHelpLines(g, g.db.ActionTexts.HelpOr0(e), member);
+      DrawHelpLines(g, g.db.ActionTexts.HelpOr0(e));
     }
   }
   if (c == 8 || c == 14 || c == 16 || c == 15) {
@@ -449,7 +449,7 @@ void MagicScreen(Game& g, int16_t& member) {
   BuildMenuList(g, member, ListMagicCategories);
   const int32_t now = CategoryAt(g, ms.CursorState[2]);
   BuildMenuList(g, member, now + 12);
-  DrawEntryHelp(g, member, now);
+  DrawEntryHelp(g, now);
 }
 
 }  // namespace qrzt

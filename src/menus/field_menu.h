@@ -7,13 +7,41 @@ namespace qrzt {
 
 struct Game;
 
-// One frame of the field menu in its current MenuState (0 the main menu,
-// 20 the renaming service, 25 the colosseum's fighter choice); the menu sets
-// GameMode when it closes.
+// The menu states the frame loop and the other screens set.
+enum MenuStateValue : int16_t {
+  MenuMemberChoice = -1,
+  MenuMain = 0,
+  MenuJobs = 1,
+  MenuAbilities = 2,
+  MenuItems = 3,
+  MenuMagic = 4,
+  MenuEquipment = 5,
+  MenuStatus = 6,
+  MenuLibrary = 7,
+  MenuSave = 8,
+  MenuFormation = 9,
+  MenuFieldTarget = 10,
+  MenuConfig = 11,
+  MenuRenaming = 20,
+  MenuItemDetail = 21,
+  MenuLibraryItemDetail = 22,
+  MenuColosseum = 25,
+  MenuSaveConfirm = 99,
+};
+
+// The frame loop's handler of the menu modes: one frame of MenuFrame for
+// MenuMember, which takes the member the screen hands back.
 void StatusCommand(Game& g);
-// The main field menu of the live game (party panel, play time, gold); with
-// SaveConfirmOpen 1 its command windows are left out.
-void MainMenuScreen(Game& g, int16_t mode);
+// One frame of the field menu in its current MenuState: the cleared screen,
+// the state's screen, the key flush. Returns the member the screen leaves.
+int16_t MenuFrame(Game& g, int16_t member);
+
+// The main field menu (party panel, commands, play time, gold) and its
+// member choice, formation, field target choice, renaming and colosseum
+// states; the save screen draws it behind its windows (with SaveConfirmOpen
+// 1 its command column is left out). Returns the member.
+int16_t MainMenuScreen(Game& g, int16_t member);
+
 // One frame of the shop or inn of ShopTable row shop_row.
 void ShopScreen(Game& g, int32_t& shop_row);
 

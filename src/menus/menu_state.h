@@ -15,6 +15,28 @@ struct MenusState {
   std::array<int16_t, 5> FieldUseRequest{};
   std::string NameEntryOriginal;
   std::string NameEntryText;
+
+  // The member (0..3) the menu screens work on; the battle rules read it too.
+  int16_t MenuMember = 0;
+  // Which part of a screen holds the input (ability and magic screens: 0 the
+  // left column, 1 the list; equipment: 0 commands, 1 slots, 2 items;
+  // formation: the first member chosen, 4 none; item screen: the marked
+  // slot, -1 none; shops: the first line of the sell list).
+  int16_t ListCursor = 0;
+  int16_t ListScroll = 0;      // first visible list row
+  int16_t ItemCursorArea = 0;  // item screen: 1 while the list holds the input
+  int16_t JobBeforeChange = 0;  // the job screen's member's job on entry; 0 unset
+  // The shopkeeper's notice and the frames it still shows; kept between
+  // frames and visits.
+  int16_t ShopNoticeTimer = 0;
+  std::string ShopNotice;
+  // The party's characters and jobs (member m at 2m, 2m + 1) whose battle
+  // sprites the job screen loaded last; -1 before the first load.
+  std::array<int32_t, 8> SpritesLoadedFor{-1, -1, -1, -1, -1, -1, -1, -1};
 };
+
+// BattleVars slot that serves the field menu as the party-edited flag (1
+// after a job change, 2 after an ability change) while the menu runs.
+constexpr int kBattleVarPartyEdited = 17;
 
 }  // namespace qrzt

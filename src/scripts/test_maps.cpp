@@ -1,5 +1,5 @@
 // The development test maps: map 1 with a way out along its bottom row, a
-// speaker shown while flag 0 is set and two walkers; a door on world sector
+// speaker shown while flag 0 is set, two walkers, two shops, an inn and a save point; a door on world sector
 // 105 into map 301; and map 301, whose whole border leads back.
 #include "scripts/script_writer.h"
 
@@ -16,6 +16,17 @@ void TestMap1(ScriptWriter& w) {
   w.Last(OpMessage, "出口は下です。");
   w.Event(3).At(10, 8).Sprite(7).Trigger(WalkerTrigger(0, 1)).Script(2);
   w.PlaceWalker(12, 9, 7, 6, 1);
+  // A weapon shop, an item shop and an inn along row 4, talked to from below.
+  w.Event(4).At(14, 4).Sprite(5).Trigger(TriggerExamine).Commands();
+  w.Add(OpMessage, "ぶきや　です。");
+  w.OpenShop("000", 1, {101, 102, 103, 120, 130, 701});
+  w.Event(5).At(16, 4).Sprite(5).Trigger(TriggerExamine).Commands();
+  w.Add(OpMessage, "どうぐや　です。");
+  w.OpenShop("001", 3, {1, 2, 3});
+  w.Event(6).At(18, 4).Sprite(5).Trigger(TriggerExamine).Commands();
+  w.Add(OpMessage, "やどや　です。");
+  w.OpenShop("002", 0, {50});
+  w.SavePoint(7).At(12, 5);
 }
 
 void TestMap105(ScriptWriter& w) { w.Exit(1, "0301 037 030 3 1").Trigger(TriggerExamine).At(88, 18); }

@@ -1,12 +1,14 @@
-// The menu modes through the frame loop. The menus are not built yet: each
-// of their modes hands the game back to the field as the screen's cancel
-// key would leave it, so that no key strands the player.
+// The menu modes through the frame loop: the menu key opens the field
+// menu and Z closes it; the renaming service, the colosseum's fighter
+// choice and a shop close with Z and give the field its music back; the
+// screens not built yet hand the game back to the field.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "frame/frame_loop.h"
 #include "frame/game.h"
+#include "menus/field_menu.h"
 #include "support/started_game.h"
 
 namespace qrzt {
@@ -24,9 +26,18 @@ class MenuModesTest : public ::testing::Test {
     g.play.MapY = 5;
     g.field.MapLoaded = 0;
     g.party.PartyRecord.Character(0) = 3;
+    g.party.PartyRecord.Level(0) = 1;
     g.party.PartyRecord.Hp(0) = 30;
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(RunFrame(g));
     ASSERT_EQ(g.frame.GameMode, ModeField);
+  }
+  // Holds the key for one frame, after the key lock has run out.
+  void Tap(int vk) {
+    Game& g = *game_;
+    for (int n = 0; n < 40 && g.frame.KeyWait != 0; ++n) ASSERT_TRUE(RunFrame(g));
+    g.host.keys.Press(vk);
+    ASSERT_TRUE(RunFrame(g));
+    g.host.keys.Release(vk);
   }
   // Runs frames until the field is back; returns how many it took (0 when
   // it was not back within 10).
@@ -41,46 +52,56 @@ class MenuModesTest : public ::testing::Test {
   std::unique_ptr<Game> game_;
 };
 
-TEST_F(MenuModesTest, TheMenuKeyInTheFieldComesBackToTheField) {
+TEST_F(MenuModesTest, TheMenuKeyOpensTheMenuOnItsItemsAndZCloses) {
   Game& g = *game_;
-  // The field flushes earlier presses: S is held during the frame.
-  g.host.keys.Press('S');
-  ASSERT_TRUE(RunFrame(g));
+  Tap('S');
   EXPECT_EQ(g.frame.GameMode, ModeMenu);
-  g.host.keys.Release('S');
-  ASSERT_TRUE(RunFrame(g));
+  EXPECT_EQ(g.menus.CursorState[0], 2);
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(RunFrame(g));
+  EXPECT_EQ(g.frame.GameMode, ModeMenu);
+  EXPECT_EQ(g.menus.MenuState, MenuMain);
+  Tap('Z');
   EXPECT_EQ(g.frame.GameMode, ModeField);
+  EXPECT_EQ(g.menus.CursorState[0], -2);
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(RunFrame(g));
   EXPECT_EQ(g.frame.GameMode, ModeField);
 }
 
-TEST_F(MenuModesTest, EveryMenuModeReturnsToTheFieldWithTheRightMusic) {
+TEST_F(MenuModesTest, EveryMenuModeClosesToTheFieldWithTheRightMusic) {
   Game& g = *game_;
   constexpr int16_t kFieldTrack = 12;
   constexpr int16_t kKeptTrack = 40;  // what the renaming service kept last
   struct Case {
     int16_t mode;
-    int frames;
+    bool cancel;  // Z closes it; otherwise it closes by itself
     int16_t music;  // the track asked for once back in the field
   };
   const Case cases[] = {
-      {ModeMenu, 1, kFieldTrack},
-      {ModeShop, 1, kFieldTrack},
-      // Through the end of name entry, which plays the kept field track again.
-      {ModeRenameMenu, 2, kFieldTrack},
-      {ModeColosseumMenu, 1, kFieldTrack},
-      {ModeColosseumRank, 1, kFieldTrack},
-      // The name entry ends at once and restores what the service kept.
-      {ModeNameEntryStart, 3, kKeptTrack},
+      {ModeShop, true, kFieldTrack},
+      // The renaming service keeps the field's track and the end of name
+      // entry plays it again.
+      {ModeRenameMenu, true, kFieldTrack},
+      {ModeColosseumMenu, true, kFieldTrack},
+      // Not built yet: the rank selection, and the name entry, which ends at
+      // once and restores what the service kept.
+      {ModeColosseumRank, false, kFieldTrack},
+      {ModeNameEntryStart, false, kKeptTrack},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     g.frame.MusicRequest = kFieldTrack;
     g.frame.SavedMusic = kKeptTrack;
+    g.frame.KeyWait = 0;
     g.frame.GameMode = c.mode;
-    EXPECT_EQ(FramesToTheField(), c.frames);
+    g.menus.CursorState.fill(0);
+    if (c.cancel) {
+      ASSERT_TRUE(RunFrame(g));
+      EXPECT_EQ(g.frame.GameMode, c.mode);
+      Tap('Z');
+    }
+    EXPECT_GT(FramesToTheField(), 0);
     EXPECT_EQ(g.frame.MusicRequest, c.music);
-    EXPECT_EQ(g.menus.MenuState, 0);
+    EXPECT_EQ(g.menus.MenuState, MenuMain);
   }
 }
 

@@ -125,7 +125,9 @@ std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
       }
     } else if (commands.ScriptCode(i) == OpOpenShop) {
       const int32_t row = ArgField(text, 1, 3);
-      if (row < 0 || row >= ShopTableT::Rows || g.events.ShopTable.ShopKind(row) == 0) {
+      // Kind 0 is an inn, whose first column holds the price of a night.
+      if (row < 0 || row >= ShopTableT::Rows ||
+          (g.events.ShopTable.ShopKind(row) == 0 && g.events.ShopTable.ShopGoods(row, 0) == 0)) {
         faults.push_back(CommandName(g, i) + ": shop row " + std::to_string(row) + " has no kind");
       }
     }

@@ -198,6 +198,8 @@ void FillEnemies(Database& db) {
 // 1500..1599 ingredients, 1600..1699 raw materials, 1700..1799 pieces that
 // count toward 1800..1899, the rest treasures. A new game wears 101, 551 and
 // 401; the development party also wears 429 on the head and 848 on the body.
+// Equipment has the equipment types of the game: weapons 11..28, shields
+// 35, head gear 41..46, body armour 51..56, accessories 61..66.
 enum class ItemGroup { Tool, Weapon, Body, Head, Shield, Accessory, SpellBook, AbilityBook, Goods, Ingredient, Raw, Piece, Treasure };
 
 ItemGroup GroupOf(int i) {
@@ -235,7 +237,7 @@ void FillItems(Database& db) {
         name = Named("ぶき", i);
         const int cls = 1 + ((i - 100) / 11) % 28;
         t.Kind(i) = 2;
-        t.Type(i) = cls;
+        t.Type(i) = 11 + (cls - 1) % 18;  // the weapon types 11..28
         t.EquipType(i) = cls;
         t.Attack(i) = 5 + (i - 100) / 2;
         t.Price(i) = 100 + 20 * (i - 100);
@@ -248,6 +250,7 @@ void FillItems(Database& db) {
       case ItemGroup::Body:
         name = Named("よろい", i);
         t.Kind(i) = 5;
+        t.Type(i) = 51 + i % 6;
         t.EquipType(i) = 33 + i % 4;
         t.Defence(i) = 4 + step / 2;
         t.MagicDefence(i) = 1 + step / 5;
@@ -257,6 +260,7 @@ void FillItems(Database& db) {
       case ItemGroup::Head:
         name = Named("かぶと", i);
         t.Kind(i) = 4;
+        t.Type(i) = 41 + i % 6;
         t.EquipType(i) = 30 + i % 3;
         t.Defence(i) = 2 + step / 4;
         t.MagicDefence(i) = 1 + step / 4;
@@ -265,6 +269,7 @@ void FillItems(Database& db) {
       case ItemGroup::Shield:
         name = Named("たて", i);
         t.Kind(i) = 3;
+        t.Type(i) = 35;
         t.EquipType(i) = 29;
         t.Defence(i) = 2 + step / 4;
         t.Evade(i) = 5 + step / 5;
@@ -274,6 +279,7 @@ void FillItems(Database& db) {
       case ItemGroup::Accessory:
         name = Named("アクセサリ", i);
         t.Kind(i) = 6;
+        t.Type(i) = 61 + i % 6;
         t.EquipType(i) = 40 + i % 6;
         t.GrantedAbility(i) = i % 2 ? 600 + step : 0;
         t.Strength(i) = i % 5 == 0 ? 5 : 0;
@@ -406,6 +412,26 @@ void FillLevels(Database& db) {
   for (size_t c = 0; c < 480; ++c) db.ChipBattleBackground[c] = I16(static_cast<int>(c / 30 % 8));
 }
 
+// Tools 1..3 are used from the field menu as well: their actions are the
+// field effects HP + 100 (501), MP + 40 (504) and raising a fallen member
+// (516), each aimed at one member.
+void FillFieldItems(Database& db) {
+  struct FieldItem {
+    int item, action;
+    const char* name;
+  };
+  static constexpr FieldItem kFieldItems[] = {{1, 501, "やくそう"}, {2, 504, "まほうのみず"}, {3, 516, "いのちのは"}};
+  for (const FieldItem& f : kFieldItems) {
+    db.ItemTable.Type(f.item) = 1;
+    db.ItemTable.Action(f.item) = f.action;
+    db.ActionTexts.Name(f.action) = f.name;
+    db.ActionTexts.DisplayName(f.action) = f.name;
+    db.ActionTexts.Help(f.action) = HelpOf(f.name);
+    db.ActionTable.Class(f.action) = 3;
+    db.ActionTable.Target(f.action) = 7;
+  }
+}
+
 void FillRecipesKeyItemsPlaces(Database& db) {
   for (int r = 1; r < 100; ++r) {
     const std::string name = Named("りょうり", r);
@@ -452,6 +478,7 @@ void FillSampleDatabase(Database& db) {
   db.StartValues.WorldReturnY = 50;
   db.StartValues.WorldReturnMap = 107;
   FillRecipesKeyItemsPlaces(db);
+  FillFieldItems(db);
 }
 
 void WriteDatabase(const fs::path& out) {

@@ -1,0 +1,175 @@
+#include "menus/menu_common.h"
+
+#include "events/script_text.h"
+#include "frame/basic_math.h"
+#include "frame/display.h"
+#include "frame/game.h"
+#include "party/fighter_stats.h"
+#include "party/job_rules.h"
+#include "party/member_stats.h"
+#include "ui/window_draw.h"
+
+namespace qrzt {
+
+namespace {
+
+constexpr int kHelpLineChars = 16;
+constexpr int32_t kAbilityBareHands = 405;
+constexpr int32_t kJobBareHands = 7;
+
+}  // namespace
+
+int32_t& PartyEdited(Game& g) { return g.battle.BattleVars[kBattleVarPartyEdited]; }
+
+void LockCursor(Game& g) { g.frame.KeyWait = Wrap16(-g.settings.KeyRepeatFrames); }
+
+platform::RgbColor MenuWindowColour(const Game& g) {
+  const auto& cfg = g.settings.ConfigValues;
+  return ConfiguredColor(cfg[CfgWindowRed], cfg[CfgWindowGreen], cfg[CfgWindowBlue]);
+}
+
+void MenuPanel(Game& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  MenuPanel(g, x1, y1, x2, y2, MenuWindowColour(g));
+}
+
+void MenuPanel(Game& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2, platform::RgbColor fill) {
+  if (!g.display.BackBuffer) return;
+  platform::Surface& s = *g.display.BackBuffer;
+  s.fore_color = platform::Rgb(112, 112, 112);
+  s.fill_color = fill;
+  platform::DrawBox(s, x1, y1, x2, y2);
+  s.fore_color = platform::Rgb(255, 255, 255);
+}
+
+void ForeWhite(Game& g) {
+  if (g.display.BackBuffer) g.display.BackBuffer->fore_color = platform::Rgb(255, 255, 255);
+}
+
+void DrawCursorHand(Game& g, int32_t x, int32_t y) {
+  BltStretch(g.display.BackBuffer, x, y, 16, 16, g.display.SystemSheet, 56, 246, 16, 16, 1);
+}
+
+void DrawScrollArrow(Game& g, int32_t x, int32_t y, bool up) {
+  if (!g.display.BackBuffer) return;
+  platform::Surface& s = *g.display.BackBuffer;
+  const int phase = g.frame.FrameCycle % 4;
+  const int grey = phase == 0 ? 255 : phase == 2 ? 150 : 200;
+  s.fore_color = platform::Rgb(grey, grey, grey);
+  platform::DrawText(s, x, y, up ? "▲" : "▼");
+  s.fore_color = platform::Rgb(255, 255, 255);
+}
+
+void UseListFont(Game& g) {
+  if (g.display.BackBuffer) g.display.BackBuffer->font = g.display.FormFont.get();
+}
+
+void UseHelpFont(Game& g) {
+  if (g.display.BackBuffer) g.display.BackBuffer->font = g.display.PictureFont.get();
+}
+
+void DrawHelpLines(Game& g, std::string_view text, int32_t x, int32_t y1, int32_t y2) {
+  UseHelpFont(g);
+  DrawTextShadowed(g, x, y1, CharMid(text, 1, kHelpLineChars), kTextConfigured);
+  const std::string_view rest = CharRest(text, kHelpLineChars + 1);
+  if (!rest.empty()) DrawTextShadowed(g, x, y2, rest, kTextConfigured);
+  UseListFont(g);
+}
+
+void DrawCommandHelpLines(Game& g, std::string text, int32_t member, int32_t x, int32_t y1, int32_t y2) {
+  UseHelpFont(g);
+  std::string first(CharMid(text, 1, kHelpLineChars));
+  std::string rest(CharRest(text, kHelpLineChars + 1));
+  DrawCommandText(g, x, y1, first, kTextConfigured, member);
+  if (!rest.empty()) DrawCommandText(g, x, y2, rest, kTextConfigured, member);
+  UseListFont(g);
+}
+
+void DrawRightAligned(Game& g, int32_t end, int32_t y, int32_t per_char, std::string_view text, int32_t colour) {
+  DrawTextShadowed(g, end - per_char * static_cast<int32_t>(CharCount(text)), y, text, colour);
+}
+
+void DrawNumberEndingAt(Game& g, int32_t end, int32_t y, int32_t per_char, int64_t n, int32_t colour) {
+  DrawRightAligned(g, end, y, per_char, Str(n), colour);
+}
+
+std::string WideText(std::string_view text) {
+  static const char* const kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  std::string out;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      out += kDigits[c - '0'];
+    } else if (c == ':') {
+      out += "：";
+    } else if (c == ' ') {
+      out += "　";
+    } else if (c == '-') {
+      out += "－";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string JobLevelText(const Game& g, int32_t member, int32_t job) {
+  const int32_t level = g.party.JobLevels.Get(member, job);
+  if (level == 8) return "ＭＡＳＴＥＲ！";
+  const int32_t needed = g.db.JobTable.Get(job, 2 * level - 1);  // the points of job level `level`
+  return "J-LV " + Str(level) + "  " + Str(g.party.JobPoints.Get(member, job)) + "/" + Str(needed);
+}
+
+void DrawMemberLine(Game& g, int32_t member, int32_t x, int32_t y) {
+  const PartyState& p = g.party;
+  DrawTextShadowed(g, x, y, p.PartyNames(member, 0) + "  LEVEL" + Str(p.PartyRecord.Level(member)), kTextConfigured);
+}
+
+void DrawJobLine(Game& g, int32_t member, int32_t x, int32_t y) {
+  const int32_t job = g.party.PartyRecord.Job(member);
+  DrawTextShadowed(g, x, y, g.db.JobTexts.NameOr0(job) + "  " + JobLevelText(g, member, job), kTextConfigured);
+}
+
+void DrawHpMpLine(Game& g, int32_t member, bool mp, int32_t label_x, int32_t y, int32_t value_end,
+                  int32_t max_end) {
+  const PartyRecordTable& r = g.party.PartyRecord;
+  const int32_t value = mp ? r.Mp(member) : r.Hp(member);
+  const int32_t max = GetMemberStat(g, member, mp ? StatMaxMp : StatMaxHp);
+  DrawTextShadowed(g, label_x, y, mp ? "ＭＰ" : "ＨＰ", kTextConfigured);
+  const std::string v = Str(value);
+  DrawTextShadowed(g, value_end - 5 * static_cast<int32_t>(v.size()), y, v + " /", kTextConfigured);
+  DrawNumberEndingAt(g, max_end, y, 5, max);
+}
+
+int16_t NeighbourMember(const Game& g, int32_t m, int step) {
+  int32_t k = m;
+  for (int tries = 0; tries < 4; ++tries) {
+    k = (k + step + 4) % 4;
+    if (g.party.PartyRecord.Level(k) != 0) return static_cast<int16_t>(k);
+  }
+  return static_cast<int16_t>(m);
+}
+
+void ReequipMember(Game& g, int32_t member) {
+  if (g.settings.ConfigValues[CfgAutoEquip] == 0) {
+    OptimizeEquipment(g, member);
+    return;
+  }
+  PartyRecordTable& r = g.party.PartyRecord;
+  for (int slot = 0; slot <= 4; ++slot) {
+    GainItem(g, r(member, PartyRecordTable::RightHandColumn + slot));
+    r(member, PartyRecordTable::RightHandColumn + slot) = 0;
+  }
+}
+
+std::string_view BareHandName(const Game& g, int32_t member) {
+  const PartyRecordTable& r = g.party.PartyRecord;
+  const bool bare = HasAbility(g, member, kAbilityBareHands) == 1 || r.Job(member) == kJobBareHands;
+  if (!bare || r.RightHand(member) != 0 || r.LeftHand(member) != 0) return {};
+  const int32_t level = r.Level(member);
+  if (level <= 19) return "すで";
+  if (level <= 44) return "こぶし";
+  if (level <= 69) return "てっけん";
+  if (level <= 89) return "ごうけん";
+  return "としゅくうけん";
+}
+
+}  // namespace qrzt

@@ -1,0 +1,102 @@
+// What every field-menu screen and the shops share: their sounds and key
+// locks, the window colour and panels, the cursor hand, the scroll arrows,
+// help lines, numbers in the run time's Str form, and the member and job
+// lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/surface.h"
+#include "ui/keys.h"
+
+namespace qrzt {
+
+struct Game;
+
+enum MenuSound : int16_t {
+  SoundRemove = 106,   // an ability or a piece of equipment taken off
+  SoundInn = 810,      // a night paid for
+  SoundRefused = 903,
+  SoundCursor = 904,   // cursor moves and accepted confirms
+  SoundCancel = 905,
+  SoundDone = 906,     // leaving a set-up that is valid
+  SoundPaid = 907,     // a purchase or sale
+};
+
+// Text colours of the menus (a colour of 0 is the configured text colour).
+constexpr int32_t kTextConfigured = 0;
+constexpr int32_t kTextWhite = static_cast<int32_t>(platform::Rgb(255, 255, 255));
+constexpr int32_t kTextYellow = static_cast<int32_t>(platform::Rgb(255, 255, 0));
+constexpr int32_t kTextGrey = static_cast<int32_t>(platform::Rgb(200, 200, 200));
+constexpr int32_t kTextDarkGrey = static_cast<int32_t>(platform::Rgb(150, 150, 150));
+
+// The party-edited flag the job and ability screens set (a BattleVars slot
+// while the menu runs).
+int32_t& PartyEdited(Game& g);
+
+// The short lock after a cursor move: KeyWait := -cursor wait.
+void LockCursor(Game& g);
+
+// The window colour the configuration gives the panels.
+platform::RgbColor MenuWindowColour(const Game& g);
+// A screen's background box: fore colour grey 112, fill colour the window
+// colour (or `fill`), then the fore colour white for the texts.
+void MenuPanel(Game& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+void MenuPanel(Game& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2, platform::RgbColor fill);
+// The fore colour white.
+void ForeWhite(Game& g);
+
+// The 16 x 16 hand at (x, y).
+void DrawCursorHand(Game& g, int32_t x, int32_t y);
+// "▲" or "▼" at (x, y) in the pulsing grey of the frame counter, then the
+// fore colour white.
+void DrawScrollArrow(Game& g, int32_t x, int32_t y, bool up);
+
+// A help text in the help lines' font: its first 16 characters at (x, y1),
+// the rest at (x, y2); then the lists' font again.
+void DrawHelpLines(Game& g, std::string_view text, int32_t x = 50, int32_t y1 = 187, int32_t y2 = 204);
+// The same for a command's help (the capture command reads differently
+// while the member holds a monster).
+void DrawCommandHelpLines(Game& g, std::string text, int32_t member, int32_t x = 50, int32_t y1 = 187,
+                          int32_t y2 = 204);
+// The lists' font (the form's) and the help lines' font (the picture area's).
+void UseListFont(Game& g);
+void UseHelpFont(Game& g);
+
+// A text drawn so that it ends at x `end`, `per_char` pixels a character.
+void DrawRightAligned(Game& g, int32_t end, int32_t y, int32_t per_char, std::string_view text,
+                      int32_t colour = kTextConfigured);
+// The number in the run time's Str form (a leading blank unless negative),
+// right-aligned the same way.
+void DrawNumberEndingAt(Game& g, int32_t end, int32_t y, int32_t per_char, int64_t n,
+                        int32_t colour = kTextConfigured);
+// The digits, colon, blank and minus of a text in their full-width forms.
+std::string WideText(std::string_view text);
+
+// The job line of member m under job j: "ＭＡＳＴＥＲ！" at job level 8,
+// else "J-LV", the level, the job points and the points the level needs.
+std::string JobLevelText(const Game& g, int32_t member, int32_t job);
+// The member's name, "  LEVEL" and the level, at (x, y).
+void DrawMemberLine(Game& g, int32_t member, int32_t x, int32_t y);
+// The current job's name, two blanks and its job line, at (x, y).
+void DrawJobLine(Game& g, int32_t member, int32_t x, int32_t y);
+// The member's HP or MP line ("ＨＰ" at (label_x, y)): the value and " /"
+// ending at `value_end`, the maximum ending at `max_end`, 5 pixels a character.
+void DrawHpMpLine(Game& g, int32_t member, bool mp, int32_t label_x, int32_t y, int32_t value_end,
+                  int32_t max_end);
+
+// The previous (step -1) or next (step 1) party row with a level above 0,
+// wrapping; m itself when no other row has one.
+int16_t NeighbourMember(const Game& g, int32_t m, int step);
+
+// After an ability or job change: with CfgAutoEquip 0 the member's best
+// equipment is put on, otherwise all five pieces go back into the inventory.
+void ReequipMember(Game& g, int32_t member);
+
+// The bare-hand weapon name by level, for a member that fights bare-handed
+// (ability 405 or job 7) with both hands empty; empty otherwise.
+std::string_view BareHandName(const Game& g, int32_t member);
+
+}  // namespace qrzt

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "frame/state.h"
+
 namespace qrzt {
 
 struct Game;
@@ -21,7 +23,6 @@ enum ShopKindValue : int16_t {
   ShopKindSynthesis = 8,
 };
 
-constexpr int32_t kMaxGold = 99999999;
 constexpr int32_t kShopStockLimit = 99;  // owned and worn together
 constexpr int32_t kTypeLinkedWare = 112;
 // A linked ware that names this item stays counted under it while bought.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/display/party_sprite.h"
+#include "battle/rules/targets/usability.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/music.h"
@@ -31,19 +32,10 @@ using platform::VkRight;
 using platform::VkUp;
 
 constexpr int32_t kFirstCastable = 1, kLastCastable = 3;  // white, black and time magic
-constexpr int32_t kActionCostByPlayTime = 274;
 constexpr int kMaxCategoryRows = 16;
 
 int16_t EntryAt(const Game& g, int32_t at) {
   return at >= 0 && at < kMenuListSize ? g.lists.MenuList[static_cast<size_t>(at)] : int16_t{0};
-}
-
-// What an action costs in the field: its MP cost, or for the action priced
-// by play time two per whole hour played (at least 1).
-int32_t FieldMpCost(const Game& g, int32_t action) {
-  if (action != kActionCostByPlayTime) return g.db.ActionTable.MpCostOr0(action);
-  const int32_t cost = 2 * (g.play.PlayRecord[2] / 3600);
-  return cost == 0 ? 1 : cost;
 }
 
 bool TwoColumns(int32_t c) { return c == 14 || c == 15 || c == 16 || c == 21 || c == 22; }
@@ -417,7 +409,7 @@ void DrawEntryHelp(Game& g, int32_t c) {
     const int16_t e = EntryAt(g, 3 * ms.ListScroll + t);
     if (!g.db.ActionTexts.NameOr0(e).empty()) {
       DrawTextShadowed(g, 126, 17, "しょうひＭＰ", kTextConfigured);
-      DrawTextShadowed(g, 240, 17, Str(FieldMpCost(g, e)), kTextConfigured);
+      DrawTextShadowed(g, 240, 17, Str(ActionMpCost(g, g.menus.MenuMember, e)), kTextConfigured);
       DrawHelpLines(g, g.db.ActionTexts.HelpOr0(e));
     }
   }

@@ -118,35 +118,8 @@ void Locked(Game& g, int16_t sound) {
 void ListInput(Game& g, int32_t& slot_value) {
   MenusState& ms = g.menus;
   int32_t& row = ms.CursorState[3];
-  const bool left = Pressed(g, VkLeft);
-  const bool up_s = AllPressed(g, {VkUp, 'S'});
-  if (left || up_s) {
-    Locked(g, SoundCursor);
-    ms.ListScroll = static_cast<int16_t>(ms.ListScroll - kRows < 0 ? 0 : ms.ListScroll - kRows);
-    return;
-  }
-  const bool right = Pressed(g, VkRight);
-  const bool down_s = AllPressed(g, {VkDown, 'S'});
-  if (right || down_s) {
-    Locked(g, SoundCursor);
-    int n = 0;
-    while (n < kRows && EntryAt(g, ms.ListScroll + kRows + n) > 0) ++n;
-    ms.ListScroll = static_cast<int16_t>(ms.ListScroll + n);
-  } else if (Pressed(g, VkUp)) {
-    Moved(g);
-    if (row > 0) {
-      row -= 1;
-    } else if (ms.ListScroll > 0) {
-      ms.ListScroll -= 1;
-    }
-  } else if (Pressed(g, VkDown)) {
-    Moved(g);
-    if (row == kRows - 1) {
-      if (EntryAt(g, ms.ListScroll + kRows) > 0) ms.ListScroll += 1;
-    } else if (EntryAt(g, ms.ListScroll + row + 1) > 0) {
-      row += 1;
-    }
-  } else if (Pressed(g, 'Z')) {
+  if (ScrollListKeys(g, row, kRows, EntryAt, KeyWaitMultiplier::Configured)) return;
+  if (Pressed(g, 'Z')) {
     Locked(g, SoundCursor);
     ms.ListCursor = 0;
   } else if (Pressed(g, 'X')) {

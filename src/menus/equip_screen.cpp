@@ -250,35 +250,8 @@ void SlotInput(Game& g, int16_t& member) {
 void ItemInput(Game& g, int16_t member) {
   MenusState& ms = g.menus;
   int32_t& row = ms.CursorState[4];
-  const bool left = Pressed(g, VkLeft);
-  const bool up_s = AllPressed(g, {VkUp, 'S'});
-  if (left || up_s) {
-    Locked(g, SoundCursor);
-    ms.ListScroll = static_cast<int16_t>(ms.ListScroll - kRows < 0 ? 0 : ms.ListScroll - kRows);
-    return;
-  }
-  const bool right = Pressed(g, VkRight);
-  const bool down_s = AllPressed(g, {VkDown, 'S'});
-  if (right || down_s) {
-    Locked(g, SoundCursor);
-    int n = 0;
-    while (n < kRows && EntryAt(g, ms.ListScroll + kRows + n) > 0) ++n;
-    ms.ListScroll = static_cast<int16_t>(ms.ListScroll + n);
-  } else if (Pressed(g, VkUp)) {
-    Moved(g);
-    if (row > 0) {
-      row -= 1;
-    } else if (ms.ListScroll > 0) {
-      ms.ListScroll -= 1;
-    }
-  } else if (Pressed(g, VkDown)) {
-    Moved(g);
-    if (row == kRows - 1) {
-      if (EntryAt(g, ms.ListScroll + kRows) > 0) ms.ListScroll += 1;
-    } else if (EntryAt(g, ms.ListScroll + row + 1) > 0) {
-      row += 1;
-    }
-  } else if (Pressed(g, 'Z')) {
+  if (ScrollListKeys(g, row, kRows, EntryAt, KeyWaitMultiplier::Startup)) return;
+  if (Pressed(g, 'Z')) {
     Locked(g, SoundCancel);
     ms.ListCursor = ModeSlots;
     ms.ListScroll = 0;

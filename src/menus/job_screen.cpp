@@ -133,10 +133,6 @@ void Paged(Game& g) {
   PlaySound(g, SoundCursor);
   LockKeys(g, KeyWaitMultiplier::Startup);
 }
-void Moved(Game& g) {
-  PlaySound(g, SoundCursor);
-  LockCursor(g);
-}
 
 // Another member; the job the screen compares with is the new member's.
 void SwitchMember(Game& g, int16_t& m, int step) {
@@ -148,35 +144,8 @@ void SwitchMember(Game& g, int16_t& m, int step) {
 void Input(Game& g, int16_t& m) {
   MenusState& ms = g.menus;
   int32_t& row = ms.CursorState[2];
-  const bool up_s = AllPressed(g, {VkUp, 'S'});
-  const bool left = Pressed(g, VkLeft);
-  if (up_s || left) {
-    Paged(g);
-    ms.ListScroll = static_cast<int16_t>(ms.ListScroll - kRows < 0 ? 0 : ms.ListScroll - kRows);
-    return;
-  }
-  const bool down_s = AllPressed(g, {VkDown, 'S'});
-  const bool right = Pressed(g, VkRight);
-  if (down_s || right) {
-    Paged(g);
-    int n = 0;
-    while (n < kRows && JobAt(g, ms.ListScroll + kRows + n) > 0) ++n;
-    ms.ListScroll = static_cast<int16_t>(ms.ListScroll + n);
-  } else if (Pressed(g, VkUp)) {
-    Moved(g);
-    if (row > 0) {
-      row -= 1;
-    } else if (ms.ListScroll > 0) {
-      ms.ListScroll -= 1;
-    }
-  } else if (Pressed(g, VkDown)) {
-    Moved(g);
-    if (row == kRows - 1) {
-      if (JobAt(g, ms.ListScroll + kRows) > 0) ms.ListScroll += 1;
-    } else if (JobAt(g, ms.ListScroll + row + 1) > 0) {
-      row += 1;
-    }
-  } else if (PartyEdited(g) == 0 && Pressed(g, 'Q')) {
+  if (ScrollListKeys(g, row, kRows, JobAt, KeyWaitMultiplier::Startup)) return;
+  if (PartyEdited(g) == 0 && Pressed(g, 'Q')) {
     SwitchMember(g, m, -1);
   } else if (PartyEdited(g) == 0 && Pressed(g, 'W')) {
     SwitchMember(g, m, 1);

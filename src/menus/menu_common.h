@@ -39,6 +39,13 @@ int32_t& PartyEdited(Game& g);
 // The short lock after a cursor move: KeyWait := -cursor wait.
 void LockCursor(Game& g);
 
+// The keys of a scrolling list with `rows` visible rows, `at` answering the
+// entry at a list position (0 = none): Left or S+Up pages up, Right or
+// S+Down pages down (the page keys lock with `page_lock`), Up and Down move
+// the hand or scroll by one. True when one of these keys was taken.
+bool ScrollListKeys(Game& g, int32_t& row, int32_t rows, int16_t (*at)(const Game&, int32_t),
+                    KeyWaitMultiplier page_lock);
+
 // The window colour the configuration gives the panels.
 platform::RgbColor MenuWindowColour(const Game& g);
 // A screen's background box: fore colour grey 112, fill colour the window

@@ -2,7 +2,9 @@
 # tests of each folder of tests/ are dealt round-robin (GoogleTest's own
 # sharding over the folder's suites) into shards named after the folder,
 # field.1, field.2, ..., so that the slow tests of a folder spread over its
-# shards. Run as a script after each link of the test program.
+# shards. A failing shard's output names the failing test, and the last test
+# started when a test crashes or hangs. Run as a script after each link of
+# the test program.
 #
 #   TEST_PROGRAM               the test program
 #   OUTPUT                     the CTest file to write
@@ -71,7 +73,7 @@ foreach(folder IN LISTS folders)
     # first by until it has timed them.
     math(EXPR cost "${tests_${folder}} * ${TESTS_PER_SHARD} / ${per_shard} / ${shards}")
     string(APPEND text
-      "add_test([==[${name}]==] [==[${TEST_PROGRAM}]==] [==[--gtest_filter=${filter}]==] --gtest_brief=1)\n"
+      "add_test([==[${name}]==] [==[${TEST_PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
       "set_tests_properties([==[${name}]==] PROPERTIES LABELS [==[${folder}]==] COST ${cost}\n"
       "  ENVIRONMENT [==[${shard_environment}]==])\n")
   endforeach()

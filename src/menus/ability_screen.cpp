@@ -106,24 +106,17 @@ void DrawList(Game& g, int16_t member, Slots& slots, int s) {
   if (EntryAt(g, ms.ListScroll + kRows) > 0) DrawScrollArrow(g, 266, 173, false);
 }
 
-void Moved(Game& g) {
-  PlaySound(g, SoundCursor);
-  LockCursor(g);
-}
-void Locked(Game& g, int16_t sound) {
-  PlaySound(g, sound);
-  LockKeys(g, KeyWaitMultiplier::Configured);
-}
+constexpr KeyWaitMultiplier kLock = KeyWaitMultiplier::Configured;
 
 void ListInput(Game& g, int32_t& slot_value) {
   MenusState& ms = g.menus;
   int32_t& row = ms.CursorState[3];
   if (ScrollListKeys(g, row, kRows, EntryAt, KeyWaitMultiplier::Configured)) return;
   if (Pressed(g, 'Z')) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     ms.ListCursor = 0;
   } else if (Pressed(g, 'X')) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     slot_value = EntryAt(g, ms.ListScroll + row);
     ms.ListCursor = 0;
     PartyEdited(g) = 2;
@@ -131,7 +124,7 @@ void ListInput(Game& g, int32_t& slot_value) {
 }
 
 void SwitchMember(Game& g, int16_t& member, int step) {
-  Locked(g, SoundCursor);
+  Locked(g, SoundCursor, kLock);
   member = NeighbourMember(g, member, step);
   g.menus.CursorState[3] = 0;
   g.menus.ListScroll = 0;
@@ -172,13 +165,13 @@ void SlotInput(Game& g, int16_t& member, Slots& slots) {
   } else if (Pressed(g, VkDown)) {
     move(s >= kSlots - 1 ? 0 : s + 1);
   } else if (Pressed(g, 'S')) {
-    Locked(g, SoundRemove);
+    Locked(g, SoundRemove, kLock);
     if (slots.Value(s) != slots.JobEntry(s)) {
       slots.Value(s) = 0;
       PartyEdited(g) = 2;
     }
   } else if (Pressed(g, 'X')) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     if (!slots.Fixed(s)) ms.ListCursor = 1;
   } else if (PartyEdited(g) == 0 && Pressed(g, 'Q')) {
     SwitchMember(g, member, -1);

@@ -129,10 +129,6 @@ void DrawPage(Game& g, int row) {
   DrawCursorHand(g, 33, 22 * row + page.hand_offset);
 }
 
-void Moved(Game& g) {
-  PlaySound(g, SoundCursor);
-  LockCursor(g);
-}
 
 // Left (-1) or Right (+1) on a row: within the range; only the music row
 // wraps round.

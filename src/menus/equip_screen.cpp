@@ -161,20 +161,13 @@ void DrawHands(Game& g) {
   }
 }
 
-void Moved(Game& g) {
-  PlaySound(g, SoundCursor);
-  LockCursor(g);
-}
-void Locked(Game& g, int16_t sound) {
-  PlaySound(g, sound);
-  LockKeys(g, KeyWaitMultiplier::Startup);
-}
+constexpr KeyWaitMultiplier kLock = KeyWaitMultiplier::Startup;
 
 // Q and W: the previous or next member; true when one was read.
 bool SwitchMember(Game& g, int16_t& member) {
   const int step = Pressed(g, 'Q') ? -1 : Pressed(g, 'W') ? 1 : 0;
   if (step == 0) return false;
-  Locked(g, SoundCursor);
+  Locked(g, SoundCursor, kLock);
   member = NeighbourMember(g, member, step);
   return true;
 }
@@ -196,7 +189,7 @@ void CommandInput(Game& g, int16_t& member) {
   } else if (SwitchMember(g, member)) {
     // Q or W: the screen shows the other member from the next frame.
   } else if (Pressed(g, 'Z')) {
-    Locked(g, SoundDone);
+    Locked(g, SoundDone, kLock);
     ms.MenuState = MenuMain;
     ClampPartyHPMP(g);
   } else if (Pressed(g, 'X')) {
@@ -233,14 +226,14 @@ void SlotInput(Game& g, int16_t& member) {
   } else if (SwitchMember(g, member)) {
     // Q or W: the screen shows the other member from the next frame.
   } else if (Pressed(g, 'S') || (ms.CursorState[2] == CommandRemove && Pressed(g, 'X'))) {
-    Locked(g, SoundRemove);
+    Locked(g, SoundRemove, kLock);
     TakeOff(g, member, slot);
   } else if (Pressed(g, 'Z')) {
-    Locked(g, SoundCancel);
+    Locked(g, SoundCancel, kLock);
     ms.ListCursor = ModeCommands;
     slot = 0;
   } else if (Pressed(g, 'X')) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     BuildMenuList(g, member, slot <= 1 ? ListHandEquipment : slot + 6);
     ms.ListCursor = ModeItems;
     ms.CursorState[4] = 0;
@@ -252,11 +245,11 @@ void ItemInput(Game& g, int16_t member) {
   int32_t& row = ms.CursorState[4];
   if (ScrollListKeys(g, row, kRows, EntryAt, KeyWaitMultiplier::Startup)) return;
   if (Pressed(g, 'Z')) {
-    Locked(g, SoundCancel);
+    Locked(g, SoundCancel, kLock);
     ms.ListCursor = ModeSlots;
     ms.ListScroll = 0;
   } else if (Pressed(g, 'X')) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     const int32_t slot = ms.CursorState[3];
     const int32_t item = UnderCursor(g);
     if (CanEquipInSlot(g, member, item, slot) != 1) return;

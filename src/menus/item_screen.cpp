@@ -101,14 +101,7 @@ void DrawListHands(Game& g) {
   DrawCursorHand(g, 37 + 117 * (pos % 2), 81 + 13 * (pos / 2));
 }
 
-void Moved(Game& g) {
-  PlaySound(g, SoundCursor);
-  LockCursor(g);
-}
-void Locked(Game& g, int16_t sound) {
-  PlaySound(g, sound);
-  LockKeys(g, KeyWaitMultiplier::Startup);
-}
+constexpr KeyWaitMultiplier kLock = KeyWaitMultiplier::Startup;
 
 void CommandInput(Game& g) {
   MenusState& ms = g.menus;
@@ -120,10 +113,10 @@ void CommandInput(Game& g) {
     Moved(g);
     command = command <= 0 ? 2 : command - 1;
   } else if (Pressed(g, 'Z')) {
-    Locked(g, SoundCancel);
+    Locked(g, SoundCancel, kLock);
     ms.MenuState = MenuMain;
   } else if (Pressed(g, 'X')) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     ms.ListCursor = -1;
     if (command == CommandSort) {
       SortInventory(g);
@@ -139,7 +132,7 @@ void CommandInput(Game& g) {
 // input again.
 void ListCancel(Game& g) {
   MenusState& ms = g.menus;
-  Locked(g, SoundCancel);
+  Locked(g, SoundCancel, kLock);
   if (ms.ListCursor < 0) {
     ms.ItemCursorArea = 0;
     ms.CursorState[3] = 0;
@@ -169,10 +162,10 @@ void InventoryInput(Game& g) {
   MenusState& ms = g.menus;
   int32_t& pos = ms.CursorState[3];
   if (AllPressed(g, {VkUp, 'S'})) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     ms.ListScroll = static_cast<int16_t>(ms.ListScroll - kLines < 0 ? 0 : ms.ListScroll - kLines);
   } else if (AllPressed(g, {VkDown, 'S'})) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     ms.ListScroll = static_cast<int16_t>(ms.ListScroll + kLines > kLastScroll ? kLastScroll : ms.ListScroll + kLines);
   } else if (Pressed(g, VkUp)) {
     Moved(g);
@@ -194,7 +187,7 @@ void InventoryInput(Game& g) {
   } else if (Pressed(g, 'Z')) {
     ListCancel(g);
   } else if (Pressed(g, 'X')) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     const int32_t s = 2 * ms.ListScroll + pos;
     if (ms.ListCursor < 0) {
       ms.ListCursor = static_cast<int16_t>(s);

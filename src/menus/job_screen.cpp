@@ -129,10 +129,7 @@ void Leave(Game& g, int16_t m) {
   RefitCommands(g, m);
 }
 
-void Paged(Game& g) {
-  PlaySound(g, SoundCursor);
-  LockKeys(g, KeyWaitMultiplier::Startup);
-}
+void Paged(Game& g) { Locked(g, SoundCursor, KeyWaitMultiplier::Startup); }
 
 // Another member; the job the screen compares with is the new member's.
 void SwitchMember(Game& g, int16_t& m, int step) {

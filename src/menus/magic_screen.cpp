@@ -194,14 +194,7 @@ void DrawMemberLines(Game& g, int16_t member) {
   DrawHpMpLine(g, member, true, 145, 57, 192, 225);
 }
 
-void Moved(Game& g) {
-  PlaySound(g, SoundCursor);
-  LockCursor(g);
-}
-void Locked(Game& g, int16_t sound) {
-  PlaySound(g, sound);
-  LockKeys(g, KeyWaitMultiplier::Configured);
-}
+constexpr KeyWaitMultiplier kLock = KeyWaitMultiplier::Configured;
 
 void CategoryInput(Game& g, int16_t& member) {
   MenusState& ms = g.menus;
@@ -217,21 +210,21 @@ void CategoryInput(Game& g, int16_t& member) {
     row = row >= n ? 0 : row + 1;
     t = 0;
   } else if (Pressed(g, 'Q')) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     member = NeighbourMember(g, member, -1);
     t = 0;
     ms.ListScroll = 0;
   } else if (Pressed(g, 'W')) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     member = NeighbourMember(g, member, 1);
     t = 0;
     ms.ListScroll = 0;
   } else if (Pressed(g, 'X')) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     ms.ListCursor = 1;
     ms.ListScroll = 0;
   } else if (Pressed(g, 'Z')) {
-    Locked(g, SoundCancel);
+    Locked(g, SoundCancel, kLock);
     ms.MenuState = MenuMain;
     t = 0;
   }
@@ -355,17 +348,17 @@ void EntryInput(Game& g, int16_t& member, int32_t c) {
     Moved(g);
     EntryAcross(g, c, false);
   } else if (Pressed(g, 'Q')) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     member = NeighbourMember(g, member, -1);
     ms.CursorState[3] = 0;
     ms.ListScroll = 0;
   } else if (Pressed(g, 'W')) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     NextMemberKeepingCategory(g, member, c);
   } else if (Pressed(g, 'X')) {
     CastEntry(g, member, c);
   } else if (Pressed(g, 'Z')) {
-    Locked(g, SoundCancel);
+    Locked(g, SoundCancel, kLock);
     ms.ListCursor = 0;
   }
 }

@@ -199,14 +199,7 @@ void DrawPanel(Game& g) {
 
 bool Even(const Game& g) { return g.frame.FrameCycle % 2 == 0; }
 
-void Confirmed(Game& g, int16_t sound = SoundCursor) {
-  PlaySound(g, sound);
-  LockKeys(g, KeyWaitMultiplier::Startup);
-}
-void Moved(Game& g) {
-  PlaySound(g, SoundCursor);
-  LockCursor(g);
-}
+void Confirmed(Game& g, int16_t sound = SoundCursor) { Locked(g, sound, KeyWaitMultiplier::Startup); }
 
 // Up and Down over the four member rows, wrapping; true when one was read.
 bool MoveMemberCursor(Game& g) {

@@ -23,40 +23,42 @@ int32_t& PartyEdited(Game& g) { return g.battle.BattleVars[kBattleVarPartyEdited
 
 void LockCursor(Game& g) { g.frame.KeyWait = Wrap16(-g.settings.KeyRepeatFrames); }
 
+void Moved(Game& g) {
+  PlaySound(g, SoundCursor);
+  LockCursor(g);
+}
+
+void Locked(Game& g, int16_t sound, KeyWaitMultiplier lock) {
+  PlaySound(g, sound);
+  LockKeys(g, lock);
+}
+
 bool ScrollListKeys(Game& g, int32_t& row, int32_t rows, int16_t (*at)(const Game&, int32_t),
                     KeyWaitMultiplier page_lock) {
   MenusState& ms = g.menus;
-  const auto paged = [&] {
-    PlaySound(g, SoundCursor);
-    LockKeys(g, page_lock);
-  };
-  const auto moved = [&] {
-    PlaySound(g, SoundCursor);
-    LockCursor(g);
-  };
   const bool left = Pressed(g, platform::VkLeft);
   const bool up_s = AllPressed(g, {platform::VkUp, 'S'});
   if (left || up_s) {
-    paged();
+    Locked(g, SoundCursor, page_lock);
     ms.ListScroll = static_cast<int16_t>(ms.ListScroll - rows < 0 ? 0 : ms.ListScroll - rows);
     return true;
   }
   const bool right = Pressed(g, platform::VkRight);
   const bool down_s = AllPressed(g, {platform::VkDown, 'S'});
   if (right || down_s) {
-    paged();
+    Locked(g, SoundCursor, page_lock);
     int n = 0;
     while (n < rows && at(g, ms.ListScroll + rows + n) > 0) ++n;
     ms.ListScroll = static_cast<int16_t>(ms.ListScroll + n);
   } else if (Pressed(g, platform::VkUp)) {
-    moved();
+    Moved(g);
     if (row > 0) {
       row -= 1;
     } else if (ms.ListScroll > 0) {
       ms.ListScroll -= 1;
     }
   } else if (Pressed(g, platform::VkDown)) {
-    moved();
+    Moved(g);
     if (row == rows - 1) {
       if (at(g, ms.ListScroll + rows) > 0) ms.ListScroll += 1;
     } else if (at(g, ms.ListScroll + row + 1) > 0) {

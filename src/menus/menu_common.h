@@ -39,6 +39,12 @@ int32_t& PartyEdited(Game& g);
 // The short lock after a cursor move: KeyWait := -cursor wait.
 void LockCursor(Game& g);
 
+// The hand moved one step: the cursor sound and the short cursor lock.
+void Moved(Game& g);
+
+// A key that did something: its sound, then the key lock.
+void Locked(Game& g, int16_t sound, KeyWaitMultiplier lock);
+
 // The keys of a scrolling list with `rows` visible rows, `at` answering the
 // entry at a list position (0 = none): Left or S+Up pages up, Right or
 // S+Down pages down (the page keys lock with `page_lock`), Up and Down move

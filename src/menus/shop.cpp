@@ -102,17 +102,10 @@ int32_t QuantityItem(const Game& g, const Shop& shop) {
   return Buying(g) ? shop.Ware(g, at) : SellSlotItem(g, at);
 }
 
-void Locked(Game& g, int16_t sound) {
-  PlaySound(g, sound);
-  LockKeys(g, KeyWaitMultiplier::Configured);
-}
-void Moved(Game& g) {
-  PlaySound(g, SoundCursor);
-  LockCursor(g);
-}
+constexpr KeyWaitMultiplier kLock = KeyWaitMultiplier::Configured;
 
 void Leave(Game& g, int16_t sound) {
-  Locked(g, sound);
+  Locked(g, sound, kLock);
   g.frame.GameMode = ModeField;
 }
 
@@ -150,11 +143,11 @@ void TopMenuState(Game& g, const Shop& shop) {
       g.menus.ListCursor = 0;
     }
   } else if (Pressed(g, VkLeft)) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     pos = pos <= 0 ? 2 : pos - 1;
     if (skip_sell && pos == PositionSell) pos = PositionBuy;
   } else if (Pressed(g, VkRight)) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     pos = pos >= 2 ? 0 : pos + 1;
     if (skip_sell && pos == PositionSell) pos = PositionLeave;
   } else if (Pressed(g, 'Z')) {
@@ -218,7 +211,7 @@ void WaresState(Game& g, const Shop& shop) {
       LockKeys(g, KeyWaitMultiplier::Configured);
       ChooseWare(g, shop);
     } else if (Pressed(g, 'Z')) {
-      Locked(g, SoundCancel);
+      Locked(g, SoundCancel, kLock);
       cs[0] = TopMenu;
     }
   }
@@ -245,7 +238,7 @@ void SellInput(Game& g) {
   int16_t& first_line = g.menus.ListCursor;
   int32_t& slot = cs[2];
   if (AllPressed(g, {VkUp, 'S'})) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     first_line = static_cast<int16_t>(first_line - 8);
     if (first_line < 0) {
       first_line = 0;
@@ -254,7 +247,7 @@ void SellInput(Game& g) {
       slot -= 16;
     }
   } else if (AllPressed(g, {VkDown, 'S'})) {
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     const int lines = first_line + 8 > kLastSellLine ? kLastSellLine - first_line : 8;
     first_line = static_cast<int16_t>(first_line + lines);
     slot += 2 * lines;
@@ -271,7 +264,7 @@ void SellInput(Game& g) {
     slot += slot % 2 == 0 ? 1 : -1;
   } else if (Pressed(g, 'X')) {
     if (SellSlotItem(g, slot) == 0) return;
-    Locked(g, SoundCursor);
+    Locked(g, SoundCursor, kLock);
     cs[0] = QuantityWindow;
     cs[3] = 1;
   } else if (Pressed(g, 'Z')) {
@@ -335,7 +328,7 @@ void QuantityInput(Game& g, const Shop& shop, int32_t item) {
   int32_t& q = g.menus.CursorState[3];
   const bool buying = Buying(g);
   if (Pressed(g, 'Z')) {
-    Locked(g, SoundCancel);
+    Locked(g, SoundCancel, kLock);
     BackFromQuantity(g, shop);
     return;
   }
@@ -362,7 +355,7 @@ void QuantityInput(Game& g, const Shop& shop, int32_t item) {
     return;
   }
   if (!Pressed(g, 'X')) return;
-  Locked(g, SoundPaid);
+  Locked(g, SoundPaid, kLock);
   if (buying) {
     Purchase(g, shop.kind, item, q);
   } else {

@@ -20,11 +20,7 @@ class MenuModesTest : public ::testing::Test {
     game_ = testing_support::StartedGame(3);
     Game& g = *game_;
     // Straight into the field of a sample town, as a loaded game would be.
-    g.frame.GameMode = ModeField;
-    g.play.CurrentMapId = 511;
-    g.play.MapX = 6;
-    g.play.MapY = 5;
-    g.field.MapLoaded = 0;
+    testing_support::PlaceInField(g, 511, 6, 5);
     g.party.PartyRecord.Character(0) = 3;
     g.party.PartyRecord.Level(0) = 1;
     g.party.PartyRecord.Hp(0) = 30;

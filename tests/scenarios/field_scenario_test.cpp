@@ -42,11 +42,7 @@ TEST(FieldScenario, ASampleTownShowsItsTilesTheLeaderAndItsObjects) {
   auto game = testing_support::StartedGame(3);
   Game& g = *game;
   // Straight into the field of map 511 at (6, 5), as a loaded game would be.
-  g.frame.GameMode = ModeField;
-  g.play.CurrentMapId = 511;
-  g.play.MapX = 6;
-  g.play.MapY = 5;
-  g.field.MapLoaded = 0;
+  testing_support::PlaceInField(g, 511, 6, 5);
   g.party.PartyRecord.Character(0) = 3;
   g.party.PartyRecord.Hp(0) = 30;
   ASSERT_TRUE(RunFrame(g));
@@ -83,11 +79,7 @@ TEST(FieldScenario, ACountdownThatRunsOutTakesThePartyToTheTimeOverMapOnce) {
   auto game = testing_support::StartedGame(4);
   Game& g = *game;
   // On map 661 (chip set 6, no random battles) with one second left.
-  g.frame.GameMode = ModeField;
-  g.play.CurrentMapId = 661;
-  g.play.MapX = 20;
-  g.play.MapY = 20;
-  g.field.MapLoaded = 0;
+  testing_support::PlaceInField(g, 661, 20, 20);
   g.party.PartyRecord.Character(0) = 0;
   g.party.PartyRecord.Hp(0) = 30;
   ASSERT_TRUE(RunFrame(g));

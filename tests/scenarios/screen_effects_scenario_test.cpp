@@ -60,11 +60,7 @@ constexpr Showing kShowings[] = {
 class ScreenEffectsScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    g.frame.GameMode = ModeField;
-    g.play.CurrentMapId = 511;
-    g.play.MapX = 6;
-    g.play.MapY = 5;
-    g.field.MapLoaded = 0;
+    testing_support::PlaceInField(g, 511, 6, 5);
     MakeParty();
     ASSERT_TRUE(RunFrame(g));
     ASSERT_TRUE(RunFrame(g));

@@ -55,11 +55,7 @@ Outcome Walk(const fs::path& shot_dir) {
   }
   g.host.script = InputScript::Parse(kWalk, "walk");
   // Straight into the field of map 1, as a loaded game would be.
-  g.frame.GameMode = ModeField;
-  g.play.CurrentMapId = 1;
-  g.play.MapX = 4;
-  g.play.MapY = 11;
-  g.field.MapLoaded = 0;
+  testing_support::PlaceInField(g, 1, 4, 11);
   g.field.WalkerTable.Facing(0) = 1;
   g.party.PartyRecord.Character(0) = 3;
   g.party.PartyRecord.Hp(0) = 30;
@@ -133,11 +129,7 @@ TEST(WalkScenario, ARandomBattleStartsAtRestAndTheFieldResumes) {
   auto game = testing_support::StartedGame(11);
   Game& g = *game;
   g.host.script = InputScript::Parse("2-185 Right\n186-369 Left\n370-553 Right\n", "pace");
-  g.frame.GameMode = ModeField;
-  g.play.CurrentMapId = 525;  // 30 x 31, encounters 10..30 steps
-  g.play.MapX = 5;
-  g.play.MapY = 10;
-  g.field.MapLoaded = 0;
+  testing_support::PlaceInField(g, 525, 5, 10);  // 30 x 31, encounters 10..30 steps
   g.party.PartyRecord.Character(0) = 3;
   g.party.PartyRecord.Hp(0) = 30;
   int battles = 0;

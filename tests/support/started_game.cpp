@@ -1,5 +1,6 @@
 #include "support/started_game.h"
 
+#include "frame/modes.h"
 #include "frame/startup.h"
 
 namespace qrzt::testing_support {
@@ -12,6 +13,14 @@ std::unique_ptr<Game> StartedGame(uint32_t seed, const std::filesystem::path& da
   Form_Load(*g);
   InitGame(*g);
   return g;
+}
+
+void PlaceInField(Game& g, int16_t map, int16_t x, int16_t y) {
+  g.frame.GameMode = ModeField;
+  g.play.CurrentMapId = map;
+  g.play.MapX = x;
+  g.play.MapY = y;
+  g.field.MapLoaded = 0;
 }
 
 }  // namespace qrzt::testing_support

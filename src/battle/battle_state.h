@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/rules/enemy_ai/enemy_ai_state.h"
 #include "frame/tables.h"
 
 namespace qrzt {
@@ -128,6 +129,8 @@ struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   QRZT_COLUMN(int16_t, SwappedLeft, 37)
   // Columns of special resolution.
   QRZT_COLUMN(int16_t, ReviveBlock, 21)  // above 0: revival-type actions do not land
+  // Columns of the enemy choice.
+  QRZT_COLUMN(int16_t, DamageStage, 18)  // 20010 - HP in tenths of maximum HP
 };
 
 // Per target of the running action.
@@ -186,6 +189,10 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, MpExemptSlot, 62)        // fighter slot + 10 exempt from the MP test
   QRZT_SLOT(int32_t, SecondStep, 69)          // phase counter of the boss phases
   QRZT_SLOT(int32_t, CalledMonsterTimer, 70)
+  // Slots of the enemy choice, the party's drawn commands and the songs.
+  QRZT_SLOT(int32_t, SongToLearn, 47)      // the song being learned, 0 none
+  QRZT_SLOT(int32_t, SongsThisBattle, 48)  // songs started in this battle
+  QRZT_SLOT(int32_t, TerrainGroup, 77)     // terrain group 1..12 of the last terrain draw
 };
 
 // The action being performed.
@@ -261,6 +268,10 @@ struct BattleState {
     int16_t Action = 0;
     int16_t Original = 0;
   } ActionCategoryOverride;
+
+  // Enemy choice, job points and songs.
+  Table1<std::string, 100> VictoryMessages{};  // the lines of the victory screen
+  EnemyAiTexts EnemyAi;
 };
 
 }  // namespace qrzt

@@ -580,6 +580,13 @@ TEST(EnemyTraitRules, HoldWithoutAHeldMember) {
        {},
        {Normal()},
        0},
+      {"a mark beyond the party holds nobody",
+       {912},
+       0,
+       [](EnemyFixture& f) { f.g->battle.BattleVars.MarkedMember() = 20; },
+       {},
+       {Normal()},
+       0},
       // S 3 names slot -1: nothing is held, nothing written out of the party.
       {"a counter that names no member holds nobody", {912}, 3, kNone, {}, {Normal()}, 3},
   });

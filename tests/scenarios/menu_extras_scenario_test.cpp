@@ -12,27 +12,39 @@ namespace {
 using menu_scenario::Play;
 using menu_scenario::Script;
 
-// Monsters 1..14 defeated, monster 3 scanned; ten tracks heard; a potion,
-// a weapon and an armour ever obtained.
+// Monsters 1..14 defeated, monster 3 scanned; ten tracks heard. Beside the
+// party's things, a weapon and an armour were obtained once; two items were
+// found; one game was carried over with its levels, white magic and
+// monster data.
 void WithALibrary(Game& g) {
   menu_scenario::StandardParty(g);
   for (int m = 1; m <= 14; ++m) g.play.MonsterRecords(m, 1) = 2;
   g.play.MonsterRecords(3, 0) = 1;
   g.play.MonsterRecords(3, 2) = 1;
   for (int t = 1; t <= 10; ++t) g.play.MusicHeard[static_cast<size_t>(t)] = 1;
-  g.play.ItemGotCount.fill(0);
-  for (int item : {2, 101, 401}) g.play.ItemGotCount[static_cast<size_t>(item)] = 1;
+  for (int item : {101, 401}) g.play.ItemGotCount[static_cast<size_t>(item)] = 1;
+  g.play.FoundItemLog(0, 0) = 560;
+  g.play.FoundItemLog(0, 1) = 0;
+  g.play.FoundItemLog(1, 0) = 105;
+  g.play.FoundItemLog(1, 1) = 2;
+  g.play.CarryOverRecord(0, 30) = 1;
+  for (int option : {0, 12, 24}) g.play.CarryOverRecord(1, option) = 1;
 }
 
 TEST(MenuExtrasScenario, TheLibrarysItemsMonstersAndSoundTest) {
   Script s;
   s.Tap("S").Repeat("Down", 4).Tap("X").Shot("library-menu");
-  // The item page: the potion opens nothing, the weapon and the armour
-  // their detail windows.
-  s.Repeat("Down", 2).Tap("X").Tap("X").Shot("library-items").Tap("Right").Tap("X").Shot("library-weapon-detail");
-  s.Tap("Z").Tap("Left").Tap("Down").Tap("X").Shot("library-armour-detail").Tap("Z").Tap("Z");
+  // The item page (tool 1, tool 2 / tool 3, tool 8 / weapon 101, weapon
+  // 105 / weapon 130, armour 401 / ...): a tool opens nothing, the weapon
+  // and the armour their detail windows.
+  s.Repeat("Down", 2).Tap("X").Tap("X").Shot("library-items").Repeat("Down", 2).Tap("X");
+  s.Shot("library-weapon-detail").Tap("Z").Tap("Down").Tap("Right").Tap("X").Shot("library-armour-detail");
+  s.Tap("Z").Tap("Z");
   // The monsters: the scanned third one, its data and its help text.
   s.Tap("X").Repeat("Down", 2).Shot("library-monsters").Tap("X").Shot("library-monster-help").Tap("Z");
+  // The found items and the carried-over record.
+  s.Repeat("Down", 3).Tap("X").Shot("library-found-items").Tap("Z");
+  s.Repeat("Down", 4).Tap("X").Shot("library-carry-over").Tap("Z");
   // The sound test: the third track heard plays.
   s.Tap("Down").Tap("X").Repeat("Down", 2).Tap("X").Wait(10).Shot("library-sound-test");
   const auto run = Play("library", s, WithALibrary);

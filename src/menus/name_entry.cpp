@@ -162,7 +162,7 @@ void Accept(Game& g, int32_t member) {
   static constexpr int kTokenRow[] = {2, 1, 0, 3};  // entries 6, 5, 4, 7
   const int32_t character = p.PartyRecord.Character(member);
   if (character >= 0 && character <= 3) p.PartyNames(kTokenRow[character], 1) = ms.NameEntryText;
-  ms.CursorState.fill(0);
+  std::fill(ms.CursorState.begin(), ms.CursorState.begin() + 5, 0);
   ms.MenuState = MenuMain;
   g.frame.GameMode = ModeNameEntryEnd;
 }

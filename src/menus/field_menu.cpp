@@ -4,8 +4,10 @@
 #include "menus/field_menu.h"
 
 #include <array>
+#include <string>
 
 #include "battle/display/party_pictures.h"
+#include "events/script_text.h"
 #include "frame/display.h"
 #include "frame/game.h"
 #include "frame/title.h"
@@ -97,19 +99,46 @@ void EquipFrame(Game& g, int16_t& member) {
 
 void StatusFrame(Game& g, int16_t& member) { member = StatusScreen(g, member); }
 
-// Not built yet: the library. Until it is, its screen hands back to the
-// main menu on its first frame.
-void LibraryFrame(Game& g, int16_t&) { g.menus.MenuState = MenuMain; }
+// The library's page draws itself; the frame draws the text it hands back:
+// a monster's help text in the help lines (its second line padded with
+// blanks), an item's help at the top, else the text at the foot with the
+// list's scroll arrows.
+void LibraryFrame(Game& g, int16_t& member) {
+  MenusState& ms = g.menus;
+  if (ms.ListCursor == 2) UseHelpFont(g);
+  const std::string text = LibraryScreen(g, member);
+  UseListFont(g);
+  if (text.empty()) return;
+  if (ms.ListCursor == 1) {
+    const std::string second = std::string(CharMid(text, 17, 16)) + "　　　　　　　　　　　　　　";
+    UseHelpFont(g);
+    DrawTextShadowed(g, 50, 187, CharMid(text, 1, 16), kTextConfigured);
+    DrawTextShadowed(g, 50, 204, second, kTextConfigured);
+    UseListFont(g);
+  } else if (ms.ListCursor == 3 || ms.ListCursor == 4) {
+    DrawHelpLines(g, text, 50, 37, 54);
+  } else {
+    DrawTextShadowed(g, 220, 212, text, kTextConfigured);
+    if (ms.ListScroll > 0) DrawScrollArrow(g, 220, 10, true);
+    const int32_t below = ms.ListScroll + 7;
+    if (below >= 0 && below < kMenuListSize && g.lists.MenuList[static_cast<size_t>(below)] >= 1)
+      DrawScrollArrow(g, 220, 128, false);
+  }
+}
 
 void SaveFrame(Game& g, int16_t&) { SaveLoadMenu(g, 1); }
 
 void ConfigFrame(Game& g, int16_t&) { ConfigScreen(g); }
 
-// Not built yet: the item detail window. Until it is, it hands back to the
-// screen that opened it (the item screen, or the library) on its first frame.
-void ItemDetailFrame(Game& g, int16_t&) {
-  g.menus.MenuState = g.menus.MenuState == MenuItemDetail ? MenuItems : MenuLibrary;
+// The detail window of the inventory slot the item screen marked.
+void InventoryItemDetailFrame(Game& g, int16_t&) {
+  const int32_t slot = g.menus.ListCursor;
+  const int32_t item = slot >= 0 && slot < kItemIds ? g.inventory.Inventory.Slot(slot) : 0;
+  ItemInfoWindow(g, item, MenuItems);
 }
+
+// The detail window of the item the library chose.
+void LibraryItemDetailFrame(Game& g, int16_t&) { ItemInfoWindow(g, g.GameVars[DetailItem], MenuLibrary); }
 
 using StateFrame = void (*)(Game& g, int16_t& member);
 constexpr int kLowestState = -1;
@@ -131,8 +160,8 @@ constexpr std::array<StateFrame, kHighestState - kLowestState + 1> MakeStateTabl
   set(MenuSave, SaveFrame);
   set(MenuSaveConfirm, SaveFrame);
   set(MenuConfig, ConfigFrame);
-  set(MenuItemDetail, ItemDetailFrame);
-  set(MenuLibraryItemDetail, ItemDetailFrame);
+  set(MenuItemDetail, InventoryItemDetailFrame);
+  set(MenuLibraryItemDetail, LibraryItemDetailFrame);
   return t;
 }
 

@@ -31,7 +31,6 @@ using platform::VkLeft;
 using platform::VkRight;
 using platform::VkUp;
 
-constexpr const char* kCurrencyWord = "Ｇ";
 constexpr const char* kRenamingTitle = "なまえや";
 constexpr int32_t kAbilityUndeadMark = 550;
 

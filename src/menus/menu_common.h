@@ -32,6 +32,9 @@ constexpr int32_t kTextYellow = static_cast<int32_t>(platform::Rgb(255, 255, 0))
 constexpr int32_t kTextGrey = static_cast<int32_t>(platform::Rgb(200, 200, 200));
 constexpr int32_t kTextDarkGrey = static_cast<int32_t>(platform::Rgb(150, 150, 150));
 
+// The word that follows an amount of money.
+constexpr const char* kCurrencyWord = "Ｇ";
+
 // The party-edited flag the job and ability screens set (a BattleVars slot
 // while the menu runs).
 int32_t& PartyEdited(Game& g);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace qrzt {
 
@@ -24,5 +25,16 @@ int16_t EquipScreen(Game& g, int16_t member);
 int16_t StatusScreen(Game& g, int16_t member);
 // The settings of ConfigValues (MenuState 11).
 void ConfigScreen(Game& g);
+// The library's pages (MenuState 7, the page in ListCursor). Returns the
+// text the menu frame draws for the page: help lines, the sound test's
+// position, or nothing.
+std::string LibraryScreen(Game& g, int16_t member);
+// The detail window of equipment `item`: the party's jobs that may equip
+// it, its values and its elements. Z goes back to MenuState `return_state`
+// (MenuState 21 and 22).
+void ItemInfoWindow(Game& g, int32_t item, int16_t return_state);
+// The element line of the detail window: a weapon's element ("" for none),
+// or every element with the mark of the item's affinity to it.
+std::string ItemElementLine(const Game& g, int32_t item);
 
 }  // namespace qrzt

@@ -34,7 +34,6 @@ enum SubState : int32_t { TopMenu = 0, WaresList = 1, SellList = 2, QuantityWind
 enum TopPosition : int32_t { PositionBuy = 0, PositionSell = 1, PositionLeave = 2 };
 enum Style : int { StylePlain = 0, StyleSecond = 1, StyleThird = 2 };
 
-constexpr const char* kCurrencyWord = "Ｇ";
 constexpr int kWares = 8;
 constexpr int16_t kLastSellLine = 1492;  // line 1499 the last shown
 constexpr int32_t kKindWeapon = 2, kKindEquipmentLast = 6, kKindGoods = 8, kKindSpell = 7;

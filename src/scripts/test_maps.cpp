@@ -1,5 +1,6 @@
 // The development test maps: map 1 with a way out along its bottom row, a
-// speaker shown while flag 0 is set, two walkers, two shops, an inn and a save point; a door on world sector
+// speaker shown while flag 0 is set, two walkers, two shops, an inn, a save point, the
+// renaming service and the colosseum's entry; a door on world sector
 // 105 into map 301; and map 301, whose whole border leads back.
 #include "scripts/script_writer.h"
 
@@ -27,6 +28,11 @@ void TestMap1(ScriptWriter& w) {
   w.Add(OpMessage, "やどや　です。");
   w.OpenShop("002", 0, {50});
   w.SavePoint(7).At(12, 5);
+  // The renaming service and the colosseum's entry, talked to from below.
+  w.Event(8).At(8, 4).Sprite(5).Trigger(TriggerExamine).Commands();
+  w.Last(OpSpecial, "18");
+  w.Event(9).At(6, 4).Sprite(5).Trigger(TriggerExamine).Commands();
+  w.Last(OpSpecial, "31");
 }
 
 void TestMap105(ScriptWriter& w) { w.Exit(1, "0301 037 030 3 1").Trigger(TriggerExamine).At(88, 18); }

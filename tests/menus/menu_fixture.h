@@ -12,10 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "frame/display.h"
 #include "frame/game.h"
 #include "frame/new_game.h"
 #include "menus/field_menu.h"
 #include "support/started_game.h"
+#include "ui/window_draw.h"
 
 namespace qrzt::menu_testing {
 
@@ -49,6 +51,25 @@ class MenuFixture : public ::testing::Test {
   int Key(int vk, const std::function<void()>& screen = {}) { return Key({vk}, screen); }
   // A frame with no key.
   void Frame() { Key({}); }
+  // Whether the text, drawn alone in the lists' font as the screens draw
+  // their texts, stands at (x, y) of the screen.
+  bool Shows(int x, int y, const std::string& text, int32_t colour = 0) {
+    platform::Surface& screen = *g.display.BackBuffer;
+    const platform::Surface kept = screen;
+    ClearSurface(g.display.BackBuffer, g.display.ClearColor);
+    DrawTextShadowed(g, x, y, text, colour);
+    const platform::Surface expected = screen;
+    screen = kept;
+    int compared = 0;
+    for (int py = 0; py < expected.Height(); ++py) {
+      for (int px = 0; px < expected.Width(); ++px) {
+        if (expected.Pixel(px, py) == g.display.ClearColor) continue;
+        ++compared;
+        if (screen.Pixel(px, py) != expected.Pixel(px, py)) return false;
+      }
+    }
+    return compared > 0;
+  }
 
   std::unique_ptr<Game> game_ = testing_support::StartedGame(11);
   Game& g = *game_;

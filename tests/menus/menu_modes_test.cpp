@@ -1,18 +1,23 @@
 // The menu modes through the frame loop: the menu key opens the field
 // menu and Z closes it; the renaming service, the colosseum's fighter
-// choice and a shop close with Z and give the field its music back; the
-// screens not built yet hand the game back to the field.
+// choice, its rank selection, the name entry and a shop close with their
+// keys and give the field its music back.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "menus/field_menu.h"
+#include "platform/keyboard.h"
 #include "support/started_game.h"
 
 namespace qrzt {
 namespace {
+
+using platform::VkDown;
+using platform::VkLeft;
 
 class MenuModesTest : public ::testing::Test {
  protected:
@@ -69,19 +74,20 @@ TEST_F(MenuModesTest, EveryMenuModeClosesToTheFieldWithTheRightMusic) {
   constexpr int16_t kKeptTrack = 40;  // what the renaming service kept last
   struct Case {
     int16_t mode;
-    bool cancel;  // Z closes it; otherwise it closes by itself
+    std::vector<int> keys;  // the keys that close it
     int16_t music;  // the track asked for once back in the field
   };
   const Case cases[] = {
-      {ModeShop, true, kFieldTrack},
+      {ModeShop, {'Z'}, kFieldTrack},
       // The renaming service keeps the field's track and the end of name
       // entry plays it again.
-      {ModeRenameMenu, true, kFieldTrack},
-      {ModeColosseumMenu, true, kFieldTrack},
-      // Not built yet: the rank selection, and the name entry, which ends at
-      // once and restores what the service kept.
-      {ModeColosseumRank, false, kFieldTrack},
-      {ModeNameEntryStart, false, kKeptTrack},
+      {ModeRenameMenu, {'Z'}, kFieldTrack},
+      {ModeColosseumMenu, {'Z'}, kFieldTrack},
+      // The rank selection goes back to the fighter choice first.
+      {ModeColosseumRank, {'Z', 'Z'}, kFieldTrack},
+      // The name entry ends on its end cell (the right block's last) and
+      // restores what the service kept.
+      {ModeNameEntryStart, {VkLeft, VkDown, VkDown, VkDown, VkDown, VkDown, VkDown, VkDown, 'X'}, kKeptTrack},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -90,11 +96,9 @@ TEST_F(MenuModesTest, EveryMenuModeClosesToTheFieldWithTheRightMusic) {
     g.frame.KeyWait = 0;
     g.frame.GameMode = c.mode;
     g.menus.CursorState.fill(0);
-    if (c.cancel) {
-      ASSERT_TRUE(RunFrame(g));
-      EXPECT_EQ(g.frame.GameMode, c.mode);
-      Tap('Z');
-    }
+    ASSERT_TRUE(RunFrame(g));
+    EXPECT_NE(g.frame.GameMode, ModeField);
+    for (const int key : c.keys) Tap(key);
     EXPECT_GT(FramesToTheField(), 0);
     EXPECT_EQ(g.frame.MusicRequest, c.music);
     EXPECT_EQ(g.menus.MenuState, MenuMain);

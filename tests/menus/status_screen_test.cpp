@@ -21,25 +21,6 @@ class StatusScreenTest : public MenuFixture {
     g.menus.MenuState = MenuStatus;
     g.menus.MenuMember = 1;
   }
-  // Whether the text, drawn alone in the lists' font as the screen draws
-  // its texts, stands at (x, y) of the screen.
-  bool Shows(int x, int y, const std::string& text) {
-    platform::Surface& screen = *g.display.BackBuffer;
-    const platform::Surface kept = screen;
-    ClearSurface(g.display.BackBuffer, g.display.ClearColor);
-    DrawTextShadowed(g, x, y, text, 0);
-    const platform::Surface expected = screen;
-    screen = kept;
-    int compared = 0;
-    for (int py = 0; py < expected.Height(); ++py) {
-      for (int px = 0; px < expected.Width(); ++px) {
-        if (expected.Pixel(px, py) == g.display.ClearColor) continue;
-        ++compared;
-        if (screen.Pixel(px, py) != expected.Pixel(px, py)) return false;
-      }
-    }
-    return compared > 0;
-  }
   PartyRecordTable& r() { return g.party.PartyRecord; }
 };
 

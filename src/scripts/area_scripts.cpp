@@ -8,7 +8,7 @@ namespace {
 // leaves its maps with the loader's erased tables (only the loader's own
 // event 499), until its chapter's maps are written.
 constexpr AreaScriptRange kAreaScripts[] = {
-    {100, 150, AreaScript100To150},    {500, 509, AreaScript500To509},   {510, 515, AreaScript510To515},   {516, 524, nullptr},
+    {100, 150, AreaScript100To150},    {500, 509, AreaScript500To509},   {510, 515, AreaScript510To515},   {516, 524, AreaScript516To524},
     {525, 536, nullptr},    {537, 548, nullptr},   {549, 551, nullptr},   {552, 562, nullptr},
     {563, 572, nullptr},    {573, 579, nullptr},   {580, 589, nullptr},   {590, 601, nullptr},
     {602, 619, nullptr},    {620, 630, nullptr},   {631, 640, nullptr},   {641, 649, nullptr},

@@ -77,8 +77,12 @@ inline std::string Place(int32_t place) {
   return place > 0 && place < static_cast<int32_t>(kPlaces.size()) ? kPlaces[static_cast<size_t>(place)] : "";
 }
 
+// Buildings whose doors show their names.
+inline constexpr const char* kBeginnersHall = "見習いの館";
+inline constexpr const char* kSailorsHouse = "船乗りの家";
+
 // People the towns speak of.
 inline constexpr const char* kScholar = "トゥーレの学者ベルン";  // studies the crystals
-inline constexpr const char* kMansionLord = "カルネの領主";
+inline constexpr const char* kMansionGirl = "リリィ";  // the girl of the port-town mansion
 
 }  // namespace qrzt::names

@@ -225,6 +225,16 @@ void ScriptWriter::Chest(int32_t e, int32_t x, int32_t y, int32_t c, int32_t kin
   Event(e + 1).At(x, y, 1).Sprite(looks.opened).Trigger(TriggerExamine).Condition(c);
 }
 
+void ScriptWriter::Lines(int16_t window, const std::vector<std::string>& lines) {
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (k + 1 < lines.size()) {
+      Add(window, lines[k]);
+    } else {
+      Last(window, lines[k]);
+    }
+  }
+}
+
 void ScriptWriter::Speech(int32_t member, int16_t window, std::initializer_list<std::string> lines) {
   if (member < 1 || member > 4) {
     ReportScriptFault(g_, "speech of member %d: story members are 1..4", member);

@@ -189,6 +189,8 @@ class ScriptWriter {
   void Chest(int32_t e, int32_t x, int32_t y, int32_t c, int32_t kind = TreasureChest);
 
   // Command runs.
+  // Messages in the window, the last one ending the event.
+  void Lines(int16_t window, const std::vector<std::string>& lines);
   // A story member's speech (member 1..4): OpLeaderOverride "0N", then each
   // line in the window (OpMessage or OpMessageBottom). "00" restores the
   // leader where the scene says so.

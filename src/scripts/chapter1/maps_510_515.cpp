@@ -14,19 +14,7 @@ namespace qrzt {
 namespace {
 
 constexpr int kSecondWorld = 218;
-constexpr const char* kHallName = "見習いの館";
-
-// Lines at the top, the last of them ending the event.
-void Lines(ScriptWriter& w, const std::vector<std::string>& lines) {
-  size_t left = lines.size();
-  for (const std::string& line : lines) {
-    if (--left > 0) {
-      w.Add(OpMessage, line);
-    } else {
-      w.Last(OpMessage, line);
-    }
-  }
-}
+constexpr const char* kHallName = names::kBeginnersHall;
 
 // A townsperson standing or walking, whose lines are written next.
 void Talker(ScriptWriter& w, int e, int x, int y, int look, int trigger) {
@@ -37,26 +25,26 @@ void Townspeople(ScriptWriter& w) {
   const bool changed = w.Flag(kSecondWorld) == 1;
   Talker(w, 8, 36, 28, 27, 2);
   if (!changed) {
-    Lines(w, {"おかえり！　ぶじだったか。", "長老さまが　ずっと　まっておられたぞ。"});
+    w.Lines(OpMessage, {"おかえり！　ぶじだったか。", "長老さまが　ずっと　まっておられたぞ。"});
   } else {
-    Lines(w, {"大地震のあと　みんな　ぶじだったか？"});
+    w.Lines(OpMessage, {"大地震のあと　みんな　ぶじだったか？"});
   }
   Talker(w, 10, 23, 31, 26, WalkerTrigger(0, 8));
-  Lines(w, {changed ? "こわいよう……。" : "おかえりなさい！"});
+  w.Lines(OpMessage, {changed ? "こわいよう……。" : "おかえりなさい！"});
   Talker(w, 11, 10, 28, 27, WalkerTrigger(0, 4));
   if (!changed) {
-    Lines(w, {"このあいだの　地震で　山に　あたらしい洞窟が　できたらしい。", "近づかないほうが　いいぞ。"});
+    w.Lines(OpMessage, {"このあいだの　地震で　山に　あたらしい洞窟が　できたらしい。", "近づかないほうが　いいぞ。"});
   } else {
-    Lines(w, {"町のまわりに　見たこともない　魔物が　出るんだ。", "外へ出るなら　気をつけな。"});
+    w.Lines(OpMessage, {"町のまわりに　見たこともない　魔物が　出るんだ。", "外へ出るなら　気をつけな。"});
   }
   Talker(w, 12, 34, 13, 27, 2);
   if (!changed) {
-    Lines(w, {std::string(kHallName) + "へ　ようこそ。旅の心得を　学べるよ。"});
+    w.Lines(OpMessage, {std::string(kHallName) + "へ　ようこそ。旅の心得を　学べるよ。"});
   } else {
-    Lines(w, {"こんなときこそ　学ぶことが　大事さ。", "中で　本を　読んでいくといい。"});
+    w.Lines(OpMessage, {"こんなときこそ　学ぶことが　大事さ。", "中で　本を　読んでいくといい。"});
   }
   Talker(w, 9, 25, 13, 25, WalkerTrigger(0, 2));
-  Lines(w, {"この村には　４人の　長老さまが　いるのよ。"});
+  w.Lines(OpMessage, {"この村には　４人の　長老さまが　いるのよ。"});
 }
 
 void Map510(ScriptWriter& w) {
@@ -128,15 +116,15 @@ void Elders(ScriptWriter& w) {
   const bool changed = w.Flag(kSecondWorld) == 1;
   w.Event(12).At(6, 9, 1).Sprite(34).Trigger(6).Condition(2).Commands();
   if (!changed) {
-    Lines(w, {"気をつけて　行くのじゃぞ。"});
+    w.Lines(OpMessage, {"気をつけて　行くのじゃぞ。"});
   } else {
-    Lines(w, {"世界が　すっかり　かわってしまった……。", "じゃが　おまえたちなら　きっと　だいじょうぶじゃ。"});
+    w.Lines(OpMessage, {"世界が　すっかり　かわってしまった……。", "じゃが　おまえたちなら　きっと　だいじょうぶじゃ。"});
   }
   Talker(w, 3, 6, 8, 34, 6);
   if (!changed) {
-    Lines(w, {"クリスタルが　ふうじられてから　地震が　つづいておる。", "魔物も　ふえた。", "なにかが　おこっておるのじゃ。"});
+    w.Lines(OpMessage, {"クリスタルが　ふうじられてから　地震が　つづいておる。", "魔物も　ふえた。", "なにかが　おこっておるのじゃ。"});
   } else {
-    Lines(w, {"大地が　ひとつに　なってしまうとは……。", "見なれぬ　土地が　あらわれた。", "気を　ぬくでないぞ。"});
+    w.Lines(OpMessage, {"大地が　ひとつに　なってしまうとは……。", "見なれぬ　土地が　あらわれた。", "気を　ぬくでないぞ。"});
   }
   Talker(w, 8, 9, 8, 34, 4);
   if (!changed) {
@@ -151,15 +139,15 @@ void Elders(ScriptWriter& w) {
   }
   w.Gift(OpLearnRecipe, "03", 590, w.RecipeLearned(3));
   w.Event(9).At(9, 8, 1).Sprite(34).Trigger(4).Condition(12).Commands();
-  Lines(w, {"腹が　へっては　旅は　できぬぞ。", "しっかり　食べるのじゃ。"});
+  w.Lines(OpMessage, {"腹が　へっては　旅は　できぬぞ。", "しっかり　食べるのじゃ。"});
   Talker(w, 5, 9, 9, 34, 4);
   if (!changed) {
-    Lines(w, {"北東に　" + names::Place(3) + "が　ある。", std::string("そこから　船で　") + names::kScholar + "の町へ　行けるはずじゃ。",
+    w.Lines(OpMessage, {"北東に　" + names::Place(3) + "が　ある。", std::string("そこから　船で　") + names::kScholar + "の町へ　行けるはずじゃ。",
               "学者は　クリスタルを　しらべておる。", "わたしたち　行ってみます！"});
     w.Event(6).At(9, 9, 1).Sprite(34).Trigger(4).Condition(3).Commands();
-    Lines(w, {names::Place(3) + "は　どうじゃった？"});
+    w.Lines(OpMessage, {names::Place(3) + "は　どうじゃった？"});
   } else {
-    Lines(w, {"世界は　かわっても　ここは　おまえたちの　ふるさとじゃ。", "つかれたら　いつでも　もどってくるがよい。", "たのんだぞ。"});
+    w.Lines(OpMessage, {"世界は　かわっても　ここは　おまえたちの　ふるさとじゃ。", "つかれたら　いつでも　もどってくるがよい。", "たのんだぞ。"});
   }
 }
 
@@ -189,7 +177,7 @@ void Map512(ScriptWriter& w) {
   w.Chest(6, 16, 5, 12, TreasureFixed);
   w.Gift(OpLearnRecipe, "55", 554, w.RecipeLearned(55));
   Talker(w, 10, 5, 9, 29, 3);
-  Lines(w, {std::string("うわさだが　") + names::Place(3) + "の地下に　すてられた　通路が　あるそうだ。",
+  w.Lines(OpMessage, {std::string("うわさだが　") + names::Place(3) + "の地下に　すてられた　通路が　あるそうだ。",
             "そこには　おそろしい　魔物が　すんでいるとか……。"});
 }
 
@@ -220,7 +208,7 @@ void Books(ScriptWriter& w) {
   };
   for (int k = 0; k < 8; ++k) {
     w.Event(20 + k).At(kBooks[k].x, 8).Sprite(LookInvisible).Trigger(0).Commands();
-    Lines(w, kBooks[k].pages);
+    w.Lines(OpMessage, kBooks[k].pages);
   }
 }
 
@@ -229,16 +217,16 @@ void Map513(ScriptWriter& w) {
   w.Chain(OpMusic, "056");
   w.Last(OpWarp, "0510 035 013 2 1");
   Talker(w, 2, 8, 14, 19, 5);
-  Lines(w, {std::string(kHallName) + "へ　ようこそ。", "人手も　場所も　たりなくてね。", "本は　左の　たなから　読むと　いいよ。"});
+  w.Lines(OpMessage, {std::string(kHallName) + "へ　ようこそ。", "人手も　場所も　たりなくてね。", "本は　左の　たなから　読むと　いいよ。"});
   Talker(w, 3, 7, 11, 28, 2);
-  Lines(w, {"たるや　つぼの　中には　アイテムが　ある　ことが　あるぞ。"});
+  w.Lines(OpMessage, {"たるや　つぼの　中には　アイテムが　ある　ことが　あるぞ。"});
   w.Chest(4, 6, 11, 12, TreasureFixed);
   w.ItemGet(552, 706, 12);
   Talker(w, 6, 11, 11, 28, 2);
-  Lines(w, {"その　たからばこは　わしからの　プレゼントじゃ。"});
+  w.Lines(OpMessage, {"その　たからばこは　わしからの　プレゼントじゃ。"});
   w.Condition(13, CondFlagSet, "707");
   w.Event(7).At(11, 11, 1).Sprite(28).Trigger(2).Condition(13).Commands();
-  Lines(w, {"おどろいたかね？", "たからばこに　魔物が　ひそんで　いることも　あるのじゃ。"});
+  w.Lines(OpMessage, {"おどろいたかね？", "たからばこに　魔物が　ひそんで　いることも　あるのじゃ。"});
   w.Event(8).At(12, 11).Sprite(LookChestClosed).Trigger(TriggerExamine).Commands();
   w.Add(OpMessage, "たからばこの　中に　魔物が　いた！");
   w.Add(OpBattle, "00005");

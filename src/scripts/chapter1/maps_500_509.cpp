@@ -42,7 +42,7 @@ void CaveScenes(ScriptWriter& w) {
   w.Add(OpSound, "0803");
   w.Add(OpShake, "025 025");
   w.Speech(1, OpMessage, {"いたた……みんな　ぶじか？"});
-  w.Speech(2, OpMessage, {"地面が　いきなり　くずれるなんて……。"});
+  w.Speech(2, OpMessage, {"地面が　いきなり◆くずれるなんて……。"});
   w.Speech(1, OpMessage, {"とにかく　出口を　さがそう。"});
   w.Add(OpLockInput, "0");
   w.Last(OpLeaderOverride, "00");
@@ -52,7 +52,7 @@ void CaveScenes(ScriptWriter& w) {
   w.Speech(1, OpMessage, {"なにか　来る！"});
   w.Add(OpBattle, "00005");
   w.Add(OpSetFlag, "0002 1");
-  w.Add(OpMessage, "ここは　あぶない。いそいで　ぬけだそう。");
+  w.Add(OpMessage, "ここは　あぶない。いそいで◆ぬけだそう。");
   w.Add(OpLockInput, "0");
   w.Last(OpLeaderOverride, "00");
 
@@ -60,7 +60,7 @@ void CaveScenes(ScriptWriter& w) {
   w.Add(OpLockInput, "1");
   w.Add(OpSetFlag, "0007 1");
   w.Speech(4, OpMessageBottom, {"行き止まりだわ。"});
-  w.Speech(3, OpMessageBottom, {"あの岩……ちょっと　あやしくないか？"});
+  w.Speech(3, OpMessageBottom, {"あの岩……ちょっと◆あやしくないか？"});
   w.Add(OpLockInput, "0");
   w.Last(OpLeaderOverride, "00");
   w.Condition(7, CondFlagSet, "007");
@@ -115,7 +115,7 @@ void Map507(ScriptWriter& w) {
   w.Event(7).At(16, 10).Sprite(LookSavePoint).Trigger(TriggerStep).Passage(2).Commands();
   w.Add(OpSound, "0134");
   w.Add(OpSetFlag, "0002 1");
-  w.Last(OpMessage, "この光の上では　メニューから　セーブできます。");
+  w.Last(OpMessage, "この光の上では　メニューから◆セーブできます。");
   w.SavePoint(8).At(16, 10, 1).Condition(2);
 }
 
@@ -126,19 +126,19 @@ void CrystalApproach(ScriptWriter& w) {
   w.Speech(2, OpMessageBottom, {"なんて　きれいな光……。"});
   w.Add(OpPanView, "0000 0048 000 002");
   w.Add(OpLeaderOverride, "00");
-  w.Add(OpMessageBottom, "クリスタルに　ちかづく者は　だれだ！");
+  w.Add(OpMessageBottom, "クリスタルに　ちかづく者は◆だれだ！");
   w.Add(OpMessageBottom, "ここは　とおさぬ！");
   w.Add(OpBattle, "00006");
   w.Add(OpWait, "00001");
-  w.Add(OpMessageBottom, "グオォ……クリスタルを……たのむ……。");
+  w.Add(OpMessageBottom, "グオォ……クリスタルを……たのむ◆……。");
 }
 
 // The crystal's speech and its four jobs; then the parting, which is all
 // the crystal says once it has spoken.
 void CrystalSpeech(ScriptWriter& w) {
-  for (const char* line : {"……光の戦士たちよ……。", "わたしは　風のクリスタル。", "大地のゆれで　わたしの力は　よわまっています。",
-                           "このままでは　世界の　ちょうわが　くずれてしまう。", "ほかの　クリスタルも　あぶない……。",
-                           "あなたたちに　わたしの力を　わけあたえましょう。", "受け取ってください……。"}) {
+  for (const char* line : {"……光の戦士たちよ……。", "わたしは　風のクリスタル。", "大地のゆれで　わたしの力は◆よわまっています。",
+                           "このままでは　世界の　ちょうわが◆くずれてしまう。", "ほかの　クリスタルも◆あぶない……。",
+                           "あなたたちに　わたしの力を◆わけあたえましょう。", "受け取ってください……。"}) {
     w.Add(OpMessageBottom, line);
   }
   w.Add(OpPanView, "0000 -048 000 -02");
@@ -149,10 +149,10 @@ void CrystalSpeech(ScriptWriter& w) {
 
 void CrystalParting(ScriptWriter& w) {
   w.Add(OpRecoverParty);
-  w.Add(OpMessageBottom, "あなたたちの　つかれを　いやしましょう。");
+  w.Add(OpMessageBottom, "あなたたちの　つかれを◆いやしましょう。");
   w.Add(OpLockInput, "0");
   w.Add(OpMessageBottom, "出口は　北です。");
-  w.Last(OpMessageBottom, "村の近くまで　道を　ひらいておきます……。");
+  w.Last(OpMessageBottom, "村の近くまで　道を◆ひらいておきます……。");
 }
 
 void Map508(ScriptWriter& w) {

@@ -25,26 +25,26 @@ void Townspeople(ScriptWriter& w) {
   const bool changed = w.Flag(kSecondWorld) == 1;
   Talker(w, 8, 36, 28, 27, 2);
   if (!changed) {
-    w.Lines(OpMessage, {"おかえり！　ぶじだったか。", "長老さまが　ずっと　まっておられたぞ。"});
+    w.Lines(OpMessage, {"おかえり！　ぶじだったか。", "長老さまが　ずっと◆まっておられたぞ。"});
   } else {
-    w.Lines(OpMessage, {"大地震のあと　みんな　ぶじだったか？"});
+    w.Lines(OpMessage, {"大地震のあと　みんな◆ぶじだったか？"});
   }
   Talker(w, 10, 23, 31, 26, WalkerTrigger(0, 8));
   w.Lines(OpMessage, {changed ? "こわいよう……。" : "おかえりなさい！"});
   Talker(w, 11, 10, 28, 27, WalkerTrigger(0, 4));
   if (!changed) {
-    w.Lines(OpMessage, {"このあいだの　地震で　山に　あたらしい洞窟が　できたらしい。", "近づかないほうが　いいぞ。"});
+    w.Lines(OpMessage, {"このあいだの　地震で　山に◆あたらしい洞窟が　できたらしい。", "近づかないほうが　いいぞ。"});
   } else {
-    w.Lines(OpMessage, {"町のまわりに　見たこともない　魔物が　出るんだ。", "外へ出るなら　気をつけな。"});
+    w.Lines(OpMessage, {"町のまわりに　見たこともない◆魔物が　出るんだ。", "外へ出るなら　気をつけな。"});
   }
   Talker(w, 12, 34, 13, 27, 2);
   if (!changed) {
-    w.Lines(OpMessage, {std::string(kHallName) + "へ　ようこそ。旅の心得を　学べるよ。"});
+    w.Lines(OpMessage, {std::string(kHallName) + "へ　ようこそ。◆旅の心得を　学べるよ。"});
   } else {
-    w.Lines(OpMessage, {"こんなときこそ　学ぶことが　大事さ。", "中で　本を　読んでいくといい。"});
+    w.Lines(OpMessage, {"こんなときこそ　学ぶことが◆大事さ。", "中で　本を　読んでいくといい。"});
   }
   Talker(w, 9, 25, 13, 25, WalkerTrigger(0, 2));
-  w.Lines(OpMessage, {"この村には　４人の　長老さまが　いるのよ。"});
+  w.Lines(OpMessage, {"この村には　４人の　長老さまが◆いるのよ。"});
 }
 
 void Map510(ScriptWriter& w) {
@@ -62,7 +62,7 @@ void Map510(ScriptWriter& w) {
   w.Add(OpLockInput, "1");
   w.Add(OpLeaderOverride, "01");
   w.Add(OpWait, "00010");
-  w.Add(OpMessageBottom, "やっと　" + names::Place(2) + "に　帰ってきた。まずは　長老さまに　知らせよう。");
+  w.Add(OpMessageBottom, "やっと　" + names::Place(2) + "に◆帰ってきた。◆まずは　長老さまに　知らせよう。");
   w.Add(OpLeaderOverride, "00");
   w.Add(OpSetFlag, "0001 1");
   w.Add(OpLockInput, "0");
@@ -73,19 +73,19 @@ void Map510(ScriptWriter& w) {
   w.Event(23).Area(18, 34, 19, 34).Sprite(LookBlocker).Trigger(TriggerStep).Commands();
   w.Last(OpMessage, "井戸の水は　つめたい。");
   Talker(w, 30, 15, 36, 35, 3);
-  w.Add(OpMessage, "わしも　近ごろ　もの忘れが　ひどくてのう。");
-  w.Add(OpMessage, "忘れんうちに　これを　教えておこう。");
+  w.Add(OpMessage, "わしも　近ごろ　もの忘れが◆ひどくてのう。");
+  w.Add(OpMessage, "忘れんうちに　これを◆教えておこう。");
   w.Gift(OpLearnRecipe, "02", 2062, w.RecipeLearned(2));
   w.Event(31).At(15, 36, 1).Sprite(35).Trigger(3).Condition(2).Commands();
-  w.Last(OpMessage, "わしも　近ごろ　もの忘れが　ひどくてのう。");
+  w.Last(OpMessage, "わしも　近ごろ　もの忘れが◆ひどくてのう。");
 }
 
 // The first elder shows the shard that was found with the foundlings, and
 // the shard's power becomes the party's job.
 void ShardScene(ScriptWriter& w) {
   w.Add(OpLockInput, "1");
-  for (const char* line : {"おお　よくぞ　もどった。", "クリスタルを　見つけたそうじゃな。",
-                           "おまえたちを　赤子のころから　育ててきたが……。", "見せたいものが　あるのじゃ。"}) {
+  for (const char* line : {"おお　よくぞ　もどった。", "クリスタルを◆見つけたそうじゃな。",
+                           "おまえたちを　赤子のころから◆育ててきたが……。", "見せたいものが　あるのじゃ。"}) {
     w.Add(OpMessage, line);
   }
   w.Speech(1, OpMessage, {"長老さま　それは？"});
@@ -93,13 +93,13 @@ void ShardScene(ScriptWriter& w) {
   w.Add(OpSetFlag, "0170 1");
   w.Add(OpLeaderOverride, "02");
   w.Add(OpFace, "00 5");
-  for (const char* line : {"光る　かけら……？", "これは　クリスタルの　かけらじゃ。", "おまえたちと　いっしょに　森で　見つかった。",
-                           "わたしたちと　いっしょに……？", "そうじゃ。ずっと　しまっておいたのじゃ。"}) {
+  for (const char* line : {"光る　かけら……？", "これは　クリスタルの◆かけらじゃ。", "おまえたちと　いっしょに　森で◆見つかった。",
+                           "わたしたちと　いっしょに……？", "そうじゃ。ずっと◆しまっておいたのじゃ。"}) {
     w.Add(OpMessageBottom, line);
   }
   w.Add(OpLeaderOverride, "04");
-  for (const char* line : {"４つの　クリスタルの　どれかが　くだけたの？", "まさか……。",
-                           "それは　わからぬ。", "じゃが　クリスタルを　ときはなつのが　おまえたちの　つとめなのじゃろう。",
+  for (const char* line : {"４つの　クリスタルの　どれかが◆くだけたの？", "まさか……。",
+                           "それは　わからぬ。", "じゃが　クリスタルを◆ときはなつのが　おまえたちの◆つとめなのじゃろう。",
                            "このかけらを　もっていきなさい。", "さあ　受け取るのじゃ。"}) {
     w.Add(OpMessageBottom, line);
   }
@@ -107,7 +107,7 @@ void ShardScene(ScriptWriter& w) {
   w.Add(OpSetFlag, "0193 1");
   w.Speech(1, OpMessageBottom, {"はい……かならず。"});
   w.Add(OpLeaderOverride, "00");
-  w.Add(OpMessage, "かけらから　ふしぎな力が　流れこんでくる……！");
+  w.Add(OpMessage, "かけらから　ふしぎな力が◆流れこんでくる……！");
   w.Fanfare(OpMessage, "かけらの　ジョブを　さずかった！", {{OpGrantJob, "99 008"}});
   w.Add(OpLockInput, "0");
 }
@@ -118,13 +118,13 @@ void Elders(ScriptWriter& w) {
   if (!changed) {
     w.Lines(OpMessage, {"気をつけて　行くのじゃぞ。"});
   } else {
-    w.Lines(OpMessage, {"世界が　すっかり　かわってしまった……。", "じゃが　おまえたちなら　きっと　だいじょうぶじゃ。"});
+    w.Lines(OpMessage, {"世界が　すっかり◆かわってしまった……。", "じゃが　おまえたちなら　きっと◆だいじょうぶじゃ。"});
   }
   Talker(w, 3, 6, 8, 34, 6);
   if (!changed) {
-    w.Lines(OpMessage, {"クリスタルが　ふうじられてから　地震が　つづいておる。", "魔物も　ふえた。", "なにかが　おこっておるのじゃ。"});
+    w.Lines(OpMessage, {"クリスタルが　ふうじられてから◆地震が　つづいておる。", "魔物も　ふえた。", "なにかが　おこっておるのじゃ。"});
   } else {
-    w.Lines(OpMessage, {"大地が　ひとつに　なってしまうとは……。", "見なれぬ　土地が　あらわれた。", "気を　ぬくでないぞ。"});
+    w.Lines(OpMessage, {"大地が　ひとつに◆なってしまうとは……。", "見なれぬ　土地が　あらわれた。", "気を　ぬくでないぞ。"});
   }
   Talker(w, 8, 9, 8, 34, 4);
   if (!changed) {
@@ -132,8 +132,8 @@ void Elders(ScriptWriter& w) {
     w.Add(OpMessage, "ジョブの力は　きっと　役に立つ。");
     w.Add(OpMessage, "わしからも　はなむけじゃ。");
   } else {
-    w.Add(OpMessage, "おまえたちが　見つかった森は　もう　ないそうじゃ。");
-    w.Add(OpMessage, "あのころ　はじめて　作ってやった　料理を　おぼえておるか？");
+    w.Add(OpMessage, "おまえたちが　見つかった森は◆もう　ないそうじゃ。");
+    w.Add(OpMessage, "あのころ　はじめて　作ってやった◆料理を　おぼえておるか？");
     w.Add(OpMessage, "あれを　もう一度　教えよう。");
     w.Add(OpMessage, "旅の　おともに　するがよい。");
   }
@@ -142,12 +142,12 @@ void Elders(ScriptWriter& w) {
   w.Lines(OpMessage, {"腹が　へっては　旅は　できぬぞ。", "しっかり　食べるのじゃ。"});
   Talker(w, 5, 9, 9, 34, 4);
   if (!changed) {
-    w.Lines(OpMessage, {"北東に　" + names::Place(3) + "が　ある。", std::string("そこから　船で　") + names::kScholar + "の町へ　行けるはずじゃ。",
-              "学者は　クリスタルを　しらべておる。", "わたしたち　行ってみます！"});
+    w.Lines(OpMessage, {"北東に　" + names::Place(3) + "が　ある。", std::string("そこから　船で◆") + names::kScholar + "の◆町へ　行けるはずじゃ。",
+              "学者は　クリスタルを◆しらべておる。", "わたしたち　行ってみます！"});
     w.Event(6).At(9, 9, 1).Sprite(34).Trigger(4).Condition(3).Commands();
     w.Lines(OpMessage, {names::Place(3) + "は　どうじゃった？"});
   } else {
-    w.Lines(OpMessage, {"世界は　かわっても　ここは　おまえたちの　ふるさとじゃ。", "つかれたら　いつでも　もどってくるがよい。", "たのんだぞ。"});
+    w.Lines(OpMessage, {"世界は　かわっても　ここは◆おまえたちの　ふるさとじゃ。", "つかれたら　いつでも◆もどってくるがよい。", "たのんだぞ。"});
   }
 }
 
@@ -157,7 +157,7 @@ void Map511(ScriptWriter& w) {
   w.Condition(3, CondFlagSet, "0014");
   w.Condition(12, CondFlagSet, "0590");
   w.Step(1).At(12, 18);
-  w.Last(OpMessage, "まだ　長老さまに　あいさつして　いないよ。");
+  w.Last(OpMessage, "まだ　長老さまに　あいさつして◆いないよ。");
   w.Exit(11, "0510 007 009 2 1").At(12, 18, 1).Condition(2);
   Talker(w, 2, 6, 9, 34, 6);
   ShardScene(w);
@@ -177,8 +177,8 @@ void Map512(ScriptWriter& w) {
   w.Chest(6, 16, 5, 12, TreasureFixed);
   w.Gift(OpLearnRecipe, "55", 554, w.RecipeLearned(55));
   Talker(w, 10, 5, 9, 29, 3);
-  w.Lines(OpMessage, {std::string("うわさだが　") + names::Place(3) + "の地下に　すてられた　通路が　あるそうだ。",
-            "そこには　おそろしい　魔物が　すんでいるとか……。"});
+  w.Lines(OpMessage, {std::string("うわさだが　") + names::Place(3) + "の◆地下に　すてられた　通路が◆あるそうだ。",
+            "そこには　おそろしい　魔物が◆すんでいるとか……。"});
 }
 
 // The beginners' hall: eight books on the shelves, read from in front.
@@ -187,24 +187,24 @@ void Books(ScriptWriter& w) {
     int x;
     std::vector<std::string> pages;
   } kBooks[] = {
-      {5, {"『ジョブの　かえかた』", "メニューの　ジョブで　ジョブを　かえられる。", "ジョブごとに　とくいな　ことが　ちがう。",
+      {5, {"『ジョブの　かえかた』", "メニューの　ジョブで　ジョブを◆かえられる。", "ジョブごとに　とくいな　ことが◆ちがう。",
            "いろいろ　ためしてみよう。"}},
-      {6, {"『アビリティ　その１』", "戦いに　勝つと　ＡＢＰが　もらえる。", "ＡＢＰが　たまると", "ジョブレベルが　上がる。",
-           "レベルが　上がると　アビリティを　おぼえる。", "おぼえた　アビリティは", "ジョブを　かえても　忘れない。",
+      {6, {"『アビリティ　その１』", "戦いに　勝つと　ＡＢＰが◆もらえる。", "ＡＢＰが　たまると", "ジョブレベルが　上がる。",
+           "レベルが　上がると　アビリティを◆おぼえる。", "おぼえた　アビリティは", "ジョブを　かえても　忘れない。",
            "どんどん　おぼえよう。"}},
       {7, {"『アビリティ　その２』", "アビリティには", "いくつかの　しゅるいが　ある。", "コマンドに　なるもの。", "いつも　はたらくもの。",
-           "そうびを　ふやすもの。", "どれも", "しゅるいごとに　ひとつずつ　つけられる。", "くみあわせを　考えよう。"}},
-      {8, {"『アビリティ　その３』", "ジョブには　ポイントが　ある。", "アビリティにも　ポイントが　ある。",
+           "そうびを　ふやすもの。", "どれも", "しゅるいごとに　ひとつずつ◆つけられる。", "くみあわせを　考えよう。"}},
+      {8, {"『アビリティ　その３』", "ジョブには　ポイントが　ある。", "アビリティにも　ポイントが◆ある。",
            "つけられるのは", "ジョブの　ポイントまで。", "ポイントは　レベルで　ふえる。", "よく　考えて　えらぼう。"}},
-      {10, {"『９つの　ぞくせい』", "まほうや　ぶきには　ぞくせいが　ある。", "ほのお　れいき　いかずち　など", "ぜんぶで　９つ。",
+      {10, {"『９つの　ぞくせい』", "まほうや　ぶきには　ぞくせいが◆ある。", "ほのお　れいき　いかずち　など", "ぜんぶで　９つ。",
             "ぞくせいの　ない　ものも　ある。", "てきの　よわみを　つけば", "大きな　ダメージに　なる。"}},
       {11, {"『はじめての　たたかい』", "たたかいが　くるしいときは", "にげるのも　手だ。", "Ｑか　Ｗを　おしつづければ",
             "にげだせる。"}},
-      {12, {"『じょうたい　いじょう』", "どく：すこしずつ　ＨＰが　へる。", "くらやみ：こうげきが　あたりにくい。",
-            "ちんもく：まほうが　つかえない。", "ねむり：うごけない。", "こんらん：みかたを　こうげきする。",
+      {12, {"『じょうたい　いじょう』", "どく：すこしずつ　ＨＰが　へる。", "くらやみ：こうげきが◆あたりにくい。",
+            "ちんもく：まほうが　つかえない。", "ねむり：うごけない。", "こんらん：みかたを◆こうげきする。",
             "いし：うごけなくなる。", "アイテムで　なおそう。"}},
-      {13, {"『ぜんれつと　こうれつ』", "ぜんれつは　こうげきが　つよい。", "そのぶん　うける　ダメージも　大きい。",
-            "こうれつは　こうげきが　よわい。", "うける　ダメージも　小さい。", "まほうつかいは　こうれつが　いい。"}},
+      {13, {"『ぜんれつと　こうれつ』", "ぜんれつは　こうげきが　つよい。", "そのぶん　うける　ダメージも◆大きい。",
+            "こうれつは　こうげきが　よわい。", "うける　ダメージも　小さい。", "まほうつかいは　こうれつが◆いい。"}},
   };
   for (int k = 0; k < 8; ++k) {
     w.Event(20 + k).At(kBooks[k].x, 8).Sprite(LookInvisible).Trigger(0).Commands();
@@ -217,18 +217,18 @@ void Map513(ScriptWriter& w) {
   w.Chain(OpMusic, "056");
   w.Last(OpWarp, "0510 035 013 2 1");
   Talker(w, 2, 8, 14, 19, 5);
-  w.Lines(OpMessage, {std::string(kHallName) + "へ　ようこそ。", "人手も　場所も　たりなくてね。", "本は　左の　たなから　読むと　いいよ。"});
+  w.Lines(OpMessage, {std::string(kHallName) + "へ　ようこそ。", "人手も　場所も　たりなくてね。", "本は　左の　たなから　読むと◆いいよ。"});
   Talker(w, 3, 7, 11, 28, 2);
-  w.Lines(OpMessage, {"たるや　つぼの　中には　アイテムが　ある　ことが　あるぞ。"});
+  w.Lines(OpMessage, {"たるや　つぼの　中には◆アイテムが　ある　ことが◆あるぞ。"});
   w.Chest(4, 6, 11, 12, TreasureFixed);
   w.ItemGet(552, 706, 12);
   Talker(w, 6, 11, 11, 28, 2);
-  w.Lines(OpMessage, {"その　たからばこは　わしからの　プレゼントじゃ。"});
+  w.Lines(OpMessage, {"その　たからばこは　わしからの◆プレゼントじゃ。"});
   w.Condition(13, CondFlagSet, "707");
   w.Event(7).At(11, 11, 1).Sprite(28).Trigger(2).Condition(13).Commands();
-  w.Lines(OpMessage, {"おどろいたかね？", "たからばこに　魔物が　ひそんで　いることも　あるのじゃ。"});
+  w.Lines(OpMessage, {"おどろいたかね？", "たからばこに　魔物が　ひそんで◆いることも　あるのじゃ。"});
   w.Event(8).At(12, 11).Sprite(LookChestClosed).Trigger(TriggerExamine).Commands();
-  w.Add(OpMessage, "たからばこの　中に　魔物が　いた！");
+  w.Add(OpMessage, "たからばこの　中に　魔物が◆いた！");
   w.Add(OpBattle, "00005");
   w.Add(OpItem, "0801 1 0");
   w.Add(OpSetFlag, "0707 1");
@@ -267,7 +267,7 @@ void Map515(ScriptWriter& w) {
   // The renaming service's commands stand even after he has left.
   if (w.Flag(261) == 0) Talker(w, 11, 16, 14, 82, TriggerExamine);
   w.Add(OpMessage, "わたしは　旅の　名づけ親。");
-  w.Add(OpMessage, "名前を　かえたい　ときは　おまかせあれ。");
+  w.Add(OpMessage, "名前を　かえたい　ときは◆おまかせあれ。");
   w.Add(OpSpecial, "18");
   w.Add(OpSetFlag, "0265 1");
   w.Last(OpMessage, "また　どうぞ。");

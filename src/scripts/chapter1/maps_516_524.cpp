@@ -59,28 +59,28 @@ void Townspeople(ScriptWriter& w) {
   if (!changed) {
     w.Lines(OpMessage, {port + "へ　ようこそ！"});
   } else {
-    w.Lines(OpMessage, {port + "へ　ようこそ……と　言いたいが。", "見てのとおり　魔物のせいで　さびれちまった。"});
+    w.Lines(OpMessage, {port + "へ◆ようこそ……と　言いたいが。", "見てのとおり　魔物のせいで◆さびれちまった。"});
   }
   Person(w, 9, 25, 13, 26, WalkerTrigger(0, 4));
-  w.Lines(OpMessage, {changed ? "魔物が　いて　船が　出せないんだって。" : "うずしおの　せいで　船が　出ないんだ。"});
+  w.Lines(OpMessage, {changed ? "魔物が　いて　船が◆出せないんだって。" : "うずしおの　せいで　船が◆出ないんだ。"});
   if (!changed) {
     w.Event(29).At(25, 13, 1).Sprite(26).Trigger(WalkerTrigger(0, 4)).Condition(15).Commands();
-    w.Lines(OpMessage, {"うずしおが　きえたよ！　また　船が　出るね。"});
+    w.Lines(OpMessage, {"うずしおが　きえたよ！　また◆船が　出るね。"});
   }
   Person(w, 11, 10, 28, 25, WalkerTrigger(0, 5));
   if (!changed) {
-    w.Lines(OpMessage, {"やしきの　むすめさんは　ひとりで　るすばんなの。", "ご両親は　旅に　出ているそうよ。", "さびしく　ないのかしらね。"});
+    w.Lines(OpMessage, {"やしきの　むすめさんは　ひとりで◆るすばんなの。", "ご両親は　旅に　出ているそうよ。", "さびしく　ないのかしらね。"});
   } else {
-    w.Lines(OpMessage, {"やしきの　むすめさん　すっかり　元気に　なったわ。", "あの子の　ペットの　おかげね。"});
+    w.Lines(OpMessage, {"やしきの　むすめさん　すっかり◆元気に　なったわ。", "あの子の　ペットの　おかげね。"});
   }
   Person(w, 12, 41, 26, 27, 6);
-  w.Lines(OpMessage, {changed ? "魔物が　海に　いるかぎり　船は　出せん。" : "この　うずしおでは　船は　出せんよ。"});
+  w.Lines(OpMessage, {changed ? "魔物が　海に　いるかぎり　船は◆出せん。" : "この　うずしおでは　船は◆出せんよ。"});
   if (!changed) {
     w.Event(32).At(41, 26, 1).Sprite(27).Trigger(6).Condition(15).Commands();
-    w.Lines(OpMessage, {"海が　しずまった！　これで　船が　出せるぞ。"});
+    w.Lines(OpMessage, {"海が　しずまった！　これで　船が◆出せるぞ。"});
   }
   Person(w, 10, 6, 35, 27, 6);
-  w.Lines(OpMessage, {"花の　せわは　たいへんだよ。", "でも　きれいに　さくと　うれしいもんさ。"});
+  w.Lines(OpMessage, {"花の　せわは　たいへんだよ。", "でも　きれいに　さくと◆うれしいもんさ。"});
 }
 
 void Map516(ScriptWriter& w) {
@@ -119,7 +119,7 @@ void Map520(ScriptWriter& w) {
   w.Condition(12, CondFlagSet, "0557");
   w.Exit(1, "0516 034 025 2 1").At(10, 15);
   Person(w, 2, 11, 13, 29, WalkerTrigger(8, 2));
-  w.Lines(OpMessage, {"ここは　むかし　にぎやかな　やどだったんじゃ。", "旅人で　いっぱいじゃった……。"});
+  w.Lines(OpMessage, {"ここは　むかし　にぎやかな◆やどだったんじゃ。", "旅人で　いっぱいじゃった……。"});
   EventWriter wreckage = w.Event(3).Sprite(LookPot).Trigger(TriggerExamine);
   for (const auto& [x, y] : std::vector<std::pair<int, int>>{{4, 8},   {5, 8},   {16, 8},  {3, 9},   {15, 9},  {17, 9},
                                                              {5, 10},  {17, 10}, {3, 11},  {4, 11},  {2, 12},  {15, 12},
@@ -133,8 +133,8 @@ void Map520(ScriptWriter& w) {
 }
 
 void Map521(ScriptWriter& w) {
-  const std::vector<std::string> cook = {"わしは　むかし　城で　料理長を　しておった。", "いまは　たいくつで　しかたがない。",
-                                         "だれかに　料理を　教えたいのう。", "よし　おまえさんたちに　これを　教えよう。"};
+  const std::vector<std::string> cook = {"わしは　むかし　城で　料理長を◆しておった。", "いまは　たいくつで◆しかたがない。",
+                                         "だれかに　料理を　教えたいのう。", "よし　おまえさんたちに　これを◆教えよう。"};
   w.Condition(13, CondFlagSet, "2022");
   w.Exit(1, "0516 019 040 2 1").At(21, 23);
   Counter(w, 2, 23, 21);
@@ -148,13 +148,13 @@ void Map521(ScriptWriter& w) {
   for (const std::string& line : cook) w.Add(OpMessageBottom, line);
   w.Gift(OpLearnRecipe, "66", 2022, w.RecipeLearned(66));
   Counter(w, 20, 23, 18);
-  w.Add(OpMessage, "いらなく　なった　ものを　あたらしく　つくりなおすよ。");
+  w.Add(OpMessage, "いらなく　なった　ものを◆あたらしく　つくりなおすよ。");
   w.OpenShop("003", ShopKindSynthesis, {1707, 1708});
   w.Event(12).At(7, 9, 1).Sprite(LookBlocker).Trigger(0).Condition(13).Commands();
   if (w.Flag(kSecondWorld) == 0) {
     w.Lines(OpMessageBottom, {cook[0], cook[1], cook[2]});
   } else {
-    w.Lines(OpMessageBottom, {"世界が　かわって　見たこともない　食材が　ふえた。", "料理人の　血が　さわぐわい。", "また　いつでも　来なされ。"});
+    w.Lines(OpMessageBottom, {"世界が　かわって　見たこともない◆食材が　ふえた。", "料理人の　血が　さわぐわい。", "また　いつでも　来なされ。"});
   }
   w.Event(21).At(24, 18).Sprite(14).Trigger(3);
   w.Event(8).Area(2, 10, 2, 22).Sprite(LookPot).Trigger(TriggerExamine);
@@ -164,7 +164,7 @@ void Map521(ScriptWriter& w) {
   if (w.Flag(261) == 0) Person(w, 19, 12, 10, 82, TriggerExamine);
   w.Add(OpMessage, "おや　また　会いましたな。");
   w.Add(OpMessage, "わたしは　旅の　名づけ親。");
-  w.Add(OpMessage, "名前を　かえて　さしあげましょう。");
+  w.Add(OpMessage, "名前を　かえて◆さしあげましょう。");
   w.Add(OpSetFlag, "0266 1");
   w.Add(OpSpecial, "18");
   w.Last(OpMessage, "また　どうぞ。");

@@ -80,6 +80,7 @@ inline std::string Place(int32_t place) {
 // Buildings whose doors show their names.
 inline constexpr const char* kBeginnersHall = "見習いの館";
 inline constexpr const char* kSailorsHouse = "船乗りの家";
+inline constexpr const char* kInnerWorld = "リリィの夢の中";  // the mansion girl's inner world
 
 // People the towns speak of.
 inline constexpr const char* kScholar = "トゥーレの学者ベルン";  // studies the crystals

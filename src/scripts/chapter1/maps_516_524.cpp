@@ -1,11 +1,12 @@
 // The port town (516) whose ships cannot sail, and its magic shop (518),
 // ruined rest house (520), inn with its item and recycle shops (521) and
-// equipment shop (522). The procedure erases the tables itself before every
-// id. The mansion's three versions (517, 523, 524) are not written yet.
+// equipment shop (522); the mansion's three versions (517, 523, 524) are in
+// port_mansion.cpp. The procedure erases the tables itself before every id.
 #include <string>
 #include <vector>
 
 #include "menus/shop_rules.h"
+#include "scripts/chapter1/port_mansion.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 
@@ -184,7 +185,8 @@ void Map522(ScriptWriter& w) {
   w.Event(10).At(6, 12).At(12, 12).Sprite(LookBlocker).Trigger(1);
 }
 
-constexpr MapBlock kBlocks[] = {{516, Map516}, {518, Map518}, {520, Map520}, {521, Map521}, {522, Map522}};
+constexpr MapBlock kBlocks[] = {{516, Map516}, {517, PortMansion}, {523, PortMansion}, {524, PortMansion},
+                                {518, Map518},  {520, Map520},       {521, Map521},       {522, Map522}};
 
 }  // namespace
 

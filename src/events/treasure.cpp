@@ -39,9 +39,11 @@ bool BuilderIndexesOk(const Game& g, int32_t i, int32_t c, int32_t f) {
   return true;
 }
 
+// The flag as number text with the blank a non-negative number is written
+// with (" 1020").
 void WriteFlagCondition(Game& g, int32_t f, int32_t c) {
   g.field.ConditionTable.ConditionKind(c) = CondFlagSet;
-  g.field.ConditionText[static_cast<size_t>(c)] = std::to_string(f);
+  g.field.ConditionText[static_cast<size_t>(c)] = " " + std::to_string(f);
 }
 
 // Item, flag and jingle at i .. i + 2; the message is the caller's.

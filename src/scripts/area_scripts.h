@@ -32,6 +32,13 @@ std::span<const AreaScriptRange> AreaScriptRanges();
 // without a procedure leave the tables as they are.
 void RunAreaScript(Game& g, int16_t map_id);
 
+// The range procedures written so far.
+void AreaScript100To150(Game& g, int16_t map_id);
+void AreaScript500To509(Game& g, int16_t map_id);
+void AreaScript510To515(Game& g, int16_t map_id);
+void AreaScript516To524(Game& g, int16_t map_id);
+void AreaScript525To536(Game& g, int16_t map_id);
+
 // The development test maps 1, 105 and 301, built before the area script
 // (scripts/test_maps.cpp); other ids leave the tables as they are.
 void BuildTestMap(Game& g, int16_t map_id);

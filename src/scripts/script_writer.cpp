@@ -83,6 +83,37 @@ void ScriptWriter::WriteFlag(int32_t f, int32_t value) {
   if (FlagOk(g_, f)) g_.EventFlags[static_cast<size_t>(f)] = Wrap16(value);
 }
 
+std::string ScriptWriter::ItemName(int32_t item) const { return g_.db.ItemTexts.MessageNameOr0(item); }
+
+std::string ScriptWriter::RecipeLearned(int32_t recipe) const {
+  return "「" + g_.db.RecipeTexts.NameOr0(recipe) + "」のレシピを◆　　　　　　　　　習得した！";
+}
+
+std::string ScriptWriter::GoldObtained(int32_t amount) { return "「" + std::to_string(amount) + "Ｇ」を手に入れた"; }
+
+void ScriptWriter::Tile(int32_t x, int32_t y, int16_t chip) {
+  if (!decltype(g_.field.MapTiles)::InBounds(x, y)) {
+    ReportScriptFault(g_, "tile (%d, %d) lies outside the map's tiles", x, y);
+    return;
+  }
+  g_.field.MapTiles(x, y) = chip;
+}
+
+int16_t ScriptWriter::Zone(int32_t x, int32_t y) const {
+  const int32_t k = Mod(map_id_ - 101, 25);
+  return g_.world.WorldZoneMap.Get(100 * Mod(k, 5) + x, 100 * IDiv(k, 5) + y, IDiv(map_id_ - 101, 25));
+}
+
+std::vector<std::pair<int32_t, int32_t>> ScriptWriter::ParkedCells(int32_t v) const {
+  std::vector<std::pair<int32_t, int32_t>> cells;
+  const auto& parked = g_.field.ParkedVehicles;
+  if (v < 1 || v > 11) return cells;
+  for (int k = 0; k < 9; ++k) {
+    if (parked(v - 1, k, 0) == map_id_) cells.emplace_back(parked(v - 1, k, 1), parked(v - 1, k, 2));
+  }
+  return cells;
+}
+
 void ScriptWriter::Add(int16_t code, std::string text) { AddEventCommand(g_, i_++, code, std::move(text)); }
 
 void ScriptWriter::Chain(int16_t code, std::string text) {
@@ -126,18 +157,28 @@ void ScriptWriter::RecipeGet(int32_t recipe, int32_t flag, int32_t c) {
 EventWriter ScriptWriter::Event(int32_t e) { return EventWriter(*this, e); }
 
 EventWriter ScriptWriter::Exit(int32_t e, std::string warp) {
-  EventWriter ev = Event(e);
-  ev.Sprite(LookInvisible).Trigger(TriggerStep).Commands();
+  EventWriter ev = Step(e);
   Last(OpWarp, std::move(warp));
   return ev;
 }
 
 EventWriter ScriptWriter::DoorWarp(int32_t e, std::string caption, std::string music, std::string warp) {
-  EventWriter ev = Event(e);
-  ev.Sprite(LookInvisible).Trigger(TriggerStep).Commands();
+  EventWriter ev = Step(e);
   if (!caption.empty()) Add(OpCaption, std::move(caption));
   if (!music.empty()) Chain(OpMusic, std::move(music));
   Last(OpWarp, std::move(warp));
+  return ev;
+}
+
+EventWriter ScriptWriter::Step(int32_t e) {
+  EventWriter ev = Event(e);
+  ev.Sprite(LookInvisible).Trigger(TriggerStep).Commands();
+  return ev;
+}
+
+EventWriter ScriptWriter::Inert(int32_t e) {
+  EventWriter ev = Event(e);
+  ev.Sprite(LookInvisible).Trigger(TriggerStep);
   return ev;
 }
 
@@ -182,6 +223,16 @@ void ScriptWriter::Chest(int32_t e, int32_t x, int32_t y, int32_t c, int32_t kin
   }
   Event(e).At(x, y, 0).Sprite(looks.closed).Trigger(TriggerExamine).Commands();
   Event(e + 1).At(x, y, 1).Sprite(looks.opened).Trigger(TriggerExamine).Condition(c);
+}
+
+void ScriptWriter::Lines(int16_t window, const std::vector<std::string>& lines) {
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (k + 1 < lines.size()) {
+      Add(window, lines[k]);
+    } else {
+      Last(window, lines[k]);
+    }
+  }
 }
 
 void ScriptWriter::Speech(int32_t member, int16_t window, std::initializer_list<std::string> lines) {

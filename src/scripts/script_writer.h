@@ -38,6 +38,8 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "events/event_state.h"  // the command codes Op...
 #include "events/treasure.h"     // the treasure kinds
@@ -121,6 +123,18 @@ class ScriptWriter {
   int16_t Flag(int32_t f) const;
   void WriteFlag(int32_t f, int32_t value);
 
+  // An item's name as obtained messages show it, and the obtained messages
+  // of a recipe and of gold.
+  std::string ItemName(int32_t item) const;
+  std::string RecipeLearned(int32_t recipe) const;
+  static std::string GoldObtained(int32_t amount);
+  // A tile of the map's chips changed, and the encounter zone of a world
+  // sector's tile (x, y) read from the world map of the sector's world.
+  void Tile(int32_t x, int32_t y, int16_t chip);
+  int16_t Zone(int32_t x, int32_t y) const;
+  // The cells of the copies of vehicle v (1..11) parked on this map.
+  std::vector<std::pair<int32_t, int32_t>> ParkedCells(int32_t v) const;
+
   // The counter: where the next command goes (an event's first command), and
   // a fixed index to go on from (a branch target).
   int32_t Here() const { return i_; }
@@ -151,6 +165,12 @@ class ScriptWriter {
   // A door into another area: the destination's caption (when not empty),
   // its music (chained, when not empty), then the warp (last).
   EventWriter DoorWarp(int32_t e, std::string caption, std::string music, std::string warp);
+  // A step: invisible, started by stepping on it, its commands written next
+  // (an entrance, a scene trigger).
+  EventWriter Step(int32_t e);
+  // Inert cells: invisible, stepped on, no commands; the cell merely holds
+  // an event.
+  EventWriter Inert(int32_t e);
   // An invisible blocker: look 1000, no trigger, no commands.
   EventWriter Blocker(int32_t e);
   // A sign: look 1000, examined, its pages in the top window (the last one
@@ -169,6 +189,8 @@ class ScriptWriter {
   void Chest(int32_t e, int32_t x, int32_t y, int32_t c, int32_t kind = TreasureChest);
 
   // Command runs.
+  // Messages in the window, the last one ending the event.
+  void Lines(int16_t window, const std::vector<std::string>& lines);
   // A story member's speech (member 1..4): OpLeaderOverride "0N", then each
   // line in the window (OpMessage or OpMessageBottom). "00" restores the
   // leader where the scene says so.

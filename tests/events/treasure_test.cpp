@@ -52,7 +52,7 @@ TEST_F(TreasureTest, AChestWritesTwoEventsFourCommandsAndItsCondition) {
   ExpectCommand(33, OpMessage, 0, "「ポーション」を手に入れた");
   EXPECT_EQ(g.field.ConditionTable.ConditionKind(5), CondFlagSet);
   EXPECT_EQ(g.field.ConditionTable.ConditionNext(5), 0);
-  EXPECT_EQ(g.field.ConditionText[5], "1020");
+  EXPECT_EQ(g.field.ConditionText[5], " 1020");
 
   // The closed chest is the tile's event until the flag is set, then the open one.
   EXPECT_EQ(GetActiveEventAt(g, 8, 7), 20);
@@ -80,7 +80,7 @@ TEST_F(TreasureTest, EveryKindHasItsLooksAndTheRecipeItsOwnCommands) {
   ExpectCommand(52, OpSetFlag, 53, "1105 1");
   ExpectCommand(53, OpSound, 54, "0806");
   ExpectCommand(54, OpMessage, 0, "「やきにく」のレシピを◆　　　　　　　　　習得した！");
-  EXPECT_EQ(g.field.ConditionText[6], "1105");
+  EXPECT_EQ(g.field.ConditionText[6], " 1105");
 
   // Any other kind places nothing.
   const auto grid = g.field.EventGrid.data;
@@ -94,7 +94,7 @@ TEST_F(TreasureTest, EveryKindHasItsLooksAndTheRecipeItsOwnCommands) {
 TEST_F(TreasureTest, TheOpenFormLinksOnAndOutOfTableIndexesWriteNothing) {
   AddItemGetCommandsOpen(g, 64, 1020, 40, 2);
   ExpectCommand(43, OpMessage, 44, "「ポーション」を手に入れた");
-  EXPECT_EQ(g.field.ConditionText[2], "1020");
+  EXPECT_EQ(g.field.ConditionText[2], " 1020");
 
   const auto grid = g.field.EventGrid.data;
   const auto table = t.data;

@@ -177,7 +177,7 @@ TEST_F(LoadMapTest, ATownMapIsReadWithItsChipset) {
   g_->play.MapX = 12;
   g_->play.MapY = 13;
   f_.EventGrid(40, 40, 3) = 77;
-  g_->events.ScriptText[5] = "old";
+  g_->events.ScriptText[900] = "old";
   g_->events.ShopTable.ShopKind(3) = 2;
   LoadMap(*g_, 510);
   EXPECT_EQ(f_.MapLoaded, 1);
@@ -187,7 +187,7 @@ TEST_F(LoadMapTest, ATownMapIsReadWithItsChipset) {
   EXPECT_EQ(f_.MapTiles(f_.MapLastX, f_.MapLastY), 8);  // the sample rooms are walled
   // The per-map tables were erased; event 499 sits at (0, 0) and is invisible.
   EXPECT_EQ(f_.EventGrid(40, 40, 3), 0);
-  EXPECT_EQ(g_->events.ScriptText[5], "");
+  EXPECT_EQ(g_->events.ScriptText[900], "");
   EXPECT_EQ(g_->events.ShopTable.ShopKind(3), 0);
   EXPECT_EQ(f_.EventGrid(0, 0, 0), 499);
   EXPECT_EQ(f_.EventTable.EventSprite(499), 1001);

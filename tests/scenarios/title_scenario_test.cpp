@@ -39,17 +39,18 @@ void WriteText(const fs::path& file, const std::string& text) { std::ofstream(fi
 // delay and the key lock have passed.
 constexpr const char* kToTheTitle = "2 Z\n";
 
-TEST(TitleScenario, ANewGameFromTheTitleWalksOnMap504) {
+TEST(TitleScenario, ANewGameFromTheTitleFallsFromMap504IntoTheCave) {
   const fs::path dir = DataDir("new-game");
+  // The keys held during the fall are locked out.
   WriteText(dir / "keys.txt", std::string(kToTheTitle) + "30 X\n60-75 Down\n");
   const fs::path state = dir / "state.dat";
-  const RunResult r = RunQrzt("--headless --frames 100 --seed 1 --data " + dir.string() + " --input " +
+  const RunResult r = RunQrzt("--headless --frames 160 --seed 1 --data " + dir.string() + " --input " +
                               (dir / "keys.txt").string() + " --state-out " + state.string());
   ASSERT_EQ(r.status, 0) << r.output;
   const auto s = ReadSaveFile(state);
-  EXPECT_EQ(s->CurrentMapId, 504);
-  EXPECT_EQ(s->MapX, 10);
-  EXPECT_EQ(s->MapY, 12);  // two steps down
+  EXPECT_EQ(s->CurrentMapId, 505);
+  EXPECT_EQ(s->MapX, 33);
+  EXPECT_EQ(s->MapY, 40);
   EXPECT_EQ(s->PartyRecord(0, 0), 2);
   EXPECT_EQ(s->PartyRecord(0, 1), 1);
   EXPECT_GT(s->PartyRecord(0, 2), 0);
@@ -67,7 +68,8 @@ void SaveSlot0(const fs::path& dir, const fs::path& state) {
   Form_Load(g);
   StartFromSaveFile(g, state);
   g.party.PartyNames(0, 0) = "ロード";
-  g.play.MapY = 14;
+  g.play.MapY = 14;  // away from the fall's cell, the input free again
+  g.GameVars[InputLock] = 0;
   SaveGame(g, 0);
 }
 

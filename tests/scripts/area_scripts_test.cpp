@@ -79,6 +79,14 @@ void CheckChain(const Game& g, int32_t i, const std::string& from, std::vector<s
 }
 
 std::string EventName(int e) { return "event " + std::to_string(e); }
+
+// A parked vehicle's boarding event (101 + v on a world sector) names
+// command 900 + 5 v, which only the boat, the ship and the airship have
+// written: examining the others runs an empty command.
+bool ParkedWithoutCommand(const Game& g, int e, int32_t first) {
+  return g.play.CurrentMapId >= 100 && g.play.CurrentMapId <= 150 && e >= 101 && e <= 111 &&
+         first == 900 + 5 * (e - 101);
+}
 std::string CommandName(const Game& g, int i) {
   return "command " + std::to_string(i) + " \"" + g.events.ScriptText[static_cast<size_t>(i)] + "\"";
 }
@@ -91,7 +99,7 @@ std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
   const ConditionTableT& conditions = g.field.ConditionTable;
   for (int e = 0; e < kEventCount; ++e) {
     const int32_t first = events.EventScript(e);
-    if (first != 0 && !Written(commands, first)) {
+    if (first != 0 && !Written(commands, first) && !ParkedWithoutCommand(g, e, first)) {
       faults.push_back(EventName(e) + ": its first command " + std::to_string(first) + " is not written");
     } else if (Written(commands, first)) {
       CheckChain(g, first, EventName(e), faults);
@@ -179,9 +187,20 @@ TEST(AreaScripts, EveryMapTheGameCanEnterHoldsTogether) {
   flag_sets[1].fill(1);
   flag_sets[2][218] = 1;
   for (size_t f = 1; f < 3000; f += 2) flag_sets[3][f] = 1;
+  // Every vehicle parked twice on every sector, at two corners of it.
+  for (int v = 0; v < 11; ++v) {
+    for (int k = 0; k < 2; ++k) {
+      g.field.ParkedVehicles(v, k, 0) = 0;
+      g.field.ParkedVehicles(v, k, 1) = static_cast<int16_t>(10 + 70 * k);
+      g.field.ParkedVehicles(v, k, 2) = static_cast<int16_t>(10 + v);
+    }
+  }
   for (const auto& flags : flag_sets) {
     for (const int16_t id : ids) {
       g.EventFlags = flags;
+      for (int v = 0; v < 11; ++v) {
+        for (int k = 0; k < 2; ++k) g.field.ParkedVehicles(v, k, 0) = id;
+      }
       EnterTables(g, id);
       for (const std::string& fault : TableFaults(g, sizes)) ADD_FAILURE() << "map " << id << ": " << fault;
     }

@@ -138,8 +138,8 @@ TEST_F(ScriptWriterTest, CommandsGoAtTheCounterAndMoveItOn) {
        {"cmd 1: 10 2 0 0008 1 0", "cmd 2: 5 3 0 0899 1", "cmd 3: 19 4 0 0806", "cmd 4: 1 0 0 「ポーション」を手に入れた",
         "cmd 5: 10 6 0 0008 1 0", "cmd 6: 5 7 0 0700 1", "cmd 7: 19 8 0 0806", "cmd 8: 1 9 0 「ポーション」を手に入れた",
         "cmd 9: 37 10 0 3", "cmd 10: 5 11 0 0590 1", "cmd 11: 19 12 0 0806",
-        "cmd 12: 1 0 0 「やきにく」のレシピを◆　　　　　　　　　習得した！", "cond 4: 1 0 899", "cond 5: 1 0 700",
-        "cond 6: 1 0 590"}},
+        "cmd 12: 1 0 0 「やきにく」のレシピを◆　　　　　　　　　習得した！", "cond 4: 1 0  899", "cond 5: 1 0  700",
+        "cond 6: 1 0  590"}},
       {"a treasure moves the counter past its commands even when left out",
        [](ScriptWriter& w) { w.Treasure(499, 3, 3, 8, 704, 7); },
        5,
@@ -211,7 +211,7 @@ TEST_F(ScriptWriterTest, SetUpFormsWriteTheirEventsAndCommands) {
        {"grid 5 35 0 = 5", "grid 3 37 0 = 21", "grid 5 35 1 = 6", "grid 3 37 1 = 22", "event 5: 1002 1 0 0 1",
         "event 6: 1026 1 3 0 0", "event 21: 1009 1 0 0 3", "event 22: 1009 1 7 0 0", "cmd 1: 10 2 0 0001 1 0",
         "cmd 2: 1 0 0 x", "cmd 3: 10 4 0 0008 1 0", "cmd 4: 5 5 0 0704 1", "cmd 5: 19 6 0 0806",
-        "cmd 6: 1 0 0 「ポーション」を手に入れた", "cond 7: 1 0 704"}},
+        "cmd 6: 1 0 0 「ポーション」を手に入れた", "cond 7: 1 0  704"}},
       {"walkers: trigger from move type and slot, and one placed directly",
        [](ScriptWriter& w) {
          w.Event(18).At(7, 10).Sprite(LookInvisible).Trigger(WalkerTrigger(9, 4));

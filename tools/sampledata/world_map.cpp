@@ -69,6 +69,16 @@ int16_t Zone(int world, int u, int v, int16_t chip) {
   }
 }
 
+// The first chapter's road in sector 112 of the first world (column 1,
+// row 2): grass from the starting cave's exit to the home town's entrance,
+// so that the way between them can be walked. Sector tile (x, y) is distinct
+// tile (70 + x, 150 + y).
+void CarveFirstRoad(std::vector<int16_t>& chips) {
+  for (int y = 62; y <= 67; ++y) {
+    for (int x = 17; x <= 34; ++x) chips[static_cast<size_t>(70 + x) + static_cast<size_t>(kSpan) * (150 + y)] = WorldChip::Grass;
+  }
+}
+
 }  // namespace
 
 void FillSampleWorldMaps(qrzt::WorldState& world) {
@@ -111,6 +121,7 @@ void FillSampleWorldMaps(qrzt::WorldState& world) {
         zones[i] = Zone(w, u, v, chip);
       }
     }
+    if (w == 0) CarveFirstRoad(chips);
     for (int y = 0; y < qrzt::WorldMap::Height; ++y) {
       const int v = (80 * (y / 100) + y % 100 - 10 + kSpan) % kSpan;
       for (int x = 0; x < qrzt::WorldMap::Width; ++x) {

@@ -1,0 +1,284 @@
+// The party's home town (510) and its buildings: the elders' house where the
+// crystal shard gives its job (511), a house with pots (512), the beginners'
+// hall (513), the shop hall (514) and the inn (515). Townspeople and elders
+// speak a second set of lines once the world has changed (flag 218).
+#include <string>
+#include <vector>
+
+#include "menus/shop_rules.h"
+#include "scripts/proper_names.h"
+#include "scripts/script_writer.h"
+
+namespace qrzt {
+
+namespace {
+
+constexpr int kSecondWorld = 218;
+constexpr const char* kHallName = names::kBeginnersHall;
+
+// A townsperson standing or walking, whose lines are written next.
+void Talker(ScriptWriter& w, int e, int x, int y, int look, int trigger) {
+  w.Event(e).At(x, y).Sprite(look).Trigger(trigger).Commands();
+}
+
+void Townspeople(ScriptWriter& w) {
+  const bool changed = w.Flag(kSecondWorld) == 1;
+  Talker(w, 8, 36, 28, 27, 2);
+  if (!changed) {
+    w.Lines(OpMessage, {"おかえり！　ぶじだったか。", "長老さまが　ずっと◆まっておられたぞ。"});
+  } else {
+    w.Lines(OpMessage, {"大地震のあと　みんな◆ぶじだったか？"});
+  }
+  Talker(w, 10, 23, 31, 26, WalkerTrigger(0, 8));
+  w.Lines(OpMessage, {changed ? "こわいよう……。" : "おかえりなさい！"});
+  Talker(w, 11, 10, 28, 27, WalkerTrigger(0, 4));
+  if (!changed) {
+    w.Lines(OpMessage, {"このあいだの　地震で　山に◆あたらしい洞窟が　できたらしい。", "近づかないほうが　いいぞ。"});
+  } else {
+    w.Lines(OpMessage, {"町のまわりに　見たこともない◆魔物が　出るんだ。", "外へ出るなら　気をつけな。"});
+  }
+  Talker(w, 12, 34, 13, 27, 2);
+  if (!changed) {
+    w.Lines(OpMessage, {std::string(kHallName) + "へ　ようこそ。◆旅の心得を　学べるよ。"});
+  } else {
+    w.Lines(OpMessage, {"こんなときこそ　学ぶことが◆大事さ。", "中で　本を　読んでいくといい。"});
+  }
+  Talker(w, 9, 25, 13, 25, WalkerTrigger(0, 2));
+  w.Lines(OpMessage, {"この村には　４人の　長老さまが◆いるのよ。"});
+}
+
+void Map510(ScriptWriter& w) {
+  w.Condition(1, CondFlagSet, "001");
+  w.Condition(2, CondFlagSet, "2062");
+  w.Exit(1, "0112 019 064 2 1").Border(0, 0, 39, 39);
+  w.Exit(2, "0511 012 017 8 1").At(7, 8);
+  w.Exit(3, "0512 014 017 8 1").At(28, 10);
+  w.DoorWarp(4, kHallName, "085", "0513 009 015 8 1").At(35, 12);
+  w.Exit(5, "0514 007 023 8 1").At(6, 23);
+  w.Exit(6, "0514 023 023 8 1").At(12, 23);
+  w.Exit(7, "0515 011 017 8 1").At(26, 23);
+  Townspeople(w);
+  w.Step(13).At(37, 30);
+  w.Add(OpLockInput, "1");
+  w.Add(OpLeaderOverride, "01");
+  w.Add(OpWait, "00010");
+  w.Add(OpMessageBottom, "やっと　" + names::Place(2) + "に◆帰ってきた。◆まずは　長老さまに　知らせよう。");
+  w.Add(OpLeaderOverride, "00");
+  w.Add(OpSetFlag, "0001 1");
+  w.Add(OpLockInput, "0");
+  w.Last(OpWarp, "0511 012 017 8 1");
+  w.Cover(14, 1).At(37, 30).Passage(2);
+  w.Chest(21, 3, 37, 7, TreasureFixed);
+  w.ItemGet(8, 704, 7);
+  w.Event(23).Area(18, 34, 19, 34).Sprite(LookBlocker).Trigger(TriggerStep).Commands();
+  w.Last(OpMessage, "井戸の水は　つめたい。");
+  Talker(w, 30, 15, 36, 35, 3);
+  w.Add(OpMessage, "わしも　近ごろ　もの忘れが◆ひどくてのう。");
+  w.Add(OpMessage, "忘れんうちに　これを◆教えておこう。");
+  w.Gift(OpLearnRecipe, "02", 2062, w.RecipeLearned(2));
+  w.Event(31).At(15, 36, 1).Sprite(35).Trigger(3).Condition(2).Commands();
+  w.Last(OpMessage, "わしも　近ごろ　もの忘れが◆ひどくてのう。");
+}
+
+// The first elder shows the shard that was found with the foundlings, and
+// the shard's power becomes the party's job.
+void ShardScene(ScriptWriter& w) {
+  w.Add(OpLockInput, "1");
+  for (const char* line : {"おお　よくぞ　もどった。", "クリスタルを◆見つけたそうじゃな。",
+                           "おまえたちを　赤子のころから◆育ててきたが……。", "見せたいものが　あるのじゃ。"}) {
+    w.Add(OpMessage, line);
+  }
+  w.Speech(1, OpMessage, {"長老さま　それは？"});
+  w.Add(OpMessage, "まあ　見るがよい。");
+  w.Add(OpSetFlag, "0170 1");
+  w.Add(OpLeaderOverride, "02");
+  w.Add(OpFace, "00 5");
+  for (const char* line : {"光る　かけら……？", "これは　クリスタルの◆かけらじゃ。", "おまえたちと　いっしょに　森で◆見つかった。",
+                           "わたしたちと　いっしょに……？", "そうじゃ。ずっと◆しまっておいたのじゃ。"}) {
+    w.Add(OpMessageBottom, line);
+  }
+  w.Add(OpLeaderOverride, "04");
+  for (const char* line : {"４つの　クリスタルの　どれかが◆くだけたの？", "まさか……。",
+                           "それは　わからぬ。", "じゃが　クリスタルを◆ときはなつのが　おまえたちの◆つとめなのじゃろう。",
+                           "このかけらを　もっていきなさい。", "さあ　受け取るのじゃ。"}) {
+    w.Add(OpMessageBottom, line);
+  }
+  w.Add(OpSetFlag, "0170 0");
+  w.Add(OpSetFlag, "0193 1");
+  w.Speech(1, OpMessageBottom, {"はい……かならず。"});
+  w.Add(OpLeaderOverride, "00");
+  w.Add(OpMessage, "かけらから　ふしぎな力が◆流れこんでくる……！");
+  w.Fanfare(OpMessage, "かけらの　ジョブを　さずかった！", {{OpGrantJob, "99 008"}});
+  w.Add(OpLockInput, "0");
+}
+
+void Elders(ScriptWriter& w) {
+  const bool changed = w.Flag(kSecondWorld) == 1;
+  w.Event(12).At(6, 9, 1).Sprite(34).Trigger(6).Condition(2).Commands();
+  if (!changed) {
+    w.Lines(OpMessage, {"気をつけて　行くのじゃぞ。"});
+  } else {
+    w.Lines(OpMessage, {"世界が　すっかり◆かわってしまった……。", "じゃが　おまえたちなら　きっと◆だいじょうぶじゃ。"});
+  }
+  Talker(w, 3, 6, 8, 34, 6);
+  if (!changed) {
+    w.Lines(OpMessage, {"クリスタルが　ふうじられてから◆地震が　つづいておる。", "魔物も　ふえた。", "なにかが　おこっておるのじゃ。"});
+  } else {
+    w.Lines(OpMessage, {"大地が　ひとつに◆なってしまうとは……。", "見なれぬ　土地が　あらわれた。", "気を　ぬくでないぞ。"});
+  }
+  Talker(w, 8, 9, 8, 34, 4);
+  if (!changed) {
+    w.Add(OpMessage, "わしは　料理番の　長老じゃ。");
+    w.Add(OpMessage, "ジョブの力は　きっと　役に立つ。");
+    w.Add(OpMessage, "わしからも　はなむけじゃ。");
+  } else {
+    w.Add(OpMessage, "おまえたちが　見つかった森は◆もう　ないそうじゃ。");
+    w.Add(OpMessage, "あのころ　はじめて　作ってやった◆料理を　おぼえておるか？");
+    w.Add(OpMessage, "あれを　もう一度　教えよう。");
+    w.Add(OpMessage, "旅の　おともに　するがよい。");
+  }
+  w.Gift(OpLearnRecipe, "03", 590, w.RecipeLearned(3));
+  w.Event(9).At(9, 8, 1).Sprite(34).Trigger(4).Condition(12).Commands();
+  w.Lines(OpMessage, {"腹が　へっては　旅は　できぬぞ。", "しっかり　食べるのじゃ。"});
+  Talker(w, 5, 9, 9, 34, 4);
+  if (!changed) {
+    w.Lines(OpMessage, {"北東に　" + names::Place(3) + "が　ある。", std::string("そこから　船で◆") + names::kScholar + "の◆町へ　行けるはずじゃ。",
+              "学者は　クリスタルを◆しらべておる。", "わたしたち　行ってみます！"});
+    w.Event(6).At(9, 9, 1).Sprite(34).Trigger(4).Condition(3).Commands();
+    w.Lines(OpMessage, {names::Place(3) + "は　どうじゃった？"});
+  } else {
+    w.Lines(OpMessage, {"世界は　かわっても　ここは◆おまえたちの　ふるさとじゃ。", "つかれたら　いつでも◆もどってくるがよい。", "たのんだぞ。"});
+  }
+}
+
+void Map511(ScriptWriter& w) {
+  w.Condition(1, CondFlagSet, "0170");
+  w.Condition(2, CondFlagSet, "0193");
+  w.Condition(3, CondFlagSet, "0014");
+  w.Condition(12, CondFlagSet, "0590");
+  w.Step(1).At(12, 18);
+  w.Last(OpMessage, "まだ　長老さまに　あいさつして◆いないよ。");
+  w.Exit(11, "0510 007 009 2 1").At(12, 18, 1).Condition(2);
+  Talker(w, 2, 6, 9, 34, 6);
+  ShardScene(w);
+  Elders(w);
+  w.Event(18).At(7, 10).Sprite(LookInvisible).Trigger(WalkerTrigger(9, 4));
+  w.Event(19).At(7, 10, 1).Sprite(1012).Trigger(WalkerTrigger(9, 4)).Condition(1);
+}
+
+void Map512(ScriptWriter& w) {
+  w.Condition(11, CondFlagSet, "0705");
+  w.Condition(12, CondFlagSet, "0554");
+  w.Exit(1, "0510 028 011 2 1").At(14, 18);
+  w.Event(2).Area(2, 5, 3, 5).Sprite(1011).Trigger(TriggerExamine);
+  w.Event(3).Area(11, 5, 12, 5).Area(14, 5, 15, 5).Sprite(LookPot).Trigger(TriggerExamine);
+  w.Chest(4, 13, 5, 11, TreasureFixed);
+  w.Gift(OpGold, "0 00000250", 705, ScriptWriter::GoldObtained(250));
+  w.Chest(6, 16, 5, 12, TreasureFixed);
+  w.Gift(OpLearnRecipe, "55", 554, w.RecipeLearned(55));
+  Talker(w, 10, 5, 9, 29, 3);
+  w.Lines(OpMessage, {std::string("うわさだが　") + names::Place(3) + "の◆地下に　すてられた　通路が◆あるそうだ。",
+            "そこには　おそろしい　魔物が◆すんでいるとか……。"});
+}
+
+// The beginners' hall: eight books on the shelves, read from in front.
+void Books(ScriptWriter& w) {
+  const struct {
+    int x;
+    std::vector<std::string> pages;
+  } kBooks[] = {
+      {5, {"『ジョブの　かえかた』", "メニューの　ジョブで　ジョブを◆かえられる。", "ジョブごとに　とくいな　ことが◆ちがう。",
+           "いろいろ　ためしてみよう。"}},
+      {6, {"『アビリティ　その１』", "戦いに　勝つと　ＡＢＰが◆もらえる。", "ＡＢＰが　たまると", "ジョブレベルが　上がる。",
+           "レベルが　上がると　アビリティを◆おぼえる。", "おぼえた　アビリティは", "ジョブを　かえても　忘れない。",
+           "どんどん　おぼえよう。"}},
+      {7, {"『アビリティ　その２』", "アビリティには", "いくつかの　しゅるいが　ある。", "コマンドに　なるもの。", "いつも　はたらくもの。",
+           "そうびを　ふやすもの。", "どれも", "しゅるいごとに　ひとつずつ◆つけられる。", "くみあわせを　考えよう。"}},
+      {8, {"『アビリティ　その３』", "ジョブには　ポイントが　ある。", "アビリティにも　ポイントが◆ある。",
+           "つけられるのは", "ジョブの　ポイントまで。", "ポイントは　レベルで　ふえる。", "よく　考えて　えらぼう。"}},
+      {10, {"『９つの　ぞくせい』", "まほうや　ぶきには　ぞくせいが◆ある。", "ほのお　れいき　いかずち　など", "ぜんぶで　９つ。",
+            "ぞくせいの　ない　ものも　ある。", "てきの　よわみを　つけば", "大きな　ダメージに　なる。"}},
+      {11, {"『はじめての　たたかい』", "たたかいが　くるしいときは", "にげるのも　手だ。", "Ｑか　Ｗを　おしつづければ",
+            "にげだせる。"}},
+      {12, {"『じょうたい　いじょう』", "どく：すこしずつ　ＨＰが　へる。", "くらやみ：こうげきが◆あたりにくい。",
+            "ちんもく：まほうが　つかえない。", "ねむり：うごけない。", "こんらん：みかたを◆こうげきする。",
+            "いし：うごけなくなる。", "アイテムで　なおそう。"}},
+      {13, {"『ぜんれつと　こうれつ』", "ぜんれつは　こうげきが　つよい。", "そのぶん　うける　ダメージも◆大きい。",
+            "こうれつは　こうげきが　よわい。", "うける　ダメージも　小さい。", "まほうつかいは　こうれつが◆いい。"}},
+  };
+  for (int k = 0; k < 8; ++k) {
+    w.Event(20 + k).At(kBooks[k].x, 8).Sprite(LookInvisible).Trigger(0).Commands();
+    w.Lines(OpMessage, kBooks[k].pages);
+  }
+}
+
+void Map513(ScriptWriter& w) {
+  w.Step(1).At(9, 16);
+  w.Chain(OpMusic, "056");
+  w.Last(OpWarp, "0510 035 013 2 1");
+  Talker(w, 2, 8, 14, 19, 5);
+  w.Lines(OpMessage, {std::string(kHallName) + "へ　ようこそ。", "人手も　場所も　たりなくてね。", "本は　左の　たなから　読むと◆いいよ。"});
+  Talker(w, 3, 7, 11, 28, 2);
+  w.Lines(OpMessage, {"たるや　つぼの　中には◆アイテムが　ある　ことが◆あるぞ。"});
+  w.Chest(4, 6, 11, 12, TreasureFixed);
+  w.ItemGet(552, 706, 12);
+  Talker(w, 6, 11, 11, 28, 2);
+  w.Lines(OpMessage, {"その　たからばこは　わしからの◆プレゼントじゃ。"});
+  w.Condition(13, CondFlagSet, "707");
+  w.Event(7).At(11, 11, 1).Sprite(28).Trigger(2).Condition(13).Commands();
+  w.Lines(OpMessage, {"おどろいたかね？", "たからばこに　魔物が　ひそんで◆いることも　あるのじゃ。"});
+  w.Event(8).At(12, 11).Sprite(LookChestClosed).Trigger(TriggerExamine).Commands();
+  w.Add(OpMessage, "たからばこの　中に　魔物が◆いた！");
+  w.Add(OpBattle, "00005");
+  w.Add(OpItem, "0801 1 0");
+  w.Add(OpSetFlag, "0707 1");
+  w.Add(OpSound, "0806");
+  w.Last(OpMessage, "「" + w.ItemName(801) + "」を手に入れた");
+  w.Event(9).At(12, 11, 1).Sprite(LookChestOpened).Trigger(2).Condition(13);
+  Books(w);
+}
+
+void Map514(ScriptWriter& w) {
+  w.Condition(12, CondFlagSet, "0555");
+  w.Exit(1, "0510 006 024 2 1").At(7, 24);
+  w.Exit(2, "0510 012 024 2 1").At(23, 24);
+  w.Event(3).At(26, 15).Sprite(LookInvisible).Trigger(0).Commands();
+  w.OpenShop("001", ShopKindWeapons, {102, 130, 170, 190});
+  w.Event(4).At(22, 15).Sprite(LookInvisible).Trigger(0).Commands();
+  w.OpenShop("002", ShopKindArmour, {420, 451, 551, 552, 701, 801});
+  w.Event(5).At(6, 20).Sprite(LookInvisible).Trigger(0).Commands();
+  w.OpenShop("003", ShopKindItems, {1, 9, 10, 8, 21, 1206});
+  w.Event(6).At(6, 12).Sprite(LookInvisible).Trigger(0).Commands();
+  w.OpenShop("004", ShopKindMagic, {901, 902, 903, 919, 920, 921});
+  w.Event(7).At(26, 14).At(22, 14).Sprite(23).Trigger(1);
+  w.Event(8).At(5, 12).At(5, 20).Sprite(23).Trigger(5);
+  w.Blocker(9).At(6, 23);
+  w.Event(10).At(16, 10).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
+  w.Gift(OpLearnRecipe, "89", 555, w.RecipeLearned(89));
+  w.Event(11).At(16, 10, 1).Sprite(LookBlocker).Trigger(TriggerExamine).Condition(12);
+}
+
+void Map515(ScriptWriter& w) {
+  w.Exit(1, "0510 026 024 2 1").At(11, 18);
+  w.Event(2).At(10, 5).Sprite(LookPot).Trigger(TriggerExamine);
+  w.Event(4).At(14, 13).Sprite(LookInvisible).Trigger(0).Commands();
+  w.OpenShop("001", ShopKindInn, {20});
+  w.Event(5).At(14, 12).Sprite(23).Trigger(TriggerExamine);
+  // The renaming service's commands stand even after he has left.
+  if (w.Flag(261) == 0) Talker(w, 11, 16, 14, 82, TriggerExamine);
+  w.Add(OpMessage, "わたしは　旅の　名づけ親。");
+  w.Add(OpMessage, "名前を　かえたい　ときは◆おまかせあれ。");
+  w.Add(OpSpecial, "18");
+  w.Add(OpSetFlag, "0265 1");
+  w.Last(OpMessage, "また　どうぞ。");
+}
+
+constexpr MapBlock kBlocks[] = {
+    {510, Map510}, {511, Map511}, {512, Map512}, {513, Map513}, {514, Map514}, {515, Map515},
+};
+
+}  // namespace
+
+void AreaScript510To515(Game& g, int16_t map_id) { BuildMapBlock(g, map_id, kBlocks); }
+
+}  // namespace qrzt

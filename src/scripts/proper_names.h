@@ -1,0 +1,91 @@
+// The proper names of the story: the places of the world (one name per
+// place number, as the world map's captions and the overview show them) and
+// the people the towns speak of. Every area script takes its names from here,
+// so a place is called the same in every chapter.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace qrzt::names {
+
+// Places by number 1..56 (0 is no place). Two entrances that lead into one
+// place share its name.
+inline constexpr std::array<const char*, 57> kPlaces = {
+    "",
+    "ミナモの洞窟",      // 1: the cave where the story begins
+    "リトの村",          // 2: the party's home town
+    "カルネ港",          // 3: the port town
+    "カルネの屋敷",      // 4: the port town's mansion
+    "学者の町トゥーレ",  // 5
+    "ウミネコの岬",      // 6
+    "古代都市跡",        // 7
+    "ホロの森",          // 8
+    "風車の町セラ",      // 9
+    "水門の町ルブラ",    // 10
+    "黒曜の塔",          // 11
+    "闘技場",            // 12
+    "隠れ里",            // 13
+    "砂の城",            // 14
+    "オアシスの村",      // 15
+    "鉄の町ガルド",      // 16
+    "竜の谷",            // 17
+    "天空の庭",          // 18
+    "月影の祠",          // 19
+    "石の迷宮",          // 20
+    "ヴェルナ城",        // 21
+    "北の関所",          // 22
+    "旧坑道",            // 23
+    "霧の湖",            // 24
+    "山あいの村ノーラ",  // 25
+    "賢者の塔",          // 26
+    "地底湖",            // 27
+    "白砂の遺跡",        // 28 and 29
+    "白砂の遺跡",
+    "流氷の村",          // 30
+    "氷の洞窟",          // 31
+    "火の山",            // 32
+    "炎の神殿",          // 33
+    "忘れられた島",      // 34
+    "星降る丘",          // 35
+    "鍛冶の里",          // 36
+    "沈んだ神殿",        // 37
+    "海賊の隠れ家",      // 38
+    "森の国エルム",      // 39 and 42
+    "時の回廊",          // 40
+    "古井戸の底",        // 41
+    "森の国エルム",
+    "港町シオン",        // 43
+    "灯台",              // 44
+    "城下町ロアン",      // 45
+    "ロアン城",          // 46
+    "砂漠の町ザハ",      // 47 and 48
+    "砂漠の町ザハ",
+    "蜃気楼の塔",        // 49
+    "大樹の村",          // 50
+    "浮遊大陸",          // 51
+    "飛空艇の工房",      // 52
+    " 世界のへそ",       // 53: its caption begins with a blank
+    "雲の上の町",        // 54
+    "終わりの洞窟",      // 55
+    "虚空の門",          // 56
+};
+
+// The place's name, empty for a number without one.
+inline std::string Place(int32_t place) {
+  return place > 0 && place < static_cast<int32_t>(kPlaces.size()) ? kPlaces[static_cast<size_t>(place)] : "";
+}
+
+// Buildings whose doors show their names.
+inline constexpr const char* kBeginnersHall = "見習いの館";
+inline constexpr const char* kSailorsHouse = "船乗りの家";
+inline constexpr const char* kCellar = "屋敷の地下道";       // under the port-town mansion
+inline constexpr const char* kTransportGate = "転送の門";   // behind the cellar's shut door
+inline constexpr const char* kInnerWorld = "リリィの夢の中";  // the mansion girl's inner world
+
+// People the towns speak of.
+inline constexpr const char* kScholar = "トゥーレの学者ベルン";  // studies the crystals
+inline constexpr const char* kMansionGirl = "リリィ";  // the girl of the port-town mansion
+
+}  // namespace qrzt::names

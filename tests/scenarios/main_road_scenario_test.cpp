@@ -1,0 +1,151 @@
+// The first chapter's main road played through the frame loop on the sample
+// data: the fall of a new game into the cave and the landing scene; then,
+// from a state past the cave's two battles, out of the crystal's chamber
+// onto the world map, along the road to the home town, the homecoming, the
+// elder's shard scene and its job, and the shop hall's item counter.
+// Screenshots of the homecoming, the shard and the shop are kept in the
+// scratch folder to be looked at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "frame/frame_loop.h"
+#include "frame/game.h"
+#include "frame/modes.h"
+#include "frame/new_game.h"
+#include "platform/keyboard.h"
+#include "platform/picture.h"
+#include "support/scratch.h"
+#include "support/started_game.h"
+
+namespace qrzt {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::PlaceInField;
+using testing_support::StartedGame;
+
+constexpr int kCheck = 'X';  // the check key
+
+class MainRoadScenario : public testing::Test {
+ protected:
+  void Frame() { ASSERT_TRUE(RunFrame(g)); }
+  void Press(int vk) {
+    g.host.keys.Press(vk);
+    Frame();
+    g.host.keys.Release(vk);
+  }
+  // Runs frames, confirming every message that opens, until done holds.
+  void Play(const std::function<bool()>& done, const char* what, int bound = 3000) {
+    for (int f = 0; f < bound && !done(); ++f) {
+      if (state.MessageOpen() == 1 && f % 4 == 0) {
+        Press(kCheck);
+      } else {
+        Frame();
+      }
+    }
+    ASSERT_TRUE(done()) << what << " (map " << g.play.CurrentMapId << " at " << g.play.MapX << ", "
+                        << g.play.MapY << ")";
+  }
+  bool Idle() const { return state.Command() == 0 && state.MessageOpen() == 0 && state.Pending() == 0; }
+  bool At(int map, int x, int y) const {
+    return g.play.CurrentMapId == map && g.play.MapX == x && g.play.MapY == y && Idle();
+  }
+  // Steps n tiles in one direction, each step held until the party has
+  // moved (or a map change has put it elsewhere).
+  void Walk(int vk, int n) {
+    for (int k = 0; k < n; ++k) {
+      const int map = g.play.CurrentMapId, x = g.play.MapX, y = g.play.MapY;
+      int f = 0;
+      for (; f < 60 && g.play.CurrentMapId == map && g.play.MapX == x && g.play.MapY == y; ++f) {
+        g.host.keys.Press(vk);
+        Frame();
+      }
+      g.host.keys.Release(vk);
+      ASSERT_LT(f, 60) << "a step from (" << x << ", " << y << ") on map " << map;
+      Play([&] { return Idle() && g.frame.KeyWait == 0; }, "the step ends");
+    }
+  }
+  // Holds the check key until a message opens.
+  void Examine() {
+    for (int f = 0; f < 40 && state.MessageOpen() == 0; ++f) Press(kCheck);
+    ASSERT_EQ(state.MessageOpen(), 1) << "nothing to examine ahead of (" << g.play.MapX << ", " << g.play.MapY << ")";
+  }
+  // A screenshot once the open message has been typed out.
+  void Shot(const char* name) {
+    for (int f = 0; f < 90; ++f) Frame();
+    const fs::path dir = testing_support::ScratchRoot() / "road-shots";
+    fs::create_directories(dir);
+    platform::SavePng(*g.display.BackBuffer, dir / (std::string(name) + ".png"));
+  }
+  int Flag(int f) const { return g.EventFlags[static_cast<size_t>(f)]; }
+
+  std::unique_ptr<Game> game_ = StartedGame(3);
+  Game& g = *game_;
+  EventStateT& state = g.events.EventState;
+};
+
+TEST_F(MainRoadScenario, ANewGameFallsIntoTheCaveAndLands) {
+  StartNewGame(g);
+  PlaceInField(g, 504, 10, 10);
+  Play([&] { return g.play.CurrentMapId == 505; }, "the fall");
+  Play([&] { return Flag(1) == 1 && At(505, 33, 40); }, "the landing scene");
+  EXPECT_EQ(g.field.WalkerTable.Facing(0), 2);  // facing down, as the fall put it
+}
+
+TEST_F(MainRoadScenario, FromTheCrystalHomeToTheEldersShardAndTheShop) {
+  // Past the cave's battles: the crystal has spoken and given its jobs.
+  StartNewGame(g);
+  g.EventFlags[10] = 1;
+  PlaceInField(g, 508, 9, 4);
+  Play([&] { return At(508, 9, 4); }, "the crystal's chamber");
+  Walk(platform::VkUp, 1);
+  Play([&] { return At(112, 29, 66); }, "the world map below the cave");
+  Walk(platform::VkLeft, 9);
+  Walk(platform::VkUp, 2);
+  ASSERT_TRUE(At(112, 20, 64));
+  // The town's entrance: no caption before the homecoming.
+  Walk(platform::VkUp, 1);
+  Play([&] { return g.play.CurrentMapId == 510 && state.MessageOpen() == 1; }, "the homecoming");
+  Shot("homecoming");
+  Play([&] { return At(511, 12, 17); }, "into the elders' house");
+  EXPECT_EQ(Flag(1), 1);
+  EXPECT_EQ(g.play.PlaceStatus[2], 3);
+
+  Walk(platform::VkLeft, 6);
+  Walk(platform::VkUp, 7);
+  ASSERT_TRUE(At(511, 6, 10));
+  Examine();
+  Play([&] { return Flag(170) == 1 && state.MessageOpen() == 1; }, "the shard is shown");
+  Shot("shard");
+  Play([&] { return Flag(193) == 1 && Idle(); }, "the shard scene");
+  EXPECT_EQ(Flag(170), 0);
+  for (int m = 0; m < 4; ++m) EXPECT_GT(g.party.JobLevels(m, 8), 0) << m;
+
+  Walk(platform::VkDown, 8);
+  Walk(platform::VkRight, 6);
+  Play([&] { return At(510, 7, 9); }, "out of the elders' house");
+
+  // The shop hall's item counter, read across it from (7, 20).
+  Walk(platform::VkDown, 11);
+  Walk(platform::VkLeft, 1);
+  Walk(platform::VkDown, 3);
+  Play([&] { return At(514, 7, 23); }, "into the shop hall");
+  // To (7, 20) facing the counter on its left.
+  Walk(platform::VkUp, 2);
+  Walk(platform::VkRight, 1);
+  Walk(platform::VkUp, 1);
+  Walk(platform::VkLeft, 1);
+  ASSERT_TRUE(At(514, 7, 20));
+  for (int f = 0; f < 40 && g.frame.GameMode == ModeField; ++f) Press(kCheck);
+  ASSERT_EQ(g.frame.GameMode, ModeShop);
+  for (int f = 0; f < 30; ++f) Frame();
+  Press(kCheck);  // buy: the row's wares
+  Shot("shop");
+  EXPECT_EQ(g.events.ShopTable.ShopGoods(3, 5), 1206);
+}
+
+}  // namespace
+}  // namespace qrzt

@@ -1,0 +1,106 @@
+// Expected rows of a map's tables, written as the maps' own tables give
+// them, and the checks that compare them with what entering a map built.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "frame/game.h"
+#include "scripts/area_scripts.h"
+
+namespace qrzt::map_rows {
+
+// An event on one of its cells with its columns.
+struct EventRow {
+  int e, x, y, layer, look, trigger, condition, first;
+};
+
+// How a command was written: Add (runs on to the next once its wait is
+// over), Chain (the next runs in the same frame), Last (the event ends).
+enum Link { Add, Chain, Last };
+
+struct CommandRow {
+  int i;
+  int16_t code;
+  std::string text;
+  Link link;
+};
+
+struct ConditionRow {
+  int c;
+  int16_t kind;
+  std::string text;
+};
+
+// The tables of map id as entering it builds them with these flags set (all
+// others clear).
+inline void Enter(Game& g, int16_t id, std::initializer_list<int> flags = {}) {
+  g.EventFlags.fill(0);
+  for (const int f : flags) g.EventFlags[static_cast<size_t>(f)] = 1;
+  g.play.CurrentMapId = id;
+  g.field.EventGrid = {};
+  g.field.EventTable = {};
+  g.field.ConditionTable = {};
+  g.events.ScriptTable = {};
+  g.events.ShopTable = {};
+  for (auto& text : g.field.ConditionText) text.clear();
+  for (auto& text : g.events.ScriptText) text.clear();
+  RunAreaScript(g, id);
+}
+
+inline void ExpectEvents(const Game& g, std::initializer_list<EventRow> rows) {
+  const EventTableT& t = g.field.EventTable;
+  for (const EventRow& r : rows) {
+    SCOPED_TRACE("event " + std::to_string(r.e) + " at (" + std::to_string(r.x) + ", " + std::to_string(r.y) +
+                 ", " + std::to_string(r.layer) + ")");
+    EXPECT_EQ(g.field.EventGrid(r.x, r.y, r.layer), r.e);
+    EXPECT_EQ(t.EventSprite(r.e), r.look);
+    EXPECT_EQ(t.EventTrigger(r.e), r.trigger);
+    EXPECT_EQ(t.EventCondition(r.e), r.condition);
+    EXPECT_EQ(t.EventScript(r.e), r.first);
+  }
+}
+
+inline void ExpectCommands(const Game& g, std::initializer_list<CommandRow> rows) {
+  const ScriptTableT& t = g.events.ScriptTable;
+  for (const CommandRow& r : rows) {
+    SCOPED_TRACE("command " + std::to_string(r.i));
+    EXPECT_EQ(t.ScriptCode(r.i), r.code);
+    EXPECT_EQ(g.events.ScriptText[static_cast<size_t>(r.i)], r.text);
+    EXPECT_EQ(t.ScriptNext(r.i), r.link == Last ? 0 : r.i + 1);
+    EXPECT_EQ(t.ScriptContinue(r.i), r.link == Chain ? 1 : 0);
+  }
+}
+
+inline void ExpectConditions(const Game& g, std::initializer_list<ConditionRow> rows) {
+  for (const ConditionRow& r : rows) {
+    SCOPED_TRACE("condition " + std::to_string(r.c));
+    EXPECT_EQ(g.field.ConditionTable.ConditionKind(r.c), r.kind);
+    EXPECT_EQ(g.field.ConditionTable.ConditionNext(r.c), 0);
+    EXPECT_EQ(g.field.ConditionText[static_cast<size_t>(r.c)], r.text);
+  }
+}
+
+// Cells that hold no event on the layer.
+inline void ExpectEmpty(const Game& g, std::initializer_list<std::array<int, 3>> cells) {
+  for (const auto& [x, y, layer] : cells) {
+    EXPECT_EQ(g.field.EventGrid(x, y, layer), 0) << "(" << x << ", " << y << ", " << layer << ")";
+  }
+}
+
+// Number of cells of the grid holding event e on any layer.
+inline int CellsOf(const Game& g, int e) {
+  int n = 0;
+  for (int layer = 0; layer < kEventLayers; ++layer) {
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) n += g.field.EventGrid(x, y, layer) == e ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+}  // namespace qrzt::map_rows

@@ -1,0 +1,252 @@
+// The world-map sectors: entrances with their layered variants, the
+// obstacles and walls, the tile changes, the zone barrier and the parked
+// vehicles, each on both sides of the flags that choose them.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "map_rows.h"
+
+namespace qrzt {
+namespace {
+
+using namespace map_rows;
+
+constexpr int kSecond = 218;
+
+class WorldSectorsTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Game> game_ = std::make_unique<Game>();
+  Game& g = *game_;
+};
+
+TEST_F(WorldSectorsTest, TheHomeSectorHasTheCaveTownAndPortEntrances) {
+  Enter(g, 112);
+  ExpectConditions(g, {{1, CondFlagSet, "0001"}});
+  ExpectEvents(g, {{1, 32, 65, 0, 1001, 2, 0, 1},
+                   {2, 19, 63, 0, 1001, 2, 0, 5},
+                   {2, 20, 63, 0, 1001, 2, 0, 5},
+                   {12, 20, 63, 1, 1001, 2, 1, 8},
+                   {3, 67, 36, 0, 1001, 2, 0, 12},
+                   {4, 66, 58, 0, 1001, 2, 0, 16},
+                   {5, 88, 72, 0, 1001, 2, 0, 20},
+                   {10, 38, 60, 0, 1001, 2, 0, 24},
+                   {399, 63, 33, 0, 1034, 1000, 0, 0}});
+  // The cave: place first, then the caption; the town without a caption
+  // until the homecoming (its layer-1 twin is the standard form).
+  ExpectCommands(g, {{1, OpPlaceVisited, "001", Chain},
+                     {2, OpCaption, "ミナモの洞窟", Add},
+                     {3, OpWarp, "0508 009 004 2 1", Add},
+                     {4, OpMusic, "184", Last},
+                     {5, OpPlaceVisited, "002", Chain},
+                     {6, OpWarp, "0510 037 030 4 1", Add},
+                     {7, OpMusic, "056", Last},
+                     {8, OpCaption, "リトの村", Add},
+                     {9, OpPlaceVisited, "002", Chain},
+                     {10, OpWarp, "0510 037 030 4 1", Add},
+                     {11, OpMusic, "056", Last},
+                     {14, OpWarp, "0516 027 047 8 1", Add},
+                     {26, OpWarp, "1088 026 028 7 1", Add}});
+  EXPECT_EQ(CellsOf(g, 399), 17);
+  EXPECT_EQ(CellsOf(g, 13), 0);
+}
+
+TEST_F(WorldSectorsTest, TheChangedHomeSectorWallsItsNewEntrancesAndTheRocksGoWithFlag78) {
+  Enter(g, 137, {kSecond});
+  ExpectEvents(g, {{10, 74, 68, 0, 1001, 2, 0, 24},
+                   {11, 85, 70, 0, 1001, 2, 0, 28},
+                   {13, 80, 67, 0, 1000, 1, 0, 0},
+                   {399, 85, 69, 0, 1034, 1000, 0, 0}});  // the rock replaces a wall cell
+  ExpectCommands(g, {{26, OpWarp, "0820 013 034 5 1", Add}, {30, OpWarp, "0824 049 025 3 1", Add}});
+  EXPECT_EQ(CellsOf(g, 13), 19);
+  Enter(g, 137, {kSecond, 78});
+  EXPECT_EQ(CellsOf(g, 13), 20);
+  EXPECT_EQ(CellsOf(g, 399), 0);
+  EXPECT_EQ(g.field.EventGrid(38, 60, 0), 0);
+}
+
+TEST_F(WorldSectorsTest, LayeredEntrancesOfTheIslandStartAtCommandZero) {
+  Enter(g, 111);
+  ExpectEvents(g, {{21, 85, 75, 0, 1001, 2, 0, 0}});
+  ExpectCommands(g, {{0, OpCaption, "忘れられた島", Add},
+                     {1, OpPlaceVisited, "034", Chain},
+                     {2, OpWarp, "1087 011 021 7 1", Add},
+                     {3, OpMusic, "137", Last}});
+  Enter(g, 136, {kSecond});
+  ExpectConditions(g, {{1, CondFlagSet, "148"}, {2, CondFlagSet, "149"}});
+  ExpectEvents(g, {{21, 85, 75, 0, 1001, 2, 0, 0}, {22, 85, 75, 1, 1001, 2, 1, 4}, {23, 85, 75, 2, 1001, 2, 2, 8}});
+  ExpectCommands(g, {{3, OpMusic, "101", Last}, {7, OpMusic, "053", Last}, {11, OpMusic, "101", Last}});
+}
+
+TEST_F(WorldSectorsTest, TheForestSectorsEntrancesByFlag) {
+  Enter(g, 113);
+  ExpectConditions(g, {{1, CondFlagSet, "0050"}, {2, CondFlagSet, "0039"}, {3, CondFlagSet, "0040"}});
+  ExpectEvents(g, {{11, 29, 78, 1, 1001, 2, 2, 9},
+                   {12, 29, 78, 2, 1001, 2, 3, 11},
+                   {3, 74, 60, 0, 1001, 2, 0, 15},
+                   {5, 86, 59, 1, 1001, 2, 1, 23}});
+  ExpectCommands(g, {{9, OpWarp, "0549 008 019 6 1", Add}, {10, OpMusic, "189", Last}, {24, OpPlaceVisited, "010", Chain},
+                     {25, OpWarp, "0564 016 021 8 1", Add}});
+  ExpectEmpty(g, {{{50, 50, 0}}, {{49, 50, 0}}, {{56, 12, 0}}});
+  EXPECT_EQ(CellsOf(g, 399), 22);
+
+  Enter(g, 113, {304});  // the tower's later destination, first world
+  ExpectEvents(g, {{6, 50, 50, 0, 1001, 2, 0, 27}, {7, 49, 50, 0, 1001, 2, 0, 0}});
+  ExpectCommands(g, {{29, OpWarp, "1275 022 088 8 1", Add}});
+
+  Enter(g, 138, {kSecond});  // the walls replace the inert cells beside it
+  ExpectCommands(g, {{29, OpWarp, "1251 022 088 8 1", Add}, {34, OpMusic, "136", Last}, {37, OpWarp, "1430 011 027 7 1", Add}});
+  ExpectEvents(g, {{10, 49, 50, 0, 1000, 1, 0, 0}, {10, 51, 50, 0, 1000, 1, 0, 0}, {10, 50, 49, 0, 1000, 1, 0, 0}});
+  EXPECT_EQ(CellsOf(g, 7), 0);
+}
+
+TEST_F(WorldSectorsTest, TheRuinsEntrancesSetTheFlagOfTheWayTaken) {
+  Enter(g, 109);
+  ExpectCommands(g, {{11, OpMusic, "025", Chain},
+                     {12, OpWarp, "0612 009 016 7 1", Last},
+                     {13, OpCaption, "白砂の遺跡", Add},
+                     {15, OpSetFlag, "2042 1", Add},
+                     {16, OpWarp, "0937 012 006 1 1", Add},
+                     {18, OpCaption, "白砂の遺跡", Add},
+                     {20, OpSetFlag, "2042 0", Add},
+                     {21, OpSetFlag, "2016 0", Add},
+                     {22, OpSetFlag, "2024 1", Add},
+                     {23, OpWarp, "0930 020 007 1 1", Add},
+                     {24, OpMusic, "123", Last}});
+  EXPECT_EQ(CellsOf(g, 2), 4);
+  Enter(g, 134, {kSecond});
+  ExpectCommands(g, {{16, OpWarp, "0938 012 006 1 1", Add}});
+}
+
+TEST_F(WorldSectorsTest, TheVolcanoEntranceGivesWayToRockOnceFlag103IsSet) {
+  Enter(g, 115);
+  ExpectConditions(g, {{1, CondFlagSet, "103"}});
+  ExpectEvents(g, {{1, 30, 45, 0, 1001, 2, 0, 1}, {1, 32, 47, 0, 1001, 2, 0, 1}, {2, 31, 46, 1, 1001, 2, 1, 0}});
+  EXPECT_EQ(CellsOf(g, 1), 9);
+  g.field.MapTiles.Fill(7);
+  Enter(g, 115, {103});
+  EXPECT_EQ(CellsOf(g, 1), 0);
+  ExpectConditions(g, {{1, CondFlagSet, "103"}});
+  EXPECT_EQ(g.field.MapTiles(30, 45), 399);
+  EXPECT_EQ(g.field.MapTiles(32, 45), 401);
+  EXPECT_EQ(g.field.MapTiles(31, 46), 430);
+  EXPECT_EQ(g.field.MapTiles(32, 47), 461);
+  EXPECT_EQ(g.field.MapTiles(33, 47), 7);
+}
+
+TEST_F(WorldSectorsTest, TheZoneBarrierBlocksZone24UntilFlag369) {
+  // Sector 140 is column 4, row 2 of the second world.
+  g.world.WorldZoneMap(400 + 32, 200 + 46, 1) = 24;
+  g.world.WorldZoneMap(400 + 10, 200 + 10, 1) = 24;
+  g.world.WorldZoneMap(400 + 91, 200 + 46, 1) = 24;  // outside x 10..90
+  Enter(g, 140, {kSecond});
+  ExpectEvents(g, {{10, 32, 46, 0, 1351, 1000, 0, 0}, {10, 10, 10, 0, 1351, 1000, 0, 0}});
+  EXPECT_EQ(CellsOf(g, 10), 2);
+  EXPECT_EQ(CellsOf(g, 21), 0);
+  Enter(g, 140, {kSecond, 369});
+  EXPECT_EQ(CellsOf(g, 10), 0);
+  ExpectEvents(g, {{21, 32, 46, 0, 1001, 2, 0, 1}});
+  ExpectCommands(g, {{2, OpPlaceVisited, "033", Chain}, {3, OpWarp, "0910 009 017 1 1", Add}});
+}
+
+TEST_F(WorldSectorsTest, TheFloatingObjectAndTheWorkshopBySector123sFlags) {
+  g.field.MapTiles.Fill(7);
+  Enter(g, 123, {172, 147});
+  ExpectEvents(g, {{14, 51, 28, 0, 1059, 1, 0, 1},
+                   {15, 52, 28, 0, 1060, 1, 0, 1},
+                   {16, 51, 29, 0, 1084, 1, 0, 1},
+                   {17, 52, 29, 0, 1085, 1, 0, 1},
+                   {18, 51, 30, 0, 1109, 1, 0, 1},
+                   {19, 52, 30, 0, 1110, 1, 0, 1}});
+  ExpectCommands(g, {{3, OpWarp, "0730 029 026 3 1", Add}, {4, OpSpecial, "07", Add}, {5, OpMusic, "122", Last}});
+  EXPECT_EQ(g.field.MapTiles(45, 21), 0);
+  EXPECT_EQ(g.field.MapTiles(59, 37), 0);
+  EXPECT_EQ(g.field.MapTiles(60, 37), 7);
+  EXPECT_EQ(CellsOf(g, 1), 0);
+
+  g.field.MapTiles.Fill(7);
+  Enter(g, 123, {147});
+  EXPECT_EQ(g.field.MapTiles(52, 29), 240);
+  ExpectEvents(g, {{1, 52, 29, 0, 1001, 2, 0, 1}});
+  EXPECT_EQ(CellsOf(g, 14), 0);
+
+  Enter(g, 123);
+  EXPECT_EQ(CellsOf(g, 1) + CellsOf(g, 14), 0);
+  Enter(g, 148, {kSecond});
+  ExpectCommands(g, {{1, OpCaption, " 世界のへそ", Add}});
+}
+
+TEST_F(WorldSectorsTest, TheLastObjectHasTwoDestinations) {
+  Enter(g, 150);
+  EXPECT_EQ(CellsOf(g, 14), 0);
+  Enter(g, 150, {kSecond, 11, 22});
+  ExpectEvents(g, {{19, 63, 44, 0, 1110, 1, 0, 1}});
+  ExpectCommands(g, {{3, OpWarp, "1001 002 036 5 1", Add}});
+  Enter(g, 150, {kSecond, 11});
+  ExpectCommands(g, {{1, OpPlaceVisited, "056", Chain}, {2, OpLockInput, "0", Add}, {3, OpWarp, "1029 021 020 0 1", Last}});
+}
+
+TEST_F(WorldSectorsTest, OtherSectorBlocks) {
+  Enter(g, 142);  // reachable in the first world only by a warp
+  ExpectEvents(g, {{1, 35, 17, 0, 1001, 2, 0, 1}, {2, 42, 13, 0, 1001, 2, 0, 5}});
+  EXPECT_EQ(CellsOf(g, 3), 0);
+  Enter(g, 142, {kSecond});
+  ExpectCommands(g, {{9, OpCaption, "森の国エルム", Add}, {11, OpWarp, "0650 016 025 7 1", Add}});
+  Enter(g, 107);
+  ExpectEvents(g, {{498, 26, 22, 0, 1034, 1000, 0, 0}, {4, 33, 35, 0, 1001, 2, 0, 5}});
+  ExpectCommands(g, {{5, OpWarp, "0940 032 015 1 1", Add}, {8, OpSpecial, "16", Add}, {9, OpMusic, "108", Last}});
+  EXPECT_EQ(CellsOf(g, 399), 15);
+  Enter(g, 108);
+  ExpectConditions(g, {{1, CondFlagSet, "0065"}});
+  ExpectEvents(g, {{2, 10, 79, 1, 1001, 2, 1, 5}, {3, 10, 78, 0, 1000, 1, 0, 0}});
+  ExpectCommands(g, {{7, OpWarp, "0591 018 024 7 1", Add}});
+  Enter(g, 114);
+  EXPECT_EQ(CellsOf(g, 3), 1 + 4 + 15 + 1);
+  ExpectCommands(g, {{3, OpWarp, "0573 030 041 7 1", Last}, {6, OpWarp, "0573 030 007 1 1", Last}});
+  Enter(g, 139, {kSecond});
+  ExpectEvents(g, {{3, 37, 47, 0, 1001, 2, 0, 0}, {11, 37, 46, 0, 1001, 2, 0, 25}});
+  Enter(g, 146, {kSecond});
+  ExpectCommands(g, {{7, OpWarp, "1090 029 041 7 1", Add}, {8, OpKeepFieldMusic, "1", Add}, {9, OpMusic, "099", Last}});
+  Enter(g, 106);
+  ExpectCommands(g, {{1, OpWarp, "0631 016 024 7 1", Add}, {2, OpCaption, "流氷の村", Add}, {4, OpMusic, "230", Last}});
+}
+
+TEST_F(WorldSectorsTest, ParkedVehiclesBoardFromEverySectorTheyStandOn) {
+  const struct {
+    int v, x, y;
+  } parked[] = {{1, 32, 65}, {2, 40, 40}, {3, 50, 50}, {4, 60, 60}, {6, 70, 70}};
+  for (const auto& p : parked) {
+    g.field.ParkedVehicles(p.v - 1, 0, 0) = 145;
+    g.field.ParkedVehicles(p.v - 1, 0, 1) = static_cast<int16_t>(p.x);
+    g.field.ParkedVehicles(p.v - 1, 0, 2) = static_cast<int16_t>(p.y);
+  }
+  g.field.ParkedVehicles(2, 8, 0) = 145;  // a last copy of the boat
+  g.field.ParkedVehicles(2, 8, 1) = 51;
+  g.field.ParkedVehicles(2, 8, 2) = 50;
+  Enter(g, 145);  // no block of its own
+  ExpectConditions(g, {{99, CondVehicle, "0001"}, {98, CondVehicle, "0002"}, {97, CondVehicle, "0003"},
+                       {96, CondVehicle, "0004"}});
+  ExpectEvents(g, {{101, 32, 65, 0, 56, 1, 0, 900},
+                   {121, 32, 65, 1, 1001, 1, 99, 0},
+                   {102, 40, 40, 0, 57, 1, 0, 905},
+                   {103, 50, 50, 0, 1046, 3, 0, 910},
+                   {103, 51, 50, 0, 1046, 3, 0, 910},
+                   {123, 51, 50, 1, 1001, 2, 97, 0},
+                   {104, 60, 60, 0, 1054, 3, 0, 915},
+                   {124, 60, 60, 1, 1001, 2, 96, 0},
+                   {106, 70, 70, 0, 0, 1, 0, 925}});
+  EXPECT_EQ(g.field.EventTable.EventPassage(103), 3);
+  ExpectCommands(g, {{900, OpBoardVehicle, "001", Last}, {910, OpBoardVehicle, "003", Last},
+                     {915, OpBoardVehicle, "004", Last}});
+  EXPECT_EQ(g.events.ScriptTable.ScriptCode(905), 0);
+  EXPECT_EQ(CellsOf(g, 122), 0);
+
+  // On an entrance's cell the vehicle replaces the entrance on layer 0.
+  g.field.ParkedVehicles(0, 0, 0) = 112;
+  Enter(g, 112);
+  ExpectEvents(g, {{101, 32, 65, 0, 56, 1, 0, 900}});
+  ExpectCommands(g, {{1, OpPlaceVisited, "001", Chain}});
+}
+
+}  // namespace
+}  // namespace qrzt

@@ -1,0 +1,13 @@
+// Fighters drawn in battle.
+#pragma once
+
+#include <cstdint>
+
+namespace qrzt {
+
+struct Game;
+
+void DrawPartyFighter(Game& g, int16_t fighter);
+void DrawEnemyFighter(Game& g, int16_t fighter, int16_t mode);
+
+}  // namespace qrzt

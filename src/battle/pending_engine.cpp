@@ -31,7 +31,7 @@ void BattleScene(Game& g, int16_t& actor, int16_t& actionId) {
   if (b.ActionPhase == PhaseIdle) ActionIdlePhase(g, actor, actionId);
 }
 
-void StatusCountdown(Game&, int16_t, float) {}
+void CountDownStatuses(Game&, int16_t) {}
 void CountDownBattleTimers(Game&) {}
 
 void BattleOpeningScreen(Game& g, int16_t&) { g.frame.GameMode = ModeBattleFill; }
@@ -40,8 +40,8 @@ void WipeoutScreen(Game& g, int16_t&) { g.frame.GameMode = ModeBattleOver; }
 void EscapeScreen(Game& g, int16_t&) { g.frame.GameMode = ModeBattleOver; }
 void ForcedEndScreen(Game& g, int16_t&) { g.frame.GameMode = ModeBattleOver; }
 
-void CounterReactions(Game&, int16_t) {}
-void EnemyHpScripts(Game&, int16_t) {}
+void QueueCountersAfterHit(Game&, int32_t) {}
+void RunEnemyHpScripts(Game&, int32_t) {}
 
 void PlayAttackAnimation(Game& g, int16_t& actionId) {
   BattleState& b = g.battle;
@@ -51,11 +51,11 @@ void PlayAttackAnimation(Game& g, int16_t& actionId) {
   if (frame == 0) b.HitState.AnimCounter(t) = 0;
 }
 
-void DrawCommandMotion(Game& g, int16_t, int16_t, int16_t, int16_t&) { g.battle.ImpactFlag = 1; }
-void DrawPartyFighter(Game&, int16_t) {}
-void DrawEnemyFighter(Game&, int16_t, int16_t) {}
-void DrawEnemySprite(Game&, int16_t, int32_t&, int32_t&, int16_t) {}
-void DrawDamageNumber(Game&, int16_t, int32_t&, int32_t&) {}
+void DrawCommandMotion(Game& g, int32_t, int32_t, int32_t, int16_t&) { g.battle.ImpactFlag = 1; }
+void DrawPartyFighter(Game&, int32_t) {}
+void DrawEnemyFighter(Game&, int32_t, int32_t) {}
+void DrawEnemySprite(Game&, int32_t, int32_t, int32_t, int32_t) {}
+void DrawDamageNumber(Game&, int32_t, int32_t, int32_t) {}
 
 void ChooseEnemyAction(Game&, int16_t) {}
 void ScriptedBossAction(Game&, int16_t) {}

@@ -7,6 +7,6 @@ namespace qrzt {
 
 struct Game;
 
-void DrawDamageNumber(Game& g, int16_t fighter, int32_t& frame, int32_t& amount);
+void DrawDamageNumber(Game& g, int32_t fighter, int32_t frame, int32_t amount);
 
 }  // namespace qrzt

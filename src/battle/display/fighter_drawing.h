@@ -7,7 +7,7 @@ namespace qrzt {
 
 struct Game;
 
-void DrawPartyFighter(Game& g, int16_t fighter);
-void DrawEnemyFighter(Game& g, int16_t fighter, int16_t mode);
+void DrawPartyFighter(Game& g, int32_t fighter);
+void DrawEnemyFighter(Game& g, int32_t fighter, int32_t mode);
 
 }  // namespace qrzt

@@ -7,6 +7,6 @@ namespace qrzt {
 
 struct Game;
 
-void DrawEnemySprite(Game& g, int16_t fighter, int32_t& x, int32_t& y, int16_t mode);
+void DrawEnemySprite(Game& g, int32_t fighter, int32_t x, int32_t y, int32_t mode);
 
 }  // namespace qrzt

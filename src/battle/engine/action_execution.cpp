@@ -26,9 +26,9 @@ constexpr int16_t kGuardSound = 103;
 
 void DrawPlain(Game& g, int t) {
   if (t < 4) {
-    DrawPartyFighter(g, static_cast<int16_t>(t));
+    DrawPartyFighter(g, t);
   } else {
-    DrawEnemyFighter(g, static_cast<int16_t>(t), 0);
+    DrawEnemyFighter(g, t, 0);
   }
 }
 
@@ -83,7 +83,7 @@ void DrawStruckMember(Game& g, int k) {
       DrawGuardShield(g, k);
       if (hs.AnimCounter(k) == 2) PlaySound(g, kGuardSound);
       break;
-    default: DrawPartyFighter(g, static_cast<int16_t>(k)); break;
+    default: DrawPartyFighter(g, k); break;
   }
 }
 
@@ -97,7 +97,7 @@ void RedrawStruck(Game& g, int t, int actor, int16_t action) {
     if (cls >= 0 && cls <= 2) {
       if (b.HitState.AnimCounter(k) > 0 || b.BattleVars.HitPose(k) == 1) {
         if (k >= 4) {
-          DrawEnemyFighter(g, static_cast<int16_t>(k), 0);
+          DrawEnemyFighter(g, k, 0);
         } else if (k != actor) {
           DrawStruckMember(g, k);
         }
@@ -108,9 +108,9 @@ void RedrawStruck(Game& g, int t, int actor, int16_t action) {
       }
     } else if (cls == 3) {
       if (k < 4) {
-        DrawPartyFighter(g, static_cast<int16_t>(k));
+        DrawPartyFighter(g, k);
       } else if (b.FighterRecord.Hp(k) > 0) {
-        DrawEnemyFighter(g, static_cast<int16_t>(k), 0);
+        DrawEnemyFighter(g, k, 0);
       }
     }
   }

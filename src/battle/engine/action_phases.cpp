@@ -208,7 +208,7 @@ void MemberStart(Game& g, int actor, int16_t& action) {
   const int16_t cls = g.db.ActionTable.ClassOr0(action);
   if (cls == 4 || cls == 3 || b.BattleVars.ReactionPhase() > 0 || b.CurrentAction.Origin() == 2) {
     b.ActionPhase = PhaseExecute;
-    DrawPartyFighter(g, static_cast<int16_t>(actor));
+    DrawPartyFighter(g, actor);
     b.PhaseTimer = kStepFrames;
   } else {
     StepMember(g, actor, -3);
@@ -248,7 +248,7 @@ void EnemyStart(Game& g, int actor, int16_t action) {
   BattleState& b = g.battle;
   b.BattleVars.EnemyActing() = 1;
   const bool acting_form = b.BattleVars.ReactionPhase() == 0 && b.PhaseTimer <= 1;
-  DrawEnemyFighter(g, static_cast<int16_t>(actor), acting_form ? 1 : 0);
+  DrawEnemyFighter(g, actor, acting_form ? 1 : 0);
   if (b.PhaseTimer != 4) return;
   b.ActionPhase = PhaseExecute;
   b.ImpactFlag = 1;

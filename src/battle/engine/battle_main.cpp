@@ -105,14 +105,14 @@ void RunGauges(Game& g, float gauge_factor) {
   mode = ModeBattle;
 }
 
-void RunningFrame(Game& g, float battle_factor, float gauge_factor) {
+void RunningFrame(Game& g, float gauge_factor) {
   BattleState& b = g.battle;
   int16_t& row = b.CursorState[kCommandRow];
   if (row == 0 && (b.InputQueue[0] < 4 || KeepTimeAction(g))) row = 1;
   const bool flows = !TimeFrozen(g) && b.BattleVars.ReactionPhase() == 0;
   if (flows) {
     EndChecks(g, true);
-    for (int16_t f = 0; f < 12; ++f) StatusCountdown(g, f, battle_factor);
+    for (int16_t f = 0; f < 12; ++f) CountDownStatuses(g, f);
   }
   if (BattleDecided(g)) return;
   CountDownBattleTimers(g);
@@ -142,7 +142,7 @@ void ReturnToField(Game& g) {
 void BattleMain(Game& g) {
   BattleState& b = g.battle;
   const int16_t speed = g.settings.ConfigValues[CfgBattleSpeed];
-  const float battle_factor = static_cast<float>(12 - speed) / 8.0f;
+  // The status durations' factor (12 - speed) / 8 is the countdown's own.
   const float gauge_factor = static_cast<float>(speed + 4) / 8.0f;
   if (ScreenProcedure screen = ScreenOfMode(g.frame.GameMode)) {
     // Held at 10000 however long a screen waits for a key.
@@ -150,7 +150,7 @@ void BattleMain(Game& g) {
     screen(g, b.ScreenFrame);
   } else {
     b.ScreenFrame = 0;
-    if (g.frame.GameMode != ModeBattleOver) RunningFrame(g, battle_factor, gauge_factor);
+    if (g.frame.GameMode != ModeBattleOver) RunningFrame(g, gauge_factor);
   }
   if (g.frame.GameMode == ModeBattleOver) ReturnToField(g);
 }

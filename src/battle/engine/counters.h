@@ -8,6 +8,6 @@ namespace qrzt {
 struct Game;
 
 // The counter and reaction rules for target t on its result frame 5.
-void CounterReactions(Game& g, int16_t t);
+void QueueCountersAfterHit(Game& g, int32_t t);
 
 }  // namespace qrzt

@@ -121,8 +121,8 @@ void HitResultStep(Game& g, int16_t t) {
     v.ReactionDue() = 0;
     if (v.PendingReactions() == 0) v.ReactionPhase() = 0;
   }
-  if (n == 5) CounterReactions(g, t);
-  if (t >= 4 && v.AmountIsMp() == 0) EnemyHpScripts(g, t);
+  if (n == 5) QueueCountersAfterHit(g, t);
+  if (t >= 4 && v.AmountIsMp() == 0) RunEnemyHpScripts(g, t);
   if (v.AmountIsMp() == 0 && n >= 7 && n <= 18 && v.ReactionPhase() == 0 &&
       hs.Amount(t) >= b.FighterRecord.Hp(t) && hs.CounterQueued(t) == 0)
     hs.FallCounter(t) = n - 6;

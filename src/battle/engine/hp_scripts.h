@@ -8,6 +8,6 @@ namespace qrzt {
 struct Game;
 
 // The HP scripts of enemy t on one of its result frames.
-void EnemyHpScripts(Game& g, int16_t t);
+void RunEnemyHpScripts(Game& g, int32_t t);
 
 }  // namespace qrzt

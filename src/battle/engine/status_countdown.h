@@ -7,8 +7,9 @@ namespace qrzt {
 
 struct Game;
 
-// Counts fighter f's statuses down and queues its periodic actions.
-void StatusCountdown(Game& g, int16_t f, float battle_speed_factor);
+// One frame of battle time for one fighter (0..11): its statuses count
+// down and its periodic actions are queued.
+void CountDownStatuses(Game& g, int16_t fighter);
 // Counts the battle-wide timers down.
 void CountDownBattleTimers(Game& g);
 

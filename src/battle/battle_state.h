@@ -44,6 +44,7 @@ enum Status : int {
   StatusLevelOne = 17,
   StatusStunned = 18,              // cannot act while it counts
   StatusImage = 19,                // 20000 + n: the next n + 1 physical hits miss
+  StatusAutoStrike = 20,           // every turn starts with action 1709
   StatusSlow = 21,
   StatusHaste = 22,
   StatusBlade = 24,
@@ -63,6 +64,7 @@ enum Status : int {
   StatusShrunk = 39,
   StatusHalfGuard = 40,            // no defence, half magic defence
   StatusUndead = 41,               // healing turns against it, as against creature family 3
+  StatusActionCountdown = 42,          // action 19 when it runs out
   StatusHelperTimer = 45,
   StatusNoDefence = 49,
   StatusMagicNull = 50,            // positive magic and plain amounts do nothing
@@ -131,6 +133,11 @@ struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   QRZT_COLUMN(int16_t, ReviveBlock, 21)  // above 0: revival-type actions do not land
   // Columns of the enemy choice.
   QRZT_COLUMN(int16_t, DamageStage, 18)  // 20010 - HP in tenths of maximum HP
+
+  // Battle engine.
+  QRZT_COLUMN(int16_t, FallCredited, 16)  // 1 once a fallen enemy was counted
+  QRZT_COLUMN(int16_t, Growth, 18)        // the same column read by the drawing: 20000 + size step
+  QRZT_COLUMN(int16_t, HiddenEnemy, 27)   // a member hides the enemy slot value mod 1000
 };
 
 // Per target of the running action.
@@ -193,6 +200,28 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, SongToLearn, 47)      // the song being learned, 0 none
   QRZT_SLOT(int32_t, SongsThisBattle, 48)  // songs started in this battle
   QRZT_SLOT(int32_t, TerrainGroup, 77)     // terrain group 1..12 of the last terrain draw
+
+  // Battle engine.
+  QRZT_SLOT(int32_t, AnimsRunning, 3)        // running attack animations of the action
+  QRZT_SLOT(int32_t, ReactionDue, 7)         // 1: the action still counts off a pending reaction
+  QRZT_SLOT(int32_t, AnimLock, 9)            // slot + 1 of the target a shared animation is drawn for
+  QRZT_SLOT(int32_t, HidePartySprites, 11)
+  QRZT_SLOT(int32_t, LastReactionActor, 13)  // the actor of the reaction that just ended
+  QRZT_SLOT(int32_t, EnemyActing, 14)        // 1 around the drawing of an acting enemy
+  QRZT_SLOT(int32_t, CoverMember, 17)        // a member stepped in front of a weak one
+  QRZT_SLOT(int32_t, CoverHomeX, 18)
+  QRZT_SLOT(int32_t, CoverHomeY, 19)
+  QRZT_SLOT(int32_t, ForcedEnd, 22)          // 1000 and above: the battle ends without rewards
+  QRZT_SLOT(int32_t, ProjectileInFlight, 23)
+  static constexpr int HitPoseFirst = 24;    // 24 + t: target t shown struck
+  int32_t& HitPose(int t) { return (*this)[static_cast<size_t>(HitPoseFirst + t)]; }
+  QRZT_SLOT(int32_t, ReleasedMonster, 41)
+  QRZT_SLOT(int32_t, StepBack, 43)
+  QRZT_SLOT(int32_t, BackgroundRequest, 46)
+  QRZT_SLOT(int32_t, SavedTarget, 51)
+  QRZT_SLOT(int32_t, CycleBackground, 72)
+  QRZT_SLOT(int32_t, OwnDamageNumbers, 73)
+  QRZT_SLOT(int32_t, SteppedOut, 79)         // 1 while the acting member stands forward
 };
 
 // The action being performed.
@@ -203,7 +232,11 @@ struct CurrentActionRecord : Table1<int16_t, 10> {
   QRZT_SLOT(int16_t, KeepGauge, 3)
   QRZT_SLOT(int16_t, TargetGroup, 4)  // 0 one fighter, 1 a side, 2 everybody
   QRZT_SLOT(int16_t, Target, 5)
+  QRZT_SLOT(int16_t, KeepTime, 6)  // 1: battle time flows while it runs
 };
+
+// Values of ActionPhase.
+enum ActionPhaseValue : int16_t { PhaseIdle = 0, PhaseStart = 1, PhaseExecute = 2, PhaseReturn = 4 };
 
 struct BattleState {
   ActionQueueTable ActionQueue;
@@ -272,6 +305,26 @@ struct BattleState {
   // Enemy choice, job points and songs.
   Table1<std::string, 100> VictoryMessages{};  // the lines of the victory screen
   EnemyAiTexts EnemyAi;
+  // Battle engine.
+  int16_t StrikeMode = 0;    // 0 normal, 1 first strike, 2 back attack
+  int16_t ScreenFrame = 0;   // frame counter of the opening and ending screens
+  int16_t ActionPhase = PhaseIdle;
+  int16_t PhaseTimer = 0;    // frames in the phase, raised before the phase work
+  int16_t ImpactFlag = 0;    // 1 from the frame at which the running action strikes
+  float SceneTarget = 0;     // the target slot the execution phase is handling
+  int32_t EscapeProgress = 0;  // 10000 once the party got away
+  int16_t MessageShown = 0;  // 1 when a battle message was drawn this frame
+  // 1 when the set-up installed a guest party (SetGuestParty with kind 1 or
+  // 8): the battle end puts the real party back whenever it is set.
+  int16_t GuestPartyInstalled = 0;
+  // Per enemy: 1 + the fighter whose hit set off its death scene (column 0)
+  // and that fighter's action (column 1), consumed when the action closes.
+  Table2<int16_t, 12, 2> KillCredit;
+  // Positions that an animation moved a fighter from; 0 = none.
+  Table1<int32_t, 12> HomeX{};
+  Table1<int32_t, 12> HomeY{};
+  // Money taken by hits: per fighter, and in entry 4 the battle's total.
+  Table1<int32_t, 12> GoldGained{};
 };
 
 }  // namespace qrzt

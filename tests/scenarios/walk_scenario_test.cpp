@@ -123,8 +123,10 @@ TEST(WalkScenario, TheLeaderWalksRoundAWallOntoADoorAndBack) {
 }
 
 // On a map with random battles the count reaches the threshold; the battle
-// starts only at rest, and until the battle engine exists the battle ends
-// at once and the walk goes on with a new threshold.
+// starts only at rest, and once it is over the walk goes on with a new
+// threshold. The battle itself is not this walk's concern: the test ends it
+// as soon as it opens, leaving what the battle end leaves (the encounter
+// counters cleared, the battle over).
 TEST(WalkScenario, ARandomBattleStartsAtRestAndTheFieldResumes) {
   auto game = testing_support::StartedGame(11);
   Game& g = *game;
@@ -148,6 +150,9 @@ TEST(WalkScenario, ARandomBattleStartsAtRestAndTheFieldResumes) {
     }
     if (previous == ModeEncounter) {
       EXPECT_EQ(mode, ModeBattleOpening);
+      g.world.EncounterSteps = 0;
+      g.world.EncounterThreshold = 0;
+      g.frame.GameMode = ModeBattleOver;
     }
     if (previous == ModeBattleOpening) {
       EXPECT_EQ(mode, ModeField);

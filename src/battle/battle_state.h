@@ -128,6 +128,11 @@ struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   QRZT_COLUMN(int16_t, SwappedLeft, 37)
   // Columns of special resolution.
   QRZT_COLUMN(int16_t, ReviveBlock, 21)  // above 0: revival-type actions do not land
+
+  // Battle display.
+  QRZT_COLUMN(int16_t, Growth, 18)    // above 20000: each unit enlarges an enemy by 8 pixels
+  QRZT_COLUMN(int16_t, Pose, 20)      // the pose or drawing mode of the last sprite drawn
+  QRZT_COLUMN(int16_t, HitBlink, 23)  // 20001..22001: an enemy's sprite split into shifted bands
 };
 
 // Per target of the running action.
@@ -186,6 +191,24 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, MpExemptSlot, 62)        // fighter slot + 10 exempt from the MP test
   QRZT_SLOT(int32_t, SecondStep, 69)          // phase counter of the boss phases
   QRZT_SLOT(int32_t, CalledMonsterTimer, 70)
+
+  // Battle display.
+  QRZT_SLOT(int32_t, BattleShakeX, 1)       // quake offsets of the battlefield picture
+  QRZT_SLOT(int32_t, BattleShakeY, 2)
+  QRZT_SLOT(int32_t, AnimLock, 9)           // slot + 1 of the one target a shared animation plays on
+  QRZT_SLOT(int32_t, HidePartySprites, 11)  // above 0: no party member is drawn
+  QRZT_SLOT(int32_t, CounterDrawn, 14)      // 1 only around the drawing of an enemy with a counter waiting
+  QRZT_SLOT(int32_t, ReleaseFrames, 41)     // frames of a captured monster's release shown so far
+  QRZT_SLOT(int32_t, BackgroundRequest, 46) // new battlefield id x 1000 + rows risen so far
+  QRZT_SLOT(int32_t, BackgroundShift, 56)   // 1 the incoming picture rises, 2 it has replaced the field
+  QRZT_SLOT(int32_t, NoCastPose, 61)        // not 0: the plain cast pose is not drawn
+  QRZT_SLOT(int32_t, GifOverride, 68)       // an action picture loaded instead of the action's own
+  QRZT_SLOT(int32_t, CycleBackground, 72)   // 1: the battlefield is the four-frame cycle
+  QRZT_SLOT(int32_t, PopupOffsetX, 74)      // a shift of the next damage number's fighter
+  QRZT_SLOT(int32_t, PopupOffsetY, 75)
+  static constexpr int HitPoseFirst = 24;   // 24 + f: 1 while fighter f shows its struck pose
+  int32_t& HitPose(int f) { return (*this)[static_cast<size_t>(HitPoseFirst + f)]; }
+  const int32_t& HitPose(int f) const { return (*this)[static_cast<size_t>(HitPoseFirst + f)]; }
 };
 
 // The action being performed.
@@ -261,6 +284,19 @@ struct BattleState {
     int16_t Action = 0;
     int16_t Original = 0;
   } ActionCategoryOverride;
+
+  // Battle display: the phases of the running action and the values the
+  // scene, the motions, the animations and the numbers share.
+  int16_t ActionPhase = 0;   // 0 idle, 1 start, 2 execution, 4 return
+  int16_t PhaseTimer = 0;    // frames of the phase; the first frame sees 1
+  int16_t ImpactFlag = 0;    // 1 from the frame at which the running action strikes
+  float SceneTarget = 0;     // the target slot the execution phase is handling
+  int32_t AnimFrame = 0;     // the frame an attack animation draws; 0 ends it
+  double AnimMotionRate = 0; // motion scratch of the animations between frames
+  float AnimMotionSpan = 0;
+  std::array<int16_t, 5> GoldGained{};  // money a hit gained per member
+  int32_t EscapeProgress = 0;  // above 0 while the run-away keys are held; 10000 escaped
+  int16_t MessageShown = 0;    // 1 once a battle message is drawn this frame
 };
 
 }  // namespace qrzt

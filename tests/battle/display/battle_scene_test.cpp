@@ -73,6 +73,19 @@ TEST_F(BattleSceneTest, ABackgroundChangeRisesAndReplacesTheField) {
   EXPECT_NE(s.display.BattlefieldSheet, g.display.BattlefieldSheet);
 }
 
+// A change asked for while the field is the four-frame cycle loads picture
+// 134 in place of the field and leaves the field black for that frame.
+TEST_F(BattleSceneTest, AChangeDuringTheCycleLoadsItsPictureAndShowsNothing) {
+  const SurfaceRef before = g.display.BattlefieldSheet;
+  g.battle.BattleVars.CycleBackground() = 1;
+  g.battle.BattleVars.BackgroundRequest() = 34000;
+  Scene();
+  EXPECT_EQ(Find(kFieldColour), Box{});
+  EXPECT_NE(g.display.BattlefieldSheet, before);
+  EXPECT_EQ(g.battle.BattleVars.BackgroundRequest(), 0);
+  EXPECT_EQ(g.battle.FighterStatus(7, 19), 20002) << "the cycle keeps three afterimages on everyone";
+}
+
 TEST_F(BattleSceneTest, StoppedFightersLeaveTheHeadOneAFrame) {
   ActionQueueTable& q = g.battle.ActionQueue;
   q.Actor(0) = 4;
@@ -127,6 +140,28 @@ TEST_F(BattleSceneTest, WhichFightersTheFrameDraws) {
     EXPECT_EQ(g.battle.FighterFlags.Pose(1) != -1, c.member1) << c.name;
     EXPECT_EQ(g.battle.FighterFlags.Pose(5) != -1, c.enemy5) << c.name;
   }
+}
+
+// Keys 1 and 2 held bring the enemies to 1 HP and make the party sturdy,
+// only with the development tools on.
+TEST_F(BattleSceneTest, TheDebugKeysNeedTheDevelopmentTools) {
+  PlaceMember(0, 0, 220, 40);
+  PlaceEnemy(4, 30, 60, 40, 40, 40);
+  PlaceEnemy(5, 31, 120, 40, 40, 40);
+  FighterRecordTable& r = g.battle.FighterRecord;
+  r.Hp(0) = 30;
+  r.Hp(4) = 500;
+  r.Hp(5) = 1;
+  g.host.keys.Press('1');
+  g.host.keys.Press('2');
+  Scene();
+  EXPECT_EQ(r.Hp(4), 500);
+  g.settings.DebugTools = 1;
+  Scene();
+  EXPECT_EQ(r.Hp(4), 1);
+  EXPECT_EQ(r.Hp(5), 1);
+  EXPECT_EQ(r.Hp(0), 9999);
+  EXPECT_EQ(g.battle.FighterStatus(0, 19), 9999);
 }
 
 TEST_F(BattleSceneTest, TheFrameCountsThePhaseAndTheBandSplit) {

@@ -131,13 +131,19 @@ struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   QRZT_COLUMN(int16_t, SwappedLeft, 37)
   // Columns of special resolution.
   QRZT_COLUMN(int16_t, ReviveBlock, 21)  // above 0: revival-type actions do not land
-  // Columns of the enemy choice.
-  QRZT_COLUMN(int16_t, DamageStage, 18)  // 20010 - HP in tenths of maximum HP
+  // Columns of the enemy choice and the drawing. For enemies with trait
+  // 992 the battle scene keeps 20010 - HP in tenths of maximum HP in column
+  // 18, and each unit above 20000 draws the enemy 8 pixels larger.
+  QRZT_COLUMN(int16_t, DamageStage, 18)
+  QRZT_COLUMN(int16_t, Growth, 18)
 
   // Battle engine.
   QRZT_COLUMN(int16_t, FallCredited, 16)  // 1 once a fallen enemy was counted
-  QRZT_COLUMN(int16_t, Growth, 18)        // the same column read by the drawing: 20000 + size step
   QRZT_COLUMN(int16_t, HiddenEnemy, 27)   // a member hides the enemy slot value mod 1000
+
+  // Battle display.
+  QRZT_COLUMN(int16_t, Pose, 20)      // the pose or drawing mode of the last sprite drawn
+  QRZT_COLUMN(int16_t, HitBlink, 23)  // 20001..22001: an enemy's sprite split into shifted bands
 };
 
 // Per target of the running action.
@@ -201,26 +207,36 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, SongsThisBattle, 48)  // songs started in this battle
   QRZT_SLOT(int32_t, TerrainGroup, 77)     // terrain group 1..12 of the last terrain draw
 
-  // Battle engine.
+  // Battle engine and display.
+  QRZT_SLOT(int32_t, BattleShakeX, 1)        // quake offsets of the battlefield picture
+  QRZT_SLOT(int32_t, BattleShakeY, 2)
   QRZT_SLOT(int32_t, AnimsRunning, 3)        // running attack animations of the action
   QRZT_SLOT(int32_t, ReactionDue, 7)         // 1: the action still counts off a pending reaction
-  QRZT_SLOT(int32_t, AnimLock, 9)            // slot + 1 of the target a shared animation is drawn for
-  QRZT_SLOT(int32_t, HidePartySprites, 11)
+  QRZT_SLOT(int32_t, AnimLock, 9)            // slot + 1 of the one target a shared animation plays on
+  QRZT_SLOT(int32_t, HidePartySprites, 11)   // above 0: no party member is drawn
   QRZT_SLOT(int32_t, LastReactionActor, 13)  // the actor of the reaction that just ended
-  QRZT_SLOT(int32_t, EnemyActing, 14)        // 1 around the drawing of an acting enemy
+  // 1 only around the drawing of an enemy that is starting its action or
+  // has a counter waiting.
+  QRZT_SLOT(int32_t, EnemyActing, 14)
   QRZT_SLOT(int32_t, CoverMember, 17)        // a member stepped in front of a weak one
   QRZT_SLOT(int32_t, CoverHomeX, 18)
   QRZT_SLOT(int32_t, CoverHomeY, 19)
   QRZT_SLOT(int32_t, ForcedEnd, 22)          // 1000 and above: the battle ends without rewards
   QRZT_SLOT(int32_t, ProjectileInFlight, 23)
-  static constexpr int HitPoseFirst = 24;    // 24 + t: target t shown struck
-  int32_t& HitPose(int t) { return (*this)[static_cast<size_t>(HitPoseFirst + t)]; }
-  QRZT_SLOT(int32_t, ReleasedMonster, 41)
+  static constexpr int HitPoseFirst = 24;    // 24 + f: 1 while fighter f shows its struck pose
+  int32_t& HitPose(int f) { return (*this)[static_cast<size_t>(HitPoseFirst + f)]; }
+  const int32_t& HitPose(int f) const { return (*this)[static_cast<size_t>(HitPoseFirst + f)]; }
+  QRZT_SLOT(int32_t, ReleaseFrames, 41)      // frames of a captured monster's release shown so far
   QRZT_SLOT(int32_t, StepBack, 43)
-  QRZT_SLOT(int32_t, BackgroundRequest, 46)
+  QRZT_SLOT(int32_t, BackgroundRequest, 46)  // new battlefield id x 1000 + rows risen so far
   QRZT_SLOT(int32_t, SavedTarget, 51)
-  QRZT_SLOT(int32_t, CycleBackground, 72)
+  QRZT_SLOT(int32_t, BackgroundShift, 56)    // 1 the incoming picture rises, 2 it has replaced the field
+  QRZT_SLOT(int32_t, NoCastPose, 61)         // not 0: the plain cast pose is not drawn
+  QRZT_SLOT(int32_t, GifOverride, 68)        // an action picture loaded instead of the action's own
+  QRZT_SLOT(int32_t, CycleBackground, 72)    // 1: the battlefield is the four-frame cycle
   QRZT_SLOT(int32_t, OwnDamageNumbers, 73)
+  QRZT_SLOT(int32_t, PopupOffsetX, 74)       // a shift of the next damage number's fighter
+  QRZT_SLOT(int32_t, PopupOffsetY, 75)
   QRZT_SLOT(int32_t, SteppedOut, 79)         // 1 while the acting member stands forward
 };
 
@@ -325,6 +341,11 @@ struct BattleState {
   Table1<int32_t, 12> HomeY{};
   // Money taken by hits: per fighter, and in entry 4 the battle's total.
   Table1<int32_t, 12> GoldGained{};
+  // Battle display: animation frame and motion scratch shared by the
+  // dispatcher and the animations between frames.
+  int32_t AnimFrame = 0;     // the frame an attack animation draws; 0 ends it
+  double AnimMotionRate = 0;
+  float AnimMotionSpan = 0;
 };
 
 }  // namespace qrzt

@@ -47,6 +47,7 @@ struct DisplayState {
   std::array<SurfaceRef, 4> EffectSheets;
   SurfaceRef BattlefieldSheet, SystemSheet, BackdropSheet, CharacterSheet, ObjectSheet;
   SurfaceRef BattleScrollSheet, ChipsetSheet;
+  SurfaceRef IncomingBattlefieldSheet;  // a battlefield rising over the current one
   std::array<SurfaceRef, 21> BattleCharaSheets;
 
   std::set<std::string, std::less<>> WarnedPictures;  // optional pictures found missing

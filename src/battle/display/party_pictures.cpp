@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "battle/display/battle_pictures.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 
@@ -31,7 +32,8 @@ void LoadPartyBattlePictures(Game& g) {
       path = SheetPath(code * 100 + g.party.PartyRecord.Job(m) + 100);
       if (!g.host.data.Exists(path)) path = SheetPath(code * 100 + 1 + 100);
     }
-    sheets[static_cast<size_t>(code)] = LoadPictureSurface(g, path);
+    sheets[static_cast<size_t>(code)] =
+        LoadBattlePicture(g, path, kBattleCharaSheetWidth, kBattleCharaSheetHeight);
   }
 }
 

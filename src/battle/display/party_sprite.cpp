@@ -8,7 +8,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kPoseColumn = 20;        // FighterFlags: the pose drawn last
 constexpr int kStatusAfterimages = 19;  // 20000 one, 20001 two, 20002 and more three
 constexpr int kStatusChangedForm = 40;  // drawn from the changed-form sheet
 constexpr int kFirstChangedFormSheet = 17;
@@ -18,7 +17,7 @@ constexpr int kCell = 27;
 
 void DrawPartySprite(Game& g, int32_t fighter, int32_t x, int32_t y, int32_t pose) {
   if (fighter < 0 || fighter > 11) return;
-  g.battle.FighterFlags(fighter, kPoseColumn) = static_cast<int16_t>(pose);
+  g.battle.FighterFlags.Pose(fighter) = static_cast<int16_t>(pose);
   if (fighter > 3) return;
   DisplayState& d = g.display;
   const auto status = [&](int s) { return g.battle.FighterStatus(fighter, s); };

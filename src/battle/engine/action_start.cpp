@@ -176,7 +176,7 @@ void ReleaseMonster(Start& s) {
     case 5: s.Aim(2, 0); break;
     default: break;
   }
-  g.battle.BattleVars.ReleasedMonster() = 1;
+  g.battle.BattleVars.ReleaseFrames() = 1;
   s.q().Kind(0) = 4;
 }
 

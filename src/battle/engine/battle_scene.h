@@ -1,4 +1,5 @@
-// The battle scene: one frame of the battlefield, the fighters and the running action's phases.
+// The battle scene: the one procedure that builds the battle picture and
+// advances the running action, once per battle frame.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +8,12 @@ namespace qrzt {
 
 struct Game;
 
-// Draws the frame and runs the phase work of the current action; actor and
-// actionId are CurrentAction.Actor and CurrentAction.ActionId themselves.
+// One battle frame for the running action of `actor` and `actionId` (the
+// current action's own fields, so that a change of the action made by its
+// phases is a change of the current action): the battlefield (still,
+// animated, rising replacement or flash), the fighters the running action
+// does not draw itself, the work of the action's phase, the message line,
+// the status window, the run-away check and the command input.
 void BattleScene(Game& g, int16_t& actor, int16_t& actionId);
 
 }  // namespace qrzt

@@ -1,0 +1,10 @@
+// The battle's one-line message and the action announcement.
+#pragma once
+
+namespace qrzt {
+
+struct Game;
+
+void DrawBattleMessage(Game& g);
+
+}  // namespace qrzt

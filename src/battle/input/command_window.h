@@ -1,0 +1,10 @@
+// The battle command input.
+#pragma once
+
+namespace qrzt {
+
+struct Game;
+
+void BattleCommand(Game& g);
+
+}  // namespace qrzt

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/input/input_state.h"
 #include "frame/tables.h"
 
 namespace qrzt {
@@ -186,6 +187,8 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, MpExemptSlot, 62)        // fighter slot + 10 exempt from the MP test
   QRZT_SLOT(int32_t, SecondStep, 69)          // phase counter of the boss phases
   QRZT_SLOT(int32_t, CalledMonsterTimer, 70)
+  // Slots of the command input.
+  QRZT_SLOT(int32_t, WindowMember, 37)  // member + 1 whose window played its opening sound
 };
 
 // The action being performed.
@@ -196,6 +199,8 @@ struct CurrentActionRecord : Table1<int16_t, 10> {
   QRZT_SLOT(int16_t, KeepGauge, 3)
   QRZT_SLOT(int16_t, TargetGroup, 4)  // 0 one fighter, 1 a side, 2 everybody
   QRZT_SLOT(int16_t, Target, 5)
+  // Command input.
+  QRZT_SLOT(int16_t, KeepTime, 6)  // 1: battle time flows while it runs
 };
 
 struct BattleState {
@@ -261,6 +266,11 @@ struct BattleState {
     int16_t Action = 0;
     int16_t Original = 0;
   } ActionCategoryOverride;
+
+  // Command input.
+  int32_t EscapeProgress = 0;  // frames the run-away keys are held; 11 refused; 10000 escaped
+  int16_t MessageShown = 0;    // 1 when the battle message line drew this frame
+  CommandInputState Input;
 };
 
 }  // namespace qrzt

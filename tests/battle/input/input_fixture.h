@@ -118,6 +118,14 @@ class InputFixture : public ::testing::Test {
     g.battle.BattleVars.WindowMember() = m + 1;
   }
 
+  // Member 0 confirms command row 1, whose command is the action itself.
+  void ChooseAction(int action, int type) {
+    Action(action, type, 0);
+    Command(kAttackCommand, action);
+    OpenFor(0);
+    Key('X');
+  }
+
   int16_t& Cur(BattleCursorSlot s) { return g.battle.CursorState[static_cast<size_t>(s)]; }
 
   // One call of the command input with the keys held; the sound it played.

@@ -152,7 +152,9 @@ TEST_F(InputFixture, ConfirmOpensTheListOfTheCommandsCategory) {
     g.battle.BattleListMemory(0, 6) = 1;
     Key('X');
     EXPECT_EQ(Cur(WindowCode), c.window) << c.command;
-    if (c.window != WindowTargets) EXPECT_EQ(Cur(ListPosition), 1) << c.command;
+    if (c.window != WindowTargets) {
+      EXPECT_EQ(Cur(ListPosition), 1) << c.command;
+    }
   }
 }
 

@@ -353,8 +353,6 @@ void BattleCommand(Game& g) {
 
 int16_t& Cursor(Game& g, BattleCursorSlot slot) { return g.battle.CursorState[static_cast<size_t>(slot)]; }
 
-int16_t ServedMember(const Game& g) { return g.battle.InputQueue[0]; }
-
 int32_t RowCommand(const Game& g, int32_t m) {
   const int16_t r = g.battle.CursorState[CommandRow];
   return r >= 1 && r <= 4 ? g.battle.BattleAbilitySlots.Get(m, r - 1) : 0;

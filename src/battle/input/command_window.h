@@ -41,8 +41,6 @@ void BattleCommand(Game& g);
 // Shared by the windows of the command input.
 // The battle cursor slot.
 int16_t& Cursor(Game& g, BattleCursorSlot slot);
-// The member served: the head of the input queue.
-int16_t ServedMember(const Game& g);
 // The command of the open row of member m (an AbilityTable row).
 int32_t RowCommand(const Game& g, int32_t m);
 // Whether confirm (X or Space), cancel (Z) or the arrow vk is pressed while

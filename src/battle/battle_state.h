@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/rules/enemy_ai/enemy_ai_state.h"
+#include "battle/input/input_state.h"
 #include "frame/tables.h"
 
 namespace qrzt {
@@ -238,6 +239,9 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, PopupOffsetX, 74)       // a shift of the next damage number's fighter
   QRZT_SLOT(int32_t, PopupOffsetY, 75)
   QRZT_SLOT(int32_t, SteppedOut, 79)         // 1 while the acting member stands forward
+
+  // Slots of the command input.
+  QRZT_SLOT(int32_t, WindowMember, 37)  // member + 1 whose window played its opening sound
 };
 
 // The action being performed.
@@ -328,7 +332,7 @@ struct BattleState {
   int16_t PhaseTimer = 0;    // frames in the phase, raised before the phase work
   int16_t ImpactFlag = 0;    // 1 from the frame at which the running action strikes
   float SceneTarget = 0;     // the target slot the execution phase is handling
-  int32_t EscapeProgress = 0;  // 10000 once the party got away
+  int32_t EscapeProgress = 0;  // frames the run-away keys are held; 11 refused; 10000 escaped
   int16_t MessageShown = 0;  // 1 when a battle message was drawn this frame
   // 1 when the set-up installed a guest party (SetGuestParty with kind 1 or
   // 8): the battle end puts the real party back whenever it is set.
@@ -346,6 +350,8 @@ struct BattleState {
   int32_t AnimFrame = 0;     // the frame an attack animation draws; 0 ends it
   double AnimMotionRate = 0;
   float AnimMotionSpan = 0;
+  // Command input.
+  CommandInputState Input;
 };
 
 }  // namespace qrzt

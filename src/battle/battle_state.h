@@ -128,6 +128,9 @@ struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   QRZT_COLUMN(int16_t, SwappedLeft, 37)
   // Columns of special resolution.
   QRZT_COLUMN(int16_t, ReviveBlock, 21)  // above 0: revival-type actions do not land
+  // Columns of the victory screen and the status countdown.
+  QRZT_COLUMN(int16_t, VanishReturn, 24)  // not 0: a vanished fighter lands without striking
+  QRZT_COLUMN(int16_t, RareDropSure, 43)  // 1 and above: the rare drop is certain
 };
 
 // Per target of the running action.
@@ -186,6 +189,14 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, MpExemptSlot, 62)        // fighter slot + 10 exempt from the MP test
   QRZT_SLOT(int32_t, SecondStep, 69)          // phase counter of the boss phases
   QRZT_SLOT(int32_t, CalledMonsterTimer, 70)
+
+  // Slots of the opening and ending screens and the status countdown.
+  QRZT_SLOT(int32_t, BattleShakeX, 1)      // quake offsets of the battlefield picture
+  QRZT_SLOT(int32_t, BattleShakeY, 2)
+  QRZT_SLOT(int32_t, EscapeGold, 16)       // money of an escape: + picked up, - dropped
+  QRZT_SLOT(int32_t, ForcedEnd, 22)        // 1 an escape may drop money; 1000+ ends the battle
+  QRZT_SLOT(int32_t, CycleBackground, 72)  // 1: the battlefield cycles; vanished fighters return
+  QRZT_SLOT(int32_t, TerrainGroup, 77)     // terrain group of the last terrain draw
 };
 
 // The action being performed.
@@ -261,6 +272,19 @@ struct BattleState {
     int16_t Action = 0;
     int16_t Original = 0;
   } ActionCategoryOverride;
+
+  // Opening and ending screens, the message line and the status countdown.
+  int16_t ScreenFrame = 0;     // frame of the opening or ending screen, 1 on the first call
+  int16_t StrikeMode = 0;      // 0 normal, 1 first strike, 2 back attack
+  int16_t ActionPhase = 0;     // 0 idle, 1 start, 2 execution, 4 return; the victory pages' state
+  int16_t PhaseTimer = 0;      // frames of the phase; the victory page shown
+  int16_t MessageShown = 0;    // 1 when a message or an announcement was drawn this frame
+  int16_t EscapeProgress = 0;  // 10000 when the party has run away
+  // 1 when the set-up installed a guest party (SetGuestParty with kind 1 or
+  // 8): the battle end then brings the party back.
+  int16_t GuestPartyInstalled = 0;
+  Table1<int32_t, 5> GoldGained{};             // [4] money taken by hits, already in the purse
+  Table1<std::string, 100> VictoryMessages{};  // the pages of the victory screen
 };
 
 }  // namespace qrzt

@@ -141,7 +141,8 @@ void CompanionEffects(Game& g, int f) {
                                                      HelperBlessing, HelperGaugeFill, HelperRevival};
   for (int32_t kind : kActing)
     if (PartyHasHelper(g, f, kind) == 1)
-      StatusOf(g, f, StatusHelperTimer) = Wrap16(RoundHalfEvenClamped(HelperEffect(g, f, kind)));
+      StatusOf(g, f, StatusHelperTimer) =
+          static_cast<int16_t>(Clamp(RoundHalfEvenClamped(HelperEffect(g, f, kind)), 0, kLasting - 1));
 }
 
 bool PeriodicEffectsRun(const Game& g, int f) {

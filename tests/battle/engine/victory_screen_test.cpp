@@ -273,6 +273,18 @@ TEST(VictoryScreen, AVictoryWithNoPageStillWaitsForTheKey) {
   EXPECT_EQ(k.g.GameVars[ColosseumPrize], 3);
 }
 
+// The scrolling-background battle hands nothing out and goes straight to
+// its curtains; a page left from an earlier victory is not shown.
+TEST(VictoryScreen, TheScrollingBattleClosesAtOnce) {
+  BattleFixture f;
+  f.g.battle.BattleKind = 5;
+  f.Enemy(4, 1, 40, 10);
+  f.g.battle.VictoryMessages[0] = "old page";
+  EXPECT_EQ(RunVictory(f, {}), 16);  // the curtains close over calls 2 to 16
+  EXPECT_EQ(f.g.party.PartyRecord.Exp(0), 0);
+  EXPECT_EQ(f.g.play.PlayRecord[0], 0);
+}
+
 }  // namespace
 }  // namespace qrzt
 

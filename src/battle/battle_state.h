@@ -145,6 +145,10 @@ struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   // Battle display.
   QRZT_COLUMN(int16_t, Pose, 20)      // the pose or drawing mode of the last sprite drawn
   QRZT_COLUMN(int16_t, HitBlink, 23)  // 20001..22001: an enemy's sprite split into shifted bands
+
+  // Columns of the victory screen and the status countdown.
+  QRZT_COLUMN(int16_t, VanishReturn, 24)  // not 0: a vanished fighter lands without striking
+  QRZT_COLUMN(int16_t, RareDropSure, 43)  // 1 and above: the rare drop is certain
 };
 
 // Per target of the running action.
@@ -242,6 +246,9 @@ struct BattleVarsTable : Table1<int32_t, 100> {
 
   // Slots of the command input.
   QRZT_SLOT(int32_t, WindowMember, 37)  // member + 1 whose window played its opening sound
+
+  // Slots of the opening and ending screens and the status countdown.
+  QRZT_SLOT(int32_t, EscapeGold, 16)       // money of an escape: + picked up, - dropped
 };
 
 // The action being performed.

@@ -63,6 +63,7 @@ enum Status : int {
   StatusHalfGuard = 40,            // no defence, half magic defence
   StatusUndead = 41,               // healing turns against it, as against creature family 3
   StatusHelperTimer = 45,
+  StatusMpRegen = 46,              // the periodic action 5 runs while set
   StatusNoDefence = 49,
   StatusMagicNull = 50,            // positive magic and plain amounts do nothing
   StatusElementNulledFirst = 61,   // 61..69: element 1..9 nulled
@@ -186,6 +187,19 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, MpExemptSlot, 62)        // fighter slot + 10 exempt from the MP test
   QRZT_SLOT(int32_t, SecondStep, 69)          // phase counter of the boss phases
   QRZT_SLOT(int32_t, CalledMonsterTimer, 70)
+
+  // Slots of the counters, the enemy HP scripts, the strike and type-3
+  // animations and the animated battlefields.
+  QRZT_SLOT(int32_t, BattleShakeX, 1)        // quake offset of the battlefield picture
+  QRZT_SLOT(int32_t, BattleShakeY, 2)
+  QRZT_SLOT(int32_t, ProjectileInFlight, 23) // 1 while a thrown weapon flies
+  QRZT_SLOT(int32_t, LearnableTechnique, 47) // technique a song use made learnable
+  QRZT_SLOT(int32_t, RememberedAction, 55)   // the action a mimicking enemy answers with
+  QRZT_SLOT(int32_t, ScrollCycle, 64)        // FrameCycle of the scrolling field's last motion
+  QRZT_SLOT(int32_t, ScrollBaseY, 65)        // base picture position; 0 = not started
+  QRZT_SLOT(int32_t, ScrollFrontX, 66)       // front picture position
+  QRZT_SLOT(int32_t, ScrollFrontY, 67)
+  QRZT_SLOT(int32_t, CycleBackground, 72)    // 1: the four-frame battlefield cycle
 };
 
 // The action being performed.
@@ -196,6 +210,13 @@ struct CurrentActionRecord : Table1<int16_t, 10> {
   QRZT_SLOT(int16_t, KeepGauge, 3)
   QRZT_SLOT(int16_t, TargetGroup, 4)  // 0 one fighter, 1 a side, 2 everybody
   QRZT_SLOT(int16_t, Target, 5)
+};
+
+// Counters and enemy HP scripts: per target, the threshold rules that have
+// queued their action during the target's current result display.
+struct HpScriptState {
+  Table1<int16_t, 12> Fired{};      // bit per rule
+  Table1<int32_t, 12> LastFrame{};  // the result frame last seen
 };
 
 struct BattleState {
@@ -261,6 +282,21 @@ struct BattleState {
     int16_t Action = 0;
     int16_t Original = 0;
   } ActionCategoryOverride;
+
+  // Counters, enemy HP scripts and animated battlefields.
+  // Money a hit earned per member 0..3; 4 the battle's total.
+  Table1<int32_t, 5> GoldGained{};
+  // Per fighter: column 0 = 1 + the fighter that dealt the fatal hit (0 =
+  // none), column 1 = the action it used; read by the idle phase after a
+  // death scene.
+  Table2<int16_t, 12, 2> KillCredit;
+  // The drift directions (0..3) of the scrolling front picture, horizontal
+  // then vertical; kept from battle to battle.
+  std::array<int16_t, 2> ScrollDrift{};
+  // Shared motion scratch of the strike and type-3 animations.
+  double AnimMotionRate = 0;
+  float AnimMotionSpan = 0;
+  HpScriptState HpScripts;
 };
 
 }  // namespace qrzt

@@ -81,6 +81,18 @@ TEST_F(CountersTest, EnemyCounterEntriesAndTraits) {
        {kHit, kHit}, {{kEnemy, 277, 0, kEnemy, 1}}, 0},
       {"889 silences the counter of a strike", [](CountersBattle& t) { t.Give(kEnemy, 889); t.Give(kEnemy, 1312); },
        1, 50, {kHit, kHit}, {}, 0},
+      {"911 answers on the fifth hit",
+       [](CountersBattle& t) { t.Give(kEnemy, 911); t.b().BattleVars.ScriptStep() = 4; }, 1, 10, {kMiss},
+       {{kEnemy, 1035, 0, kEnemy, 1}}, 5},
+      {"885 pays a heavy hit back on the party",
+       [](CountersBattle& t) { t.Give(kEnemy, 885); t.b().FighterRecord.Hp(kEnemy) = 9000; }, 1, 5001, {kMiss},
+       {{kEnemy, 1597, 1, 0, 1}}, 0},
+      // Kind 2 (a spell), entry 2210: tens digit 1, chance 10 %.
+      {"2210 answers a spell with entry 1", [](CountersBattle& t) { t.Give(kEnemy, 2210); }, 150, 10,
+       {testing_support::Within(0.0, 0.09), kMiss}, {{kEnemy, 601, 1, 0, 1}}, 0},
+      // Tens digit 0: the enemy's own choice, with the counter mark raised for it.
+      {"1009 leaves the answer to the enemy's choice", [](CountersBattle& t) { t.Give(kEnemy, 1009); }, 1, 10,
+       {kHit, kMiss}, {}, 0},
       {"918 remembers the jump", [](CountersBattle& t) { t.Give(kEnemy, 918); }, 51, 50, {kMiss},
        {{kEnemy, 1033, 0, kEnemy, 1}}, 0},
       // Ability 504 of the attacker turns a kind-1 or 2 answer into entry 2.
@@ -98,6 +110,9 @@ TEST_F(CountersTest, EnemyCounterEntriesAndTraits) {
     EXPECT_EQ(t.b().BattleVars.ScriptStep(), c.script_step);
     if (c.name == "918 remembers the jump") {
       EXPECT_EQ(t.b().BattleVars.RememberedAction(), 51);
+    }
+    if (c.name == "1009 leaves the answer to the enemy's choice") {
+      EXPECT_EQ(t.b().BattleVars.CounterChoice(), 1);
     }
   }
 }

@@ -3,15 +3,20 @@
 #include <array>
 #include <cstddef>
 
+#include "animations/strike.h"
+#include "animations/type3.h"
+
 namespace qrzt {
 
 namespace {
 
 // The procedure of each animation type 0..100; a type without one draws
-// nothing. Not built yet: the animation families; until they are, every
-// effect draws nothing and ends after the short run of an unknown one.
+// nothing. Not built yet: the types other than 1 and 3; until they are,
+// their effects draw nothing and end after the short run of an unknown one.
 constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimationTable() {
   std::array<AnimationProcedure, kPictureAnimationType + 1> t{};
+  t[1] = AttackAnimation01;
+  t[3] = AttackAnimation03;
   return t;
 }
 

@@ -67,6 +67,7 @@ enum Status : int {
   StatusUndead = 41,               // healing turns against it, as against creature family 3
   StatusActionCountdown = 42,          // action 19 when it runs out
   StatusHelperTimer = 45,
+  StatusMpRegen = 46,              // the periodic action 5 runs while set
   StatusNoDefence = 49,
   StatusMagicNull = 50,            // positive magic and plain amounts do nothing
   StatusElementNulledFirst = 61,   // 61..69: element 1..9 nulled
@@ -249,6 +250,13 @@ struct BattleVarsTable : Table1<int32_t, 100> {
 
   // Slots of the opening and ending screens and the status countdown.
   QRZT_SLOT(int32_t, EscapeGold, 16)       // money of an escape: + picked up, - dropped
+
+  // Slots of the counters, the enemy HP scripts and the animated battlefields.
+  QRZT_SLOT(int32_t, RememberedAction, 55)   // the action a mimicking enemy answers with
+  QRZT_SLOT(int32_t, ScrollCycle, 64)        // FrameCycle of the scrolling field's last motion
+  QRZT_SLOT(int32_t, ScrollBaseY, 65)        // base picture position; 0 = not started
+  QRZT_SLOT(int32_t, ScrollFrontX, 66)       // front picture position
+  QRZT_SLOT(int32_t, ScrollFrontY, 67)
 };
 
 // The action being performed.
@@ -264,6 +272,13 @@ struct CurrentActionRecord : Table1<int16_t, 10> {
 
 // Values of ActionPhase.
 enum ActionPhaseValue : int16_t { PhaseIdle = 0, PhaseStart = 1, PhaseExecute = 2, PhaseReturn = 4 };
+
+// Counters and enemy HP scripts: per target, the threshold rules that have
+// queued their action during the target's current result display.
+struct HpScriptState {
+  Table1<int16_t, 12> Fired{};      // bit per rule
+  Table1<int32_t, 12> LastFrame{};  // the result frame last seen
+};
 
 struct BattleState {
   ActionQueueTable ActionQueue;
@@ -359,6 +374,11 @@ struct BattleState {
   float AnimMotionSpan = 0;
   // Command input.
   CommandInputState Input;
+  // Counters, enemy HP scripts and animated battlefields.
+  // The drift directions (0..3) of the scrolling front picture, horizontal
+  // then vertical; kept from battle to battle.
+  std::array<int16_t, 2> ScrollDrift{};
+  HpScriptState HpScripts;
 };
 
 }  // namespace qrzt

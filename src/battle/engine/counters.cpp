@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "battle/rules/enemy_ai/enemy_choice.h"
 #include "battle/rules/queue/action_queue.h"
 #include "battle/rules/queue/availability.h"
 #include "battle/rules/targets/target_choice.h"
@@ -15,9 +16,6 @@
 #include "party/member_stats.h"
 
 namespace qrzt {
-
-// The enemy's own choice of action (built with the enemy action choice).
-void ChooseEnemyAction(Game& g, int32_t fighter);
 
 namespace {
 
@@ -262,7 +260,7 @@ void EnemyAnswers(Game& g, const Hit& h) {
     CounterWithEntry(g, h.t, enemy, d);
   } else {
     bv.CounterChoice() = 1;
-    ChooseEnemyAction(g, h.t);
+    ChooseEnemyAction(g, static_cast<int16_t>(h.t));
   }
 }
 

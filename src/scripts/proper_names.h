@@ -82,6 +82,7 @@ inline constexpr const char* kBeginnersHall = "見習いの館";
 inline constexpr const char* kSailorsHouse = "船乗りの家";
 inline constexpr const char* kCellar = "屋敷の地下道";       // under the port-town mansion
 inline constexpr const char* kTransportGate = "転送の門";   // behind the cellar's shut door
+inline constexpr const char* kGateFarSide = "見知らぬ地";  // where the gate leads in the changed world
 inline constexpr const char* kInnerWorld = "リリィの夢の中";  // the mansion girl's inner world
 
 // People the towns speak of.

@@ -147,5 +147,22 @@ TEST_F(MainRoadScenario, FromTheCrystalHomeToTheEldersShardAndTheShop) {
   EXPECT_EQ(g.events.ShopTable.ShopGoods(3, 5), 1206);
 }
 
+TEST_F(MainRoadScenario, FromTheWorldMapIntoThePortTownAndItsMansion) {
+  // After the shard scene, on the road below the port town's entrance.
+  StartNewGame(g);
+  for (const int f : {1, 10, 193}) g.EventFlags[static_cast<size_t>(f)] = 1;
+  PlaceInField(g, 112, 66, 38);
+  Play([&] { return At(112, 66, 38); }, "the world map");
+  Walk(platform::VkUp, 2);
+  Play([&] { return At(516, 27, 47); }, "into the port town");
+  EXPECT_EQ(g.play.PlaceStatus[3], 3);
+  Walk(platform::VkUp, 37);
+  Walk(platform::VkLeft, 10);
+  Walk(platform::VkUp, 1);
+  Play([&] { return At(517, 12, 20); }, "into the mansion");
+  EXPECT_EQ(g.field.EventGrid(12, 20, 3), 97);  // the pet scene waits for the girl's word
+  EXPECT_EQ(Flag(14), 0);
+}
+
 }  // namespace
 }  // namespace qrzt

@@ -79,3 +79,98 @@ TEST_F(MansionCellarTest, TheProcedureErasesAllButTheShopRows) {
 
 }  // namespace
 }  // namespace qrzt
+
+namespace qrzt {
+namespace {
+
+using namespace map_rows;
+
+class CellarGateTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Game> game_ = std::make_unique<Game>();
+  Game& g = *game_;
+};
+
+TEST_F(CellarGateTest, ThePetsRoomHasItsRescueOnlyBeforeIt) {
+  Enter(g, 532);
+  ExpectEvents(g, {{1, 9, 3, 0, 1001, 2, 0, 1}, {2, 9, 9, 0, 24, 1901, 0, 0}, {3, 9, 6, 0, 1001, 2, 0, 2}});
+  ExpectCommands(g, {{1, OpWarp, "0531 010 016 8 1", Last},
+                     {6, OpMessage, g.events.ScriptText[6], Chain},
+                     {7, OpWalkerStep, "4 01 0 0 01 08 1", Add},
+                     {10, OpWalkerStep, "3 01 0 0 01 08 1", Add},
+                     {23, OpFace, "00 6", Chain},
+                     {28, OpWait, "00013", Add},
+                     {31, OpMessage, g.events.ScriptText[31], Chain},
+                     {33, OpBattle, "00023", Add},
+                     {34, OpSetFlag, "0018 1", Add},
+                     {46, OpSound, "0806", Add},
+                     {50, OpWarp, "0524 015 010 8 1", Add},
+                     {52, OpLockInput, "0", Add},
+                     {53, OpMusic, "159", Last}});
+  Enter(g, 533);
+  EXPECT_EQ(CellsOf(g, 2) + CellsOf(g, 3), 0);
+  EXPECT_EQ(g.events.ScriptTable.ScriptCode(2), 0);
+}
+
+TEST_F(CellarGateTest, TheGateCarriesBetweenItsRoomsOrAwayByWorld) {
+  Enter(g, 534);
+  ExpectEvents(g, {{2, 10, 10, 0, 1013, 2, 0, 0}, {6, 11, 11, 0, 1039, 2, 0, 2}, {10, 12, 12, 0, 1065, 2, 0, 0}});
+  EXPECT_EQ(g.field.EventTable.EventPassage(9), 2);
+  ExpectCommands(g, {{2, OpWarp, "0535 009 011 2 1", Last}});
+  Enter(g, 534, {218});
+  ExpectCommands(g, {{3, OpMusic, "190", Chain}, {4, OpWarp, "0881 015 027 2 1", Last}});
+  Enter(g, 536);
+  ExpectCommands(g, {{1, OpPlaceVisited, "004", Add}, {2, OpWarp, "0112 066 059 2 1", Last},
+                     {3, OpWarp, "0535 009 014 8 1", Last}});
+}
+
+TEST_F(CellarGateTest, TheSecondGateRoomsThreeVersions) {
+  Enter(g, 535);
+  ExpectConditions(g, {{1, CondFlagSet, "0028"}, {2, CondFlagSet, "0230"}});
+  ExpectEvents(g, {{9, 9, 11, 0, 1064, 2, 0, 4},
+                   {22, 9, 11, 1, 1064, 2, 1, 0},
+                   {23, 9, 11, 2, 1064, 2, 2, 0},
+                   {20, 9, 13, 0, 5, 1952, 0, 0},
+                   {21, 9, 13, 1, 1001, 2, 1, 0},
+                   {6, 9, 10, 0, 1039, 2, 0, 2}});
+  ExpectCommands(g, {{2, OpWarp, "0534 011 012 2 1", Last},
+                     {5, OpMusic, "038", Chain},
+                     {9, OpWalkerStep, "4 01 0 0 02 01 1", Add},
+                     {14, OpFace, "02 1", Add},
+                     {19, OpWalkerStep, "1 01 0 0 02 01 1", Add},
+                     {27, OpFace, "02 2", Add},
+                     {32, OpLeaderOverride, "00", Add},
+                     {37, OpSetFlag, "0028 1", Add},
+                     {38, OpLockInput, "0", Last}});
+
+  Enter(g, 535, {218, 497, 499});  // two of the three: the talk
+  ExpectEvents(g, {{9, 9, 11, 0, 1064, 2, 0, 4}, {22, 9, 11, 1, 1064, 2, 2, 0}});
+  ExpectCommands(g, {{3, OpWarp, "0791 011 012 2 1", Last}, {11, OpSetFlag, "0230 1", Add},
+                     {12, OpLockInput, "0", Last}});
+
+  Enter(g, 535, {218, 497, 499, 990});
+  ExpectConditions(g, {{10, CondFlagSet, "2015"}, {11, CondFlagSet, "2016"}, {1, CondFlagSet, "0028"}});
+  ExpectEvents(g, {{6, 9, 10, 0, 1039, 2, 0, 4},
+                   {9, 9, 11, 0, 1064, 2, 0, 0},
+                   {22, 8, 9, 1, 1001, 2, 10, 0},
+                   {30, 10, 11, 1, 1001, 2, 10, 0},
+                   {33, 9, 13, 0, 1001, 1901, 0, 0},
+                   {34, 9, 13, 1, 47, 1901, 11, 0}});
+  ExpectCommands(g, {{11, OpMusic, "112", Add},
+                     {12, OpSetFlag, "2016 0", Add},
+                     {13, OpWait, "0005 1", Add},
+                     {31, OpWait, "0005 1", Add},
+                     {35, OpLeaderOverride, "03", Add},
+                     {43, OpFace, "01 1", Add},
+                     {52, OpLeaderOverride, "04", Add},
+                     {55, OpHideLeader, "0", Add},
+                     {74, OpWait, "00003", Add},
+                     {77, OpSound, "0188", Add},
+                     {80, OpSetFlag, "2015 0", Add},
+                     {99, OpWait, "00002", Add},
+                     {102, OpSetFlag, "2016 0", Add},
+                     {103, OpWarp, "1409 012 005 0 2", Last}});
+}
+
+}  // namespace
+}  // namespace qrzt

@@ -71,12 +71,16 @@ int16_t Zone(int world, int u, int v, int16_t chip) {
 
 // The first chapter's road in sector 112 of the first world (column 1,
 // row 2): grass from the starting cave's exit to the home town's entrance,
-// so that the way between them can be walked. Sector tile (x, y) is distinct
-// tile (70 + x, 150 + y).
+// and grass before the port town's entrance, so that they can be walked.
+// Sector tile (x, y) is distinct tile (70 + x, 150 + y).
 void CarveFirstRoad(std::vector<int16_t>& chips) {
-  for (int y = 62; y <= 67; ++y) {
-    for (int x = 17; x <= 34; ++x) chips[static_cast<size_t>(70 + x) + static_cast<size_t>(kSpan) * (150 + y)] = WorldChip::Grass;
-  }
+  const auto grass = [&](int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) chips[static_cast<size_t>(70 + x) + static_cast<size_t>(kSpan) * (150 + y)] = WorldChip::Grass;
+    }
+  };
+  grass(17, 62, 34, 67);
+  grass(64, 35, 69, 40);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The cellar under the port town's mansion, where the girl's pet ran: the
 // entrance hall with the door that opens after the rescue (525), the rooms
 // and junctions on the way down (526..530) and the landing before the pet's
-// room (531). The procedure erases the tables but the shop rows itself
-// before every id. The pet's room, the transport gate and the exit (532..536)
-// are not written yet.
+// room (531), the pet's room and its rescue (532, and 533 after it), the
+// two rooms of the transport gate (534, 535) and the way out (536). The
+// procedure erases the tables but the shop rows itself before every id.
+#include "scripts/chapter1/cellar_gate.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 
@@ -83,7 +84,8 @@ void Map531(ScriptWriter& w) {
 }
 
 constexpr MapBlock kBlocks[] = {{525, Map525}, {526, Map526}, {527, Map527}, {528, Map528},
-                                {529, Map529}, {530, Map530}, {531, Map531}};
+                                {529, Map529}, {530, Map530}, {531, Map531}, {532, PetsRoom},
+                                {533, PetsRoom}, {534, Map534}, {535, Map535}, {536, Map536}};
 
 }  // namespace
 

@@ -92,16 +92,6 @@ void DrawBattlefield(Game& g) {
   }
 }
 
-// Whether the scene draws fighter f itself: after the impact the execution
-// phase draws the fighters it animates, and while an action runs the phases
-// draw the acting member.
-bool SceneDraws(const Game& g, int32_t f, int16_t actor, int16_t actionId) {
-  const BattleState& b = g.battle;
-  if (g.db.ActionTable.Get(actionId, ActionData::ClassColumn) == kKeepsEveryone) return true;
-  const bool not_animated = (b.HitState.AnimCounter(f) == 0 && b.BattleVars.HitPose(f) == 0) || b.ImpactFlag == 0;
-  return not_animated && (b.ActionPhase == 0 || f >= 4 || f != actor);
-}
-
 // Whether the enemy has a counterattack waiting ahead of the first ordinary
 // queue entry.
 bool CounterWaiting(const Game& g, int32_t f) {
@@ -129,7 +119,7 @@ void DrawFighters(Game& g, int16_t actor, int16_t actionId) {
     int16_t& blink = b.FighterFlags.HitBlink(f);
     if (blink >= 20001 && blink <= 20100) ++blink;
     if (b.FighterRecord.X(f) <= 0) continue;
-    if (!SceneDraws(g, f, actor, actionId)) continue;
+    if (!SceneDrawsFighter(g, f, actor, actionId)) continue;
     if (f < 4) {
       DrawPartyFighter(g, f);
     } else {
@@ -185,6 +175,13 @@ void DebugKeys(Game& g) {
 }
 
 }  // namespace
+
+bool SceneDrawsFighter(const Game& g, int32_t f, int16_t actor, int16_t actionId) {
+  const BattleState& b = g.battle;
+  if (g.db.ActionTable.Get(actionId, ActionData::ClassColumn) == kKeepsEveryone) return true;
+  const bool not_animated = (b.HitState.AnimCounter(f) == 0 && b.BattleVars.HitPose(f) == 0) || b.ImpactFlag == 0;
+  return not_animated && (b.ActionPhase == 0 || f >= 4 || f != actor);
+}
 
 void BattleScene(Game& g, int16_t& actor, int16_t& actionId) {
   BattleState& b = g.battle;

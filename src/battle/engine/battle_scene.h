@@ -16,4 +16,9 @@ struct Game;
 // the status window, the run-away check and the command input.
 void BattleScene(Game& g, int16_t& actor, int16_t& actionId);
 
+// Whether the frame draws fighter f itself: after the impact the execution
+// phase draws the fighters it animates, and while an action runs the phases
+// draw the acting member (an action of class 3 leaves everyone to the frame).
+bool SceneDrawsFighter(const Game& g, int32_t f, int16_t actor, int16_t actionId);
+
 }  // namespace qrzt

@@ -7,7 +7,7 @@
 #include "battle/display/status_window.h"
 #include "battle/engine/battle_end.h"
 #include "battle/engine/screen_drawing.h"
-#include "battle/rules/job_points/job_points.h"
+#include "battle/rules/growth/job_points.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/inventory.h"

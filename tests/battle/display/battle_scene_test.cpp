@@ -87,6 +87,11 @@ TEST_F(BattleSceneTest, AChangeDuringTheCycleLoadsItsPictureAndShowsNothing) {
 }
 
 TEST_F(BattleSceneTest, StoppedFightersLeaveTheHeadOneAFrame) {
+  // Fighters on the field, so that the idle phase keeps their commands.
+  for (int f : {4, 5, 6}) {
+    PlaceEnemy(f, 30, 20 + 30 * (f - 4), 40, 24, 24);
+    g.battle.FighterRecord.Hp(f) = 100;
+  }
   ActionQueueTable& q = g.battle.ActionQueue;
   q.Actor(0) = 4;
   q.Actor(1) = 5;
@@ -134,11 +139,11 @@ TEST_F(BattleSceneTest, WhichFightersTheFrameDraws) {
     g.battle.CurrentAction.ActionId() = c.action;
     g.battle.HitState.AnimCounter(1) = c.counter1;
     g.battle.HitState.AnimCounter(5) = c.counter5;
-    for (int f : {0, 1, 5}) g.battle.FighterFlags.Pose(f) = -1;
-    Scene();
-    EXPECT_EQ(g.battle.FighterFlags.Pose(0) != -1, c.member0) << c.name;
-    EXPECT_EQ(g.battle.FighterFlags.Pose(1) != -1, c.member1) << c.name;
-    EXPECT_EQ(g.battle.FighterFlags.Pose(5) != -1, c.enemy5) << c.name;
+    const int16_t actor = g.battle.CurrentAction.Actor();
+    const int16_t action = g.battle.CurrentAction.ActionId();
+    EXPECT_EQ(SceneDrawsFighter(g, 0, actor, action), c.member0) << c.name;
+    EXPECT_EQ(SceneDrawsFighter(g, 1, actor, action), c.member1) << c.name;
+    EXPECT_EQ(SceneDrawsFighter(g, 5, actor, action), c.enemy5) << c.name;
   }
 }
 

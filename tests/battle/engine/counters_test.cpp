@@ -90,9 +90,11 @@ TEST_F(CountersTest, EnemyCounterEntriesAndTraits) {
       // Kind 2 (a spell), entry 2210: tens digit 1, chance 10 %.
       {"2210 answers a spell with entry 1", [](CountersBattle& t) { t.Give(kEnemy, 2210); }, 150, 10,
        {testing_support::Within(0.0, 0.09), kMiss}, {{kEnemy, 601, 1, 0, 1}}, 0},
-      // Tens digit 0: the enemy's own choice, with the counter mark raised for it.
+      // Tens digit 0: the enemy's own choice, with the counter mark raised for
+      // it; the usability test of its weighted pick clears the mark first, so
+      // the pick is queued as an ordinary entry.
       {"1009 leaves the answer to the enemy's choice", [](CountersBattle& t) { t.Give(kEnemy, 1009); }, 1, 10,
-       {kHit, kMiss}, {}, 0},
+       {kHit, kMiss}, {{kEnemy, 605, 1, 0, 0}}, 0},
       {"918 remembers the jump", [](CountersBattle& t) { t.Give(kEnemy, 918); }, 51, 50, {kMiss},
        {{kEnemy, 1033, 0, kEnemy, 1}}, 0},
       // Ability 504 of the attacker turns a kind-1 or 2 answer into entry 2.
@@ -112,7 +114,7 @@ TEST_F(CountersTest, EnemyCounterEntriesAndTraits) {
       EXPECT_EQ(t.b().BattleVars.RememberedAction(), 51);
     }
     if (c.name == "1009 leaves the answer to the enemy's choice") {
-      EXPECT_EQ(t.b().BattleVars.CounterChoice(), 1);
+      EXPECT_EQ(t.b().BattleVars.CounterChoice(), 0);
     }
   }
 }

@@ -88,24 +88,6 @@ void MenuPanel(Game& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2, platform
   s.fore_color = platform::Rgb(255, 255, 255);
 }
 
-void ForeWhite(Game& g) {
-  if (g.display.BackBuffer) g.display.BackBuffer->fore_color = platform::Rgb(255, 255, 255);
-}
-
-void DrawCursorHand(Game& g, int32_t x, int32_t y) {
-  BltStretch(g.display.BackBuffer, x, y, 16, 16, g.display.SystemSheet, 56, 246, 16, 16, 1);
-}
-
-void DrawScrollArrow(Game& g, int32_t x, int32_t y, bool up) {
-  if (!g.display.BackBuffer) return;
-  platform::Surface& s = *g.display.BackBuffer;
-  const int phase = g.frame.FrameCycle % 4;
-  const int grey = phase == 0 ? 255 : phase == 2 ? 150 : 200;
-  s.fore_color = platform::Rgb(grey, grey, grey);
-  platform::DrawText(s, x, y, up ? "▲" : "▼");
-  s.fore_color = platform::Rgb(255, 255, 255);
-}
-
 void UseListFont(Game& g) {
   if (g.display.BackBuffer) g.display.BackBuffer->font = g.display.FormFont.get();
 }

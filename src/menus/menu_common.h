@@ -61,14 +61,6 @@ platform::RgbColor MenuWindowColour(const Game& g);
 // colour (or `fill`), then the fore colour white for the texts.
 void MenuPanel(Game& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void MenuPanel(Game& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2, platform::RgbColor fill);
-// The fore colour white.
-void ForeWhite(Game& g);
-
-// The 16 x 16 hand at (x, y).
-void DrawCursorHand(Game& g, int32_t x, int32_t y);
-// "▲" or "▼" at (x, y) in the pulsing grey of the frame counter, then the
-// fore colour white.
-void DrawScrollArrow(Game& g, int32_t x, int32_t y, bool up);
 
 // A help text in the help lines' font: its first 16 characters at (x, y1),
 // the rest at (x, y2); then the lists' font again.

@@ -167,4 +167,22 @@ void DrawCategoryIcon(Game& g, int32_t x, int32_t y, int32_t code) {
              IconCellX(cell), IconCellY(cell), kIconSize, kIconSize, 1);
 }
 
+void ForeWhite(Game& g) {
+  if (g.display.BackBuffer) g.display.BackBuffer->fore_color = platform::Rgb(255, 255, 255);
+}
+
+void DrawCursorHand(Game& g, int32_t x, int32_t y) {
+  BltStretch(g.display.BackBuffer, x, y, 16, 16, g.display.SystemSheet, 56, 246, 16, 16, 1);
+}
+
+void DrawScrollArrow(Game& g, int32_t x, int32_t y, bool up) {
+  if (!g.display.BackBuffer) return;
+  platform::Surface& s = *g.display.BackBuffer;
+  const int phase = g.frame.FrameCycle % 4;
+  const int grey = phase == 0 ? 255 : phase == 2 ? 150 : 200;
+  s.fore_color = platform::Rgb(grey, grey, grey);
+  platform::DrawText(s, x, y, up ? "▲" : "▼");
+  s.fore_color = platform::Rgb(255, 255, 255);
+}
+
 }  // namespace qrzt

@@ -23,6 +23,14 @@ void DrawWindow(Game& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // The border alone: three nested rings, grey, white, grey, with rounded corners.
 void DrawWindowFrame(Game& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
+// The fore colour of the back buffer white.
+void ForeWhite(Game& g);
+// The 16 x 16 hand cursor of the system sheet at (x, y).
+void DrawCursorHand(Game& g, int32_t x, int32_t y);
+// "▲" or "▼" at (x, y) in the blinking grey of the frame counter (0 white,
+// 2 grey 150, 1 and 3 grey 200), then the fore colour white.
+void DrawScrollArrow(Game& g, int32_t x, int32_t y, bool up);
+
 // One line of text at (x, y), its black shadow one pixel right and down
 // first unless the shadow is switched off. A colour of 0 or less means the
 // configured text colour. The fore colour is left at the text colour.

@@ -19,16 +19,6 @@ class HomeTownTest : public ::testing::Test {
  protected:
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
-
-  void ExpectShop(int row, int16_t kind, std::initializer_list<int16_t> goods) {
-    SCOPED_TRACE("shop row " + std::to_string(row));
-    EXPECT_EQ(g.events.ShopTable.ShopKind(row), kind);
-    int k = 0;
-    for (const int16_t item : goods) EXPECT_EQ(g.events.ShopTable.ShopGoods(row, k++), item);
-    if (k < 8) {
-      EXPECT_EQ(g.events.ShopTable.ShopGoods(row, k), 0);
-    }
-  }
 };
 
 TEST_F(HomeTownTest, TheTownsDoorsEdgeAndHomecoming) {
@@ -193,10 +183,10 @@ TEST_F(HomeTownTest, TheShopHallsCountersAndHiddenRecipe) {
                      {7, OpSound, "0806", Chain},
                      {8, OpLearnRecipe, "89", Add},
                      {9, OpSetFlag, "0555 1", Add}});
-  ExpectShop(1, ShopKindWeapons, {102, 130, 170, 190});
-  ExpectShop(2, ShopKindArmour, {420, 451, 551, 552, 701, 801});
-  ExpectShop(3, ShopKindItems, {1, 9, 10, 8, 21, 1206});
-  ExpectShop(4, ShopKindMagic, {901, 902, 903, 919, 920, 921});
+  ExpectShop(g, 1, ShopKindWeapons, {102, 130, 170, 190});
+  ExpectShop(g, 2, ShopKindArmour, {420, 451, 551, 552, 701, 801});
+  ExpectShop(g, 3, ShopKindItems, {1, 9, 10, 8, 21, 1206});
+  ExpectShop(g, 4, ShopKindMagic, {901, 902, 903, 919, 920, 921});
 }
 
 TEST_F(HomeTownTest, TheInnAndTheRenamingServiceThatLeaves) {
@@ -208,7 +198,7 @@ TEST_F(HomeTownTest, TheInnAndTheRenamingServiceThatLeaves) {
                    {11, 16, 14, 0, 82, 1, 0, 3}});
   ExpectCommands(g, {{2, OpOpenShop, "001", Last}, {5, OpSpecial, "18", Add}, {6, OpSetFlag, "0265 1", Add},
                      {7, OpMessage, g.events.ScriptText[7], Last}});
-  ExpectShop(1, ShopKindInn, {20});
+  ExpectShop(g, 1, ShopKindInn, {20});
   Enter(g, 515, {261});
   ExpectEmpty(g, {{{16, 14, 0}}});
   ExpectCommands(g, {{5, OpSpecial, "18", Add}});

@@ -86,6 +86,17 @@ inline void ExpectConditions(const Game& g, std::initializer_list<ConditionRow> 
 }
 
 // Cells that hold no event on the layer.
+// A shop row: its kind and its goods in order, the rest of the row empty.
+inline void ExpectShop(const Game& g, int row, int16_t kind, std::initializer_list<int16_t> goods) {
+  SCOPED_TRACE("shop row " + std::to_string(row));
+  EXPECT_EQ(g.events.ShopTable.ShopKind(row), kind);
+  int k = 0;
+  for (const int16_t item : goods) EXPECT_EQ(g.events.ShopTable.ShopGoods(row, k++), item);
+  if (k < 8) {
+    EXPECT_EQ(g.events.ShopTable.ShopGoods(row, k), 0);
+  }
+}
+
 inline void ExpectEmpty(const Game& g, std::initializer_list<std::array<int, 3>> cells) {
   for (const auto& [x, y, layer] : cells) {
     EXPECT_EQ(g.field.EventGrid(x, y, layer), 0) << "(" << x << ", " << y << ", " << layer << ")";

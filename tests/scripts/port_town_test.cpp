@@ -19,16 +19,6 @@ class PortTownTest : public ::testing::Test {
  protected:
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
-
-  void ExpectShop(int row, int16_t kind, std::initializer_list<int16_t> goods) {
-    SCOPED_TRACE("shop row " + std::to_string(row));
-    EXPECT_EQ(g.events.ShopTable.ShopKind(row), kind);
-    int k = 0;
-    for (const int16_t item : goods) EXPECT_EQ(g.events.ShopTable.ShopGoods(row, k++), item);
-    if (k < 8) {
-      EXPECT_EQ(g.events.ShopTable.ShopGoods(row, k), 0);
-    }
-  }
 };
 
 TEST_F(PortTownTest, TheTownsDoorsSceneAndSea) {
@@ -85,7 +75,7 @@ TEST_F(PortTownTest, TheTownsDoorsSceneAndSea) {
 TEST_F(PortTownTest, TheShopsRestHouseAndInn) {
   Enter(g, 518);
   ExpectEvents(g, {{1, 10, 17, 0, 1001, 2, 0, 1}, {4, 10, 11, 0, 1001, 0, 0, 2}, {5, 10, 10, 0, 23, 1, 0, 0}});
-  ExpectShop(1, ShopKindMagic, {901, 902, 903, 919, 920, 921});
+  ExpectShop(g, 1, ShopKindMagic, {901, 902, 903, 919, 920, 921});
 
   Enter(g, 520);
   ExpectConditions(g, {{11, CondFlagSet, "0708"}, {12, CondFlagSet, "0557"}});
@@ -119,9 +109,9 @@ TEST_F(PortTownTest, TheShopsRestHouseAndInn) {
                      {24, OpSetFlag, "0266 1", Add},
                      {25, OpSpecial, "18", Add},
                      {26, OpMessage, g.events.ScriptText[26], Last}});
-  ExpectShop(1, ShopKindInn, {50});
-  ExpectShop(7, ShopKindItems, {1, 9, 10, 8, 21, 1206});
-  ExpectShop(3, ShopKindSynthesis, {1707, 1708});
+  ExpectShop(g, 1, ShopKindInn, {50});
+  ExpectShop(g, 7, ShopKindItems, {1, 9, 10, 8, 21, 1206});
+  ExpectShop(g, 3, ShopKindSynthesis, {1707, 1708});
   Enter(g, 521, {kSecond, 261});
   EXPECT_EQ(CellsOf(g, 19), 0);
   EXPECT_NE(g.events.ScriptText[14], g.events.ScriptText[4]);
@@ -129,9 +119,9 @@ TEST_F(PortTownTest, TheShopsRestHouseAndInn) {
 
   Enter(g, 522);
   ExpectEvents(g, {{2, 12, 9, 0, 1001, 0, 0, 2}, {4, 9, 7, 0, 1001, 0, 0, 4}, {10, 12, 12, 0, 1000, 1, 0, 0}});
-  ExpectShop(1, ShopKindWeapons, {102, 130, 131, 170, 190});
-  ExpectShop(2, ShopKindArmour, {421, 451, 471, 472, 552, 581, 702});
-  ExpectShop(3, ShopKindAccessories, {801, 802});
+  ExpectShop(g, 1, ShopKindWeapons, {102, 130, 131, 170, 190});
+  ExpectShop(g, 2, ShopKindArmour, {421, 451, 471, 472, 552, 581, 702});
+  ExpectShop(g, 3, ShopKindAccessories, {801, 802});
 }
 
 TEST_F(PortTownTest, TheProcedureErasesTheTablesForEveryIdItIsSent) {

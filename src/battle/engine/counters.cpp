@@ -24,7 +24,6 @@ constexpr int32_t kCounterPhysical = 1;
 constexpr int32_t kCounterMagic = 2;
 constexpr int32_t kCounterAny = 3;
 constexpr int32_t kCounterFatal = 4;
-constexpr int32_t kTargetChoiceSingle = 7;
 constexpr int32_t kMayCounterWhenFelled = 999;
 
 // The hit being answered.
@@ -181,7 +180,7 @@ int32_t HitCounterKind(const Game& g, int32_t a) {
   const int32_t flags_tens = (at.HitFlagsOr0(a) % 100) / 10;
   const int32_t cls = at.ClassOr0(a);
   int32_t kind = 0;
-  if ((flags_tens == 2 || cls == 2) && at.TargetOr0(a) == kTargetChoiceSingle) kind = kCounterPhysical;
+  if ((flags_tens == 2 || cls == 2) && at.TargetOr0(a) == TargetChoiceSingle) kind = kCounterPhysical;
   if (cls == 1 || flags_tens == 1) kind = kCounterMagic;
   return kind;
 }
@@ -278,7 +277,7 @@ void MemberAnswers(Game& g, const Hit& h) {
   auto& bv = g.battle.BattleVars;
   const auto& at = g.db.ActionTable;
   const bool by_enemy = IsEnemySlot(h.attacker);
-  const bool plain_strike = at.TargetOr0(h.a) == kTargetChoiceSingle && at.ClassOr0(h.a) == 2;
+  const bool plain_strike = at.TargetOr0(h.a) == TargetChoiceSingle && at.ClassOr0(h.a) == 2;
   const int32_t job = g.party.PartyRecord.Job(h.t);
   const int32_t max_hp = RoundHalfEven(GetFighterStat(g, h.t, StatMaxHp));
 

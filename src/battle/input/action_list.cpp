@@ -111,7 +111,7 @@ void DrawEntry(Game& g, int16_t m, int32_t cols, int c, int w, int16_t a) {
   } else if (icon == 0) {
     DrawTextShadowed(g, 90 * c + 45, 12 * w + 180, "　" + name, colour);
   }
-  InputForeWhite(g);
+  ForeWhite(g);
 }
 
 }  // namespace
@@ -139,12 +139,12 @@ void DrawActionList(Game& g, int16_t m) {
   const int32_t scroll = g.menus.ListScroll;
   for (int w = 0; w < 4; ++w)
     for (int c = 0; c < cols; ++c) DrawEntry(g, m, cols, c, w, EntryAt(g, (scroll + w) * cols + c));
-  if (scroll > 0) DrawListArrow(g, 226, 175, true);
-  if (scroll + 4 <= g.lists.MenuListCount) DrawListArrow(g, 226, 223, false);
+  if (scroll > 0) DrawScrollArrow(g, 226, 175, true);
+  if (scroll + 4 <= g.lists.MenuListCount) DrawScrollArrow(g, 226, 223, false);
   const int16_t a = EntryUnderCursor(g, m);
   if (a > 0) DrawTextShadowed(g, 248, 190, ActionMpCost(g, m, a), kInputTextConfigured);
   const int16_t pos = Cursor(g, ListPosition);
-  DrawInputHand(g, (cols == 3 ? 54 : 90) * (pos % cols) + 35, 12 * (pos / cols) + 182);
+  DrawCursorHand(g, (cols == 3 ? 54 : 90) * (pos % cols) + 35, 12 * (pos / cols) + 182);
 }
 
 }  // namespace qrzt

@@ -146,12 +146,12 @@ void DrawCommandRows(Game& g, int16_t m) {
       const int32_t c = g.battle.BattleAbilitySlots(m, r - 1);
       const int32_t colour = CanUseCommand(g, m, c) == 0 ? kGreyCommand : kInputTextConfigured;
       DrawTextShadowed(g, 93, 165 + 12 * r, g.db.AbilityTexts.NameOr0(c), colour);
-      InputForeWhite(g);
+      ForeWhite(g);
     }
     return;
   }
   DrawWindow(g, 88, 172, 178, 227);
-  InputForeWhite(g);
+  ForeWhite(g);
   const FighterRecordTable& f = g.battle.FighterRecord;
   if (g.frame.FrameCycle % 3 == 1 && g.display.BackBuffer)
     platform::DrawLine(*g.display.BackBuffer, f.X(m) + f.Width(m) / 2, f.Y(m) + f.Height(m) / 2,
@@ -256,10 +256,10 @@ void DrawPopupOrHand(Game& g) {
   if (popup == 1 || popup == 2) {
     const int32_t x = popup == 1 ? 55 : 135;
     DrawWindow(g, x, 10 * r + 168, x + 48, 10 * r + 188);
-    DrawInputHand(g, x - 10, 10 * r + 173);
+    DrawCursorHand(g, x - 10, 10 * r + 173);
     DrawTextShadowed(g, x + 7, 10 * r + 173, popup == 1 ? "ぼうぎょ" : "チェンジ", kInputTextConfigured);
   } else if (Cursor(g, WindowCode) == WindowCommands && r <= 4) {
-    DrawInputHand(g, 74, 10 * r + 168);
+    DrawCursorHand(g, 74, 10 * r + 168);
   }
 }
 
@@ -391,24 +391,6 @@ void LeaveListForCommands(Game& g, int32_t m) {
   Cursor(g, ListPosition) = 0;
   Cursor(g, TargetCursor) = 0;
   for (int k = 0; k < 4; ++k) g.battle.StoredActions(m, k) = 0;
-}
-
-void DrawInputHand(Game& g, int32_t x, int32_t y) {
-  BltStretch(g.display.BackBuffer, x, y, 16, 16, g.display.SystemSheet, 56, 246, 16, 16, 1);
-}
-
-void DrawListArrow(Game& g, int32_t x, int32_t y, bool up) {
-  if (!g.display.BackBuffer) return;
-  platform::Surface& s = *g.display.BackBuffer;
-  const int phase = g.frame.FrameCycle % 4;
-  const int grey = phase == 0 ? 255 : phase == 2 ? 150 : 200;
-  s.fore_color = platform::Rgb(grey, grey, grey);
-  platform::DrawText(s, x, y, up ? "▲" : "▼");
-  InputForeWhite(g);
-}
-
-void InputForeWhite(Game& g) {
-  if (g.display.BackBuffer) g.display.BackBuffer->fore_color = platform::Rgb(255, 255, 255);
 }
 
 }  // namespace qrzt

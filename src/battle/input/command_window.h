@@ -59,12 +59,6 @@ void RestoreListPosition(Game& g, int32_t m);
 // Back to the command window from a list: window code 0, list position and
 // target cursor 0, and the store command's first record of m dropped.
 void LeaveListForCommands(Game& g, int32_t m);
-// The 16 x 16 hand at (x, y).
-void DrawInputHand(Game& g, int32_t x, int32_t y);
-// "▲" or "▼" at (x, y) in the blinking grey.
-void DrawListArrow(Game& g, int32_t x, int32_t y, bool up);
-// The fore colour white.
-void InputForeWhite(Game& g);
 
 // Text colours of the windows (0 is the configured text colour).
 constexpr int32_t kInputTextConfigured = 0;

@@ -247,7 +247,7 @@ void DrawEntries(Game& g, int16_t m) {
       if (item > 0)
         DrawTextShadowed(g, 139 + 120 * i, 182 + 12 * j,
                          ": " + std::to_string(g.inventory.Inventory.Count(item)), colour);
-      InputForeWhite(g);
+      ForeWhite(g);
     }
   }
 }
@@ -263,7 +263,7 @@ void DrawHands(Game& g, int16_t m) {
     DrawCategoryIcon(g, 51 + 120 * h, 199, g.db.ItemTable.TypeOr0(item));
     DrawTextShadowed(g, 60 + 120 * h, 198, g.db.ItemTexts.NameOr0(item) + " ", kInputTextConfigured);
   }
-  InputForeWhite(g);
+  ForeWhite(g);
 }
 
 void DrawPickAndCursor(Game& g) {
@@ -272,11 +272,11 @@ void DrawPickAndCursor(Game& g) {
   if (g.frame.FrameCycle % 2 == 0 && g.menus.ListCursor > 0) {
     const int32_t v = g.menus.ListCursor - g.menus.ListScroll * 2;
     if (6 * g.menus.ItemCursorArea < v && v < 9 && k == 0)
-      DrawInputHand(g, (v - 1) % 2 * 120 + 40, (v - 1) / 2 * 12 + 183);
+      DrawCursorHand(g, (v - 1) % 2 * 120 + 40, (v - 1) / 2 * 12 + 183);
     else if (InHandsRow(g) && k > 0)
-      DrawInputHand(g, (k - 1) * 120 + 40, 195);
+      DrawCursorHand(g, (k - 1) * 120 + 40, 195);
   }
-  DrawInputHand(g, pos % 2 * 120 + 35, InHandsRow(g) ? 194 : pos / 2 * 12 + 182);
+  DrawCursorHand(g, pos % 2 * 120 + 35, InHandsRow(g) ? 194 : pos / 2 * 12 + 182);
 }
 
 }  // namespace
@@ -305,11 +305,11 @@ void CommandItemListKeys(Game& g, int16_t m) {
 void DrawItemLists(Game& g, int16_t m) {
   DrawWindow(g, 40, 175, 280, 232);
   if (g.menus.ItemCursorArea > 0) DrawWindow(g, 40, 178, 280, 212);
-  if (g.menus.ItemCursorArea > 0) InputForeWhite(g);
+  if (g.menus.ItemCursorArea > 0) ForeWhite(g);
   DrawEntries(g, m);
   if (g.menus.ItemCursorArea == 1) DrawHands(g, m);
-  if (g.menus.ListScroll > 0) DrawListArrow(g, 273, 175, true);
-  if (g.menus.ListScroll * 2 + 8 < 2999) DrawListArrow(g, 273, 223, false);
+  if (g.menus.ListScroll > 0) DrawScrollArrow(g, 273, 175, true);
+  if (g.menus.ListScroll * 2 + 8 < 2999) DrawScrollArrow(g, 273, 223, false);
   DrawPickAndCursor(g);
 }
 

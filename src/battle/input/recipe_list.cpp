@@ -45,7 +45,7 @@ void DrawIngredients(Game& g, int16_t recipe) {
     DrawTextShadowed(g, 160, 182 + 12 * j, g.db.ItemTexts.NameOr0(item) + " ", kInputTextConfigured);
     DrawTextShadowed(g, 250, 182 + 12 * j, "1/ " + std::to_string(g.inventory.Inventory.CountOr0(item)),
                      kInputTextConfigured);
-    InputForeWhite(g);
+    ForeWhite(g);
   }
 }
 
@@ -81,11 +81,11 @@ void DrawRecipeList(Game& g, int16_t m) {
     const int16_t e = EntryAt(g, scroll + j);
     const int32_t colour = HasRecipeIngredients(g, e) == 0 ? kGreyRecipe : kInputTextConfigured;
     if (e != 0) DrawTextShadowed(g, 55, 180 + 12 * j, g.db.RecipeTexts.NameOr0(e) + " ", colour);
-    InputForeWhite(g);
+    ForeWhite(g);
   }
-  if (scroll > 0) DrawListArrow(g, 135, 175, true);
-  if (g.lists.MenuListCount >= scroll + 4) DrawListArrow(g, 135, 223, false);
-  DrawInputHand(g, 35, 182 + 12 * g.battle.CursorState[ListPosition]);
+  if (scroll > 0) DrawScrollArrow(g, 135, 175, true);
+  if (g.lists.MenuListCount >= scroll + 4) DrawScrollArrow(g, 135, 223, false);
+  DrawCursorHand(g, 35, 182 + 12 * g.battle.CursorState[ListPosition]);
 }
 
 }  // namespace qrzt

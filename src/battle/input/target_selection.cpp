@@ -7,6 +7,7 @@
 #include "frame/game.h"
 #include "party/fighter_stats.h"
 #include "platform/keyboard.h"
+#include "ui/window_draw.h"
 
 namespace qrzt {
 
@@ -201,7 +202,7 @@ bool LostEnemyTarget(Game& g) {
 void DrawHandAt(Game& g, int32_t slot, int32_t dx) {
   const FighterRecordTable& r = g.battle.FighterRecord;
   const int32_t y = RoundHalfEven(r.Y(slot) + r.Height(slot) / 2.0 - 8);
-  DrawInputHand(g, r.X(slot) - dx, y);
+  DrawCursorHand(g, r.X(slot) - dx, y);
 }
 
 }  // namespace

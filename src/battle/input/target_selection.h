@@ -6,21 +6,11 @@
 
 #include <cstdint>
 
+#include "battle/rules/targets/target_choice.h"
+
 namespace qrzt {
 
 struct Game;
-
-// Target types of ActionTable.Target.
-enum TargetType : int16_t {
-  TargetSelf = 0,
-  TargetOneFoe = 1,
-  TargetOneAlly = 2,
-  TargetAllFoes = 3,
-  TargetAllAllies = 4,
-  TargetChoice = 5,
-  TargetEveryone = 6,
-  TargetChoiceSingle = 7,
-};
 
 // The store command, whose two choices are replayed by one action.
 constexpr int32_t kStoreCommand = 50;

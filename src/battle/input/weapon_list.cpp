@@ -62,7 +62,7 @@ void DrawWeaponList(Game& g, int16_t m) {
   DrawWindow(g, 40, 175, 280, 232);
   DrawWindow(g, 235, 178, 280, 227);
   if (g.display.BackBuffer) {
-    InputForeWhite(g);
+    ForeWhite(g);
     platform::DrawText(*g.display.BackBuffer, 240, 181, "攻撃力");
   }
   BuildMenuList(g, m, ListWeaponsObtained);
@@ -72,15 +72,15 @@ void DrawWeaponList(Game& g, int16_t m) {
       const int16_t w = EntryAt(g, scroll * 2 + i + 2 * j);
       const int32_t colour = CanEquipInSlot(g, m, w, -1) == 0 ? kGreyWeapon : kInputTextConfigured;
       if (w != 0) DrawTextShadowed(g, 45 + 90 * i, 180 + 12 * j, "　" + g.db.ItemTexts.NameOr0(w) + " ", colour);
-      InputForeWhite(g);
+      ForeWhite(g);
     }
   }
-  if (scroll > 0) DrawListArrow(g, 226, 175, true);
-  if (g.lists.MenuListCount >= scroll + 4) DrawListArrow(g, 226, 223, false);
+  if (scroll > 0) DrawScrollArrow(g, 226, 175, true);
+  if (g.lists.MenuListCount >= scroll + 4) DrawScrollArrow(g, 226, 223, false);
   const int16_t w = Highlighted(g);
   if (w > 0) DrawTextShadowed(g, 248, 190, g.db.ItemTable.AttackOr0(w), kInputTextConfigured);
   const int16_t pos = g.battle.CursorState[ListPosition];
-  DrawInputHand(g, 35 + 90 * (pos % 2), 182 + 12 * (pos / 2));
+  DrawCursorHand(g, 35 + 90 * (pos % 2), 182 + 12 * (pos / 2));
 }
 
 }  // namespace qrzt

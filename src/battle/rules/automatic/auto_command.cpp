@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/rules/queue/action_queue.h"
+#include "battle/rules/targets/target_choice.h"
 #include "battle/rules/targets/usability.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
@@ -14,17 +15,6 @@ namespace {
 
 constexpr int32_t kAttack = 1;
 constexpr int kListScanLimit = 1000;  // a scan reaching this position finds nothing
-
-enum TargetType : int16_t {
-  TargetSelf = 0,
-  TargetOneFoe = 1,
-  TargetOneAlly = 2,
-  TargetAllFoes = 3,
-  TargetAllAllies = 4,
-  TargetChoice = 5,
-  TargetEveryone = 6,
-  TargetChoiceSingle = 7,
-};
 
 bool IsUsableMagicCommand(const Game& g, int16_t member, int32_t command) {
   return CanUseCommand(g, member, command) == 1 && g.db.AbilityTable.CategoryOr0(command) == 0;

@@ -10,6 +10,18 @@ namespace qrzt {
 
 struct Game;
 
+// Target types of ActionTable.Target.
+enum TargetType : int16_t {
+  TargetSelf = 0,
+  TargetOneFoe = 1,
+  TargetOneAlly = 2,
+  TargetAllFoes = 3,
+  TargetAllAllies = 4,
+  TargetChoice = 5,
+  TargetEveryone = 6,
+  TargetChoiceSingle = 7,
+};
+
 // Modes of QueueActionWithTarget. Sides are absolute: the party is slots
 // 0..3 and the enemies 4..11, whoever acts.
 enum TargetMode : int32_t {

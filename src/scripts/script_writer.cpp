@@ -79,6 +79,13 @@ int16_t ScriptWriter::Flag(int32_t f) const {
   return FlagOk(g_, f) ? g_.EventFlags[static_cast<size_t>(f)] : int16_t{0};
 }
 
+bool ScriptWriter::JobMastered(int32_t j) const {
+  for (int32_t m = 0; m < 4; ++m) {
+    if (g_.party.JobLevels.Get(m, j) == 8) return true;
+  }
+  return false;
+}
+
 void ScriptWriter::WriteFlag(int32_t f, int32_t value) {
   if (FlagOk(g_, f)) g_.EventFlags[static_cast<size_t>(f)] = Wrap16(value);
 }

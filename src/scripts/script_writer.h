@@ -122,6 +122,8 @@ class ScriptWriter {
   // flag written while building.
   int16_t Flag(int32_t f) const;
   void WriteFlag(int32_t f, int32_t value);
+  // Whether one of the member slots 0..3 has mastered job j (job level 8).
+  bool JobMastered(int32_t j) const;
 
   // An item's name as obtained messages show it, and the obtained messages
   // of a recipe and of gold.

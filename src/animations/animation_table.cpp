@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "animations/standard/type0.h"
+#include "animations/standard/type2.h"
 #include "animations/strike.h"
 #include "animations/type3.h"
 
@@ -11,11 +13,12 @@ namespace qrzt {
 namespace {
 
 // The procedure of each animation type 0..100; a type without one draws
-// nothing. Not built yet: the types other than 1 and 3; until they are,
-// their effects draw nothing and end after the short run of an unknown one.
+// nothing and ends after the short run of an unknown effect.
 constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimationTable() {
   std::array<AnimationProcedure, kPictureAnimationType + 1> t{};
+  t[0] = AttackAnimation00;
   t[1] = AttackAnimation01;
+  t[2] = AttackAnimation02;
   t[3] = AttackAnimation03;
   return t;
 }

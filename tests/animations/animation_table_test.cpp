@@ -29,9 +29,9 @@ TEST(AnimationTable, AnEffectNoProcedureKnowsEndsOnItsEighthFrame) {
   struct Case {
     int32_t type, effect;
   };
-  // Types with and without a procedure to come, the picture types folded
-  // into 100, and types no action should have.
-  const Case cases[] = {{0, 99}, {2, 10}, {9, 101}, {11, 1887}, {12, 5}, {99, 5},
+  // Types without a procedure, the picture types folded into 100, and types
+  // no action should have.
+  const Case cases[] = {{9, 101}, {11, 1887}, {12, 5}, {99, 5},
                         {100, 101}, {175, 1}, {-1, 101}, {32767, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(EndFrame(*g, c.type, c.effect), 8) << c.type << " " << c.effect;
@@ -39,7 +39,7 @@ TEST(AnimationTable, AnEffectNoProcedureKnowsEndsOnItsEighthFrame) {
   // A counter that is already past the end (the frame shift of a replayed
   // effect) ends at once.
   int32_t frame = kUnknownAnimationLastFrame + 5;
-  DrawAttackAnimation(*g, 0, 99, 4, frame);
+  DrawAttackAnimation(*g, 9, 99, 4, frame);
   EXPECT_EQ(frame, 0);
 }
 

@@ -1,0 +1,79 @@
+// What every effect of the standard attack animations is handed for one
+// frame: the effect id, the target slot, the live frame (written 0 to end
+// the effect), the frame tests the effects are written in, the target's
+// geometry, and the drawing, sound and random services.
+#pragma once
+
+#include <cstdint>
+
+#include "animations/hit_marks.h"
+
+namespace qrzt {
+
+struct Game;
+
+class EffectContext {
+ public:
+  EffectContext(Game& game, int32_t effect, int32_t target_slot, int32_t& frame_ref)
+      : g(game), id(effect), target(target_slot), frame_(frame_ref) {}
+
+  Game& g;
+  const int32_t id;
+  const int32_t target;
+
+  // The frame read live: after End() it is 0.
+  int32_t F() const { return frame_; }
+  bool At(int32_t k) const { return frame_ == k; }
+  bool Between(int32_t a, int32_t b) const { return frame_ >= a && frame_ <= b; }
+  void End() { frame_ = 0; }
+  // Ends the effect when the frame is k (after the caller's drawing).
+  void EndAt(int32_t k) {
+    if (frame_ == k) frame_ = 0;
+  }
+  bool Ended() const { return frame_ == 0; }
+
+  int32_t Actor() const;
+  // The target's box and centre (X + Width \ 2, Y + Height \ 2).
+  int32_t X() const;
+  int32_t Y() const;
+  int32_t W() const;
+  int32_t H() const;
+  int32_t Cx() const { return X() + W() / 2; }
+  int32_t Cy() const { return Y() + H() / 2; }
+
+  void Sound(int16_t n);
+  void SoundAt(int32_t k, int16_t n) {
+    if (frame_ == k) Sound(n);
+  }
+  // A whole number 0..n - 1 from the game's generator.
+  int32_t Random(int32_t n);
+
+  // Copies a cell of effect sheet 0 at its own size, or stretched to w x h,
+  // with the sheet's colour key.
+  void Cell(const SheetCell& c, int32_t x, int32_t y);
+  void Stretch(const SheetCell& c, int32_t x, int32_t y, int32_t w, int32_t h);
+  // The same at its own size, clipped to the screen.
+  void Clipped(const SheetCell& c, int32_t x, int32_t y);
+
+ private:
+  friend class FrameShift;
+  int32_t& frame_;
+};
+
+// Shifts the effect's frame numbering by k for the rest of a scope; an end
+// written meanwhile stays an end.
+class FrameShift {
+ public:
+  FrameShift(EffectContext& c, int32_t k) : c_(c), k_(k) { c_.frame_ += k_; }
+  ~FrameShift() {
+    if (c_.frame_ != 0) c_.frame_ -= k_;
+  }
+  FrameShift(const FrameShift&) = delete;
+  FrameShift& operator=(const FrameShift&) = delete;
+
+ private:
+  EffectContext& c_;
+  int32_t k_;
+};
+
+}  // namespace qrzt

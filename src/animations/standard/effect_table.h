@@ -1,0 +1,29 @@
+// A row of a standard procedure's effect table: the effect id, the function
+// that draws one frame of its family, and the id's own parameter.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "animations/effect_context.h"
+
+namespace qrzt {
+
+using EffectFn = void (*)(EffectContext& c, int32_t param);
+
+struct EffectRow {
+  int16_t id;
+  EffectFn draw;
+  int32_t param;
+};
+
+// The row of id in a table sorted by id, or nullptr.
+const EffectRow* FindEffect(std::span<const EffectRow> table, int32_t id);
+
+constexpr bool SortedById(std::span<const EffectRow> table) {
+  for (size_t i = 1; i < table.size(); ++i)
+    if (table[i - 1].id >= table[i].id) return false;
+  return true;
+}
+
+}  // namespace qrzt

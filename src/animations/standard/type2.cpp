@@ -1,0 +1,42 @@
+#include "animations/standard/type2.h"
+
+#include <array>
+
+#include "animations/effect_context.h"
+#include "animations/standard/effect_table.h"
+#include "animations/standard/follow_ups.h"
+
+namespace qrzt {
+
+namespace {
+
+constexpr std::array<EffectRow, 11> kType2Effects = {{
+    {10, QuietFollowUpEffect, PackQuiet(103, 20)},
+    {11, QuietFollowUpEffect, PackQuiet(103, 20)},
+    // Outcome 4 is never produced; its id ends on its first frame.
+    {12, QuietFollowUpEffect, PackQuiet(0, 1)},
+    {13, QuietFollowUpEffect, PackQuiet(0, 13)},
+    {14, QuietFollowUpEffect, PackQuiet(0, 3)},
+    {15, QuietFollowUpEffect, PackQuiet(0, 1)},
+    {16, TurnedBackEffect, 0},
+    {20, QuietFollowUpEffect, PackQuiet(0, 1)},
+    {21, QuietFollowUpEffect, PackQuiet(0, 1)},
+    {23, QuietFollowUpEffect, PackQuiet(103, 20)},
+    {1599, QuietFollowUpEffect, PackQuiet(0, 1)},
+}};
+static_assert(SortedById(kType2Effects), "one row per id, by rising id");
+
+}  // namespace
+
+bool AttackAnimation02(Game& g, int32_t effect, int32_t target, int32_t& frame) {
+  EffectContext c(g, effect, target, frame);
+  const EffectRow* row = FindEffect(kType2Effects, effect);
+  if (row == nullptr) {
+    c.End();  // an id with no effect would otherwise hold the battle up
+    return true;
+  }
+  row->draw(c, row->param);
+  return true;
+}
+
+}  // namespace qrzt

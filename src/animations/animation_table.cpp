@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "animations/abilities/type5.h"
 #include "animations/strike.h"
 #include "animations/type3.h"
 
@@ -11,12 +12,13 @@ namespace qrzt {
 namespace {
 
 // The procedure of each animation type 0..100; a type without one draws
-// nothing. Not built yet: the types other than 1 and 3; until they are,
+// nothing. Not built yet: the types other than 1, 3 and 5; until they are,
 // their effects draw nothing and end after the short run of an unknown one.
 constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimationTable() {
   std::array<AnimationProcedure, kPictureAnimationType + 1> t{};
   t[1] = AttackAnimation01;
   t[3] = AttackAnimation03;
+  t[5] = AttackAnimation05;
   return t;
 }
 

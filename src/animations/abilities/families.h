@@ -25,6 +25,10 @@ void Earthquake(EffectFrame& e, int32_t amplitude);
 void Parade(EffectFrame& e, int32_t);
 void SparkOrbit(EffectFrame& e, int32_t);
 void RandomHits(EffectFrame& e, int32_t);
+void ScreenFlash(EffectFrame& e, int32_t colour);
+void RainOfDots(EffectFrame& e, int32_t colour);  // -1: the colour left set
+void PulsingRings(EffectFrame& e, int32_t);
+void Streaks(EffectFrame& e, int32_t);
 
 // The battlefield jolted by up to a pixels left or right and 0..2a down.
 void QuakeStep(Game& g, int32_t a);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -88,6 +89,8 @@ TEST_F(Type5Test, EveryIdEndsOnItsFrameWithItsSounds) {
       {{263, 801, 802, 803, 1224}, 80, 216},
       {{804, 805, 253, 550, 869, 608, 1895, 1932}, 40, 232},
       {{113, 503, 506, 518, 519, 1351, 1352, 1385, 1437, 1545, 1819, 1967}, 62, 122},
+      {{821, 853, 1252, 1923, 1938, 1945}, 90, 229},
+      {{191, 192, 193}, 50, 227},
   };
   for (const Group& grp : groups) {
     for (int id : grp.ids) {
@@ -298,6 +301,73 @@ TEST_F(Type5Test, RandomHitsStrikeTenTimes) {
     Draw(809, kEnemy, f);
     EXPECT_EQ(Drawn(), 0) << f;
   }
+}
+
+TEST_F(Type5Test, FlashesStreaksAndTheirSounds) {
+  for (int id : {757, 758, 759, 760, 762, 763, 769, 771, 772, 774}) {
+    Reset();
+    const auto run = Play(kType5, id, kEnemy);
+    EXPECT_EQ(run.end, 5) << id;
+    EXPECT_TRUE(run.sounds.empty()) << id;
+    EXPECT_EQ(g.battle.BattleFlashColor, 0) << id;
+  }
+  for (int f = 1; f <= 5; ++f) {
+    Draw(757, kEnemy, f);
+    EXPECT_EQ(g.battle.BattleFlashColor, f == 1 || f == 4 ? 0x0000FF : 0) << f;
+  }
+  Reset();
+  const auto run = Play(kType5, 259, kMember);
+  EXPECT_EQ(run.end, 45);
+  EXPECT_EQ(run.sounds, (std::vector<PlayedSound>{{1, 220}, {15, 220}}));
+}
+
+TEST_F(Type5Test, RainDriftsOverTheTargetsSide) {
+  const auto columns = [&](int& lo, int& hi) {
+    lo = 1000, hi = -1;
+    for (int y = 0; y < Back().Height(); ++y)
+      for (int x = 0; x < Back().Width(); ++x)
+        if (Back().Pixel(x, y) != 0) lo = std::min(lo, x), hi = std::max(hi, x);
+  };
+  struct Case {
+    int target, f, lo, hi;
+  } cases[] = {{kMember, 1, 13, 93}, {kMember, 90, 280, 319}, {kEnemy, 1, 277, 319}, {kEnemy, 30, 190, 270}};
+  for (const Case& c : cases) {
+    Draw(821, c.target, c.f);
+    int lo = 0, hi = 0;
+    columns(lo, hi);
+    EXPECT_GE(lo, c.lo) << c.target << " on " << c.f;
+    EXPECT_LE(hi, c.hi) << c.target << " on " << c.f;
+  }
+  // Id 1938 keeps the colour left set for its first layer.
+  const uint16_t green = platform::RgbTo565(platform::Rgb(0, 255, 0));
+  Back().fore_color = platform::Rgb(0, 255, 0);
+  Draw(1938, kEnemy, 3);
+  EXPECT_GT(Count(green), 0);
+  Draw(1938, kEnemy, 3);  // left white by the last frame
+  EXPECT_EQ(Count(green), 0);
+}
+
+TEST_F(Type5Test, PulsingRingsOnNineteenAndFifty) {
+  // Member 0's centre (243, 53); radii 57, 54, 51, 48, 45.
+  Draw(191, kMember, 19);
+  for (int r : {57, 54, 51, 48, 45}) EXPECT_NE(Back().Pixel(243 - r, 53), 0) << r;
+  for (int r : {58, 56, 46, 44}) EXPECT_EQ(Back().Pixel(243 - r, 53), 0) << r;
+  EXPECT_TRUE(Draw(192, kMember, 50));
+  EXPECT_EQ(Drawn(), 0);
+}
+
+TEST_F(Type5Test, StreaksRunInRowByRow) {
+  // Member 0: centre (243, 53), height 27, q = 1.6, row 0 eight rows down.
+  for (int f : {1, 2, 3}) {
+    Draw(259, kMember, f);
+    const int x = 243 - 50 + 10 * f;
+    EXPECT_EQ(Back().Pixel(x, 61), kLeftHalf) << f;
+    EXPECT_EQ(Back().Pixel(x - 1, 61), 0) << f;
+  }
+  // Enemy 6: centre (84, 84), height 48, q = 2.65; row 3 (offset 0) from
+  // the right: u = 10 f - 80, at 84 - u.
+  Draw(259, kEnemy, 7);
+  EXPECT_EQ(Back().Pixel(84 + 10, 84), kLeftHalf);
 }
 
 TEST_F(Type5Test, AnUnlistedIdDrawsNothingAndKeepsItsFrame) {

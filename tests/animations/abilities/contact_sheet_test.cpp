@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "animation_fixture.h"
+#include "../animation_fixture.h"
 #include "animations/abilities/type5.h"
 #include "frame/display.h"
 #include "frame/game.h"

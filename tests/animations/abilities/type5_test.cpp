@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "animation_fixture.h"
+#include "../animation_fixture.h"
 #include "animations/abilities/effect_texts.h"
 #include "animations/ability_helpers.h"
 #include "battle/rules/pinned_draws.h"

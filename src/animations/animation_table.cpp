@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "animations/abilities/type5.h"
 #include "animations/standard/type0.h"
 #include "animations/standard/type2.h"
 #include "animations/strike.h"
@@ -13,13 +14,15 @@ namespace qrzt {
 namespace {
 
 // The procedure of each animation type 0..100; a type without one draws
-// nothing and ends after the short run of an unknown effect.
+// nothing. Not built yet: the types 4 and 6 and above; until they are,
+// their effects draw nothing and end after the short run of an unknown one.
 constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimationTable() {
   std::array<AnimationProcedure, kPictureAnimationType + 1> t{};
   t[0] = AttackAnimation00;
   t[1] = AttackAnimation01;
   t[2] = AttackAnimation02;
   t[3] = AttackAnimation03;
+  t[5] = AttackAnimation05;
   return t;
 }
 

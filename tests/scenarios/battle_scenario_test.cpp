@@ -71,6 +71,28 @@ bool EnemyNumberShown(const Game& g) {
   return false;
 }
 
+// The tens digit of a two-digit amount on screen as the number's frame 5
+// draws it: the digit's 8 x 8 cell of the system sheet, its key pixels left
+// out, at (X + W / 2 - 8, Y + H - 22).
+bool NumberDrawn(const Game& g) {
+  for (int t = 4; t < 12; ++t) {
+    const HitStateTable& hs = g.battle.HitState;
+    if (hs.NumberFrame(t) != 6 || hs.Amount(t) < 10 || hs.Amount(t) > 99) continue;
+    const FighterRecordTable& r = g.battle.FighterRecord;
+    const int x = r.X(t) + r.Width(t) / 2 - 8, y = r.Y(t) + r.Height(t) - 22;
+    const platform::Surface& sheet = *g.display.SystemSheet;
+    const auto key = sheet.ColorKey();
+    int differ = 0;
+    for (int dy = 0; dy < 8; ++dy)
+      for (int dx = 0; dx < 8; ++dx) {
+        const uint16_t p = sheet.Pixel(72 + 8 * (hs.Amount(t) / 10) + dx, 246 + dy);
+        if (!(key && p == *key) && g.display.BackBuffer->Pixel(x + dx, y + dy) != p) ++differ;
+      }
+    return differ == 0;
+  }
+  return false;
+}
+
 TEST_F(BattleScenario, AForcedEncounterIsFoughtWithAttacksAndWon) {
   Game& g = G();
   const int32_t gold = g.play.PlayRecord[0];
@@ -87,7 +109,11 @@ TEST_F(BattleScenario, AForcedEncounterIsFoughtWithAttacksAndWon) {
     Frame();
     g.host.keys.Release('X');
     if (mode == ModeBattleOpening && g.battle.ScreenFrame == 10) Shot("forced-opening");
-    if (!hit_shot && EnemyNumberShown(g)) hit_shot = (Shot("forced-hit"), true);
+    if (!hit_shot && EnemyNumberShown(g)) {
+      Shot("forced-hit");
+      hit_shot = true;
+      EXPECT_TRUE(NumberDrawn(g)) << "the hit's amount is drawn over the enemy";
+    }
     if (!victory_shot && g.frame.GameMode == ModeBattleWon && g.battle.ScreenFrame == 40) {
       Shot("forced-victory");
       victory_shot = true;

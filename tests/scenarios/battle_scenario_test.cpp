@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "frame/frame_loop.h"
 #include "frame/game.h"
@@ -58,6 +59,21 @@ class BattleScenario : public testing::Test {
     const fs::path dir = testing_support::ScratchRoot() / "battle-shots";
     fs::create_directories(dir);
     platform::SavePng(*G().display.BackBuffer, dir / (name + ".png"));
+  }
+
+  // Runs frames, holding the keys `keys` names for the mode and frame,
+  // until the game is back in the field after a battle; fails after a bound.
+  void PlayUntilField(const std::function<std::vector<int>(int mode, int frame)>& keys) {
+    for (int f = 0; f < 3000; ++f) {
+      const int mode = G().frame.GameMode;
+      modes.insert(mode);
+      if (mode == ModeField && modes.count(ModeBattle)) return;
+      const std::vector<int> held = keys(mode, f);
+      for (const int vk : held) G().host.keys.Press(vk);
+      Frame();
+      for (const int vk : held) G().host.keys.Release(vk);
+    }
+    FAIL() << "the battle did not end";
   }
 
   std::unique_ptr<Game> game;
@@ -137,6 +153,31 @@ TEST_F(BattleScenario, AForcedEncounterIsFoughtWithAttacksAndWon) {
   EXPECT_EQ(g.frame.GameMode, ModeField);
   EXPECT_EQ(g.play.MonsterRecords(2, 1), 1);
   EXPECT_EQ(g.play.MonsterRecords(3, 1), 1);
+}
+
+// Holding Q runs away; the escape screen closes with X. Nothing is won and
+// no enemy counts as defeated. Formation 201: enemies 402 and 403 of level
+// 21, 1343 HP each, too strong to fall before the party gets away.
+TEST_F(BattleScenario, HoldingQRunsAwayToTheField) {
+  Game& g = G();
+  const int32_t exp0 = g.party.PartyRecord.Exp(0);
+  Encounter(201);
+  bool shot = false;
+  PlayUntilField([&](int mode, int f) -> std::vector<int> {
+    if (mode == ModeBattleEscaped && !shot && g.battle.ScreenFrame == 20) {
+      Shot("escape");
+      shot = true;
+    }
+    if (mode == ModeBattle || mode == ModeBattleFill) return {'Q'};
+    if (mode == ModeBattleEscaped && f % 2 == 0) return {'X'};
+    return {};
+  });
+  EXPECT_TRUE(modes.count(ModeBattleEscaped));
+  EXPECT_FALSE(modes.count(ModeBattleWon));
+  EXPECT_EQ(g.frame.GameMode, ModeField);
+  EXPECT_EQ(g.party.PartyRecord.Exp(0), exp0);
+  EXPECT_EQ(g.play.MonsterRecords(402, 1), 0);
+  EXPECT_EQ(g.battle.EscapeProgress, 0);
 }
 
 }  // namespace

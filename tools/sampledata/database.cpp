@@ -460,10 +460,20 @@ void FillRecipesKeyItemsPlaces(Database& db) {
   }
 }
 
+// The battle shows a hit's amount as a number only for actions whose
+// column 12 is 1: the plain attack and the black magic that strikes enemies
+// show theirs as the healing does.
+void MarkShownAmounts(Database& db) {
+  auto& t = db.ActionTable;
+  t.Restorative(1) = 1;
+  for (int s = 24; s < 48; ++s) t.Restorative(101 + s) = 1;
+}
+
 }  // namespace
 
 void FillSampleDatabase(Database& db) {
   FillActions(db);
+  MarkShownAmounts(db);
   FillAbilities(db);
   FillEnemies(db);
   FillItems(db);

@@ -180,5 +180,26 @@ TEST_F(BattleScenario, HoldingQRunsAwayToTheField) {
   EXPECT_EQ(g.battle.EscapeProgress, 0);
 }
 
+
+// Formation 899's level-90 enemies attack members left at 1 HP: the party
+// falls, the wipe-out screen runs, and the game goes back to the title.
+TEST_F(BattleScenario, AWipeOutReturnsToTheTitle) {
+  Game& g = G();
+  for (int m = 0; m < 4; ++m) g.party.PartyRecord.Hp(m) = 1;
+  Encounter(899);
+  for (int f = 0; f < 3000 && g.frame.GameMode != ModeTitleStart && g.frame.GameMode != ModeTitle; ++f) {
+    modes.insert(g.frame.GameMode);
+    const bool tap = g.frame.GameMode == ModeBattleLost && f % 20 == 0;
+    if (tap) g.host.keys.Press('X');
+    Frame();
+    if (tap) g.host.keys.Release('X');
+  }
+  EXPECT_TRUE(modes.count(ModeBattle));
+  EXPECT_TRUE(modes.count(ModeBattleLost));
+  EXPECT_FALSE(modes.count(ModeBattleWon));
+  EXPECT_TRUE(g.frame.GameMode == ModeTitleStart || g.frame.GameMode == ModeTitle) << g.frame.GameMode;
+  for (int m = 0; m < 4; ++m) EXPECT_EQ(g.battle.FighterRecord.Hp(m), 0) << m;
+}
+
 }  // namespace
 }  // namespace qrzt

@@ -182,6 +182,7 @@ void FillEnemies(Database& db) {
     t.ActionWeight(e, 2) = 30;
     t.ActionId(e, 3) = 2000 + (3 * e) % 2000;
     t.ActionWeight(e, 3) = 20;
+    for (int k = 1; k <= 3; ++k) t.ActionTarget(e, k) = 1;  // a random member
     t.Steal(e) = 1 + e % 30;
     t.RareSteal(e) = 100 + e % 300;
     t.Drop(e) = 1 + (e * 7) % 30;

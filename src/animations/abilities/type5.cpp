@@ -140,6 +140,9 @@ const Row* RowOf(int32_t id) {
 
 }  // namespace
 
+// Not built yet: the sacrifice strike, control and capture, the reinforcement
+// and rescue scenes, and the stampede and swarm; the dispatcher ends their
+// ids after its short run.
 bool AttackAnimation05(Game& g, int32_t action, int32_t target, int32_t& frame) {
   const Row* row = RowOf(action);
   if (!row) return false;

@@ -194,7 +194,8 @@ bool AttackAnimation00(Game& g, int32_t action, int32_t target, int32_t& frame) 
   const EffectRow* row = FindEffect(kType0Effects, id);
   if (row == nullptr) {
     // A speech ends itself; any other id with no effect ends at once rather
-    // than holding the battle up.
+    // than holding the battle up. Not built yet: the clock dials (138, 141,
+    // 144, 147, 150, 251, 287, 541, 544, 545, 546, 1424) end here.
     if (id < kFirstSpeech || id > kLastSpeech) c.End();
     return true;
   }

@@ -32,7 +32,9 @@ bool AttackAnimation02(Game& g, int32_t effect, int32_t target, int32_t& frame) 
   EffectContext c(g, effect, target, frame);
   const EffectRow* row = FindEffect(kType2Effects, effect);
   if (row == nullptr) {
-    c.End();  // an id with no effect would otherwise hold the battle up
+    // An id with no effect would otherwise hold the battle up. Not built
+    // yet: the type-2 families beyond the hit outcomes' follow-ups end here.
+    c.End();
     return true;
   }
   row->draw(c, row->param);

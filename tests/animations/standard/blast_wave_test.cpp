@@ -21,7 +21,7 @@ using testing_support::PlayedSound;
 
 constexpr int kType0 = 0;
 
-class BlastWaveTest : public ::testing::Test, public AnimationBattle {
+class BlastWaveTest : public testing_support::Type0Frames {
  protected:
   void SetUp() override {
     testing_support::BlankEffectSheet(g);
@@ -29,14 +29,7 @@ class BlastWaveTest : public ::testing::Test, public AnimationBattle {
     for (int k = 0; k < 4; ++k) testing_support::PaintCell(g, cells[k], Stage(k + 1));
   }
   static uint16_t Stage(int k) { return static_cast<uint16_t>(0xA000 + k); }
-  uint16_t At(int x, int y) const { return g.display.BackBuffer->Pixel(x, y); }
-  void Frame(int f, int target) {
-    testing_support::ClearField(g);
-    int32_t frame = f;
-    AttackAnimation00(g, 589, target, frame);
-    ended_ = frame == 0;
-  }
-  bool ended_ = false;
+  void Frame(int f, int target) { Type0Frame(589, f, target); }
 };
 
 TEST_F(BlastWaveTest, WavesSoundAndTheTargetAnswersTheParty) {

@@ -26,21 +26,14 @@ using testing_support::PlayedSound;
 constexpr int kType0 = 0;
 constexpr uint16_t kA = 0x6001, kB = 0x6002, kC = 0x6003;
 
-class ColumnsTest : public ::testing::Test, public AnimationBattle {
+class ColumnsTest : public testing_support::Type0Frames {
  protected:
   void SetUp() override {
     testing_support::BlankEffectSheet(g);
     // The enemy's feet at y 112, its centre x 84.
     Place(kEnemy, 60, 64, 48, 48);
   }
-  uint16_t At(int x, int y) const { return g.display.BackBuffer->Pixel(x, y); }
-  void Frame(int id, int f, int target = kEnemy) {
-    testing_support::ClearField(g);
-    int32_t frame = f;
-    AttackAnimation00(g, id, target, frame);
-    ended_ = frame == 0;
-  }
-  bool ended_ = false;
+  void Frame(int id, int f, int target = kEnemy) { Type0Frame(id, f, target); }
 };
 
 TEST_F(ColumnsTest, EveryIdEndsOnItsFrameWithItsSounds) {

@@ -23,17 +23,10 @@ using testing_support::PlayedSound;
 constexpr int kType0 = 0;
 constexpr uint16_t kA = 0x7001, kB = 0x7002, kC = 0x7003, kD = 0x7004;
 
-class DropsAndShapesTest : public ::testing::Test, public AnimationBattle {
+class DropsAndShapesTest : public testing_support::Type0Frames {
  protected:
   void SetUp() override { testing_support::BlankEffectSheet(g); }
-  uint16_t At(int x, int y) const { return g.display.BackBuffer->Pixel(x, y); }
-  void Frame(int id, int f, int target) {
-    testing_support::ClearField(g);
-    int32_t frame = f;
-    AttackAnimation00(g, id, target, frame);
-    ended_ = frame == 0;
-  }
-  bool ended_ = false;
+  void Frame(int id, int f, int target) { Type0Frame(id, f, target); }
 };
 
 // The member at (230, 40), 27 high: feet 67, fall time Int(42 / 3) = 14.

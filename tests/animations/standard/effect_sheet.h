@@ -5,7 +5,11 @@
 
 #include <cstdint>
 
+#include <gtest/gtest.h>
+
+#include "animations/animation_fixture.h"
 #include "animations/hit_marks.h"
+#include "animations/standard/type0.h"
 #include "frame/display.h"
 #include "frame/game.h"
 #include "platform/surface.h"
@@ -42,5 +46,20 @@ inline int CountPaint(const Game& g, uint16_t paint) {
     for (int x = 0; x < b.Width(); ++x) n += b.Pixel(x, y) == paint ? 1 : 0;
   return n;
 }
+
+// A battle on which type-0 frames are drawn one at a time on a cleared
+// field, with the back buffer's pixels to read.
+class Type0Frames : public ::testing::Test, public AnimationBattle {
+ protected:
+  uint16_t At(int x, int y) const { return g.display.BackBuffer->Pixel(x, y); }
+  // Draws frame f of effect id on the target; ended_ tells whether it ended.
+  void Type0Frame(int id, int f, int target) {
+    ClearField(g);
+    int32_t frame = f;
+    AttackAnimation00(g, id, target, frame);
+    ended_ = frame == 0;
+  }
+  bool ended_ = false;
+};
 
 }  // namespace qrzt::testing_support

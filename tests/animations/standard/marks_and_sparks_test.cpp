@@ -21,16 +21,10 @@ using testing_support::PlayedSound;
 
 constexpr int kType0 = 0;
 
-class MarksAndSparksTest : public ::testing::Test, public AnimationBattle {
+class MarksAndSparksTest : public testing_support::Type0Frames {
  protected:
   // Draws frame f on a cleared field.
-  void Frame(int id, int target, int f) {
-    testing_support::ClearField(g);
-    int32_t frame = f;
-    AttackAnimation00(g, id, target, frame);
-    ended_ = frame == 0;
-  }
-  bool ended_ = false;
+  void Frame(int id, int target, int f) { Type0Frame(id, f, target); }
 };
 
 TEST_F(MarksAndSparksTest, EveryIdEndsOnItsFrameWithItsSounds) {

@@ -21,16 +21,9 @@ using testing_support::PlayedSound;
 constexpr int kType0 = 0;
 constexpr uint16_t kA = 0xB001, kB = 0xB002, kC = 0xB003;
 
-class MovesAndFallsTest : public ::testing::Test, public AnimationBattle {
+class MovesAndFallsTest : public testing_support::Type0Frames {
  protected:
-  uint16_t At(int x, int y) const { return g.display.BackBuffer->Pixel(x, y); }
-  void Frame(int id, int f, int target = kEnemy) {
-    testing_support::ClearField(g);
-    int32_t frame = f;
-    AttackAnimation00(g, id, target, frame);
-    ended_ = frame == 0;
-  }
-  bool ended_ = false;
+  void Frame(int id, int f, int target = kEnemy) { Type0Frame(id, f, target); }
 };
 
 // The member at (230, 40), 27 high, centre x 243, feet 67: the small drop's

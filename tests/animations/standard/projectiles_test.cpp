@@ -22,22 +22,15 @@ using testing_support::PlayedSound;
 constexpr int kType0 = 0;
 constexpr uint16_t kA = 0x9001, kB = 0x9002, kC = 0x9003;
 
-class ProjectilesTest : public ::testing::Test, public AnimationBattle {
+class ProjectilesTest : public testing_support::Type0Frames {
  protected:
   void SetUp() override { testing_support::BlankEffectSheet(g); }
-  uint16_t At(int x, int y) const { return g.display.BackBuffer->Pixel(x, y); }
-  void Frame(int id, int f) {
-    testing_support::ClearField(g);
-    int32_t frame = f;
-    AttackAnimation00(g, id, kEnemy, frame);
-    ended_ = frame == 0;
-  }
+  void Frame(int id, int f) { Type0Frame(id, f, kEnemy); }
   // The actor (member 0) and the target (the enemy) by their centres.
   void Centres(int ax, int ay, int tx, int ty) {
     Place(kMember, ax - 13, ay - 13, 27, 27);
     Place(kEnemy, tx - 24, ty - 24, 48, 48);
   }
-  bool ended_ = false;
 };
 
 TEST_F(ProjectilesTest, TheFlightTimeSetsTheImpactAndTheEnd) {

@@ -25,17 +25,10 @@ using testing_support::PlayedSound;
 constexpr int kType0 = 0;
 constexpr uint16_t kA = 0x8001, kB = 0x8002, kC = 0x8003;
 
-class SparklesAndOrbitsTest : public ::testing::Test, public AnimationBattle {
+class SparklesAndOrbitsTest : public testing_support::Type0Frames {
  protected:
   void SetUp() override { testing_support::BlankEffectSheet(g); }
-  uint16_t At(int x, int y) const { return g.display.BackBuffer->Pixel(x, y); }
-  void Frame(int id, int f) {
-    testing_support::ClearField(g);
-    int32_t frame = f;
-    AttackAnimation00(g, id, kEnemy, frame);
-    ended_ = frame == 0;
-  }
-  bool ended_ = false;
+  void Frame(int id, int f) { Type0Frame(id, f, kEnemy); }
 };
 
 TEST_F(SparklesAndOrbitsTest, EveryIdEndsOnItsFrameWithItsSounds) {

@@ -21,7 +21,7 @@ using testing_support::PlayedSound;
 
 constexpr int kType0 = 0;
 
-class StagedBurstTest : public ::testing::Test, public AnimationBattle {
+class StagedBurstTest : public testing_support::Type0Frames {
  protected:
   // Paints the four stage cells of block (ox, oy) 0x5001..0x5004.
   void PaintStages(int16_t ox, int16_t oy) {
@@ -34,14 +34,7 @@ class StagedBurstTest : public ::testing::Test, public AnimationBattle {
     }
   }
   static uint16_t Stage(int k) { return static_cast<uint16_t>(0x5000 + k); }
-  uint16_t At(int x, int y) const { return g.display.BackBuffer->Pixel(x, y); }
-  void Frame(int id, int counter) {
-    testing_support::ClearField(g);
-    int32_t frame = counter;
-    AttackAnimation00(g, id, kEnemy, frame);
-    ended_ = frame == 0;
-  }
-  bool ended_ = false;
+  void Frame(int id, int counter) { Type0Frame(id, counter, kEnemy); }
 };
 
 TEST_F(StagedBurstTest, EveryIdEndsOnItsFrameWithItsSounds) {

@@ -13,7 +13,7 @@ int32_t EffectContext::Y() const { return g.battle.FighterRecord.Y(target); }
 int32_t EffectContext::W() const { return g.battle.FighterRecord.Width(target); }
 int32_t EffectContext::H() const { return g.battle.FighterRecord.Height(target); }
 
-void EffectContext::Sound(int16_t n) { PlaySound(g, n); }
+void EffectContext::Sound(int32_t n) { PlaySound(g, static_cast<int16_t>(n)); }
 
 int32_t EffectContext::Random(int32_t n) { return RandomBelow(g.rnd, n); }
 

@@ -1,7 +1,12 @@
-// What every effect of the standard attack animations is handed for one
-// frame: the effect id, the target slot, the live frame (written 0 to end
-// the effect), the frame tests the effects are written in, the target's
-// geometry, and the drawing, sound and random services.
+// What every attack-animation effect is handed for one frame: the effect id,
+// the target slot, the live frame (written 0 to end the effect), the frame
+// tests the effects are written in, the target's geometry, and the drawing,
+// sound and random services.
+//
+// The frame counter is read live: a step after an end reads 0 (so a test
+// "at frame 60" after it is skipped), and a step after a shift reads the
+// shifted value. Only 0 left in the counter when the call returns ends the
+// animation.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +24,7 @@ class EffectContext {
 
   Game& g;
   const int32_t id;
-  const int32_t target;
+  const int32_t target;  // 0-3 party members, 4-11 enemies
 
   // The frame read live: after End() it is 0.
   int32_t F() const { return frame_; }
@@ -30,7 +35,12 @@ class EffectContext {
   void EndAt(int32_t k) {
     if (frame_ == k) frame_ = 0;
   }
+  // Ends the effect on frame k and every later one.
+  void EndFrom(int32_t k) {
+    if (frame_ >= k) frame_ = 0;
+  }
   bool Ended() const { return frame_ == 0; }
+  bool TargetIsMember() const { return target < 4; }
 
   int32_t Actor() const;
   // The target's box and centre (X + Width \ 2, Y + Height \ 2).
@@ -41,8 +51,8 @@ class EffectContext {
   int32_t Cx() const { return X() + W() / 2; }
   int32_t Cy() const { return Y() + H() / 2; }
 
-  void Sound(int16_t n);
-  void SoundAt(int32_t k, int16_t n) {
+  void Sound(int32_t n);
+  void SoundAt(int32_t k, int32_t n) {
     if (frame_ == k) Sound(n);
   }
   // A whole number 0..n - 1 from the game's generator.
@@ -57,10 +67,11 @@ class EffectContext {
 
  private:
   friend class FrameShift;
+  friend class SubSequence;
   int32_t& frame_;
 };
 
-// Shifts the effect's frame numbering by k for the rest of a scope; an end
+// Raises the effect's frame numbering by k for the rest of a scope; an end
 // written meanwhile stays an end.
 class FrameShift {
  public:
@@ -70,6 +81,21 @@ class FrameShift {
   }
   FrameShift(const FrameShift&) = delete;
   FrameShift& operator=(const FrameShift&) = delete;
+
+ private:
+  EffectContext& c_;
+  int32_t k_;
+};
+
+// Lowers the frame by k for a sub-sequence and raises it again when the
+// scope closes: a sub-sequence that ended leaves exactly k behind, which is
+// how the caller learns that it has finished.
+class SubSequence {
+ public:
+  SubSequence(EffectContext& c, int32_t k) : c_(c), k_(k) { c_.frame_ -= k_; }
+  ~SubSequence() { c_.frame_ += k_; }
+  SubSequence(const SubSequence&) = delete;
+  SubSequence& operator=(const SubSequence&) = delete;
 
  private:
   EffectContext& c_;

@@ -45,7 +45,7 @@ constexpr std::array<RunnerCell, 8> kRunLeft = {{
     {0, 232, 36, 24, 5, -9, 38, 24},
 }};
 
-void Runner(EffectFrame& e, const RunnerCell& c, int32_t column, int32_t x, int32_t lane) {
+void Runner(EffectContext& e, const RunnerCell& c, int32_t column, int32_t x, int32_t lane) {
   StretchCell(e.g, e.g.display.EffectSheets[0], column + c.sx, c.sy, c.sw, c.sh, x + c.dx, lane + c.dy, c.dw,
               c.dh);
 }
@@ -87,7 +87,7 @@ platform::RgbColor RingColour(int32_t p, int32_t j, const Waves& w) {
 
 // One diagonal (sx, sy = +1 or -1): the outer ends `outer` pixels from the
 // centre, the inner ends `inner` pixels out.
-void Diagonal(EffectFrame& e, int32_t sx, int32_t sy, int32_t outer, int32_t inner, int32_t p0, int32_t p1,
+void Diagonal(EffectContext& e, int32_t sx, int32_t sy, int32_t outer, int32_t inner, int32_t p0, int32_t p1,
               const Waves& w) {
   Game& g = e.g;
   const int32_t cx = FCX(g, e.target), cy = FCY(g, e.target);
@@ -104,13 +104,13 @@ void Diagonal(EffectFrame& e, int32_t sx, int32_t sy, int32_t outer, int32_t inn
 
 }  // namespace
 
-void LaneRunners(EffectFrame& e, int32_t column) {
+void LaneRunners(EffectContext& e, int32_t column) {
   e.SoundAt(1, 139);
-  if (e.f() < kRunnersStop) {
+  if (e.F() < kRunnersStop) {
     const bool right = e.TargetIsMember();
     const auto& cells = right ? kRunRight : kRunLeft;
     for (int32_t i = 0; i < 8; ++i) {
-      const int32_t run = (e.f() - i / 2) * 4;
+      const int32_t run = (e.F() - i / 2) * 4;
       const int32_t x = right ? run + 25 : 250 - run + 25;
       const RunnerCell& c = cells[static_cast<size_t>((e.g.frame.FrameCycle + i) % 8)];
       Runner(e, c, column, x, kLanesB[static_cast<size_t>(i)]);
@@ -120,11 +120,11 @@ void LaneRunners(EffectFrame& e, int32_t column) {
   e.EndAt(80);
 }
 
-void ConvergingLines(EffectFrame& e, int32_t palettes) {
+void ConvergingLines(EffectContext& e, int32_t palettes) {
   Game& g = e.g;
   e.SoundAt(1, 148);
   const int32_t p0 = palettes / 100, p1 = palettes / 10 % 10, p2 = palettes % 10;
-  const int32_t f = e.f();
+  const int32_t f = e.F();
   const Waves w{std::cos(kEighthTurn * f), std::sin(kTwelfthTurn * f), std::cos(kTwelfthTurn * f)};
   if (f <= 14) {
     const int32_t inner = 40 * (f <= 4 ? 5 - f : 0);

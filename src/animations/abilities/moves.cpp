@@ -13,7 +13,7 @@ constexpr double kTwelfthTurn = 0.5235986666666668;
 int32_t Sign(int32_t v) { return (v > 0) - (v < 0); }
 }  // namespace
 
-void WaveChain(EffectFrame& e, int32_t) {
+void WaveChain(EffectContext& e, int32_t) {
   Game& g = e.g;
   const int32_t a = e.Actor(), t = e.target;
   e.SoundAt(1, 178);
@@ -25,17 +25,17 @@ void WaveChain(EffectFrame& e, int32_t) {
   const int32_t step = dy / n;
   const int32_t x0 = a < 4 ? FX(g, a) : FX(g, a) + FW(g, a);
   const int32_t y0 = FY(g, a) + FH(g, a) / 2 - 8;
-  const double w = std::sin(kTwelfthTurn * e.f());
+  const double w = std::sin(kTwelfthTurn * e.F());
   for (int32_t i = 0; i <= n; ++i)
-    BlitCell(g, g.display.EffectSheets[0], 74 + 16 * (e.f() % 2), 232, 16, 16, i * 14 * s + x0,
+    BlitCell(g, g.display.EffectSheets[0], 74 + 16 * (e.F() % 2), 232, 16, 16, i * 14 * s + x0,
              y0 + 2 * i * w + i * step);
   e.EndAt(25);
 }
 
-void Squash(EffectFrame& e, int32_t) {
+void Squash(EffectContext& e, int32_t) {
   auto& r = e.g.battle.FighterRecord;
   e.SoundAt(1, 131);
-  if (e.f() <= 10) {
+  if (e.F() <= 10) {
     r.Y(e.target) += 2;
     r.Height(e.target) -= 2;
   }
@@ -57,7 +57,7 @@ platform::RgbColor BeamColour(int32_t palette, int32_t j) {
 }
 }  // namespace
 
-void Beam(EffectFrame& e, int32_t palette) {
+void Beam(EffectContext& e, int32_t palette) {
   Game& g = e.g;
   const int32_t a = e.Actor(), t = e.target;
   e.SoundAt(1, 181);
@@ -68,8 +68,8 @@ void Beam(EffectFrame& e, int32_t palette) {
   const double slope = static_cast<double>(ddy) / ddx;
   const int32_t sx = Sign(ddx);
   const int32_t dv = FCY(g, a) >= FCY(g, t) ? -1 : 1;
-  const int32_t tail = e.f() > 15 ? e.f() - 15 : 0;
-  const int32_t head = e.f();
+  const int32_t tail = e.F() > 15 ? e.F() - 15 : 0;
+  const int32_t head = e.F();
   const double ay = FCY(g, a);
   for (int32_t j = -8; j <= 8; ++j) {
     SetFore(g, BeamColour(palette, j));
@@ -80,10 +80,10 @@ void Beam(EffectFrame& e, int32_t palette) {
   e.EndFrom(35);
 }
 
-void Vanish(EffectFrame& e, int32_t) {
+void Vanish(EffectContext& e, int32_t) {
   BattleState& b = e.g.battle;
   e.SoundAt(1, 169);
-  if (e.f() < 15 && e.f() % 2 == 0) {
+  if (e.F() < 15 && e.F() % 2 == 0) {
     b.FighterRecord.X(e.target) += 300;
   } else {
     b.FighterRecord.X(e.target) -= 300;

@@ -16,11 +16,11 @@ constexpr double kEighthTurn = 0.785398;
 
 // One pass of the orbiting sprites: those behind the target (sine below 0)
 // or those in front of it.
-void OrbitPass(EffectFrame& e, bool front, double r, int32_t rise) {
+void OrbitPass(EffectContext& e, bool front, double r, int32_t rise) {
   Game& g = e.g;
   const auto& w = g.battle.AnimWork;
   for (int32_t i = 0; i <= 7; ++i) {
-    const double a = 30.0 * e.f() + kEighthTurn * i;
+    const double a = 30.0 * e.F() + kEighthTurn * i;
     if ((std::sin(a) >= 0) != front) continue;
     const int32_t x = RoundHalfEven(3 * r * std::cos(a) + FCX(g, e.target) - 6);
     const int32_t y = RoundHalfEven(r * std::sin(a) + FCY(g, e.target) - rise);
@@ -29,14 +29,14 @@ void OrbitPass(EffectFrame& e, bool front, double r, int32_t rise) {
 }
 }  // namespace
 
-void Orbit(EffectFrame& e, int32_t cell) {
+void Orbit(EffectContext& e, int32_t cell) {
   Game& g = e.g;
   e.SoundAt(1, 209);
   e.SoundAt(30, 208);
   g.battle.AnimWork[0] = cell / 1000;
   g.battle.AnimWork[1] = cell % 1000;
-  const double r = e.f() < 12 ? e.f() : 12;
-  const int32_t rise = e.f() > 30 ? 8 * (e.f() - 30) : 0;
+  const double r = e.F() < 12 ? e.F() : 12;
+  const int32_t rise = e.F() > 30 ? 8 * (e.F() - 30) : 0;
   OrbitPass(e, false, r, rise);
   RedrawFighter(g, e.target);
   OrbitPass(e, true, r, rise);
@@ -55,11 +55,11 @@ constexpr std::array<HitStep, 8> kHitSteps = {{{false, -18, -19}, {true, -26, -2
 constexpr int32_t kSpeakingId = 835;
 }  // namespace
 
-void HitSequence(EffectFrame& e, int32_t) {
+void HitSequence(EffectContext& e, int32_t) {
   Game& g = e.g;
   e.SoundAt(1, 194);
   if (e.Between(1, 16)) {
-    const HitStep& s = kHitSteps[static_cast<size_t>((e.f() - 1) / 2)];
+    const HitStep& s = kHitSteps[static_cast<size_t>((e.F() - 1) / 2)];
     DrawHitMark(g, s.big ? kBurst : kLargeSpark, FCX(g, e.target) + s.dx, FCY(g, e.target) + s.dy,
                 Transfer::Clipped);
   }
@@ -72,7 +72,7 @@ void HitSequence(EffectFrame& e, int32_t) {
 
 namespace {
 // A sparkle shown for four frames each at 10, 25 and 50 pixels, then hidden.
-void DrawSparkle(EffectFrame& e, int32_t p, int32_t x, int32_t y, int32_t sy) {
+void DrawSparkle(EffectContext& e, int32_t p, int32_t x, int32_t y, int32_t sy) {
   Game& g = e.g;
   const platform::SurfaceRef& sheet = g.display.EffectSheets[0];
   if (p == 2) BlitCell(g, sheet, 400, sy, 50, 50, x, y);
@@ -81,13 +81,13 @@ void DrawSparkle(EffectFrame& e, int32_t p, int32_t x, int32_t y, int32_t sy) {
 }
 }  // namespace
 
-void Sparkles(EffectFrame& e, int32_t sy) {
+void Sparkles(EffectContext& e, int32_t sy) {
   Game& g = e.g;
   auto& w = g.battle.AnimWork;
   if (e.At(1)) ClearAnimWork(g);
   e.SoundAt(1, 211);
   for (int32_t k = 0; k <= 14; ++k) {
-    const int32_t p = ((k + e.f()) / 4) % 4;
+    const int32_t p = ((k + e.F()) / 4) % 4;
     const auto x = static_cast<size_t>(k), y = static_cast<size_t>(k + 15);
     if (w[x] == 0 || p == 3) {
       w[y] = RandomBelow(g.rnd, 120) + 12;

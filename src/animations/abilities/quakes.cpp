@@ -17,7 +17,7 @@ constexpr int32_t kBothSides = 253;
 struct Side {
   int32_t lo, hi;
 };
-Side QuakingSide(const EffectFrame& e, bool both) {
+Side QuakingSide(const EffectContext& e, bool both) {
   if (both) return {0, 11};
   return e.TargetIsMember() ? Side{0, 3} : Side{4, 11};
 }
@@ -46,7 +46,7 @@ void QuakeStep(Game& g, int32_t a) {
   g.battle.BattleVars.BattleShakeY() = RoundHalfEven(2 * a * r2);
 }
 
-void Earthquake(EffectFrame& e, int32_t amplitude) {
+void Earthquake(EffectContext& e, int32_t amplitude) {
   Game& g = e.g;
   e.SoundAt(1, 232);
   QuakeStep(g, amplitude);
@@ -76,9 +76,9 @@ constexpr std::array<Figure, 6> kCrowd = {{
     {9, 0, 120, 186}, {13, -100, 100, 252}, {11, -130, 40, 120},
 }};
 
-void DrawCrowd(EffectFrame& e) {
+void DrawCrowd(EffectContext& e) {
   Game& g = e.g;
-  const int32_t f = e.f(), d = f % 4, legs = 9 * (f % 2);
+  const int32_t f = e.F(), d = f % 4, legs = 9 * (f % 2);
   const platform::SurfaceRef& sheet = g.display.EnemySheets[2];
   for (int32_t k = 0; k <= 4; ++k) {
     for (const Figure& n : kCrowd) {
@@ -90,12 +90,12 @@ void DrawCrowd(EffectFrame& e) {
 }
 }  // namespace
 
-void Parade(EffectFrame& e, int32_t) {
+void Parade(EffectContext& e, int32_t) {
   Game& g = e.g;
   DrawCrowd(e);
-  if (e.f() % 4 == 1) e.Sound(194);
-  if (e.f() > 20) {
-    if (e.f() % 3 == 1) e.Sound(131);
+  if (e.F() % 4 == 1) e.Sound(194);
+  if (e.F() > 20) {
+    if (e.F() % 3 == 1) e.Sound(131);
     const Side s = QuakingSide(e, false);
     g.battle.AnimWork[kQuakeMark] = 1;
     if (e.At(21)) SavePlaces(g, s);

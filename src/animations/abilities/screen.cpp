@@ -14,21 +14,21 @@ const platform::RgbColor kWhite = EffectColour(255, 255, 255);
 constexpr int32_t kKeepColour = -1;
 }  // namespace
 
-void ScreenFlash(EffectFrame& e, int32_t colour) {
-  e.g.battle.BattleFlashColor = e.f() % 3 == 1 ? colour : 0;
+void ScreenFlash(EffectContext& e, int32_t colour) {
+  e.g.battle.BattleFlashColor = e.F() % 3 == 1 ? colour : 0;
   e.EndAt(5);
 }
 
-void RainOfDots(EffectFrame& e, int32_t colour) {
+void RainOfDots(EffectContext& e, int32_t colour) {
   Game& g = e.g;
   e.SoundAt(1, 229);
-  const float xb = e.TargetIsMember() ? 10.0f + 3.0f * static_cast<float>(e.f())
-                                      : 280.0f - 3.0f * static_cast<float>(e.f());
+  const float xb = e.TargetIsMember() ? 10.0f + 3.0f * static_cast<float>(e.F())
+                                      : 280.0f - 3.0f * static_cast<float>(e.F());
   if (colour != kKeepColour) SetFore(g, static_cast<platform::RgbColor>(colour));
   for (int32_t y = 12; y <= 170; ++y) {
     double r = RandomTimes(g.rnd, 80);
     EffectLine(g, xb + r, y, xb + r, y - 1);
-    if ((y + e.f()) % 3 == 1) {
+    if ((y + e.F()) % 3 == 1) {
       r = RandomTimes(g.rnd, 80);
       EffectLine(g, xb + r, y, xb + r, y - 1);
     }
@@ -59,10 +59,10 @@ platform::RgbColor PulseColour(int32_t hue, int32_t k) {
 }
 }  // namespace
 
-void PulsingRings(EffectFrame& e, int32_t) {
+void PulsingRings(EffectContext& e, int32_t) {
   Game& g = e.g;
   e.SoundAt(1, 227);
-  const int32_t step = RingStep(e.f());
+  const int32_t step = RingStep(e.F());
   SetOutline(g);
   for (int32_t k = 0; k <= 4; ++k) {
     SetFore(g, PulseColour(e.id, k));
@@ -73,7 +73,7 @@ void PulsingRings(EffectFrame& e, int32_t) {
   e.EndAt(50);
 }
 
-void Streaks(EffectFrame& e, int32_t) {
+void Streaks(EffectContext& e, int32_t) {
   Game& g = e.g;
   e.SoundAt(1, 220);
   e.SoundAt(15, 220);
@@ -84,7 +84,7 @@ void Streaks(EffectFrame& e, int32_t) {
   const int32_t picture_row = e.TargetIsMember() ? 0 : 7;
   for (int32_t n = 0; n <= 2; ++n) {
     for (int32_t i = 0; i <= 7; ++i) {
-      const int32_t u = 10 * e.f() - 50 - 10 * i - 100 * n;
+      const int32_t u = 10 * e.F() - 50 - 10 * i - 100 * n;
       if (u + 17 * s < -100 || u + 17 * s > 0) continue;
       BlitCell(g, g.display.EffectSheets[0], 32, 150 + picture_row, 17, 7, c + s * u,
                d + RoundHalfEven(rows[static_cast<size_t>(i)]));

@@ -31,13 +31,13 @@ LaserEnds LaserAt(int32_t f, int32_t cx, int32_t side) {
 }
 }  // namespace
 
-void Laser(EffectFrame& e, int32_t edge) {
+void Laser(EffectContext& e, int32_t edge) {
   Game& g = e.g;
   if (e.At(1)) ClearAnimWork(g);
   e.SoundAt(1, 224);
   const int32_t cx = FCX(g, e.target), y = FCY(g, e.target);
   // The laser comes from the left onto a member, from the right onto an enemy.
-  const LaserEnds l = LaserAt(e.f(), cx, e.TargetIsMember() ? -1 : 1);
+  const LaserEnds l = LaserAt(e.F(), cx, e.TargetIsMember() ? -1 : 1);
   SetFore(g, static_cast<platform::RgbColor>(edge));
   EffectLine(g, l.x1, y - 1, l.x2, y - 1);
   EffectLine(g, l.x1, y + 1, l.x2, y + 1);
@@ -46,13 +46,13 @@ void Laser(EffectFrame& e, int32_t edge) {
   e.EndAt(50);
 }
 
-void Triangle(EffectFrame& e, int32_t end) {
+void Triangle(EffectContext& e, int32_t end) {
   Game& g = e.g;
   e.SoundAt(1, 147);
-  const double m = 10 * std::sin(kDegree * 15 * e.f());
+  const double m = 10 * std::sin(kDegree * 15 * e.F());
   std::array<int32_t, 3> x{}, y{};
   for (int32_t i = 0; i <= 2; ++i) {
-    const double a = kDegree * (30.0 * e.f() + 120 * i);
+    const double a = kDegree * (30.0 * e.F() + 120 * i);
     x[static_cast<size_t>(i)] = RoundHalfEven((m + 30) * std::cos(a) + FCX(g, e.target));
     y[static_cast<size_t>(i)] = RoundHalfEven((m + 30) * std::sin(a) + FCY(g, e.target));
   }
@@ -84,15 +84,15 @@ void RingSet(Game& g, int32_t cx, int32_t cy, int32_t base, platform::RgbColor c
 constexpr int32_t kLevelHalved = 263, kLevelTaunt = 1224;
 }  // namespace
 
-void Rings(EffectFrame& e, int32_t colour) {
+void Rings(EffectContext& e, int32_t colour) {
   Game& g = e.g;
   e.SoundAt(1, 216);
   SetOutline(g);
-  RingSet(g, FCX(g, e.Actor()), FCY(g, e.Actor()), e.f(), static_cast<platform::RgbColor>(colour));
-  RingSet(g, FCX(g, e.target), FCY(g, e.target), 120 - e.f(), static_cast<platform::RgbColor>(colour));
+  RingSet(g, FCX(g, e.Actor()), FCY(g, e.Actor()), e.F(), static_cast<platform::RgbColor>(colour));
+  RingSet(g, FCX(g, e.target), FCY(g, e.target), 120 - e.F(), static_cast<platform::RgbColor>(colour));
   SetSolidFill(g);
   e.EndAt(80);
-  if ((e.id == kLevelHalved || e.id == kLevelTaunt) && e.f() > 50) g.frame.MessageText = EffectText(e.id, 1);
+  if ((e.id == kLevelHalved || e.id == kLevelTaunt) && e.F() > 50) g.frame.MessageText = EffectText(e.id, 1);
 }
 
 }  // namespace qrzt::abilities

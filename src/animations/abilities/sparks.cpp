@@ -13,10 +13,10 @@ namespace {
 constexpr double kDegree = 0.01745328888888889;
 }  // namespace
 
-void SparkOrbit(EffectFrame& e, int32_t) {
+void SparkOrbit(EffectContext& e, int32_t) {
   Game& g = e.g;
   const platform::SurfaceRef& sheet = g.display.EffectSheets[0];
-  const int32_t f = e.f(), cx = FCX(g, e.target), cy = FCY(g, e.target);
+  const int32_t f = e.F(), cx = FCX(g, e.target), cy = FCY(g, e.target);
   e.SoundAt(1, 122);
   const double r = f <= 20 ? 25 : 25 - (f - 20);
   if (f < 42) {
@@ -39,9 +39,9 @@ void SparkOrbit(EffectFrame& e, int32_t) {
   e.EndAt(62);
 }
 
-void RandomHits(EffectFrame& e, int32_t) {
+void RandomHits(EffectContext& e, int32_t) {
   Game& g = e.g;
-  if (e.f() >= 0 && e.f() < 40 && e.f() % 4 == 1) {
+  if (e.F() >= 0 && e.F() < 40 && e.F() % 4 == 1) {
     const double r1 = RandomTimes(g.rnd, 1.0);
     const double r2 = RandomTimes(g.rnd, 1.0);
     const int32_t t = e.target;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "animations/abilities/families.h"
-#include "animations/ability_helpers.h"
+#include "animations/effect_drawing.h"
 
 namespace qrzt {
 
@@ -12,7 +12,7 @@ namespace {
 
 using namespace abilities;
 
-using GroupFn = void (*)(EffectFrame&, int32_t);
+using GroupFn = void (*)(EffectContext&, int32_t);
 
 struct Row {
   int16_t id;
@@ -146,7 +146,7 @@ const Row* RowOf(int32_t id) {
 bool AttackAnimation05(Game& g, int32_t action, int32_t target, int32_t& frame) {
   const Row* row = RowOf(action);
   if (!row) return false;
-  EffectFrame e(g, action, target, frame);
+  EffectContext e(g, action, target, frame);
   row->draw(e, row->param);
   return true;
 }

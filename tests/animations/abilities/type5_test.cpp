@@ -12,7 +12,7 @@
 
 #include "../animation_fixture.h"
 #include "animations/abilities/effect_texts.h"
-#include "animations/ability_helpers.h"
+#include "animations/effect_drawing.h"
 #include "battle/rules/pinned_draws.h"
 #include "battle/display/fighter_drawing.h"
 #include "battle/display/fighter_sprites.h"

@@ -1,4 +1,4 @@
-#include "animations/ability_helpers.h"
+#include "animations/effect_drawing.h"
 
 #include "battle/display/fighter_sprites.h"
 #include "battle/display/party_sprite.h"
@@ -8,10 +8,6 @@
 #include "party/fighter_stats.h"
 
 namespace qrzt {
-
-int32_t EffectFrame::Actor() const { return g.battle.CurrentAction.Actor(); }
-
-void EffectFrame::Sound(int32_t n) const { PlaySound(g, static_cast<int16_t>(n)); }
 
 namespace {
 int Component(double v) { return Clamp(RoundHalfEven(v), 0, 255); }

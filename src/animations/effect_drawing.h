@@ -1,63 +1,13 @@
-// The frame of an attack-animation effect as its drawing functions see it,
-// and small drawing pieces the effect families share.
-//
-// The frame counter is read live: a step after an end reads 0 (so a test
-// "at frame 60" after it is skipped), and a step after a shift reads the
-// shifted value. Only 0 left in the counter when the call returns ends the
-// animation.
+// Small drawing pieces the attack-animation families share.
 #pragma once
 
 #include <cstdint>
 
+#include "animations/effect_context.h"
 #include "frame/game.h"
 #include "platform/surface.h"
 
 namespace qrzt {
-
-class EffectFrame {
- public:
-  EffectFrame(Game& game, int32_t id, int32_t target, int32_t& frame)
-      : g(game), id(id), target(target), frame_(frame) {}
-
-  Game& g;
-  const int32_t id;
-  const int32_t target;  // T: 0-3 party members, 4-11 enemies
-
-  int32_t f() const { return frame_; }
-  bool At(int32_t k) const { return frame_ == k; }
-  bool Between(int32_t a, int32_t b) const { return frame_ >= a && frame_ <= b; }
-  void End() { frame_ = 0; }
-  void EndAt(int32_t k) {
-    if (frame_ == k) frame_ = 0;
-  }
-  void EndFrom(int32_t k) {
-    if (frame_ >= k) frame_ = 0;
-  }
-  bool TargetIsMember() const { return target < 4; }
-  int32_t Actor() const;
-
-  void Sound(int32_t n) const;
-  void SoundAt(int32_t k, int32_t n) const {
-    if (At(k)) Sound(n);
-  }
-
-  // Lowers the counter by k for a sub-sequence and raises it again when the
-  // scope closes; a sub-sequence that ended leaves exactly k behind.
-  class Shift {
-   public:
-    Shift(EffectFrame& e, int32_t k) : e_(e), k_(k) { e_.frame_ -= k_; }
-    ~Shift() { e_.frame_ += k_; }
-    Shift(const Shift&) = delete;
-    Shift& operator=(const Shift&) = delete;
-
-   private:
-    EffectFrame& e_;
-    int32_t k_;
-  };
-
- private:
-  int32_t& frame_;
-};
 
 // A colour from computed components: each rounded to the nearest whole
 // number, halves to even, and held within 0..255.

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "scripts/chapter1/airship_rest.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 
@@ -177,6 +178,7 @@ constexpr MapBlock kBlocks[] = {
     {566, MapHub},       {901, MapHub},         {567, MapSideRoom},   {902, MapSideRoom},
     {568, MapLargeWreck}, {903, MapLargeWreck}, {569, MapWalledWreck}, {904, MapWalledWreck},
     {570, MapPassage},   {905, MapPassage},     {571, MapLastWreck},  {906, MapLastWreck},
+    {572, BuildAirshipRest},
 };
 
 }  // namespace

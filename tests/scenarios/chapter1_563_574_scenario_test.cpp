@@ -57,8 +57,8 @@ class GraveyardToWorkshopScenario : public testing::Test {
       }
       if (g.frame.GameMode == ModeBattle) battles_seen = true;
     }
-    ASSERT_TRUE(done()) << what << " (map " << g.play.CurrentMapId << " at " << g.play.MapX << ", "
-                        << g.play.MapY << ", mode " << g.frame.GameMode << ")";
+    ASSERT_TRUE(done()) << what << " (map " << g.play.CurrentMapId << " at " << g.play.MapX << ", " << g.play.MapY
+                        << ", mode " << g.frame.GameMode << ")";
   }
   bool Idle() const { return state.Command() == 0 && state.MessageOpen() == 0 && state.Pending() == 0; }
   bool At(int map, int x, int y) const {

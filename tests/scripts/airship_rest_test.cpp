@@ -32,8 +32,8 @@ class AirshipRestTest : public ::testing::Test {
 
 TEST_F(AirshipRestTest, TheFirstEntryHoldsTheScenesAndTheClosedExit) {
   Enter(g, 572);
-  ExpectConditions(g, {{1, CondFlagSet, "0058"}, {2, CondFlagSet, "0059"}, {3, CondFlagSet, "0060"},
-                       {4, CondFlagSet, "0061"}});
+  ExpectConditions(
+      g, {{1, CondFlagSet, "0058"}, {2, CondFlagSet, "0059"}, {3, CondFlagSet, "0060"}, {4, CondFlagSet, "0061"}});
   ExpectEvents(g, {{1, 13, 27, 0, 1001, 2, 0, 0},
                    {2, 13, 27, 1, 1001, 2, 2, 1},
                    {89, 9, 15, 0, 1000, 0, 0, 0},

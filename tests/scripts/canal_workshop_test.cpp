@@ -31,7 +31,7 @@ class CanalWorkshopTest : public ::testing::Test {
 TEST_F(CanalWorkshopTest, EveryIdErasesTheMarkersAgainButKeepsTheShopRows) {
   for (const int16_t id : {573, 575, 579}) {
     SCOPED_TRACE(id);
-    Enter(g, 2);  // erased tables
+    Enter(g, 2);                       // erased tables
     g.field.EventGrid(0, 5, 0) = 494;  // a marker object as the loader places it
     g.field.EventTable.EventSprite(494) = 1001;
     g.field.ConditionTable.ConditionKind(7) = CondFlagSet;
@@ -164,24 +164,37 @@ TEST_F(CanalWorkshopTest, TheConstructionTakesThePartAndWorksInRounds) {
     SCOPED_TRACE(r);
     const int i = 14 + 16 * r;
     const std::string w = slow[r];
-    ExpectCommands(g, {{i, OpSetFlag, "0199 1", Add},      {i + 1, OpFace, "06 7", Add},
-                       {i + 2, OpWait, w, Add},             {i + 3, OpSetFlag, "0199 0", Add},
-                       {i + 4, OpSetFlag, "0167 1", Add},   {i + 5, OpFace, "06 3", Add},
-                       {i + 6, OpWait, w, Add},             {i + 7, OpSetFlag, "0167 0", Add},
-                       {i + 8, OpSetFlag, "0168 1", Add},   {i + 9, OpFace, "06 1", Add},
-                       {i + 10, OpWait, w, Add},            {i + 11, OpSetFlag, "0168 0", Add},
-                       {i + 12, OpSetFlag, "0169 1", Add},  {i + 13, OpFace, "06 5", Add},
-                       {i + 14, OpWait, w, Add},            {i + 15, OpSetFlag, "0169 0", Add}});
+    ExpectCommands(g, {{i, OpSetFlag, "0199 1", Add},
+                       {i + 1, OpFace, "06 7", Add},
+                       {i + 2, OpWait, w, Add},
+                       {i + 3, OpSetFlag, "0199 0", Add},
+                       {i + 4, OpSetFlag, "0167 1", Add},
+                       {i + 5, OpFace, "06 3", Add},
+                       {i + 6, OpWait, w, Add},
+                       {i + 7, OpSetFlag, "0167 0", Add},
+                       {i + 8, OpSetFlag, "0168 1", Add},
+                       {i + 9, OpFace, "06 1", Add},
+                       {i + 10, OpWait, w, Add},
+                       {i + 11, OpSetFlag, "0168 0", Add},
+                       {i + 12, OpSetFlag, "0169 1", Add},
+                       {i + 13, OpFace, "06 5", Add},
+                       {i + 14, OpWait, w, Add},
+                       {i + 15, OpSetFlag, "0169 0", Add}});
   }
   // Six fast rounds of fifteen: no wait at the eastern spot.
   for (int r = 0; r < 6; ++r) {
     SCOPED_TRACE(r);
     const int i = 62 + 15 * r;
-    ExpectCommands(g, {{i, OpSetFlag, "0199 1", Add},     {i + 1, OpFace, "06 7", Add},
-                       {i + 2, OpWait, "00002", Add},     {i + 3, OpSetFlag, "0199 0", Add},
-                       {i + 6, OpWait, "00002", Add},     {i + 9, OpFace, "06 1", Add},
-                       {i + 10, OpWait, "00002", Add},    {i + 11, OpSetFlag, "0168 0", Add},
-                       {i + 12, OpSetFlag, "0169 1", Add}, {i + 13, OpFace, "06 5", Add},
+    ExpectCommands(g, {{i, OpSetFlag, "0199 1", Add},
+                       {i + 1, OpFace, "06 7", Add},
+                       {i + 2, OpWait, "00002", Add},
+                       {i + 3, OpSetFlag, "0199 0", Add},
+                       {i + 6, OpWait, "00002", Add},
+                       {i + 9, OpFace, "06 1", Add},
+                       {i + 10, OpWait, "00002", Add},
+                       {i + 11, OpSetFlag, "0168 0", Add},
+                       {i + 12, OpSetFlag, "0169 1", Add},
+                       {i + 13, OpFace, "06 5", Add},
                        {i + 14, OpSetFlag, "0169 0", Add}});
   }
 }

@@ -191,8 +191,8 @@ TEST_F(ShipGraveyardTest, TheChestsAndTheWalls) {
   ExpectCommands(g, {{2, OpItem, "0811 1 0", Add}, {5, OpMessage, Text(5), Last}});
 
   Go(568);
-  ExpectConditions(g, {{1, CondFlagSet, "0728"}, {2, CondFlagSet, " 729"}, {3, CondFlagSet, " 730"},
-                       {4, CondFlagSet, " 731"}});
+  ExpectConditions(
+      g, {{1, CondFlagSet, "0728"}, {2, CondFlagSet, " 729"}, {3, CondFlagSet, " 730"}, {4, CondFlagSet, " 731"}});
   ExpectEvents(g, {{4, 18, 29, 0, 1010, 2, 0, 4},
                    {5, 31, 24, 0, 1051, 2, 0, 0},
                    {5, 34, 24, 0, 1051, 2, 0, 0},

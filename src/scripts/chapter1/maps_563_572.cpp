@@ -174,10 +174,10 @@ void MapLastWreck(ScriptWriter& w) {
 }
 
 constexpr MapBlock kBlocks[] = {
-    {563, MapCliff},     {564, MapCliff},       {565, MapCaveMouth},  {900, MapCaveMouth},
-    {566, MapHub},       {901, MapHub},         {567, MapSideRoom},   {902, MapSideRoom},
-    {568, MapLargeWreck}, {903, MapLargeWreck}, {569, MapWalledWreck}, {904, MapWalledWreck},
-    {570, MapPassage},   {905, MapPassage},     {571, MapLastWreck},  {906, MapLastWreck},
+    {563, MapCliff},         {564, MapCliff},      {565, MapCaveMouth},   {900, MapCaveMouth},
+    {566, MapHub},           {901, MapHub},        {567, MapSideRoom},    {902, MapSideRoom},
+    {568, MapLargeWreck},    {903, MapLargeWreck}, {569, MapWalledWreck}, {904, MapWalledWreck},
+    {570, MapPassage},       {905, MapPassage},    {571, MapLastWreck},   {906, MapLastWreck},
     {572, BuildAirshipRest},
 };
 

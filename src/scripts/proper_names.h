@@ -89,4 +89,9 @@ inline constexpr const char* kInnerWorld = "リリィの夢の中";  // the mans
 inline constexpr const char* kScholar = "トゥーレの学者ベルン";  // studies the crystals
 inline constexpr const char* kMansionGirl = "リリィ";  // the girl of the port-town mansion
 
+// The ship graveyard, the airship's resting place and the airship workshop
+// (maps 563..574).
+inline constexpr const char* kEngineer = "カティア";          // builds and flies the airship
+inline constexpr const char* kAirshipRest = "飛空艇の眠る入り江";  // the graveyard's last cove
+
 }  // namespace qrzt::names

@@ -1,5 +1,6 @@
 #include "scripts/script_writer.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "events/registration.h"
@@ -339,6 +340,51 @@ bool BuildMapBlock(Game& g, int16_t map_id, std::span<const MapBlock> blocks) {
     return true;
   }
   return false;
+}
+
+void ScriptWriter::Steps(int32_t walker, int32_t direction, int32_t speed, int32_t count) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%d 01 0 0 %02d %02d 1", direction, walker, speed);
+  for (int32_t k = 0; k < count; ++k) Add(OpWalkerStep, text);
+}
+
+void ScriptWriter::Face(int32_t walker, int32_t facing, bool chained) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d %d", walker, facing);
+  if (chained) {
+    Chain(OpFace, text);
+  } else {
+    Add(OpFace, text);
+  }
+}
+
+void ScriptWriter::Wait(int32_t frames, bool chained) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%05d", frames);
+  if (chained) {
+    Chain(OpWait, text);
+  } else {
+    Add(OpWait, text);
+  }
+}
+
+void ScriptWriter::UnparkVehicle(int32_t v) {
+  if (v < 1 || v > 11) {
+    ReportScriptFault(g_, "vehicle %d lies outside the vehicles 1..11", v);
+    return;
+  }
+  for (int k = 0; k < 9; ++k) g_.field.ParkedVehicles(v - 1, k, 0) = 0;
+}
+
+void ScriptWriter::ParkVehicle(int32_t v, int32_t k, int32_t x, int32_t y) {
+  if (v < 1 || v > 11 || k < 0 || k > 8) {
+    ReportScriptFault(g_, "copy %d of vehicle %d lies outside the vehicles 1..11, copies 0..8", k, v);
+    return;
+  }
+  auto& parked = g_.field.ParkedVehicles;
+  parked(v - 1, k, 0) = map_id_;
+  parked(v - 1, k, 1) = Wrap16(x);
+  parked(v - 1, k, 2) = Wrap16(y);
 }
 
 }  // namespace qrzt

@@ -228,6 +228,20 @@ class ScriptWriter {
   // when shops is true.
   void EraseTables(bool shops);
 
+  // A walker's scripted steps: count OpWalkerStep commands in one direction
+  // (1 down, 2 left, 3 right, 4 up) at a speed, each passing through and
+  // counting no encounter step; walker 0 is the running event's walker.
+  void Steps(int32_t walker, int32_t direction, int32_t speed, int32_t count);
+  // A walker turned (0 the leader): OpFace towards facing 2 down, 4 left,
+  // 6 right, 8 up, chained when the next command runs in the same frame.
+  void Face(int32_t walker, int32_t facing, bool chained = false);
+  // A wait of some frames, in five digits.
+  void Wait(int32_t frames, bool chained = false);
+  // Vehicle v's (1..11) copies 0..8 taken off every map (their cells kept),
+  // and copy k parked on this map at (x, y).
+  void UnparkVehicle(int32_t v);
+  void ParkVehicle(int32_t v, int32_t k, int32_t x, int32_t y);
+
  private:
   friend class EventWriter;
   Game& g_;
@@ -246,5 +260,10 @@ struct MapBlock {
 // without a block leave the tables as they are. Returns whether one was
 // built.
 bool BuildMapBlock(Game& g, int16_t map_id, std::span<const MapBlock> blocks);
+
+// Directions of a walker's scripted steps and facings of a turn (ScriptWriter::Steps and
+// ScriptWriter::Face).
+enum StepDirection : int32_t { StepDown = 1, StepLeft = 2, StepRight = 3, StepUp = 4 };
+enum FaceDirection : int32_t { FaceDown = 2, FaceLeft = 4, FaceRight = 6, FaceUp = 8 };
 
 }  // namespace qrzt

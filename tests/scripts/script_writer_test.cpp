@@ -3,6 +3,7 @@
 // lies outside its table, and the lookup of a range procedure's map blocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -304,6 +305,10 @@ TEST_F(ScriptWriterTest, WhatLiesOutsideItsTableIsLeftOut) {
   w.Find(OpGold, "0 00000001", -1, "x");
   w.Chest(20, 1, 1, 1, 9);
   w.Chest(499, 1, 1, 1);  // its cover would be event 500
+  g.field.ParkedVehicles(10, 8, 0) = 510;
+  w.UnparkVehicle(12);
+  w.ParkVehicle(0, 0, 1, 1);
+  w.ParkVehicle(1, 9, 1, 1);
   w.JumpTo(999);
   w.Add(OpMessage, "the last row");
   w.Add(OpMessage, "past the table");
@@ -311,6 +316,10 @@ TEST_F(ScriptWriterTest, WhatLiesOutsideItsTableIsLeftOut) {
   // Of all this only the closed chest 499 and the table's last row are written.
   EXPECT_EQ(Rows(g), (std::vector<std::string>{"grid 1 1 0 = 499", "event 499: 1002 1 0 0 1",
                                                "cmd 999: 1 1000 0 the last row"}));
+  // No vehicle 0 or 12, no copy 9: the parked vehicles stay as they were.
+  EXPECT_EQ(g.field.ParkedVehicles(10, 8, 0), 510);
+  EXPECT_EQ(std::count(g.field.ParkedVehicles.data.begin(), g.field.ParkedVehicles.data.end(), 0),
+            static_cast<long>(g.field.ParkedVehicles.data.size()) - 1);
 }
 
 TEST_F(ScriptWriterTest, ErasingAgainKeepsOrClearsTheShopRows) {

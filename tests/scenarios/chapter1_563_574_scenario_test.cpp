@@ -1,0 +1,197 @@
+// The stretch of the first chapter from the ship graveyard to the airship
+// workshop, played through the frame loop on the sample data from prepared
+// states: the engineer blows the cliff open and goes ahead into the wrecks;
+// at the resting place she runs to her airship, the guardian is fought, its
+// shard gives a job and the party leaves aboard; the monster under the hull
+// of the canal is fought for its shard; and the engineer builds the second
+// airship from the missing part. A screenshot of the workshop is kept in the
+// scratch folder to be looked at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "frame/frame_loop.h"
+#include "frame/game.h"
+#include "frame/modes.h"
+#include "frame/new_game.h"
+#include "platform/keyboard.h"
+#include "platform/picture.h"
+#include "scenarios/menu_scenario_support.h"
+#include "support/scratch.h"
+#include "support/started_game.h"
+
+namespace qrzt {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::PlaceInField;
+using testing_support::StartedGame;
+
+constexpr int kCheck = 'X';
+
+class GraveyardToWorkshopScenario : public testing::Test {
+ protected:
+  void SetUp() override {
+    StartNewGame(g);
+    menu_scenario::StandardParty(g);
+    g.settings.NormalPlay = 0;  // no random battles: only the scenes' own
+  }
+  void Frame() { ASSERT_TRUE(RunFrame(g)); }
+  void Press(int vk) {
+    g.host.keys.Press(vk);
+    Frame();
+    g.host.keys.Release(vk);
+  }
+  // Runs frames, confirming every message that opens and fighting every
+  // battle with the check key, until done holds.
+  void Play(const std::function<bool()>& done, const char* what, int bound = 6000) {
+    for (int f = 0; f < bound && !done(); ++f) {
+      const bool in_battle = g.frame.GameMode != ModeField;
+      if ((state.MessageOpen() == 1 || in_battle) && f % 4 == 0) {
+        Press(kCheck);
+      } else {
+        Frame();
+      }
+      if (g.frame.GameMode == ModeBattle) battles_seen = true;
+    }
+    ASSERT_TRUE(done()) << what << " (map " << g.play.CurrentMapId << " at " << g.play.MapX << ", " << g.play.MapY
+                        << ", mode " << g.frame.GameMode << ")";
+  }
+  bool Idle() const { return state.Command() == 0 && state.MessageOpen() == 0 && state.Pending() == 0; }
+  bool At(int map, int x, int y) const {
+    return g.play.CurrentMapId == map && g.play.MapX == x && g.play.MapY == y && Idle() &&
+           g.frame.GameMode == ModeField;
+  }
+  // Steps n tiles in one direction, each step held until the party has
+  // moved.
+  void Walk(int vk, int n) {
+    for (int k = 0; k < n; ++k) {
+      const int map = g.play.CurrentMapId, x = g.play.MapX, y = g.play.MapY;
+      int f = 0;
+      for (; f < 60 && g.play.CurrentMapId == map && g.play.MapX == x && g.play.MapY == y; ++f) {
+        g.host.keys.Press(vk);
+        Frame();
+      }
+      g.host.keys.Release(vk);
+      ASSERT_LT(f, 60) << "a step from (" << x << ", " << y << ") on map " << map;
+      Play([&] { return Idle() && g.frame.KeyWait == 0; }, "the step ends");
+    }
+  }
+  // Holds the check key until an event runs.
+  void Examine() {
+    for (int f = 0; f < 40 && state.Command() == 0; ++f) Press(kCheck);
+    ASSERT_NE(state.Command(), 0) << "nothing to examine ahead of (" << g.play.MapX << ", " << g.play.MapY << ")";
+  }
+  void Shot(const char* name) {
+    for (int f = 0; f < 90; ++f) Frame();
+    const fs::path dir = testing_support::ScratchRoot() / "road-shots";
+    fs::create_directories(dir);
+    platform::SavePng(*g.display.BackBuffer, dir / (std::string(name) + ".png"));
+  }
+  int Flag(int f) const { return g.EventFlags[static_cast<size_t>(f)]; }
+  void SetFlags(std::initializer_list<int> flags) {
+    for (const int f : flags) g.EventFlags[static_cast<size_t>(f)] = 1;
+  }
+  bool AllHaveJob(int j) const {
+    for (int m = 0; m < 4; ++m) {
+      if (g.party.JobLevels(m, j) == 0) return false;
+    }
+    return true;
+  }
+
+  std::unique_ptr<Game> game_ = StartedGame(7);
+  Game& g = *game_;
+  EventStateT& state = g.events.EventState;
+  bool battles_seen = false;
+};
+
+TEST_F(GraveyardToWorkshopScenario, TheEngineerBlowsTheCliffOpenAndGoesAhead) {
+  SetFlags({49});  // she travels with the party
+  PlaceInField(g, 563, 17, 21);
+  Play([&] { return At(563, 17, 21); }, "the cliff");
+  // The tile below her, where the world map's entrance puts the party.
+  Walk(platform::VkLeft, 1);
+  Play([&] { return Flag(50) == 1 && Idle(); }, "the blast and the open cave");
+  EXPECT_EQ(g.play.CurrentMapId, 564);
+  EXPECT_EQ(g.GameVars[InputLock], 0);
+  // The scene does not play again, and the cave leads into the wrecks.
+  Walk(platform::VkRight, 1);
+  Walk(platform::VkLeft, 1);
+  EXPECT_TRUE(At(564, 16, 21));
+  Walk(platform::VkLeft, 2);
+  Walk(platform::VkUp, 9);
+  Play([&] { return At(565, 12, 16); }, "into the cave mouth");
+}
+
+TEST_F(GraveyardToWorkshopScenario, TheGuardianOfTheRestingPlaceAndTheDeparture) {
+  SetFlags({49, 50});
+  PlaceInField(g, 571, 14, 11);
+  Play([&] { return At(571, 14, 11); }, "the last wreck");
+  Walk(platform::VkUp, 1);
+  Play([&] { return Flag(58) == 1 && Idle(); }, "the arrival scene");
+  ASSERT_TRUE(At(572, 11, 22));
+  // She waits by the airship; speaking to her wakes the guardian.
+  Walk(platform::VkUp, 6);
+  Examine();
+  Play([&] { return Flag(59) == 1 && Idle(); }, "the guardian scene");
+  EXPECT_TRUE(battles_seen);
+  EXPECT_EQ(Flag(58), 0);
+  EXPECT_EQ(Flag(60), 0);
+  EXPECT_EQ(Flag(61), 0);
+  EXPECT_TRUE(AllHaveJob(11));
+  // Leaving and coming back parks the airship at its place again.
+  Walk(platform::VkDown, 5);
+  Walk(platform::VkRight, 2);
+  Walk(platform::VkDown, 6);
+  Play([&] { return At(571, 14, 11); }, "back to the last wreck");
+  Walk(platform::VkUp, 1);
+  Play([&] { return At(572, 13, 26); }, "the resting place again");
+  EXPECT_EQ(g.field.EventGrid(11, 12, 0), 101);
+  // Aboard from the tile below the airship.
+  Walk(platform::VkUp, 1);
+  Walk(platform::VkLeft, 2);
+  Walk(platform::VkUp, 12);
+  Examine();
+  Play([&] { return Flag(62) == 1 && At(113, 82, 54); }, "the departure");
+  EXPECT_EQ(g.GameVars[Vehicle], 1);
+  EXPECT_EQ(g.play.PlaceStatus[15], 2);
+}
+
+TEST_F(GraveyardToWorkshopScenario, TheMonsterUnderTheHullAndTheSecondAirship) {
+  PlaceInField(g, 573, 30, 18);
+  Play([&] { return At(573, 30, 18); }, "the canal");
+  Walk(platform::VkUp, 2);
+  Play([&] { return Flag(63) == 1 && Idle(); }, "the boss scene");
+  EXPECT_TRUE(battles_seen);
+  EXPECT_TRUE(AllHaveJob(22));
+  // The battle row is quiet now; the northern end leads out.
+  Walk(platform::VkDown, 1);
+  Walk(platform::VkUp, 11);
+  Play([&] { return At(114, 13, 23); }, "out of the canal");
+
+  // With her letter read and the part in hand.
+  SetFlags({116, 134});
+  g.party.KeyItems[6] = 1;
+  PlaceInField(g, 574, 6, 33);
+  Play([&] { return At(574, 6, 33); }, "the workshop");
+  Walk(platform::VkUp, 1);
+  Examine();
+  Play([&] { return Flag(167) == 1 && state.MessageOpen() == 0; }, "she works at the western spot");
+  Shot("airship-workshop");
+  Play([&] { return Flag(199) == 1 && Idle(); }, "the construction");
+  EXPECT_EQ(g.party.KeyItems[6], 0);
+  for (const int f : {167, 168, 169}) EXPECT_EQ(Flag(f), 0) << f;
+  EXPECT_EQ(g.field.ParkedVehicles(3, 0, 0), 114);
+  EXPECT_EQ(g.field.ParkedVehicles(3, 0, 1), 39);
+  EXPECT_EQ(g.field.ParkedVehicles(3, 0, 2), 23);
+  // Speaking again gives only her closing lines.
+  Examine();
+  Play([&] { return Idle(); }, "her closing lines");
+  EXPECT_EQ(g.party.KeyItems[6], 0);
+}
+
+}  // namespace
+}  // namespace qrzt

@@ -89,4 +89,10 @@ inline constexpr const char* kInnerWorld = "リリィの夢の中";  // the mans
 inline constexpr const char* kScholar = "トゥーレの学者ベルン";  // studies the crystals
 inline constexpr const char* kMansionGirl = "リリィ";  // the girl of the port-town mansion
 
+// The castle town and its castle (maps 552..562): the castle, the kingdom's
+// ship's builder and her father, whose mansion stands in the town.
+inline constexpr const char* kCastle = "セラ城";
+inline constexpr const char* kShipBuilder = "ティルダ";
+inline constexpr const char* kBuildersFather = "オルセン";
+
 }  // namespace qrzt::names

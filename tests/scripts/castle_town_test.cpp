@@ -6,13 +6,11 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "field/event_grid.h"
 #include "map_rows.h"
 #include "menus/shop_rules.h"
 #include "scripts/proper_names.h"
-#include "scripts/script_writer.h"
 
 namespace qrzt {
 namespace {
@@ -26,23 +24,7 @@ class CastleTownTest : public ::testing::Test {
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
 
-  // Enters map id with every flag clear but one, which holds value.
-  void EnterWithValue(int16_t id, int flag, int16_t value) {
-    g.EventFlags.fill(0);
-    g.EventFlags[static_cast<size_t>(flag)] = value;
-    g.play.CurrentMapId = id;
-    ScriptWriter(g, id).EraseTables(true);
-    RunAreaScript(g, id);
-  }
-
   const std::string& Text(int i) const { return g.events.ScriptText[static_cast<size_t>(i)]; }
-  // Messages whose speaker is shown by how they open: "*n" for member n,
-  // a name for a named person.
-  void ExpectSpeakers(std::initializer_list<std::pair<int, std::string>> rows) {
-    for (const auto& [i, speaker] : rows) {
-      EXPECT_EQ(Text(i).rfind(speaker, 0), 0u) << "command " << i << ": " << Text(i);
-    }
-  }
 };
 
 TEST_F(CastleTownTest, TheTownInTheFirstWorld) {
@@ -105,20 +87,20 @@ TEST_F(CastleTownTest, TheBuildersSceneAtTheGate) {
                      {80, OpLockInput, "0", Last}});
   EXPECT_EQ(g.events.ScriptTable.ScriptCode(81), 0);
   const std::string builder = names::kShipBuilder;
-  ExpectSpeakers({{31, "*1"},
-                  {33, builder},
-                  {35, "*4"},
-                  {37, builder},
-                  {40, "*1"},
-                  {43, builder},
-                  {45, "*1"},
-                  {51, builder},
-                  {53, "*1"},
-                  {58, "*3"},
-                  {59, builder},
-                  {60, "*3"},
-                  {62, builder},
-                  {76, "*1"}});
+  ExpectSpeakers(g, {{31, "*1"},
+                     {33, builder},
+                     {35, "*4"},
+                     {37, builder},
+                     {40, "*1"},
+                     {43, builder},
+                     {45, "*1"},
+                     {51, builder},
+                     {53, "*1"},
+                     {58, "*3"},
+                     {59, builder},
+                     {60, "*3"},
+                     {62, builder},
+                     {76, "*1"}});
 
   // The builder waits by the gate while flag 48 is set, and the gate tile
   // plays her scene; once the scene clears the flag, she is gone and the
@@ -149,7 +131,7 @@ TEST_F(CastleTownTest, TheTownInTheSecondWorld) {
                      {78, OpLockInput, "0", Last}});
   EXPECT_EQ(g.events.ScriptTable.ScriptCode(79), 0);
   // A value other than 0 counts as the changed world here.
-  EnterWithValue(552, kSecond, 2);
+  EnterWithValue(g, 552, kSecond, 2);
   EXPECT_EQ(g.field.EventTable.EventScript(18), 21);
 }
 
@@ -227,7 +209,7 @@ TEST_F(CastleTownTest, TheMansionOfTheBuildersFather) {
                      {25, OpSpecial, "18", Add},
                      {26, OpSetFlag, "0268 1", Add},
                      {27, OpMessage, Text(27), Last}});
-  ExpectSpeakers({{21, father}, {22, father}});
+  ExpectSpeakers(g, {{21, father}, {22, father}});
 
   // The builder safe, in the first world: the father's one line.
   Enter(g, 559, {499});
@@ -262,7 +244,7 @@ TEST_F(CastleTownTest, TheHouseTheInnAndTheEquipmentShop) {
   Enter(g, 561, {kSecond});
   ExpectShop(g, 3, ShopKindItems, {1, 2, 4, 8, 10, 14, 15, 23});
   // Only exactly 1 is the changed world's stock.
-  EnterWithValue(561, kSecond, 2);
+  EnterWithValue(g, 561, kSecond, 2);
   ExpectShop(g, 3, ShopKindItems, {1, 2, 4, 8, 9, 10, 11, 1206});
 
   Enter(g, 562);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "menus/shop_rules.h"
+#include "scripts/chapter1/castle.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 
@@ -263,6 +264,8 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-void AreaScript552To562(Game& g, int16_t map_id) { BuildMapBlock(g, map_id, kBlocks); }
+void AreaScript552To562(Game& g, int16_t map_id) {
+  if (!BuildMapBlock(g, map_id, kBlocks)) BuildCastle(g, map_id);
+}
 
 }  // namespace qrzt

@@ -39,6 +39,7 @@ void AreaScript510To515(Game& g, int16_t map_id);
 void AreaScript516To524(Game& g, int16_t map_id);
 void AreaScript525To536(Game& g, int16_t map_id);
 void AreaScript537To548(Game& g, int16_t map_id);
+void AreaScript552To562(Game& g, int16_t map_id);
 void AreaScript563To572(Game& g, int16_t map_id);
 void AreaScript573To579(Game& g, int16_t map_id);
 

@@ -89,9 +89,14 @@ inline constexpr const char* kInnerWorld = "リリィの夢の中";  // the mans
 inline constexpr const char* kScholar = "トゥーレの学者ベルン";  // studies the crystals
 inline constexpr const char* kMansionGirl = "リリィ";  // the girl of the port-town mansion
 
+// The castle town and its castle (maps 552..562): the castle, the kingdom's
+// ship's builder and her father, whose mansion stands in the town.
+inline constexpr const char* kCastle = "セラ城";
+inline constexpr const char* kShipBuilder = "ティルダ";
+inline constexpr const char* kBuildersFather = "オルセン";
+
 // The ship graveyard, the airship's resting place and the airship workshop
-// (maps 563..574).
-inline constexpr const char* kEngineer = "カティア";          // builds and flies the airship
+// (maps 563..574); the builder who flies the airship is kShipBuilder.
 inline constexpr const char* kAirshipRest = "飛空艇の眠る入り江";  // the graveyard's last cove
 
 }  // namespace qrzt::names

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "frame/game.h"
 #include "scripts/area_scripts.h"
+#include "scripts/script_writer.h"
 
 namespace qrzt::map_rows {
 
@@ -112,6 +114,26 @@ inline int CellsOf(const Game& g, int e) {
     }
   }
   return n;
+}
+
+// The tables of map id as entering it builds them with every flag clear but
+// one, which holds value (tests of "not 0" and of "equal to 1" tell a value
+// such as 2 apart).
+inline void EnterWithValue(Game& g, int16_t id, int flag, int16_t value) {
+  g.EventFlags.fill(0);
+  g.EventFlags[static_cast<size_t>(flag)] = value;
+  g.play.CurrentMapId = id;
+  ScriptWriter(g, id).EraseTables(true);
+  RunAreaScript(g, id);
+}
+
+// Messages whose speaker shows in how they open: "*n" for member n, a name
+// for a named person.
+inline void ExpectSpeakers(const Game& g, std::initializer_list<std::pair<int, std::string>> rows) {
+  for (const auto& [i, speaker] : rows) {
+    const std::string& text = g.events.ScriptText[static_cast<size_t>(i)];
+    EXPECT_EQ(text.rfind(speaker, 0), 0u) << "command " << i << ": " << text;
+  }
 }
 
 }  // namespace qrzt::map_rows

@@ -25,7 +25,7 @@ constexpr int kAirship = 1;
 constexpr int kShip = 2;
 constexpr int kDepartureLength = 12;
 
-std::string Engineer(const char* line) { return std::string(names::kEngineer) + "「" + line + "」"; }
+std::string Engineer(const char* line) { return std::string(names::kShipBuilder) + "「" + line + "」"; }
 
 // The flag that shows the guardian switched on and off, with two frames
 // between, seven times.
@@ -81,7 +81,7 @@ void GuardianRises(ScriptWriter& w) {
   w.Face(kGuardianSlot, FaceLeft);
   w.Face(0, FaceUp);
   w.Add(OpLeaderOverride, "01");
-  w.Add(OpMessageBottom, "*1・" + std::string(names::kEngineer) + "「竜！？」");
+  w.Add(OpMessageBottom, "*1・" + std::string(names::kShipBuilder) + "「竜！？」");
   w.Add(OpMessageBottom, "ここは　ねむりの　地……。◆さわがす　ものは　ゆるさぬ……。");
   w.Face(kEngineerSlot, FaceUp);
   w.Wait(10);

@@ -29,7 +29,7 @@ std::string Wreck(const ScriptWriter& w, int map, const char* rest) {
   return "0" + std::to_string(SecondWorld(w) ? map + kLaterVersion : map) + " " + rest;
 }
 
-std::string Engineer(const char* line) { return std::string(names::kEngineer) + "「" + line + "」"; }
+std::string Engineer(const char* line) { return std::string(names::kShipBuilder) + "「" + line + "」"; }
 
 // The engineer climbs the cliff, sets her charge and blows the cave open.
 void Blast(ScriptWriter& w) {
@@ -37,7 +37,7 @@ void Blast(ScriptWriter& w) {
   w.Add(OpPanView, "0000 0048 000 016");
   w.Steps(kEngineerSlot, StepUp, 2, 1);
   w.Wait(20);
-  w.Add(OpMessageBottom, "*1「" + std::string(names::kEngineer) + "さん！」");
+  w.Add(OpMessageBottom, "*1「" + std::string(names::kShipBuilder) + "さん！」");
   w.Add(OpPanView, "0048 0048 002 002");
   w.Steps(kEngineerSlot, StepUp, 2, 3);
   w.Face(kEngineerSlot, FaceDown, true);

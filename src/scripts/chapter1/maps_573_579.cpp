@@ -19,7 +19,7 @@ constexpr int16_t LookLeader = 1;
 constexpr int kLeaderFigureSlot = 6;
 constexpr int kRecipeEvent = 34;
 
-std::string Engineer(const char* line) { return std::string(names::kEngineer) + "「" + line + "」"; }
+std::string Engineer(const char* line) { return std::string(names::kShipBuilder) + "「" + line + "」"; }
 
 // The monster under the hull, the shard it drops and job 22.
 void CanalBoss(ScriptWriter& w) {

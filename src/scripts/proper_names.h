@@ -89,4 +89,10 @@ inline constexpr const char* kInnerWorld = "リリィの夢の中";  // the mans
 inline constexpr const char* kScholar = "トゥーレの学者ベルン";  // studies the crystals
 inline constexpr const char* kMansionGirl = "リリィ";  // the girl of the port-town mansion
 
+// The forest temple and the coast town of mages (maps 549..551, 580..585).
+inline constexpr const char* kForestTemple = "ホロの森の神殿";  // rises in the forest clearing
+inline constexpr const char* kSeaTowerByname = "海のしるべ";  // the coast town's word for the tower in the western sea
+inline constexpr const char* kMilitaryNation = "鋼の国ヘルツ";  // across the open sea
+inline constexpr const char* kSage = "大賢者オルド";  // the coast town's greatest mage
+
 }  // namespace qrzt::names

@@ -1,11 +1,13 @@
 // The coast town of mages (580), the hungry man's house (584) and the
-// mages' temple (585). The procedure erases the event tables once more
-// before its blocks. The town's people speak of the sea routes and the places
-// around, or, once the world has changed (flag 218), of the changed land and
-// the new goods; the temple door leads elsewhere as the story goes on.
+// mages' temple (585); its shop buildings (581..583) have a file of their
+// own. The procedure erases the event tables once more before its blocks.
+// The town's people speak of the sea routes and the places around, or, once
+// the world has changed (flag 218), of the changed land and the new goods;
+// the temple door leads elsewhere as the story goes on.
 #include <string>
 
 #include "menus/shop_rules.h"
+#include "scripts/chapter1/coast_town_shops.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 
@@ -166,7 +168,7 @@ constexpr MapBlock kBlocks[] = {{580, Map580}, {584, Map584}, {585, Map585, 0}};
 
 void AreaScript580To589(Game& g, int16_t map_id) {
   ScriptWriter(g, map_id).EraseTables(false);
-  BuildMapBlock(g, map_id, kBlocks);
+  if (!BuildMapBlock(g, map_id, kBlocks)) BuildCoastTownShops(g, map_id);
 }
 
 }  // namespace qrzt

@@ -33,7 +33,8 @@ std::string TempleDoor(const ScriptWriter& w) {
 
 void FirstWorldTownspeople(ScriptWriter& w) {
   Talker(w, 11, 22, 28, 37, WalkerTrigger(0, 1));
-  w.Lines(OpMessage, {"この　海岸ぞいに　西へ　すすめば◆外海へ　出られるんだが……", "うずしおが　あるかぎり◆どうにも　ならんよ。"});
+  w.Lines(OpMessage, {"この　海岸ぞいに　西へ　すすめば◆外海へ　出られるんだが……",
+                      "うずしおが　あるかぎり◆どうにも　ならんよ。"});
   Talker(w, 12, 27, 34, 4, WalkerTrigger(0, 2));
   w.Lines(OpMessage, {"いつか　女神さまが◆魔物を　はらって　くださる。◆それまでの　しんぼうさ。"});
   Talker(w, 13, 35, 23, 28, WalkerTrigger(0, 3));
@@ -52,13 +53,16 @@ void SecondWorldTownspeople(ScriptWriter& w) {
   Talker(w, 11, 22, 28, 37, WalkerTrigger(0, 1));
   w.Lines(OpMessage, {"どうも　土地の　かたちが◆かわって　しまったようだ。"});
   Talker(w, 12, 27, 34, 4, WalkerTrigger(0, 2));
-  w.Lines(OpMessage, {"町の外には　まえより　ずっと◆つよい　魔物が　うろついてる。", "世界の　おわりだ……◆女神さま　おたすけを！"});
+  w.Lines(OpMessage, {"町の外には　まえより　ずっと◆つよい　魔物が　うろついてる。",
+                      "世界の　おわりだ……◆女神さま　おたすけを！"});
   Talker(w, 13, 35, 23, 28, WalkerTrigger(0, 3));
-  w.Lines(OpMessage, {"魔法研究所の　地下迷宮と◆いっしょに　見たこともない◆武器や　防具が　ほりだされた。",
-                      "むかし　この町で◆売られていた　品らしい。", "つよすぎると　いうので◆迷宮ごと　封じられて　いたんだ。",
-                      "いまこそ　あの武器が　いる。◆だから　店で　売っているのさ。"});
+  w.Lines(OpMessage,
+          {"魔法研究所の　地下迷宮と◆いっしょに　見たこともない◆武器や　防具が　ほりだされた。",
+           "むかし　この町で◆売られていた　品らしい。", "つよすぎると　いうので◆迷宮ごと　封じられて　いたんだ。",
+           "いまこそ　あの武器が　いる。◆だから　店で　売っているのさ。"});
   Talker(w, 15, 24, 23, 19, WalkerTrigger(2, 5));
-  w.Lines(OpMessage, {std::string(names::kMilitaryNation) + "の　軍隊でさえ◆魔物には　かなわなかったって◆うわさだよ。"});
+  w.Lines(OpMessage,
+          {std::string(names::kMilitaryNation) + "の　軍隊でさえ◆魔物には　かなわなかったって◆うわさだよ。"});
 }
 
 // The people of both worlds and the statue with the hidden recipe. The
@@ -145,7 +149,8 @@ void Map585(ScriptWriter& w) {
   w.Lines(OpMessage, {"わたしたちは　魔法が◆どこから　きて　どこへ◆いくのかを　しらべている。",
                       "それが　わかれば◆もっと　つよい　魔法を◆うみだせるはずなのだ。"});
   Talker(w, 3, 12, 26, 3, WalkerTrigger(0, 2));
-  w.Lines(OpMessage, {"魔法に　ちからを　あたえたのは◆女神さまだと　わたしたちは◆しんじている。", "外の　像は　女神さまの　おすがたよ。"});
+  w.Lines(OpMessage, {"魔法に　ちからを　あたえたのは◆女神さまだと　わたしたちは◆しんじている。",
+                      "外の　像は◆女神さまの　おすがたよ。"});
   Talker(w, 4, 25, 31, 4, WalkerTrigger(0, 3));
   w.Lines(OpMessage, {"魔法を　きわめたとき◆女神さまは　すがたを◆あらわされる　はずです。"});
   Talker(w, 5, 28, 32, 3, WalkerTrigger(0, 4));

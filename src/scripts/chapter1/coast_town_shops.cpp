@@ -69,8 +69,9 @@ void Map582(ScriptWriter& w) {
 void Map583(ScriptWriter& w) {
   w.Exit(1, "0580 030 016 0 1").At(22, 27);
   w.Exit(2, "0580 023 016 0 1").At(7, 27);
-  w.Event(3).At(5, 17).At(8, 17).At(11, 17).At(18, 17).At(21, 17).At(24, 17).Sprite(LookKeeper).Trigger(
-      TriggerExamine);
+  EventWriter keepers = w.Event(3);
+  for (const int x : {5, 8, 11, 18, 21, 24}) keepers.At(x, 17);
+  keepers.Sprite(LookKeeper).Trigger(TriggerExamine);
   if (w.Flag(kSecondWorld) == 0) {
     Counter(w, 5, 5, 18, "001", ShopKindWeapons, {104, 134, 160, 172, 192, 207});
     Counter(w, 6, 8, 18, "002", ShopKindArmour, {423, 583, 704, 422, 582, 703});

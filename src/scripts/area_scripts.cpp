@@ -10,8 +10,8 @@ namespace {
 constexpr AreaScriptRange kAreaScripts[] = {
     {100, 150, AreaScript100To150}, {500, 509, AreaScript500To509}, {510, 515, AreaScript510To515},
     {516, 524, AreaScript516To524}, {525, 536, AreaScript525To536},
-    {537, 548, AreaScript537To548},    {549, 551, nullptr},   {552, 562, AreaScript552To562},
-    {563, 572, AreaScript563To572},    {573, 579, AreaScript573To579},   {580, 589, nullptr},   {590, 601, nullptr},
+    {537, 548, AreaScript537To548},    {549, 551, AreaScript549To551},   {552, 562, AreaScript552To562},
+    {563, 572, AreaScript563To572},    {573, 579, AreaScript573To579},   {580, 589, AreaScript580To589},   {590, 601, nullptr},
     {602, 619, nullptr},    {620, 630, nullptr},   {631, 640, nullptr},   {641, 649, nullptr},
     {650, 669, nullptr},    {670, 689, nullptr},   {690, 700, nullptr},   {701, 710, nullptr},
     {711, 713, nullptr},    {714, 729, nullptr},   {730, 741, nullptr},   {742, 764, nullptr},

@@ -39,9 +39,11 @@ void AreaScript510To515(Game& g, int16_t map_id);
 void AreaScript516To524(Game& g, int16_t map_id);
 void AreaScript525To536(Game& g, int16_t map_id);
 void AreaScript537To548(Game& g, int16_t map_id);
+void AreaScript549To551(Game& g, int16_t map_id);
 void AreaScript552To562(Game& g, int16_t map_id);
 void AreaScript563To572(Game& g, int16_t map_id);
 void AreaScript573To579(Game& g, int16_t map_id);
+void AreaScript580To589(Game& g, int16_t map_id);
 
 // The development test maps 1, 105 and 301, built before the area script
 // (scripts/test_maps.cpp); other ids leave the tables as they are.

@@ -99,4 +99,10 @@ inline constexpr const char* kBuildersFather = "オルセン";
 // (maps 563..574); the builder who flies the airship is kShipBuilder.
 inline constexpr const char* kAirshipRest = "飛空艇の眠る入り江";  // the graveyard's last cove
 
+// The forest temple and the coast town of mages (maps 549..551, 580..585).
+inline constexpr const char* kForestTemple = "ホロの森の神殿";  // rises in the forest clearing
+inline constexpr const char* kSeaTowerByname = "海のしるべ";  // the coast town's word for the tower in the western sea
+inline constexpr const char* kMilitaryNation = "鋼の国ヘルツ";  // across the open sea
+inline constexpr const char* kSage = "大賢者オルド";  // the coast town's greatest mage
+
 }  // namespace qrzt::names

@@ -39,6 +39,8 @@ void AreaScript510To515(Game& g, int16_t map_id);
 void AreaScript516To524(Game& g, int16_t map_id);
 void AreaScript525To536(Game& g, int16_t map_id);
 void AreaScript537To548(Game& g, int16_t map_id);
+void AreaScript590To601(Game& g, int16_t map_id);  // also map 870, handed over by 870..879
+void AreaScript870To879(Game& g, int16_t map_id);
 
 // The development test maps 1, 105 and 301, built before the area script
 // (scripts/test_maps.cpp); other ids leave the tables as they are.

@@ -45,7 +45,7 @@ inline constexpr std::array<const char*, 57> kPlaces = {
     "白砂の遺跡",
     "流氷の村",          // 30
     "氷の洞窟",          // 31
-    "火の山",            // 32
+    "黒霧の森",          // 32: the forest where the antagonist waits
     "炎の神殿",          // 33
     "忘れられた島",      // 34
     "星降る丘",          // 35
@@ -88,5 +88,15 @@ inline constexpr const char* kInnerWorld = "リリィの夢の中";  // the mans
 // People the towns speak of.
 inline constexpr const char* kScholar = "トゥーレの学者ベルン";  // studies the crystals
 inline constexpr const char* kMansionGirl = "リリィ";  // the girl of the port-town mansion
+
+// The ancient tower and its crystal chamber (maps 590..601 and 870).
+inline constexpr const char* kTowerBasement = "古代の塔　地下";
+inline constexpr const char* kBard = "ロンド";               // the travelling bard of the drained tower
+inline constexpr const char* kAntagonist = "ヴァルグ";        // who waits behind the tower's crystal
+inline constexpr const char* kSummonedBeast = "ガルム";       // the creature he calls forth
+inline constexpr const char* kCrystalBeasts = "晶獣";         // creatures made with crystal shards
+inline constexpr const char* kDragoonKingdom = "バルガン王国";  // the military state of the south
+inline constexpr const char* kDragoonCommander = "ゼクス";    // commander of its dragoons
+inline constexpr const char* kForestKingdom = "オルディア王国";  // whose land holds the dark forest
 
 }  // namespace qrzt::names

@@ -140,5 +140,95 @@ TEST_F(TowerTest, TheDrainedFloorAndItsBard) {
   ExpectGroundFloorChests(22);
 }
 
+TEST_F(TowerTest, TheFirstFloorAndTheSideRoomLeadDownToTheCurrentWorld) {
+  for (const bool second : {false, true}) {
+    SCOPED_TRACE(second ? "second world" : "first world");
+    const std::string ground = second ? "0870" : "0591";
+    if (second) {
+      Enter(g, 592, {kSecond});
+    } else {
+      Enter(g, 592);
+    }
+    ExpectEvents(g, {{1, 19, 28, 0, 1001, 2, 0, 1},
+                     {1, 21, 28, 0, 1001, 2, 0, 1},
+                     {2, 4, 2, 0, 1001, 2, 0, 2},
+                     {3, 23, 2, 0, 1001, 2, 0, 3},
+                     {4, 7, 27, 0, 1001, 2, 0, 4}});
+    ExpectCommands(g, {{1, OpWarp, ground + " 018 015 0 1", Last},
+                       {2, OpWarp, "0595 015 007 0 1", Last},
+                       {3, OpWarp, "0594 010 010 0 1", Last},
+                       {4, OpWarp, "0593 019 005 0 1", Last}});
+
+    if (second) {
+      Enter(g, 593, {kSecond});
+    } else {
+      Enter(g, 593);
+    }
+    ExpectEvents(g, {{1, 19, 4, 0, 1001, 2, 0, 1},
+                     {2, 18, 28, 0, 1001, 2, 0, 2},
+                     {2, 20, 28, 0, 1001, 2, 0, 2},
+                     {3, 6, 17, 0, 1051, 2, 0, 0},
+                     {3, 8, 17, 0, 1051, 2, 0, 0},
+                     {4, 2, 16, 0, 1002, 1, 0, 3},
+                     {5, 2, 16, 1, 1026, 1, 1, 0}});
+    EXPECT_EQ(g.field.EventTable.EventPassage(3), 2);
+    ExpectCommands(g, {{1, OpWarp, "0592 007 026 0 1", Last},
+                       {2, OpWarp, ground + " 009 017 0 1", Last},
+                       {3, OpItem, "0022 1 0", Add},
+                       {4, OpSetFlag, "0738 1", Add},
+                       {6, OpMessage, g.events.ScriptText[6], Last}});
+    ExpectConditions(g, {{1, CondFlagSet, " 738"}});
+  }
+}
+
+TEST_F(TowerTest, TheTreasureRoomAndTheStairRooms) {
+  Enter(g, 594);
+  ExpectEvents(g, {{1, 10, 11, 0, 1001, 2, 0, 1},
+                   {4, 16, 10, 0, 1002, 1, 0, 2},
+                   {5, 16, 10, 1, 1026, 1, 1, 0},
+                   {6, 20, 10, 0, 1002, 1, 0, 6},
+                   {7, 20, 10, 1, 1026, 1, 2, 0},
+                   {8, 10, 27, 0, 1002, 1, 0, 10},
+                   {9, 10, 27, 1, 1026, 1, 3, 0}});
+  EXPECT_EQ(CellsOf(g, 2) + CellsOf(g, 3), 0);
+  ExpectCommands(g, {{1, OpWarp, "0592 023 003 0 1", Last},
+                     {2, OpItem, "1118 1 0", Add},
+                     {6, OpItem, "0041 1 0", Add},
+                     {10, OpItem, "0104 1 0", Add},
+                     {11, OpSetFlag, "0741 1", Add}});
+  ExpectConditions(g, {{1, CondFlagSet, " 739"}, {2, CondFlagSet, " 740"}, {3, CondFlagSet, " 741"}});
+
+  Enter(g, 595);
+  ExpectEvents(g, {{1, 15, 8, 0, 1001, 2, 0, 1}, {2, 15, 14, 0, 1001, 2, 0, 2}});
+  ExpectCommands(g, {{1, OpWarp, "0592 004 003 0 1", Last}, {2, OpWarp, "0596 009 015 0 1", Last}});
+
+  Enter(g, 596);
+  ExpectEvents(g, {{1, 9, 4, 0, 1001, 2, 0, 1}, {2, 9, 16, 0, 1001, 2, 0, 2}, {3, 9, 11, 0, 1010, 2, 0, 3}});
+  EXPECT_EQ(g.field.EventTable.EventPassage(3), 2);
+  ExpectCommands(g, {{1, OpWarp, "0597 010 020 0 1", Last},
+                     {2, OpWarp, "0595 015 015 0 1", Last},
+                     {3, OpSound, "0134", Last}});
+}
+
+TEST_F(TowerTest, TheTopFloorsStairsLeadToTheEmptyChamberOnceTheShardIsWon) {
+  Enter(g, 597);
+  ExpectEvents(g, {{1, 10, 21, 0, 1001, 2, 0, 1},
+                   {2, 34, 33, 0, 1001, 2, 0, 2},
+                   {12, 34, 33, 1, 1001, 2, 1, 4},
+                   {3, 37, 6, 0, 1002, 1, 0, 6},
+                   {4, 37, 6, 1, 1026, 1, 3, 0},
+                   {5, 37, 29, 0, 1002, 1, 0, 10},
+                   {6, 37, 29, 1, 1026, 1, 2, 0}});
+  ExpectConditions(g, {{1, CondFlagSet, "078"}, {2, CondFlagSet, " 743"}, {3, CondFlagSet, " 742"}});
+  ExpectCommands(g, {{1, OpWarp, "0596 009 005 0 1", Last},
+                     {2, OpWarp, "0598 021 029 0 1", Add},
+                     {3, OpMusic, "184", Last},
+                     {4, OpWarp, "0600 021 029 0 1", Add},
+                     {5, OpMusic, "184", Last},
+                     {6, OpItem, "0008 1 0", Add},
+                     {10, OpItem, "0424 1 0", Add},
+                     {13, OpMessage, g.events.ScriptText[13], Last}});
+}
+
 }  // namespace
 }  // namespace qrzt

@@ -12,7 +12,9 @@ namespace qrzt {
 
 namespace {
 
+constexpr int kSecondWorld = 218;
 constexpr int16_t LookBard = 81;
+constexpr int16_t LookDecoration = 1051;
 
 // A closed chest on layer 0 with its item-get run, and the opened chest over
 // it once the flag is set.
@@ -87,7 +89,62 @@ void GroundFloor(ScriptWriter& w) {
   Chest(w, 9, 13, 19, 831, 737, 3);
 }
 
-constexpr MapBlock kBlocks[] = {{590, GroundFloor}, {591, GroundFloor}, {870, GroundFloor}};
+// The stairs down lead to the ground floor of the current world.
+std::string GroundFloorWarp(ScriptWriter& w, const char* cell) {
+  return std::string(w.Flag(kSecondWorld) == 0 ? "0591 " : "0870 ") + cell + " 0 1";
+}
+
+void Map592(ScriptWriter& w) {
+  w.Exit(1, GroundFloorWarp(w, "018 015")).Area(19, 28, 21, 28);
+  w.Exit(2, "0595 015 007 0 1").At(4, 2);
+  w.Exit(3, "0594 010 010 0 1").At(23, 2);
+  w.Exit(4, "0593 019 005 0 1").At(7, 27);
+}
+
+void Map593(ScriptWriter& w) {
+  w.Exit(1, "0592 007 026 0 1").At(19, 4);
+  w.Exit(2, GroundFloorWarp(w, "009 017")).Area(18, 28, 20, 28);
+  w.Event(3).Area(6, 17, 8, 17).Sprite(LookDecoration).Trigger(TriggerStep).Passage(2);
+  Chest(w, 4, 2, 16, 22, 738, 1);
+}
+
+void Map594(ScriptWriter& w) {
+  w.Exit(1, "0592 023 003 0 1").At(10, 11);
+  Chest(w, 4, 16, 10, 1118, 739, 1);
+  Chest(w, 6, 20, 10, 41, 740, 2);
+  Chest(w, 8, 10, 27, 104, 741, 3);
+}
+
+void Map595(ScriptWriter& w) {
+  w.Exit(1, "0592 004 003 0 1").At(15, 8);
+  w.Exit(2, "0596 009 015 0 1").At(15, 14);
+}
+
+void Map596(ScriptWriter& w) {
+  w.Exit(1, "0597 010 020 0 1").At(9, 4);
+  w.Exit(2, "0595 015 015 0 1").At(9, 16);
+  w.SavePoint(3).At(9, 11);  // its chime sounds on every pass
+}
+
+// The stairs up lead to the chamber with its crystal until the shard is won,
+// then to the emptied chamber.
+void Map597(ScriptWriter& w) {
+  w.Exit(1, "0596 009 005 0 1").At(10, 21);
+  w.Step(2).At(34, 33);
+  w.Add(OpWarp, "0598 021 029 0 1");
+  w.Last(OpMusic, "184");
+  w.Step(12).At(34, 33, 1).Condition(1);
+  w.Add(OpWarp, "0600 021 029 0 1");
+  w.Last(OpMusic, "184");
+  w.Condition(1, CondFlagSet, "078");
+  Chest(w, 3, 37, 6, 8, 742, 3);
+  Chest(w, 5, 37, 29, 424, 743, 2);
+}
+
+constexpr MapBlock kBlocks[] = {
+    {590, GroundFloor}, {591, GroundFloor}, {870, GroundFloor}, {592, Map592}, {593, Map593},
+    {594, Map594},      {595, Map595},      {596, Map596},      {597, Map597},
+};
 
 }  // namespace
 

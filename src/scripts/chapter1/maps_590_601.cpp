@@ -5,6 +5,7 @@
 // own. The basement range hands map 870 over to this procedure.
 #include <string>
 
+#include "scripts/chapter1/crystal_chamber.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 
@@ -150,7 +151,7 @@ constexpr MapBlock kBlocks[] = {
 
 void AreaScript590To601(Game& g, int16_t map_id) {
   ScriptWriter(g, map_id).EraseTables(false);
-  BuildMapBlock(g, map_id, kBlocks);
+  if (!BuildMapBlock(g, map_id, kBlocks)) BuildCrystalChamber(g, map_id);
 }
 
 // Only the drained ground floor is written of the basement range so far; its

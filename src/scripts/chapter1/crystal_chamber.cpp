@@ -11,6 +11,7 @@
 #include "scripts/chapter1/crystal_chamber.h"
 
 #include <string>
+#include <utility>
 
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -22,6 +23,11 @@ namespace {
 constexpr int16_t LookAntagonist = 5;
 constexpr int16_t LookBeast = 42;
 constexpr int16_t LookShard = 1012;
+constexpr int16_t LookCommander = 15;
+constexpr int16_t LookSoldier = 7;
+constexpr int16_t LookCaptain = 57;
+constexpr int16_t FacingRight = 5;
+constexpr int16_t FacingLeft = 3;
 
 const std::string kAntagonist = names::kAntagonist;
 const std::string kForest = names::Place(32);
@@ -135,6 +141,79 @@ void TheCrystalScene(ScriptWriter& w) {
   w.Cover(9, 4).At(21, 30);
 }
 
+// The crystal begins to speak, the room shakes and the commander walks in.
+void SceneVoice(ScriptWriter& w) {
+  w.Add(OpLockInput, "1");
+  w.Add(OpMessageBottom, "よくぞ　ここまで◆来てくれました……。");
+  w.Speech(1, OpMessageBottom, {"クリスタルの　かけらって◆いったい　なんなの？", "どうして　そんなものが◆あるの？"});
+  w.Add(OpMessageBottom, "それは……。");
+  for (const auto& [shake, wait] : {std::pair{"010 010", "00010"}, std::pair{"005 005", "00005"},
+                                    std::pair{"003 003", "00003"}, std::pair{"010 010", "00010"}}) {
+    w.Chain(OpSound, "0128");
+    w.Add(OpShake, shake);
+    w.Add(OpWait, wait);
+  }
+  w.Chain(OpMusic, "044");
+  w.Add(OpMessageBottom, "こんどは　なに！？");
+  for (const char* facing : {"00 3", "00 5", "00 1", "00 7"}) {
+    w.Chain(OpWait, "00005");
+    w.Add(OpFace, facing);
+  }
+  w.Add(OpMessageBottom, "おまえたちの　役目は◆ここまでだ。◆クリスタルから　はなれろ。");
+  w.Add(OpWait, "00003");
+  w.Add(OpFace, "00 1");
+  for (int k = 0; k < 6; ++k) w.Add(OpWalkerStep, "4 01 0 0 03 02 1");
+  w.Add(OpFace, "00 1");
+  w.Speech(4, OpMessage, {"あなたは　だれ？"});
+  w.Speech(3, OpMessage, {"その　よろい……！"});
+  w.Add(OpFace, "03 1");
+  Say(w, OpMessage,
+      {std::string(names::kDragoonKingdom) + "竜騎士団長◆" + names::kDragoonCommander + "。",
+       std::string(names::kDragoonKingdom) + "……　南の◆軍事国家か！"});
+  w.Add(OpFace, "03 7");
+  w.Add(OpWalkerStep, "4 01 0 0 03 02 1");
+  w.Add(OpWalkerStep, "4 01 0 0 03 02 1");
+}
+
+// He claims the crystal, shows his soldiers, and the party leaves.
+void SceneSeizure(ScriptWriter& w) {
+  w.Add(OpMessage, "ついに　見つけたぞ。");
+  w.Speech(2, OpMessage, {"なにを　する　つもり？"});
+  w.Add(OpMessage, "クリスタルは◆わが国が　いただく。");
+  w.Speech(3, OpMessage, {"そんな　かってな！"});
+  Say(w, OpMessage,
+      {"クリスタルの　ありかを　しらせ◆ふういんを　といたのは◆おまえたちだ。", "いま　立ちさるなら◆部下には　手を　出させぬ。"});
+  w.Speech(1, OpMessage, {"ことわったら？"});
+  w.Add(OpMessage, "まわりを　見るがいい。");
+  w.Add(OpFace, "00 3");
+  w.Add(OpPanView, "0064 0064 002 002");
+  w.Add(OpWait, "00032");
+  w.Add(OpPanView, "-064 0000 -02 000");
+  w.Add(OpWait, "00032");
+  w.Add(OpFace, "00 5");
+  w.Add(OpPanView, "-064 0000 -02 000");
+  w.Add(OpWait, "00032");
+  w.Add(OpPanView, "0064 -064 002 -02");
+  w.Add(OpWait, "00032");
+  w.Add(OpFace, "00 1");
+  Say(w, OpMessage, {"しずかに　出ていって◆もらおう。", "この　人数じゃ……。", "……行こう。"});
+  w.Add(OpLeaderOverride, "00");
+  w.Add(OpWait, "00030");
+  // One step down, not counted for encounters, written straight into its row.
+  w.Put(w.Here(), OpLeaderStep, "1 00 1 0 00 04 0", w.Here() + 1);
+  w.JumpTo(w.Here() + 1);
+  w.Last(OpWarp, "0601 010 080 1 1");
+}
+
+void TheSeizure(ScriptWriter& w) {
+  w.Step(6).At(21, 22);
+  SceneVoice(w);
+  SceneSeizure(w);
+  w.Event(10).At(21, 30).Sprite(LookCommander).Trigger(WalkerTrigger(9, 3));
+  w.Event(20).Area(11, 12, 13, 21).Sprite(LookSoldier).Trigger(FacingRight);
+  w.Event(21).Area(29, 12, 31, 21).Sprite(LookSoldier).Trigger(FacingLeft);
+}
+
 void TheChamber(ScriptWriter& w) {
   w.Step(1).At(21, 30);
   w.Add(OpWarp, "0597 034 034 0 1");
@@ -143,10 +222,48 @@ void TheChamber(ScriptWriter& w) {
   w.Event(3).At(21, 18).Sprite(1031).Trigger(TriggerExamine);
   w.Event(4).At(21, 19).Sprite(1056).Trigger(TriggerExamine);
   w.Event(5).At(21, 20).Sprite(1081).Trigger(TriggerExamine);
-  if (w.MapId() == 598) TheCrystalScene(w);
+  if (w.MapId() == 598) {
+    TheCrystalScene(w);
+  } else {
+    TheSeizure(w);
+  }
 }
 
-constexpr MapBlock kBlocks[] = {{598, TheChamber}, {599, TheChamber}, {600, TheChamber}};
+// Outside the tower: the dragoons' captain marches off, the whirlpool is
+// gone, and the party turns to the forest in the east.
+void Map601(ScriptWriter& w) {
+  w.Step(1).At(10, 80);
+  w.Add(OpLockInput, "1");
+  w.Add(OpFace, "03 3");
+  w.Add(OpWait, "00016");
+  w.Add(OpSound, "0813");
+  w.Add(OpWait, "00032");
+  for (const auto& [step, count] : {std::pair{"2 01 0 0 03 04 1", 3}, std::pair{"1 01 0 0 03 04 1", 4},
+                                    std::pair{"2 01 0 0 03 04 1", 4}, std::pair{"1 01 0 0 03 04 1", 2},
+                                    std::pair{"3 01 0 0 03 04 1", 3}, std::pair{"1 01 0 0 03 04 1", 3}}) {
+    for (int k = 0; k < count; ++k) w.Add(OpWalkerStep, step);
+  }
+  w.Speech(1, OpMessage, {"行って　しまった……。"});
+  w.Speech(3, OpMessage, {"見て！◆うずしおが　きえてる！"});
+  w.Speech(1, OpMessage,
+           {"海が　あれていたのは◆クリスタルが　ふうじられて◆いたせいだと　思ってた。", "でも　ちがったんだ。",
+            kAntagonist + "が　いたから◆だったのね。", "あいつが　いなくなって◆うずしおも　きえた。"});
+  w.Speech(2, OpMessage, {"クリスタルを　ふうじたのも◆" + kAntagonist + "だったのね。"});
+  w.Speech(3, OpMessage, {"あいつを　おいかけよう。"});
+  w.Speech(4, OpMessage, {"うずしおが　きえて◆よかったわ。"});
+  w.Speech(1, OpMessage, {"めざすは　" + kForest + "！"});
+  w.Speech(3, OpMessageBottom, {kForest + "は◆" + names::kForestKingdom + "の　領地に　あるんだ。"});
+  w.Add(OpPlaceKnown, "032");
+  w.Speech(2, OpMessageBottom,
+           {std::string(names::kForestKingdom) + "へ　行きましょう。", "うずしおが　なくなったから◆外海へ　出られるわ。",
+            "ずっと　東の　ほうよ。"});
+  w.Add(OpLeaderOverride, "00");
+  w.Add(OpLockInput, "0");
+  w.Last(OpWarp, "0108 010 080 1 0");
+  w.Event(10).At(10, 79).Sprite(LookCaptain).Trigger(WalkerTrigger(9, 3));
+}
+
+constexpr MapBlock kBlocks[] = {{598, TheChamber}, {599, TheChamber}, {600, TheChamber}, {601, Map601}};
 
 }  // namespace
 

@@ -29,15 +29,16 @@ constexpr int16_t LookCaptain = 57;
 constexpr int16_t FacingRight = 5;
 constexpr int16_t FacingLeft = 3;
 
-const std::string kAntagonist = names::kAntagonist;
-const std::string kForest = names::Place(32);
+// The antagonist and the forest where he waits, as the lines name them.
+std::string Antagonist() { return names::kAntagonist; }
+std::string Forest() { return names::Place(32); }
 
 // Several messages in one window, each going on to the next command.
 void Say(ScriptWriter& w, int16_t window, std::initializer_list<std::string> lines) {
   for (const std::string& line : lines) w.Add(window, line);
 }
 
-// Flag f flickered on and off, one value every five frames.
+// The flag flickered on and off, one value every five frames, starting on.
 void Flicker(ScriptWriter& w, const char* flag, int values) {
   for (int k = 0; k < values; ++k) {
     w.Chain(OpWait, "00005");
@@ -57,7 +58,7 @@ void SceneArrival(ScriptWriter& w) {
   for (const char* step : {"1 01 0 0 03 02 1", "1 01 0 0 03 02 1", "2 01 0 0 03 02 1", "1 01 0 0 03 02 1"}) {
     w.Add(OpWalkerStep, step);
   }
-  w.Add(OpMessageBottom, kAntagonist + "！");
+  w.Add(OpMessageBottom, Antagonist() + "！");
   w.Add(OpWalkerStep, "1 01 0 0 03 02 1");
   w.Add(OpMessageBottom, "また　会ったな。");
   w.Speech(3, OpMessageBottom, {"どうして　ここに！"});
@@ -104,7 +105,7 @@ void SceneShard(ScriptWriter& w) {
       {"これは　クリスタルの　かけら！", "魔物の　中に　あったの……？", "そのとおり。",
        "かけらを　うめこんで◆わたしが　つくった　魔物だ。", "クリスタルの　力を　やどした◆あたらしい　いのち。",
        std::string("わたしは　") + names::kCrystalBeasts + "と　よんでいる。", std::string(names::kCrystalBeasts) + "……！",
-       "わたしは　つぎの　じっけんに◆行かねば　ならぬ。", "また　会おう。◆" + kForest + "でな。", "まって！",
+       "わたしは　つぎの　じっけんに◆行かねば　ならぬ。", "また　会おう。◆" + Forest() + "でな。", "まって！",
        "テレポ！"});
   w.Add(OpSound, "0808");
   Flicker(w, "0077", 7);
@@ -247,12 +248,12 @@ void Map601(ScriptWriter& w) {
   w.Speech(3, OpMessage, {"見て！◆うずしおが　きえてる！"});
   w.Speech(1, OpMessage,
            {"海が　あれていたのは◆クリスタルが　ふうじられて◆いたせいだと　思ってた。", "でも　ちがったんだ。",
-            kAntagonist + "が　いたから◆だったのね。", "あいつが　いなくなって◆うずしおも　きえた。"});
-  w.Speech(2, OpMessage, {"クリスタルを　ふうじたのも◆" + kAntagonist + "だったのね。"});
+            Antagonist() + "が　いたから◆だったのね。", "あいつが　いなくなって◆うずしおも　きえた。"});
+  w.Speech(2, OpMessage, {"クリスタルを　ふうじたのも◆" + Antagonist() + "だったのね。"});
   w.Speech(3, OpMessage, {"あいつを　おいかけよう。"});
   w.Speech(4, OpMessage, {"うずしおが　きえて◆よかったわ。"});
-  w.Speech(1, OpMessage, {"めざすは　" + kForest + "！"});
-  w.Speech(3, OpMessageBottom, {kForest + "は◆" + names::kForestKingdom + "の　領地に　あるんだ。"});
+  w.Speech(1, OpMessage, {"めざすは　" + Forest() + "！"});
+  w.Speech(3, OpMessageBottom, {Forest() + "は◆" + names::kForestKingdom + "の　領地に　ある。"});
   w.Add(OpPlaceKnown, "032");
   w.Speech(2, OpMessageBottom,
            {std::string(names::kForestKingdom) + "へ　行きましょう。", "うずしおが　なくなったから◆外海へ　出られるわ。",

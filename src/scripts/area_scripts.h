@@ -44,6 +44,8 @@ void AreaScript552To562(Game& g, int16_t map_id);
 void AreaScript563To572(Game& g, int16_t map_id);
 void AreaScript573To579(Game& g, int16_t map_id);
 void AreaScript580To589(Game& g, int16_t map_id);
+void AreaScript590To601(Game& g, int16_t map_id);  // also map 870, handed over by 870..879
+void AreaScript870To879(Game& g, int16_t map_id);
 
 // The development test maps 1, 105 and 301, built before the area script
 // (scripts/test_maps.cpp); other ids leave the tables as they are.

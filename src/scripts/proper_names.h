@@ -45,7 +45,7 @@ inline constexpr std::array<const char*, 57> kPlaces = {
     "白砂の遺跡",
     "流氷の村",          // 30
     "氷の洞窟",          // 31
-    "火の山",            // 32
+    "黒霧の森",          // 32: the forest where the antagonist waits
     "炎の神殿",          // 33
     "忘れられた島",      // 34
     "星降る丘",          // 35
@@ -102,7 +102,16 @@ inline constexpr const char* kAirshipRest = "飛空艇の眠る入り江";  // t
 // The forest temple and the coast town of mages (maps 549..551, 580..585).
 inline constexpr const char* kForestTemple = "ホロの森の神殿";  // rises in the forest clearing
 inline constexpr const char* kSeaTowerByname = "海のしるべ";  // the coast town's word for the tower in the western sea
-inline constexpr const char* kMilitaryNation = "鋼の国ヘルツ";  // across the open sea
 inline constexpr const char* kSage = "大賢者オルド";  // the coast town's greatest mage
+
+// The ancient tower and its crystal chamber (maps 590..601 and 870).
+inline constexpr const char* kTowerBasement = "古代の塔　地下";
+inline constexpr const char* kBard = "ロンド";               // the travelling bard of the drained tower
+inline constexpr const char* kAntagonist = "ヴァルグ";        // who waits behind the tower's crystal
+inline constexpr const char* kSummonedBeast = "ガルム";       // the creature he calls forth
+inline constexpr const char* kCrystalBeasts = "晶獣";         // creatures made with crystal shards
+inline constexpr const char* kDragoonKingdom = "バルガン王国";  // the military state of the south
+inline constexpr const char* kDragoonCommander = "ゼクス";    // commander of its dragoons
+inline constexpr const char* kForestKingdom = "オルディア王国";  // whose land holds the dark forest
 
 }  // namespace qrzt::names

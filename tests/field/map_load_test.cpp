@@ -345,7 +345,7 @@ TEST_F(LoadMapTest, WalkersArePlacedForTheirEvents) {
 TEST_F(LoadMapTest, MarkerChipsOfChipsetFiveBecomeTilesAndObjects) {
   const fs::path dir = testing_support::ScratchDir("marker-maps");
   fs::create_directories(dir / "mapdata");
-  // Map 600: 10 x 100 on chip set 5 with markers at column 2 and 3 and one
+  // Map 707: 10 x 100 on chip set 5 with markers at column 2 and 3 and one
   // in the last row.
   std::string text = "10,100\r\n";
   for (int x = 0; x < 10; ++x) {
@@ -357,14 +357,14 @@ TEST_F(LoadMapTest, MarkerChipsOfChipsetFiveBecomeTilesAndObjects) {
       text += std::to_string(chip) + (y < 99 ? "," : "\r\n");
     }
   }
-  std::ofstream(dir / "mapdata" / "map 600.map", std::ios::binary) << text << "0\r\n5\r\n0,0\r\n";
+  std::ofstream(dir / "mapdata" / "map 707.map", std::ios::binary) << text << "0\r\n5\r\n0,0\r\n";
   // The chip set's files are there (the map load asks only that they exist).
   std::ofstream(dir / "mapdata" / "chipset5.bmp");
   std::ofstream(dir / "mapdata" / "mapchip 5.dat");
   g_->host.data = platform::DataFolder(dir);
   f_.MapLoaded = 1;
   testing::internal::CaptureStderr();
-  Warp(600, 5, 5);
+  Warp(707, 5, 5);
   const std::string report = testing::internal::GetCapturedStderr();
   EXPECT_EQ(f_.MapTiles(2, 10), 258);
   EXPECT_EQ(f_.EventGrid(2, 11, 0), 494);

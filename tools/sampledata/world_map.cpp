@@ -83,6 +83,16 @@ void CarveFirstRoad(std::vector<int16_t>& chips) {
   grass(64, 35, 69, 40);
 }
 
+// The ancient tower's shore in sector 108 of the first world (column 2,
+// row 1): grass round the tower's entrance (10, 79) and the tile below it,
+// where the party leaves the tower. Sector tile (x, y) is distinct tile
+// (150 + x, 70 + y).
+void CarveTowerShore(std::vector<int16_t>& chips) {
+  for (int y = 78; y <= 82; ++y) {
+    for (int x = 8; x <= 12; ++x) chips[static_cast<size_t>(150 + x) + static_cast<size_t>(kSpan) * (70 + y)] = WorldChip::Grass;
+  }
+}
+
 }  // namespace
 
 void FillSampleWorldMaps(qrzt::WorldState& world) {
@@ -126,6 +136,7 @@ void FillSampleWorldMaps(qrzt::WorldState& world) {
       }
     }
     if (w == 0) CarveFirstRoad(chips);
+    if (w == 0) CarveTowerShore(chips);
     for (int y = 0; y < qrzt::WorldMap::Height; ++y) {
       const int v = (80 * (y / 100) + y % 100 - 10 + kSpan) % kSpan;
       for (int x = 0; x < qrzt::WorldMap::Width; ++x) {

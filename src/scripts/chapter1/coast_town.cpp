@@ -42,7 +42,7 @@ void FirstWorldTownspeople(ScriptWriter& w) {
                       std::string("わしらは　あの塔を◆「") + names::kSeaTowerByname + "」と　よんでおるよ。"});
   Talker(w, 15, 24, 23, 19, WalkerTrigger(2, 5));
   w.Lines(OpMessage, {"外海の　むこうには◆森の中の　王国が　あるの。",
-                      std::string("それに　") + names::kMilitaryNation + "という◆軍事国家も　あるそうよ。"});
+                      std::string("それに　") + names::kDragoonKingdom + "という◆軍事国家も　あるそうよ。"});
   Talker(w, 16, 17, 13, 3, WalkerTrigger(2, 7));
   w.Add(OpMessage, "町の　東に　洞窟が◆あるんだ。");
   w.Add(OpPlaceKnown, "029");
@@ -62,7 +62,7 @@ void SecondWorldTownspeople(ScriptWriter& w) {
            "いまこそ　あの武器が　いる。◆だから　店で　売っているのさ。"});
   Talker(w, 15, 24, 23, 19, WalkerTrigger(2, 5));
   w.Lines(OpMessage,
-          {std::string(names::kMilitaryNation) + "の　軍隊でさえ◆魔物には　かなわなかったって◆うわさだよ。"});
+          {std::string(names::kDragoonKingdom) + "の　軍隊でさえ◆魔物には　かなわなかったって◆うわさだよ。"});
 }
 
 // The people of both worlds and the statue with the hidden recipe. The

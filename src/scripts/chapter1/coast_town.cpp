@@ -73,7 +73,7 @@ void TownspeopleOfBothWorlds(ScriptWriter& w) {
   Talker(w, 17, 34, 9, 4, WalkerTrigger(0, 6));
   w.Lines(OpMessage, {"カエルや　小人に　かえる◆まほうは　ふつうの◆魔法屋では　売っていないよ。"});
   Talker(w, 18, 10, 33, 19, TriggerExamine);
-  w.Lines(OpMessage, {"ここは　魔道士の町◆" + names::Place(25) + "。"});
+  w.Lines(OpMessage, {"ここは　" + names::Place(25) + "。"});
   w.Event(32).At(26, 22).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
   w.Add(OpMessage, "ブロンズ像に　らくがきが◆ある。◆なにかの　つくりかたの　ようだ。");
   w.Gift(OpLearnRecipe, "50", 599, w.RecipeLearned(50));

@@ -208,7 +208,7 @@ void SceneShards(ScriptWriter& w) {
 void SceneWay(ScriptWriter& w) {
   w.Speech(1, OpMessage, {"行きます！"});
   w.Speech(3, OpMessage, {"あれた　海でも　すすめる◆船が　あれば……。", "どこかに　ないかな？"});
-  w.Add(OpMessage, "森の　むこうの　" + names::Place(21) + "に◆そういう　船が　あると　きく。");
+  w.Add(OpMessage, std::string("森の　むこうの　") + names::kCastle + "に◆そういう　船が　あると　きく。");
   w.Add(OpMessage, "まずは　" + names::Place(8) + "を◆ぬけるのじゃ。");
   w.Add(OpPlaceKnown, "008");
   w.Add(OpMessage, names::Place(8) + "は　まぼろしで◆旅人を　まよわせる。");

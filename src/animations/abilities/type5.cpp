@@ -80,6 +80,7 @@ constexpr std::array kRows = std::to_array<Row>({
     {805, Earthquake, 6},
     {808, Parade, 0},
     {809, RandomHits, 0},
+    {819, SacrificeStrike, 0},
     {821, RainOfDots, Rgb(250, 250, 100)},
     {824, Laser, Rgb(250, 120, 120)},
     {825, Laser, Rgb(250, 250, 120)},
@@ -140,9 +141,6 @@ const Row* RowOf(int32_t id) {
 
 }  // namespace
 
-// Not built yet: the sacrifice strike, control and capture, the reinforcement
-// and rescue scenes, and the stampede and swarm; the dispatcher ends their
-// ids after its short run.
 bool AttackAnimation05(Game& g, int32_t action, int32_t target, int32_t& frame) {
   const Row* row = RowOf(action);
   if (!row) return false;

@@ -38,6 +38,8 @@ void SlideIn(EffectContext& e, int32_t);
 void RiseUp(EffectContext& e, int32_t);
 void StandUp(EffectContext& e, int32_t);
 void RescueScene(EffectContext& e, int32_t);
+void Stampede(EffectContext& e, int32_t);
+void FallingSwarm(EffectContext& e, int32_t);
 
 // The battlefield jolted by up to a pixels left or right and 0..2a down.
 void QuakeStep(Game& g, int32_t a);

@@ -54,6 +54,21 @@ std::vector<int> Frames(int from, int to) {
   return v;
 }
 
+TEST_F(TakeoverTest, EveryIdEndsOnItsFrameWithoutASound) {
+  // The capture from member 0 (centre 243) on enemy 6 (centre 84):
+  // D = Int(15.9) = 15, the end on 15 + 60.
+  struct Case {
+    int id, end;
+  } cases[] = {{kControl, 20}, {kSureControl, 20}, {kCapture, 75}, {kMoney, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Reset();
+    const auto run = Play(5, c.id, kEnemy);
+    EXPECT_EQ(run.end, c.end);
+    EXPECT_TRUE(run.sounds.empty());
+  }
+}
+
 TEST_F(TakeoverTest, ControlDecidesOnFrameOneAndShowsItsLineToNineteen) {
   struct Case {
     const char* name;

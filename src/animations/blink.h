@@ -9,8 +9,6 @@
 
 namespace qrzt {
 
-inline void Blink(const EffectContext& e, int32_t& value, int32_t step) {
-  value += e.F() % 2 == 1 ? step : -step;
-}
+inline void Blink(const EffectContext& e, int32_t& value, int32_t step) { value += e.F() % 2 == 1 ? step : -step; }
 
 }  // namespace qrzt

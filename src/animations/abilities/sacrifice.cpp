@@ -1,7 +1,6 @@
 // The two-phase sacrifice strike: a charge on the acting fighter that
 // restarts the target's frame counter, then the actor falls and a weight
 // drops onto the target with sparks and flames at its feet.
-#include <cmath>
 
 #include "animations/abilities/families.h"
 #include "battle/battle_state.h"
@@ -18,8 +17,9 @@ constexpr SheetCell kShortFlame = {325, 86, 16, 9};
 
 // The spark's cell: narrow (9 wide) at the centre, then the wide one drawn
 // 9 pixels wide.
-SheetCell SparkCell(int32_t f, int32_t width) { return {static_cast<int16_t>(273 + width * (f % 2)), 0,
-                                                        static_cast<int16_t>(width), 11}; }
+SheetCell SparkCell(int32_t f, int32_t width) {
+  return {static_cast<int16_t>(273 + width * (f % 2)), 0, static_cast<int16_t>(width), 11};
+}
 
 void Charge(EffectContext& e) {
   Game& g = e.g;

@@ -52,7 +52,8 @@ void Control(EffectContext& e, int32_t) {
     // be controlled.
     const int32_t chance = e.TargetIsMember() ? 0 : Enemies(e).ControlChanceOr0(EnemyRow(e));
     int32_t outcome = Controlled;
-    if (static_cast<float>(bonus + chance + 5) < roll || b.FighterRecord.Gauge(t) == kFullGauge) outcome = ControlFailed;
+    if (static_cast<float>(bonus + chance + 5) < roll || b.FighterRecord.Gauge(t) == kFullGauge)
+      outcome = ControlFailed;
     if (chance == 0) outcome = CannotControl;
     if (b.FighterStatus(t, StatusControlLink) > kLasting) outcome = AlreadyControlled;
     b.AnimWork[0] = outcome;

@@ -94,10 +94,10 @@ TEST_F(SacrificeTest, TheAuraAndTheSparkOverTheActor) {
     int spark_x, spark_y;  // 0: no spark
   } cases[] = {
       {1, false, 238, 88}, {2, true, 238, 88},  {13, false, 238, 88}, {14, true, 238, 88},
-      {21, true, 239, 86},   // 238 + 0.71 rounded
-      {31, true, 246, 66},   // 238 + 7.86 rounded, 22 up
-      {41, true, 253, 46},   // 15 across, 42 up
-      {44, true, 253, 45},  {45, true, 253, 45}, {46, true, 0, 0},    {47, false, 0, 0},
+      {21, true, 239, 86},  // 238 + 0.71 rounded
+      {31, true, 246, 66},  // 238 + 7.86 rounded, 22 up
+      {41, true, 253, 46},  // 15 across, 42 up
+      {44, true, 253, 45}, {45, true, 253, 45}, {46, true, 0, 0},     {47, false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f);
@@ -121,8 +121,8 @@ TEST_F(SacrificeTest, TheWeightFallsRestsAndBurnsOnTheTargetsFoot) {
     uint16_t weight;
     bool sparks, flames;
   } cases[] = {
-      {2, 6, kWeightB, true, false},    {24, 72, kWeightA, true, false}, {25, 75, kWeightA, false, true},
-      {44, 75, kWeightA, false, true},  {45, 75, kWeightA, false, false}, {54, 75, kWeightB, false, false},
+      {2, 6, kWeightB, true, false},   {24, 72, kWeightA, true, false},  {25, 75, kWeightA, false, true},
+      {44, 75, kWeightA, false, true}, {45, 75, kWeightA, false, false}, {54, 75, kWeightB, false, false},
       {55, -1, 0, false, false},
   };
   for (const Case& c : cases) {
@@ -157,10 +157,8 @@ TEST_F(SacrificeTest, EachFlameShowsItsShortCellOnItsOwnFrames) {
     int f;
     uint16_t middle_75, middle_78, left_82, left_85, right_87, right_90;
   } cases[] = {
-      {25, kShort, kShort, 0, kTall, kShort, kShort},
-      {26, 0, kTall, kShort, kShort, 0, kTall},
-      {27, 0, kTall, kShort, kShort, 0, kTall},
-      {28, 0, kTall, 0, kTall, kShort, kShort},
+      {25, kShort, kShort, 0, kTall, kShort, kShort}, {26, 0, kTall, kShort, kShort, 0, kTall},
+      {27, 0, kTall, kShort, kShort, 0, kTall},       {28, 0, kTall, 0, kTall, kShort, kShort},
       {29, kShort, kShort, 0, kTall, kShort, kShort},
   };
   for (const Case& c : cases) {

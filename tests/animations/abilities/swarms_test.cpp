@@ -70,8 +70,11 @@ TEST_F(SwarmsTest, TheStampedeDarkensTheFieldAndClearsItOnTheEnd) {
   struct Case {
     int f;
     int32_t colour;
-  } cases[] = {{1, 191 + 256 * 190 + 65536 * 190}, {10, 101 + 256 * 100 + 65536 * 100},
-               {11, 1 + 256 + 65536}, {199, 1 + 256 + 65536}, {200, 0}};
+  } cases[] = {{1, 191 + 256 * 190 + 65536 * 190},
+               {10, 101 + 256 * 100 + 65536 * 100},
+               {11, 1 + 256 + 65536},
+               {199, 1 + 256 + 65536},
+               {200, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(Frame(kStampede, kEnemy, c.f), c.f == 200);
     EXPECT_EQ(g.battle.BattleFlashColor, c.colour) << c.f;

@@ -162,7 +162,7 @@ TEST_F(TakeoverTest, TheCapturedSpiritFliesToTheActorWhoKeepsTheMonster) {
     for (int f = 1; f < c.end; ++f) {
       ASSERT_FALSE(Frame(kCapture, kTarget, f)) << f;
       if (f < 20) {
-        EXPECT_EQ(At(111, 130), kMark) << f;  // the mark on the target
+        EXPECT_EQ(At(111, 130), kMark) << f;          // the mark on the target
         EXPECT_EQ(Fr().X(kTarget), 100 + 1000) << f;  // odd: blinked away
         ASSERT_FALSE(Frame(kCapture, kTarget, ++f)) << f;
         EXPECT_EQ(Fr().X(kTarget), 100) << f;
@@ -225,7 +225,8 @@ TEST_F(TakeoverTest, ConversionPaysTwoAndAHalfTimesTheRewardOnFifty) {
 }
 
 TEST_F(TakeoverTest, ConversionRefusalsEndOnTwentyWithTheLastLineThatApplies) {
-  const std::string never = "こいつは Ｇに変化できない！！", none = "Ｇに変換できない！！", weaken = "もっと弱らせるんだ！！";
+  const std::string never = "こいつは Ｇに変化できない！！", none = "Ｇに変換できない！！",
+                    weaken = "もっと弱らせるんだ！！";
   struct Case {
     const char* name;
     int target, gold, hp;

@@ -29,6 +29,17 @@ void ScreenFlash(EffectContext& e, int32_t colour);
 void RainOfDots(EffectContext& e, int32_t colour);  // -1: the colour left set
 void PulsingRings(EffectContext& e, int32_t);
 void Streaks(EffectContext& e, int32_t);
+void SacrificeStrike(EffectContext& e, int32_t);
+void Control(EffectContext& e, int32_t);
+void Capture(EffectContext& e, int32_t);
+void ConvertToMoney(EffectContext& e, int32_t);
+void WalkIn(EffectContext& e, int32_t);
+void SlideIn(EffectContext& e, int32_t);
+void RiseUp(EffectContext& e, int32_t);
+void StandUp(EffectContext& e, int32_t);
+void RescueScene(EffectContext& e, int32_t);
+void Stampede(EffectContext& e, int32_t);
+void FallingSwarm(EffectContext& e, int32_t);
 
 // The battlefield jolted by up to a pixels left or right and 0..2a down.
 void QuakeStep(Game& g, int32_t a);

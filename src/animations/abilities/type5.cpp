@@ -31,6 +31,8 @@ constexpr std::array kRows = std::to_array<Row>({
     {114, ConvergingLines, kLines000},
     {129, Beam, 0},
     {130, Triangle, 40},
+    {146, FallingSwarm, 0},
+    {152, Stampede, 0},
     {183, Triangle, 30},
     {191, PulsingRings, 0},
     {192, PulsingRings, 0},
@@ -45,6 +47,8 @@ constexpr std::array kRows = std::to_array<Row>({
     {275, Laser, Rgb(120, 120, 255)},
     {346, LaneRunners, 0},
     {347, LaneRunners, 200},
+    {393, Control, 0},
+    {394, Capture, 0},
     {503, SparkOrbit, 0},
     {506, SparkOrbit, 0},
     {518, SparkOrbit, 0},
@@ -58,6 +62,7 @@ constexpr std::array kRows = std::to_array<Row>({
     {556, ConvergingLines, kLines223},
     {557, ConvergingLines, kLines111},
     {558, ConvergingLines, kLines112},
+    {571, Control, 0},
     {608, Earthquake, 3},
     {743, Squash, 0},
     {746, Beam, 1},
@@ -80,15 +85,20 @@ constexpr std::array kRows = std::to_array<Row>({
     {805, Earthquake, 6},
     {808, Parade, 0},
     {809, RandomHits, 0},
+    {819, SacrificeStrike, 0},
     {821, RainOfDots, Rgb(250, 250, 100)},
     {824, Laser, Rgb(250, 120, 120)},
     {825, Laser, Rgb(250, 250, 120)},
     {827, Beam, 1},
     {828, Beam, 2},
+    {832, SlideIn, 0},
+    {833, RescueScene, 0},
     {835, HitSequence, 0},
     {836, HitSequence, 0},
+    {846, StandUp, 0},
     {853, RainOfDots, Rgb(200, 100, 200)},
     {869, Earthquake, 3},
+    {881, ConvertToMoney, 0},
     {884, HitSequence, 0},
     {1210, HitSequence, 0},
     {1224, Rings, Rgb(255, 255, 155)},
@@ -113,7 +123,10 @@ constexpr std::array kRows = std::to_array<Row>({
     {1759, Squash, 0},
     {1776, Laser, Rgb(120, 250, 120)},
     {1787, Squash, 0},
+    {1808, WalkIn, 0},
+    {1813, RiseUp, 0},
     {1819, SparkOrbit, 0},
+    {1830, FallingSwarm, 0},
     {1855, Triangle, 40},
     {1895, Earthquake, 3},
     {1908, Beam, 0},
@@ -121,6 +134,7 @@ constexpr std::array kRows = std::to_array<Row>({
     {1932, Earthquake, 3},
     {1938, RainOfDots, -1},
     {1939, Sparkles, 200},
+    {1943, Stampede, 0},
     {1945, RainOfDots, Rgb(200, 100, 200)},
     {1967, SparkOrbit, 0},
 });
@@ -140,9 +154,6 @@ const Row* RowOf(int32_t id) {
 
 }  // namespace
 
-// Not built yet: the sacrifice strike, control and capture, the reinforcement
-// and rescue scenes, and the stampede and swarm; the dispatcher ends their
-// ids after its short run.
 bool AttackAnimation05(Game& g, int32_t action, int32_t target, int32_t& frame) {
   const Row* row = RowOf(action);
   if (!row) return false;

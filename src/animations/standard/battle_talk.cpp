@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "animations/blink.h"
 #include "battle/rules/queue/action_queue.h"
 #include "battle/rules/targets/target_choice.h"
 #include "frame/basic_math.h"
@@ -56,8 +57,6 @@ void WriteLines(EffectContext& c, const Speech& s) {
 FighterRecordTable& Fr(EffectContext& c) { return c.g.battle.FighterRecord; }
 
 // A value raised by `step` on odd frames and lowered on even ones.
-void Flicker(EffectContext& c, int32_t& value, int32_t step) { value += c.F() % 2 == 1 ? step : -step; }
-
 void ActorBecomes152(EffectContext& c, int32_t end) {
   if (c.At(end)) Fr(c).DataId(c.Actor()) = 152;
 }
@@ -82,14 +81,14 @@ void ThreeFlicker(EffectContext& c, int32_t) {
   };
   constexpr std::array<Span, 3> kSpans = {{{4, 36, 65}, {5, 96, 125}, {8, 156, 185}}};
   for (const Span& s : kSpans)
-    if (c.Between(s.first, s.last)) Flicker(c, Fr(c).X(s.slot), 1000);
+    if (c.Between(s.first, s.last)) Blink(c, Fr(c).X(s.slot), 1000);
 }
 void Revival(EffectContext& c, int32_t end) {
   Game& g = c.g;
   if (c.At(145)) g.frame.MusicRequest = 0;
   if (c.At(180)) g.frame.MusicRequest = 133;
   if (c.Between(181, 249)) {
-    Flicker(c, Fr(c).DataId(c.target), 1);
+    Blink(c, Fr(c).DataId(c.target), 1);
     Fr(c).Width(c.target) = c.F() % 2 == 1 ? 120 : 80;
   }
   if (!c.At(end)) return;
@@ -139,11 +138,11 @@ void KinGrow(EffectContext& c, int32_t end) {
   }
 }
 void ChangeUp(EffectContext& c, int32_t end) {
-  if (c.Between(11, 31)) Flicker(c, Fr(c).DataId(c.target), 1);
+  if (c.Between(11, 31)) Blink(c, Fr(c).DataId(c.target), 1);
   if (c.At(end)) Fr(c).Gauge(c.target) = 6300;
 }
 void ChangeDown(EffectContext& c, int32_t end) {
-  if (c.Between(11, 31)) Flicker(c, Fr(c).DataId(c.target), -1);
+  if (c.Between(11, 31)) Blink(c, Fr(c).DataId(c.target), -1);
   if (c.At(end)) Fr(c).Gauge(c.target) = 6300;
 }
 void ScriptThree(EffectContext& c, int32_t end) {
@@ -158,7 +157,7 @@ void ActorPreset6300(EffectContext& c, int32_t end) {
 }
 void Awakening(EffectContext& c, int32_t) {
   Game& g = c.g;
-  if (c.Between(85, 107)) Flicker(c, Fr(c).DataId(c.target), 1);
+  if (c.Between(85, 107)) Blink(c, Fr(c).DataId(c.target), 1);
   if (c.At(80)) {
     g.frame.MusicRequest = 0;
     c.Sound(171);

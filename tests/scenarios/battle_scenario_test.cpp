@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/input/command_window.h"
+#include "battle/rules/targets/usability.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
+#include "frame/inventory.h"
 #include "frame/new_game.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
@@ -74,6 +77,58 @@ class BattleScenario : public testing::Test {
       for (const int vk : held) G().host.keys.Release(vk);
     }
     FAIL() << "the battle did not end";
+  }
+
+  // Runs frames until `done` holds; false after the bound.
+  bool RunUntil(const std::function<bool()>& done, int bound = 1500) {
+    for (int f = 0; f < bound && !done(); ++f) {
+      modes.insert(G().frame.GameMode);
+      Frame();
+    }
+    return done();
+  }
+  // Waits until no key lock runs, then holds the key for one frame.
+  void Tap(int vk) {
+    ASSERT_TRUE(RunUntil([&] { return G().frame.KeyWait == 0; }, 200));
+    G().host.keys.Press(vk);
+    Frame();
+    G().host.keys.Release(vk);
+  }
+  int16_t Window() { return G().battle.CursorState[WindowCode]; }
+  // Waits until member m's command window is open and takes keys; a member
+  // standing before it passes its turn with S.
+  void OpenWindowOf(int m) {
+    const BattleState& b = G().battle;
+    for (int f = 0; f < 3000; ++f) {
+      const int16_t row = b.CursorState[CommandRow];
+      const bool open = G().frame.GameMode == ModeBattle && row >= 1 && row <= 4 && b.InputQueue[0] < 4 &&
+                        Window() == WindowCommands && G().frame.KeyWait == 0;
+      if (open && b.InputQueue[0] == m) {
+        Frame();  // the window drawn once more, still untouched
+        return;
+      }
+      if (open) {
+        Tap('S');
+      } else {
+        Frame();
+      }
+    }
+    FAIL() << "member " << m << " got no command window";
+  }
+  // Runs the action of actor `actor` with the id to its end; false after a
+  // bound.
+  bool RunAction(int actor, int action) {
+    const CurrentActionRecord& a = G().battle.CurrentAction;
+    const auto running = [&] { return a.Actor() == actor && a.ActionId() == action && G().battle.ActionPhase != PhaseIdle; };
+    return RunUntil(running) && RunUntil([&] { return !running(); });
+  }
+  // Attacks with whoever is at the head until the battle is won and the
+  // game is back in the field.
+  void WinWithAttacks() {
+    PlayUntilField([](int mode, int f) -> std::vector<int> {
+      if (mode != ModeField && f % 2 == 0) return {'X'};
+      return {};
+    });
   }
 
   std::unique_ptr<Game> game;
@@ -180,6 +235,80 @@ TEST_F(BattleScenario, HoldingQRunsAwayToTheField) {
   EXPECT_EQ(g.battle.EscapeProgress, 0);
 }
 
+
+// Member 0 casts from its black magic list: command 19 lists the spells
+// 18..26 three to a row, of which 18..20 and 24 are learned. Spell 24 is
+// action 125, 2 MP, aimed at one enemy; the cursor goes two rows down to it.
+TEST_F(BattleScenario, ASpellChosenFromTheListStrikesAnEnemy) {
+  Game& g = G();
+  g.party.PartyRecord.Commands(0, 1) = 19;
+  g.party.LearnedSpells[24] = 1;
+  const int32_t gold = g.play.PlayRecord[0];
+  Encounter(1);
+  OpenWindowOf(0);
+  Shot("spell-command-window");
+  Tap(platform::VkDown);
+  Tap('X');
+  ASSERT_EQ(Window(), WindowActions);
+  EXPECT_EQ(g.lists.MenuList[6], 125);
+  Tap(platform::VkDown);
+  Tap(platform::VkDown);
+  Shot("spell-action-list");
+  Tap('X');
+  ASSERT_EQ(Window(), WindowTargets);
+  EXPECT_EQ(g.battle.CursorState[TargetCursor], 5) << "the first enemy, slot 4";
+  Shot("spell-target");
+  const int32_t mp = g.battle.FighterRecord.Mp(0);
+  const int32_t cost = ActionMpCost(g, 0, 125);
+  const int32_t hp = g.battle.FighterRecord.Hp(4);
+  Tap('X');
+  ASSERT_TRUE(RunAction(0, 125)) << "the spell was cast";
+  EXPECT_EQ(g.battle.FighterRecord.Mp(0), mp - cost);
+  EXPECT_LT(g.battle.FighterRecord.Hp(4), hp);
+  WinWithAttacks();
+  EXPECT_TRUE(modes.count(ModeBattleWon));
+  EXPECT_EQ(g.frame.GameMode, ModeField);
+  EXPECT_EQ(g.play.PlayRecord[0], gold + 30);
+  EXPECT_EQ(g.party.PartyRecord.Mp(0), mp - cost);
+}
+
+// Member 1, at 5 HP, takes tool 1 (HP + 100) from the item list of its
+// fourth command: picked and confirmed, the cursor starts on the first
+// enemy, Right goes over to member 0 and Down to member 1.
+TEST_F(BattleScenario, AnItemFromTheItemListIsUsedUp) {
+  Game& g = G();
+  GainItem(g, 1);
+  const int16_t count = g.inventory.Inventory.Count(1);
+  int p = 0;
+  while (p < 8 && g.inventory.Inventory.Slot(p) != 1) ++p;
+  ASSERT_LT(p, 8) << "tool 1 is in the list's first four rows";
+  Encounter(1);
+  OpenWindowOf(1);
+  Tap(platform::VkUp);
+  Tap('X');
+  ASSERT_EQ(Window(), WindowItems);
+  for (int i = 0; i < p / 2; ++i) Tap(platform::VkDown);
+  if (p % 2) Tap(platform::VkRight);
+  Tap('X');
+  Shot("item-list");
+  Tap('X');
+  ASSERT_EQ(Window(), WindowTargets);
+  EXPECT_EQ(g.battle.CursorState[TargetCursor], 5);
+  Tap(platform::VkRight);
+  Tap(platform::VkDown);
+  EXPECT_EQ(g.battle.CursorState[TargetCursor], 2) << "member 1";
+  Tap('X');
+  ASSERT_TRUE(RunUntil([&] { return g.battle.CurrentAction.Actor() == 1 && g.battle.CurrentAction.ActionId() == 501; }));
+  const int32_t hp = g.battle.FighterRecord.Hp(1);
+  ASSERT_TRUE(RunAction(1, 501));
+  EXPECT_EQ(g.battle.FighterRecord.Hp(1), hp + 100);
+  EXPECT_EQ(g.inventory.Inventory.Count(1), count - 1);
+  WinWithAttacks();
+  EXPECT_TRUE(modes.count(ModeBattleWon));
+  EXPECT_EQ(g.frame.GameMode, ModeField);
+  EXPECT_EQ(g.inventory.Inventory.Count(1), count - 1);
+  EXPECT_GE(g.party.PartyRecord.Hp(1), 105);
+}
 
 // Formation 899's level-90 enemies attack members left at 1 HP: the party
 // falls, the wipe-out screen runs, and the game goes back to the title.

@@ -21,6 +21,7 @@
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "scenarios/menu_scenario_support.h"
+#include "scripts/script_writer.h"
 #include "support/scratch.h"
 #include "support/started_game.h"
 
@@ -308,6 +309,76 @@ TEST_F(BattleScenario, AnItemFromTheItemListIsUsedUp) {
   EXPECT_EQ(g.frame.GameMode, ModeField);
   EXPECT_EQ(g.inventory.Inventory.Count(1), count - 1);
   EXPECT_GE(g.party.PartyRecord.Hp(1), 105);
+}
+
+// The colosseum's entry on test map 1, followed by the match as the
+// colosseum's own event runs it (the entry, a short wait, the match, its
+// result, which sends a lost match on to command 90): member 0, at 1 HP, is
+// chosen to fight rank 0 (fee 500, formation 474, level-48 enemies) alone.
+// The lost match ends in the field: the member keeps 0 HP, nothing is won,
+// the field music comes back, the event goes on with its message and the
+// party walks on.
+TEST_F(BattleScenario, ALostColosseumMatchGoesOnInTheField) {
+  Game& g = G();
+  testing_support::PlaceInField(g, 1, 6, 5);
+  for (int f = 0; f < 3; ++f) Frame();
+  ScriptWriter w(g, 1);
+  w.JumpTo(900);
+  w.Event(9).At(6, 4).Sprite(5).Trigger(TriggerExamine).Commands();
+  w.Add(OpSpecial, "31");
+  w.Add(OpWait, "00002");
+  w.Add(OpSpecial, "32");
+  w.Add(OpSpecial, "33");
+  w.Last(OpMessage, "おめでとう！");
+  w.JumpTo(90);
+  w.Last(OpMessage, "ざんねん　でした。");
+  g.party.PartyRecord.Hp(0) = 1;
+  const int32_t gold = g.play.PlayRecord[0];
+  const int16_t field_music = g.frame.MusicRequest;
+
+  Tap('X');
+  ASSERT_TRUE(RunUntil([&] { return g.frame.GameMode == ModeColosseumMenu; }, 100));
+
+  Tap('X');
+  ASSERT_TRUE(RunUntil([&] { return g.frame.GameMode == ModeColosseumRank; }, 100));
+  Tap('X');
+  ASSERT_TRUE(RunUntil([&] { return g.frame.GameMode == ModeBattle; }, 300)) << g.frame.GameMode;
+  EXPECT_EQ(g.battle.FormationId, 474);
+  EXPECT_EQ(g.battle.EventBattle[0], 1);
+  for (int m = 1; m < 4; ++m) EXPECT_EQ(g.battle.FighterFlags.Absent(m), 20000) << m;
+  ASSERT_TRUE(RunUntil([&] { return g.frame.GameMode == ModeBattleLost; }, 3000));
+  ASSERT_TRUE(RunUntil([&] { return g.battle.ScreenFrame == 14; }, 100));
+  Shot("colosseum-lost");
+  Tap('X');
+  ASSERT_TRUE(RunUntil([&] { return g.frame.GameMode != ModeBattleLost; }, 100));
+  modes.insert(g.frame.GameMode);
+  EXPECT_FALSE(modes.count(ModeBattleWon));
+  EXPECT_FALSE(modes.count(ModeTitleStart));
+  ASSERT_EQ(g.frame.GameMode, ModeField);
+  EXPECT_EQ(g.party.PartyRecord.Hp(0), 0);
+  EXPECT_EQ(g.party.PartyRecord.Hp(1), 5);
+  EXPECT_EQ(g.play.PlayRecord[0], gold - 500);
+  EXPECT_EQ(g.GameVars[ColosseumWon], 0);
+  EXPECT_EQ(g.play.ColosseumWins[0], 0);
+  for (const int16_t e : g.battle.EventBattle) EXPECT_EQ(e, 0);
+  EXPECT_EQ(g.frame.MusicRequest, field_music);
+  ASSERT_TRUE(RunUntil([&] { return g.events.EventState.MessageOpen() == 1; }, 100)) << "the event goes on";
+  EXPECT_EQ(g.frame.MessageText, "ざんねん　でした。");
+  EXPECT_EQ(g.GameVars[MapDrawMode], 0) << "the field is drawn whole again";
+  for (int f = 0; f < 200 && g.events.EventState.MessageOpen() == 1; f += 10) {
+    RunUntil([] { return false; }, 9);
+    Tap('X');
+  }
+  ASSERT_TRUE(RunUntil([&] { return g.events.EventState.Command() == 0 && g.frame.KeyWait == 0; }, 200));
+  EXPECT_EQ(g.frame.GameMode, ModeField);
+  const int16_t x = g.play.MapX;
+  for (int f = 0; f < 20; ++f) {
+    g.host.keys.Press(platform::VkLeft);
+    Frame();
+  }
+  g.host.keys.Release(platform::VkLeft);
+  Shot("colosseum-after");
+  EXPECT_LT(g.play.MapX, x) << "the party walks on";
 }
 
 // Formation 899's level-90 enemies attack members left at 1 HP: the party

@@ -18,6 +18,7 @@
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/new_game.h"
+#include "frame/save_file.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "scenarios/menu_scenario_support.h"
@@ -399,6 +400,36 @@ TEST_F(BattleScenario, AWipeOutReturnsToTheTitle) {
   EXPECT_FALSE(modes.count(ModeBattleWon));
   EXPECT_TRUE(g.frame.GameMode == ModeTitleStart || g.frame.GameMode == ModeTitle) << g.frame.GameMode;
   for (int m = 0; m < 4; ++m) EXPECT_EQ(g.battle.FighterRecord.Hp(m), 0) << m;
+}
+
+// The real program, from a save on world sector 105 one to three steps
+// short of a random battle: a few steps down start it, X alone fights it
+// (each tap an attack, then the victory screen's pages), and the saved
+// state at the end holds the defeated enemies and exactly their gold.
+TEST(BattleRun, ARandomBattleIsWonThroughTheProgram) {
+  menu_scenario::Script s(5);
+  s.Wait(10).Repeat("Down", 6, 8).Wait(40).Shot("run-battle").Repeat("X", 600, 3).Wait(30).Shot("run-field");
+  const auto run = menu_scenario::Play("battle", s, [](Game& g) {
+    menu_scenario::StandardParty(g);
+    g.play.CurrentMapId = 105;
+    g.play.MapX = 89;
+    g.play.MapY = 11;
+    g.world.EncounterSteps = 999;
+  });
+  ASSERT_EQ(run.status, 0) << run.output;
+  const SaveImage& start = *run.start;
+  const SaveImage& end = *run.end;
+  const auto game = testing_support::StartedGame(1, run.dir);
+  int32_t defeated = 0, gold = 0;
+  for (int id = 1; id < 1000; ++id) {
+    const int n = end.MonsterRows0(id, 1) - start.MonsterRows0(id, 1);
+    defeated += n;
+    gold += n * game->db.EnemyTable.Gold(id);
+  }
+  EXPECT_GT(defeated, 0);
+  EXPECT_EQ(end.PlayRecord[0], start.PlayRecord[0] + gold);
+  EXPECT_GT(end.PartyRecord(0, 2), 0) << "the leader stands";
+  EXPECT_EQ(end.CurrentMapId, 105);
 }
 
 }  // namespace

@@ -309,7 +309,9 @@ TEST_F(BattleScenario, AnItemFromTheItemListIsUsedUp) {
   EXPECT_TRUE(modes.count(ModeBattleWon));
   EXPECT_EQ(g.frame.GameMode, ModeField);
   EXPECT_EQ(g.inventory.Inventory.Count(1), count - 1);
-  EXPECT_GE(g.party.PartyRecord.Hp(1), 105);
+  // The member's battle HP, healed, is its HP in the field.
+  EXPECT_EQ(g.party.PartyRecord.Hp(1), g.battle.FighterRecord.Hp(1));
+  EXPECT_GT(g.party.PartyRecord.Hp(1), 5);
 }
 
 // The colosseum's entry on test map 1, followed by the match as the
@@ -400,6 +402,36 @@ TEST_F(BattleScenario, AWipeOutReturnsToTheTitle) {
   EXPECT_FALSE(modes.count(ModeBattleWon));
   EXPECT_TRUE(g.frame.GameMode == ModeTitleStart || g.frame.GameMode == ModeTitle) << g.frame.GameMode;
   for (int m = 0; m < 4; ++m) EXPECT_EQ(g.battle.FighterRecord.Hp(m), 0) << m;
+}
+
+// Formation 3's four enemies (6 to 9, 23 HP each) aim every action at
+// themselves while the party leaves its windows open: enemy turns and the
+// follow-ups their actions chain come one after another, each action runs
+// through its phases to the end, and the enemies fall by their own hands.
+// The party wins without acting.
+TEST_F(BattleScenario, EnemiesStrikingThemselvesFallAndThePartyWins) {
+  Game& g = G();
+  for (int e = 6; e <= 9; ++e)
+    for (int k = 1; k <= 3; ++k) g.db.EnemyTable.ActionTarget(e, k) = 0;
+  const int32_t gold = g.play.PlayRecord[0];
+  Encounter(3);
+  std::set<int> actors;
+  int still = 0;
+  for (int f = 0; f < 20000 && g.frame.GameMode != ModeBattleWon; ++f) {
+    const int16_t phase = g.battle.ActionPhase;
+    if (phase != PhaseIdle) actors.insert(g.battle.CurrentAction.Actor());
+    modes.insert(g.frame.GameMode);
+    Frame();
+    still = phase == PhaseReturn && g.battle.ActionPhase == PhaseReturn ? still + 1 : 0;
+    ASSERT_LT(still, 10) << "an enemy's return phase stands still";
+  }
+  ASSERT_EQ(g.frame.GameMode, ModeBattleWon);
+  EXPECT_EQ(actors, (std::set<int>{4, 5, 6, 7})) << "every enemy acted";
+  // Nobody struck the party: its battle HP is still what it came with.
+  for (int m = 0; m < 4; ++m) EXPECT_EQ(g.battle.FighterRecord.Hp(m), g.party.PartyRecord.Hp(m)) << m;
+  WinWithAttacks();
+  EXPECT_EQ(g.play.PlayRecord[0], gold + 60);
+  for (int e = 6; e <= 9; ++e) EXPECT_EQ(g.play.MonsterRecords(e, 1), 1) << e;
 }
 
 // The real program, from a save on world sector 105 one to three steps

@@ -1,7 +1,10 @@
 // Whole battles played through the frame loop on a headless game: a forced
-// encounter from the field opens, the party fights with scripted keys, and
-// the game returns to the field (or the title) with the state the battle
-// left behind.
+// encounter from the field opens, the party fights with scripted keys (the
+// attack, a spell from its list, a tool from the item list, running away),
+// and the game returns to the field (or the title) with the state the
+// battle left behind; a colosseum match lost alone goes on in the field;
+// and one battle is won through the real program. Screens are shot under
+// the scratch folder (battle-shots, menu-shots) to be looked at.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -470,16 +470,38 @@ void MarkShownAmounts(Database& db) {
   for (int s = 24; s < 48; ++s) t.Restorative(101 + s) = 1;
 }
 
+// The spell commands of the first two families, levels 1..6 (commands
+// 11..22), open their spell lists in battle: category 0, the list of three
+// columns.
+void SpellCommandsOpenTheirLists(Database& db) {
+  for (int c = 11; c <= 22; ++c) db.AbilityTable.Category(c) = 0;
+}
+
+// The colosseum's formations, one per rank 0..8, are fought alone and may be
+// lost.
+void ColosseumFormations(Database& db) {
+  for (int f = 474; f <= 482; ++f) db.FormationTable.BattleKind(f) = 6;
+}
+
+// The actions of the tools 1..99 are item actions (category 10): using one
+// in battle takes the item out of stock when the action ends.
+void ToolActionsUseUpTheirItems(Database& db) {
+  for (int i = 1; i < 100; ++i)
+    if (const int a = db.ItemTable.Action(i); a > 0) db.ActionTable.Category(a) = 10;
+}
+
 }  // namespace
 
 void FillSampleDatabase(Database& db) {
   FillActions(db);
   MarkShownAmounts(db);
   FillAbilities(db);
+  SpellCommandsOpenTheirLists(db);
   FillEnemies(db);
   FillItems(db);
   FillWeaponGraphics(db);
   FillFormations(db);
+  ColosseumFormations(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;
@@ -490,6 +512,7 @@ void FillSampleDatabase(Database& db) {
   db.StartValues.WorldReturnMap = 107;
   FillRecipesKeyItemsPlaces(db);
   FillFieldItems(db);
+  ToolActionsUseUpTheirItems(db);
 }
 
 void WriteDatabase(const fs::path& out) {

@@ -5,12 +5,13 @@
 #include "animations/effect_context.h"
 #include "animations/standard/effect_table.h"
 #include "animations/standard/follow_ups.h"
+#include "animations/standard/particles_and_layers.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr std::array<EffectRow, 11> kType2Effects = {{
+constexpr auto kType2Effects = std::to_array<EffectRow>({
     {10, QuietFollowUpEffect, PackQuiet(103, 20)},
     {11, QuietFollowUpEffect, PackQuiet(103, 20)},
     // Outcome 4 is never produced; its id ends on its first frame.
@@ -22,8 +23,25 @@ constexpr std::array<EffectRow, 11> kType2Effects = {{
     {20, QuietFollowUpEffect, PackQuiet(0, 1)},
     {21, QuietFollowUpEffect, PackQuiet(0, 1)},
     {23, QuietFollowUpEffect, PackQuiet(103, 20)},
+    {126, StackedLayersEffect, 1},
+    {180, StackedLayersEffect, 0},
+    {207, StackedLayersEffect, 0},
+    {255, SwirlingSpritesEffect, 0},
+    {260, RisingHelixEffect, HelixCell(287, 200)},
+    {325, CrossingSpritesEffect, 0},
+    {356, FallingSpritesEffect, 0},
+    {357, ParticleStreamEffect, 0},
+    {358, RisingHelixEffect, HelixCell(274, 250)},
+    {359, RisingHelixEffect, HelixCell(287, 250)},
+    {360, RisingHelixEffect, HelixCell(274, 250)},
+    {535, StackedLayersEffect, 1},
+    {603, StackedLayersEffect, 1},
+    {728, StackedLayersEffect, 1},
+    {863, StackedLayersEffect, 1},
+    {864, StackedLayersEffect, 1},
     {1599, QuietFollowUpEffect, PackQuiet(0, 1)},
-}};
+    {1896, ParticleStreamEffect, 0},
+});
 static_assert(SortedById(kType2Effects), "one row per id, by rising id");
 
 }  // namespace

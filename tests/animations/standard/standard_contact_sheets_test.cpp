@@ -45,6 +45,7 @@ TEST(StandardContactSheets, OneSheetPerFamily) {
       {"target-moves", 0, {142}, kEnemy},
       {"crossing-sparkles", 0, {137, 1650}, kEnemy},
       {"follow-ups", 2, {16}, kMember},
+      {"particles-and-layers", 2, {260, 255, 357, 356, 126, 325}, kEnemy},
   };
   AnimationBattle battle;
   Game& g = battle.g;

@@ -6,6 +6,7 @@
 #include "animations/standard/effect_table.h"
 #include "animations/standard/follow_ups.h"
 #include "animations/standard/particles_and_layers.h"
+#include "animations/standard/travelling_sprites.h"
 
 namespace qrzt {
 
@@ -29,6 +30,12 @@ constexpr auto kType2Effects = std::to_array<EffectRow>({
     {255, SwirlingSpritesEffect, 0},
     {260, RisingHelixEffect, HelixCell(287, 200)},
     {325, CrossingSpritesEffect, 0},
+    {333, ThrownItemEffect, 0},
+    {335, RunnerRowsEffect, 0},
+    {348, WideThrowEffect, 0},
+    {352, RunnerRowsEffect, 0},
+    {354, SpinningThrowEffect, 0},
+    {355, SpinningThrowEffect, 0},
     {356, FallingSpritesEffect, 0},
     {357, ParticleStreamEffect, 0},
     {358, RisingHelixEffect, HelixCell(274, 250)},

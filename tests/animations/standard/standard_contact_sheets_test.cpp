@@ -46,6 +46,7 @@ TEST(StandardContactSheets, OneSheetPerFamily) {
       {"crossing-sparkles", 0, {137, 1650}, kEnemy},
       {"follow-ups", 2, {16}, kMember},
       {"particles-and-layers", 2, {260, 255, 357, 356, 126, 325}, kEnemy},
+      {"travelling-sprites", 2, {354, 348, 352, 335}, kEnemy},
   };
   AnimationBattle battle;
   Game& g = battle.g;

@@ -6,6 +6,7 @@
 #include "animations/standard/effect_table.h"
 #include "animations/standard/follow_ups.h"
 #include "animations/standard/particles_and_layers.h"
+#include "animations/standard/swings_and_sweeps.h"
 #include "animations/standard/travelling_sprites.h"
 
 namespace qrzt {
@@ -26,6 +27,9 @@ constexpr auto kType2Effects = std::to_array<EffectRow>({
     {23, QuietFollowUpEffect, PackQuiet(103, 20)},
     {126, StackedLayersEffect, 1},
     {180, StackedLayersEffect, 0},
+    {194, CrossingPairEffect, 0},
+    {195, CrossingPairEffect, 1},
+    {196, SingleSweepEffect, 0},
     {207, StackedLayersEffect, 0},
     {255, SwirlingSpritesEffect, 0},
     {260, RisingHelixEffect, HelixCell(287, 200)},
@@ -33,7 +37,11 @@ constexpr auto kType2Effects = std::to_array<EffectRow>({
     {333, ThrownItemEffect, 0},
     {335, RunnerRowsEffect, 0},
     {348, WideThrowEffect, 0},
+    {349, SwingingSpriteEffect, SwingBase(64, 10)},
+    {350, SwingingSpriteEffect, SwingBase(0, 0)},
+    {351, SwingingSpriteEffect, SwingBase(128, 10)},
     {352, RunnerRowsEffect, 0},
+    {353, SwingingSpriteEffect, SwingBase(128, 10)},
     {354, SpinningThrowEffect, 0},
     {355, SpinningThrowEffect, 0},
     {356, FallingSpritesEffect, 0},
@@ -41,12 +49,18 @@ constexpr auto kType2Effects = std::to_array<EffectRow>({
     {358, RisingHelixEffect, HelixCell(274, 250)},
     {359, RisingHelixEffect, HelixCell(287, 250)},
     {360, RisingHelixEffect, HelixCell(274, 250)},
+    {525, CrossingPairEffect, 0},
+    {526, CrossingPairEffect, 1},
+    {527, SingleSweepEffect, 0},
     {535, StackedLayersEffect, 1},
     {603, StackedLayersEffect, 1},
     {728, StackedLayersEffect, 1},
+    {734, CrossingPairEffect, 0},
+    {735, CrossingPairEffect, 1},
     {863, StackedLayersEffect, 1},
     {864, StackedLayersEffect, 1},
     {1599, QuietFollowUpEffect, PackQuiet(0, 1)},
+    {1773, SingleSweepEffect, 0},
     {1896, ParticleStreamEffect, 0},
 });
 static_assert(SortedById(kType2Effects), "one row per id, by rising id");

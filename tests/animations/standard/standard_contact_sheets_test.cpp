@@ -47,6 +47,7 @@ TEST(StandardContactSheets, OneSheetPerFamily) {
       {"follow-ups", 2, {16}, kMember},
       {"particles-and-layers", 2, {260, 255, 357, 356, 126, 325}, kEnemy},
       {"travelling-sprites", 2, {354, 348, 352, 335}, kEnemy},
+      {"swings-and-sweeps", 2, {350, 349, 351, 194, 195, 196}, kEnemy},
   };
   AnimationBattle battle;
   Game& g = battle.g;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "animations/effect_context.h"
+#include "animations/standard/command_effects.h"
 #include "animations/standard/effect_table.h"
 #include "animations/standard/follow_ups.h"
 #include "animations/standard/particles_and_layers.h"
@@ -26,6 +27,7 @@ constexpr auto kType2Effects = std::to_array<EffectRow>({
     {21, QuietFollowUpEffect, PackQuiet(0, 1)},
     {23, QuietFollowUpEffect, PackQuiet(103, 20)},
     {126, StackedLayersEffect, 1},
+    {145, EscapeAttemptEffect, 0},
     {180, StackedLayersEffect, 0},
     {194, CrossingPairEffect, 0},
     {195, CrossingPairEffect, 1},
@@ -36,6 +38,9 @@ constexpr auto kType2Effects = std::to_array<EffectRow>({
     {325, CrossingSpritesEffect, 0},
     {333, ThrownItemEffect, 0},
     {335, RunnerRowsEffect, 0},
+    {340, StealEffect, StealRunning},
+    {342, StealEffect, StealAtOnce},
+    {344, EscapeAttemptEffect, 0},
     {348, WideThrowEffect, 0},
     {349, SwingingSpriteEffect, SwingBase(64, 10)},
     {350, SwingingSpriteEffect, SwingBase(0, 0)},
@@ -49,16 +54,23 @@ constexpr auto kType2Effects = std::to_array<EffectRow>({
     {358, RisingHelixEffect, HelixCell(274, 250)},
     {359, RisingHelixEffect, HelixCell(287, 250)},
     {360, RisingHelixEffect, HelixCell(274, 250)},
+    {382, PeepEffect, 0},
+    {390, RisingCornerSpriteEffect, 0},
+    {399, LeapEffect, 0},
     {525, CrossingPairEffect, 0},
     {526, CrossingPairEffect, 1},
     {527, SingleSweepEffect, 0},
     {535, StackedLayersEffect, 1},
+    {547, EscapeAttemptEffect, 0},
+    {562, StealEffect, StealUnseen},
     {603, StackedLayersEffect, 1},
     {728, StackedLayersEffect, 1},
     {734, CrossingPairEffect, 0},
     {735, CrossingPairEffect, 1},
+    {775, EscapeAttemptEffect, 1},
     {863, StackedLayersEffect, 1},
     {864, StackedLayersEffect, 1},
+    {1521, RisingCornerSpriteEffect, 1},
     {1599, QuietFollowUpEffect, PackQuiet(0, 1)},
     {1773, SingleSweepEffect, 0},
     {1896, ParticleStreamEffect, 0},
@@ -72,7 +84,8 @@ bool AttackAnimation02(Game& g, int32_t effect, int32_t target, int32_t& frame) 
   const EffectRow* row = FindEffect(kType2Effects, effect);
   if (row == nullptr) {
     // An id with no effect would otherwise hold the battle up. Not built
-    // yet: the type-2 families beyond the hit outcomes' follow-ups end here.
+    // yet: the flash, projectile, target, line, picture, curse, field-wide
+    // and fighter-changing families end here.
     c.End();
     return true;
   }

@@ -48,6 +48,7 @@ TEST(StandardContactSheets, OneSheetPerFamily) {
       {"particles-and-layers", 2, {260, 255, 357, 356, 126, 325}, kEnemy},
       {"travelling-sprites", 2, {354, 348, 352, 335}, kEnemy},
       {"swings-and-sweeps", 2, {350, 349, 351, 194, 195, 196}, kEnemy},
+      {"command-effects", 2, {399, 382, 340, 390}, kEnemy},
   };
   AnimationBattle battle;
   Game& g = battle.g;

@@ -49,6 +49,7 @@ TEST(StandardContactSheets, OneSheetPerFamily) {
       {"travelling-sprites", 2, {354, 348, 352, 335}, kEnemy},
       {"swings-and-sweeps", 2, {350, 349, 351, 194, 195, 196}, kEnemy},
       {"command-effects", 2, {399, 382, 340, 390}, kEnemy},
+      {"fighter-moves", 2, {140, 766}, kEnemy},
   };
   AnimationBattle battle;
   Game& g = battle.g;

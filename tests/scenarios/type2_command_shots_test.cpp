@@ -60,7 +60,8 @@ class CommandShots : public testing::Test {
     g.GameVars[ForcedFormation] = formation;
     g.world.EncounterSteps = g.world.EncounterThreshold;
     g.field.EncounterFlashCount = 21;
-    for (int f = 0; f < 600 && !(g.frame.GameMode == ModeBattle && g.battle.ActionPhase == PhaseIdle); ++f) Frame();
+    for (int f = 0; f < 600 && !(g.frame.GameMode == ModeBattle && g.battle.ActionPhase == PhaseIdle); ++f)
+      Frame();
     ASSERT_EQ(g.frame.GameMode, ModeBattle);
   }
   // Queues the member's action at the head of the queue, aimed at one fighter.

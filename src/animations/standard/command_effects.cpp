@@ -23,7 +23,7 @@ constexpr std::string_view kStole = "を盗んだ！";
 constexpr std::string_view kStealFailed = "盗みそこなった！";
 
 constexpr int32_t kNoEscapeAbility = 503;
-constexpr int32_t kAimRareAbility = 229;   // the peep names and the steal aims at the rare item
+constexpr int32_t kAimRareAbility = 229;    // the peep names and the steal aims at the rare item
 constexpr int32_t kKeepOtherAbility = 230;  // a success leaves the other item stealable
 constexpr int32_t kDoubleChanceAbility = 234;
 constexpr int32_t kSureStealId = 562;

@@ -12,9 +12,6 @@ namespace qrzt {
 
 namespace {
 
-// The four-frame spinning particle, `step` frames into its spin.
-SheetCell SpinningParticle(int32_t step) { return {static_cast<int16_t>(100 + 12 * ((step / 3) % 4)), 193, 12, 12}; }
-
 int32_t Colour(int r, int g, int b) { return static_cast<int32_t>(platform::Rgb(r, g, b)); }
 
 // Where strip i of the helix starts and which column it turns around, for a
@@ -55,6 +52,10 @@ constexpr std::array<int32_t, 8> kCrossingLine1 = {90, 140, 137, 70, 130, 102, 1
 constexpr std::array<int32_t, 8> kCrossingLine2 = {125, 100, 93, 82, 60, 150, 83, 66};
 
 }  // namespace
+
+SheetCell SpinningParticle(int32_t step) {
+  return {static_cast<int16_t>(100 + 12 * ((step / 3) % 4)), 193, 12, 12};
+}
 
 void RisingHelixEffect(EffectContext& c, int32_t cell) {
   c.SoundAt(1, 184);
@@ -108,7 +109,8 @@ void FallingSpritesEffect(EffectContext& c, int32_t) {
     const int32_t x = c.X() + c.W() / 2 + kFallOffset[static_cast<size_t>(n)];
     if (f == whole + 6 * n) c.Sound(194);
     if (6 * n < f && f < 6 * n + d) c.Cell(SpinningParticle(f + 6 * n), x, 5 * (f - 6 * n) + 12);
-    if (whole + 6 * n <= f && f < whole + 6 * n + 3) DrawHitMark(c.g, kLargeSpark, x - 6, land - 10, Transfer::Stretched);
+    if (whole + 6 * n <= f && f < whole + 6 * n + 3)
+      DrawHitMark(c.g, kLargeSpark, x - 6, land - 10, Transfer::Stretched);
   }
   if (f >= d + 45) c.End();
 }

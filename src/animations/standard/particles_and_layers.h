@@ -9,6 +9,10 @@
 
 namespace qrzt {
 
+// The sheet's small spinning particle, `step` frames into its four-frame
+// spin of three frames each.
+SheetCell SpinningParticle(int32_t step);
+
 // The helix strips' cell, packed as x * 1000 + y.
 constexpr int32_t HelixCell(int32_t x, int32_t y) { return x * 1000 + y; }
 

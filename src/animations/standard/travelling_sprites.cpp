@@ -1,11 +1,11 @@
 #include "animations/standard/travelling_sprites.h"
 
 #include <array>
-#include <cmath>
 #include <cstdlib>
 
 #include "animations/effect_drawing.h"
 #include "animations/hit_marks.h"
+#include "animations/standard/particles_and_layers.h"
 #include "frame/basic_math.h"
 #include "frame/display.h"
 #include "frame/game.h"
@@ -15,9 +15,6 @@ namespace qrzt {
 namespace {
 
 int32_t Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
-
-// The sheet's spinning particle, four frames of three calls each.
-SheetCell SpinningParticle(int32_t f) { return {static_cast<int16_t>(100 + 12 * ((f / 3) % 4)), 193, 12, 12}; }
 
 // A runner's cell on the strip and its offset u from where its row starts,
 // q frames into its run (m its start step): run in, stop and turn, run off.
@@ -57,7 +54,8 @@ void SpinningThrowEffect(EffectContext& c, int32_t) {
            RoundHalfEven(vy * f + FH(g, a) + FY(g, a) - 12));
     if (f % 4 == 1) c.Sound(194);
   }
-  if (n <= f && f < n + 3) DrawHitMark(c.g, kLargeSpark, c.W() / 2 + c.X() - 9, c.H() + c.Y() - 13, Transfer::Stretched);
+  if (n <= f && f < n + 3)
+    DrawHitMark(c.g, kLargeSpark, c.W() / 2 + c.X() - 9, c.H() + c.Y() - 13, Transfer::Stretched);
   if (n != 0) c.SoundAt(n, 193);
   c.EndFrom(n + 10);
 }
@@ -95,11 +93,11 @@ void ThrownItemEffect(EffectContext& c, int32_t) {
     if (f < n) {
       const double vy = static_cast<double>(c.H() / 2 + c.Y() - FY(g, a) - FH(g, a) / 2 - 5) / n;
       const double y = (f / 5) % 2 + vy * f + FY(g, a) + FH(g, a) / 2 - gh / 2;
-      StretchCell(g, g.display.WeaponSheet, gx, gy, gw, gh, RoundHalfEven(10 * s * f + FW(g, a) / 2 + FX(g, a) - gw / 2),
-                  RoundHalfEven(y), gw, gh);
+      StretchCell(g, g.display.WeaponSheet, gx, gy, gw, gh,
+                  RoundHalfEven(10 * s * f + FW(g, a) / 2 + FX(g, a) - gw / 2), RoundHalfEven(y), gw, gh);
     } else {
-      StretchCell(g, g.display.WeaponSheet, gx, gy, gw, gh, c.X() + c.W() / 2 - gw / 2, c.Y() + c.H() / 2 - gh / 2 - 5,
-                  gw, gh);
+      StretchCell(g, g.display.WeaponSheet, gx, gy, gw, gh, c.X() + c.W() / 2 - gw / 2,
+                  c.Y() + c.H() / 2 - gh / 2 - 5, gw, gh);
     }
   }
   c.EndFrom(n + 10);

@@ -1,11 +1,12 @@
 // The type-2 command effects: the escape attempt, the leap, the peep, the
 // steal and the rising corner sprite; the steal's chances on pinned rolls.
+#include "animations/standard/command_effects.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "animations/standard/command_effects.h"
 #include "animations/standard/type2_frames.h"
 #include "battle/display/party_sprite.h"
 #include "frame/inventory.h"
@@ -53,7 +54,9 @@ class CommandEffectsTest : public testing_support::Type2Frames {
     g.db.AbilityTable.SlotType(ability) = 1;
     g.db.ItemTable.GrantedAbility(100 + k) = static_cast<int16_t>(ability);
     auto& pr = g.party.PartyRecord;
-    (k == 0 ? pr.Accessory(kMember) : k == 1 ? pr.Head(kMember) : pr.Body(kMember)) = static_cast<int16_t>(100 + k);
+    (k == 0   ? pr.Accessory(kMember)
+     : k == 1 ? pr.Head(kMember)
+              : pr.Body(kMember)) = static_cast<int16_t>(100 + k);
   }
   const std::string& Message() const { return g.frame.MessageText; }
 };
@@ -124,7 +127,8 @@ TEST_F(CommandEffectsTest, TheEscapeEndsTheBattleUnlessABossOrAnAbilityForbidsIt
 TEST_F(CommandEffectsTest, TheLeapDrawsTheActorOnItsWayToTheFixedPoint) {
   struct Case {
     int frame, x, y, pose;
-  } cases[] = {{1, 222, 43, 0}, {2, 213, 46, 5}, {5, 188, 54, 0}, {25, 20, 110, 5}, {26, 20, 110, 5}, {30, 20, 110, 5}};
+  } cases[] = {{1, 222, 43, 0},  {2, 213, 46, 5},  {5, 188, 54, 0},
+               {25, 20, 110, 5}, {26, 20, 110, 5}, {30, 20, 110, 5}};
   for (const Case& c : cases) {
     // 230 - 8.4 f and 40 + 2.8 f: frame 5 gives 188 and 54 exactly; frame 2
     // 213.2 and 45.6.
@@ -279,7 +283,8 @@ TEST_F(CommandEffectsTest, NothingLeftToStealRollsNothing) {
     EXPECT_EQ(g.battle.BattleVars.EscapeGold(), 1);
     EXPECT_EQ(Message(), "アイテムを持っていない！");
     EXPECT_EQ(g.play.MonsterRecords(kEnemyId, 2), c.seen);
-    for (int item = 0; item < kItemIds; ++item) EXPECT_EQ(g.inventory.Inventory.Count(item), items.Count(item)) << item;
+    for (int item = 0; item < kItemIds; ++item)
+      EXPECT_EQ(g.inventory.Inventory.Count(item), items.Count(item)) << item;
   }
 }
 

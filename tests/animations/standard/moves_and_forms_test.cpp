@@ -29,7 +29,10 @@ TEST_F(MovesAndFormsTest, EveryIdEndsOnItsFrameWithItsSounds) {
     std::vector<PlayedSound> sounds;
   } cases[] = {
       {{319, 320, 321, 322, 323, 324, 701, 702, 703, 705, 816, 873, 874, 1204, 1223, 1230, 1231, 1897},
-       kMember, 0, 20, {{1, 131}}},
+       kMember,
+       0,
+       20,
+       {{1, 131}}},
       {{817, 1253, 389}, kMember, 0, 20, {{1, 131}}},
       {{140, 264, 711}, kMember, 0, 30, {{1, 167}}},
       {{766}, kMember, 0, 20, {}},

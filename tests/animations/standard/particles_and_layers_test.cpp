@@ -37,9 +37,15 @@ TEST_F(ParticlesAndLayersTest, EveryIdEndsOnItsFrameWithItsSounds) {
       {{357}, kMember, 60, stream},
       // Enemy: the fall takes (Int(48 / 6) + 60 - 12) / 5 = 11.2 frames; the
       // sprites land 6 frames apart from frame 11; ended at 56.2 -> 57.
-      {{356}, kEnemy, 57, {{11, 194}, {17, 194}, {23, 194}, {29, 194}, {35, 194}, {41, 194}, {47, 194}, {53, 194}}},
+      {{356},
+       kEnemy,
+       57,
+       {{11, 194}, {17, 194}, {23, 194}, {29, 194}, {35, 194}, {41, 194}, {47, 194}, {53, 194}}},
       // Member: (4 + 40 - 12) / 5 = 6.4 frames; ended at 51.4 -> 52.
-      {{356}, kMember, 52, {{6, 194}, {12, 194}, {18, 194}, {24, 194}, {30, 194}, {36, 194}, {42, 194}, {48, 194}}},
+      {{356},
+       kMember,
+       52,
+       {{6, 194}, {12, 194}, {18, 194}, {24, 194}, {30, 194}, {36, 194}, {42, 194}, {48, 194}}},
       {{126, 180, 207, 535, 603, 728, 863, 864}, kEnemy, 32, layers},
       {{325}, kEnemy, 70, {{2, 210}}},
   };
@@ -138,8 +144,9 @@ TEST_F(ParticlesAndLayersTest, FallingSpritesLandWhereTheTargetStands) {
     uint16_t paint;
   } cases[] = {
       {1, 81, 17, kA},  {1, 75, 22, testing_support::kField},  // sprite 1 not yet
-      {7, 75, 17, kA},  {11, 81, 75, kA},  {11, 88, 58, kB},
-      {12, 81, 75, testing_support::kField}, {13, 88, 58, kB}, {14, 88, 58, testing_support::kField},
+      {7, 75, 17, kA},  {11, 81, 75, kA},
+      {11, 88, 58, kB}, {12, 81, 75, testing_support::kField},
+      {13, 88, 58, kB}, {14, 88, 58, testing_support::kField},
   };
   for (const Case& c : cases) {
     Frame(356, c.frame);

@@ -74,7 +74,11 @@ TEST_F(SwingsAndSweepsTest, TheSwingStepsToAndFroInFrontOfTheTarget) {
 TEST_F(SwingsAndSweepsTest, ThePairCrossesTwiceThenRestsEitherSide) {
   struct Case {
     int frame, ax, bx, y, h;
-  } cases[] = {{1, 106, 47, 78, 12}, {9, 42, 111, 70, 28}, {10, 114, 39, 69, 30}, {17, 58, 95, 62, 44}, {18, 51, 92, 59, 50}};
+  } cases[] = {{1, 106, 47, 78, 12},
+               {9, 42, 111, 70, 28},
+               {10, 114, 39, 69, 30},
+               {17, 58, 95, 62, 44},
+               {18, 51, 92, 59, 50}};
   for (auto [id, a_x, b_x] : {std::tuple{194, 400, 425}, std::tuple{195, 350, 375}}) {
     SCOPED_TRACE(id);
     testing_support::BlankEffectSheet(g);
@@ -100,7 +104,7 @@ TEST_F(SwingsAndSweepsTest, TheSingleSweepComesFromTheTargetsOwnSide) {
     uint16_t paint;
     int x, y, h;
   } cases[] = {
-      {kMember, 1, kA, 265, 48, 10}, {kMember, 2, kA, 257, 44, 18}, {kMember, 9, kA, 201, 32, 42},
+      {kMember, 1, kA, 265, 48, 10},  {kMember, 2, kA, 257, 44, 18},  {kMember, 9, kA, 201, 32, 42},
       {kMember, 10, kA, 273, 48, 10}, {kMember, 20, kA, 193, 28, 50}, {kEnemy, 1, kB, 47, 79, 10},
       {kEnemy, 19, kB, 111, 63, 42},  {kEnemy, 25, kB, 119, 59, 50},
   };

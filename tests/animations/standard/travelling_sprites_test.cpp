@@ -31,9 +31,9 @@ TEST_F(TravellingSpritesTest, EveryIdEndsOnItsFrameWithItsSounds) {
     int end;
     std::vector<PlayedSound> sounds;
   } cases[] = {
-      {{354, 355}, 53 + 10, spin},       // Int(-159 / 3) = -53 steps
-      {{348}, 29, {{1, 214}}},           // 17.67 frames; first f >= 28.67
-      {{333}, 15 + 10, {}},              // -159 \ 10 = -15
+      {{354, 355}, 53 + 10, spin},  // Int(-159 / 3) = -53 steps
+      {{348}, 29, {{1, 214}}},      // 17.67 frames; first f >= 28.67
+      {{333}, 15 + 10, {}},         // -159 \ 10 = -15
       {{335, 352}, 65, {{1, 210}}},
   };
   for (const Case& c : cases) {
@@ -65,7 +65,8 @@ TEST_F(TravellingSpritesTest, TheSpinningSpriteFallsFromFootToFoot) {
   struct Case {
     int frame, x, y;
     uint16_t paint;
-  } cases[] = {{1, 85, 65, kA}, {2, 82, 76, kA}, {3, 79, 86, kA}, {4, 75, 95, kB}, {6, 75, 95, kB}, {7, 75, 95, kField}};
+  } cases[] = {{1, 85, 65, kA}, {2, 82, 76, kA}, {3, 79, 86, kA},
+               {4, 75, 95, kB}, {6, 75, 95, kB}, {7, 75, 95, kField}};
   for (const Case& c : cases) {
     Frame(354, c.frame);
     EXPECT_EQ(At(c.x, c.y), c.paint) << c.frame;

@@ -4,9 +4,9 @@
 // painted.
 #pragma once
 
-#include <cstdint>
-
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "animations/animation_fixture.h"
 #include "animations/hit_marks.h"

@@ -45,6 +45,11 @@ TEST(StandardContactSheets, OneSheetPerFamily) {
       {"target-moves", 0, {142}, kEnemy},
       {"crossing-sparkles", 0, {137, 1650}, kEnemy},
       {"follow-ups", 2, {16}, kMember},
+      {"particles-and-layers", 2, {260, 255, 357, 356, 126, 325}, kEnemy},
+      {"travelling-sprites", 2, {354, 348, 352, 335}, kEnemy},
+      {"swings-and-sweeps", 2, {350, 349, 351, 194, 195, 196}, kEnemy},
+      {"command-effects", 2, {399, 382, 340, 390}, kEnemy},
+      {"fighter-moves", 2, {140, 766}, kEnemy},
   };
   AnimationBattle battle;
   Game& g = battle.g;

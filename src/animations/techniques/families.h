@@ -13,5 +13,12 @@ namespace qrzt::techniques {
 void ConvergingSparks(EffectContext& e, int32_t end);
 // Eight copies of the acting member circle the target.
 void OrbitingCopies(EffectContext& e, int32_t);
+// Five pillars rise in a row at the target's feet, then a double one.
+void RisingPillars(EffectContext& e, int32_t);
+// The battlefield dims, a herd crosses, a runner jumps about beside every
+// standing member and a large figure crosses.
+void Stampede(EffectContext& e, int32_t);
+// Slashes strike the target in quick succession while the actor swings.
+void SlashFlurry(EffectContext& e, int32_t);
 
 }  // namespace qrzt::techniques

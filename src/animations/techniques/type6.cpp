@@ -25,7 +25,10 @@ constexpr std::array kRows = std::to_array<Row>({
     {188, ConvergingSparks, 60},
     {215, ConvergingSparks, 60},
     {540, ConvergingSparks, 180},
+    {854, Stampede, 0},
     {856, OrbitingCopies, 0},
+    {857, SlashFlurry, 0},
+    {858, RisingPillars, 0},
     {1369, ConvergingSparks, 180},
     {1440, ConvergingSparks, 180},
     {1725, OrbitingCopies, 0},
@@ -46,8 +49,9 @@ const Row* RowOf(int32_t id) {
 
 }  // namespace
 
-// Not built yet: every group but the converging sparks and the orbiting
-// copies; the dispatcher ends their ids after its short run.
+// Not built yet: every group but the converging sparks, the orbiting copies,
+// the rising pillars, the stampede and the slash flurry; the dispatcher ends
+// their ids after its short run.
 bool AttackAnimation06(Game& g, int32_t action, int32_t target, int32_t& frame) {
   const Row* row = RowOf(action);
   if (!row) return false;

@@ -66,6 +66,11 @@ TEST_F(Type6Test, EveryIdEndsOnItsFrameWithItsSounds) {
   const std::vector<PlayedSound> sparks = {{1, 125}, {65, 126}, {130, 124}};
   std::vector<PlayedSound> copies = {{1, 109}};
   for (int f = 16; f <= 58; f += 3) copies.push_back({f, 237});
+  const std::vector<PlayedSound> pillars = {{3, 237}, {7, 237}, {11, 237}, {15, 237}, {19, 237}, {23, 129}};
+  // Members 0 and 1 stand: the jump sound on g = 41, 45, ..., 57.
+  const std::vector<PlayedSound> stampede = {{20, 150}, {71, 193}, {75, 193}, {79, 193}, {83, 193}, {87, 193}};
+  std::vector<PlayedSound> slashes;
+  for (int f = 2; f <= 52; f += 2) slashes.push_back({f, 237});
   struct Group {
     std::vector<int> ids;
     int end;
@@ -74,6 +79,9 @@ TEST_F(Type6Test, EveryIdEndsOnItsFrameWithItsSounds) {
       {{135, 540, 1369, 1440}, 180, sparks},
       {{188, 215}, 60, {{1, 125}}},
       {{856, 1725}, 60, copies},
+      {{858}, 40, pillars},
+      {{854}, 120, stampede},
+      {{857}, 80, slashes},
   };
   for (const Group& grp : groups) {
     for (int id : grp.ids) {
@@ -248,6 +256,142 @@ TEST_F(Type6Test, CopiesActedByAnEnemyOnlyRedrawTheTarget) {
   ClearField(g);
   RedrawFighter(g, kEnemy);
   EXPECT_EQ(drawn, Pixels());
+}
+
+TEST_F(Type6Test, PillarsRiseOneAfterAnother) {
+  // Enemy 6: CX 84, feet at Y + H = 108; pillar n at x 59 + 8n.
+  constexpr SheetCell kPillar = {332, 250, 18, 50};
+  testing_support::PaintCell(g, kPillar, kPaint);
+  struct Case {
+    const char* name;
+    int f, painted;
+  } cases[] = {
+      {"nothing on frame 2", 2, 0},
+      {"pillar 0 at 30 high, pillar 1 not yet", 5, 18 * 30},
+      // 18 x 50 and 18 x 30, overlapping in 10 columns of 30 rows.
+      {"pillar 0 standing, pillar 1 at 30 high", 9, 18 * 50 + 18 * 30 - 10 * 30},
+      // The middle pillar, 36 x 100 at x 66, covers pillar 3 standing at
+      // x 83; pillar 4 standing at x 91 shows 7 columns beyond it.
+      {"middle pillar full height", 27, 36 * 100 + 7 * 50},
+      {"all gone", 36, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Draw(858, kEnemy, c.f);
+    EXPECT_EQ(Painted(), c.painted);
+  }
+  Draw(858, kEnemy, 5);
+  EXPECT_EQ(At(59, 78), kPaint);
+  EXPECT_EQ(At(59, 77), kField);
+  Draw(858, kEnemy, 27);
+  EXPECT_EQ(At(66, 8), kPaint);  // (CX - 18, 108 - 100)
+  EXPECT_EQ(At(66, 7), kField);
+}
+
+TEST_F(Type6Test, StampedeDimsTheFieldAndClearsItAtItsEnd) {
+  using platform::Rgb;
+  struct Case {
+    int f;
+    platform::RgbColor flash;
+  } cases[] = {{1, Rgb(191, 190, 190)}, {10, Rgb(101, 100, 100)}, {11, Rgb(1, 1, 1)}, {119, Rgb(1, 1, 1)}, {120, 0}};
+  for (const Case& c : cases) {
+    g.battle.BattleFlashColor = 5;
+    Draw(854, kEnemy, c.f);
+    EXPECT_EQ(g.battle.BattleFlashColor, static_cast<int32_t>(c.flash)) << c.f;
+  }
+  // With the whole party fallen no runner jumps and no jump sound plays.
+  for (int n = 0; n <= 3; ++n) g.battle.FighterRecord.Hp(n) = 0;
+  const auto run = Play(kType6, 854, kEnemy);
+  EXPECT_EQ(run.end, 120);
+  EXPECT_EQ(run.sounds, (std::vector<PlayedSound>{{20, 150}}));
+}
+
+TEST_F(Type6Test, MemberRunnersStandThenJumpWithAlternatingFacing) {
+  constexpr uint16_t kFacing0 = 0x0123, kFacing1 = 0x0456, kStanding = 0x0789;
+  testing_support::PaintCell(g, {380, 333, 28, 17}, kFacing0);
+  testing_support::PaintCell(g, {380, 316, 28, 17}, kFacing1);
+  testing_support::PaintCell(g, {408, 332, 20, 17}, kStanding);
+  // f = 60, g = 30: member 0 (230, 40) stands at (bx, by) = (243 - 20, 53 - 8),
+  // the bob of step 30 being Sin(pi) = 0 to the pixel.
+  Draw(854, kEnemy, 60);
+  EXPECT_EQ(At(223, 45), kStanding);
+  EXPECT_EQ(At(222, 45), kField);
+  EXPECT_EQ(At(223, 44), kField);
+  // Members 0 and 2 fallen; member 1 at (240, 80), member 3 at (245, 143).
+  // f = 71, g = 41 (odd): the first standing member turns to facing 1, the
+  // next back to 0; g \ 4 = 10 is even, so both jump.
+  g.battle.FighterRecord.Hp(kMember) = 0;
+  Place(3, 245, 143, 27, 27);
+  ASSERT_TRUE(PinDraws(g.rnd, {Within(0.5, 0.001), Within(0.0, 0.001)}));
+  Draw(854, kEnemy, 71);
+  // Member 1: px = 20 + 233, drawn at px - 8 + 8 = 253, y 80 - 8 + 13.5 -> 86.
+  EXPECT_EQ(CountPaint(g, kFacing1), 28 * 17);
+  EXPECT_EQ(At(253, 86), kFacing1);
+  EXPECT_EQ(At(252, 86), kField);
+  // Member 3: facing 0, px = 238, drawn at 230, y 143 - 8 = 135.
+  EXPECT_EQ(CountPaint(g, kFacing0), 28 * 17);
+  EXPECT_EQ(At(230, 135), kFacing0);
+  EXPECT_EQ(At(230, 134), kField);
+}
+
+TEST_F(Type6Test, SlashesRunDiagonallyOverThreeFrames) {
+  constexpr uint16_t kSlash = 0x0F0F;
+  auto hits = platform::MakeSurface(64, 64);
+  platform::Fill(*hits, {0, 0, 64, 64}, testing_support::kSheetKey);
+  platform::Fill(*hits, {18, 30, 36, 48}, kSlash);
+  platform::Fill(*hits, {30, 0, 60, 30}, kSlash);
+  hits->SetColorKey(testing_support::kSheetKey);
+  g.display.HitSheet = hits;
+  // Enemy 6, centre (84, 84).
+  Draw(857, kEnemy, 3);  // slash 2 at u = 1 and slash 0 at u = 3
+  EXPECT_EQ(CountPaint(g, kSlash), 2 * 18 * 18);
+  EXPECT_EQ(At(86, 62), kSlash);  // (CX + 2, CY - 22)
+  EXPECT_EQ(At(58, 90), kSlash);  // (CX - 26, CY + 6)
+  Draw(857, kEnemy, 4);  // slash 2 at u = 2 alone
+  EXPECT_EQ(CountPaint(g, kSlash), 30 * 30);
+  EXPECT_EQ(At(69, 69), kSlash);  // (CX - 15, CY - 15)
+  EXPECT_EQ(At(68, 69), kField);
+  Draw(857, kEnemy, 56);
+  EXPECT_EQ(CountPaint(g, kSlash), 0);
+}
+
+TEST_F(Type6Test, TheActorSwingsItsRightHandWeapon) {
+  constexpr uint16_t kRaised = 0x0A0A, kSwung = 0x0B0B;
+  constexpr int kItem = 3, kRow = 5;
+  auto weapons = platform::MakeSurface(32, 16);
+  platform::Fill(*weapons, {0, 0, 32, 16}, testing_support::kSheetKey);
+  platform::Fill(*weapons, {1, 1, 11, 11}, kRaised);
+  platform::Fill(*weapons, {12, 1, 22, 11}, kSwung);
+  weapons->SetColorKey(testing_support::kSheetKey);
+  g.display.WeaponSheet = weapons;
+  auto& rows = g.db.WeaponGraphicTable;
+  const int16_t frames[2][4] = {{1, 1, 10, 10}, {12, 1, 10, 10}};
+  for (int k = 0; k < 2; ++k)
+    for (int i = 0; i < 4; ++i) {
+      rows.Frame(kRow, k, i) = frames[k][i];
+      rows.Frame(0, k, i) = 0;
+    }
+  g.db.ItemTable.WeaponGraphic(kItem) = kRow;
+  g.party.PartyRecord.RightHand(kMember) = kItem;
+  struct Case {
+    int f, pose;
+    uint16_t paint;
+    int x, y;  // the weapon's corner
+  } cases[] = {
+      {51, 2, kRaised, 248, 35},  // odd, below 52: raised at (X + 18, Y - 5)
+      {52, 3, kSwung, 220, 42},   // even: swung at (X - 10, Y + 2)
+      {53, 3, kSwung, 220, 42},   // odd but not below 52
+  };
+  for (const Case& c : cases) {
+    Draw(857, kEnemy, c.f);
+    EXPECT_EQ(g.battle.FighterFlags.Pose(kMember), c.pose) << c.f;
+    EXPECT_EQ(At(c.x, c.y), c.paint) << c.f;
+    EXPECT_EQ(At(c.x - 1, c.y), kField) << c.f;
+  }
+  // An enemy acting holds no weapon: weapon row 0, which draws nothing.
+  g.battle.CurrentAction.Actor() = 7;
+  Draw(857, kEnemy, 51);
+  EXPECT_EQ(CountPaint(g, kRaised), 0);
 }
 
 }  // namespace

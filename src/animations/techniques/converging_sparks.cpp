@@ -22,8 +22,14 @@ struct Direction {
   int8_t dx, dy;
   bool fixed_x;
 };
-constexpr std::array<Direction, 8> kDirections = {{{-1, -1, false}, {-1, 0, false}, {-1, 1, false}, {0, 1, true},
-                                                   {1, 1, false}, {1, 0, false}, {1, -1, false}, {0, -1, true}}};
+constexpr std::array<Direction, 8> kDirections = {{{-1, -1, false},
+                                                   {-1, 0, false},
+                                                   {-1, 1, false},
+                                                   {0, 1, true},
+                                                   {1, 1, false},
+                                                   {1, 0, false},
+                                                   {1, -1, false},
+                                                   {0, -1, true}}};
 
 // Closing in: 24 sparks, 80 pixels out at first and 5 nearer each frame,
 // stretched larger the farther out they are.

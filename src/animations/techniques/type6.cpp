@@ -42,8 +42,8 @@ constexpr bool SortedById() {
 static_assert(SortedById(), "one row per id, by rising id");
 
 const Row* RowOf(int32_t id) {
-  const auto it = std::lower_bound(kRows.begin(), kRows.end(), id,
-                                   [](const Row& r, int32_t v) { return r.id < v; });
+  const auto it =
+      std::lower_bound(kRows.begin(), kRows.end(), id, [](const Row& r, int32_t v) { return r.id < v; });
   return it != kRows.end() && it->id == id ? &*it : nullptr;
 }
 

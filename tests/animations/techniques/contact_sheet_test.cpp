@@ -31,9 +31,9 @@ struct Tile {
 TEST(ContactSheet, Type6Effects) {
   constexpr int kMember = AnimationBattle::kMember, kEnemy = AnimationBattle::kEnemy;
   const std::vector<Tile> tiles = {
-      {540, kEnemy, 8, true},   {540, kEnemy, 40, true},  {540, kEnemy, 90, true},  {540, kEnemy, 126, true},
+      {540, kEnemy, 8, true},   {540, kEnemy, 40, true},    {540, kEnemy, 90, true}, {540, kEnemy, 126, true},
       {540, kEnemy, 150, true}, {1440, kMember, 150, true}, {856, kEnemy, 10, true}, {856, kEnemy, 25, true},
-      {1725, 7, 40, true},      {858, kEnemy, 12, true},  {858, kEnemy, 27, true},  {854, kEnemy, 40, true},
+      {1725, 7, 40, true},      {858, kEnemy, 12, true},    {858, kEnemy, 27, true}, {854, kEnemy, 40, true},
       {854, kEnemy, 71, true},  {857, kEnemy, 5, true},
   };
   AnimationBattle battle;

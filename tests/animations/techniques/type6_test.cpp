@@ -21,9 +21,9 @@ using testing_support::AnimationBattle;
 using testing_support::ClearField;
 using testing_support::CountPaint;
 using testing_support::kField;
-using testing_support::Within;
 using testing_support::PinDraws;
 using testing_support::PlayedSound;
+using testing_support::Within;
 
 constexpr int kType6 = 6;
 constexpr uint16_t kPaint = 0x07E0;
@@ -203,9 +203,7 @@ TEST_F(Type6Test, ASparkleKeepsItsPlaceUntilItHides) {
   EXPECT_EQ(g.battle.AnimWork[0], x);
   EXPECT_EQ(g.battle.AnimWork[9], y);
   // Growing through 5, 9 and 13 square.
-  const struct {
-    int f, size;
-  } phases[] = {{67, 5}, {71, 9}, {75, 13}};
+  const struct { int f, size; } phases[] = {{67, 5}, {71, 9}, {75, 13}};
   for (const auto& p : phases) {
     g.battle.AnimWork[0] = x;
     g.battle.AnimWork[9] = y;
@@ -293,7 +291,8 @@ TEST_F(Type6Test, StampedeDimsTheFieldAndClearsItAtItsEnd) {
   struct Case {
     int f;
     platform::RgbColor flash;
-  } cases[] = {{1, Rgb(191, 190, 190)}, {10, Rgb(101, 100, 100)}, {11, Rgb(1, 1, 1)}, {119, Rgb(1, 1, 1)}, {120, 0}};
+  } cases[] = {
+      {1, Rgb(191, 190, 190)}, {10, Rgb(101, 100, 100)}, {11, Rgb(1, 1, 1)}, {119, Rgb(1, 1, 1)}, {120, 0}};
   for (const Case& c : cases) {
     g.battle.BattleFlashColor = 5;
     Draw(854, kEnemy, c.f);
@@ -347,7 +346,7 @@ TEST_F(Type6Test, SlashesRunDiagonallyOverThreeFrames) {
   EXPECT_EQ(CountPaint(g, kSlash), 2 * 18 * 18);
   EXPECT_EQ(At(86, 62), kSlash);  // (CX + 2, CY - 22)
   EXPECT_EQ(At(58, 90), kSlash);  // (CX - 26, CY + 6)
-  Draw(857, kEnemy, 4);  // slash 2 at u = 2 alone
+  Draw(857, kEnemy, 4);           // slash 2 at u = 2 alone
   EXPECT_EQ(CountPaint(g, kSlash), 30 * 30);
   EXPECT_EQ(At(69, 69), kSlash);  // (CX - 15, CY - 15)
   EXPECT_EQ(At(68, 69), kField);

@@ -7,6 +7,7 @@
 #include "animations/standard/type0.h"
 #include "animations/standard/type2.h"
 #include "animations/strike.h"
+#include "animations/techniques/type6.h"
 #include "animations/type3.h"
 
 namespace qrzt {
@@ -14,7 +15,7 @@ namespace qrzt {
 namespace {
 
 // The procedure of each animation type 0..100; a type without one draws
-// nothing. Not built yet: the types 4 and 6 and above; until they are,
+// nothing. Not built yet: the type 4 and the types 7 and above; until they are,
 // their effects draw nothing and end after the short run of an unknown one.
 constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimationTable() {
   std::array<AnimationProcedure, kPictureAnimationType + 1> t{};
@@ -23,6 +24,7 @@ constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimatio
   t[2] = AttackAnimation02;
   t[3] = AttackAnimation03;
   t[5] = AttackAnimation05;
+  t[6] = AttackAnimation06;
   return t;
 }
 

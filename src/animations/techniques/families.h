@@ -1,0 +1,24 @@
+// The effect groups of animation type 6, one function a group; the
+// parameter is the group's per-id value, 0 where the group has none.
+#pragma once
+
+#include <cstdint>
+
+#include "animations/effect_context.h"
+
+namespace qrzt::techniques {
+
+// Sparks fly in onto the target, sparkles twinkle, a flash swells and sparks
+// burst out; `end` is the last frame (60 cuts it after the sparks close in).
+void ConvergingSparks(EffectContext& e, int32_t end);
+// Eight copies of the acting member circle the target.
+void OrbitingCopies(EffectContext& e, int32_t);
+// Five pillars rise in a row at the target's feet, then a double one.
+void RisingPillars(EffectContext& e, int32_t);
+// The battlefield dims, a herd crosses, a runner jumps about beside every
+// standing member and a large figure crosses.
+void Stampede(EffectContext& e, int32_t);
+// Slashes strike the target in quick succession while the actor swings.
+void SlashFlurry(EffectContext& e, int32_t);
+
+}  // namespace qrzt::techniques

@@ -45,6 +45,7 @@ TEST(StandardContactSheets, OneSheetPerFamily) {
       {"target-moves", 0, {142}, kEnemy},
       {"crossing-sparkles", 0, {137, 1650}, kEnemy},
       {"follow-ups", 2, {16}, kMember},
+      {"clock-dials", 0, {138, 141, 144, 251, 1424}, kEnemy},
   };
   AnimationBattle battle;
   Game& g = battle.g;

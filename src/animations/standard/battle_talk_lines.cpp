@@ -18,7 +18,7 @@ struct Line {
   std::string_view text;
 };
 
-constexpr std::array<Line, 145> kLines = {{
+constexpr std::array<Line, 146> kLines = {{
     {288, "命と引き換えに仲間を回復！"},
     {807, "　ふん、こんなものか"},
     {1001, "番兵「ここから先へは通さん！」"}, {1001, "　我が真の姿を見せてやろう……"}, {1001, "　うおおおおっ！"},
@@ -86,6 +86,7 @@ constexpr std::array<Line, 145> kLines = {{
     {1066, "自爆まで　あと３"}, {1067, "自爆まで　あと２"}, {1068, "自爆まで　あと１"},
     {1069, "自爆装置が作動した！"},
     {1424, "時の番人「おまえたちの時間はここで終わる」"},
+    {1494, "　アイテムを封印した！"},
 }};
 
 constexpr std::string_view kSpeaker1051 = "老剣士";

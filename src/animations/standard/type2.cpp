@@ -6,6 +6,7 @@
 #include "animations/standard/effect_table.h"
 #include "animations/standard/flash_and_state.h"
 #include "animations/standard/follow_ups.h"
+#include "animations/standard/type2_projectiles.h"
 #include "platform/surface.h"
 
 namespace qrzt {
@@ -16,8 +17,9 @@ constexpr int32_t kBlueTint = static_cast<int32_t>(platform::Rgb(140, 140, 255))
 constexpr int32_t kRedTint = static_cast<int32_t>(platform::Rgb(255, 140, 140));
 constexpr int32_t kChant = PackQuiet(254, 25);
 constexpr int32_t kNoEffect = PackQuiet(0, 1);
+constexpr int32_t Fall(FallForm form) { return static_cast<int32_t>(form); }
 
-constexpr std::array<EffectRow, 52> kType2Effects = {{
+constexpr std::array<EffectRow, 89> kType2Effects = {{
     {10, QuietFollowUpEffect, PackQuiet(103, 20)},
     {11, QuietFollowUpEffect, PackQuiet(103, 20)},
     // Outcome 4 is never produced; its id ends on its first frame.
@@ -29,9 +31,18 @@ constexpr std::array<EffectRow, 52> kType2Effects = {{
     {20, QuietFollowUpEffect, PackQuiet(0, 1)},
     {21, QuietFollowUpEffect, PackQuiet(0, 1)},
     {23, QuietFollowUpEffect, PackQuiet(103, 20)},
+    {131, FallingObjectEffect, Fall(FallForm::Whole)},
     {154, FlashEffect, kRedTint},
+    {185, FallingObjectEffect, Fall(FallForm::LandingOnly)},
+    {212, FallingObjectEffect, Fall(FallForm::LandingOnly)},
     {252, FlashEffect, 0},
+    {258, SprayEffect, PackCorner(150, 150)},
+    {259, FallingObjectEffect, Fall(FallForm::Whole)},
+    {266, VolleyEffect, 0},
+    {267, VolleyEffect, 1},
     {270, FlashEffect, 0},
+    {306, ThrownMissileEffect, PackCorner(164, 169)},
+    {307, ThrownMissileEffect, PackCorner(164, 150)},
     {401, QuietFollowUpEffect, kNoEffect},
     {402, QuietFollowUpEffect, kNoEffect},
     {403, QuietFollowUpEffect, kNoEffect},
@@ -51,16 +62,40 @@ constexpr std::array<EffectRow, 52> kType2Effects = {{
     {417, QuietFollowUpEffect, kNoEffect},
     {418, QuietFollowUpEffect, kNoEffect},
     {419, QuietFollowUpEffect, kNoEffect},
+    {537, FallingObjectEffect, Fall(FallForm::Whole)},
     {574, FlashEffect, 0},
     {613, FlashEffect, kRedTint},
+    {742, ThrownMissileEffect, PackCorner(189, 188)},
     {744, BerserkChantEffect, 0},
     {756, QuietFollowUpEffect, kNoEffect},
     {826, FlashEffect, 0},
+    {847, FallingObjectEffect, Fall(FallForm::Whole)},
     {875, QuietFollowUpEffect, kChant},
     {876, QuietFollowUpEffect, kChant},
     {877, QuietFollowUpEffect, kChant},
     {880, FlashEffect, 0},
     {1249, NextFormEffect, 0},
+    {1301, SprayEffect, PackCorner(150, 169)},
+    {1302, SprayEffect, PackCorner(150, 169)},
+    {1303, SprayEffect, PackCorner(175, 150)},
+    {1304, SprayEffect, PackCorner(150, 188)},
+    {1305, SprayEffect, PackCorner(175, 188)},
+    {1306, SprayEffect, PackCorner(150, 188)},
+    {1307, SprayEffect, PackCorner(175, 169)},
+    {1308, SprayEffect, PackCorner(150, 150)},
+    {1309, SprayEffect, PackCorner(175, 188)},
+    {1310, SprayEffect, PackCorner(175, 150)},
+    {1311, SprayEffect, PackCorner(150, 150)},
+    {1312, SprayEffect, PackCorner(175, 188)},
+    {1313, SprayEffect, PackCorner(175, 169)},
+    {1314, SprayEffect, PackCorner(150, 169)},
+    {1315, SprayEffect, PackCorner(150, 150)},
+    {1316, SprayEffect, PackCorner(150, 150)},
+    {1317, SprayEffect, PackCorner(150, 150)},
+    {1318, SprayEffect, PackCorner(150, 150)},
+    {1319, SprayEffect, PackCorner(150, 150)},
+    {1320, SprayEffect, PackCorner(150, 150)},
+    {1349, FallingObjectEffect, Fall(FallForm::FirstSplash)},
     {1406, ScriptStepEffect, 0},
     {1415, FlashEffect, 0},
     {1423, FlashEffect, kRedTint},
@@ -69,8 +104,12 @@ constexpr std::array<EffectRow, 52> kType2Effects = {{
     {1570, QuietFollowUpEffect, kChant},
     {1599, QuietFollowUpEffect, PackQuiet(0, 1)},
     {1708, QuietFollowUpEffect, kNoEffect},
+    {1863, FallingObjectEffect, Fall(FallForm::Whole)},
     {1904, FlashEffect, kBlueTint},
     {1919, FlashEffect, 0},
+    {1941, VolleyEffect, 2},
+    {1942, VolleyEffect, 3},
+    {1953, FallingObjectEffect, Fall(FallForm::Whole)},
 }};
 static_assert(SortedById(kType2Effects), "one row per id, by rising id");
 

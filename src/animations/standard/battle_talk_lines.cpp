@@ -18,7 +18,7 @@ struct Line {
   std::string_view text;
 };
 
-constexpr std::array<Line, 148> kLines = {{
+constexpr std::array<Line, 149> kLines = {{
     {288, "命と引き換えに仲間を回復！"},
     {807, "　ふん、こんなものか"},
     {1001, "番兵「ここから先へは通さん！」"}, {1001, "　我が真の姿を見せてやろう……"}, {1001, "　うおおおおっ！"},
@@ -88,6 +88,7 @@ constexpr std::array<Line, 148> kLines = {{
     {1424, "時の番人「おまえたちの時間はここで終わる」"},
     {1450, "光の術＋風の術＋土の術"}, {1450, "　　　　　　天地の光"},
     {1494, "　アイテムを封印した！"},
+    {1509, "雷に弱くなった！"},
 }};
 
 constexpr std::string_view kSpeaker1051 = "老剣士";

@@ -7,6 +7,7 @@
 #include "animations/standard/effect_table.h"
 #include "animations/standard/flash_and_state.h"
 #include "animations/standard/follow_ups.h"
+#include "animations/standard/line_effects.h"
 #include "animations/standard/type2_projectiles.h"
 #include "platform/surface.h"
 
@@ -19,8 +20,14 @@ constexpr int32_t kRedTint = static_cast<int32_t>(platform::Rgb(255, 140, 140));
 constexpr int32_t kChant = PackQuiet(254, 25);
 constexpr int32_t kNoEffect = PackQuiet(0, 1);
 constexpr int32_t Fall(FallForm form) { return static_cast<int32_t>(form); }
+constexpr int32_t kOwnColour = -1;  // the colour the drawing before left
+constexpr int32_t kLightRed = static_cast<int32_t>(platform::Rgb(255, 100, 100));
+constexpr int32_t kLightBlue = static_cast<int32_t>(platform::Rgb(100, 100, 255));
+constexpr int32_t kPaleGrey = static_cast<int32_t>(platform::Rgb(230, 230, 230));
+constexpr int32_t kLightYellow = static_cast<int32_t>(platform::Rgb(255, 255, 100));
+constexpr int32_t kWhite = static_cast<int32_t>(platform::Rgb(255, 255, 255));
 
-constexpr std::array<EffectRow, 128> kType2Effects = {{
+constexpr std::array<EffectRow, 150> kType2Effects = {{
     {10, QuietFollowUpEffect, PackQuiet(103, 20)},
     {11, QuietFollowUpEffect, PackQuiet(103, 20)},
     // Outcome 4 is never produced; its id ends on its first frame.
@@ -36,6 +43,7 @@ constexpr std::array<EffectRow, 128> kType2Effects = {{
     {111, SplitImageEffect, 0},
     {131, FallingObjectEffect, Fall(FallForm::Whole)},
     {136, GatheringSparksEffect, 164},
+    {148, RisingLinesEffect, 0},
     {154, FlashEffect, kRedTint},
     {185, FallingObjectEffect, Fall(FallForm::LandingOnly)},
     {190, GatheringSparksEffect, 164},
@@ -51,8 +59,20 @@ constexpr std::array<EffectRow, 128> kType2Effects = {{
     {270, FlashEffect, 0},
     {306, ThrownMissileEffect, PackCorner(164, 169)},
     {307, ThrownMissileEffect, PackCorner(164, 150)},
+    {308, BeamBurstEffect, kOwnColour},
+    {309, BeamBurstEffect, kOwnColour},
     {317, TwinklesEffect, 0},
     {318, GatheringSparksEffect, 150},
+    {372, ParticleColumnEffect, kPaleGrey},
+    {373, ParticleColumnEffect, kPaleGrey},
+    {374, ParticleColumnEffect, kWhite},
+    {375, ParticleColumnEffect, kLightRed},
+    {376, ParticleColumnEffect, kLightYellow},
+    {377, ParticleColumnEffect, kLightYellow},
+    {378, ParticleColumnEffect, kLightYellow},
+    {379, ParticleColumnEffect, kLightYellow},
+    {380, ParticleColumnEffect, kLightYellow},
+    {381, BeamBurstEffect, kLightRed},
     {401, QuietFollowUpEffect, kNoEffect},
     {402, QuietFollowUpEffect, kNoEffect},
     {403, QuietFollowUpEffect, kNoEffect},
@@ -73,10 +93,13 @@ constexpr std::array<EffectRow, 128> kType2Effects = {{
     {418, QuietFollowUpEffect, kNoEffect},
     {419, QuietFollowUpEffect, kNoEffect},
     {537, FallingObjectEffect, Fall(FallForm::Whole)},
+    {542, BeamBurstEffect, kOwnColour},
     {548, GatheringSparksEffect, 150},
     {549, GatheringSparksEffect, 164},
     {574, FlashEffect, 0},
     {613, FlashEffect, kRedTint},
+    {707, RisingLinesEffect, 0},
+    {708, RisingLinesEffect, 0},
     {738, PictureCycleEffect, 20},
     {739, PictureCycleEffect, 40},
     {740, PictureCycleEffect, 0},
@@ -87,11 +110,14 @@ constexpr std::array<EffectRow, 128> kType2Effects = {{
     {826, FlashEffect, 0},
     {847, FallingObjectEffect, Fall(FallForm::Whole)},
     {850, SplitImageEffect, 0},
+    {871, BeamBurstEffect, kOwnColour},
     {875, QuietFollowUpEffect, kChant},
     {876, QuietFollowUpEffect, kChant},
     {877, QuietFollowUpEffect, kChant},
     {880, FlashEffect, 0},
     {897, TwinklesEffect, 0},
+    {1205, BeamBurstEffect, kLightBlue},
+    {1221, ParticleColumnEffect, kWhite},
     {1249, NextFormEffect, 0},
     {1259, GatheringSparksEffect, 164},
     {1301, SprayEffect, PackCorner(150, 169)},
@@ -124,6 +150,7 @@ constexpr std::array<EffectRow, 128> kType2Effects = {{
     {1450, GatheringSparksEffect, 150},
     {1454, GatheringSparksEffect, 164},
     {1494, FlashEffect, kBlueTint},
+    {1509, ParticleColumnEffect, kWhite},
     {1530, SplitImageEffect, 0},
     {1542, GatheringSparksEffect, 150},
     {1548, PictureCycleEffect, 20},
@@ -134,6 +161,7 @@ constexpr std::array<EffectRow, 128> kType2Effects = {{
     {1599, QuietFollowUpEffect, PackQuiet(0, 1)},
     {1708, QuietFollowUpEffect, kNoEffect},
     {1711, GatheringSparksEffect, 164},
+    {1763, BeamBurstEffect, kLightRed},
     {1826, TwinklesEffect, 0},
     {1863, FallingObjectEffect, Fall(FallForm::Whole)},
     {1868, GatheringSparksEffect, 150},
@@ -142,6 +170,7 @@ constexpr std::array<EffectRow, 128> kType2Effects = {{
     {1871, GatheringSparksEffect, 164},
     {1882, GatheringSparksEffect, 164},
     {1883, GatheringSparksEffect, 164},
+    {1889, BeamBurstEffect, kOwnColour},
     {1904, FlashEffect, kBlueTint},
     {1919, FlashEffect, 0},
     {1928, SplitImageEffect, 0},

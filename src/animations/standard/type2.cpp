@@ -8,6 +8,7 @@
 #include "animations/standard/flash_and_state.h"
 #include "animations/standard/follow_ups.h"
 #include "animations/standard/line_effects.h"
+#include "animations/standard/picture_effects.h"
 #include "animations/standard/type2_projectiles.h"
 #include "platform/surface.h"
 
@@ -27,7 +28,7 @@ constexpr int32_t kPaleGrey = static_cast<int32_t>(platform::Rgb(230, 230, 230))
 constexpr int32_t kLightYellow = static_cast<int32_t>(platform::Rgb(255, 255, 100));
 constexpr int32_t kWhite = static_cast<int32_t>(platform::Rgb(255, 255, 255));
 
-constexpr std::array<EffectRow, 150> kType2Effects = {{
+constexpr std::array<EffectRow, 174> kType2Effects = {{
     {10, QuietFollowUpEffect, PackQuiet(103, 20)},
     {11, QuietFollowUpEffect, PackQuiet(103, 20)},
     // Outcome 4 is never produced; its id ends on its first frame.
@@ -41,16 +42,23 @@ constexpr std::array<EffectRow, 150> kType2Effects = {{
     {23, QuietFollowUpEffect, PackQuiet(103, 20)},
     {105, BurstRingEffect, 178},
     {111, SplitImageEffect, 0},
+    {128, TwinklePointsEffect, 25},
     {131, FallingObjectEffect, Fall(FallForm::Whole)},
+    {132, SlashesEffect, 0},
     {136, GatheringSparksEffect, 164},
     {148, RisingLinesEffect, 0},
     {154, FlashEffect, kRedTint},
+    {182, TwinklePointsEffect, 15},
     {185, FallingObjectEffect, Fall(FallForm::LandingOnly)},
+    {186, SlashesEffect, 50},
     {190, GatheringSparksEffect, 164},
     {204, BurstRingEffect, 178},
+    {209, TwinklePointsEffect, 25},
     {210, SplitImageEffect, 0},
     {212, FallingObjectEffect, Fall(FallForm::LandingOnly)},
+    {213, SlashesEffect, 0},
     {252, FlashEffect, 0},
+    {257, StripEffect, 0},
     {258, SprayEffect, PackCorner(150, 150)},
     {259, FallingObjectEffect, Fall(FallForm::Whole)},
     {261, GatheringSparksEffect, 150},
@@ -73,6 +81,10 @@ constexpr std::array<EffectRow, 150> kType2Effects = {{
     {379, ParticleColumnEffect, kLightYellow},
     {380, ParticleColumnEffect, kLightYellow},
     {381, BeamBurstEffect, kLightRed},
+    {384, CrestEffect, 0},
+    {385, CrestEffect, 0},
+    {386, CrestEffect, 0},
+    {387, CrestEffect, 0},
     {401, QuietFollowUpEffect, kNoEffect},
     {402, QuietFollowUpEffect, kNoEffect},
     {403, QuietFollowUpEffect, kNoEffect},
@@ -93,10 +105,12 @@ constexpr std::array<EffectRow, 150> kType2Effects = {{
     {418, QuietFollowUpEffect, kNoEffect},
     {419, QuietFollowUpEffect, kNoEffect},
     {537, FallingObjectEffect, Fall(FallForm::Whole)},
+    {538, SlashesEffect, 0},
     {542, BeamBurstEffect, kOwnColour},
     {548, GatheringSparksEffect, 150},
     {549, GatheringSparksEffect, 164},
     {574, FlashEffect, 0},
+    {607, TwinklePointsEffect, 25},
     {613, FlashEffect, kRedTint},
     {707, RisingLinesEffect, 0},
     {708, RisingLinesEffect, 0},
@@ -108,8 +122,12 @@ constexpr std::array<EffectRow, 150> kType2Effects = {{
     {756, QuietFollowUpEffect, kNoEffect},
     {767, GatheringSparksEffect, 164},
     {826, FlashEffect, 0},
+    {844, CrestEffect, 0},
     {847, FallingObjectEffect, Fall(FallForm::Whole)},
+    {848, SlashesEffect, 0},
     {850, SplitImageEffect, 0},
+    {867, TwinklePointsEffect, 25},
+    {868, TwinklePointsEffect, 25},
     {871, BeamBurstEffect, kOwnColour},
     {875, QuietFollowUpEffect, kChant},
     {876, QuietFollowUpEffect, kChant},
@@ -144,6 +162,7 @@ constexpr std::array<EffectRow, 150> kType2Effects = {{
     {1383, GatheringSparksEffect, 150},
     {1390, SplitImageEffect, 0},
     {1406, ScriptStepEffect, 0},
+    {1408, CrestEffect, 0},
     {1415, FlashEffect, 0},
     {1423, FlashEffect, kRedTint},
     {1441, FlashEffect, kBlueTint},
@@ -162,8 +181,10 @@ constexpr std::array<EffectRow, 150> kType2Effects = {{
     {1708, QuietFollowUpEffect, kNoEffect},
     {1711, GatheringSparksEffect, 164},
     {1763, BeamBurstEffect, kLightRed},
+    {1783, CrestEffect, 0},
     {1826, TwinklesEffect, 0},
     {1863, FallingObjectEffect, Fall(FallForm::Whole)},
+    {1864, SlashesEffect, 0},
     {1868, GatheringSparksEffect, 150},
     {1869, GatheringSparksEffect, 150},
     {1870, GatheringSparksEffect, 164},
@@ -171,6 +192,9 @@ constexpr std::array<EffectRow, 150> kType2Effects = {{
     {1882, GatheringSparksEffect, 164},
     {1883, GatheringSparksEffect, 164},
     {1889, BeamBurstEffect, kOwnColour},
+    {1890, StripEffect, 0},
+    {1894, TwinklePointsEffect, 25},
+    {1902, CrestEffect, 0},
     {1904, FlashEffect, kBlueTint},
     {1919, FlashEffect, 0},
     {1928, SplitImageEffect, 0},
@@ -179,6 +203,7 @@ constexpr std::array<EffectRow, 150> kType2Effects = {{
     {1941, VolleyEffect, 2},
     {1942, VolleyEffect, 3},
     {1953, FallingObjectEffect, Fall(FallForm::Whole)},
+    {1954, SlashesEffect, 0},
 }};
 static_assert(SortedById(kType2Effects), "one row per id, by rising id");
 

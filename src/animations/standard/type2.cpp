@@ -4,6 +4,7 @@
 
 #include "animations/effect_context.h"
 #include "animations/standard/around_target.h"
+#include "animations/standard/curse.h"
 #include "animations/standard/effect_table.h"
 #include "animations/standard/flash_and_state.h"
 #include "animations/standard/follow_ups.h"
@@ -28,7 +29,7 @@ constexpr int32_t kPaleGrey = static_cast<int32_t>(platform::Rgb(230, 230, 230))
 constexpr int32_t kLightYellow = static_cast<int32_t>(platform::Rgb(255, 255, 100));
 constexpr int32_t kWhite = static_cast<int32_t>(platform::Rgb(255, 255, 255));
 
-constexpr std::array<EffectRow, 174> kType2Effects = {{
+constexpr std::array<EffectRow, 186> kType2Effects = {{
     {10, QuietFollowUpEffect, PackQuiet(103, 20)},
     {11, QuietFollowUpEffect, PackQuiet(103, 20)},
     // Outcome 4 is never produced; its id ends on its first frame.
@@ -109,11 +110,13 @@ constexpr std::array<EffectRow, 174> kType2Effects = {{
     {542, BeamBurstEffect, kOwnColour},
     {548, GatheringSparksEffect, 150},
     {549, GatheringSparksEffect, 164},
+    {573, CurseEffect, PackCorner(0, 25)},
     {574, FlashEffect, 0},
     {607, TwinklePointsEffect, 25},
     {613, FlashEffect, kRedTint},
     {707, RisingLinesEffect, 0},
     {708, RisingLinesEffect, 0},
+    {712, CurseEffect, PackCorner(0, 0)},
     {738, PictureCycleEffect, 20},
     {739, PictureCycleEffect, 40},
     {740, PictureCycleEffect, 0},
@@ -122,10 +125,12 @@ constexpr std::array<EffectRow, 174> kType2Effects = {{
     {756, QuietFollowUpEffect, kNoEffect},
     {767, GatheringSparksEffect, 164},
     {826, FlashEffect, 0},
+    {837, CurseEffect, PackCorner(36, 0)},
     {844, CrestEffect, 0},
     {847, FallingObjectEffect, Fall(FallForm::Whole)},
     {848, SlashesEffect, 0},
     {850, SplitImageEffect, 0},
+    {852, CurseEffect, PackCorner(36, 25)},
     {867, TwinklePointsEffect, 25},
     {868, TwinklePointsEffect, 25},
     {871, BeamBurstEffect, kOwnColour},
@@ -158,6 +163,9 @@ constexpr std::array<EffectRow, 174> kType2Effects = {{
     {1318, SprayEffect, PackCorner(150, 150)},
     {1319, SprayEffect, PackCorner(150, 150)},
     {1320, SprayEffect, PackCorner(150, 150)},
+    {1338, CurseEffect, PackCorner(36, 25)},
+    {1339, CurseEffect, PackCorner(36, 0)},
+    {1340, CurseEffect, PackCorner(0, 0)},
     {1349, FallingObjectEffect, Fall(FallForm::FirstSplash)},
     {1383, GatheringSparksEffect, 150},
     {1390, SplitImageEffect, 0},
@@ -171,6 +179,8 @@ constexpr std::array<EffectRow, 174> kType2Effects = {{
     {1494, FlashEffect, kBlueTint},
     {1509, ParticleColumnEffect, kWhite},
     {1530, SplitImageEffect, 0},
+    {1539, CurseEffect, PackCorner(36, 25)},
+    {1540, CurseEffect, PackCorner(36, 0)},
     {1542, GatheringSparksEffect, 150},
     {1548, PictureCycleEffect, 20},
     {1549, PictureCycleEffect, 40},
@@ -178,10 +188,13 @@ constexpr std::array<EffectRow, 174> kType2Effects = {{
     {1570, QuietFollowUpEffect, kChant},
     {1588, GatheringSparksEffect, 150},
     {1599, QuietFollowUpEffect, PackQuiet(0, 1)},
+    {1704, CurseEffect, PackCorner(0, 0)},
+    {1705, CurseEffect, PackCorner(0, 0)},
     {1708, QuietFollowUpEffect, kNoEffect},
     {1711, GatheringSparksEffect, 164},
     {1763, BeamBurstEffect, kLightRed},
     {1783, CrestEffect, 0},
+    {1794, CurseEffect, PackCorner(0, 0)},
     {1826, TwinklesEffect, 0},
     {1863, FallingObjectEffect, Fall(FallForm::Whole)},
     {1864, SlashesEffect, 0},

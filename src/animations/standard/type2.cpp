@@ -6,6 +6,7 @@
 #include "animations/standard/around_target.h"
 #include "animations/standard/curse.h"
 #include "animations/standard/effect_table.h"
+#include "animations/standard/field_wide.h"
 #include "animations/standard/flash_and_state.h"
 #include "animations/standard/follow_ups.h"
 #include "animations/standard/line_effects.h"
@@ -29,7 +30,7 @@ constexpr int32_t kPaleGrey = static_cast<int32_t>(platform::Rgb(230, 230, 230))
 constexpr int32_t kLightYellow = static_cast<int32_t>(platform::Rgb(255, 255, 100));
 constexpr int32_t kWhite = static_cast<int32_t>(platform::Rgb(255, 255, 255));
 
-constexpr std::array<EffectRow, 186> kType2Effects = {{
+constexpr std::array<EffectRow, 191> kType2Effects = {{
     {10, QuietFollowUpEffect, PackQuiet(103, 20)},
     {11, QuietFollowUpEffect, PackQuiet(103, 20)},
     // Outcome 4 is never produced; its id ends on its first frame.
@@ -72,6 +73,8 @@ constexpr std::array<EffectRow, 186> kType2Effects = {{
     {309, BeamBurstEffect, kOwnColour},
     {317, TwinklesEffect, 0},
     {318, GatheringSparksEffect, 150},
+    {334, SweepingPictureEffect, 0},
+    {336, RandomBoltsEffect, 0},
     {372, ParticleColumnEffect, kPaleGrey},
     {373, ParticleColumnEffect, kPaleGrey},
     {374, ParticleColumnEffect, kWhite},
@@ -117,6 +120,7 @@ constexpr std::array<EffectRow, 186> kType2Effects = {{
     {707, RisingLinesEffect, 0},
     {708, RisingLinesEffect, 0},
     {712, CurseEffect, PackCorner(0, 0)},
+    {726, SweepingPictureEffect, 0},
     {738, PictureCycleEffect, 20},
     {739, PictureCycleEffect, 40},
     {740, PictureCycleEffect, 0},
@@ -124,6 +128,7 @@ constexpr std::array<EffectRow, 186> kType2Effects = {{
     {744, BerserkChantEffect, 0},
     {756, QuietFollowUpEffect, kNoEffect},
     {767, GatheringSparksEffect, 164},
+    {773, RandomBoltsEffect, 0},
     {826, FlashEffect, 0},
     {837, CurseEffect, PackCorner(36, 0)},
     {844, CrestEffect, 0},
@@ -138,6 +143,7 @@ constexpr std::array<EffectRow, 186> kType2Effects = {{
     {876, QuietFollowUpEffect, kChant},
     {877, QuietFollowUpEffect, kChant},
     {880, FlashEffect, 0},
+    {885, RandomBoltsEffect, 0},
     {897, TwinklesEffect, 0},
     {1205, BeamBurstEffect, kLightBlue},
     {1221, ParticleColumnEffect, kWhite},

@@ -7,6 +7,7 @@
 #include "animations/standard/curse.h"
 #include "animations/standard/effect_table.h"
 #include "animations/standard/field_wide.h"
+#include "animations/standard/fighter_changes.h"
 #include "animations/standard/flash_and_state.h"
 #include "animations/standard/follow_ups.h"
 #include "animations/standard/line_effects.h"
@@ -30,7 +31,7 @@ constexpr int32_t kPaleGrey = static_cast<int32_t>(platform::Rgb(230, 230, 230))
 constexpr int32_t kLightYellow = static_cast<int32_t>(platform::Rgb(255, 255, 100));
 constexpr int32_t kWhite = static_cast<int32_t>(platform::Rgb(255, 255, 255));
 
-constexpr std::array<EffectRow, 191> kType2Effects = {{
+constexpr std::array<EffectRow, 199> kType2Effects = {{
     {10, QuietFollowUpEffect, PackQuiet(103, 20)},
     {11, QuietFollowUpEffect, PackQuiet(103, 20)},
     // Outcome 4 is never produced; its id ends on its first frame.
@@ -89,6 +90,7 @@ constexpr std::array<EffectRow, 191> kType2Effects = {{
     {385, CrestEffect, 0},
     {386, CrestEffect, 0},
     {387, CrestEffect, 0},
+    {392, SelfDestructEffect, 0},
     {401, QuietFollowUpEffect, kNoEffect},
     {402, QuietFollowUpEffect, kNoEffect},
     {403, QuietFollowUpEffect, kNoEffect},
@@ -120,12 +122,18 @@ constexpr std::array<EffectRow, 191> kType2Effects = {{
     {707, RisingLinesEffect, 0},
     {708, RisingLinesEffect, 0},
     {712, CurseEffect, PackCorner(0, 0)},
+    {720, TremblingTargetEffect, 0},
+    {721, TremblingTargetEffect, 0},
+    {722, TremblingTargetEffect, 0},
+    {724, TremblingTargetEffect, 0},
+    {725, TremblingTargetEffect, 0},
     {726, SweepingPictureEffect, 0},
     {738, PictureCycleEffect, 20},
     {739, PictureCycleEffect, 40},
     {740, PictureCycleEffect, 0},
     {742, ThrownMissileEffect, PackCorner(189, 188)},
     {744, BerserkChantEffect, 0},
+    {745, SelfDestructEffect, 0},
     {756, QuietFollowUpEffect, kNoEffect},
     {767, GatheringSparksEffect, 164},
     {773, RandomBoltsEffect, 0},
@@ -197,6 +205,7 @@ constexpr std::array<EffectRow, 191> kType2Effects = {{
     {1704, CurseEffect, PackCorner(0, 0)},
     {1705, CurseEffect, PackCorner(0, 0)},
     {1708, QuietFollowUpEffect, kNoEffect},
+    {1709, SelfDestructEffect, 0},
     {1711, GatheringSparksEffect, 164},
     {1763, BeamBurstEffect, kLightRed},
     {1783, CrestEffect, 0},

@@ -12,6 +12,10 @@ struct Game;
 struct SheetCell {
   int16_t x, y, w, h;
 };
+// A cell from computed corner and size.
+constexpr SheetCell MakeCell(int32_t x, int32_t y, int32_t w, int32_t h) {
+  return {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(w), static_cast<int16_t>(h)};
+}
 
 // The hit sheet's recurring marks.
 constexpr SheetCell kSmallSpark = {0, 98, 8, 8};

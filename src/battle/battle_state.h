@@ -379,6 +379,9 @@ struct BattleState {
   // then vertical; kept from battle to battle.
   std::array<int16_t, 2> ScrollDrift{};
   HpScriptState HpScripts;
+  // The clock dial's hand position on its previous frame; 0 when no dial
+  // ran to its end since.
+  int16_t AnimLastStep = 0;
 };
 
 }  // namespace qrzt

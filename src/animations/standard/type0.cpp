@@ -5,6 +5,7 @@
 #include "animations/effect_context.h"
 #include "animations/standard/battle_talk.h"
 #include "animations/standard/blast_wave.h"
+#include "animations/standard/clock_dials.h"
 #include "animations/standard/columns.h"
 #include "animations/standard/crossing_sparkles.h"
 #include "animations/standard/drops_and_shapes.h"
@@ -23,7 +24,9 @@ namespace {
 constexpr int32_t kSparkleSkip = 34;  // frames the short sparkle skips
 constexpr int32_t kOrbitSkip = 50;    // frames the short orbit skips
 
-constexpr std::array<EffectRow, 151> kType0Effects = {{
+constexpr int32_t Dial(DialForm form) { return static_cast<int32_t>(form); }
+
+constexpr std::array<EffectRow, 163> kType0Effects = {{
     {19, RisingMarkEffect, 0},
     {101, SparkBurstsEffect, 0},
     {103, FallingDropsEffect, 0},
@@ -46,10 +49,15 @@ constexpr std::array<EffectRow, 151> kType0Effects = {{
     {133, GreatBoltEffect, 0},
     {134, RisingMarkEffect, 0},
     {137, CrossingSparklesEffect, 0},
+    {138, ClockDialEffect, Dial(DialForm::Slowing)},
     {139, ShudderEffect, 0},
+    {141, ClockDialEffect, Dial(DialForm::Fast)},
     {142, LiftEffect, 0},
     {143, ProjectileEffect, 0},
+    {144, ClockDialEffect, Dial(DialForm::Hesitating)},
+    {147, ClockDialEffect, Dial(DialForm::Slowing)},
     {149, ProjectileEffect, 1},
+    {150, ClockDialEffect, Dial(DialForm::Fast)},
     {151, StagedBurstEffect, StagedBurstParam(50, 100, false)},
     {173, GrowingBlocksEffect, 0},
     {174, FlameColumnsEffect, 0},
@@ -70,10 +78,12 @@ constexpr std::array<EffectRow, 151> kType0Effects = {{
     {208, TwinBoltsEffect, 0},
     {211, LightPillarEffect, 0},
     {214, GreatBoltEffect, 0},
+    {251, ClockDialEffect, Dial(DialForm::FastReverse)},
     {254, FallingBodyEffect, 0},
     {265, SmallDropEffect, 0},
     {277, RisingMarkEffect, 0},
     {278, ProjectileEffect, 1},
+    {287, ClockDialEffect, Dial(DialForm::Fast)},
     {288, LightPillarEffect, 0},
     {310, GrowingBlocksEffect, 0},
     {311, FlameColumnsEffect, 0},
@@ -109,6 +119,10 @@ constexpr std::array<EffectRow, 151> kType0Effects = {{
     {534, ConvergingStrikeEffect, 0},
     {536, TwinBoltsEffect, 0},
     {539, GreatBoltEffect, 0},
+    {541, ClockDialEffect, Dial(DialForm::Fast)},
+    {544, ClockDialEffect, Dial(DialForm::Hesitating)},
+    {545, ClockDialEffect, Dial(DialForm::Slowing)},
+    {546, ClockDialEffect, Dial(DialForm::Slowing)},
     {563, FallingBodyEffect, 0},
     {564, StagedBurstEffect, StagedBurstParam(0, 100, false)},
     {565, StagedBurstEffect, StagedBurstParam(0, 50, false)},
@@ -152,6 +166,7 @@ constexpr std::array<EffectRow, 151> kType0Effects = {{
     {1364, StagedBurstEffect, StagedBurstParam(0, 100, false)},
     {1365, RisingMarkEffect, 0},
     {1368, OrbitingSpritesEffect, 0},
+    {1424, ClockDialEffect, Dial(DialForm::Boss)},
     {1444, SparkleBurstEffect, 0},
     {1459, SparkleBurstEffect, 0},
     {1492, ProjectileEffect, 1},
@@ -194,8 +209,7 @@ bool AttackAnimation00(Game& g, int32_t action, int32_t target, int32_t& frame) 
   const EffectRow* row = FindEffect(kType0Effects, id);
   if (row == nullptr) {
     // A speech ends itself; any other id with no effect ends at once rather
-    // than holding the battle up. Not built yet: the clock dials (138, 141,
-    // 144, 147, 150, 251, 287, 541, 544, 545, 546, 1424) end here.
+    // than holding the battle up.
     if (id < kFirstSpeech || id > kLastSpeech) c.End();
     return true;
   }

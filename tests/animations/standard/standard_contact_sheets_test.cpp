@@ -50,6 +50,14 @@ TEST(StandardContactSheets, OneSheetPerFamily) {
       {"swings-and-sweeps", 2, {350, 349, 351, 194, 195, 196}, kEnemy},
       {"command-effects", 2, {399, 382, 340, 390}, kEnemy},
       {"fighter-moves", 2, {140, 766}, kEnemy},
+      {"clock-dials", 0, {138, 141, 144, 251, 1424}, kEnemy},
+      {"type2-projectiles", 2, {306, 266, 258, 131, 185, 1349}, kEnemy},
+      {"type2-around-target", 2, {136, 1450, 105, 317, 738, 111}, kEnemy},
+      {"type2-lines", 2, {308, 381, 372, 377, 148}, kEnemy},
+      {"type2-pictures", 2, {257, 132, 186, 384, 128}, kEnemy},
+      {"type2-curse", 2, {712, 573, 837, 852}, kEnemy},
+      {"type2-field-wide", 2, {334, 336}, kEnemy},
+      {"type2-fighter-changes", 2, {392}, kEnemy},
   };
   AnimationBattle battle;
   Game& g = battle.g;

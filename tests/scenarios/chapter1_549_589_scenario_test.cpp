@@ -19,60 +19,17 @@
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "support/scratch.h"
-#include "support/started_game.h"
+#include "support/road_play.h"
 
 namespace qrzt {
 namespace {
 
 using testing_support::PlaceInField;
-using testing_support::StartedGame;
 
-constexpr int kCheck = 'X';
 
-class ForestAndCoastScenario : public testing::Test {
+class ForestAndCoastScenario : public testing_support::RoadPlay {
  protected:
-  void Frame() { ASSERT_TRUE(RunFrame(g)); }
-  void Press(int vk) {
-    g.host.keys.Press(vk);
-    Frame();
-    g.host.keys.Release(vk);
-  }
-  // Runs frames, confirming every message that opens, until done holds.
-  void Play(const std::function<bool()>& done, const char* what, int bound = 3000) {
-    for (int f = 0; f < bound && !done(); ++f) {
-      if (state.MessageOpen() == 1 && f % 4 == 0) {
-        Press(kCheck);
-      } else {
-        Frame();
-      }
-    }
-    ASSERT_TRUE(done()) << what << " (map " << g.play.CurrentMapId << " at " << g.play.MapX << ", " << g.play.MapY
-                        << ")";
-  }
-  // No event running, waiting or holding the input.
-  bool Idle() const {
-    return state.Command() == 0 && state.MessageOpen() == 0 && state.Pending() == 0 && state.Wait() == 0 &&
-           g.GameVars[InputLock] == 0;
-  }
-  bool At(int map, int x, int y) const {
-    return g.play.CurrentMapId == map && g.play.MapX == x && g.play.MapY == y && Idle();
-  }
-  // Steps n tiles in one direction, each step held until the party has
-  // moved (or a map change has put it elsewhere), then lets what the step
-  // started play out.
-  void Walk(int vk, int n) {
-    for (int k = 0; k < n; ++k) {
-      const int map = g.play.CurrentMapId, x = g.play.MapX, y = g.play.MapY;
-      int f = 0;
-      for (; f < 60 && g.play.CurrentMapId == map && g.play.MapX == x && g.play.MapY == y; ++f) {
-        g.host.keys.Press(vk);
-        Frame();
-      }
-      g.host.keys.Release(vk);
-      ASSERT_LT(f, 60) << "a step from (" << x << ", " << y << ") on map " << map;
-      Play([&] { return Idle() && g.frame.KeyWait == 0; }, "the step ends");
-    }
-  }
+  ForestAndCoastScenario() : RoadPlay(3, "forest-coast-shots") {}
   // Turns to face a direction without leaving the tile (the tile ahead
   // blocks), then presses the check key a few times.
   void Examine(int vk) {
@@ -84,19 +41,6 @@ class ForestAndCoastScenario : public testing::Test {
     for (int f = 0; f < 20; ++f) Frame();
     for (int f = 0; f < 6 && Idle(); ++f) Press(kCheck);
   }
-  // A screenshot once the open message has been typed out, kept in the
-  // scratch folder to be looked at.
-  void Shot(const char* name) {
-    for (int f = 0; f < 90; ++f) Frame();
-    const std::filesystem::path dir = testing_support::ScratchRoot() / "forest-coast-shots";
-    std::filesystem::create_directories(dir);
-    platform::SavePng(*g.display.BackBuffer, dir / (std::string(name) + ".png"));
-  }
-  int Flag(int f) const { return g.EventFlags[static_cast<size_t>(f)]; }
-
-  std::unique_ptr<Game> game_ = StartedGame(3);
-  Game& g = *game_;
-  EventStateT& state = g.events.EventState;
 };
 
 TEST_F(ForestAndCoastScenario, TheFirstEyeLightsAndTheForestLeadsOut) {

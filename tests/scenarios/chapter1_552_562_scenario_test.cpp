@@ -18,71 +18,20 @@
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "support/scratch.h"
-#include "support/started_game.h"
+#include "support/road_play.h"
 
 namespace qrzt {
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::PlaceInField;
-using testing_support::StartedGame;
 
-constexpr int kCheck = 'X';  // the check key
 
-class CastleTownScenario : public testing::Test {
+class CastleTownScenario : public testing_support::RoadPlay {
  protected:
-  void Frame() { ASSERT_TRUE(RunFrame(g)); }
-  void Press(int vk) {
-    g.host.keys.Press(vk);
-    Frame();
-    g.host.keys.Release(vk);
-  }
-  // Runs frames, confirming every message that opens, until done holds.
-  void Play(const std::function<bool()>& done, const char* what, int bound = 4000) {
-    for (int f = 0; f < bound && !done(); ++f) {
-      if (state.MessageOpen() == 1 && f % 4 == 0) {
-        Press(kCheck);
-      } else {
-        Frame();
-      }
-    }
-    ASSERT_TRUE(done()) << what << " (map " << g.play.CurrentMapId << " at " << g.play.MapX << ", " << g.play.MapY
-                        << ")";
-  }
-  bool Idle() const { return state.Command() == 0 && state.MessageOpen() == 0 && state.Pending() == 0; }
-  bool At(int map, int x, int y) const {
-    return g.play.CurrentMapId == map && g.play.MapX == x && g.play.MapY == y && Idle();
-  }
-  // Steps n tiles in one direction, each step held until the party has
-  // moved (or a map change has put it elsewhere).
-  void Walk(int vk, int n) {
-    for (int k = 0; k < n; ++k) {
-      const int map = g.play.CurrentMapId, x = g.play.MapX, y = g.play.MapY;
-      int f = 0;
-      for (; f < 60 && g.play.CurrentMapId == map && g.play.MapX == x && g.play.MapY == y; ++f) {
-        g.host.keys.Press(vk);
-        Frame();
-      }
-      g.host.keys.Release(vk);
-      ASSERT_LT(f, 60) << "a step from (" << x << ", " << y << ") on map " << map;
-      Play([&] { return Idle() && g.frame.KeyWait == 0; }, "the step ends");
-    }
-  }
-  // A screenshot once the open message has been typed out.
-  void Shot(const char* name) {
-    for (int f = 0; f < 90; ++f) Frame();
-    const fs::path dir = testing_support::ScratchRoot() / "road-shots";
-    fs::create_directories(dir);
-    platform::SavePng(*g.display.BackBuffer, dir / (std::string(name) + ".png"));
-  }
-  int Flag(int f) const { return g.EventFlags[static_cast<size_t>(f)]; }
+  CastleTownScenario() : RoadPlay(3, "road-shots") {}
   bool WalkerAt(int slot, int x, int y) const {
     return g.field.WalkerTable.X(slot) == x && g.field.WalkerTable.Y(slot) == y;
   }
-
-  std::unique_ptr<Game> game_ = StartedGame(3);
-  Game& g = *game_;
-  EventStateT& state = g.events.EventState;
 };
 
 TEST_F(CastleTownScenario, TheAudienceLendsTheShipAndTheBuilderOwnsUpAtTheGate) {

@@ -21,77 +21,27 @@
 #include "platform/picture.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/scratch.h"
-#include "support/started_game.h"
+#include "support/road_play.h"
 
 namespace qrzt {
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::PlaceInField;
-using testing_support::StartedGame;
 
-constexpr int kCheck = 'X';
 
-class GraveyardToWorkshopScenario : public testing::Test {
+class GraveyardToWorkshopScenario : public testing_support::RoadPlay {
  protected:
+  GraveyardToWorkshopScenario() : RoadPlay(7, "road-shots") {}
   void SetUp() override {
     StartNewGame(g);
     menu_scenario::StandardParty(g);
     g.settings.NormalPlay = 0;  // no random battles: only the scenes' own
-  }
-  void Frame() { ASSERT_TRUE(RunFrame(g)); }
-  void Press(int vk) {
-    g.host.keys.Press(vk);
-    Frame();
-    g.host.keys.Release(vk);
-  }
-  // Runs frames, confirming every message that opens and fighting every
-  // battle with the check key, until done holds.
-  void Play(const std::function<bool()>& done, const char* what, int bound = 6000) {
-    for (int f = 0; f < bound && !done(); ++f) {
-      const bool in_battle = g.frame.GameMode != ModeField;
-      if ((state.MessageOpen() == 1 || in_battle) && f % 4 == 0) {
-        Press(kCheck);
-      } else {
-        Frame();
-      }
-      if (g.frame.GameMode == ModeBattle) battles_seen = true;
-    }
-    ASSERT_TRUE(done()) << what << " (map " << g.play.CurrentMapId << " at " << g.play.MapX << ", " << g.play.MapY
-                        << ", mode " << g.frame.GameMode << ")";
-  }
-  bool Idle() const { return state.Command() == 0 && state.MessageOpen() == 0 && state.Pending() == 0; }
-  bool At(int map, int x, int y) const {
-    return g.play.CurrentMapId == map && g.play.MapX == x && g.play.MapY == y && Idle() &&
-           g.frame.GameMode == ModeField;
-  }
-  // Steps n tiles in one direction, each step held until the party has
-  // moved.
-  void Walk(int vk, int n) {
-    for (int k = 0; k < n; ++k) {
-      const int map = g.play.CurrentMapId, x = g.play.MapX, y = g.play.MapY;
-      int f = 0;
-      for (; f < 60 && g.play.CurrentMapId == map && g.play.MapX == x && g.play.MapY == y; ++f) {
-        g.host.keys.Press(vk);
-        Frame();
-      }
-      g.host.keys.Release(vk);
-      ASSERT_LT(f, 60) << "a step from (" << x << ", " << y << ") on map " << map;
-      Play([&] { return Idle() && g.frame.KeyWait == 0; }, "the step ends");
-    }
   }
   // Holds the check key until an event runs.
   void Examine() {
     for (int f = 0; f < 40 && state.Command() == 0; ++f) Press(kCheck);
     ASSERT_NE(state.Command(), 0) << "nothing to examine ahead of (" << g.play.MapX << ", " << g.play.MapY << ")";
   }
-  void Shot(const char* name) {
-    for (int f = 0; f < 90; ++f) Frame();
-    const fs::path dir = testing_support::ScratchRoot() / "road-shots";
-    fs::create_directories(dir);
-    platform::SavePng(*g.display.BackBuffer, dir / (std::string(name) + ".png"));
-  }
-  int Flag(int f) const { return g.EventFlags[static_cast<size_t>(f)]; }
   void SetFlags(std::initializer_list<int> flags) {
     for (const int f : flags) g.EventFlags[static_cast<size_t>(f)] = 1;
   }
@@ -101,11 +51,7 @@ class GraveyardToWorkshopScenario : public testing::Test {
     }
     return true;
   }
-
-  std::unique_ptr<Game> game_ = StartedGame(7);
-  Game& g = *game_;
-  EventStateT& state = g.events.EventState;
-  bool battles_seen = false;
+  bool BattlesSeen() const { return modes_seen.count(ModeBattle) > 0; }
 };
 
 TEST_F(GraveyardToWorkshopScenario, TheEngineerBlowsTheCliffOpenAndGoesAhead) {
@@ -137,7 +83,7 @@ TEST_F(GraveyardToWorkshopScenario, TheGuardianOfTheRestingPlaceAndTheDeparture)
   Walk(platform::VkUp, 6);
   Examine();
   Play([&] { return Flag(59) == 1 && Idle(); }, "the guardian scene");
-  EXPECT_TRUE(battles_seen);
+  EXPECT_TRUE(BattlesSeen());
   EXPECT_EQ(Flag(58), 0);
   EXPECT_EQ(Flag(60), 0);
   EXPECT_EQ(Flag(61), 0);
@@ -165,7 +111,7 @@ TEST_F(GraveyardToWorkshopScenario, TheMonsterUnderTheHullAndTheSecondAirship) {
   Play([&] { return At(573, 30, 18); }, "the canal");
   Walk(platform::VkUp, 2);
   Play([&] { return Flag(63) == 1 && Idle(); }, "the boss scene");
-  EXPECT_TRUE(battles_seen);
+  EXPECT_TRUE(BattlesSeen());
   EXPECT_TRUE(AllHaveJob(22));
   // The battle row is quiet now; the northern end leads out.
   Walk(platform::VkDown, 1);

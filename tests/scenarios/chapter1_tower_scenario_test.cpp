@@ -21,65 +21,23 @@
 #include "platform/picture.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/scratch.h"
-#include "support/started_game.h"
+#include "support/road_play.h"
 
 namespace qrzt {
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::PlaceInField;
 
-constexpr int kCheck = 'X';
 
-class TowerScenario : public testing::Test {
+class TowerScenario : public testing_support::RoadPlay {
  protected:
+  TowerScenario() : RoadPlay(7, "tower-shots") {}
   void SetUp() override {
     StartNewGame(g);
     // A party of four strong enough for the chamber's creature, all healed.
     menu_scenario::StandardParty(g);
     g.party.PartyRecord.Hp(1) = GetMemberStat(g, 1, StatMaxHp);
     g.settings.NormalPlay = 0;  // no random battles on the way
-  }
-  void Frame() { ASSERT_TRUE(RunFrame(g)); }
-  void Press(int vk) {
-    g.host.keys.Press(vk);
-    Frame();
-    g.host.keys.Release(vk);
-  }
-  // Runs frames until done holds, confirming every message that opens and
-  // fighting every battle with the check key.
-  void Play(const std::function<bool()>& done, const char* what, int bound = 6000) {
-    for (int f = 0; f < bound && !done(); ++f) {
-      modes.insert(g.frame.GameMode);
-      const bool battle = g.frame.GameMode != ModeField;
-      if ((state.MessageOpen() == 1 && f % 4 == 0) || (battle && f % 2 == 0)) {
-        Press(kCheck);
-      } else {
-        Frame();
-      }
-    }
-    ASSERT_TRUE(done()) << what << " (map " << g.play.CurrentMapId << " at " << g.play.MapX << ", "
-                        << g.play.MapY << ", mode " << g.frame.GameMode << ")";
-  }
-  bool Idle() const {
-    return g.frame.GameMode == ModeField && state.Command() == 0 && state.MessageOpen() == 0 && state.Pending() == 0;
-  }
-  bool At(int map, int x, int y) const {
-    return g.play.CurrentMapId == map && g.play.MapX == x && g.play.MapY == y && Idle();
-  }
-  // Steps n tiles in one direction.
-  void Walk(int vk, int n) {
-    for (int k = 0; k < n; ++k) {
-      const int map = g.play.CurrentMapId, x = g.play.MapX, y = g.play.MapY;
-      int f = 0;
-      for (; f < 60 && g.play.CurrentMapId == map && g.play.MapX == x && g.play.MapY == y; ++f) {
-        g.host.keys.Press(vk);
-        Frame();
-      }
-      g.host.keys.Release(vk);
-      ASSERT_LT(f, 60) << "a step from (" << x << ", " << y << ") on map " << map;
-      Play([&] { return Idle() && g.frame.KeyWait == 0; }, "the step ends");
-    }
   }
   // Turns the leader towards a blocked tile.
   void Turn(int vk) {
@@ -93,18 +51,7 @@ class TowerScenario : public testing::Test {
   void Examine() {
     for (int f = 0; f < 40 && state.MessageOpen() == 0 && state.Command() == 0; ++f) Press(kCheck);
   }
-  void Shot(const char* name) {
-    const fs::path dir = testing_support::ScratchRoot() / "tower-shots";
-    fs::create_directories(dir);
-    platform::SavePng(*g.display.BackBuffer, dir / (std::string(name) + ".png"));
-  }
-  int Flag(int f) const { return g.EventFlags[static_cast<size_t>(f)]; }
   int ItemCount(int item) const { return g.inventory.Inventory.Count(item); }
-
-  std::unique_ptr<Game> game_ = testing_support::StartedGame(7);
-  Game& g = *game_;
-  EventStateT& state = g.events.EventState;
-  std::set<int> modes;
 };
 
 TEST_F(TowerScenario, IntoTheSealedTowerTheSealBrokenAndAChestOpened) {
@@ -150,9 +97,9 @@ TEST_F(TowerScenario, TheChamberTheSeizureAndTheDeparture) {
   g.host.keys.Release(platform::VkUp);
   Play([&] { return state.MessageOpen() == 1; }, "the creature's challenge");
   for (int f = 0; f < 60; ++f) Frame();
-  Shot("chamber-creature");
+  Shot("chamber-creature", 0);
   Play([&] { return g.play.CurrentMapId == 599; }, "the battle and the shard", 20000);
-  EXPECT_TRUE(modes.count(ModeBattle));
+  EXPECT_TRUE(modes_seen.count(ModeBattle));
   EXPECT_EQ(Flag(78), 1);
   EXPECT_EQ(Flag(77), 1);
   EXPECT_EQ(Flag(75), 0);
@@ -163,7 +110,7 @@ TEST_F(TowerScenario, TheChamberTheSeizureAndTheDeparture) {
     EXPECT_EQ(g.party.JobLevels(m, 21), 1) << m;
   }
   Play([&] { return g.play.CurrentMapId == 599 && state.Command() == 66; }, "the view over the soldiers", 8000);
-  Shot("chamber-seized");
+  Shot("chamber-seized", 0);
   Play([&] { return g.play.CurrentMapId == 601; }, "out of the tower", 8000);
   Play([&] { return At(108, 10, 80); }, "the departure", 8000);
   EXPECT_EQ(g.play.PlaceStatus[32], 2);

@@ -1,10 +1,10 @@
 #include "animations/abilities/type5.h"
 
-#include <algorithm>
 #include <array>
 
 #include "animations/abilities/families.h"
 #include "animations/effect_drawing.h"
+#include "animations/effect_table.h"
 
 namespace qrzt {
 
@@ -12,21 +12,13 @@ namespace {
 
 using namespace abilities;
 
-using GroupFn = void (*)(EffectContext&, int32_t);
-
-struct Row {
-  int16_t id;
-  GroupFn draw;
-  int32_t param;
-};
-
 constexpr int32_t Rgb(int r, int g, int b) { return static_cast<int32_t>(platform::Rgb(r, g, b)); }
 
 // Converging lines: the three palette numbers packed as hundreds, tens, ones.
 constexpr int16_t kLines000 = 0, kLines111 = 111, kLines112 = 112, kLines223 = 223;
 
 // Every id of the family with its group, by rising id.
-constexpr std::array kRows = std::to_array<Row>({
+constexpr std::array kRows = std::to_array<EffectRow>({
     {113, SparkOrbit, 0},
     {114, ConvergingLines, kLines000},
     {129, Beam, 0},
@@ -139,23 +131,12 @@ constexpr std::array kRows = std::to_array<Row>({
     {1967, SparkOrbit, 0},
 });
 
-constexpr bool SortedById() {
-  for (size_t i = 1; i < kRows.size(); ++i)
-    if (kRows[i - 1].id >= kRows[i].id) return false;
-  return true;
-}
-static_assert(SortedById(), "one row per id, by rising id");
-
-const Row* RowOf(int32_t id) {
-  const auto it = std::lower_bound(kRows.begin(), kRows.end(), id,
-                                   [](const Row& r, int32_t v) { return r.id < v; });
-  return it != kRows.end() && it->id == id ? &*it : nullptr;
-}
+static_assert(SortedById(kRows), "one row per id, by rising id");
 
 }  // namespace
 
 bool AttackAnimation05(Game& g, int32_t action, int32_t target, int32_t& frame) {
-  const Row* row = RowOf(action);
+  const EffectRow* row = FindEffect(kRows, action);
   if (!row) return false;
   EffectContext e(g, action, target, frame);
   row->draw(e, row->param);

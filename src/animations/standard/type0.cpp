@@ -9,7 +9,7 @@
 #include "animations/standard/columns.h"
 #include "animations/standard/crossing_sparkles.h"
 #include "animations/standard/drops_and_shapes.h"
-#include "animations/standard/effect_table.h"
+#include "animations/effect_table.h"
 #include "animations/standard/falling_objects.h"
 #include "animations/standard/marks_and_sparks.h"
 #include "animations/standard/projectiles.h"

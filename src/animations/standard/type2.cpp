@@ -6,7 +6,7 @@
 #include "animations/standard/around_target.h"
 #include "animations/standard/command_effects.h"
 #include "animations/standard/curse.h"
-#include "animations/standard/effect_table.h"
+#include "animations/effect_table.h"
 #include "animations/standard/field_wide.h"
 #include "animations/standard/fighter_changes.h"
 #include "animations/standard/fighter_moves.h"

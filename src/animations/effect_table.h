@@ -1,4 +1,4 @@
-// A row of a standard procedure's effect table: the effect id, the function
+// A row of an attack-animation procedure's effect table: the effect id, the function
 // that draws one frame of its family, and the id's own parameter.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "animations/standard/effect_table.h"
+#include "animations/effect_table.h"
 
 #include <algorithm>
 

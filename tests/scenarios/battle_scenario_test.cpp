@@ -38,13 +38,8 @@ class BattleScenario : public testing::Test {
  protected:
   void SetUp() override {
     game = testing_support::StartedGame(5);
-    Game& g = *game;
-    g.settings.NormalPlay = 1;
-    StartNewGame(g);
-    menu_scenario::StandardParty(g);
-    testing_support::PlaceInField(g, g.play.CurrentMapId, g.play.MapX, g.play.MapY);
-    for (int f = 0; f < 3; ++f) Frame();
-    ASSERT_EQ(g.frame.GameMode, ModeField);
+    menu_scenario::StandardPartyInField(*game);
+    ASSERT_EQ(game->frame.GameMode, ModeField);
   }
 
   Game& G() { return *game; }
@@ -55,14 +50,7 @@ class BattleScenario : public testing::Test {
     for (const int vk : keys) game->host.keys.Release(vk);
     Frame();
   }
-  // Starts a forced encounter with the formation as an event's battle
-  // command leaves it: the encounter flash begins on the next field frame
-  // (outside an event the field clears the event's variables first).
-  void Encounter(int formation) {
-    G().GameVars[ForcedFormation] = formation;
-    G().world.EncounterSteps = G().world.EncounterThreshold;
-    G().field.EncounterFlashCount = 21;
-  }
+  void Encounter(int formation) { menu_scenario::ForceEncounter(G(), formation); }
   void Shot(const std::string& name) {
     const fs::path dir = testing_support::ScratchRoot() / "battle-shots";
     fs::create_directories(dir);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "frame/frame_loop.h"
 #include "frame/inventory.h"
 #include "frame/new_game.h"
 #include "frame/saves.h"
@@ -64,6 +65,20 @@ void StandardParty(Game& g) {
     p.PartyRecord.Mp(m) = GetMemberStat(g, m, StatMaxMp);
   }
   p.PartyRecord.Hp(1) = 5;  // someone to heal
+}
+
+void StandardPartyInField(Game& g) {
+  g.settings.NormalPlay = 1;
+  StartNewGame(g);
+  StandardParty(g);
+  testing_support::PlaceInField(g, g.play.CurrentMapId, g.play.MapX, g.play.MapY);
+  for (int f = 0; f < 3; ++f) EXPECT_TRUE(RunFrame(g));
+}
+
+void ForceEncounter(Game& g, int formation) {
+  g.GameVars[ForcedFormation] = formation;
+  g.world.EncounterSteps = g.world.EncounterThreshold;
+  g.field.EncounterFlashCount = 21;
 }
 
 Run Play(const std::string& name, const Script& script, const std::function<void(Game&)>& adjust) {

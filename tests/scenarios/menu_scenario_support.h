@@ -52,6 +52,14 @@ struct Run {
 void StandardParty(Game& g);
 Run Play(const std::string& name, const Script& script, const std::function<void(Game&)>& adjust = StandardParty);
 
+// A new game with the standard party, random battles on, standing in the
+// field after its first frames.
+void StandardPartyInField(Game& g);
+// Starts a battle with the formation as an event's battle command leaves
+// it: the encounter flash begins on the next field frame (outside an event
+// the field clears the event's variables first).
+void ForceEncounter(Game& g, int formation);
+
 // A member's maximum HP in the state the run ended with.
 int32_t EndMaxHp(const Run& run, int member);
 

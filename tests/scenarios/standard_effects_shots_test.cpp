@@ -30,17 +30,11 @@ class StandardEffectShots : public testing::Test {
   void SetUp() override {
     game = testing_support::StartedGame(5);
     Game& g = *game;
-    g.settings.NormalPlay = 1;
-    StartNewGame(g);
-    menu_scenario::StandardParty(g);
-    testing_support::PlaceInField(g, g.play.CurrentMapId, g.play.MapX, g.play.MapY);
-    for (int f = 0; f < 3; ++f) Frame();
+    menu_scenario::StandardPartyInField(g);
     ASSERT_EQ(g.frame.GameMode, ModeField);
     // Formation 1: two weak enemies, entered as an event's battle command
     // leaves it.
-    g.GameVars[ForcedFormation] = 1;
-    g.world.EncounterSteps = g.world.EncounterThreshold;
-    g.field.EncounterFlashCount = 21;
+    menu_scenario::ForceEncounter(g, 1);
     for (int f = 0; f < 400 && g.frame.GameMode != ModeBattle; ++f) Frame();
     ASSERT_EQ(g.frame.GameMode, ModeBattle);
   }

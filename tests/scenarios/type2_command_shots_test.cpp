@@ -32,11 +32,7 @@ class CommandShots : public testing::Test {
   void SetUp() override {
     game = testing_support::StartedGame(5);
     Game& g = *game;
-    g.settings.NormalPlay = 1;
-    StartNewGame(g);
-    menu_scenario::StandardParty(g);
-    testing_support::PlaceInField(g, g.play.CurrentMapId, g.play.MapX, g.play.MapY);
-    for (int f = 0; f < 3; ++f) Frame();
+    menu_scenario::StandardPartyInField(g);
     ASSERT_EQ(g.frame.GameMode, ModeField);
     // The commands draw their type-2 effect and cannot miss.
     for (int a : {kStealAction, kEscapeAction, kRowAction}) {
@@ -57,9 +53,7 @@ class CommandShots : public testing::Test {
   // until the battle runs with no action in progress.
   void StartBattle(int formation) {
     Game& g = G();
-    g.GameVars[ForcedFormation] = formation;
-    g.world.EncounterSteps = g.world.EncounterThreshold;
-    g.field.EncounterFlashCount = 21;
+    menu_scenario::ForceEncounter(g, formation);
     for (int f = 0; f < 600 && !(g.frame.GameMode == ModeBattle && g.battle.ActionPhase == PhaseIdle); ++f)
       Frame();
     ASSERT_EQ(g.frame.GameMode, ModeBattle);

@@ -52,15 +52,9 @@ class Type5Shots : public testing::Test {
   void SetUp() override {
     game = testing_support::StartedGame(5);
     Game& g = *game;
-    g.settings.NormalPlay = 1;
-    StartNewGame(g);
-    menu_scenario::StandardParty(g);
-    testing_support::PlaceInField(g, g.play.CurrentMapId, g.play.MapX, g.play.MapY);
-    for (int f = 0; f < 3; ++f) ASSERT_TRUE(RunFrame(g));
+    menu_scenario::StandardPartyInField(g);
     // Formation 1: enemies 2 and 3.
-    g.GameVars[ForcedFormation] = 1;
-    g.world.EncounterSteps = g.world.EncounterThreshold;
-    g.field.EncounterFlashCount = 21;
+    menu_scenario::ForceEncounter(g, 1);
     for (int f = 0; f < 400 && g.frame.GameMode != ModeBattle; ++f) ASSERT_TRUE(RunFrame(g));
     ASSERT_EQ(g.frame.GameMode, ModeBattle);
     for (int s = 0; s < 12; ++s) {

@@ -25,8 +25,7 @@ class AirshipRestTest : public ::testing::Test {
   // The event the party would start on a tile with these flags, after entry.
   int ActiveWith(int x, int y, std::initializer_list<int> flags) {
     for (const int f : {58, 59, 60, 61}) g.EventFlags[static_cast<size_t>(f)] = 0;
-    for (const int f : flags) g.EventFlags[static_cast<size_t>(f)] = 1;
-    return GetActiveEventAt(g, x, y);
+    return map_rows::ActiveWith(g, x, y, flags);
   }
 };
 

@@ -23,8 +23,7 @@ class CanalWorkshopTest : public ::testing::Test {
   std::string Text(int i) const { return g.events.ScriptText[static_cast<size_t>(i)]; }
   int ActiveWith(int x, int y, std::initializer_list<int> flags) {
     g.EventFlags.fill(0);
-    for (const int f : flags) g.EventFlags[static_cast<size_t>(f)] = 1;
-    return GetActiveEventAt(g, x, y);
+    return map_rows::ActiveWith(g, x, y, flags);
   }
 };
 

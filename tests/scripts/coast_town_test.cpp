@@ -22,10 +22,7 @@ class CoastTownTest : public ::testing::Test {
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
 
-  int16_t ActiveWith(int x, int y, std::initializer_list<int> flags) {
-    for (const int f : flags) g.EventFlags[static_cast<size_t>(f)] = 1;
-    return GetActiveEventAt(g, x, y);
-  }
+  int16_t ActiveWith(int x, int y, std::initializer_list<int> flags) { return map_rows::ActiveWith(g, x, y, flags); }
 };
 
 TEST_F(CoastTownTest, TheTownInTheFirstWorld) {

@@ -20,12 +20,7 @@ class ForestTempleTest : public ::testing::Test {
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
 
-  // The event the party starts on (x, y) with these flags set now, after
-  // the map was built.
-  int16_t ActiveWith(int x, int y, std::initializer_list<int> flags) {
-    for (const int f : flags) g.EventFlags[static_cast<size_t>(f)] = 1;
-    return GetActiveEventAt(g, x, y);
-  }
+  int16_t ActiveWith(int x, int y, std::initializer_list<int> flags) { return map_rows::ActiveWith(g, x, y, flags); }
 };
 
 TEST_F(ForestTempleTest, TheFirstWorldForestLoopsUntilTheWayIsKnown) {

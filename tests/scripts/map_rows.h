@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "field/event_grid.h"
 #include "frame/game.h"
 #include "scripts/area_scripts.h"
 #include "scripts/script_writer.h"
@@ -125,6 +126,13 @@ inline void EnterWithValue(Game& g, int16_t id, int flag, int16_t value) {
   g.play.CurrentMapId = id;
   ScriptWriter(g, id).EraseTables(true);
   RunAreaScript(g, id);
+}
+
+// The event the party would start on (x, y) once these flags are set too,
+// after the map was built.
+inline int16_t ActiveWith(Game& g, int x, int y, std::initializer_list<int> flags) {
+  for (const int f : flags) g.EventFlags[static_cast<size_t>(f)] = 1;
+  return GetActiveEventAt(g, x, y);
 }
 
 // Messages whose speaker shows in how they open: "*n" for member n, a name

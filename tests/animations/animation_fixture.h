@@ -23,10 +23,19 @@ struct PlayedSound {
   int frame, sound;
   bool operator==(const PlayedSound&) const = default;
 };
-inline void PrintTo(const PlayedSound& s, std::ostream* os) { *os << "{frame " << s.frame << ", " << s.sound << "}"; }
+inline void PrintTo(const PlayedSound& s, std::ostream* os) {
+  *os << "{frame " << s.frame << ", " << s.sound << "}";
+}
 
 struct EffectRun {
   int end = 0;  // the frame that wrote 0, or 0 when none did within the limit
+  std::vector<PlayedSound> sounds;
+};
+
+// Ids that end on one frame with the same sounds.
+struct EndsAndSounds {
+  std::vector<int> ids;
+  int end;
   std::vector<PlayedSound> sounds;
 };
 
@@ -81,6 +90,20 @@ class AnimationBattle {
       }
     }
     return run;
+  }
+
+  // Plays every id of every case on the target from a fresh battle and
+  // checks its end frame and sounds.
+  void ExpectEndsAndSounds(int type, std::initializer_list<EndsAndSounds> cases, int target = kEnemy) {
+    for (const EndsAndSounds& c : cases) {
+      for (int id : c.ids) {
+        SCOPED_TRACE("id " + std::to_string(id));
+        Reset();
+        const EffectRun run = Play(type, id, target);
+        EXPECT_EQ(run.end, c.end);
+        EXPECT_EQ(run.sounds, c.sounds);
+      }
+    }
   }
 
   std::unique_ptr<Game> game = StartedGame(3);

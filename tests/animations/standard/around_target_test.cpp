@@ -32,30 +32,18 @@ class AroundTargetTest : public testing_support::Type2SheetFrames {
 // Member 0 (centre 243, 53) on the enemy (centre 84, 84): the sparks' N =
 // Int(159 / 10) = 15, ended at 15 + 30.
 TEST_F(AroundTargetTest, EveryIdEndsOnItsFrameWithItsSounds) {
-  struct Case {
-    std::vector<int> ids;
-    int end;
-    std::vector<PlayedSound> sounds;
-  } cases[] = {
-      {{136, 261, 318, 548, 549, 767, 1259, 1383, 1454, 1542, 1551, 1588, 1711, 1868, 1869, 1870, 1871, 1882, 1883},
-       45,
-       {{1, 117}}},
-      {{190}, 13, {{1, 117}}},
-      {{1450}, 55, {{1, 282}, {31, 117}}},
-      {{105, 204, 1936, 1937}, 35, {{1, 104}, {16, 104}}},
-      {{317, 897, 1826}, 53, {{1, 108}}},
-      {{738, 739, 740, 1548, 1549}, 63, {}},
-      {{111, 210, 850, 1390, 1530, 1928}, 31, {{1, 119}}},
-  };
-  for (const Case& c : cases) {
-    for (int id : c.ids) {
-      SCOPED_TRACE("id " + std::to_string(id));
-      Reset();
-      const auto run = Play(kType2, id, kEnemy);
-      EXPECT_EQ(run.end, c.end);
-      EXPECT_EQ(run.sounds, c.sounds);
-    }
-  }
+  ExpectEndsAndSounds(kType2, {
+                                  {{136, 261, 318, 548, 549, 767, 1259, 1383, 1454, 1542, 1551, 1588, 1711, 1868,
+                                    1869, 1870, 1871, 1882, 1883},
+                                   45,
+                                   {{1, 117}}},
+                                  {{190}, 13, {{1, 117}}},
+                                  {{1450}, 55, {{1, 282}, {31, 117}}},
+                                  {{105, 204, 1936, 1937}, 35, {{1, 104}, {16, 104}}},
+                                  {{317, 897, 1826}, 53, {{1, 108}}},
+                                  {{738, 739, 740, 1548, 1549}, 63, {}},
+                                  {{111, 210, 850, 1390, 1530, 1928}, 31, {{1, 119}}},
+                              });
 }
 
 // The actor's centre 95 to the left: N = Int(-9.5) = -10; the spark flies

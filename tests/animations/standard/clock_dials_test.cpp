@@ -81,15 +81,16 @@ TEST_F(ClockDialsTest, HandsRunThroughTheirPositions) {
     DialForm form;
     std::vector<int> hands;  // frames 1, 2, ...
   } cases[] = {
-      {DialForm::Slowing, {5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5, 5, 5, 6, 6, 6, 6,
-                           6, 7, 7, 7, 7, 7, 7, 7, 8}},
+      {DialForm::Slowing, {5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 1, 1, 1, 2, 2, 2, 3, 3,
+                           3, 4, 4, 5, 5, 5, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, 7, 7, 8}},
       {DialForm::Fast, {1, 2, 3, 4, 5, 6, 7, 8, 1, 2}},
       {DialForm::FastReverse, {8, 7, 6, 5, 4, 3, 2, 1, 8, 7}},
       {DialForm::Boss, {1, 1, 1, 2, 2, 2, 2, 3}},
   };
   for (const Case& c : cases)
     for (size_t i = 0; i < c.hands.size(); ++i)
-      EXPECT_EQ(DialHand(c.form, static_cast<int>(i) + 1), c.hands[i]) << static_cast<int>(c.form) << " f " << i + 1;
+      EXPECT_EQ(DialHand(c.form, static_cast<int>(i) + 1), c.hands[i])
+          << static_cast<int>(c.form) << " f " << i + 1;
   EXPECT_EQ(DialHand(DialForm::Boss, 31), 8);
   EXPECT_EQ(DialHand(DialForm::Boss, 32), 2);
   EXPECT_EQ(DialHand(DialForm::Boss, 39), 1);

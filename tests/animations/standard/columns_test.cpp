@@ -37,25 +37,12 @@ class ColumnsTest : public testing_support::Type0Frames {
 };
 
 TEST_F(ColumnsTest, EveryIdEndsOnItsFrameWithItsSounds) {
-  struct Case {
-    std::vector<int> ids;
-    int end;
-    std::vector<PlayedSound> sounds;
-  } cases[] = {
-      {{110, 211, 288, 329, 524, 615, 736, 1820, 1933}, 38, {{1, 114}, {10, 114}}},
-      {{121, 175, 202, 312, 533, 737, 1952}, 14, {{1, 174}}},
-      {{127, 181, 208, 536, 604, 729, 830, 865, 866}, 43, {{1, 177}}},
-      {{133, 187, 214, 539, 849, 1232, 1507, 1508, 1865, 1899, 1955}, 40, {{1, 177}}},
-  };
-  for (const Case& c : cases) {
-    for (int id : c.ids) {
-      SCOPED_TRACE("id " + std::to_string(id));
-      Reset();
-      const auto run = Play(kType0, id, kEnemy);
-      EXPECT_EQ(run.end, c.end);
-      EXPECT_EQ(run.sounds, c.sounds);
-    }
-  }
+  ExpectEndsAndSounds(kType0, {
+                                  {{110, 211, 288, 329, 524, 615, 736, 1820, 1933}, 38, {{1, 114}, {10, 114}}},
+                                  {{121, 175, 202, 312, 533, 737, 1952}, 14, {{1, 174}}},
+                                  {{127, 181, 208, 536, 604, 729, 830, 865, 866}, 43, {{1, 177}}},
+                                  {{133, 187, 214, 539, 849, 1232, 1507, 1508, 1865, 1899, 1955}, 40, {{1, 177}}},
+                              });
 }
 
 // Feet at 112: n = Int(100 / 25) - 2 = 2, segments at 12, 37 and 62 in the

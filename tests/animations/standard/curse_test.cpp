@@ -44,7 +44,7 @@ TEST_F(CurseTest, TheIconFliesInFromTheOpponentsSide) {
     int target, f, x, y;
     uint16_t paint;
   } cases[] = {
-      {kEnemy, 1, 84 + 28, 64, kA},  {kEnemy, 10, 84 + 10, 64, kA}, {kEnemy, 11, 84 + 37, 54, kB},
+      {kEnemy, 1, 84 + 28, 64, kA},   {kEnemy, 10, 84 + 10, 64, kA},   {kEnemy, 11, 84 + 37, 54, kB},
       {kMember, 1, 243 - 28, 33, kA}, {kMember, 10, 243 - 10, 33, kA}, {kMember, 15, 243 - 25, 23, kB},
   };
   for (const Case& c : cases) {

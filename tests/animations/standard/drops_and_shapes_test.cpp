@@ -64,7 +64,8 @@ TEST_F(DropsAndShapesTest, TheBodyFallsThreePixelsAFrameAndLands) {
   struct Case {
     int frame, body_y;
     bool splashes;
-  } cases[] = {{1, 3, false}, {33, 99, false}, {34, 102, true}, {53, 102, true}, {54, 102, false}, {63, 102, false}, {64, -1, false}};
+  } cases[] = {{1, 3, false},    {33, 99, false},  {34, 102, true}, {53, 102, true},
+               {54, 102, false}, {63, 102, false}, {64, -1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE("frame " + std::to_string(c.frame));
     Frame(108, c.frame, kMember);
@@ -88,7 +89,8 @@ TEST_F(DropsAndShapesTest, SplashesFlickerInTheirPhases) {
   struct Case {
     int frame;
     bool a1_short, a2_short, a3_short;
-  } cases[] = {{36, false, false, true}, {37, false, true, true}, {38, true, false, false}, {41, false, true, true}};
+  } cases[] = {
+      {36, false, false, true}, {37, false, true, true}, {38, true, false, false}, {41, false, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE("frame " + std::to_string(c.frame));
     Frame(108, c.frame, kMember);
@@ -119,9 +121,12 @@ TEST_F(DropsAndShapesTest, TheLongDropBlinksThenRests) {
   struct Case {
     int frame;
     uint16_t at_42, at_37;  // body rows 3T = 42 and 3T - 5 = 37
-  } cases[] = {{23, kA, testing_support::kField}, {24, kB, kB},
-               {25, kA, testing_support::kField}, {34, kB, kB},
-               {53, kB, kB}, {54, testing_support::kField, testing_support::kField}};
+  } cases[] = {{23, kA, testing_support::kField},
+               {24, kB, kB},
+               {25, kA, testing_support::kField},
+               {34, kB, kB},
+               {53, kB, kB},
+               {54, testing_support::kField, testing_support::kField}};
   for (const Case& c : cases) {
     Frame(116, c.frame, kMember);
     EXPECT_EQ(At(205, 42), c.at_42) << c.frame;
@@ -146,8 +151,7 @@ TEST_F(DropsAndShapesTest, BlocksAndFlamesRiseFromTheFeet) {
   // (57..91 and 77..111 x 58..72); 16 nothing.
   struct Case {
     int frame, columns, tongues;
-  } cases[] = {{2, 15 * 12, 0}, {4, 15 * 24, 0}, {12, 2 * 15 * 48, 0}, {13, 0, 55 * 15 + 35 * 5},
-               {16, 0, 0}};
+  } cases[] = {{2, 15 * 12, 0}, {4, 15 * 24, 0}, {12, 2 * 15 * 48, 0}, {13, 0, 55 * 15 + 35 * 5}, {16, 0, 0}};
   for (const Case& c : cases) {
     Frame(120, c.frame, kEnemy);
     EXPECT_EQ(CountPaint(g, kB), c.columns) << c.frame;

@@ -26,9 +26,15 @@ TEST_F(FollowUpTest, EveryIdEndsOnItsFrameWithItsSounds) {
     int id, end;
     std::vector<PlayedSound> sounds;
   } cases[] = {
-      {10, 20, {{1, 103}}}, {11, 20, {{1, 103}}}, {23, 20, {{1, 103}}},
-      {13, 13, {}},         {14, 3, {}},          {15, 1, {}},
-      {20, 1, {}},          {21, 1, {}},          {1599, 1, {}},
+      {10, 20, {{1, 103}}},
+      {11, 20, {{1, 103}}},
+      {23, 20, {{1, 103}}},
+      {13, 13, {}},
+      {14, 3, {}},
+      {15, 1, {}},
+      {20, 1, {}},
+      {21, 1, {}},
+      {1599, 1, {}},
       // The outcome no rule produces ends on its first frame.
       {12, 1, {}},
       {16, 18, {}},

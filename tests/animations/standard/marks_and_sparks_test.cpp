@@ -31,27 +31,14 @@ TEST_F(MarksAndSparksTest, EveryIdEndsOnItsFrameWithItsSounds) {
   // The rising mark on the 48-high enemy: rise time Int((24 + 30) / 2) = 27,
   // ended on 27 + 31.
   const std::vector<PlayedSound> rising = {{1, 150}}, sparks = {{1, 102}}, drops = {{1, 122}};
-  struct Case {
-    std::vector<int> ids;
-    int end;
-    std::vector<PlayedSound> sounds;
-  } cases[] = {
-      {{19, 134, 277, 315, 1365}, 58, rising},
-      {{101, 501, 504, 570, 814, 840, 842}, 15, sparks},
-      {{103, 507, 508, 509, 510, 511, 512, 513, 514, 515, 528, 838}, 45, drops},
-      {{104}, 80, {{1, 178}, {35, 185}, {54, 190}}},
-      // 34 frames ahead: the counter's 1 is frame 35, the end 80 is counter 46.
-      {{178, 753}, 46, {{1, 185}, {20, 190}}},
-  };
-  for (const Case& c : cases) {
-    for (int id : c.ids) {
-      SCOPED_TRACE("id " + std::to_string(id));
-      Reset();
-      const auto run = Play(kType0, id, kEnemy);
-      EXPECT_EQ(run.end, c.end);
-      EXPECT_EQ(run.sounds, c.sounds);
-    }
-  }
+  ExpectEndsAndSounds(kType0, {
+                                  {{19, 134, 277, 315, 1365}, 58, rising},
+                                  {{101, 501, 504, 570, 814, 840, 842}, 15, sparks},
+                                  {{103, 507, 508, 509, 510, 511, 512, 513, 514, 515, 528, 838}, 45, drops},
+                                  {{104}, 80, {{1, 178}, {35, 185}, {54, 190}}},
+                                  // 34 frames ahead: the counter's 1 is frame 35, the end 80 is counter 46.
+                                  {{178, 753}, 46, {{1, 185}, {20, 190}}},
+                              });
 }
 
 TEST_F(MarksAndSparksTest, AnIdWithNoEffectEndsAtOnce) {
@@ -136,9 +123,8 @@ TEST_F(MarksAndSparksTest, FallingDropsDrawTheirPairsInTurn) {
     int frame;
     bool first, second, twinkle;
   } cases[] = {
-      {1, false, false, true}, {13, false, false, false}, {26, true, false, false},
-      {31, true, true, false}, {42, true, true, false},   {43, false, true, false},
-      {45, false, true, false},
+      {1, false, false, true}, {13, false, false, false}, {26, true, false, false}, {31, true, true, false},
+      {42, true, true, false}, {43, false, true, false},  {45, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("frame " + std::to_string(c.frame));

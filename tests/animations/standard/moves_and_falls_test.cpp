@@ -91,8 +91,10 @@ TEST_F(MovesAndFallsTest, TheLiftFloatsTheTargetAndSetsItBack) {
     for (int f = 1; f <= 120 && end == 0; ++f) {
       const int before = g.battle.FighterRecord.Y(kEnemy);
       Frame(142, f);
-      if (ended_) end = f;
-      else if (g.battle.FighterRecord.Y(kEnemy) == before - 1) floats.push_back(f);
+      if (ended_)
+        end = f;
+      else if (g.battle.FighterRecord.Y(kEnemy) == before - 1)
+        floats.push_back(f);
     }
     EXPECT_EQ(end, c.end);
     EXPECT_EQ(floats, c.floats);

@@ -30,27 +30,14 @@ class TargetPicturesTest : public testing_support::Type2SheetFrames {
 TEST_F(TargetPicturesTest, EveryIdEndsOnItsFrameWithItsSounds) {
   std::vector<PlayedSound> slashes;
   for (int f : {3, 13, 19, 29, 35, 45, 51, 61}) slashes.push_back({f, 180});
-  struct Case {
-    std::vector<int> ids;
-    int end;
-    std::vector<PlayedSound> sounds;
-  } cases[] = {
-      {{257, 1890}, 60, {{1, 155}}},
-      {{132, 213, 538, 848, 1864, 1954}, 65, slashes},
-      {{186}, 15, {{1, 180}, {11, 180}}},
-      {{384, 385, 386, 387, 844, 1408, 1783, 1902}, 30, {}},
-      {{128, 209, 607, 867, 868, 1894}, 25, {{1, 221}}},
-      {{182}, 15, {{1, 221}}},
-  };
-  for (const Case& c : cases) {
-    for (int id : c.ids) {
-      SCOPED_TRACE("id " + std::to_string(id));
-      Reset();
-      const auto run = Play(kType2, id, kEnemy);
-      EXPECT_EQ(run.end, c.end);
-      EXPECT_EQ(run.sounds, c.sounds);
-    }
-  }
+  ExpectEndsAndSounds(kType2, {
+                                  {{257, 1890}, 60, {{1, 155}}},
+                                  {{132, 213, 538, 848, 1864, 1954}, 65, slashes},
+                                  {{186}, 15, {{1, 180}, {11, 180}}},
+                                  {{384, 385, 386, 387, 844, 1408, 1783, 1902}, 30, {}},
+                                  {{128, 209, 607, 867, 868, 1894}, 25, {{1, 221}}},
+                                  {{182}, 15, {{1, 221}}},
+                              });
 }
 
 TEST_F(TargetPicturesTest, TheStripCyclesItsFourCells) {
@@ -98,7 +85,8 @@ TEST_F(TargetPicturesTest, TheCrestGrowsThenRestsAndOneSpeaks) {
     int f;
     uint16_t paint;
     int height;
-  } cases[] = {{1, kA, 11}, {4, kA, 8}, {5, kB, 17}, {14, kB, 26}, {15, kC, 27}, {24, kC, 36}, {25, 0, 0}, {29, 0, 0}};
+  } cases[] = {{1, kA, 11},  {4, kA, 8},   {5, kB, 17}, {14, kB, 26},
+               {15, kC, 27}, {24, kC, 36}, {25, 0, 0},  {29, 0, 0}};
   for (const Case& c : cases) {
     Frame(384, c.f);
     for (uint16_t p : {kA, kB, kC}) EXPECT_EQ(CountPaint(g, p), p == c.paint ? 35 * c.height : 0) << c.f;

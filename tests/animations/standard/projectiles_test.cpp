@@ -84,9 +84,9 @@ TEST_F(ProjectilesTest, TheProjectileFliesStraightAndBobs) {
 // n = 50: sparks A on 54..57, 61..64, 68; B 56..60, 65; C 58..61, 66..68;
 // D 62..67. The large form's impact grows into the burst from frame 53.
 TEST_F(ProjectilesTest, SparksShowInTheirWindows) {
-  testing_support::PaintCell(g, {50, 100, 25, 25}, kA);   // large spark A
-  testing_support::PaintCell(g, {75, 125, 25, 25}, kB);   // large spark D
-  testing_support::PaintCell(g, {0, 125, 50, 25}, kC);    // the burst's lower half
+  testing_support::PaintCell(g, {50, 100, 25, 25}, kA);  // large spark A
+  testing_support::PaintCell(g, {75, 125, 25, 25}, kB);  // large spark D
+  testing_support::PaintCell(g, {0, 125, 50, 25}, kC);   // the burst's lower half
   Centres(250, 100, 100, 80);
   for (int f = 50; f <= 70; ++f) {
     Frame(149, f);

@@ -32,25 +32,13 @@ class SparklesAndOrbitsTest : public testing_support::Type0Frames {
 };
 
 TEST_F(SparklesAndOrbitsTest, EveryIdEndsOnItsFrameWithItsSounds) {
-  struct Case {
-    std::vector<int> ids;
-    int end;
-    std::vector<PlayedSound> sounds;
-  } cases[] = {
-      {{107, 400, 502, 505, 834, 841, 843, 1350, 1444, 1459, 1544, 1929, 1966}, 15, {{1, 102}}},
-      {{112, 572, 1368}, 75, {{1, 158}}},
-      {{765}, 25, {{1, 158}}},
-      {{125, 179, 206, 334, 534, 602, 727, 861, 862}, 40, {{1, 140}}},
-  };
-  for (const Case& c : cases) {
-    for (int id : c.ids) {
-      SCOPED_TRACE("id " + std::to_string(id));
-      Reset();
-      const auto run = Play(kType0, id, kEnemy);
-      EXPECT_EQ(run.end, c.end);
-      EXPECT_EQ(run.sounds, c.sounds);
-    }
-  }
+  ExpectEndsAndSounds(
+      kType0, {
+                  {{107, 400, 502, 505, 834, 841, 843, 1350, 1444, 1459, 1544, 1929, 1966}, 15, {{1, 102}}},
+                  {{112, 572, 1368}, 75, {{1, 158}}},
+                  {{765}, 25, {{1, 158}}},
+                  {{125, 179, 206, 334, 534, 602, 727, 861, 862}, 40, {{1, 140}}},
+              });
 }
 
 // Frame 1: six small sparkles of row 0 and six large; frame 8: six large
@@ -62,8 +50,8 @@ TEST_F(SparklesAndOrbitsTest, TheSparkleBurstTakesTwentyFourDrawsEveryFrame) {
   struct Case {
     int frame;
     bool row0, row24, large;
-  } cases[] = {{1, true, false, true}, {8, false, true, true}, {9, false, true, true}, {10, false, false, false},
-               {12, false, false, true}, {15, false, false, false}};
+  } cases[] = {{1, true, false, true},    {8, false, true, true},   {9, false, true, true},
+               {10, false, false, false}, {12, false, false, true}, {15, false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE("frame " + std::to_string(c.frame));
     Random expected = g.rnd;

@@ -39,25 +39,12 @@ class StagedBurstTest : public testing_support::Type0Frames {
 
 TEST_F(StagedBurstTest, EveryIdEndsOnItsFrameWithItsSounds) {
   const std::vector<PlayedSound> twice = {{1, 176}, {10, 176}}, once = {{1, 176}};
-  struct Case {
-    std::vector<int> ids;
-    int end;
-    std::vector<PlayedSound> sounds;
-  } cases[] = {
-      {{106, 109, 122, 123, 124, 151, 564, 565, 1364, 1866, 1867}, 35, twice},
-      // Nine frames in: the effect's frame 10 is the counter's 1.
-      {{176, 177, 184, 203, 205, 752, 754, 755, 768}, 26, once},
-      {{807}, 60, twice},
-  };
-  for (const Case& c : cases) {
-    for (int id : c.ids) {
-      SCOPED_TRACE("id " + std::to_string(id));
-      Reset();
-      const auto run = Play(kType0, id, kEnemy);
-      EXPECT_EQ(run.end, c.end);
-      EXPECT_EQ(run.sounds, c.sounds);
-    }
-  }
+  ExpectEndsAndSounds(kType0, {
+                                  {{106, 109, 122, 123, 124, 151, 564, 565, 1364, 1866, 1867}, 35, twice},
+                                  // Nine frames in: the effect's frame 10 is the counter's 1.
+                                  {{176, 177, 184, 203, 205, 752, 754, 755, 768}, 26, once},
+                                  {{807}, 60, twice},
+                              });
 }
 
 // The enemy's centre is (84, 84).

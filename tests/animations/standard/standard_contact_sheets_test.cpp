@@ -84,7 +84,8 @@ TEST(StandardContactSheets, OneSheetPerFamily) {
       EXPECT_GT(drawn, 0) << id;
       platform::DrawText(sheet, x + 2, y + 1, std::to_string(id));
     }
-    const std::filesystem::path out = testing_support::ScratchRoot() / "animations" / ("standard-" + fam.name + ".png");
+    const std::filesystem::path out =
+        testing_support::ScratchRoot() / "animations" / ("standard-" + fam.name + ".png");
     std::filesystem::create_directories(out.parent_path());
     platform::SavePng(sheet, out);
   }

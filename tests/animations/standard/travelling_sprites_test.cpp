@@ -26,25 +26,12 @@ TEST_F(TravellingSpritesTest, EveryIdEndsOnItsFrameWithItsSounds) {
   std::vector<PlayedSound> spin;
   for (int f = 1; f < 53; f += 4) spin.push_back({f, 194});
   spin.push_back({53, 193});
-  struct Case {
-    std::vector<int> ids;
-    int end;
-    std::vector<PlayedSound> sounds;
-  } cases[] = {
-      {{354, 355}, 53 + 10, spin},  // Int(-159 / 3) = -53 steps
-      {{348}, 29, {{1, 214}}},      // 17.67 frames; first f >= 28.67
-      {{333}, 15 + 10, {}},         // -159 \ 10 = -15
-      {{335, 352}, 65, {{1, 210}}},
-  };
-  for (const Case& c : cases) {
-    for (int id : c.ids) {
-      SCOPED_TRACE("id " + std::to_string(id));
-      Reset();
-      const auto run = Play(kType2, id, kEnemy);
-      EXPECT_EQ(run.end, c.end);
-      EXPECT_EQ(run.sounds, c.sounds);
-    }
-  }
+  ExpectEndsAndSounds(kType2, {
+                                  {{354, 355}, 53 + 10, spin},  // Int(-159 / 3) = -53 steps
+                                  {{348}, 29, {{1, 214}}},      // 17.67 frames; first f >= 28.67
+                                  {{333}, 15 + 10, {}},         // -159 \ 10 = -15
+                                  {{335, 352}, 65, {{1, 210}}},
+                              });
 }
 
 TEST_F(TravellingSpritesTest, TheSpinningSpriteFallsFromFootToFoot) {

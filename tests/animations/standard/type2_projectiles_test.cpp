@@ -36,27 +36,14 @@ class Type2ProjectilesTest : public testing_support::Type2SheetFrames {
 TEST_F(Type2ProjectilesTest, EveryIdEndsOnItsFrameWithItsSounds) {
   std::vector<int> sprays = {258};
   for (int id = 1301; id <= 1320; ++id) sprays.push_back(id);
-  struct Case {
-    std::vector<int> ids;
-    int end;
-    std::vector<PlayedSound> sounds;
-  } cases[] = {
-      {{306, 307, 742}, 51, {{1, 112}}},
-      {{266, 267, 1941, 1942}, 50, {{1, 222}}},
-      {sprays, 45, {{1, 222}}},
-      {{131, 259, 537, 847, 1863, 1953}, 33, {{1, 120}, {17, 116}}},
-      {{185, 212}, 15, {{1, 120}}},
-      {{1349}, 18, {{1, 120}, {17, 116}}},
-  };
-  for (const Case& c : cases) {
-    for (int id : c.ids) {
-      SCOPED_TRACE("id " + std::to_string(id));
-      Reset();
-      const auto run = Play(kType2, id, kEnemy);
-      EXPECT_EQ(run.end, c.end);
-      EXPECT_EQ(run.sounds, c.sounds);
-    }
-  }
+  ExpectEndsAndSounds(kType2, {
+                                  {{306, 307, 742}, 51, {{1, 112}}},
+                                  {{266, 267, 1941, 1942}, 50, {{1, 222}}},
+                                  {sprays, 45, {{1, 222}}},
+                                  {{131, 259, 537, 847, 1863, 1953}, 33, {{1, 120}, {17, 116}}},
+                                  {{185, 212}, 15, {{1, 120}}},
+                                  {{1349}, 18, {{1, 120}, {17, 116}}},
+                              });
 }
 
 // The missile flies 4 pixels a frame while f < |N|, rests over the target

@@ -37,19 +37,8 @@ class GraveyardToWorkshopScenario : public testing_support::RoadPlay {
     menu_scenario::StandardParty(g);
     g.settings.NormalPlay = 0;  // no random battles: only the scenes' own
   }
-  // Holds the check key until an event runs.
-  void Examine() {
-    for (int f = 0; f < 40 && state.Command() == 0; ++f) Press(kCheck);
-    ASSERT_NE(state.Command(), 0) << "nothing to examine ahead of (" << g.play.MapX << ", " << g.play.MapY << ")";
-  }
   void SetFlags(std::initializer_list<int> flags) {
     for (const int f : flags) g.EventFlags[static_cast<size_t>(f)] = 1;
-  }
-  bool AllHaveJob(int j) const {
-    for (int m = 0; m < 4; ++m) {
-      if (g.party.JobLevels(m, j) == 0) return false;
-    }
-    return true;
   }
   bool BattlesSeen() const { return modes_seen.count(ModeBattle) > 0; }
 };
@@ -107,6 +96,7 @@ TEST_F(GraveyardToWorkshopScenario, TheGuardianOfTheRestingPlaceAndTheDeparture)
 }
 
 TEST_F(GraveyardToWorkshopScenario, TheMonsterUnderTheHullAndTheSecondAirship) {
+  g.GameVars[Vehicle] = 1;  // the party sails the canal aboard the ship
   PlaceInField(g, 573, 30, 18);
   Play([&] { return At(573, 30, 18); }, "the canal");
   Walk(platform::VkUp, 2);
@@ -118,7 +108,8 @@ TEST_F(GraveyardToWorkshopScenario, TheMonsterUnderTheHullAndTheSecondAirship) {
   Walk(platform::VkUp, 11);
   Play([&] { return At(114, 13, 23); }, "out of the canal");
 
-  // With her letter read and the part in hand.
+  // With her letter read and the part in hand, on foot.
+  g.GameVars[Vehicle] = 0;
   SetFlags({116, 134});
   g.party.KeyItems[6] = 1;
   PlaceInField(g, 574, 6, 33);

@@ -221,7 +221,7 @@ struct EdgeCell {
 };
 constexpr EdgeCell kOpenEdges[] = {
     {510, 0, 0}, {511, 0, 0}, {512, 0, 0}, {513, 0, 0}, {514, 0, 0}, {515, 0, 0}, {516, 0, 0}, {518, 0, 0},
-    {519, 0, 0}, {520, 0, 0}, {521, 0, 0}, {522, 0, 0}, {537, 0, 0}, {538, 0, 0}, {539, 0, 0}, {540, 0, 0},
+    {519, 0, 0}, {520, 0, 0}, {521, 0, 0}, {522, 0, 0}, {537, 0, 0}, {537, 29, 39}, {538, 0, 0}, {539, 0, 0}, {540, 0, 0},
     {541, 0, 0}, {554, 0, 0}, {556, 0, 0}, {557, 0, 0}, {590, 0, 0}, {595, 0, 0}, {602, 0, 48}, {602, 48, 0},
     {603, 0, 48}, {603, 48, 0}, {604, 0, 48}, {604, 48, 0}, {605, 0, 48}, {605, 48, 0}, {606, 0, 48},
     {606, 48, 0}, {607, 0, 48}, {607, 48, 0}, {608, 0, 16}, {608, 0, 17}, {608, 0, 48}, {608, 48, 0},
@@ -367,8 +367,17 @@ Tiles WorldRoom(const SampleMap& m) {
   return t;
 }
 
+// The canal (map 573) is water from its southern way out to its northern
+// one, wide enough for the ship that the party sails through it.
+void CanalWater(Tiles& t) {
+  for (int y = 6; y <= 42; ++y) {
+    for (int x = 28; x <= 32; ++x) t.Set(x, y, MapChip::Water);
+  }
+}
+
 std::string AreaMapText(const SampleMap& m) {
-  const Tiles t = m.chipset == 13 ? WorldRoom(m) : Room(m);
+  Tiles t = m.chipset == 13 ? WorldRoom(m) : Room(m);
+  if (m.id == 573) CanalWater(t);
   if (!m.encounters) return t.Text(m.chipset, 0, 0, {});
   const int16_t f = static_cast<int16_t>(1 + m.id % 100);
   const std::pair<int16_t, int16_t> list[] = {{3, f}, {2, static_cast<int16_t>(f + 1)}, {1, static_cast<int16_t>(f + 2)}};

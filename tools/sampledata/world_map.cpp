@@ -69,28 +69,29 @@ int16_t Zone(int world, int u, int v, int16_t chip) {
   }
 }
 
-// The first chapter's road in sector 112 of the first world (column 1,
-// row 2): grass from the starting cave's exit to the home town's entrance,
-// and grass before the port town's entrance, so that they can be walked.
-// Sector tile (x, y) is distinct tile (70 + x, 150 + y).
-void CarveFirstRoad(std::vector<int16_t>& chips) {
-  const auto grass = [&](int x0, int y0, int x1, int y1) {
-    for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) chips[static_cast<size_t>(70 + x) + static_cast<size_t>(kSpan) * (150 + y)] = WorldChip::Grass;
+// Grass over the rectangle (x0, y0)..(x1, y1) of the first world's sector
+// in column c and row r, so that the story's road can be walked: sector
+// tile (x, y) is distinct tile (80 c - 10 + x, 80 r - 10 + y).
+void CarveGrass(std::vector<int16_t>& chips, int c, int r, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      const int u = 80 * c - 10 + x, v = 80 * r - 10 + y;
+      chips[static_cast<size_t>(u) + static_cast<size_t>(kSpan) * v] = WorldChip::Grass;
     }
-  };
-  grass(17, 62, 34, 67);
-  grass(64, 35, 69, 40);
+  }
 }
 
-// The ancient tower's shore in sector 108 of the first world (column 2,
-// row 1): grass round the tower's entrance (10, 79) and the tile below it,
-// where the party leaves the tower. Sector tile (x, y) is distinct tile
-// (150 + x, 70 + y).
-void CarveTowerShore(std::vector<int16_t>& chips) {
-  for (int y = 78; y <= 82; ++y) {
-    for (int x = 8; x <= 12; ++x) chips[static_cast<size_t>(150 + x) + static_cast<size_t>(kSpan) * (70 + y)] = WorldChip::Grass;
-  }
+// The first chapter's road. In sector 112 (column 1, row 2): from the
+// starting cave's exit to the home town's entrance, and before the port
+// town's entrance. In sector 113 (column 2, row 2): up to the castle town's
+// entrance, which the mountains close in. In sector 108 (column 2, row 1):
+// round the ancient tower's entrance (10, 79) and the tile below it, where
+// the party leaves the tower.
+void CarveFirstChapterRoad(std::vector<int16_t>& chips) {
+  CarveGrass(chips, 1, 2, 17, 62, 34, 67);
+  CarveGrass(chips, 1, 2, 64, 35, 69, 40);
+  CarveGrass(chips, 2, 2, 72, 59, 75, 71);
+  CarveGrass(chips, 2, 1, 8, 78, 12, 82);
 }
 
 }  // namespace
@@ -135,8 +136,7 @@ void FillSampleWorldMaps(qrzt::WorldState& world) {
         zones[i] = Zone(w, u, v, chip);
       }
     }
-    if (w == 0) CarveFirstRoad(chips);
-    if (w == 0) CarveTowerShore(chips);
+    if (w == 0) CarveFirstChapterRoad(chips);
     for (int y = 0; y < qrzt::WorldMap::Height; ++y) {
       const int v = (80 * (y / 100) + y % 100 - 10 + kSpan) % kSpan;
       for (int x = 0; x < qrzt::WorldMap::Width; ++x) {

@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "animations/abilities/type5.h"
+#include "animations/feats/type7.h"
+#include "animations/pictures/picture_family.h"
 #include "animations/standard/type0.h"
 #include "animations/standard/type2.h"
 #include "animations/strike.h"
@@ -25,21 +27,23 @@ constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimatio
   t[3] = AttackAnimation03;
   t[5] = AttackAnimation05;
   t[6] = AttackAnimation06;
+  t[7] = AttackAnimation07;
+  t[kPictureAnimationType] = AttackAnimationPicture;
   return t;
 }
 
 constexpr auto kAnimations = MakeAnimationTable();
 
-AnimationProcedure ProcedureOf(int32_t type) {
+}  // namespace
+
+AnimationProcedure AnimationProcedureOf(int32_t type) {
   if (type < 0) return nullptr;
   if (type > kPictureAnimationType) type = kPictureAnimationType;
   return kAnimations[static_cast<size_t>(type)];
 }
 
-}  // namespace
-
 void DrawAttackAnimation(Game& g, int32_t type, int32_t effect, int32_t target, int32_t& frame) {
-  const AnimationProcedure draw = ProcedureOf(type);
+  const AnimationProcedure draw = AnimationProcedureOf(type);
   if (draw && draw(g, effect, target, frame)) return;
   if (frame >= kUnknownAnimationLastFrame) frame = 0;
 }

@@ -28,6 +28,10 @@ constexpr int32_t kPictureAnimationType = 100;
 // animation does, so that the action goes on rather than waiting for ever.
 constexpr int32_t kUnknownAnimationLastFrame = 8;
 
+// The procedure of an animation type (types above 100 share the one of
+// type 100), or none when the type has none.
+AnimationProcedure AnimationProcedureOf(int32_t type);
+
 // Draws frame `frame` of effect `effect` of animation type `type` on target
 // slot `target` through the type's procedure; writes 0 into `frame` when the
 // effect has ended. The battle's attack-animation dispatcher calls it once a

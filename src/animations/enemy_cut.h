@@ -4,9 +4,20 @@
 
 #include <cstdint>
 
+#include "platform/surface.h"
+
 namespace qrzt {
 
 struct Game;
+
+// Where fighter s's enemy sprite lies: its sheet (EnemySheets) and the
+// rectangle its enemy row names. Empty for a party slot or an enemy row whose
+// sheet number is not one of the loaded sheets.
+struct EnemySpriteSource {
+  const platform::SurfaceRef* sheet = nullptr;
+  int32_t x = 0, y = 0, w = 0, h = 0;
+};
+EnemySpriteSource EnemySpriteOf(const Game& g, int32_t s);
 
 // Draws fighter s's enemy sprite with its top-left corner at (x, y);
 // nothing for a party slot or an enemy row with no sheet.

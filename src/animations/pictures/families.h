@@ -1,0 +1,34 @@
+// The effect groups of the action-picture head procedure, one function a
+// group; all draw from the action's picture, effect sheet 3.
+#pragma once
+
+#include <cstdint>
+
+#include "animations/effect_context.h"
+
+namespace qrzt::pictures {
+
+// Strikes on one target.
+void CrossingShot(EffectContext& e, int32_t);
+void BlownOut(EffectContext& e, int32_t);
+void RisingColumn(EffectContext& e, int32_t);
+void FlickeringBurst(EffectContext& e, int32_t);
+void StrikeFromAbove(EffectContext& e, int32_t);
+void FiguresCloseIn(EffectContext& e, int32_t);
+void SixBursts(EffectContext& e, int32_t);
+void SmallFlicker(EffectContext& e, int32_t);
+// Strips of cells over the target's upper quarter, short and long.
+void StrikeStrip(EffectContext& e, int32_t);
+void LongStrip(EffectContext& e, int32_t);
+
+// Scenes over the whole battlefield.
+void FallingObjects(EffectContext& e, int32_t);
+void ApproachingPictureWithRain(EffectContext& e, int32_t);
+void ApproachingPicture(EffectContext& e, int32_t);
+void Sinking(EffectContext& e, int32_t);
+void ShardsFlyTogether(EffectContext& e, int32_t);
+void DarknessWithLights(EffectContext& e, int32_t);
+void DarknessAndCurtains(EffectContext& e, int32_t);
+void SymbolRings(EffectContext& e, int32_t);
+
+}  // namespace qrzt::pictures

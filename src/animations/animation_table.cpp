@@ -5,6 +5,7 @@
 
 #include "animations/abilities/type5.h"
 #include "animations/feats/type7.h"
+#include "animations/pictures/monster_call.h"
 #include "animations/pictures/picture_family.h"
 #include "animations/standard/type0.h"
 #include "animations/standard/type2.h"
@@ -28,6 +29,7 @@ constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimatio
   t[5] = AttackAnimation05;
   t[6] = AttackAnimation06;
   t[7] = AttackAnimation07;
+  t[11] = AttackAnimation11;
   t[kPictureAnimationType] = AttackAnimationPicture;
   return t;
 }

@@ -208,6 +208,7 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, MpExemptSlot, 62)        // fighter slot + 10 exempt from the MP test
   QRZT_SLOT(int32_t, SecondStep, 69)          // phase counter of the boss phases
   QRZT_SLOT(int32_t, CalledMonsterTimer, 70)
+  QRZT_SLOT(int32_t, SavedSecondStep, 71)     // the phase counter kept while a boss flickers
   // Slots of the enemy choice, the party's drawn commands and the songs.
   QRZT_SLOT(int32_t, SongToLearn, 47)      // the song being learned, 0 none
   QRZT_SLOT(int32_t, SongsThisBattle, 48)  // songs started in this battle
@@ -382,6 +383,10 @@ struct BattleState {
   // The clock dial's hand position on its previous frame; 0 when no dial
   // ran to its end since.
   int16_t AnimLastStep = 0;
+  // The monster call: 0 while the monster flies in and performs, 1..12 while
+  // it flies away; and the slot + 1 of the target whose calls draw it.
+  int16_t MonsterCallPhase = 0;
+  int16_t MonsterCallTarget = 0;
 };
 
 }  // namespace qrzt

@@ -7,6 +7,7 @@
 #include "animations/effect_drawing.h"
 #include "animations/enemy_cut.h"
 #include "animations/pictures/families.h"
+#include "animations/pictures/picture_drawing.h"
 #include "frame/game.h"
 #include "party/fighter_stats.h"
 #include "platform/surface.h"
@@ -14,16 +15,6 @@
 namespace qrzt::pictures {
 
 namespace {
-
-const platform::SurfaceRef& Picture(const EffectContext& e) { return e.g.display.EffectSheets[3]; }
-
-void Blit(EffectContext& e, int32_t sx, int32_t sy, int32_t w, int32_t h, double x, double y) {
-  BlitCell(e.g, Picture(e), sx, sy, w, h, x, y);
-}
-void Stretch(EffectContext& e, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t dx, int32_t dy, int32_t dw,
-             int32_t dh) {
-  StretchCell(e.g, Picture(e), sx, sy, sw, sh, dx, dy, dw, dh);
-}
 
 // The giant picture's growth: it grows until 50, holds for 15 frames, then
 // grows on.
@@ -54,12 +45,6 @@ void Darken(EffectContext& e) {
   const int32_t grey = 5 * (20 - f);
   e.g.battle.BattleFlashColor =
       static_cast<int32_t>(f <= 20 ? platform::Rgb(1 + grey, grey, grey) : platform::Rgb(1, 1, 1));
-}
-
-void EndAndClearFlash(EffectContext& e, int32_t k) {
-  if (!e.At(k)) return;
-  e.End();
-  e.g.battle.BattleFlashColor = 0;
 }
 
 }  // namespace

@@ -5,28 +5,15 @@
 
 #include "animations/effect_drawing.h"
 #include "animations/pictures/families.h"
+#include "animations/pictures/picture_drawing.h"
 #include "frame/basic_math.h"
 
 namespace qrzt::pictures {
 
 namespace {
 
-const platform::SurfaceRef& Picture(const EffectContext& e) { return e.g.display.EffectSheets[3]; }
-
-// A cell of the picture at its own size, clipped to the screen.
-void Blit(EffectContext& e, int32_t sx, int32_t sy, int32_t w, int32_t h, double x, double y) {
-  BlitCell(e.g, Picture(e), sx, sy, w, h, x, y);
-}
-
 // The foot line of the target: the bottom of its box.
 int32_t Foot(const EffectContext& e) { return e.Y() + e.H(); }
-
-// Ends the effect on frame k and clears the battlefield's tint.
-void EndAndClearFlash(EffectContext& e, int32_t k) {
-  if (!e.At(k)) return;
-  e.End();
-  e.g.battle.BattleFlashColor = 0;
-}
 
 }  // namespace
 

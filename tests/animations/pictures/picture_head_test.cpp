@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../screen_contact_sheet.h"
+#include "animations/pictures/coded_picture.h"
 #include "animations/animation_table.h"
 #include "animations/pictures/picture_family.h"
 #include "frame/display.h"
@@ -22,53 +23,10 @@ using testing_support::AnimationBattle;
 using testing_support::EndsAndSounds;
 using testing_support::PlayedSound;
 
-constexpr int kPictureType = 100;
-// Sheet pixel (x, y) holds x | y << 9; the last pixel is the colour key and
-// the one before it the cleared field, neither of which the effects read.
-constexpr uint16_t kKey = 0xFFFF, kField = 0xFFFE;
-constexpr uint16_t Code(int x, int y) { return static_cast<uint16_t>(x | y << 9); }
-
-void LoadCodedPicture(Game& g) {
-  auto sheet = platform::MakeSurface(512, 128);
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 512; ++x) sheet->SetPixel(x, y, Code(x, y));
-  sheet->SetColorKey(kKey);
-  g.display.EffectSheets[3] = sheet;
-}
-
-class PictureHeadTest : public ::testing::Test, public AnimationBattle {
- protected:
-  PictureHeadTest() { LoadCodedPicture(g); }
-  uint16_t At(int x, int y) const { return g.display.BackBuffer->Pixel(x, y); }
-  void ClearField() {
-    auto& b = *g.display.BackBuffer;
-    for (int y = 0; y < b.Height(); ++y)
-      for (int x = 0; x < b.Width(); ++x) b.SetPixel(x, y, kField);
-  }
-  // Frame f on a cleared field; whether the effect ended on it.
-  bool Frame(int id, int target, int f) {
-    ClearField();
-    int32_t frame = f;
-    DrawAttackAnimation(g, kPictureType, id, target, frame);
-    return frame == 0;
-  }
-  // Frames 1 to f in turn; whether the last one ended the effect.
-  bool Run(int id, int target, int f) {
-    bool ended = false;
-    for (int k = 1; k <= f; ++k) ended = Frame(id, target, k);
-    return ended;
-  }
-  // The screen pixels of one row that are not the field, as a run [first, last].
-  std::pair<int, int> DrawnSpan(int y) const {
-    int first = -1, last = -1;
-    for (int x = 0; x < 320; ++x) {
-      if (At(x, y) == kField) continue;
-      if (first < 0) first = x;
-      last = x;
-    }
-    return {first, last};
-  }
-};
+using PictureHeadTest = testing_support::CodedPictureTest;
+using testing_support::Code;
+using testing_support::kField;
+using testing_support::kPictureType;
 
 TEST_F(PictureHeadTest, EveryGroupEndsOnItsFrameWithItsSounds) {
   const std::vector<PlayedSound> flicker = {{1, 252}, {11, 252}, {21, 252}, {31, 252}, {41, 252}};
@@ -237,7 +195,7 @@ TEST(ContactSheet, PictureHeadEffects) {
   // The coded picture shows each cell drawn as a gradient: red grows down
   // the sheet, green and blue across it.
   const testing_support::AnimationProcedure with_picture = [](Game& g, int32_t id, int32_t t, int32_t& frame) {
-    if (!g.display.EffectSheets[3] || g.display.EffectSheets[3]->Width() != 512) LoadCodedPicture(g);
+    if (!testing_support::HasCodedPicture(g)) testing_support::LoadCodedPicture(g);
     return AttackAnimationPicture(g, id, t, frame);
   };
   testing_support::WriteScreenContactSheet(tiles, with_picture, "picture-head.png");

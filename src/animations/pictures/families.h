@@ -55,4 +55,29 @@ void ThreeWavesOfBursts(EffectContext& e, int32_t);
 void ElevenLargeBursts(EffectContext& e, int32_t);
 void SpinningFigure(EffectContext& e, int32_t);
 
+// The second procedure's cell sequences.
+void TrailingCopies(EffectContext& e, int32_t);
+void TallColumns(EffectContext& e, int32_t);
+void Countdown(EffectContext& e, int32_t);
+void CountUp(EffectContext& e, int32_t);
+void RedFlashingHitAtTheFeet(EffectContext& e, int32_t);
+void RedFlashingHitOnTheCentre(EffectContext& e, int32_t);
+void StaggeredBursts(EffectContext& e, int32_t);
+void RiseAndFall(EffectContext& e, int32_t);
+void TwoGrowingPictures(EffectContext& e, int32_t);
+void StreakingVolley(EffectContext& e, int32_t);
+void OverlappingRuns(EffectContext& e, int32_t);
+void RepeatedSeven(EffectContext& e, int32_t);
+void FieldCellLoop(EffectContext& e, int32_t);
+void FifteenCells(EffectContext& e, int32_t);
+void FifteenCellsStanding(EffectContext& e, int32_t);
+void SlidingStrikeCell(EffectContext& e, int32_t);
+void ThreeRuns(EffectContext& e, int32_t);
+void LoopedRun(EffectContext& e, int32_t);
+// The parameter is the scroll speed: 1 or 2.
+void ScrollingBand(EffectContext& e, int32_t speed);
+void FlashingBurstVolley(EffectContext& e, int32_t);
+void FallingDrops(EffectContext& e, int32_t);
+void SweepingColumns(EffectContext& e, int32_t);
+
 }  // namespace qrzt::pictures

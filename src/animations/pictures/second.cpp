@@ -11,7 +11,45 @@ using namespace pictures;
 
 // The procedure's groups, by rising id.
 constexpr EffectRow kRows[] = {
-    {0, nullptr, 0},  // placeholder until the first group lands
+    {199, Countdown, 0},
+    {1700, StaggeredBursts, 0},
+    {1754, TrailingCopies, 0},
+    {1755, TallColumns, 0},
+    {1756, CountUp, 0},
+    {1764, Countdown, 0},
+    {1765, CountUp, 0},
+    {1766, TallColumns, 0},
+    {1767, StreakingVolley, 0},
+    {1785, OverlappingRuns, 0},
+    {1786, TallColumns, 0},
+    {1789, RepeatedSeven, 0},
+    {1790, FieldCellLoop, 0},
+    {1792, FifteenCells, 0},
+    {1795, TrailingCopies, 0},
+    {1796, RepeatedSeven, 0},
+    {1800, FifteenCellsStanding, 0},
+    {1806, TwoGrowingPictures, 0},
+    {1807, RedFlashingHitAtTheFeet, 0},
+    {1809, RedFlashingHitOnTheCentre, 0},
+    {1811, StaggeredBursts, 0},
+    {1812, SlidingStrikeCell, 0},
+    {1817, RiseAndFall, 0},
+    {1823, FifteenCells, 0},
+    {1825, RiseAndFall, 0},
+    {1831, RedFlashingHitOnTheCentre, 0},
+    {1832, FifteenCellsStanding, 0},
+    {1833, ScrollingBand, 1},
+    {1834, LoopedRun, 0},
+    {1835, ThreeRuns, 0},
+    {1839, FlashingBurstVolley, 0},
+    {1840, FallingDrops, 0},
+    {1841, SweepingColumns, 0},
+    {1852, StaggeredBursts, 0},
+    {1860, OverlappingRuns, 0},
+    {1900, FifteenCells, 0},
+    {1948, ScrollingBand, 2},
+    {1964, OverlappingRuns, 0},
+    {1965, CountUp, 0},
 };
 
 static_assert(SortedById(kRows), "one row per id, by rising id");
@@ -20,7 +58,7 @@ static_assert(SortedById(kRows), "one row per id, by rising id");
 
 bool AttackAnimationPicture2(Game& g, int32_t effect, int32_t target, int32_t& frame) {
   const EffectRow* row = FindEffect(kRows, effect);
-  if (!row || !row->draw) return false;
+  if (!row) return false;
   EffectContext e(g, effect, target, frame);
   row->draw(e, row->param);
   return true;

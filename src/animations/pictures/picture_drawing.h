@@ -27,7 +27,7 @@ inline void Stretch(EffectContext& e, int32_t sx, int32_t sy, int32_t sw, int32_
 constexpr int32_t kCellSize = 96;
 // Cell c of the picture, five to a row; a negative cell draws nothing, and
 // one past the picture's end is refused by the blit.
-inline void BlitPictureCell(EffectContext& e, int32_t c, int32_t x, int32_t y) {
+inline void BlitPictureCell(EffectContext& e, int32_t c, double x, double y) {
   if (c >= 0) Blit(e, kCellSize * (c % 5), kCellSize * (c / 5), kCellSize, kCellSize, x, y);
 }
 inline void StretchPictureCell(EffectContext& e, int32_t c, int32_t x, int32_t y, int32_t w, int32_t h) {

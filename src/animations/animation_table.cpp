@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "animations/abilities/type5.h"
+#include "animations/boss_scenes/type10.h"
 #include "animations/feats/type7.h"
 #include "animations/pictures/monster_call.h"
 #include "animations/pictures/picture_family.h"
@@ -29,6 +30,7 @@ constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimatio
   t[5] = AttackAnimation05;
   t[6] = AttackAnimation06;
   t[7] = AttackAnimation07;
+  t[10] = AttackAnimation10;
   t[11] = AttackAnimation11;
   t[kPictureAnimationType] = AttackAnimationPicture;
   return t;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "animations/abilities/type5.h"
+#include "animations/enemy_specials/type4.h"
 #include "animations/feats/type7.h"
 #include "animations/pictures/picture_family.h"
 #include "animations/standard/type0.h"
@@ -25,6 +26,7 @@ constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimatio
   t[1] = AttackAnimation01;
   t[2] = AttackAnimation02;
   t[3] = AttackAnimation03;
+  t[4] = AttackAnimation04;
   t[5] = AttackAnimation05;
   t[6] = AttackAnimation06;
   t[7] = AttackAnimation07;

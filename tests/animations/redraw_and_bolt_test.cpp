@@ -93,7 +93,7 @@ class BoltPath : public RedrawAndBolt {
  protected:
   BoltPath() {
     const auto& sheet = g.display.EffectSheets[1];
-    Paint(sheet, 384, 96, 60, 60);         // every cell of the first shade
+    Paint(sheet, 384, 96, 60, 60);                // every cell of the first shade
     Paint(sheet, 384, 288, 60, 60, kOtherPaint);  // and of the second
   }
   void Bolt(double x, double y, double shade, std::vector<int16_t> codes) {

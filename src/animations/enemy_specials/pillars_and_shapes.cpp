@@ -110,7 +110,8 @@ int32_t StreakedBand(Call& c, int32_t) {
   if (f > 70) h = 0;
   platform::DrawBox(Back(c), 40, 120 - h, 280, 120 + h);
   for (int32_t j = 0; j <= 360; ++j) {
-    if (RandomSingle(e.g.rnd, 6) < 1) platform::DrawLine(Back(c), 2 * j - 60, 120 - h, 2 * j - 60 + 2 * h, 120 + h);
+    if (RandomSingle(e.g.rnd, 6) < 1)
+      platform::DrawLine(Back(c), 2 * j - 60, 120 - h, 2 * j - 60 + 2 * h, 120 + h);
   }
   BlackBorder(c);
   int32_t x = 0;

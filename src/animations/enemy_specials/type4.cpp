@@ -15,8 +15,8 @@ void Blit(Call& c, const platform::SurfaceRef& sheet, int32_t sx, int32_t sy, in
   BltFastClipped(c.e.g.display.BackBuffer, x, y, w, h, sheet, sx, sy, 1);
 }
 
-void Stretch(Call& c, const platform::SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
-             int32_t x, int32_t y, int32_t w, int32_t h) {
+void Stretch(Call& c, const platform::SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t x,
+             int32_t y, int32_t w, int32_t h) {
   BltStretch(c.e.g.display.BackBuffer, x, y, w, h, sheet, sx, sy, sw, sh, 1);
 }
 
@@ -65,6 +65,7 @@ struct Row {
 };
 
 // Every id of the family with its group, by rising id.
+// clang-format off
 constexpr std::array kRows = std::to_array<Row>({
     {155, Sparks, 0, Sprites},
     {156, DrainingOrbs, 0, nullptr},
@@ -90,6 +91,7 @@ constexpr std::array kRows = std::to_array<Row>({
     {1331, PartyBars, 1, nullptr},
     {1332, PartyBars, 2, nullptr},
 });
+// clang-format on
 
 constexpr bool Sorted() {
   for (size_t i = 1; i < kRows.size(); ++i)
@@ -99,7 +101,8 @@ constexpr bool Sorted() {
 static_assert(Sorted(), "one row per id, by rising id");
 
 const Row* FindRow(int32_t id) {
-  const auto it = std::lower_bound(kRows.begin(), kRows.end(), id, [](const Row& r, int32_t v) { return r.id < v; });
+  const auto it =
+      std::lower_bound(kRows.begin(), kRows.end(), id, [](const Row& r, int32_t v) { return r.id < v; });
   return it != kRows.end() && it->id == id ? &*it : nullptr;
 }
 

@@ -29,10 +29,14 @@ constexpr double kDegree = 0.01745328888888889;
 // to (x, y), and an unclipped stretch of (sx, sy, sw, sh) onto (x, y, w, h).
 void Blit(Call& c, const platform::SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t x,
           int32_t y);
-void Stretch(Call& c, const platform::SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
-             int32_t x, int32_t y, int32_t w, int32_t h);
-inline const platform::SurfaceRef& Monsters(Call& c, int n) { return c.e.g.display.EnemySheets[static_cast<size_t>(n)]; }
-inline const platform::SurfaceRef& Effects(Call& c, int n) { return c.e.g.display.EffectSheets[static_cast<size_t>(n)]; }
+void Stretch(Call& c, const platform::SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t x,
+             int32_t y, int32_t w, int32_t h);
+inline const platform::SurfaceRef& Monsters(Call& c, int n) {
+  return c.e.g.display.EnemySheets[static_cast<size_t>(n)];
+}
+inline const platform::SurfaceRef& Effects(Call& c, int n) {
+  return c.e.g.display.EffectSheets[static_cast<size_t>(n)];
+}
 // A fresh random number in [0, 1).
 double Rnd(Call& c);
 // The battlefield's tint.

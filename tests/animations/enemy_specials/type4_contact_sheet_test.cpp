@@ -15,12 +15,12 @@ using testing_support::ScreenTile;
 TEST(ContactSheet, Type4) {
   constexpr int kMember = AnimationBattle::kMember, kEnemy = AnimationBattle::kEnemy;
   const std::vector<ScreenTile> tiles = {
-      {155, kEnemy, 25, true},  {156, kEnemy, 30, true},  {156, kEnemy, 72, true},  {157, kEnemy, 15, true},
-      {158, kEnemy, 40, true},  {159, kEnemy, 30, true},  {160, kEnemy, 30, true},  {161, kEnemy, 30, true},
-      {162, kEnemy, 30, true},  {163, kEnemy, 40, true},  {164, kEnemy, 20, true},  {166, kEnemy, 12, true},
-      {166, kEnemy, 52, true},  {167, kEnemy, 30, true},  {167, kMember, 50, true}, {1331, kEnemy, 50, true},
-      {168, kEnemy, 25, true},  {169, kEnemy, 30, true},  {170, kEnemy, 26, true},  {171, kEnemy, 60, true},
-      {901, kEnemy, 30, true},  {905, kEnemy, 30, true},  {906, kEnemy, 30, true},  {172, kEnemy, 30, false},
+      {155, kEnemy, 25, true}, {156, kEnemy, 30, true}, {156, kEnemy, 72, true},  {157, kEnemy, 15, true},
+      {158, kEnemy, 40, true}, {159, kEnemy, 30, true}, {160, kEnemy, 30, true},  {161, kEnemy, 30, true},
+      {162, kEnemy, 30, true}, {163, kEnemy, 40, true}, {164, kEnemy, 20, true},  {166, kEnemy, 12, true},
+      {166, kEnemy, 52, true}, {167, kEnemy, 30, true}, {167, kMember, 50, true}, {1331, kEnemy, 50, true},
+      {168, kEnemy, 25, true}, {169, kEnemy, 30, true}, {170, kEnemy, 26, true},  {171, kEnemy, 60, true},
+      {901, kEnemy, 30, true}, {905, kEnemy, 30, true}, {906, kEnemy, 30, true},  {172, kEnemy, 30, false},
   };
   testing_support::WriteScreenContactSheet(tiles, AttackAnimation04, "type4.png");
 }

@@ -38,32 +38,31 @@ TEST_F(Type4Effects, EveryIdEndsOnItsFrameWithItsSounds) {
   push.push_back({51, 801});
   auto slashes = Every(837, {10, 14, 17, 23, 27, 30, 36, 40, 43, 49, 54, 61, 66, 73, 78});
   slashes.insert(slashes.begin(), {1, 229});
-  ExpectEndsAndSounds(
-      kType4, {
-                  {{155}, 70, sparks},
-                  {{156}, 90, {{1, 205}}},
-                  {{157}, 40, {{15, 214}}},
-                  {{158}, 110, {{1, 204}}},
-                  {{159}, 70, {{1, 203}}},
-                  {{160}, 105, Every(164, {21, 28, 35, 42, 49, 56, 63})},
-                  {{161}, 70, {{1, 257}, {10, 260}}},
-                  {{162}, 75, {{1, 261}}},
-                  {{163}, 65, push},
-                  {{164}, 60, {{12, 232}}},
-                  {{165, 905}, 110, {}},
-                  {{166}, 90, slashes},
-                  {{167}, 90, {{10, 217}, {20, 217}, {41, 138}, {51, 138}}},
-                  {{1331, 1332}, 80, {{10, 217}, {20, 217}, {41, 157}}},
-                  {{168}, 50, {{20, 172}}},
-                  {{169}, 80, {{2, 210}}},
-                  {{170}, 80, {{1, 203}, {31, 203}}},
-                  {{171}, 150, {{1, 282}, {40, 173}, {70, 173}}},
-                  {{172}, 60, {}},
-                  {{901}, 75, {{1, 115}}},
-                  {{906}, 100, {{11, 146}, {20, 881}, {23, 146}, {35, 146}, {40, 126}}},
-                  // Unlisted ids are ended by the dispatcher.
-                  {{154, 173, 900, 1330}, kUnknownAnimationLastFrame, {}},
-              });
+  ExpectEndsAndSounds(kType4, {
+                                  {{155}, 70, sparks},
+                                  {{156}, 90, {{1, 205}}},
+                                  {{157}, 40, {{15, 214}}},
+                                  {{158}, 110, {{1, 204}}},
+                                  {{159}, 70, {{1, 203}}},
+                                  {{160}, 105, Every(164, {21, 28, 35, 42, 49, 56, 63})},
+                                  {{161}, 70, {{1, 257}, {10, 260}}},
+                                  {{162}, 75, {{1, 261}}},
+                                  {{163}, 65, push},
+                                  {{164}, 60, {{12, 232}}},
+                                  {{165, 905}, 110, {}},
+                                  {{166}, 90, slashes},
+                                  {{167}, 90, {{10, 217}, {20, 217}, {41, 138}, {51, 138}}},
+                                  {{1331, 1332}, 80, {{10, 217}, {20, 217}, {41, 157}}},
+                                  {{168}, 50, {{20, 172}}},
+                                  {{169}, 80, {{2, 210}}},
+                                  {{170}, 80, {{1, 203}, {31, 203}}},
+                                  {{171}, 150, {{1, 282}, {40, 173}, {70, 173}}},
+                                  {{172}, 60, {}},
+                                  {{901}, 75, {{1, 115}}},
+                                  {{906}, 100, {{11, 146}, {20, 881}, {23, 146}, {35, 146}, {40, 126}}},
+                                  // Unlisted ids are ended by the dispatcher.
+                                  {{154, 173, 900, 1330}, kUnknownAnimationLastFrame, {}},
+                              });
 }
 
 TEST_F(Type4Effects, UnlistedIdDrawsNothingAndKeepsItsFrame) {
@@ -82,8 +81,8 @@ TEST_F(Type4Effects, ClosingStepBlinksTheCreatureAndResets) {
   struct Case {
     int f;
     bool shown;
-  } cases[] = {{1, true},   {2, false},  {9, true},   {10, false}, {11, true},
-               {29, true},  {30, false}, {31, true},  {32, false}, {39, true}};
+  } cases[] = {{1, true},  {2, false},  {9, true},  {10, false}, {11, true},
+               {29, true}, {30, false}, {31, true}, {32, false}, {39, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f);
     EXPECT_EQ(Draw(157, kEnemy, c.f), c.f);
@@ -139,8 +138,8 @@ TEST_F(Type4Effects, CreaturePicturesOfTheirOwn) {
   struct Case {
     int f;
     bool shown;
-  } swirl[] = {{59, false}, {61, true},  {62, false}, {73, true},  {74, false}, {75, true},
-               {90, true},  {91, true},  {92, false}, {103, true}, {105, false}};
+  } swirl[] = {{59, false}, {61, true}, {62, false}, {73, true},  {74, false}, {75, true},
+               {90, true},  {91, true}, {92, false}, {103, true}, {105, false}};
   for (const Case& c : swirl) {
     SCOPED_TRACE(c.f);
     Draw(158, kEnemy, c.f);

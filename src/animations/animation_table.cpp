@@ -5,6 +5,7 @@
 
 #include "animations/abilities/type5.h"
 #include "animations/boss_scenes/type10.h"
+#include "animations/enemy_specials/type4.h"
 #include "animations/feats/type7.h"
 #include "animations/pictures/monster_call.h"
 #include "animations/pictures/picture_family.h"
@@ -13,6 +14,7 @@
 #include "animations/strike.h"
 #include "animations/techniques/type6.h"
 #include "animations/type3.h"
+
 
 namespace qrzt {
 
@@ -27,6 +29,7 @@ constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimatio
   t[1] = AttackAnimation01;
   t[2] = AttackAnimation02;
   t[3] = AttackAnimation03;
+  t[4] = AttackAnimation04;
   t[5] = AttackAnimation05;
   t[6] = AttackAnimation06;
   t[7] = AttackAnimation07;

@@ -50,8 +50,8 @@ void DrawBoltPath(Game& g, double x, double y, double shade, std::span<const int
     const Segment* s = SegmentOf(codes[i]);
     if (s == nullptr) continue;
     BltStretch(d.BackBuffer, px + s->dx, py + s->dy, 30, 30, d.EffectSheets[1], s->sx, s->sy + offset, 30, 30, 1);
-    px += s->mx;
-    py += s->my;
+    px = Wrap16(px + s->mx);
+    py = Wrap16(py + s->my);
   }
 }
 

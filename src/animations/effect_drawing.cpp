@@ -2,10 +2,10 @@
 
 #include "battle/display/fighter_sprites.h"
 #include "battle/display/party_sprite.h"
+#include "battle/rules/queue/availability.h"
 #include "frame/basic_math.h"
 #include "frame/display.h"
 #include "frame/music.h"
-#include "party/fighter_stats.h"
 
 namespace qrzt {
 
@@ -40,15 +40,10 @@ void BlitCell(Game& g, const platform::SurfaceRef& sheet, int32_t sx, int32_t sy
   BltFastClipped(g.display.BackBuffer, RoundHalfEven(x), RoundHalfEven(y), w, h, sheet, sx, sy, 1);
 }
 
-namespace {
-// The ability that keeps a fighter off the battlefield's drawing.
-constexpr int32_t kNeverDrawn = 913;
-}  // namespace
-
 void RedrawFighter(Game& g, int32_t s) {
   const BattleState& b = g.battle;
   if (s < 0 || s > 11) return;
-  if (b.FighterFlags.Vanished(s) > 1 || b.FighterFlags.Absent(s) > 0 || HasAbility(g, s, kNeverDrawn) == 1) return;
+  if (IsPresent(g, s) != 1) return;
   const int32_t x = b.FighterRecord.X(s), y = b.FighterRecord.Y(s), pose = b.FighterFlags.Pose(s);
   if (s >= 4) {
     DrawEnemySprite(g, s, x, y, pose);

@@ -15,7 +15,6 @@
 #include "animations/techniques/type6.h"
 #include "animations/type3.h"
 
-
 namespace qrzt {
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "animations/abilities/type5.h"
+#include "animations/enemy_specials/type8.h"
 #include "animations/feats/type7.h"
 #include "animations/pictures/picture_family.h"
 #include "animations/standard/type0.h"
@@ -28,6 +29,7 @@ constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimatio
   t[5] = AttackAnimation05;
   t[6] = AttackAnimation06;
   t[7] = AttackAnimation07;
+  t[8] = AttackAnimation08;
   t[kPictureAnimationType] = AttackAnimationPicture;
   return t;
 }

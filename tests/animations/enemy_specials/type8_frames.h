@@ -14,8 +14,18 @@
 #include "battle/rules/pinned_draws.h"
 #include "frame/display.h"
 #include "frame/game.h"
+#include "platform/surface.h"
 
 namespace qrzt::testing_support {
+
+// A sheet of the colour key with one rectangle painted.
+inline platform::SurfaceRef SheetWith(int w, int h, const platform::Rect& painted, uint16_t paint) {
+  auto s = platform::MakeSurface(w, h);
+  platform::Fill(*s, {0, 0, w, h}, kSheetKey);
+  platform::Fill(*s, painted, paint);
+  s->SetColorKey(kSheetKey);
+  return s;
+}
 
 class Type8Test : public ::testing::Test, public AnimationBattle {
  protected:

@@ -18,17 +18,9 @@ using testing_support::Near;
 using testing_support::PaintCell;
 using testing_support::PinDraws;
 using testing_support::Roll;
+using testing_support::SheetWith;
 using testing_support::Type8Test;
 using testing_support::Within;
-
-// A sheet of the colour key with one rectangle painted.
-platform::SurfaceRef SheetWith(int w, int h, const platform::Rect& painted, uint16_t paint) {
-  auto s = platform::MakeSurface(w, h);
-  platform::Fill(*s, {0, 0, w, h}, kSheetKey);
-  platform::Fill(*s, painted, paint);
-  s->SetColorKey(kSheetKey);
-  return s;
-}
 
 class Type8PagesTest : public Type8Test {
  protected:

@@ -79,6 +79,24 @@ TEST_F(Type8PagesTest, SparksRingEveryTargetableEnemyClockwise) {
   Draw(1428, kEnemy, 33);
   EXPECT_EQ(CountPaint(g, kCell1), 2 * 400);
   EXPECT_EQ(At(74, 44), kCell1);
+  // An enemy row naming a sheet that is not loaded: the ring is drawn, the
+  // enemy redrawn under it is not.
+  auto others = [&] {  // pixels of neither spark nor field, outside the page's monster
+    int n = 0;
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 320; ++x) {
+        const uint16_t p = At(x, y);
+        const bool monster = x >= 180 && x < 270 && y >= 100 && y < 150;
+        n += !monster && p != kCell0 && p != kCell1 && p != kField ? 1 : 0;
+      }
+    return n;
+  };
+  EXPECT_GT(others(), 0);  // the loaded sheet's enemy
+  for (int sheet : {0, 15, -3}) {
+    g.db.EnemyTable.Sheet(kEnemyId) = sheet;
+    Draw(1428, kEnemy, 33);
+    EXPECT_EQ(others(), 0) << sheet;
+  }
 }
 
 TEST_F(Type8PagesTest, LeavesFallOnEveryStandingMemberWhateverTheTarget) {

@@ -6,6 +6,7 @@
 #include "animations/abilities/type5.h"
 #include "animations/boss_scenes/type10.h"
 #include "animations/enemy_specials/type4.h"
+#include "animations/enemy_specials/type8.h"
 #include "animations/feats/type7.h"
 #include "animations/pictures/monster_call.h"
 #include "animations/pictures/picture_family.h"
@@ -32,6 +33,7 @@ constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimatio
   t[5] = AttackAnimation05;
   t[6] = AttackAnimation06;
   t[7] = AttackAnimation07;
+  t[8] = AttackAnimation08;
   t[10] = AttackAnimation10;
   t[11] = AttackAnimation11;
   t[kPictureAnimationType] = AttackAnimationPicture;

@@ -20,9 +20,9 @@ namespace qrzt {
 
 namespace {
 
-// The procedure of each animation type 0..100; a type without one draws
-// nothing. Not built yet: the type 4 and the types 7 and above; until they are,
-// their effects draw nothing and end after the short run of an unknown one.
+// The procedure of each animation type 0..100. The types 9 and 12 to 99 have
+// none: an action of such a type draws nothing and ends after the short run
+// of an unknown effect.
 constexpr std::array<AnimationProcedure, kPictureAnimationType + 1> MakeAnimationTable() {
   std::array<AnimationProcedure, kPictureAnimationType + 1> t{};
   t[0] = AttackAnimation00;

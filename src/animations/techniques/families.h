@@ -21,4 +21,21 @@ void Stampede(EffectContext& e, int32_t);
 // Slashes strike the target in quick succession while the actor swings.
 void SlashFlurry(EffectContext& e, int32_t);
 
+// Party jolts, farewell scene, rift, queued scene, enemy swaps, orbiting
+// orbs, MP cut, side lunge, eruptions, streaming lines, gathering sparks,
+// ring of eight, page summons and data drain.
+
+// The standing members shake under unseen blows and are put back; `end` is
+// the last frame, the longest one going on into the farewell scene that
+// ends the battle.
+void JoltedParty(EffectContext& e, int32_t end);
+// Fallen members shake, slide and are dragged off to one point of the
+// field, out of the battle.
+void RiftOfFallen(EffectContext& e, int32_t);
+// Queues the actor's scene of speeches and actions and ends at once.
+void QueuedScene(EffectContext& e, int32_t);
+// The single enemy in slot 10 and the six in slots 4 to 9 trade places
+// while the enemy side flickers; `to_single` 1 brings in the single one.
+void SwapEnemySides(EffectContext& e, int32_t to_single);
+
 }  // namespace qrzt::techniques

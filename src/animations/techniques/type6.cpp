@@ -21,8 +21,14 @@ constexpr std::array kRows = std::to_array<EffectRow>({
     {856, OrbitingCopies, 0},
     {857, SlashFlurry, 0},
     {858, RisingPillars, 0},
+    {859, JoltedParty, 265},
+    {872, RiftOfFallen, 0},
+    {895, QueuedScene, 0},
+    {1201, SwapEnemySides, 1},
+    {1202, SwapEnemySides, 0},
     {1369, ConvergingSparks, 180},
     {1440, ConvergingSparks, 180},
+    {1707, JoltedParty, 54},
     {1725, OrbitingCopies, 0},
 });
 

@@ -37,5 +37,15 @@ void QueuedScene(EffectContext& e, int32_t);
 // The single enemy in slot 10 and the six in slots 4 to 9 trade places
 // while the enemy side flickers; `to_single` 1 brings in the single one.
 void SwapEnemySides(EffectContext& e, int32_t to_single);
+// Three orbs circle the target on a pulsing radius, colours cycling.
+void OrbitingOrbs(EffectContext& e, int32_t);
+// A sprite rises beside the target and changes; `end` is the last frame,
+// the longer run showing the MP line after the sprite.
+void MpCut(EffectContext& e, int32_t end);
+// A sprite lunges in from the side of the target that faces its foes.
+void SideLunge(EffectContext& e, int32_t);
+// Eight eruptions spring up around the target's feet one after another;
+// `cell_block` is the corner of their cells, x * 1000 + y.
+void Eruptions(EffectContext& e, int32_t cell_block);
 
 }  // namespace qrzt::techniques

@@ -13,9 +13,12 @@ using namespace techniques;
 
 // Every id of the family with its group, by rising id.
 constexpr std::array kRows = std::to_array<EffectRow>({
+    {115, OrbitingOrbs, 0},
     {135, ConvergingSparks, 180},
     {188, ConvergingSparks, 60},
     {215, ConvergingSparks, 60},
+    {273, Eruptions, 36000},
+    {276, MpCut, 60},
     {540, ConvergingSparks, 180},
     {854, Stampede, 0},
     {856, OrbitingCopies, 0},
@@ -23,11 +26,15 @@ constexpr std::array kRows = std::to_array<EffectRow>({
     {858, RisingPillars, 0},
     {859, JoltedParty, 265},
     {872, RiftOfFallen, 0},
+    {882, SideLunge, 0},
     {895, QueuedScene, 0},
     {1201, SwapEnemySides, 1},
     {1202, SwapEnemySides, 0},
+    {1207, MpCut, 35},
     {1369, ConvergingSparks, 180},
+    {1412, Eruptions, 25},
     {1440, ConvergingSparks, 180},
+    {1485, OrbitingOrbs, 0},
     {1707, JoltedParty, 54},
     {1725, OrbitingCopies, 0},
 });

@@ -70,6 +70,11 @@ TEST_F(Type6ScenesTest, EveryIdEndsOnItsFrameWithItsSounds) {
       {{872}, 1, {}},  // nobody has fallen
       {{895}, 1, {}},
       {{1201, 1202}, 20, {}},
+      {{115, 1485}, 65, {{1, 246}, {26, 246}, {51, 246}}},
+      {{276}, 60, {{18, 245}}},
+      {{1207}, 35, {{18, 245}}},
+      {{882}, 20, {{5, 230}}},
+      {{273, 1412}, 60, {{1, 240}}},
   };
   for (const EndsAndSounds& c : cases) {
     for (int id : c.ids) {
@@ -228,6 +233,119 @@ TEST_F(Type6ScenesTest, SwapsTradeTheSingleEnemyAndTheSix) {
   EXPECT_EQ(b.FighterRecord.Hp(kSingle), 0);
   EXPECT_EQ(b.FighterRecord.X(kSingle), 120);
   EXPECT_EQ(b.FighterRecord.X(kEnemy), 60);
+}
+
+TEST_F(Type6ScenesTest, OrbsCircleOnAPulsingRadiusWithCyclingColours) {
+  constexpr uint16_t kColour[3] = {0x0011, 0x0022, 0x0033};
+  for (int c = 0; c < 3; ++c)
+    testing_support::PaintCell(g, {static_cast<int16_t>(284 + 15 * c), 35, 15, 15}, kColour[c]);
+  struct Orb {
+    int x, y;
+    uint16_t colour;
+  };
+  struct Case {
+    int f;
+    Orb orbs[3];
+  } cases[] = {
+      // Half a turn: radius 20; phase 3 gives colours (2, 1, 1); orb k at
+      // 40k radians past the turn.
+      {9, {{56, 76, kColour[2]}, {89, 61, kColour[1]}, {78, 96, kColour[1]}}},
+      // No turn: radius 20, orb 0 straight right of the centre; phase 0.
+      {18, {{96, 76, kColour[0]}, {63, 91, kColour[0]}, {74, 56, kColour[2]}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.f);
+    Draw(115, kEnemy, c.f);
+    for (const Orb& o : c.orbs) {
+      EXPECT_EQ(At(o.x, o.y), o.colour);
+      EXPECT_EQ(At(o.x + 14, o.y + 14), o.colour);
+      EXPECT_EQ(At(o.x - 1, o.y), kField);
+      EXPECT_EQ(At(o.x, o.y - 1), kField);
+    }
+  }
+}
+
+TEST_F(Type6ScenesTest, TheMpCutSpriteRisesChangesAndTheLineFollows) {
+  constexpr uint16_t kChanged = 0x0044;
+  testing_support::PaintCell(g, {350, 275, 26, 25}, kPaint);
+  testing_support::PaintCell(g, {350, 250, 26, 25}, kChanged);
+  // Enemy 6 at (60, 60); frame 1 draws 22 x 21 at (X - 16, Y - 1).
+  Draw(276, kEnemy, 1);
+  EXPECT_EQ(Painted(), 22 * 21);
+  EXPECT_EQ(At(44, 59), kPaint);
+  EXPECT_EQ(At(43, 59), kField);
+  EXPECT_EQ(At(44, 58), kField);
+  Draw(276, kEnemy, 24);
+  EXPECT_EQ(Painted(), 26 * 25);
+  EXPECT_EQ(At(35, 50), kPaint);
+  Draw(276, kEnemy, 34);
+  EXPECT_EQ(CountPaint(g, kChanged), 26 * 25);
+  EXPECT_EQ(At(55, 50), kChanged);
+  for (int id : {276, 1207}) {
+    SCOPED_TRACE(id);
+    g.frame.MessageText.clear();
+    EXPECT_EQ(Draw(id, kEnemy, 35), id == 1207);
+    EXPECT_EQ(Painted() + CountPaint(g, kChanged), 0);
+    EXPECT_EQ(g.frame.MessageText, "");
+  }
+  Draw(276, kEnemy, 36);
+  EXPECT_EQ(g.frame.MessageText, "ＭＰを減らした！");
+  g.frame.MessageText.clear();
+  EXPECT_TRUE(Draw(276, kEnemy, 60));
+  EXPECT_EQ(g.frame.MessageText, "");
+}
+
+TEST_F(Type6ScenesTest, TheLungeComesFromTheSideFacingTheFoes) {
+  constexpr uint16_t kAtEnemy = 0x0055;
+  testing_support::PaintCell(g, {380, 350, 20, 25}, kPaint);
+  testing_support::PaintCell(g, {380, 375, 20, 25}, kAtEnemy);
+  Place(kMember, 225, 40, 27, 27);
+  // At the member's feet (y 42): x 195 on frames 1-4, then 8 a frame.
+  const struct {
+    int f, member_x, enemy_x;
+  } cases[] = {{1, 195, 118}, {4, 195, 118}, {5, 203, 110}, {7, 219, 94}, {8, 219, 94}, {20, 219, 94}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Draw(882, kMember, c.f);
+    EXPECT_EQ(Painted(), 20 * 25);
+    EXPECT_EQ(At(c.member_x, 42), kPaint);
+    EXPECT_EQ(At(c.member_x - 1, 42), kField);
+    // Enemy 6: from X + W + 10 = 118 at the feet line y 83.
+    Draw(882, kEnemy, c.f);
+    EXPECT_EQ(CountPaint(g, kAtEnemy), 20 * 25);
+    EXPECT_EQ(At(c.enemy_x, 83), kAtEnemy);
+    EXPECT_EQ(At(c.enemy_x, 82), kField);
+  }
+}
+
+TEST_F(Type6ScenesTest, EruptionsRiseThroughThreeCellsAtTwiceTheirSize) {
+  // Id 1412 takes its cells at (331, 25), id 273 at (367, 0).
+  const struct { int id, ox, oy; } blocks[] = {{1412, 0, 25}, {273, 36, 0}};
+  for (const auto& blk : blocks) {
+    SCOPED_TRACE(blk.id);
+    testing_support::BlankEffectSheet(g);
+    // The large cell shares its first column with the others.
+    testing_support::PaintCell(g, MakeCell(344 + blk.ox, blk.oy, 20, 25), 0x0077);
+    testing_support::PaintCell(g, MakeCell(331 + blk.ox, blk.oy + 15, 14, 9), kPaint);
+    testing_support::PaintCell(g, MakeCell(331 + blk.ox, blk.oy, 14, 13), 0x0066);
+    // Enemy 6: CX 84, feet 108. Eruption 0 sits at x 84 - 10.
+    Draw(blk.id, kEnemy, 1);  // small, 28 x 18 at (67, 108 - 9)
+    EXPECT_EQ(Painted(), 28 * 18);
+    EXPECT_EQ(At(67, 99), kPaint);
+    EXPECT_EQ(At(67, 98), kField);
+    Draw(blk.id, kEnemy, 4);  // between stages, eruption 1 not yet begun
+    EXPECT_EQ(Painted() + CountPaint(g, 0x0066) + CountPaint(g, 0x0077), 0);
+    Draw(blk.id, kEnemy, 5);  // middle, 28 x 26 at (67, 108 - 27); eruption 1 not yet
+    EXPECT_EQ(CountPaint(g, 0x0066), 28 * 26);
+    EXPECT_EQ(At(67, 81), 0x0066);
+    Draw(blk.id, kEnemy, 9);  // large, 40 x 50 at (62, 108 - 51)
+    EXPECT_EQ(At(64, 57), 0x0077);
+    EXPECT_EQ(At(101, 106), 0x0077);
+    EXPECT_EQ(At(61, 57), kField);
+    EXPECT_EQ(At(64, 56), kField);
+    Draw(blk.id, kEnemy, 48);
+    EXPECT_EQ(Painted() + CountPaint(g, 0x0066) + CountPaint(g, 0x0077), 0);
+  }
 }
 
 }  // namespace

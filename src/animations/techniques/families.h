@@ -47,5 +47,13 @@ void SideLunge(EffectContext& e, int32_t);
 // Eight eruptions spring up around the target's feet one after another;
 // `cell_block` is the corner of their cells, x * 1000 + y.
 void Eruptions(EffectContext& e, int32_t cell_block);
+// Streaks pour down over the middle of the screen in colours by id.
+void StreamingLines(EffectContext& e, int32_t);
+// Four sparks fly in from the diagonals onto the target, a spark glowing
+// at its centre.
+void GatheringSparks(EffectContext& e, int32_t);
+// Eight sparks appear clockwise in a ring around the target and fade;
+// `sy` is the row of their cells on the sheet.
+void RingOfEight(EffectContext& e, int32_t sy);
 
 }  // namespace qrzt::techniques

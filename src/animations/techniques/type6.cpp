@@ -27,6 +27,9 @@ constexpr std::array kRows = std::to_array<EffectRow>({
     {859, JoltedParty, 265},
     {872, RiftOfFallen, 0},
     {882, SideLunge, 0},
+    {886, RingOfEight, 400},
+    {887, StreamingLines, 0},
+    {888, GatheringSparks, 0},
     {895, QueuedScene, 0},
     {1201, SwapEnemySides, 1},
     {1202, SwapEnemySides, 0},
@@ -35,8 +38,13 @@ constexpr std::array kRows = std::to_array<EffectRow>({
     {1412, Eruptions, 25},
     {1440, ConvergingSparks, 180},
     {1485, OrbitingOrbs, 0},
+    {1501, RingOfEight, 420},
+    {1519, StreamingLines, 0},
     {1707, JoltedParty, 54},
     {1725, OrbitingCopies, 0},
+    {1903, StreamingLines, 0},
+    {1924, StreamingLines, 0},
+    {1930, StreamingLines, 0},
 });
 
 static_assert(SortedById(kRows), "one row per id, by rising id");

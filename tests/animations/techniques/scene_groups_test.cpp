@@ -75,6 +75,9 @@ TEST_F(Type6ScenesTest, EveryIdEndsOnItsFrameWithItsSounds) {
       {{1207}, 35, {{18, 245}}},
       {{882}, 20, {{5, 230}}},
       {{273, 1412}, 60, {{1, 240}}},
+      {{887, 1519, 1903, 1924, 1930}, 120, {{1, 115}, {41, 115}, {81, 115}}},
+      {{888}, 74, {}},
+      {{886, 1501}, 47, {{2, 179}, {12, 179}, {22, 179}}},
   };
   for (const EndsAndSounds& c : cases) {
     for (int id : c.ids) {
@@ -346,6 +349,123 @@ TEST_F(Type6ScenesTest, EruptionsRiseThroughThreeCellsAtTwiceTheirSize) {
     Draw(blk.id, kEnemy, 48);
     EXPECT_EQ(Painted() + CountPaint(g, 0x0066) + CountPaint(g, 0x0077), 0);
   }
+}
+
+// The columns that differ from the field, and whether every changed pixel
+// has the colour and lies in rows top..bottom.
+struct Streaks {
+  std::vector<int> columns;
+  bool all_in = true;
+};
+Streaks ChangedColumns(const Game& g, uint16_t colour, int top, int bottom) {
+  Streaks s;
+  const auto& b = *g.display.BackBuffer;
+  for (int x = 0; x < 320; ++x) {
+    bool changed = false;
+    for (int y = 0; y < 240; ++y) {
+      if (b.Pixel(x, y) == kField) continue;
+      changed = true;
+      if (b.Pixel(x, y) != colour || y < top || y > bottom) s.all_in = false;
+    }
+    if (changed) s.columns.push_back(x);
+  }
+  return s;
+}
+
+TEST_F(Type6ScenesTest, StreaksPourDownFromTheTopInColoursByFrame) {
+  using platform::Rgb;
+  using platform::RgbTo565;
+  auto& screen = *g.display.BackBuffer;
+  Draw(1519, kEnemy, 1);
+  EXPECT_TRUE(ChangedColumns(g, 0, 0, 0).columns.empty());
+  EXPECT_EQ(screen.fore_color, Rgb(255, 255, 255));
+  // Frame 2: only the second set's first streaks, at the top (y 12),
+  // at x = 56 + 14i for i = -1 to 5.
+  Draw(1519, kEnemy, 2);
+  Streaks s = ChangedColumns(g, RgbTo565(Rgb(150, 100, 100)), 12, 12);
+  EXPECT_TRUE(s.all_in);
+  EXPECT_EQ(s.columns, (std::vector<int>{42, 56, 70, 84, 98, 112, 126}));
+  EXPECT_EQ(screen.fore_color, Rgb(255, 255, 255));
+  Draw(1519, kEnemy, 3);
+  EXPECT_TRUE(ChangedColumns(g, RgbTo565(Rgb(255, 0, 0)), 0, 239).all_in);
+  // The first set (x = 2f + 14i + 45) comes in on frame 7.
+  const auto first_set = [](const Streaks& st, int f) {
+    return std::count_if(st.columns.begin(), st.columns.end(), [f](int x) { return (x - 2 * f - 45) % 14 == 0; });
+  };
+  Draw(1519, kEnemy, 6);
+  EXPECT_EQ(first_set(ChangedColumns(g, 0, 0, 0), 6), 0);
+  Draw(1519, kEnemy, 7);
+  EXPECT_GT(first_set(ChangedColumns(g, 0, 0, 0), 7), 0);
+  // Later on the rain reaches the bottom limit and stays in the middle.
+  Draw(1930, kEnemy, 64);
+  s = ChangedColumns(g, RgbTo565(Rgb(250, 250, 250)), 12, 199);
+  EXPECT_TRUE(s.all_in);
+  EXPECT_GT(s.columns.front(), 40);
+  EXPECT_LT(s.columns.back(), 280);
+  int at_limit = 0;
+  for (int x = 0; x < 320; ++x) at_limit += At(x, 199) != kField;  // a line leaves out its end
+  EXPECT_GT(at_limit, 0);
+  // Ids 887 and 1924 set no colour on even frames: the streaks take the
+  // colour left by earlier drawing.
+  screen.fore_color = Rgb(0, 255, 0);
+  Draw(1924, kEnemy, 2);
+  EXPECT_TRUE(ChangedColumns(g, RgbTo565(Rgb(0, 255, 0)), 12, 13).all_in);
+  Draw(887, kEnemy, 9);
+  EXPECT_TRUE(ChangedColumns(g, RgbTo565(Rgb(150, 150, 0)), 0, 239).all_in);
+}
+
+TEST_F(Type6ScenesTest, SparksGatherFromTheDiagonalsWhileTheCentreGlows) {
+  constexpr uint16_t kFirst = 0x0011, kSecond = 0x0022, kThird = 0x0033;
+  testing_support::PaintCell(g, {300, 400, 20, 20}, kFirst);
+  testing_support::PaintCell(g, {320, 400, 20, 20}, kSecond);
+  testing_support::PaintCell(g, {340, 400, 20, 20}, kThird);
+  // Enemy 6: (bx, by) = (74, 74). Frame 3: spark 1 alone, 36 out to the
+  // lower left, in its first cell.
+  Draw(888, kEnemy, 3);
+  EXPECT_EQ(CountPaint(g, kFirst), 400);
+  EXPECT_EQ(At(38, 110), kFirst);
+  EXPECT_EQ(At(37, 110), kField);
+  EXPECT_EQ(CountPaint(g, kThird), 0);
+  // Frame 12: the centre glows, spark 1 is gone, spark 2 is 16 out to the
+  // upper left in its second cell and spark 3 is 32 out to the lower right.
+  Draw(888, kEnemy, 12);
+  // Spark 2 covers the centre's top-left 4 x 4 pixels.
+  EXPECT_EQ(CountPaint(g, kThird), 400 - 16);
+  EXPECT_EQ(At(93, 93), kThird);
+  EXPECT_EQ(At(94, 93), kField);
+  EXPECT_EQ(CountPaint(g, kSecond), 400);
+  EXPECT_EQ(At(58, 58), kSecond);
+  EXPECT_EQ(CountPaint(g, kFirst), 400);
+  EXPECT_EQ(At(106, 106), kFirst);
+  // The centre glows up to m = 3 of the next cycle (f = 27), not at f = 28.
+  Draw(888, kEnemy, 27);
+  EXPECT_EQ(At(93, 93), kThird);
+  Draw(888, kEnemy, 28);
+  EXPECT_EQ(CountPaint(g, kThird), 0);
+}
+
+TEST_F(Type6ScenesTest, TheRingOfEightFillsClockwiseAndFades) {
+  constexpr uint16_t kFirst = 0x0011, kSecond = 0x0022;
+  for (int16_t sy : {400, 420}) {
+    testing_support::PaintCell(g, {300, sy, 20, 20}, kFirst);
+    testing_support::PaintCell(g, {320, sy, 20, 20}, kSecond);
+  }
+  testing_support::PaintCell(g, {300, 420, 20, 1}, kPaint);  // marks the lower row
+  // Frame 12: all eight shown, spark 2 (upper left, at (54, 54)) in the
+  // second cell.
+  Draw(886, kEnemy, 12);
+  EXPECT_EQ(CountPaint(g, kFirst), 7 * 400);
+  EXPECT_EQ(CountPaint(g, kSecond), 400);
+  EXPECT_EQ(At(54, 54), kSecond);
+  EXPECT_EQ(At(74, 44), kFirst);  // spark 3 straight above
+  EXPECT_EQ(At(44, 74), kFirst);  // spark 9 straight left
+  EXPECT_EQ(Painted(), 0);
+  Draw(1501, kEnemy, 12);
+  EXPECT_EQ(Painted(), 7 * 20);
+  Draw(886, kEnemy, 3);  // only spark 2
+  EXPECT_EQ(CountPaint(g, kFirst), 400);
+  Draw(886, kEnemy, 39);
+  EXPECT_EQ(CountPaint(g, kFirst) + CountPaint(g, kSecond) + CountPaint(g, 0), 0);
 }
 
 }  // namespace

@@ -55,5 +55,14 @@ void GatheringSparks(EffectContext& e, int32_t);
 // Eight sparks appear clockwise in a ring around the target and fade;
 // `sy` is the row of their cells on the sheet.
 void RingOfEight(EffectContext& e, int32_t sy);
+// A monster from a page opens beside the target, its name in the message,
+// and punches rain on the target.
+void FirstPageSummon(EffectContext& e, int32_t);
+// A second monster rises from below the field and shakes while two
+// circles swell from the field's middle.
+void SecondPageSummon(EffectContext& e, int32_t);
+// Takes a fifth of the target's maximum HP and level on the first frame
+// while a glowing square closes in on it.
+void DataDrain(EffectContext& e, int32_t);
 
 }  // namespace qrzt::techniques

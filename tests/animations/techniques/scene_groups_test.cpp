@@ -10,9 +10,11 @@
 #include "animations/animation_table.h"
 #include "animations/standard/effect_sheet.h"
 #include "animations/techniques/type6.h"
+#include "battle/rules/pinned_draws.h"
 #include "battle/rules/queue/action_queue.h"
 #include "frame/display.h"
 #include "frame/game.h"
+#include "party/member_stats.h"
 
 namespace qrzt {
 namespace {
@@ -78,6 +80,9 @@ TEST_F(Type6ScenesTest, EveryIdEndsOnItsFrameWithItsSounds) {
       {{887, 1519, 1903, 1924, 1930}, 120, {{1, 115}, {41, 115}, {81, 115}}},
       {{888}, 74, {}},
       {{886, 1501}, 47, {{2, 179}, {12, 179}, {22, 179}}},
+      {{889}, 44, {{22, 194}}},
+      {{891}, 100, {}},
+      {{894}, 50, {{1, 161}}},
   };
   for (const EndsAndSounds& c : cases) {
     for (int id : c.ids) {
@@ -466,6 +471,148 @@ TEST_F(Type6ScenesTest, TheRingOfEightFillsClockwiseAndFades) {
   EXPECT_EQ(CountPaint(g, kFirst), 400);
   Draw(886, kEnemy, 39);
   EXPECT_EQ(CountPaint(g, kFirst) + CountPaint(g, kSecond) + CountPaint(g, 0), 0);
+}
+
+// A blank keyed 640 x 480 picture with one cell painted.
+platform::SurfaceRef SheetWith(const SheetCell& c, uint16_t paint) {
+  auto sheet = platform::MakeSurface(640, 480);
+  platform::Fill(*sheet, {0, 0, 640, 480}, testing_support::kSheetKey);
+  platform::Fill(*sheet, {c.x, c.y, c.x + c.w, c.y + c.h}, paint);
+  sheet->SetColorKey(testing_support::kSheetKey);
+  return sheet;
+}
+
+TEST_F(Type6ScenesTest, TheFirstPageBlinksItsMonsterInAndPunches) {
+  constexpr uint16_t kMonster = 0x0111, kSprite = 0x0222, kSmall = 0x0333, kLarge = 0x0444;
+  g.display.EnemySheets[0] = SheetWith({460, 185, 35, 35}, kMonster);
+  testing_support::PaintCell(g, {427, 327, 23, 23}, kSprite);
+  auto hits = SheetWith({0, 58, 32, 32}, kLarge);
+  platform::Fill(*hits, {8, 90, 24, 106}, kSmall);
+  g.display.HitSheet = hits;
+  // Member 0 (230, 40, 27 x 27) is the target: the monster at its right
+  // edge (257, 35); member 1 acts, its sprite at (220, 85).
+  b.CurrentAction.Actor() = 1;
+  const struct {
+    int f;
+    bool monster;
+  } blinks[] = {{17, true}, {18, false}, {19, true}, {20, true}};
+  for (const auto& c : blinks) {
+    Draw(889, kMember, c.f);
+    EXPECT_EQ(CountPaint(g, kMonster), c.monster ? 35 * 35 : 0) << c.f;
+    EXPECT_EQ(At(220, 85), kSprite) << c.f;
+  }
+  Draw(889, kMember, 19);
+  EXPECT_EQ(At(257, 35), kMonster);
+  EXPECT_EQ(At(256, 35), kField);
+  const std::string page = g.frame.MessageText;
+  Draw(889, kMember, 20);
+  EXPECT_NE(g.frame.MessageText, page);
+  EXPECT_EQ(g.frame.MessageText.rfind("　　　　　", 0), 0u);
+  // The punches about the centre (243, 53), two frames each.
+  Draw(889, kMember, 21);
+  EXPECT_EQ(CountPaint(g, kSmall), 16 * 16);
+  EXPECT_EQ(At(225, 34), kSmall);
+  Draw(889, kMember, 24);
+  EXPECT_EQ(CountPaint(g, kLarge), 32 * 32);
+  EXPECT_EQ(At(217, 26), kLarge);
+  EXPECT_EQ(At(216, 26), kField);
+  Draw(889, kMember, 36);
+  EXPECT_EQ(At(241, 49), kLarge);
+  Draw(889, kMember, 37);
+  EXPECT_EQ(CountPaint(g, kSmall) + CountPaint(g, kLarge), 0);
+  // An enemy acting has no sprite at its side.
+  b.CurrentAction.Actor() = 7;
+  Draw(889, kMember, 19);
+  EXPECT_EQ(CountPaint(g, kSprite), 0);
+  EXPECT_EQ(CountPaint(g, kMonster), 35 * 35);
+}
+
+TEST_F(Type6ScenesTest, TheSecondPageRisesShakesAndSwellsCirclesInTheField) {
+  using platform::Rgb;
+  using platform::RgbTo565;
+  constexpr uint16_t kMonster = 0x0111;
+  g.display.EnemySheets[0] = SheetWith({450, 230, 50, 47}, kMonster);
+  auto& screen = *g.display.BackBuffer;
+  screen.fill_style = platform::FillSolid;
+  Draw(891, kEnemy, 19);
+  EXPECT_EQ(At(135, 84), kMonster);
+  EXPECT_EQ(At(134, 84), kField);
+  EXPECT_EQ(At(135, 83), kField);
+  // From frame 20 it shakes: x first, then y, each over 5 pixels.
+  ASSERT_TRUE(testing_support::PinDraws(
+      g.rnd, {testing_support::Within(0.0, 0.001), testing_support::Within(0.999, 0.0009)}));
+  Draw(891, kEnemy, 20);
+  EXPECT_EQ(At(133, 83), kMonster);  // (133, 78 + 4.995)
+  EXPECT_EQ(At(133, 82), kField);
+  // The circles, seen without the monster over them. Frame 41: a yellow
+  // circle of radius 4.
+  g.display.EnemySheets[0] = SheetWith({0, 0, 0, 0}, 0);
+  Draw(891, kEnemy, 41);
+  EXPECT_EQ(At(160, 105), RgbTo565(Rgb(255, 255, 20)));
+  EXPECT_EQ(At(160, 111), kField);
+  // Frame 66: both circles, radius 104 and 4, white.
+  Draw(891, kEnemy, 66);
+  EXPECT_EQ(At(160, 105), RgbTo565(Rgb(255, 255, 255)));
+  EXPECT_EQ(At(100, 105), RgbTo565(Rgb(255, 255, 255)));
+  // Frame 100: the circle covers the screen and is masked to the field.
+  Draw(891, kEnemy, 100);
+  const uint16_t yellow = RgbTo565(Rgb(255, 255, 20));
+  EXPECT_EQ(At(40, 12), yellow);
+  EXPECT_EQ(At(279, 223), yellow);
+  EXPECT_EQ(At(39, 100), 0);
+  EXPECT_EQ(At(100, 11), 0);
+  EXPECT_EQ(At(280, 100), 0);
+  EXPECT_EQ(At(100, 224), 0);
+  EXPECT_EQ(screen.fore_color, Rgb(255, 255, 255));
+  EXPECT_EQ(screen.fill_color, 0u);
+}
+
+TEST_F(Type6ScenesTest, TheDrainTakesAFifthOfMaximumHpAndLevel) {
+  auto& fr = b.FighterRecord;
+  // An enemy's maximum HP comes from its own row.
+  g.db.EnemyTable.MaxHp(kEnemyId) = 500;
+  g.db.EnemyTable.Level(kEnemyId) = 10;
+  Draw(894, kEnemy, 1);
+  EXPECT_EQ(fr.MaxHpBonus(kEnemy), -100);
+  EXPECT_EQ(fr.LevelBonus(kEnemy), -2);
+  EXPECT_EQ(fr.Hp(kEnemy), 100);  // the current HP stays
+  Draw(894, kEnemy, 1);           // the fifth is of the value before bonuses each time
+  EXPECT_EQ(fr.MaxHpBonus(kEnemy), -200);
+  fr.MaxHpBonus(kEnemy) = -450;
+  Draw(894, kEnemy, 1);
+  EXPECT_EQ(fr.MaxHpBonus(kEnemy), -499);  // held at a maximum of 1
+  // A member: its derived maximum HP and its level.
+  g.party.PartyRecord.HpBase(kMember) = 500;
+  g.db.LevelHpTable[4] = 10000;
+  g.db.LevelHpTable[10] = 10000;
+  g.party.PartyRecord.Level(kMember) = 4;
+  const int32_t m = GetMemberStat(g, kMember, StatMaxHp);
+  ASSERT_GE(m, 5);
+  Draw(894, kMember, 1);
+  EXPECT_EQ(fr.MaxHpBonus(kMember), -(m / 5));
+  EXPECT_EQ(fr.LevelBonus(kMember), 0);  // 4 \ 5 = 0
+  g.party.PartyRecord.Level(kMember) = 10;
+  fr.LevelBonus(kMember) = 0;
+  Draw(894, kMember, 1);
+  EXPECT_EQ(fr.LevelBonus(kMember), -2);
+}
+
+TEST_F(Type6ScenesTest, TheDrainSquareClosesInTwiceThenRests) {
+  testing_support::PaintCell(g, {250, 0, 23, 23}, kPaint);
+  // Enemy 6, centre (84, 84).
+  const struct {
+    int f, size;
+  } cases[] = {{1, 55}, {9, 23}, {10, 59}, {19, 23}, {20, 23}, {39, 23}, {40, 0}, {50, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    g.frame.MessageText.clear();
+    EXPECT_EQ(Draw(894, kEnemy, c.f), c.f == 50);
+    EXPECT_EQ(Painted(), c.size * c.size);
+    if (c.size > 0) {
+      EXPECT_EQ(At(84 - 12 - (c.size - 23) / 2, 84 - 12 - (c.size - 23) / 2), kPaint);
+    }
+    EXPECT_EQ(g.frame.MessageText.empty(), c.f <= 15 || c.f > 40);
+  }
 }
 
 }  // namespace

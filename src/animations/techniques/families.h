@@ -21,4 +21,48 @@ void Stampede(EffectContext& e, int32_t);
 // Slashes strike the target in quick succession while the actor swings.
 void SlashFlurry(EffectContext& e, int32_t);
 
+// Party jolts, farewell scene, rift, queued scene, enemy swaps, orbiting
+// orbs, MP cut, side lunge, eruptions, streaming lines, gathering sparks,
+// ring of eight, page summons and data drain.
+
+// The standing members shake under unseen blows and are put back; `end` is
+// the last frame, the longest one going on into the farewell scene that
+// ends the battle.
+void JoltedParty(EffectContext& e, int32_t end);
+// Fallen members shake, slide and are dragged off to one point of the
+// field, out of the battle.
+void RiftOfFallen(EffectContext& e, int32_t);
+// Queues the actor's scene of speeches and actions and ends at once.
+void QueuedScene(EffectContext& e, int32_t);
+// The single enemy in slot 10 and the six in slots 4 to 9 trade places
+// while the enemy side flickers; `to_single` 1 brings in the single one.
+void SwapEnemySides(EffectContext& e, int32_t to_single);
+// Three orbs circle the target on a pulsing radius, colours cycling.
+void OrbitingOrbs(EffectContext& e, int32_t);
+// A sprite rises beside the target and changes; `end` is the last frame,
+// the longer run showing the MP line after the sprite.
+void MpCut(EffectContext& e, int32_t end);
+// A sprite lunges in from the side of the target that faces its foes.
+void SideLunge(EffectContext& e, int32_t);
+// Eight eruptions spring up around the target's feet one after another;
+// `cell_block` is the corner of their cells, x * 1000 + y.
+void Eruptions(EffectContext& e, int32_t cell_block);
+// Streaks pour down over the middle of the screen in colours by id.
+void StreamingLines(EffectContext& e, int32_t);
+// Four sparks fly in from the diagonals onto the target, a spark glowing
+// at its centre.
+void GatheringSparks(EffectContext& e, int32_t);
+// Eight sparks appear clockwise in a ring around the target and fade;
+// `sy` is the row of their cells on the sheet.
+void RingOfEight(EffectContext& e, int32_t sy);
+// A monster from a page opens beside the target, its name in the message,
+// and punches rain on the target.
+void FirstPageSummon(EffectContext& e, int32_t);
+// A second monster rises from below the field and shakes while two
+// circles swell from the field's middle.
+void SecondPageSummon(EffectContext& e, int32_t);
+// Takes a fifth of the target's maximum HP and level on the first frame
+// while a glowing square closes in on it.
+void DataDrain(EffectContext& e, int32_t);
+
 }  // namespace qrzt::techniques

@@ -21,4 +21,13 @@ void Stampede(EffectContext& e, int32_t);
 // Slashes strike the target in quick succession while the actor swings.
 void SlashFlurry(EffectContext& e, int32_t);
 
+// Halos and bursts, tint steps, script steps, advance and felling, ground
+// ellipses and banishment, dive and orbit, triple shot, flitting sprite.
+
+// The field is tinted, a ring of four sprites spins down onto the target,
+// then bursts flare over it; `end` is the last frame (60 stops after the
+// ring).
+void GreyHalo(EffectContext& e, int32_t end);
+void BlueHalo(EffectContext& e, int32_t end);
+
 }  // namespace qrzt::techniques

@@ -13,17 +13,26 @@ using namespace techniques;
 
 // Every id of the family with its group, by rising id.
 constexpr std::array kRows = std::to_array<EffectRow>({
+    {117, BlueHalo, 125},
     {135, ConvergingSparks, 180},
     {188, ConvergingSparks, 60},
+    {189, BlueHalo, 60},
     {215, ConvergingSparks, 60},
+    {216, BlueHalo, 60},
     {540, ConvergingSparks, 180},
     {854, Stampede, 0},
     {856, OrbitingCopies, 0},
     {857, SlashFlurry, 0},
     {858, RisingPillars, 0},
+    {1284, BlueHalo, 125},
     {1369, ConvergingSparks, 180},
+    {1370, BlueHalo, 125},
     {1440, ConvergingSparks, 180},
     {1725, OrbitingCopies, 0},
+    {1793, GreyHalo, 125},
+    {1846, BlueHalo, 125},
+    {1891, BlueHalo, 125},
+    {1907, BlueHalo, 60},
 });
 
 static_assert(SortedById(kRows), "one row per id, by rising id");

@@ -1,0 +1,23 @@
+// A contact sheet of the halo, tint, script, felling, banishment, ring,
+// dive, shot and flitting effects, for a look by eye.
+#include <gtest/gtest.h>
+
+#include "../screen_contact_sheet.h"
+#include "animations/techniques/type6.h"
+
+namespace qrzt {
+namespace {
+
+using testing_support::AnimationBattle;
+using testing_support::ScreenTile;
+
+TEST(ContactSheet, Type6Steps) {
+  constexpr int kMember = AnimationBattle::kMember, kEnemy = AnimationBattle::kEnemy;
+  const std::vector<ScreenTile> tiles = {
+      {1793, kEnemy, 20, true}, {117, kEnemy, 55, true}, {117, kEnemy, 80, true}, {1907, kMember, 30, true},
+  };
+  testing_support::WriteScreenContactSheet(tiles, AttackAnimation06, "type6-step_.png");
+}
+
+}  // namespace
+}  // namespace qrzt

@@ -1,0 +1,23 @@
+// Every id of the halo, tint, script, felling, banishment, ring, dive, shot
+// and flitting groups through the dispatcher: its end frame and sounds.
+#include <gtest/gtest.h>
+
+#include "animations/animation_fixture.h"
+
+namespace qrzt {
+namespace {
+
+using testing_support::AnimationBattle;
+using testing_support::PlayedSound;
+
+class Type6Steps : public ::testing::Test, public AnimationBattle {};
+
+TEST_F(Type6Steps, EveryIdEndsOnItsFrameWithItsSounds) {
+  ExpectEndsAndSounds(6, {
+                             {{117, 1284, 1370, 1793, 1846, 1891}, 125, {{1, 263}, {60, 851}}},
+                             {{189, 216, 1907}, 60, {{1, 263}}},
+                         });
+}
+
+}  // namespace
+}  // namespace qrzt

@@ -29,5 +29,8 @@ void SlashFlurry(EffectContext& e, int32_t);
 // ring).
 void GreyHalo(EffectContext& e, int32_t end);
 void BlueHalo(EffectContext& e, int32_t end);
+// The field's tint deepens in five steps, speed lines flicker and five
+// stars swell and fly across toward the target's side.
+void TintSteps(EffectContext& e, int32_t);
 
 }  // namespace qrzt::techniques

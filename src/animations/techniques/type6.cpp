@@ -24,6 +24,8 @@ constexpr std::array kRows = std::to_array<EffectRow>({
     {856, OrbitingCopies, 0},
     {857, SlashFlurry, 0},
     {858, RisingPillars, 0},
+    {1208, TintSteps, 0},
+    {1209, TintSteps, 0},
     {1284, BlueHalo, 125},
     {1369, ConvergingSparks, 180},
     {1370, BlueHalo, 125},
@@ -32,6 +34,7 @@ constexpr std::array kRows = std::to_array<EffectRow>({
     {1793, GreyHalo, 125},
     {1846, BlueHalo, 125},
     {1891, BlueHalo, 125},
+    {1896, TintSteps, 0},
     {1907, BlueHalo, 60},
 });
 

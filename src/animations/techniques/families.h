@@ -32,5 +32,19 @@ void BlueHalo(EffectContext& e, int32_t end);
 // The field's tint deepens in five steps, speed lines flicker and five
 // stars swell and fly across toward the target's side.
 void TintSteps(EffectContext& e, int32_t);
+// The scripted battle's step: raised on every call (the fourth turns the
+// enemies into their second forms), reset, or reset with the enemies
+// turned back.
+void ScriptStepCount(EffectContext& e, int32_t);
+void ScriptStepReset(EffectContext& e, int32_t);
+void ScriptStepRevert(EffectContext& e, int32_t);
+// The target steps forward to a random height; past x 149 it takes its
+// next form.
+void Advance(EffectContext& e, int32_t);
+// A monster picture slides across, the target shakes and falls.
+void SlidingPictureFall(EffectContext& e, int32_t);
+// The actor leaps over the enemies; those it fells are marked in the work
+// table for the action's effect.
+void FellingLeap(EffectContext& e, int32_t);
 
 }  // namespace qrzt::techniques

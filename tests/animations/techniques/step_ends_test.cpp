@@ -20,6 +20,8 @@ TEST_F(Type6Steps, EveryIdEndsOnItsFrameWithItsSounds) {
                              {{1209}, 80, {{1, 228}, {6, 228}, {11, 228}, {16, 228}, {21, 228}}},
                              // Its steps name no sound: none is played.
                              {{1896}, 80, {}},
+                             {{1212, 1213, 1217, 1227}, 1, {}},
+                             {{1254}, 130, {{5, 172}}},
                          });
 }
 

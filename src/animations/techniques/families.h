@@ -46,5 +46,10 @@ void SlidingPictureFall(EffectContext& e, int32_t);
 // The actor leaps over the enemies; those it fells are marked in the work
 // table for the action's effect.
 void FellingLeap(EffectContext& e, int32_t);
+// A hole opens under the target: an enemy sinks into it and is taken off
+// the field, a member only stands in it.
+void Banishment(EffectContext& e, int32_t);
+// A ring opens under the target, then under the actor, and closes.
+void CrossingRings(EffectContext& e, int32_t);
 
 }  // namespace qrzt::techniques

@@ -51,5 +51,12 @@ void FellingLeap(EffectContext& e, int32_t);
 void Banishment(EffectContext& e, int32_t);
 // A ring opens under the target, then under the actor, and closes.
 void CrossingRings(EffectContext& e, int32_t);
+// A sprite dives onto the target, then eight copies circle it in a ring
+// that widens; the lower the target, the later it arrives.
+void DiveAndOrbit(EffectContext& e, int32_t);
+// Three shots fly from the actor to three heights on the target and stay.
+void TripleShot(EffectContext& e, int32_t);
+// A sprite bobs toward the target, hovers, then flits from side to side.
+void FlittingSprite(EffectContext& e, int32_t);
 
 }  // namespace qrzt::techniques

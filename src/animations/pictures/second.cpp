@@ -11,7 +11,12 @@ using namespace pictures;
 
 // The procedure's groups, by rising id.
 constexpr EffectRow kRows[] = {
-    {0, nullptr, 0},  // placeholder until the first group lands
+    {1576, CellRunOnTarget, 0},
+    {1580, FlyingPicture, 0},
+    {1597, CellRunOnTarget, 0},
+    {1720, SlidingWeaponStrike, 0},
+    {1721, WeaponStrike, 0},
+    {1750, FourHits, 0},
 };
 
 static_assert(SortedById(kRows), "one row per id, by rising id");

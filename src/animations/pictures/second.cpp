@@ -16,6 +16,7 @@ constexpr EffectRow kRows[] = {
     {1597, CellRunOnTarget, 0},
     {1720, SlidingWeaponStrike, 0},
     {1721, WeaponStrike, 0},
+    {1727, EightHitCombo, 0},
     {1750, FourHits, 0},
 };
 

@@ -41,6 +41,7 @@ TEST_F(SecondPictureTest, EveryIdEndsOnItsFrameWithItsSounds) {
       {{1750}, 40, Every(231, {1, 9, 17, 25})},
       {{1721}, 10, {{5, 296}}},
       {{1720}, 20, {{5, 297}}},
+      {{1727}, 160, combo},
   });
 }
 

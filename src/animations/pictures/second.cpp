@@ -11,6 +11,10 @@ using namespace pictures;
 
 // The procedure's groups, by rising id.
 constexpr EffectRow kRows[] = {
+    {165, FigureWithWaves, 0},
+    {172, DescendingFigure, 0},
+    {904, ZoomingFigure, 0},
+    {905, FourPlaceBursts, 0},
     {1576, CellRunOnTarget, 0},
     {1580, FlyingPicture, 0},
     {1597, CellRunOnTarget, 0},

@@ -42,6 +42,8 @@ TEST_F(SecondPictureTest, EveryIdEndsOnItsFrameWithItsSounds) {
       {{1721}, 10, {{5, 296}}},
       {{1720}, 20, {{5, 297}}},
       {{1727}, 160, combo},
+      {{904}, 75, zoom},
+      {{172}, 110, sparks},
   });
 }
 

@@ -13,15 +13,26 @@ using namespace pictures;
 constexpr EffectRow kRows[] = {
     {165, FigureWithWaves, 0},
     {172, DescendingFigure, 0},
+    {286, ShakingStrike, 0},
     {904, ZoomingFigure, 0},
     {905, FourPlaceBursts, 0},
+    {1399, SweepingBlade, 0},
+    {1400, SweepingBlade, 1},
+    {1405, GrowingBurst, 0},
     {1576, CellRunOnTarget, 0},
     {1580, FlyingPicture, 0},
     {1597, CellRunOnTarget, 0},
+    {1710, ShakingStrike, 0},
     {1720, SlidingWeaponStrike, 0},
     {1721, WeaponStrike, 0},
     {1727, EightHitCombo, 0},
     {1750, FourHits, 0},
+    {1751, SlowBurst, 0},
+    {1843, BurstFromFeet, 0},
+    {1845, CrossingBurstColumns, 0},
+    {1892, ShakingStrike, 0},
+    {1898, SweepingBlade, 1},
+    {1946, BurstFromFeet, 0},
 };
 
 static_assert(SortedById(kRows), "one row per id, by rising id");

@@ -44,7 +44,15 @@ TEST_F(SecondPictureTest, EveryIdEndsOnItsFrameWithItsSounds) {
       {{1727}, 160, combo},
       {{904}, 75, zoom},
       {{172}, 110, sparks},
+      {{1843, 1946}, 25, Every(252, {1, 11, 21})},
+      {{1845}, 75, columns},
+      {{1399, 1400}, 23, Every(165, {11, 14})},
+      {{1405}, 24, Every(237, {1, 4, 7, 10, 13})},
+      {{286, 1710}, 40, {{3, 259}}},
+      {{1751}, 75, {}},
   });
+  // Against a member the columns run to frame 90.
+  ExpectEndsAndSounds(kPictureType, {{{1845}, 90, columns}}, AnimationBattle::kMember);
 }
 
 TEST_F(SecondPictureTest, AnUnlistedIdDrawsNothingAndKeepsItsFrame) {

@@ -40,6 +40,9 @@ class EffectContext {
     if (frame_ >= k) frame_ = 0;
   }
   bool Ended() const { return frame_ == 0; }
+  // Raises the frame by k for the rest of the call (the next call starts
+  // again from the counter).
+  void Advance(int32_t k) { frame_ += k; }
   bool TargetIsMember() const { return target < 4; }
 
   int32_t Actor() const;

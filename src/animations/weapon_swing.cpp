@@ -16,6 +16,25 @@ int32_t RightHandWeaponGraphic(const Game& g, int32_t s) {
   return row >= 0 && row < WeaponGraphicData::Rows ? row : 0;
 }
 
+int32_t HeldWeaponGraphic(const Game& g, int32_t s) {
+  if (s < 0 || s > 3) return 0;
+  const auto swung = [&](int32_t item) {
+    switch (g.db.ItemTable.Get(item, ItemData::TypeColumn)) {
+      case 11: case 12: case 13: case 27: case 28: return true;
+      default: return false;
+    }
+  };
+  const auto graphic = [&](int32_t item) {
+    const int32_t row = g.db.ItemTable.Get(item, ItemData::WeaponGraphicColumn);
+    return row >= 0 && row < WeaponGraphicData::Rows ? row : 0;
+  };
+  const auto& party = g.party.PartyRecord;
+  int32_t w = 0;
+  if (swung(party.RightHand(s))) w = graphic(party.RightHand(s));
+  if (swung(party.LeftHand(s))) w = graphic(party.LeftHand(s));
+  return w;
+}
+
 void DrawWeaponSwing(Game& g, int32_t s, bool raised, int32_t w) {
   const int32_t x = g.battle.FighterRecord.X(s), y = g.battle.FighterRecord.Y(s);
   if (raised) {

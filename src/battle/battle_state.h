@@ -308,6 +308,9 @@ struct BattleState {
   // Scratch of the running attack animation, cleared when one starts; the
   // credits roll keeps its drift in element 0 between frames.
   std::array<int32_t, 32> AnimWork{};
+  // The eight portions of one hit's damage that a many-hit effect shows one
+  // by one; kept until the next such effect.
+  std::array<int32_t, 8> HitParts{};
 
   // The running action and its hit, shared by the battle rules, the engine
   // and the scene.

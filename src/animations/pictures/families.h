@@ -79,5 +79,31 @@ void ScrollingBand(EffectContext& e, int32_t speed);
 void FlashingBurstVolley(EffectContext& e, int32_t);
 void FallingDrops(EffectContext& e, int32_t);
 void SweepingColumns(EffectContext& e, int32_t);
+// The second procedure's groups.
+void FlyingPicture(EffectContext& e, int32_t);
+void CellRunOnTarget(EffectContext& e, int32_t);
+void FourHits(EffectContext& e, int32_t);
+void WeaponStrike(EffectContext& e, int32_t);
+void SlidingWeaponStrike(EffectContext& e, int32_t);
+void EightHitCombo(EffectContext& e, int32_t);
+// Full-screen effects at fixed places.
+void ZoomingFigure(EffectContext& e, int32_t);
+void DescendingFigure(EffectContext& e, int32_t);
+void FourPlaceBursts(EffectContext& e, int32_t);
+void FigureWithWaves(EffectContext& e, int32_t);
+// Strikes and sweeps on one target; the blade sweeps from the left for
+// param 1.
+void BurstFromFeet(EffectContext& e, int32_t);
+void CrossingBurstColumns(EffectContext& e, int32_t);
+void SweepingBlade(EffectContext& e, int32_t from_left);
+void GrowingBurst(EffectContext& e, int32_t);
+void ShakingStrike(EffectContext& e, int32_t);
+void SlowBurst(EffectContext& e, int32_t);
+// Combination spells (param 1: the plain action that skips the caption and
+// the first 30 frames) and the apparition.
+void PulsingSparkle(EffectContext& e, int32_t skip);
+void DarknessAndBursts(EffectContext& e, int32_t);
+void BurstStream(EffectContext& e, int32_t skip);
+void Apparition(EffectContext& e, int32_t);
 
 }  // namespace qrzt::pictures

@@ -9,10 +9,9 @@ EnemySpriteSource EnemySpriteOf(const Game& g, int32_t s) {
   if (s < 4 || s > 11) return {};
   const auto& enemies = g.db.EnemyTable;
   const int32_t row = g.battle.FighterRecord.DataId(s);
-  const int32_t sheet = enemies.Get(row, 0) - 1;
-  if (sheet < 0 || sheet >= static_cast<int32_t>(g.display.EnemySheets.size())) return {};
-  return {&g.display.EnemySheets[static_cast<size_t>(sheet)], enemies.Get(row, 1), enemies.Get(row, 2),
-          enemies.Get(row, 3), enemies.Get(row, 4)};
+  const platform::SurfaceRef* sheet = EnemySheetOrNull(g.display, enemies.Get(row, 0) - 1);
+  if (!sheet) return {};
+  return {sheet, enemies.Get(row, 1), enemies.Get(row, 2), enemies.Get(row, 3), enemies.Get(row, 4)};
 }
 
 void DrawEnemyCut(Game& g, int32_t s, int32_t x, int32_t y) {

@@ -126,6 +126,11 @@ int32_t BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h,
   return DD_OK;
 }
 
+const SurfaceRef* EnemySheetOrNull(const DisplayState& d, int32_t s) {
+  if (s < 0 || s >= static_cast<int32_t>(d.EnemySheets.size())) return nullptr;
+  return &d.EnemySheets[static_cast<size_t>(s)];
+}
+
 int32_t ClearSurface(SurfaceRef& s, uint16_t color) {
   if (!s) return DDERR_INVALIDOBJECT;
   platform::Fill(*s, Rect{0, 0, s->Width(), s->Height()}, color);

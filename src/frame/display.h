@@ -73,6 +73,9 @@ int32_t BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h,
                    const SurfaceRef& src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
                    int16_t keyed);
 int32_t ClearSurface(SurfaceRef& s, uint16_t color);
+
+// Enemy sheet s (0..13), or nullptr for a number that names no sheet.
+const SurfaceRef* EnemySheetOrNull(const DisplayState& d, int32_t s);
 uint16_t RgbToSurfaceColor(const Game& g, platform::RgbColor rgb);
 void PresentFrame(Game& g, const SurfaceRef& s);
 void ReleaseSurface(SurfaceRef& s);

@@ -65,7 +65,7 @@ void FourSparkles(EffectContext& e, int32_t) {
   if (d > 20 && d < 60) d = 20;
   if (d >= 60) d = 80 - d;
   const int32_t px = e.Cx() - 8, py = e.Cy() - 8;
-  for (const auto [sx, sy] : {std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}})
+  for (const auto& [sx, sy] : {std::pair{1, 1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{-1, -1}})
     BlitCell(g, g.display.WeaponSheet, cell[0], cell[1], 16, 16, px + sx * d, py + sy * d);
   e.EndAt(20);
 }

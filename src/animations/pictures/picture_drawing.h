@@ -7,6 +7,7 @@
 
 #include "animations/effect_context.h"
 #include "animations/effect_drawing.h"
+#include "frame/display.h"
 #include "frame/game.h"
 
 namespace qrzt::pictures {
@@ -27,11 +28,25 @@ inline void Stretch(EffectContext& e, int32_t sx, int32_t sy, int32_t sw, int32_
 constexpr int32_t kCellSize = 96;
 // Cell c of the picture, five to a row; a negative cell draws nothing, and
 // one past the picture's end is refused by the blit.
+constexpr int32_t CellX(int32_t c) { return kCellSize * (c % 5); }
+constexpr int32_t CellY(int32_t c) { return kCellSize * (c / 5); }
 inline void BlitPictureCell(EffectContext& e, int32_t c, double x, double y) {
-  if (c >= 0) Blit(e, kCellSize * (c % 5), kCellSize * (c / 5), kCellSize, kCellSize, x, y);
+  if (c >= 0) Blit(e, CellX(c), CellY(c), kCellSize, kCellSize, x, y);
 }
 inline void StretchPictureCell(EffectContext& e, int32_t c, int32_t x, int32_t y, int32_t w, int32_t h) {
-  if (c >= 0) Stretch(e, kCellSize * (c % 5), kCellSize * (c / 5), kCellSize, kCellSize, x, y, w, h);
+  if (c >= 0) Stretch(e, CellX(c), CellY(c), kCellSize, kCellSize, x, y, w, h);
+}
+
+// Enemy sheet n, or an empty one (which draws nothing) when n names no sheet.
+inline const platform::SurfaceRef& EnemySheet(const Game& g, int32_t n) {
+  static const platform::SurfaceRef kNone;
+  const platform::SurfaceRef* sheet = EnemySheetOrNull(g.display, n);
+  return sheet ? *sheet : kNone;
+}
+
+// Sets the battlefield's tint.
+inline void Tint(EffectContext& e, int32_t r, int32_t g, int32_t b) {
+  e.g.battle.BattleFlashColor = static_cast<int32_t>(platform::Rgb(r, g, b));
 }
 
 // Ends the effect on frame k and clears the battlefield's tint.

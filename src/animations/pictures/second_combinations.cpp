@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "animations/pictures/families.h"
-#include "animations/pictures/second_sheet.h"
+#include "animations/pictures/picture_drawing.h"
 
 namespace qrzt::pictures {
 
@@ -51,7 +51,7 @@ void PulsingSparkle(EffectContext& e, int32_t skip) {
   const int32_t f = e.F();
   const int32_t x0 = e.Cx() - 25, y0 = e.Y() + e.H() / 4 - 25;
   if (f >= 30 && f <= 55) {
-    BlitPicture(e, 50 * (f % 2), 50 * ((f / 2) % 2), 50, 50, x0, y0);
+    Blit(e, 50 * (f % 2), 50 * ((f / 2) % 2), 50, 50, x0, y0);
     if (f % 10 == 0) e.Sound(189);
   }
   e.EndFrom(60);
@@ -75,10 +75,10 @@ void DarknessAndBursts(EffectContext& e, int32_t) {
     int32_t c = 0;
     if (t >= 0 && t < 15) c = t % 2 + 1;
     if (t >= 15 && t < 30) c = t % 2 + 2;
-    if (c > 0) BlitPicture(e, 96 * (c - 1), 0, 96, 96, xs[k], kY[k]);
+    if (c > 0) Blit(e, 96 * (c - 1), 0, 96, 96, xs[k], kY[k]);
   }
   if (f % 10 == 0 && f >= 60 && f <= 110) e.Sound(252);
-  EndWithTintOff(e, 130);
+  EndAndClearFlash(e, 130);
 }
 
 // Six bursts stream across the field toward the target's side over a red
@@ -100,13 +100,13 @@ void BurstStream(EffectContext& e, int32_t skip) {
   for (size_t k = 0; k < kY.size(); ++k) {
     const int32_t t = f - 40 - 12 * static_cast<int32_t>(k);
     if (e.TargetIsMember()) {
-      if (t > 0 && t < 25) BlitPicture(e, 96 * (t % 3), 0, 96, 96, 4 * t + 140, kY[k]);
+      if (t > 0 && t < 25) Blit(e, 96 * (t % 3), 0, 96, 96, 4 * t + 140, kY[k]);
     } else if (t > 0 && t < 35) {
-      BlitPicture(e, 96 * (t % 3), 0, 96, 96, 160 - 4 * t, kY[k]);
+      Blit(e, 96 * (t % 3), 0, 96, 96, 160 - 4 * t, kY[k]);
     }
   }
   if (f == 40 || f == 70) e.Sound(173);
-  EndWithTintOff(e, 140);
+  EndAndClearFlash(e, 140);
 }
 
 // An apparition rises into view behind the party, hovers with a small
@@ -125,7 +125,7 @@ void Apparition(EffectContext& e, int32_t) {
     y = static_cast<float>(200 - 10 * (f - 40));
   }
   const auto top = static_cast<int32_t>(std::floor(y));
-  BlitPicture(e, 96, 96 * (f % 3), 96, 96, 132, top);
+  Blit(e, 96, 96 * (f % 3), 96, 96, 132, top);
   BlitCell(g, EnemySheet(g, 2), 120, 530, 60, 60, 150, top - 30);
   e.SoundAt(1, 184);
   e.SoundAt(50, 163);

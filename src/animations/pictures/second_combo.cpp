@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "animations/pictures/families.h"
-#include "animations/pictures/second_sheet.h"
+#include "animations/pictures/picture_drawing.h"
 #include "animations/weapon_swing.h"
 #include "battle/display/damage_numbers.h"
 #include "frame/music.h"
@@ -100,9 +100,9 @@ void Strike(EffectContext& e, int32_t r, int32_t base, int32_t ox, int32_t oy) {
   const int32_t q = r - base;
   if (q < 1 || q >= 20) return;
   const int32_t h = (5 * q) / 2;
-  BlitPicture(e, ((q / 2 - 1) / 2) * 96, 0, 96, 96, e.Cx() - h + ox, e.Cy() + h + oy);
+  Blit(e, ((q / 2 - 1) / 2) * 96, 0, 96, 96, e.Cx() - h + ox, e.Cy() + h + oy);
   const int32_t h2 = (q / 2) * 5 - 10;
-  BlitPicture(e, ((q / 2 - 3) / 2) * 96, 0, 96, 96, e.Cx() - h2 + ox, e.Cy() + h2 + oy);
+  Blit(e, ((q / 2 - 3) / 2) * 96, 0, 96, 96, e.Cx() - h2 + ox, e.Cy() + h2 + oy);
 }
 
 bool StrikeSoundFrame(int32_t r) {
@@ -162,7 +162,7 @@ void EightHitCombo(EffectContext& e, int32_t) {
   Strike(e, r, 20, -15, -75);
   if (StrikeSoundFrame(r)) e.Sound(290);
   if (const int32_t q = r - 35; q > 0) {
-    BlitPicture(e, (q / 2) * 96, 96, 96, 96, e.Cx() - 5 * q - 25, e.Cy() - 3 * q - 25);
+    Blit(e, (q / 2) * 96, 96, 96, 96, e.Cx() - 5 * q - 25, e.Cy() - 3 * q - 25);
     if (q == 1) e.Sound(133);
   }
   Strike(e, r, 40, -35, -95);
@@ -170,9 +170,9 @@ void EightHitCombo(EffectContext& e, int32_t) {
   Strike(e, r, 60, -15, -75);
   if (StrikeSoundFrame(r - 40)) e.Sound(290);
   if (const int32_t q = r - 110; q > 0) {
-    BlitPicture(e, (q / 2) * 96, 192, 96, 96, e.Cx() - 5 * q - 25, e.Cy() + 5 * q - 85);
+    Blit(e, (q / 2) * 96, 192, 96, 96, e.Cx() - 5 * q - 25, e.Cy() + 5 * q - 85);
     if (q - 2 > 0)
-      BlitPicture(e, (q / 2) * 96 - 192, 192, 96, 96, e.Cx() - 5 * (q - 2) - 30, e.Cy() + 5 * (q - 2) - 85);
+      Blit(e, (q / 2) * 96 - 192, 192, 96, 96, e.Cx() - 5 * (q - 2) - 30, e.Cy() + 5 * (q - 2) - 85);
     if (q == 2 || q == 4) e.Sound(285);
   }
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "animations/pictures/families.h"
-#include "animations/pictures/second_sheet.h"
+#include "animations/pictures/picture_drawing.h"
 
 namespace qrzt::pictures {
 
@@ -18,8 +18,8 @@ void FlyingPicture(EffectContext& e, int32_t) {
   const int32_t d = std::max(150 - 15 * f, 0);
   const int32_t s = e.TargetIsMember() ? 1 : -1;
   const int32_t x = e.Cx() - 24 - d * s, y = e.Cy() - 24;
-  BlitPicture(e, (f % 4) * 48, 0, 48, 48, x, y);
-  BlitPicture(e, ((f + 2) % 4) * 48, 0, 48, 48, x + 5, y + 5);
+  Blit(e, (f % 4) * 48, 0, 48, 48, x, y);
+  Blit(e, ((f + 2) % 4) * 48, 0, 48, 48, x + 5, y + 5);
   e.EndAt(40);
 }
 
@@ -29,7 +29,7 @@ void CellRunOnTarget(EffectContext& e, int32_t) {
   e.SoundAt(1, 116);
   if (f < 36) {
     const int32_t k = f / 3;
-    BlitPicture(e, (k % 3) * 96, (k / 3) * 96, 96, 96, e.Cx() - 48, e.Cy() - 48);
+    Blit(e, (k % 3) * 96, (k / 3) * 96, 96, 96, e.Cx() - 48, e.Cy() - 48);
   }
   e.EndAt(22);
 }
@@ -47,7 +47,7 @@ void FourHits(EffectContext& e, int32_t) {
     if (q == 1) e.Sound(231);
     if (q > 0 && q < 20 && ((f + i) % 2 == 1 || q >= 16)) {
       const auto k = static_cast<size_t>(i);
-      BlitPicture(e, 0, 0, 96, 96, xs[k], kY[k]);
+      Blit(e, 0, 0, 96, 96, xs[k], kY[k]);
     }
   }
   e.EndAt(40);

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "animations/pictures/families.h"
-#include "animations/pictures/second_sheet.h"
+#include "animations/pictures/picture_drawing.h"
 #include "frame/music.h"
 
 namespace qrzt::pictures {
@@ -33,7 +33,7 @@ void ZoomingFigure(EffectContext& e, int32_t) {
   for (int32_t m = 0; m < 4; ++m) {
     for (const Stream& s : kStreams) {
       const int32_t c = (f + s.parity) % 2;
-      BlitPicture(e, c * 96, 0, 96, 96, s.k - 40 * f + 500 * m, y0 + s.dy);
+      Blit(e, c * 96, 0, 96, 96, s.k - 40 * f + 500 * m, y0 + s.dy);
     }
   }
   const int32_t v = f % 2 == 1 ? 155 - f : 100 - f;
@@ -72,11 +72,11 @@ void DescendingFigure(EffectContext& e, int32_t) {
       const int32_t q = f - 21 - 5 * i - 35 * n;
       if (q == 0 && i % 3 == 0) e.Sound(338);
       if (q == 4 && i % 2 == 0) PlaySoundChannel4(g, 337);
-      if (q > 0 && q < 4) DrawPictureCell(e, q, x, -10);
-      if (q >= 4 && q < 15) DrawPictureCell(e, q, x, (q - 4) * 15 + 5);
+      if (q > 0 && q < 4) BlitPictureCell(e, q, x, -10);
+      if (q >= 4 && q < 15) BlitPictureCell(e, q, x, (q - 4) * 15 + 5);
     }
   }
-  EndWithTintOff(e, 110);
+  EndAndClearFlash(e, 110);
 }
 
 // Eleven bursts ten frames apart at four places in turn; another procedure
@@ -99,7 +99,7 @@ void FourPlaceBursts(EffectContext& e, int32_t) {
     }
     if (q < 0) continue;
     const Place& p = kPlaces[static_cast<size_t>(i % 4)];
-    StretchCell(g, ActionPicture(e), CellX(q), CellY(q), 96, 96, 5 * i + p.x, p.y, 96, 96);
+    StretchCell(g, Picture(e), CellX(q), CellY(q), 96, 96, 5 * i + p.x, p.y, 96, 96);
   }
 }
 
@@ -122,7 +122,7 @@ void FigureWithWaves(EffectContext& e, int32_t) {
     for (size_t i = 0; i < 6; ++i) {
       const int32_t q = f - 10 - 4 * static_cast<int32_t>(i);
       if (q == 0) e.Sound(113);
-      if (q >= 0 && q < 18) DrawPictureCell(e, q, kX[i], kY[i] + 10);
+      if (q >= 0 && q < 18) BlitPictureCell(e, q, kX[i], kY[i] + 10);
     }
   }
   if (f >= 36 && f < 71) {
@@ -130,7 +130,7 @@ void FigureWithWaves(EffectContext& e, int32_t) {
     for (size_t i = 0; i < 6; ++i) {
       const int32_t q = f - 35 - 4 * static_cast<int32_t>(i) + 2;
       if (q == 2) e.Sound(207);
-      if (q >= 2 && q <= 16) DrawPictureCell(e, q, kX[i], kY[i]);
+      if (q >= 2 && q <= 16) BlitPictureCell(e, q, kX[i], kY[i]);
     }
   }
   if (f >= 66 && f < 95) {
@@ -138,7 +138,7 @@ void FigureWithWaves(EffectContext& e, int32_t) {
     for (size_t i = 0; i < 6; ++i) {
       const int32_t q = f - 66 - 4 * static_cast<int32_t>(i);
       if (q == 2) e.Sound(252);
-      if (q >= 0 && q <= 14) DrawPictureCell(e, q, kX[i], kY[i] + 10);
+      if (q >= 0 && q <= 14) BlitPictureCell(e, q, kX[i], kY[i] + 10);
     }
   }
 }

@@ -2,7 +2,7 @@
 // action's picture plays on the target; the member is drawn here, over the
 // effect, and the command motion leaves it alone meanwhile.
 #include "animations/pictures/families.h"
-#include "animations/pictures/second_sheet.h"
+#include "animations/pictures/picture_drawing.h"
 #include "animations/weapon_swing.h"
 
 namespace qrzt::pictures {
@@ -30,7 +30,7 @@ void WeaponStrike(EffectContext& e, int32_t) {
   e.g.battle.BattleVars.NoCastPose() = a + 1;
   const int32_t weapon = HeldWeaponGraphic(e.g, a);
   e.SoundAt(5, 296);
-  BlitPicture(e, (f - 2) * 96, 0, 96, 96, e.Cx() - 35, e.Cy() - 35);
+  Blit(e, (f - 2) * 96, 0, 96, 96, e.Cx() - 35, e.Cy() - 35);
   Swing(e, a, weapon);
   EndAndFreeActor(e, 10);
 }
@@ -41,7 +41,7 @@ void SlidingWeaponStrike(EffectContext& e, int32_t) {
   const int32_t weapon = HeldWeaponGraphic(e.g, a);
   e.g.battle.BattleVars.NoCastPose() = a + 1;
   e.SoundAt(5, 297);
-  if (f < 10) BlitPicture(e, ((f - 1) / 3) * 96, 0, 96, 96, e.Cx() - 2 * f - 35, e.Cy() + 2 * f - 65);
+  if (f < 10) Blit(e, ((f - 1) / 3) * 96, 0, 96, 96, e.Cx() - 2 * f - 35, e.Cy() + 2 * f - 65);
   Swing(e, a, weapon);
   EndAndFreeActor(e, 20);
 }

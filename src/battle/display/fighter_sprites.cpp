@@ -46,10 +46,7 @@ void PutBox(Game& g, int32_t f, const SpriteBox& b) {
 // The enemy sheet of an enemy row (-1 when it has none).
 int32_t SheetOf(const Game& g, int32_t enemy) { return g.db.EnemyTable.Get(enemy, 0) - 1; }
 
-const SurfaceRef* EnemySheet(const Game& g, int32_t s) {
-  if (s < 0 || s >= static_cast<int32_t>(g.display.EnemySheets.size())) return nullptr;
-  return &g.display.EnemySheets[static_cast<size_t>(s)];
-}
+const SurfaceRef* EnemySheet(const Game& g, int32_t s) { return EnemySheetOrNull(g.display, s); }
 
 // The fall stage an enemy drawn in `mode` is at.
 int32_t FallStage(const Game& g, int32_t fighter, int32_t mode) {

@@ -11,4 +11,12 @@ const EffectRow* FindEffect(std::span<const EffectRow> table, int32_t id) {
   return &*it;
 }
 
+bool DrawEffectRow(std::span<const EffectRow> table, Game& g, int32_t action, int32_t target, int32_t& frame) {
+  const EffectRow* row = FindEffect(table, action);
+  if (!row) return false;
+  EffectContext e(g, action, target, frame);
+  row->draw(e, row->param);
+  return true;
+}
+
 }  // namespace qrzt

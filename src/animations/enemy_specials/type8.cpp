@@ -50,11 +50,7 @@ static_assert(SortedById(kRows), "one row per id, by rising id");
 }  // namespace
 
 bool AttackAnimation08(Game& g, int32_t action, int32_t target, int32_t& frame) {
-  const EffectRow* row = FindEffect(kRows, action);
-  if (!row) return false;
-  EffectContext e(g, action, target, frame);
-  row->draw(e, row->param);
-  return true;
+  return DrawEffectRow(kRows, g, action, target, frame);
 }
 
 }  // namespace qrzt

@@ -79,13 +79,9 @@ bool RunProcedureOf(Game& g, int32_t type, int32_t id, int32_t target, int32_t& 
 // 0 on the call in which an earlier one ended the effect.
 bool AttackAnimationPicture(Game& g, int32_t effect, int32_t target, int32_t& frame) {
   if (IsMonsterCall(effect)) return RunProcedureOf(g, kMonsterCallType, effect, target, frame);
-  bool known = false;
-  if (const EffectRow* row = FindEffect(kRows, effect)) {
-    EffectContext e(g, effect, target, frame);
-    row->draw(e, row->param);
-    known = true;
-  } else if (const int32_t type = HandedType(effect)) {
-    known = RunProcedureOf(g, type, effect, target, frame);
+  bool known = DrawEffectRow(kRows, g, effect, target, frame);
+  if (!known) {
+    if (const int32_t type = HandedType(effect)) known = RunProcedureOf(g, type, effect, target, frame);
   }
   known |= AttackAnimationPicture2(g, effect, target, frame);
   known |= AttackAnimationPicture3(g, effect, target, frame);

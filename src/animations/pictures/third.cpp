@@ -39,11 +39,7 @@ static_assert(SortedById(kRows), "one row per id, by rising id");
 }  // namespace
 
 bool AttackAnimationPicture3(Game& g, int32_t effect, int32_t target, int32_t& frame) {
-  const EffectRow* row = FindEffect(kRows, effect);
-  if (!row) return false;
-  EffectContext e(g, effect, target, frame);
-  row->draw(e, row->param);
-  return true;
+  return DrawEffectRow(kRows, g, effect, target, frame);
 }
 
 }  // namespace qrzt

@@ -20,13 +20,8 @@ using testing_support::kPictureType;
 using testing_support::PlayedSound;
 using CellSequencesTest = testing_support::CodedPictureTest;
 
-int32_t Rgb(int r, int g, int b) { return static_cast<int32_t>(platform::Rgb(r, g, b)); }
-
-std::vector<PlayedSound> Every(int first, int step, int last, int sound) {
-  std::vector<PlayedSound> s;
-  for (int f = first; f <= last; f += step) s.push_back({f, sound});
-  return s;
-}
+using testing_support::Every;
+constexpr auto Rgb = testing_support::TintOf;
 
 TEST_F(CellSequencesTest, EveryGroupEndsOnItsFrameWithItsSounds) {
   ExpectEndsAndSounds(kPictureType, {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "animations/animation_fixture.h"
 #include "animations/animation_table.h"
@@ -25,6 +26,16 @@ constexpr int kPictureType = 100;
 constexpr uint16_t kCodedKey = 0xFFFF, kField = 0xFFFE;
 constexpr int kCodedSize = 480;
 constexpr uint16_t Code(int x, int y) { return static_cast<uint16_t>(x | (y & 127) << 9); }
+
+// A colour as the battlefield's tint holds it.
+inline int32_t TintOf(int r, int g, int b) { return static_cast<int32_t>(platform::Rgb(r, g, b)); }
+
+// Sound n on frames first, first + step, ... up to last.
+inline std::vector<PlayedSound> Every(int first, int step, int last, int sound) {
+  std::vector<PlayedSound> s;
+  for (int f = first; f <= last; f += step) s.push_back({f, sound});
+  return s;
+}
 
 inline void LoadCodedPicture(Game& g) {
   auto sheet = platform::MakeSurface(kCodedSize, kCodedSize);

@@ -24,14 +24,10 @@ using testing_support::kPictureType;
 using testing_support::PlayedSound;
 using PictureThirdTest = testing_support::CodedPictureTest;
 
-int32_t Rgb(int r, int g, int b) { return static_cast<int32_t>(platform::Rgb(r, g, b)); }
+using testing_support::Every;
+constexpr auto Rgb = testing_support::TintOf;
 
 TEST_F(PictureThirdTest, EveryGroupEndsOnItsFrameWithItsSounds) {
-  auto every = [](int first, int step, int last, int sound) {
-    std::vector<PlayedSound> s;
-    for (int f = first; f <= last; f += step) s.push_back({f, sound});
-    return s;
-  };
   std::vector<PlayedSound> waves;
   for (int w = 0; w < 3; ++w)
     for (int k = 0; k < 8; ++k) waves.push_back({1 + (7 - 2 * w) * k + 40 * w, 328 + (w == 2 ? 4 : w)});
@@ -44,19 +40,19 @@ TEST_F(PictureThirdTest, EveryGroupEndsOnItsFrameWithItsSounds) {
                                         {{1847}, 70, {{1, 324}, {21, 325}, {41, 326}}},
                                         {{1849}, 45, {{1, 177}, {5, 177}, {10, 177}, {15, 177}}},
                                         {{1850}, 80, {{1, 153}}},
-                                        {{1851}, 60, every(5, 5, 40, 325)},
-                                        {{1853}, 30, every(10, 5, 20, 325)},
+                                        {{1851}, 60, Every(5, 5, 40, 325)},
+                                        {{1853}, 30, Every(10, 5, 20, 325)},
                                         {{1854}, 66, {{1, 329}, {17, 328}}},
-                                        {{1856}, 40, every(1, 4, 21, 330)},
+                                        {{1856}, 40, Every(1, 4, 21, 330)},
                                         {{1861}, 80, {{1, 331}, {20, 331}, {30, 332}}},
-                                        {{1872}, 75, every(3, 3, 27, 292)},
+                                        {{1872}, 75, Every(3, 3, 27, 292)},
                                         {{1874}, 60, {{1, 322}, {1, 333}, {2, 322}}},
                                         {{1878}, 30, {{1, 280}, {10, 285}}},
                                         {{1877}, 30, {{1, 280}, {16, 285}}},
                                         {{1879}, 100, {{1, 281}, {6, 281}, {11, 281}, {16, 281}, {46, 310}}},
-                                        {{1881}, 60, every(1, 4, 41, 292)},
+                                        {{1881}, 60, Every(1, 4, 41, 292)},
                                         {{1884}, 150, waves},
-                                        {{1875}, 100, every(4, 5, 49, 286)},
+                                        {{1875}, 100, Every(4, 5, 49, 286)},
                                         {{1876}, 55, {{1, 335}, {19, 336}}},
                                     });
 }

@@ -1,9 +1,9 @@
-// Boss scenes in a real battle: a forced encounter opens, the enemy slots
-// are prepared for each scene (a boss to die, a fallen minion, the final
-// boss's waiting form), the scene's action is queued for member 0 and the
-// battle runs until the scene is over. The battle state each leaves is
-// checked, and a screenshot of each is written under the scratch folder
-// (boss-scenes) for a look by eye.
+// Boss scenes in a real battle loaded from a save: a forced encounter
+// opens, the enemy slots are prepared for each scene (a boss to die, a
+// fallen minion, the final boss's waiting form), the scene's action is
+// queued for member 0 and the battle runs until the scene is over. The
+// battle state each leaves is checked, and a screenshot of each is written
+// under the scratch folder (boss-scenes) for a look by eye.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,8 @@
 #include "battle/rules/queue/action_queue.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
+#include "frame/modes.h"
+#include "frame/saves.h"
 #include "platform/picture.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/scratch.h"
@@ -26,10 +28,21 @@ namespace fs = std::filesystem;
 
 class BossScenes : public testing::Test {
  protected:
+  // The battles start from a save: the standard party standing in the
+  // field, written as the game writes a save and loaded as it loads one.
   void SetUp() override {
+    const fs::path save = testing_support::TestScratchDir("boss-scenes") / "party-in-field.dat";
+    {
+      const auto before = testing_support::StartedGame(5);
+      menu_scenario::StandardPartyInField(*before);
+      for (int f = 0; f < 4; ++f) ASSERT_TRUE(RunFrame(*before));
+      WriteStateFile(*before, save);
+    }
     game = testing_support::StartedGame(5);
     Game& g = *game;
-    menu_scenario::StandardPartyInField(g);
+    StartFromSaveFile(g, save);
+    for (int f = 0; f < 4; ++f) ASSERT_TRUE(RunFrame(g));
+    ASSERT_EQ(g.frame.GameMode, ModeField);
     menu_scenario::ForceEncounter(g, 1);
     for (int f = 0; f < 400 && g.frame.GameMode != ModeBattle; ++f) ASSERT_TRUE(RunFrame(g));
     ASSERT_EQ(g.frame.GameMode, ModeBattle);

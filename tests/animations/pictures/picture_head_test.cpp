@@ -55,6 +55,16 @@ TEST_F(PictureHeadTest, EveryGroupEndsOnItsFrameWithItsSounds) {
   ExpectEndsAndSounds(kPictureType, {{{1358}, 55, {{1, 257}, {33, 264}}}}, kMember);
 }
 
+TEST_F(PictureHeadTest, IdsHandedToTheEnemySpecialsEndThereWhileTheSecondProcedureDraws) {
+  // 165 and 905 have no end of their own in the second procedure: type 4
+  // ends them on frame 110, and the second procedure still runs that call.
+  for (int id : {165, 905}) {
+    SCOPED_TRACE(id);
+    Reset();
+    EXPECT_EQ(Play(kPictureType, id, kEnemy).end, 110);
+  }
+}
+
 TEST_F(PictureHeadTest, AnIdNoProcedureListsIsEndedByTheDispatcher) {
   Reset();
   EXPECT_EQ(Play(kPictureType, 1999, kEnemy).end, kUnknownAnimationLastFrame);

@@ -52,8 +52,11 @@ AnimationProcedure AnimationProcedureOf(int32_t type) {
 
 void DrawAttackAnimation(Game& g, int32_t type, int32_t effect, int32_t target, int32_t& frame) {
   const AnimationProcedure draw = AnimationProcedureOf(type);
-  if (draw && draw(g, effect, target, frame)) return;
-  if (frame >= kUnknownAnimationLastFrame) frame = 0;
+  EndIfUnknown(draw && draw(g, effect, target, frame), frame);
+}
+
+void EndIfUnknown(bool known, int32_t& frame) {
+  if (!known && frame >= kUnknownAnimationLastFrame) frame = 0;
 }
 
 }  // namespace qrzt

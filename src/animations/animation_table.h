@@ -28,6 +28,10 @@ constexpr int32_t kPictureAnimationType = 100;
 // animation does, so that the action goes on rather than waiting for ever.
 constexpr int32_t kUnknownAnimationLastFrame = 8;
 
+// Ends an effect that nobody knows (`known` false) once its frame reaches
+// that last frame.
+void EndIfUnknown(bool known, int32_t& frame);
+
 // The procedure of an animation type (types above 100 share the one of
 // type 100), or none when the type has none.
 AnimationProcedure AnimationProcedureOf(int32_t type);

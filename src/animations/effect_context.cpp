@@ -14,6 +14,7 @@ int32_t EffectContext::W() const { return g.battle.FighterRecord.Width(target); 
 int32_t EffectContext::H() const { return g.battle.FighterRecord.Height(target); }
 
 void EffectContext::Sound(int32_t n) { PlaySound(g, static_cast<int16_t>(n)); }
+void EffectContext::Sound4(int32_t n) { PlaySoundChannel4(g, static_cast<int16_t>(n)); }
 
 int32_t EffectContext::Random(int32_t n) { return RandomBelow(g.rnd, n); }
 

@@ -53,10 +53,17 @@ class EffectContext {
   int32_t H() const;
   int32_t Cx() const { return X() + W() / 2; }
   int32_t Cy() const { return Y() + H() / 2; }
+  // The target's foot line: the bottom of its box.
+  int32_t Foot() const { return Y() + H(); }
 
   void Sound(int32_t n);
   void SoundAt(int32_t k, int32_t n) {
     if (frame_ == k) Sound(n);
+  }
+  // The same on channel 4, which plays beside the others.
+  void Sound4(int32_t n);
+  void Sound4At(int32_t k, int32_t n) {
+    if (frame_ == k) Sound4(n);
   }
   // A whole number 0..n - 1 from the game's generator.
   int32_t Random(int32_t n);

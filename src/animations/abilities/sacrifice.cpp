@@ -48,7 +48,7 @@ void Charge(EffectContext& e) {
 // The flames at the target's feet: left, middle, right, each showing its
 // short cell on its own frames.
 void Flames(EffectContext& e) {
-  const int32_t f = e.F(), x = e.X(), foot = e.Y() + e.H();
+  const int32_t f = e.F(), x = e.X(), foot = e.Foot();
   const bool p = (f / 2) % 2 == 1;
   const bool q = RoundHalfEven((f + 1) / 2.0) % 2 == 1;
   struct Flame {
@@ -73,7 +73,7 @@ void Strike(EffectContext& e) {
   const int32_t f = e.F(), x = e.X();
   // The frame on which the weight, 3 pixels a frame from the top, is 25
   // pixels above the target's foot.
-  const auto landing = static_cast<int32_t>(Int((e.Y() + e.H() - 25) / 3.0));
+  const auto landing = static_cast<int32_t>(Int((e.Foot() - 25) / 3.0));
   const int32_t half = (f / 2) % 2;
   const SheetCell weight = {static_cast<int16_t>(300 + 25 * half), 50, 25, 20};
   if (f < landing) {

@@ -176,7 +176,7 @@ void Coins(EffectContext& e) {
       y = e.Cy() - 3 + RandomTimes(g.rnd, 4);
     } else {
       x = g.battle.AnimWork[0] - 3 + 9 * i;
-      y = e.Y() + e.H() - 6 - RandomTimes(g.rnd, 6);
+      y = e.Foot() - 6 - RandomTimes(g.rnd, 6);
     }
     BlitCell(g, g.display.EffectSheets[0], 344, 70 + 6 * c, 6, 6, x, y);
   }

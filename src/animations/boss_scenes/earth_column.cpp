@@ -15,7 +15,7 @@ void EarthColumn(EffectContext& e, int32_t) {
   const auto piece = [&](int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t dx, int32_t dy, int32_t dw,
                          int32_t dh) { StretchCell(g, sheet, sx, sy, sw, sh, dx, dy, dw, dh); };
   const int32_t f = e.F();
-  const int32_t bx = e.Cx(), by = e.Y() + e.H();
+  const int32_t bx = e.Cx(), by = e.Foot();
   e.SoundAt(1, 113);
   // Three bursts grow one after another, each the top 10 k rows of its cell
   // squeezed into a square of side 10 k on the ground line.

@@ -34,7 +34,7 @@ constexpr size_t kLostEquipment = 50;
 void StatBars(EffectContext& e, int32_t rising) {
   Game& g = e.g;
   e.SoundAt(1, rising ? 137 : 254);
-  const int32_t x0 = e.X() + e.W() / 2 - 16, y0 = e.Y() + e.H();
+  const int32_t x0 = e.Cx() - 16, y0 = e.Foot();
   // A bar starts every one and a half frames and moves 40 pixels.
   for (int32_t s = 0; s <= 15; ++s) {
     const int32_t d = 4 * e.F() - 6 * s;
@@ -93,7 +93,7 @@ void LightPillars(EffectContext& e, int32_t removes_actor) {
   }
   constexpr int16_t kDx[5] = {0, -15, 30, -30, 15};
   constexpr int16_t kRaise[5] = {0, 5, 5, 12, 15};
-  const int32_t cx = e.X() + e.W() / 2, by = e.Y() + e.H() + 4;
+  const int32_t cx = e.Cx(), by = e.Foot() + 4;
   for (int32_t i = 0; i < 5; ++i) Pillar(g, cx + kDx[i], by - kRaise[i], e.F() - 5 * i);
   if (e.At(65)) {
     e.End();
@@ -116,8 +116,8 @@ void ElementWeakness(EffectContext& e, int32_t) {
   // A ring shrinks twice onto the target's centre.
   if (e.Between(1, 19)) {
     const int32_t z = (e.F() <= 9 ? 9 : 19) - e.F();
-    StretchCell(g, g.display.EffectSheets[0], 250, 0, 23, 23, e.X() + e.W() / 2 - 12 - 2 * z,
-                e.Y() + e.H() / 2 - 12 - 2 * z, 23 + 4 * z, 23 + 4 * z);
+    StretchCell(g, g.display.EffectSheets[0], 250, 0, 23, 23, e.Cx() - 12 - 2 * z,
+                e.Cy() - 12 - 2 * z, 23 + 4 * z, 23 + 4 * z);
   }
   constexpr std::array<std::string_view, 5> kWeakTo = {"炎に弱くなった", "冷気に弱くなった", "雷に弱くなった",
                                                        "風に弱くなった", "聖なる力に弱くなった"};

@@ -53,7 +53,7 @@ void GoldTheft(EffectContext& e, int32_t) {
     b.AnimWork[0] = fr.X(a);
     b.AnimWork[1] = fr.Y(a);
     fr.X(a) = e.X() - 80;
-    fr.Y(a) = e.Y() + e.H() - fr.Height(a);
+    fr.Y(a) = e.Foot() - fr.Height(a);
   }
   if (e.Between(5, 11)) fr.X(a) += 8;
   int32_t& gold = g.play.PlayRecord[0];
@@ -77,7 +77,7 @@ void FallingMark(EffectContext& e, int32_t) {
   e.SoundAt(2, 108);
   int32_t m = f % 10;
   if (m > 5) m = 10 - m;
-  e.Clipped(MakeCell(144, 443 + (f / 2) % 2 * 16, 16, 16), e.Cx() - 11 + m, e.Y() + e.H() - 40 + f / 2);
+  e.Clipped(MakeCell(144, 443 + (f / 2) % 2 * 16, 16, 16), e.Cx() - 11 + m, e.Foot() - 40 + f / 2);
   e.EndAt(40);
 }
 

@@ -15,34 +15,12 @@ namespace qrzt::pictures {
 
 namespace {
 
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return static_cast<int32_t>(platform::Rgb(r, g, b)); }
-const int32_t kWhite = Rgb(255, 255, 255);
+constexpr int32_t kWhite = TintColour(255, 255, 255);
 
 // A 192 x 96 piece (two cells side by side) of the picture.
 void BlitWide(EffectContext& e, int32_t sx, int32_t sy, int32_t x, int32_t y) { Blit(e, sx, sy, 192, 96, x, y); }
 
 }  // namespace
-
-// Five bursts placed by the target's side, with a flash every four frames.
-void FiveFlashingBursts(EffectContext& e, int32_t) {
-  struct Place {
-    int32_t x, y;
-  };
-  static constexpr std::array<Place, 5> kPartySide = {{{170, 60}, {195, 85}, {145, 35}, {125, 85}, {215, 35}}};
-  static constexpr std::array<Place, 5> kEnemySide = {{{60, 60}, {85, 85}, {35, 35}, {15, 85}, {105, 35}}};
-  const int32_t f = e.F();
-  if (f % 4 == 1 && f < 22) {
-    e.Sound(330);
-    e.g.battle.BattleFlashColor = Rgb(200, 200, 200);
-  } else {
-    e.g.battle.BattleFlashColor = 0;
-  }
-  for (size_t i = 0; i < 5; ++i) {
-    const Place& p = e.TargetIsMember() ? kPartySide[i] : kEnemySide[i];
-    BlitPictureCell(e, f - 1 - 4 * static_cast<int32_t>(i), p.x, p.y);
-  }
-  e.EndAt(40);
-}
 
 // The enemy leaves its place and is drawn by the effect: its sprite, then
 // the cells of its own dissolving picture (sprite-sized, five to a row),
@@ -88,9 +66,9 @@ void DiagonalStream(EffectContext& e, int32_t) {
 // One cell play at the target's feet, two frames a cell.
 void CellPlayAtTheFeet(EffectContext& e, int32_t) {
   const int32_t c = (e.F() - 1) / 2;
-  if (e.At(1)) PlaySoundChannel4(e.g, 333);
+  e.Sound4At(1, 333);
   if (c == 0) e.Sound(322);
-  BlitPictureCell(e, c, e.Cx() - 48, e.Y() + e.H() - 76);
+  BlitPictureCell(e, c, e.Cx() - 48, e.Foot() - 76);
   e.EndAt(60);
 }
 
@@ -159,7 +137,7 @@ void ThreeWavesOfBursts(EffectContext& e, int32_t) {
       const int32_t c = f - 1 - (7 - 2 * w) * k - 40 * w;
       if (c == 0) {
         const int32_t v = 35 * k;
-        const int32_t wave[3] = {Rgb(v, v, v), Rgb(255, 255, v), Rgb(255, v, v)};
+        const int32_t wave[3] = {TintColour(v, v, v), TintColour(255, 255, v), TintColour(255, v, v)};
         b.BattleFlashColor = k == 0 ? kWhite : wave[w];
         e.Sound(kSounds[static_cast<size_t>(w)]);
       }
@@ -188,7 +166,7 @@ void SpinningFigure(EffectContext& e, int32_t) {
   };
   static constexpr std::array<Wide, 7> kWide = {
       {{8, 288, 96}, {9, 0, 192}, {10, 192, 192}, {12, 96, 288}, {13, 288, 288}, {14, 0, 384}, {15, 192, 384}}};
-  const int32_t x0 = e.Cx() - 48, y0 = e.Y() + e.H() - 96, c = e.F() - 19;
+  const int32_t x0 = e.Cx() - 48, y0 = e.Foot() - 96, c = e.F() - 19;
   e.SoundAt(1, 335);
   e.SoundAt(19, 336);
   if (c <= 4) {

@@ -13,12 +13,6 @@ namespace qrzt::pictures {
 
 namespace {
 
-void Sound4At(EffectContext& e, int32_t k, int32_t n) {
-  if (e.At(k)) PlaySoundChannel4(e.g, static_cast<int16_t>(n));
-}
-
-void SetFlash(EffectContext& e, int32_t colour) { e.g.battle.BattleFlashColor = colour; }
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return static_cast<int32_t>(platform::Rgb(r, g, b)); }
 // The near-black tint of a dark battlefield.
 constexpr int32_t kDark = 1;
 
@@ -56,7 +50,7 @@ void EightBursts(EffectContext& e, int32_t) {
 void CrossingSwarm(EffectContext& e, int32_t) {
   static constexpr std::array<int32_t, 8> kRowHeight = {25, 40, 70, 50, 60, 53, 30, 45};
   const int32_t f = e.F();
-  Sound4At(e, 1, 229);
+  e.Sound4At(1, 229);
   for (int32_t r = 0; r < 3; ++r) {
     for (int32_t k = 0; k < 46; ++k) {
       const int32_t d = 8 * f - 10 * k - 26 * r;
@@ -74,8 +68,8 @@ void SelfDestruction(EffectContext& e, int32_t) {
   const int32_t s = e.F() + 3;
   e.SoundAt(1, 257);
   e.SoundAt(21, 257);
-  Sound4At(e, 10, 328);
-  Sound4At(e, 30, 328);
+  e.Sound4At(10, 328);
+  e.Sound4At(30, 328);
   if (s >= 4 && s <= 21) StretchPictureCell(e, s, 40, 20, 150, 150);
   if (s >= 24 && s <= 41) StretchPictureCell(e, s - 20, 160, 20, 150, 150);
   if (e.At(22)) {
@@ -120,8 +114,8 @@ void FanOfBursts(EffectContext& e, int32_t) {
   }
   e.SoundAt(1, 177);
   e.SoundAt(10, 177);
-  Sound4At(e, 5, 177);
-  Sound4At(e, 15, 177);
+  e.Sound4At(5, 177);
+  e.Sound4At(15, 177);
   e.EndAt(45);
 }
 
@@ -159,7 +153,7 @@ void FiguresRunOff(EffectContext& e, int32_t) {
 // Nine tall bursts in a row under a red tint.
 void NineTallBursts(EffectContext& e, int32_t) {
   const int32_t f = e.F();
-  if (e.At(1)) SetFlash(e, Rgb(255, 100, 100));
+  if (e.At(1)) SetFlash(e, TintColour(255, 100, 100));
   for (int32_t k = 0; k < 9; ++k) {
     const int32_t c = f - 5 * k;
     if (c == 0) e.Sound(325);
@@ -175,7 +169,7 @@ void ThreeBurstsInTheDark(EffectContext& e, int32_t) {
   for (int32_t k = 0; k < 3; ++k) {
     const int32_t c = f - 5 * k - 10;
     if (c == 0) e.Sound(325);
-    if (c >= 0 && c <= 7) BlitPictureCell(e, c, e.Cx() - 48 + 20 * k + 10, e.Y() + e.H() - 96);
+    if (c >= 0 && c <= 7) BlitPictureCell(e, c, e.Cx() - 48 + 20 * k + 10, e.Foot() - 96);
   }
   EndAndClearFlash(e, 30);
 }
@@ -184,15 +178,15 @@ void ThreeBurstsInTheDark(EffectContext& e, int32_t) {
 void SwoopAndRedGlow(EffectContext& e, int32_t) {
   const int32_t f = e.F();
   if (e.At(1)) SetFlash(e, kDark);
-  Sound4At(e, 1, 329);
-  Sound4At(e, 17, 328);
+  e.Sound4At(1, 329);
+  e.Sound4At(17, 328);
   if (f < 17) BlitPictureCell(e, f % 3, 10 * f + 20, 10 * f - 100);
   if (f >= 17 && f <= 22) {
     const int32_t g = f - 16;
     StretchPictureCell(e, f - 14, 190 - 10 * g, 70 - 10 * g, 96 + 10 * g, 96 + 10 * g);
   }
   if (f >= 17 && f <= 50) {
-    SetFlash(e, f > 35 ? Rgb(250 - 10 * (f - 35), 0, 0) : Rgb(250 - 10 * (35 - f), 10, 10));
+    SetFlash(e, f > 35 ? TintColour(250 - 10 * (f - 35), 0, 0) : TintColour(250 - 10 * (35 - f), 10, 10));
     for (int32_t s = 0; s < 4; ++s) e.g.battle.FighterRecord.X(s) += f % 2 == 1 ? 3 : -3;
   }
   EndAndClearFlash(e, 66);

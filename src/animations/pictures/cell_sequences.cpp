@@ -14,15 +14,6 @@ namespace qrzt::pictures {
 
 namespace {
 
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return static_cast<int32_t>(platform::Rgb(r, g, b)); }
-void SetFlash(EffectContext& e, int32_t colour) { e.g.battle.BattleFlashColor = colour; }
-void Sound4At(EffectContext& e, int32_t k, int32_t n) {
-  if (e.At(k)) PlaySoundChannel4(e.g, static_cast<int16_t>(n));
-}
-
-// The target's foot line.
-int32_t Foot(const EffectContext& e) { return e.Y() + e.H(); }
-
 // The target shakes over frames 1 to 20: two pixels right on frames with
 // f Mod 4 = 0 or 1, two left on the others; it ends where it started.
 void ShakeTarget(EffectContext& e) {
@@ -34,7 +25,7 @@ void ShakeTarget(EffectContext& e) {
 // A red flash on frames 1, 4 and 7, cells 0 to 18 at (x, y), and the shake.
 void RedFlashingHit(EffectContext& e, int32_t x, int32_t y) {
   const int32_t f = e.F();
-  SetFlash(e, f % 3 == 1 && f < 10 ? Rgb(200, 0, 0) : 0);
+  SetFlash(e, f % 3 == 1 && f < 10 ? TintColour(200, 0, 0) : 0);
   e.SoundAt(1, 252);
   if (f - 1 < 19) BlitPictureCell(e, f - 1, x, y);
   ShakeTarget(e);
@@ -92,7 +83,7 @@ void Countdown(EffectContext& e, int32_t) {
   e.SoundAt(6, 238);
   e.SoundAt(22, 227);
   e.SoundAt(50, 217);
-  if (k > 1 || f % 2 == 1 || f >= 50) BlitPictureCell(e, k, e.Cx() - 48, Foot(e) - 96);
+  if (k > 1 || f % 2 == 1 || f >= 50) BlitPictureCell(e, k, e.Cx() - 48, e.Foot() - 96);
   e.EndAt(65);
 }
 
@@ -102,20 +93,20 @@ void CountUp(EffectContext& e, int32_t) {
   const int32_t f = e.F();
   int32_t k = f / 2;
   k = k > 20 ? k - 19 : 1;
-  if (f > 10 || f % 2 == 1) BlitPictureCell(e, k, e.Cx() - 48, Foot(e) - 96);
+  if (f > 10 || f % 2 == 1) BlitPictureCell(e, k, e.Cx() - 48, e.Foot() - 96);
   e.EndAt(70);
 }
 
-void RedFlashingHitAtTheFeet(EffectContext& e, int32_t) { RedFlashingHit(e, e.Cx() - 48, Foot(e) - 96); }
+void RedFlashingHitAtTheFeet(EffectContext& e, int32_t) { RedFlashingHit(e, e.Cx() - 48, e.Foot() - 96); }
 void RedFlashingHitOnTheCentre(EffectContext& e, int32_t) { RedFlashingHit(e, e.Cx() - 48, e.Cy() - 48); }
 
 // Five bursts by the target's side, four frames apart, each start flashing
-// the field grey.
-void StaggeredBursts(EffectContext& e, int32_t) {
+// the field grey and playing `sound`.
+void StaggeredBursts(EffectContext& e, int32_t sound) {
   const int32_t f = e.F();
   if (f % 4 == 1 && f < 22) {
-    e.Sound(286);
-    SetFlash(e, Rgb(200, 200, 200));
+    e.Sound(sound);
+    SetFlash(e, TintColour(200, 200, 200));
   } else {
     SetFlash(e, 0);
   }
@@ -131,7 +122,7 @@ void RiseAndFall(EffectContext& e, int32_t) {
   const int32_t f = e.F();
   const int32_t px = e.TargetIsMember() ? e.X() - 50 : e.X() + e.W() - 35;
   e.SoundAt(1, 248);
-  BlitPictureCell(e, f > 25 ? 49 - f : f, px, Foot(e) - 96);
+  BlitPictureCell(e, f > 25 ? 49 - f : f, px, e.Foot() - 96);
   e.EndAt(60);
 }
 
@@ -156,11 +147,11 @@ void StreakingVolley(EffectContext& e, int32_t) {
   static constexpr std::array<Place, 6> kEnemyDest = {{{180, 1}, {175, 5}, {170, 10}, {120, 10}, {130, 1}, {125, 4}}};
   static constexpr std::array<int32_t, 6> kEnemySpeed = {10, 10, 10, 20, 20, 20};
   const int32_t f = e.F();
-  SetFlash(e, f < 40 ? Rgb(255, 4 * f + 95, 4 * f + 95) : Rgb(254, 254, 254));
+  SetFlash(e, f < 40 ? TintColour(255, 4 * f + 95, 4 * f + 95) : TintColour(254, 254, 254));
   for (int32_t i = 0; i < 12; ++i) {
     const int32_t q = f - 1 - 6 * i;
     if (q == 0 && i % 6 == 0) e.Sound(173);
-    if (q == 0 && i % 6 == 3) PlaySoundChannel4(e.g, 173);
+    if (q == 0 && i % 6 == 3) e.Sound4(173);
     if (q < 0 || q > 9) continue;
     const int32_t r = i % 3;
     for (size_t c = 0; c < 6; ++c) {
@@ -180,7 +171,7 @@ void StreakingVolley(EffectContext& e, int32_t) {
 
 // Three overlapping runs of cells above the target, four frames apart.
 void OverlappingRuns(EffectContext& e, int32_t) {
-  const int32_t f = e.F(), k = f + 15, y = Foot(e) - 96;
+  const int32_t f = e.F(), k = f + 15, y = e.Foot() - 96;
   e.SoundAt(1, 176);
   BlitPictureCell(e, k, e.Cx() - 48, y);
   if (f >= 5) BlitPictureCell(e, k - 4, e.Cx() - 55, y);
@@ -201,7 +192,7 @@ void RepeatedSeven(EffectContext& e, int32_t) {
 
 // Thirteen cells in a loop over the whole battlefield.
 void FieldCellLoop(EffectContext& e, int32_t) {
-  Sound4At(e, 1, 188);
+  e.Sound4At(1, 188);
   e.SoundAt(20, 299);
   StretchPictureCell(e, e.F() % 13, 40, 12, 240, 160);
   e.EndAt(50);
@@ -219,7 +210,7 @@ void FifteenCells(EffectContext& e, int32_t) {
 void FifteenCellsStanding(EffectContext& e, int32_t) {
   const int32_t q = e.F() - 1;
   e.SoundAt(1, 207);
-  if (q >= 0 && q <= 14) BlitPictureCell(e, q, e.Cx() - 48, Foot(e) - 96);
+  if (q >= 0 && q <= 14) BlitPictureCell(e, q, e.Cx() - 48, e.Foot() - 96);
   e.EndAt(25);
 }
 
@@ -280,12 +271,12 @@ void FlashingBurstVolley(EffectContext& e, int32_t) {
   const int32_t f = e.F();
   e.SoundAt(1, 181);
   e.SoundAt(11, 181);
-  Sound4At(e, 6, 181);
+  e.Sound4At(6, 181);
   SetFlash(e, 0);
   for (int32_t i = 0; i <= 9; ++i) {
     const int32_t q = f - 4 * i;
-    if (q == 1) SetFlash(e, Rgb(250, 250, 250));
-    if (q == 3) SetFlash(e, Rgb(250, 80, 80));
+    if (q == 1) SetFlash(e, TintColour(250, 250, 250));
+    if (q == 3) SetFlash(e, TintColour(250, 80, 80));
     if (q >= 1 && q <= 16 && i <= 6) BlitPictureCell(e, q, HalfX(e, i), kY[static_cast<size_t>(i)]);
   }
   EndAndClearFlash(e, 45);
@@ -300,11 +291,11 @@ void FallingDrops(EffectContext& e, int32_t) {
     const int32_t q = f - 1 - 3 * i;
     if (q == 0 && i % 4 == 0) {
       e.Sound(175);
-      SetFlash(e, Rgb(240, 240, 255));
+      SetFlash(e, TintColour(240, 240, 255));
     }
     if (q == 0 && i % 4 == 2) {
-      PlaySoundChannel4(e.g, 175);
-      SetFlash(e, Rgb(220, 220, 255));
+      e.Sound4(175);
+      SetFlash(e, TintColour(220, 220, 255));
     }
     if (q >= 0 && q <= 5) {
       BlitPictureCell(e, kCells[static_cast<size_t>(i)], HalfX(e, i), 10 * q + 10);
@@ -344,8 +335,8 @@ void SweepingColumns(EffectContext& e, int32_t) {
   }
   SetFlash(e, 0);
   if (f % 6 == 1) e.Sound(146);
-  if (f % 6 == 1 || f % 6 == 2) SetFlash(e, Rgb(255, 255, 100));
-  if (f % 6 == 4 || f % 6 == 5) SetFlash(e, Rgb(255, 255, 250));
+  if (f % 6 == 1 || f % 6 == 2) SetFlash(e, TintColour(255, 255, 100));
+  if (f % 6 == 4 || f % 6 == 5) SetFlash(e, TintColour(255, 255, 250));
   EndAndClearFlash(e, 60);
 }
 

@@ -43,7 +43,6 @@ void NineTallBursts(EffectContext& e, int32_t);
 void ThreeBurstsInTheDark(EffectContext& e, int32_t);
 void SwoopAndRedGlow(EffectContext& e, int32_t);
 // The third procedure's burst plays.
-void FiveFlashingBursts(EffectContext& e, int32_t);
 void Dissolve(EffectContext& e, int32_t);
 void DiagonalStream(EffectContext& e, int32_t);
 void CellPlayAtTheFeet(EffectContext& e, int32_t);
@@ -62,7 +61,8 @@ void Countdown(EffectContext& e, int32_t);
 void CountUp(EffectContext& e, int32_t);
 void RedFlashingHitAtTheFeet(EffectContext& e, int32_t);
 void RedFlashingHitOnTheCentre(EffectContext& e, int32_t);
-void StaggeredBursts(EffectContext& e, int32_t);
+// The parameter is the sound of each start.
+void StaggeredBursts(EffectContext& e, int32_t sound);
 void RiseAndFall(EffectContext& e, int32_t);
 void TwoGrowingPictures(EffectContext& e, int32_t);
 void StreakingVolley(EffectContext& e, int32_t);

@@ -43,8 +43,7 @@ void RedrawTargetSide(EffectContext& e) {
 void Darken(EffectContext& e) {
   const int32_t f = e.F();
   const int32_t grey = 5 * (20 - f);
-  e.g.battle.BattleFlashColor =
-      static_cast<int32_t>(f <= 20 ? platform::Rgb(1 + grey, grey, grey) : platform::Rgb(1, 1, 1));
+  SetFlash(e, f <= 20 ? TintColour(1 + grey, grey, grey) : TintColour(1, 1, 1));
 }
 
 }  // namespace
@@ -144,7 +143,7 @@ void ShardsFlyTogether(EffectContext& e, int32_t) {
                                                     {15, 64, 0, 1, -1},
                                                     {18, 64, 41, 1, 1}}};
   const int32_t f = e.F();
-  const int32_t x0 = e.Cx() - 16, ys = e.Y() + e.H() - 20;
+  const int32_t x0 = e.Cx() - 16, ys = e.Foot() - 20;
   for (const Shard& s : kShards) {
     const int32_t t = f - s.start;
     if (t < 1 || t > 10) continue;

@@ -34,7 +34,7 @@ constexpr int32_t kLastLeavingStep = 12;
 void Perform(Game& g, int32_t id, int32_t target, int32_t& frame) {
   const int32_t type = kPerformers[static_cast<size_t>(id - kFirstFlicker - 1)];
   if (type == kSecondPicture) {
-    if (!AttackAnimationPicture2(g, id, target, frame) && frame >= kUnknownAnimationLastFrame) frame = 0;
+    EndIfUnknown(AttackAnimationPicture2(g, id, target, frame), frame);
   } else {
     DrawAttackAnimation(g, type, id, target, frame);
   }

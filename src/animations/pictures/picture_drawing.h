@@ -44,10 +44,10 @@ inline const platform::SurfaceRef& EnemySheet(const Game& g, int32_t n) {
   return sheet ? *sheet : kNone;
 }
 
-// Sets the battlefield's tint.
-inline void Tint(EffectContext& e, int32_t r, int32_t g, int32_t b) {
-  e.g.battle.BattleFlashColor = static_cast<int32_t>(platform::Rgb(r, g, b));
-}
+// A colour as the battlefield's tint holds it; the tint itself.
+constexpr int32_t TintColour(int32_t r, int32_t g, int32_t b) { return static_cast<int32_t>(platform::Rgb(r, g, b)); }
+inline void SetFlash(EffectContext& e, int32_t colour) { e.g.battle.BattleFlashColor = colour; }
+inline void Tint(EffectContext& e, int32_t r, int32_t g, int32_t b) { SetFlash(e, TintColour(r, g, b)); }
 
 // Ends the effect on frame k and clears the battlefield's tint.
 inline void EndAndClearFlash(EffectContext& e, int32_t k) {

@@ -8,7 +8,7 @@ namespace qrzt::pictures {
 
 void BurstFromFeet(EffectContext& e, int32_t) {
   const int32_t f = e.F(), c = f + 4;
-  if (c >= 5 && c <= 24) BlitPictureCell(e, c, e.Cx() - 48, e.Y() + e.H() - 96);
+  if (c >= 5 && c <= 24) BlitPictureCell(e, c, e.Cx() - 48, e.Foot() - 96);
   if (f % 10 == 1 && f < 50) e.Sound(252);
   EndAndClearFlash(e, 25);
 }

@@ -12,9 +12,6 @@ namespace qrzt::pictures {
 
 namespace {
 
-// The foot line of the target: the bottom of its box.
-int32_t Foot(const EffectContext& e) { return e.Y() + e.H(); }
-
 }  // namespace
 
 void CrossingShot(EffectContext& e, int32_t) {
@@ -56,7 +53,7 @@ void BlownOut(EffectContext& e, int32_t) {
 // A column grows from the target's feet to full height, then narrows.
 void RisingColumn(EffectContext& e, int32_t) {
   const int32_t f = e.F();
-  const int32_t x0 = e.Cx() - 48, yb = Foot(e);
+  const int32_t x0 = e.Cx() - 48, yb = e.Foot();
   int32_t v = 3 * f;
   const int32_t narrow = std::min(v >= 100 ? v - 100 : 0, 33);
   v = std::min(v, 96);
@@ -78,7 +75,7 @@ void FlickeringBurst(EffectContext& e, int32_t) {
 
 void StrikeFromAbove(EffectContext& e, int32_t) {
   const int32_t f = e.F();
-  const int32_t x0 = e.Cx() - 48, yb = Foot(e);
+  const int32_t x0 = e.Cx() - 48, yb = e.Foot();
   if (f < 15) Blit(e, 0, 68, 96, 28, x0, yb);
   if (f < 5) Blit(e, 0, 0, 96, 68, x0, yb - 68);
   if (f >= 6 && f <= 8) Blit(e, (f - 5) * 96, 0, 96, 96, x0, yb - 96);

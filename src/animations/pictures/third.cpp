@@ -20,7 +20,7 @@ constexpr EffectRow kRows[] = {
     {1851, NineTallBursts, 0},
     {1853, ThreeBurstsInTheDark, 0},
     {1854, SwoopAndRedGlow, 0},
-    {1856, FiveFlashingBursts, 0},
+    {1856, StaggeredBursts, 330},
     {1861, Dissolve, 0},
     {1872, DiagonalStream, 0},
     {1874, CellPlayAtTheFeet, 0},

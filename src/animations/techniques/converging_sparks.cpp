@@ -55,7 +55,7 @@ void Twinkle(EffectContext& e, const SheetCell& c) {
   Game& g = e.g;
   const int32_t bw = SparkleSpan(e.W()), bh = SparkleSpan(e.H());
   const auto place = [&](int32_t, int32_t& x, int32_t& y) {
-    x = RoundHalfEven(RandomTimes(g.rnd, bw) + (e.X() + e.W() / 2 - bw / 2) - 6);
+    x = RoundHalfEven(RandomTimes(g.rnd, bw) + (e.Cx() - bw / 2) - 6);
     y = RoundHalfEven(e.Cy() - bh / 2 + RandomTimes(g.rnd, bh) - 6);
   };
   const auto draw = [&](int32_t p, int32_t x, int32_t y) {

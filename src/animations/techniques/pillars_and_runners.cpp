@@ -21,7 +21,7 @@ void SmallPillar(EffectContext& e, int32_t n) {
   const int32_t h = t > 2 && t <= 7 ? 10 * (t - 2) : (t > 7 && t <= 15 ? 50 : 0);
   if (h > 0)
     BlitCell(g, g.display.EffectSheets[0], kPillarX, kPillarY, kPillarW, h, e.Cx() - 25 + 8 * n,
-             e.Y() + e.H() - h);
+             e.Foot() - h);
 }
 
 // The middle pillar: the same cell stretched to twice its width and height.
@@ -31,7 +31,7 @@ void MiddlePillar(EffectContext& e) {
   const int32_t h = t > 2 && t <= 7 ? 10 * (t - 2) : (t > 7 && t <= 15 ? 50 : 0);
   if (h > 0)
     StretchCell(e.g, e.g.display.EffectSheets[0], kPillarX, kPillarY, kPillarW, h, e.Cx() - 18,
-                e.Y() + e.H() - 2 * h, 2 * kPillarW, 2 * h);
+                e.Foot() - 2 * h, 2 * kPillarW, 2 * h);
 }
 
 }  // namespace

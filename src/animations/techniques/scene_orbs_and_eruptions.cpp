@@ -62,7 +62,7 @@ void MpCut(EffectContext& e, int32_t end) {
 void SideLunge(EffectContext& e, int32_t) {
   e.SoundAt(5, 230);
   const int32_t f = e.F();
-  const int32_t y = e.Y() + e.H() - 25;
+  const int32_t y = e.Foot() - 25;
   // From the left of a member, from the right of an enemy: 8 pixels a frame
   // on frames 5 to 7, then standing.
   const int32_t step = f < 5 ? 0 : f < 8 ? 8 * (f - 4) : 24;
@@ -78,7 +78,7 @@ void Eruptions(EffectContext& e, int32_t cell_block) {
   e.SoundAt(1, 240);
   // The cell block: (0, 25) or (36, 0), packed as ox * 1000 + oy.
   const int32_t ox = cell_block / 1000, oy = cell_block % 1000;
-  const int32_t foot = e.Y() + e.H();
+  const int32_t foot = e.Foot();
   for (int k = 0; k <= 7; ++k) {
     const int32_t t = e.F() - 5 * k;
     const int32_t x = e.Cx() + kEruptionX[static_cast<size_t>(k)];

@@ -69,7 +69,7 @@ int32_t BaseMaxHp(const Game& g, int32_t t) {
 void FirstPageSummon(EffectContext& e, int32_t) {
   Game& g = e.g;
   ActorSprite(e);
-  const int32_t bx = e.X() + e.W(), by = e.Y() + e.H() / 2 - 18;
+  const int32_t bx = e.X() + e.W(), by = e.Cy() - 18;
   g.frame.MessageText = e.F() < 20 ? kFirstPage : kFirstAttack;
   // Blinking in on odd frames, standing from frame 19.
   if (e.F() > 18 || e.F() % 2 == 1) Monster(g, kFirstMonster, bx, by);

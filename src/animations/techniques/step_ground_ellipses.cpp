@@ -65,7 +65,7 @@ void Banishment(EffectContext& e, int32_t) {
   if (!e.TargetIsMember()) {
     SinkEnemy(e);
   } else {
-    Ellipse(g, e.X() - 10, e.Y() + e.H() - 5, e.X() + e.W() + 10, e.Y() + e.H() + 5);
+    Ellipse(g, e.X() - 10, e.Foot() - 5, e.X() + e.W() + 10, e.Foot() + 5);
     e.EndAt(20);
     RedrawFighter(g, e.target);
   }

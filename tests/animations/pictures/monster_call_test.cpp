@@ -54,7 +54,7 @@ class MonsterCallTest : public ::testing::Test, public AnimationBattle {
     if (type >= 0) return Play(type, id, kEnemy).end;
     for (int f = 1; f <= 400; ++f) {
       int32_t frame = f;
-      if (!AttackAnimationPicture2(g, id, kEnemy, frame) && frame >= kUnknownAnimationLastFrame) frame = 0;
+      EndIfUnknown(AttackAnimationPicture2(g, id, kEnemy, frame), frame);
       if (frame == 0) return f;
     }
     return 0;

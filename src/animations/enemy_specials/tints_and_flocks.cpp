@@ -4,7 +4,6 @@
 
 #include "animations/enemy_specials/type4_groups.h"
 #include "frame/basic_math.h"
-#include "frame/music.h"
 
 namespace qrzt::creatures {
 
@@ -102,7 +101,7 @@ int32_t RedSky(Call& c, int32_t) {
     Blit(c, Effects(c, 3), 96 * ((f + k + 1) % 3), 0, 96, 48, 60 * k + 20, 125);
   }
   e.SoundAt(1, 203);
-  if (f == 31) PlaySoundChannel4(e.g, 203);
+  if (f == 31) e.Sound4(203);
   for (int32_t j = 3; j >= 0; --j) {
     if (f >= 1 && f <= 19) {
       Blit(c, Monsters(c, 7), 100, 200, 100, 100, 300 - 25 * f + 15 * j, 20);

@@ -11,7 +11,6 @@
 #include "battle/rules/queue/action_queue.h"
 #include "battle/rules/targets/target_choice.h"
 #include "frame/display.h"
-#include "frame/music.h"
 
 namespace qrzt::feats {
 
@@ -32,7 +31,7 @@ constexpr FollowUp kFollowUps[6] = {{1346, TargetRandomMember}, {1344, TargetRan
                                     {1347, TargetPartySide},    {1345, TargetRandomMember},
                                     {1343, TargetRandomMember}, {606, TargetPartySide}};
 
-void Tick(EffectContext& e) { PlaySoundChannel4(e.g, 273); }
+void Tick(EffectContext& e) { e.Sound4(273); }
 
 void DrawBracket(Game& g, int32_t cx, int32_t cy) {
   platform::Surface& s = *g.display.BackBuffer;

@@ -7,7 +7,6 @@
 #include "animations/pictures/families.h"
 #include "animations/pictures/picture_drawing.h"
 #include "frame/game.h"
-#include "frame/music.h"
 #include "platform/surface.h"
 
 namespace qrzt::pictures {

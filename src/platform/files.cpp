@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -226,6 +227,12 @@ std::vector<uint8_t> ReadWholeFile(const fs::path& file) {
     throw FileError(file.string() + ": cannot read it: " + (regular ? ErrnoText(error) : "it is " + FileKind(st.st_mode)));
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // The vector is allocated once, for the size fstat gave; a file that
+  // shrinks or grows meanwhile gives what it holds when read to its end.
+  // Each piece goes through a buffer that stays in the cache and on with
+  // memcpy: reading straight into the vector's freshly mapped pages measured
+  // slower, and insert copies with memmove, which AddressSanitizer does a
+  // byte at a time.
   std::vector<uint8_t> bytes;
   if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
   uint8_t buffer[65536];
@@ -238,7 +245,9 @@ std::vector<uint8_t> ReadWholeFile(const fs::path& file) {
       ::close(fd);
       throw FileError(file.string() + ": cannot read it: " + ErrnoText(error));
     }
-    bytes.insert(bytes.end(), buffer, buffer + n);
+    const size_t done = bytes.size();
+    bytes.resize(done + static_cast<size_t>(n));
+    std::memcpy(bytes.data() + done, buffer, static_cast<size_t>(n));
   }
   ::close(fd);
   return bytes;

@@ -1,8 +1,9 @@
 // Picture files, converted to RGB565 surfaces, and surfaces written back as
 // 24-bit PNG or BMP files. The kind of a file is told by its first bytes,
 // and the size its header gives is checked before any decoder allocates
-// the picture. BMP and PNG files are decoded by SDL; GIF files by giflib,
-// which refuses damaged image data instead of reading past it.
+// the picture. BMP and PNG files are decoded by SDL (the common pixel
+// formats then packed to 565 here, the others converted by SDL); GIF files
+// by giflib, which refuses damaged image data instead of reading past it.
 #include "platform/picture.h"
 
 #include <SDL2/SDL.h>
@@ -96,10 +97,72 @@ void CheckPngHeader(std::span<const uint8_t> b, const std::string& name) {
   CheckSize(name, Be32(b, 16), Be32(b, 20));
 }
 
+// The byte of a pixel that holds one 8-bit channel, or -1 when the channel
+// is not a whole byte of the pixel. SDL takes a pixel's bytes as one value
+// in the machine's byte order, so the byte depends on that order.
+int ChannelByte(Uint32 mask, Uint8 shift, int bytes_per_pixel) {
+  if (shift % 8 != 0 || shift / 8 >= bytes_per_pixel || mask != Uint32{0xFF} << shift) return -1;
+  return SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift / 8 : bytes_per_pixel - 1 - shift / 8;
+}
+
+const uint8_t* PixelRow(const SDL_Surface* s, int y) {
+  return static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+}
+
+// Packs pixels of kBytes bytes whose red, green and blue are the bytes r, g
+// and b; anything else in a pixel (alpha, padding) plays no part. The
+// packing is RgbTo565's, written out so that unoptimised builds stay quick.
+template <int kBytes>
+void PackRows(const SDL_Surface* from, Surface& to, int r, int g, int b) {
+  for (int y = 0; y < from->h; ++y) {
+    const uint8_t* in = PixelRow(from, y);
+    uint16_t* out = to.Row(y);
+    for (int x = 0; x < from->w; ++x, in += kBytes)
+      out[x] = static_cast<uint16_t>((in[r] >> 3) << 11 | (in[g] >> 2) << 5 | in[b] >> 3);
+  }
+}
+
+// The formats pictures come in almost always (8-bit palette indexes, and 24
+// or 32-bit pixels of 8-bit channels) converted here, with the packing SDL's
+// own conversion does; null for any other format.
+SurfaceRef PackCommonFormat(SDL_Surface* loaded, const std::string& name) {
+  const SDL_PixelFormat* f = loaded->format;
+  const int bytes = f->BytesPerPixel;
+  const bool indexed = f->palette != nullptr && f->BitsPerPixel == 8 && bytes == 1;
+  const int r = ChannelByte(f->Rmask, f->Rshift, bytes);
+  const int g = ChannelByte(f->Gmask, f->Gshift, bytes);
+  const int b = ChannelByte(f->Bmask, f->Bshift, bytes);
+  const bool bytewise = f->palette == nullptr && (bytes == 3 || bytes == 4) && r >= 0 && g >= 0 && b >= 0;
+  if (!indexed && !bytewise) return nullptr;
+
+  auto out = MakeSurface(loaded->w, loaded->h);
+  if (SDL_LockSurface(loaded) != 0) Refuse(name, "cannot read its pixels" + SdlReason());
+  if (indexed) {
+    // Indexes the palette does not reach are black, as in SDL's mapping.
+    std::array<uint16_t, 256> colours{};
+    for (int i = 0; i < std::min(f->palette->ncolors, 256); ++i) {
+      const SDL_Color& c = f->palette->colors[i];
+      colours[static_cast<size_t>(i)] = RgbTo565(Rgb(c.r, c.g, c.b));
+    }
+    for (int y = 0; y < loaded->h; ++y) {
+      const uint8_t* in = PixelRow(loaded, y);
+      uint16_t* row = out->Row(y);
+      for (int x = 0; x < loaded->w; ++x) row[x] = colours[in[x]];
+    }
+  } else if (bytes == 3) {
+    PackRows<3>(loaded, *out, r, g, b);
+  } else {
+    PackRows<4>(loaded, *out, r, g, b);
+  }
+  SDL_UnlockSurface(loaded);
+  return out;
+}
+
 // A surface SDL decoded, converted to RGB565. The file's own transparency
 // plays no part: the colour key comes from the top-left pixel later, so
 // nothing is blended while converting.
 SurfaceRef ToRgb565(SDL_Surface* loaded, const std::string& name) {
+  if (SurfaceRef packed = PackCommonFormat(loaded, name)) return packed;
   SDL_SetColorKey(loaded, SDL_FALSE, 0);
   SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE);
   SdlSurfacePtr converted(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB565, 0));
@@ -121,9 +184,9 @@ SurfaceRef DecodeWithSdl(std::span<const uint8_t> bytes, PictureKind kind, const
   if (rw == nullptr) Refuse(name, "cannot read it" + SdlReason());
   SdlSurfacePtr loaded(kind == PictureKind::Bmp ? SDL_LoadBMP_RW(rw, 1) : IMG_LoadPNG_RW(rw));
   if (kind == PictureKind::Png) SDL_RWclose(rw);
-  const char* what = kind == PictureKind::Bmp ? "BMP" : "PNG";
-  if (!loaded) Refuse(name, std::string("damaged ") + what + " picture: cannot decode it" + SdlReason());
-  if (loaded->w < 1 || loaded->h < 1) Refuse(name, std::string("damaged ") + what + " picture: it holds no pixels");
+  const std::string what = kind == PictureKind::Bmp ? "BMP" : "PNG";
+  if (!loaded) Refuse(name, "damaged " + what + " picture: cannot decode it" + SdlReason());
+  if (loaded->w < 1 || loaded->h < 1) Refuse(name, "damaged " + what + " picture: it holds no pixels");
   return ToRgb565(loaded.get(), name);
 }
 
@@ -234,6 +297,32 @@ SdlSurfacePtr Widen(const Surface& s, Uint32 format, const std::filesystem::path
   return out;
 }
 
+// The surface as 8-bit palette indexes, its colours in the order they first
+// appear, or null when it holds more than 256 colours.
+SdlSurfacePtr Indexed(const Surface& s, const std::filesystem::path& file) {
+  std::vector<int16_t> index(65536, -1);
+  std::vector<SDL_Color> palette;
+  for (int y = 0; y < s.Height(); ++y) {
+    for (int x = 0; x < s.Width(); ++x) {
+      const uint16_t pixel = s.Row(y)[x];
+      if (index[pixel] >= 0) continue;
+      if (palette.size() == 256) return nullptr;
+      index[pixel] = static_cast<int16_t>(palette.size());
+      const RgbColor c = Rgb565ToRgb(pixel);
+      palette.push_back({static_cast<Uint8>(c & 255), static_cast<Uint8>((c >> 8) & 255),
+                         static_cast<Uint8>((c >> 16) & 255), 255});
+    }
+  }
+  SdlSurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, s.Width(), s.Height(), 8, SDL_PIXELFORMAT_INDEX8));
+  if (!out || SDL_SetPaletteColors(out->format->palette, palette.data(), 0, static_cast<int>(palette.size())) != 0)
+    FailWriting(file, "cannot make the image to write");
+  for (int y = 0; y < s.Height(); ++y) {
+    auto* row = static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch;
+    for (int x = 0; x < s.Width(); ++x) row[x] = static_cast<uint8_t>(index[s.Row(y)[x]]);
+  }
+  return out;
+}
+
 }  // namespace
 
 SurfaceRef DecodePicture(std::span<const uint8_t> bytes, const std::string& name) {
@@ -270,7 +359,8 @@ void SavePng(const Surface& s, const std::filesystem::path& file) {
 }
 
 void SaveBmp(const Surface& s, const std::filesystem::path& file) {
-  SdlSurfacePtr image = Widen(s, SDL_PIXELFORMAT_BGR24, file);
+  SdlSurfacePtr image = Indexed(s, file);
+  if (!image) image = Widen(s, SDL_PIXELFORMAT_BGR24, file);
   SDL_ClearError();
   if (SDL_SaveBMP(image.get(), file.c_str()) != 0) FailWriting(file, "cannot write");
 }

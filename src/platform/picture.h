@@ -29,7 +29,9 @@ SurfaceRef DecodePicture(std::span<const uint8_t> bytes, const std::string& name
 // its top bits; throws FileError on failure.
 void SavePng(const Surface& s, const std::filesystem::path& file);
 
-// Writes a surface as a 24-bit BMP (the sample data generator's pictures).
+// Writes a surface as a BMP (the sample data generator's pictures): 8-bit
+// palette indexes when it holds at most 256 colours, a third of the bytes to
+// read and decode, else 24-bit; widened as SavePng does either way.
 void SaveBmp(const Surface& s, const std::filesystem::path& file);
 
 }  // namespace platform

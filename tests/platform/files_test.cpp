@@ -105,6 +105,24 @@ TEST_F(FilesTest, ReadWholeFileNamesTheFileItCannotRead) {
   EXPECT_NE(MessageOf([&] { ReadWholeFile(dir_); }).find(dir_.string()), std::string::npos);
 }
 
+// Every byte comes back, whatever the size, also from a file whose size
+// says nothing of what it holds (those in /proc give 0).
+TEST_F(FilesTest, ReadWholeFileReadsEveryByte) {
+  for (const size_t size : {size_t{0}, size_t{1}, size_t{65536}, size_t{200001}}) {
+    SCOPED_TRACE(size);
+    std::string text(size, '\0');
+    for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>(i * 7 + i / 256);
+    WriteText(dir_ / "a.dat", text);
+    EXPECT_EQ(ReadText(dir_ / "a.dat"), text);
+  }
+  const fs::path unsized = "/proc/self/cmdline";
+  ASSERT_EQ(fs::file_size(unsized), 0u);
+  std::ifstream in(unsized, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(ReadText(unsized), text);
+}
+
 // What is not a regular file is refused at once: a FIFO would keep the
 // reader waiting for a writer.
 TEST_F(FilesTest, OnlyRegularFilesAreRead) {

@@ -1,14 +1,20 @@
-// Picture files: BMP and PNG written and read back pixel for pixel, a GIF
-// whose transparent palette entry keeps its colour, errors that name the
-// file and say what is wrong, and damaged files: GIF image data changed
-// byte by byte, sizes beyond the bound in BMP, PNG and GIF headers.
+// Picture files: BMP and PNG written and read back pixel for pixel, every
+// pixel format SDL decodes to converted to RGB565 exactly as SDL converts
+// it, a GIF whose transparent palette entry keeps its colour, errors that
+// name the file and say what is wrong, and damaged files: GIF image data
+// changed byte by byte, sizes beyond the bound in BMP, PNG and GIF headers.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -62,24 +68,184 @@ void ExpectSamePixels(const Surface& got, const Surface& want) {
 }
 
 TEST_F(PictureTest, BmpAndPngRoundTripEvery565Value) {
-  const Surface sample = Sample();
+  const Surface sample = Sample();  // 15 colours
+  Surface many(257, 1);             // one colour more than a palette holds
+  for (int x = 0; x < 257; ++x) many.SetPixel(x, 0, static_cast<uint16_t>(x * 251));
   SaveBmp(sample, dir_ / "a.bmp");
   SavePng(sample, dir_ / "a.png");
-  for (const char* name : {"a.bmp", "a.png"}) {
+  SaveBmp(many, dir_ / "many.bmp");
+  for (const auto& [name, want] : {std::pair<const char*, const Surface*>{"a.bmp", &sample},
+                                   {"a.png", &sample}, {"many.bmp", &many}}) {
     SCOPED_TRACE(name);
     const SurfaceRef loaded = LoadPicture(dir_ / name);
-    ExpectSamePixels(*loaded, sample);
+    ExpectSamePixels(*loaded, *want);
     EXPECT_FALSE(loaded->ColorKey().has_value());
   }
-  // Both are 24-bit files: BMP bits per pixel, PNG bit depth 8 and colour
-  // type 2 (RGB).
+  // BMP bits per pixel: palette indexes for up to 256 colours, 24-bit
+  // pixels beyond. The PNG is 24-bit: bit depth 8 and colour type 2 (RGB).
   const std::vector<uint8_t> bmp = ReadBytes(dir_ / "a.bmp");
   ASSERT_GT(bmp.size(), 30u);
-  EXPECT_EQ(bmp[28], 24);
+  EXPECT_EQ(bmp[28], 8);
+  const std::vector<uint8_t> many_bmp = ReadBytes(dir_ / "many.bmp");
+  ASSERT_GT(many_bmp.size(), 30u);
+  EXPECT_EQ(many_bmp[28], 24);
   const std::vector<uint8_t> png = ReadBytes(dir_ / "a.png");
   ASSERT_GT(png.size(), 26u);
   EXPECT_EQ(png[24], 8);
   EXPECT_EQ(png[25], 2);
+}
+
+struct SdlSurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
+
+// A colour for each pixel such that every row holds every value of each
+// channel (x steps through the values by a different odd stride for each
+// channel and row), with alpha varying as well, which must play no part.
+SDL_Color TestColour(int x, int y) {
+  const auto value = [x](int stride, int start) { return static_cast<Uint8>(x * stride + start); };
+  return {value(2 * y + 1, 17 * y), value(4 * y + 3, 101 * y), value(8 * y + 5, 7), value(13, 64 * y)};
+}
+
+// A 259 x 4 surface of the format filled with test colours; palettised
+// ones get 256 opaque test colours (PNG files keep a palette only without
+// alpha) and every index in every row. The odd width leaves padding at the
+// end of 16 and 24-bit rows.
+SdlSurfacePtr TestSurface(Uint32 format) {
+  SdlSurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 259, 4, SDL_BITSPERPIXEL(format), format));
+  EXPECT_TRUE(s) << SDL_GetError();
+  if (!s) return s;
+  const bool indexed = s->format->palette != nullptr;
+  if (indexed) {
+    std::vector<SDL_Color> colours;
+    for (int i = 0; i < 256; ++i) {
+      colours.push_back(TestColour(i, 1));
+      colours.back().a = SDL_ALPHA_OPAQUE;
+    }
+    SDL_SetPaletteColors(s->format->palette, colours.data(), 0, 256);
+  }
+  for (int y = 0; y < s->h; ++y) {
+    for (int x = 0; x < s->w; ++x) {
+      const SDL_Color c = TestColour(x, y);
+      const Uint32 value = indexed ? static_cast<Uint32>((x * (2 * y + 1) + 31 * y) & 255)
+                                   : SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+      SDL_Rect at{x, y, 1, 1};
+      SDL_FillRect(s.get(), &at, value);
+    }
+  }
+  return s;
+}
+
+// A pixel's value as SDL holds it, whatever the byte order.
+Uint32 PixelValue(const SDL_Surface* s, int x, int y) {
+  const int bytes = s->format->BytesPerPixel;
+  const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * bytes;
+  if (bytes == 3)
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN ? p[0] | p[1] << 8 | p[2] << 16 : p[0] << 16 | p[1] << 8 | p[2];
+  Uint32 value = 0;
+  if (bytes == 2) {
+    Uint16 v16 = 0;
+    std::memcpy(&v16, p, 2);
+    value = v16;
+  } else {
+    std::memcpy(&value, p, 4);
+  }
+  return value;
+}
+
+// A BMP with a version 4 header that keeps the surface's own pixel format:
+// its masks, and its pixels' values as little-endian numbers of its bytes.
+std::vector<uint8_t> BmpWithMasks(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  const int bytes = f->BytesPerPixel;
+  const uint32_t row_size = (static_cast<uint32_t>(s->w * bytes) + 3) & ~3u;
+  const uint32_t offset = 14 + 108;
+  std::vector<uint8_t> b = {'B', 'M'};
+  const auto le = [&b](uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  le(offset + row_size * static_cast<uint32_t>(s->h), 4), le(0, 4), le(offset, 4);
+  le(108, 4), le(static_cast<uint32_t>(s->w), 4), le(static_cast<uint32_t>(s->h), 4), le(1, 2);
+  le(static_cast<uint32_t>(8 * bytes), 2), le(3, 4), le(row_size * static_cast<uint32_t>(s->h), 4);
+  le(2835, 4), le(2835, 4), le(0, 4), le(0, 4);
+  le(f->Rmask, 4), le(f->Gmask, 4), le(f->Bmask, 4), le(f->Amask, 4), le(0x73524742, 4);  // sRGB
+  b.resize(b.size() + 48);                                                               // no end points, gamma
+  for (int y = s->h - 1; y >= 0; --y) {
+    const size_t row_start = b.size();
+    for (int x = 0; x < s->w; ++x) le(PixelValue(s, x, y), bytes);
+    b.resize(row_start + row_size);
+  }
+  return b;
+}
+
+std::vector<uint8_t> Encoded(SDL_Surface* s, int (*save)(SDL_Surface*, SDL_RWops*, int)) {
+  std::vector<uint8_t> buffer(1 << 20);
+  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  EXPECT_EQ(save(s, rw, 0), 0) << SDL_GetError();
+  buffer.resize(static_cast<size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  return buffer;
+}
+
+// Every format SDL decodes BMP and PNG files to gives the very pixels SDL's
+// own conversion to RGB565 gives, down to the last bit of every channel
+// value: 24 and 32-bit pixels with their channels in any byte, palette
+// indexes, and the rarer formats (16-bit) as well.
+TEST(PictureFormatTest, EveryDecodedFormatConvertsAsSdlConverts) {
+  enum Encoding { kSdlBmp, kPng, kBmpWithMasks };
+  const struct {
+    Uint32 source;
+    Encoding encoding;
+    Uint32 decoded;  // the format SDL decodes the file to
+  } cases[] = {
+      {SDL_PIXELFORMAT_RGB24, kSdlBmp, SDL_PIXELFORMAT_BGR24},
+      {SDL_PIXELFORMAT_BGR24, kPng, SDL_PIXELFORMAT_RGB24},
+      {SDL_PIXELFORMAT_RGB24, kBmpWithMasks, SDL_PIXELFORMAT_RGB24},
+      {SDL_PIXELFORMAT_ARGB8888, kSdlBmp, SDL_PIXELFORMAT_ARGB8888},
+      {SDL_PIXELFORMAT_ARGB8888, kPng, SDL_PIXELFORMAT_ABGR8888},
+      {SDL_PIXELFORMAT_ABGR8888, kBmpWithMasks, SDL_PIXELFORMAT_ABGR8888},
+      {SDL_PIXELFORMAT_RGBA8888, kBmpWithMasks, SDL_PIXELFORMAT_RGBA8888},
+      {SDL_PIXELFORMAT_BGRA8888, kBmpWithMasks, SDL_PIXELFORMAT_BGRA8888},
+      {SDL_PIXELFORMAT_XBGR8888, kBmpWithMasks, SDL_PIXELFORMAT_XBGR8888},
+      {SDL_PIXELFORMAT_INDEX8, kSdlBmp, SDL_PIXELFORMAT_INDEX8},
+      {SDL_PIXELFORMAT_INDEX8, kPng, SDL_PIXELFORMAT_INDEX8},
+      {SDL_PIXELFORMAT_RGB565, kBmpWithMasks, SDL_PIXELFORMAT_RGB565},
+      {SDL_PIXELFORMAT_XRGB1555, kBmpWithMasks, SDL_PIXELFORMAT_XRGB1555},
+  };
+  const char* const kEncodings[] = {"BMP", "PNG", "BMP with masks"};
+  for (const auto& c : cases) {
+    const std::string name = std::string(SDL_GetPixelFormatName(c.source)) + " as " + kEncodings[c.encoding];
+    SCOPED_TRACE(name);
+    const SdlSurfacePtr source = TestSurface(c.source);
+    ASSERT_TRUE(source);
+    const std::vector<uint8_t> file = c.encoding == kSdlBmp ? Encoded(source.get(), SDL_SaveBMP_RW)
+                                      : c.encoding == kPng  ? Encoded(source.get(), IMG_SavePNG_RW)
+                                                            : BmpWithMasks(source.get());
+
+    SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    const SdlSurfacePtr loaded(c.encoding == kPng ? IMG_LoadPNG_RW(rw) : SDL_LoadBMP_RW(rw, 0));
+    SDL_RWclose(rw);
+    ASSERT_TRUE(loaded) << SDL_GetError();
+    ASSERT_EQ(SDL_GetPixelFormatName(loaded->format->format), std::string(SDL_GetPixelFormatName(c.decoded)));
+    SDL_SetColorKey(loaded.get(), SDL_FALSE, 0);
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    const SdlSurfacePtr want(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB565, 0));
+    ASSERT_TRUE(want) << SDL_GetError();
+
+    const SurfaceRef got = DecodePicture(file, name);
+    ASSERT_EQ(got->Width(), want->w);
+    ASSERT_EQ(got->Height(), want->h);
+    int wrong = 0;
+    for (int y = 0; y < want->h; ++y) {
+      for (int x = 0; x < want->w; ++x) {
+        const Uint32 w = PixelValue(want.get(), x, y);
+        if (got->Pixel(x, y) != w && ++wrong == 1)
+          ADD_FAILURE() << "first difference at " << x << "," << y << ": " << got->Pixel(x, y) << " for " << w;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 // A 4 x 2 GIF with a four-colour palette whose entry 0 is marked

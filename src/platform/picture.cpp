@@ -1,5 +1,5 @@
 // Picture files, converted to RGB565 surfaces, and surfaces written back as
-// 24-bit PNG or BMP files. The kind of a file is told by its first bytes,
+// 24-bit PNG files or as 8 or 24-bit BMP files. The kind of a file is told by its first bytes,
 // and the size its header gives is checked before any decoder allocates
 // the picture. BMP and PNG files are decoded by SDL (the common pixel
 // formats then packed to 565 here, the others converted by SDL); GIF files
@@ -105,8 +105,8 @@ int ChannelByte(Uint32 mask, Uint8 shift, int bytes_per_pixel) {
   return SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift / 8 : bytes_per_pixel - 1 - shift / 8;
 }
 
-const uint8_t* PixelRow(const SDL_Surface* s, int y) {
-  return static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+uint8_t* PixelRow(const SDL_Surface* s, int y) {
+  return static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
 }
 
 // Packs pixels of kBytes bytes whose red, green and blue are the bytes r, g
@@ -278,6 +278,13 @@ SurfaceRef DecodeGif(std::span<const uint8_t> bytes, const std::string& name) {
   return out;
 }
 
+// A 565 pixel widened to 8-bit channels, each repeating its top bits.
+SDL_Color Widened(uint16_t pixel) {
+  const RgbColor c = Rgb565ToRgb(pixel);
+  return {static_cast<Uint8>(c & 255), static_cast<Uint8>((c >> 8) & 255), static_cast<Uint8>((c >> 16) & 255),
+          SDL_ALPHA_OPAQUE};
+}
+
 // A 24-bit SDL surface of the given format holding the widened colours of s.
 // RGB24 keeps the bytes red, green, blue in memory; BGR24 blue, green, red.
 SdlSurfacePtr Widen(const Surface& s, Uint32 format, const std::filesystem::path& file) {
@@ -285,13 +292,12 @@ SdlSurfacePtr Widen(const Surface& s, Uint32 format, const std::filesystem::path
   if (!out) FailWriting(file, "cannot make the image to write");
   const bool rgb = format == SDL_PIXELFORMAT_RGB24;
   for (int y = 0; y < s.Height(); ++y) {
-    auto* row = static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch;
+    uint8_t* row = PixelRow(out.get(), y);
     for (int x = 0; x < s.Width(); ++x) {
-      const RgbColor c = Rgb565ToRgb(s.Row(y)[x]);
-      const uint8_t r = c & 255, g = (c >> 8) & 255, b = (c >> 16) & 255;
-      row[3 * x + 0] = rgb ? r : b;
-      row[3 * x + 1] = g;
-      row[3 * x + 2] = rgb ? b : r;
+      const SDL_Color c = Widened(s.Row(y)[x]);
+      row[3 * x + 0] = rgb ? c.r : c.b;
+      row[3 * x + 1] = c.g;
+      row[3 * x + 2] = rgb ? c.b : c.r;
     }
   }
   return out;
@@ -308,16 +314,14 @@ SdlSurfacePtr Indexed(const Surface& s, const std::filesystem::path& file) {
       if (index[pixel] >= 0) continue;
       if (palette.size() == 256) return nullptr;
       index[pixel] = static_cast<int16_t>(palette.size());
-      const RgbColor c = Rgb565ToRgb(pixel);
-      palette.push_back({static_cast<Uint8>(c & 255), static_cast<Uint8>((c >> 8) & 255),
-                         static_cast<Uint8>((c >> 16) & 255), 255});
+      palette.push_back(Widened(pixel));
     }
   }
   SdlSurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, s.Width(), s.Height(), 8, SDL_PIXELFORMAT_INDEX8));
   if (!out || SDL_SetPaletteColors(out->format->palette, palette.data(), 0, static_cast<int>(palette.size())) != 0)
     FailWriting(file, "cannot make the image to write");
   for (int y = 0; y < s.Height(); ++y) {
-    auto* row = static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch;
+    uint8_t* row = PixelRow(out.get(), y);
     for (int x = 0; x < s.Width(); ++x) row[x] = static_cast<uint8_t>(index[s.Row(y)[x]]);
   }
   return out;

@@ -28,7 +28,8 @@ struct Scene {
     for (int y = 0; y < 256; ++y)
       for (int x = 0; x < 480; ++x) chips->SetPixel(x, y, static_cast<uint16_t>(x * 7 + y * 13));
     for (int y = 0; y < 128; ++y)
-      for (int x = 0; x < 192; ++x) sprites->SetPixel(x, y, static_cast<uint16_t>((x / 4 + y / 4) % 3 ? 0xF81F : x * y));
+      for (int x = 0; x < 192; ++x)
+        sprites->SetPixel(x, y, static_cast<uint16_t>((x / 4 + y / 4) % 3 ? 0xF81F : x * y));
     sprites = CreateSurfaceFromPicture(sprites, 0);
   }
 };
@@ -40,8 +41,8 @@ void BM_TypicalFrame(benchmark::State& state) {
   for (auto _ : state) {
     ClearSurface(back, 0);
     for (int i = 0; i < 200; ++i)  // the field view's tiles, part of them off the edges
-      BltFastClipped(back, 32 + (i % 16) * 16, 8 + (i / 16) * 16, 16, 16, scene.chips,
-                     (i * 16) % 480, (i / 30) * 16, i % 2);
+      BltFastClipped(back, 32 + (i % 16) * 16, 8 + (i / 16) * 16, 16, 16, scene.chips, (i * 16) % 480,
+                     (i / 30) * 16, i % 2);
     for (int i = 0; i < 20; ++i)
       BltFastClipped(back, 40 + i * 13, 60 + (i % 5) * 20, 16, 24, scene.sprites, (i % 12) * 16, 0, 1);
     DrawWindow(g, 8, 150, 312, 232);

@@ -1,8 +1,9 @@
 // Fuzz target: the game database file, unscrambled and read block by block
 // as the start-up does, then the entries derived from it.
+#include "frame/database.h"
+
 #include <memory>
 
-#include "frame/database.h"
 #include "platform/files.h"
 #include "support/fuzz_support.h"
 

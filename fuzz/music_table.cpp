@@ -1,6 +1,7 @@
 // Fuzz target: the music table (midifile.dat).
-#include "frame/music.h"
 #include "frame/music_table.h"
+
+#include "frame/music.h"
 #include "platform/files.h"
 #include "support/fuzz_support.h"
 

@@ -1,7 +1,8 @@
 // Fuzz target: picture files (BMP, GIF, PNG): the size check of the header,
 // then the decoder.
-#include "platform/files.h"
 #include "platform/picture.h"
+
+#include "platform/files.h"
 #include "support/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,5 +1,6 @@
 // Fuzz target: the world-map file.
 #include "frame/world_map.h"
+
 #include "platform/files.h"
 #include "support/fuzz_support.h"
 

@@ -181,8 +181,8 @@ int main(int argc, char** argv) {
     if (!host.options.input.empty()) {
       try {
         const auto bytes = platform::ReadWholeFile(host.options.input);
-        host.script = qrzt::InputScript::Parse(std::string(bytes.begin(), bytes.end()),
-                                               host.options.input.string());
+        host.script =
+            qrzt::InputScript::Parse(std::string(bytes.begin(), bytes.end()), host.options.input.string());
       } catch (const std::exception& e) {
         std::fprintf(stderr, "qrzt: %s\n", e.what());
         return 1;

@@ -19,18 +19,18 @@ struct Segment {
   int16_t code, sx, sy, dx, dy, mx, my;
 };
 constexpr std::array<Segment, 12> kSegments = {{
-    {1, 414, 126, -30, -5, -30, 20},   // rising diagonal
-    {2, 414, 96, -15, 0, 0, 30},       // vertical
-    {3, 384, 126, 0, -5, 30, 20},      // falling diagonal
-    {4, 384, 96, -30, -15, -30, 0},    // horizontal
-    {6, 384, 96, 0, -15, 30, 0},       // horizontal
-    {7, 384, 126, -30, -25, -30, -20}, // falling diagonal
-    {8, 414, 96, -15, -30, 0, -30},    // vertical
-    {9, 414, 126, 0, -25, 30, -20},    // rising diagonal
-    {11, 444, 96, -25, 0, -22, 30},    // steep rising
-    {13, 444, 126, -5, 0, 15, 30},     // steep falling
-    {17, 444, 126, -20, -30, -15, -30},// steep falling
-    {19, 444, 96, -5, -30, 22, -30},   // steep rising
+    {1, 414, 126, -30, -5, -30, 20},     // rising diagonal
+    {2, 414, 96, -15, 0, 0, 30},         // vertical
+    {3, 384, 126, 0, -5, 30, 20},        // falling diagonal
+    {4, 384, 96, -30, -15, -30, 0},      // horizontal
+    {6, 384, 96, 0, -15, 30, 0},         // horizontal
+    {7, 384, 126, -30, -25, -30, -20},   // falling diagonal
+    {8, 414, 96, -15, -30, 0, -30},      // vertical
+    {9, 414, 126, 0, -25, 30, -20},      // rising diagonal
+    {11, 444, 96, -25, 0, -22, 30},      // steep rising
+    {13, 444, 126, -5, 0, 15, 30},       // steep falling
+    {17, 444, 126, -20, -30, -15, -30},  // steep falling
+    {19, 444, 96, -5, -30, 22, -30},     // steep rising
 }};
 
 const Segment* SegmentOf(int16_t code) {

@@ -35,8 +35,8 @@ void StretchCell(Game& g, const platform::SurfaceRef& sheet, int32_t sx, int32_t
   BltStretch(g.display.BackBuffer, dx, dy, dw, dh, sheet, sx, sy, sw, sh, 1);
 }
 
-void BlitCell(Game& g, const platform::SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t w, int32_t h,
-              double x, double y) {
+void BlitCell(Game& g, const platform::SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t w, int32_t h, double x,
+              double y) {
   BltFastClipped(g.display.BackBuffer, RoundHalfEven(x), RoundHalfEven(y), w, h, sheet, sx, sy, 1);
 }
 

@@ -27,8 +27,8 @@ void EffectCircle(Game& g, double x, double y, double radius);
 void StretchCell(Game& g, const platform::SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
                  int32_t dx, int32_t dy, int32_t dw, int32_t dh);
 // A keyed w x h cell of a sheet at (x, y), clipped to the screen.
-void BlitCell(Game& g, const platform::SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t w, int32_t h,
-              double x, double y);
+void BlitCell(Game& g, const platform::SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t w, int32_t h, double x,
+              double y);
 
 // Draws fighter s again over the effect, in the pose it was last drawn
 // with; nothing for a fighter off the battlefield.

@@ -265,7 +265,8 @@ bool Scan(Game& g, const Call& c) {
   std::array<const char*, 9> weak{};
   int32_t count = 0;
   for (int e = 0; e < 9; ++e)
-    if (GetResistValue(g, t, 61 + e) == 1) weak[static_cast<size_t>(count++)] = kElementWords[static_cast<size_t>(e)];
+    if (GetResistValue(g, t, 61 + e) == 1)
+      weak[static_cast<size_t>(count++)] = kElementWords[static_cast<size_t>(e)];
   const int32_t cx = Fr(g).X(t) + Fr(g).Width(t) / 2;
   const int32_t cy = Fr(g).Y(t) + Fr(g).Height(t) / 2;
   if (c.f < 20) {

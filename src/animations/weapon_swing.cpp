@@ -20,7 +20,11 @@ int32_t HeldWeaponGraphic(const Game& g, int32_t s) {
   if (s < 0 || s > 3) return 0;
   const auto swung = [&](int32_t item) {
     switch (g.db.ItemTable.Get(item, ItemData::TypeColumn)) {
-      case 11: case 12: case 13: case 27: case 28: return true;
+      case 11:
+      case 12:
+      case 13:
+      case 27:
+      case 28: return true;
       default: return false;
     }
   };

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/rules/enemy_ai/enemy_ai_state.h"
 #include "battle/input/input_state.h"
+#include "battle/rules/enemy_ai/enemy_ai_state.h"
 #include "frame/tables.h"
 
 namespace qrzt {
@@ -28,52 +28,52 @@ struct ActionQueueTable : Table2<int16_t, 21, 21> {
 // off, 1..19999 ticks left, 20000 lasting, 20000 + k a lasting coded value.
 // Every subsystem names statuses through this one enum.
 enum Status : int {
-  StatusRegen = 1,                 // the periodic healing action 7 runs while set
+  StatusRegen = 1,  // the periodic healing action 7 runs while set
   StatusBerserk = 2,
-  StatusFloat = 3,                 // hovers: counts as creature family 1
+  StatusFloat = 3,  // hovers: counts as creature family 1
   StatusStop = 4,
-  StatusFrozen = 5,                // cannot act; fire thaws, a landed blow shatters it
-  StatusBurning = 6,               // cold puts it out
-  StatusMagicBarrier = 7,          // halves magic hits
-  StatusPhysicalBarrier = 8,       // halves evadable physical hits
+  StatusFrozen = 5,           // cannot act; fire thaws, a landed blow shatters it
+  StatusBurning = 6,          // cold puts it out
+  StatusMagicBarrier = 7,     // halves magic hits
+  StatusPhysicalBarrier = 8,  // halves evadable physical hits
   StatusDeflect = 9,
-  StatusEffectShield = 10,         // immune to effect attributes 51 and 55
-  StatusElementShieldFirst = 11,   // 11..13: elements 1..3 nulled
+  StatusEffectShield = 10,        // immune to effect attributes 51 and 55
+  StatusElementShieldFirst = 11,  // 11..13: elements 1..3 nulled
   StatusImmunity = 14,
-  StatusGuardStance = 15,          // 20016: a stance that adds 30 to defence
-  StatusMagicStance = 16,          // halves the magic defence that counts
+  StatusGuardStance = 15,  // 20016: a stance that adds 30 to defence
+  StatusMagicStance = 16,  // halves the magic defence that counts
   StatusLevelOne = 17,
-  StatusStunned = 18,              // cannot act while it counts
-  StatusImage = 19,                // 20000 + n: the next n + 1 physical hits miss
-  StatusAutoStrike = 20,           // every turn starts with action 1709
+  StatusStunned = 18,     // cannot act while it counts
+  StatusImage = 19,       // 20000 + n: the next n + 1 physical hits miss
+  StatusAutoStrike = 20,  // every turn starts with action 1709
   StatusSlow = 21,
   StatusHaste = 22,
   StatusBlade = 24,
   StatusWard = 25,
-  StatusControlLink = 26,          // with 27 and 28 on a commanded enemy
+  StatusControlLink = 26,  // with 27 and 28 on a commanded enemy
   StatusControlGroup = 27,
   StatusControlTarget = 28,
-  StatusHeld = 29,                 // cannot act
+  StatusHeld = 29,  // cannot act
   StatusHelper = 30,
   StatusPoison = 31,
   StatusSilence = 32,
-  StatusSleep = 33,                // cannot act; a landed blow wakes
+  StatusSleep = 33,  // cannot act; a landed blow wakes
   StatusBlind = 34,
   StatusConfusion = 35,
-  StatusParalysis = 36,            // cannot act
+  StatusParalysis = 36,  // cannot act
   StatusPetrify = 37,
   StatusShrunk = 39,
-  StatusHalfGuard = 40,            // no defence, half magic defence
-  StatusUndead = 41,               // healing turns against it, as against creature family 3
-  StatusActionCountdown = 42,          // action 19 when it runs out
+  StatusHalfGuard = 40,        // no defence, half magic defence
+  StatusUndead = 41,           // healing turns against it, as against creature family 3
+  StatusActionCountdown = 42,  // action 19 when it runs out
   StatusHelperTimer = 45,
-  StatusMpRegen = 46,              // the periodic action 5 runs while set
+  StatusMpRegen = 46,  // the periodic action 5 runs while set
   StatusNoDefence = 49,
-  StatusMagicNull = 50,            // positive magic and plain amounts do nothing
-  StatusElementNulledFirst = 61,   // 61..69: element 1..9 nulled
-  StatusElementWeakFirst = 71,     // 71..79: weakness to element 1..9
+  StatusMagicNull = 50,           // positive magic and plain amounts do nothing
+  StatusElementNulledFirst = 61,  // 61..69: element 1..9 nulled
+  StatusElementWeakFirst = 71,    // 71..79: weakness to element 1..9
   StatusVulnerable = 81,
-  StatusNonElementalNull = 82,     // hits without an element do nothing
+  StatusNonElementalNull = 82,  // hits without an element do nothing
 };
 constexpr int kStatusCount = 100;
 
@@ -86,7 +86,7 @@ struct FighterRecordTable : Table2<int32_t, 12, 30> {
   QRZT_COLUMN(int32_t, Width, 3)
   QRZT_COLUMN(int32_t, Height, 4)
   QRZT_COLUMN(int32_t, LevelBonus, 5)
-  QRZT_COLUMN(int32_t, Hp, 6)      // 0 = fallen
+  QRZT_COLUMN(int32_t, Hp, 6)  // 0 = fallen
   QRZT_COLUMN(int32_t, MaxHpBonus, 7)
   QRZT_COLUMN(int32_t, Mp, 8)
   QRZT_COLUMN(int32_t, MaxMpBonus, 9)
@@ -119,8 +119,8 @@ struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   QRZT_COLUMN(int16_t, ContactBurn, 32)    // a melee attacker gets StatusBurning
   QRZT_COLUMN(int16_t, CannotAct, 33)
   QRZT_COLUMN(int16_t, HalfHealing, 38)
-  QRZT_COLUMN(int16_t, ImmunityOff, 39)   // a non-element resistance of exactly 100 counts 0
-  QRZT_COLUMN(int16_t, DoubleMagic, 40)   // doubles the next magic amount; 10000 once used
+  QRZT_COLUMN(int16_t, ImmunityOff, 39)  // a non-element resistance of exactly 100 counts 0
+  QRZT_COLUMN(int16_t, DoubleMagic, 40)  // doubles the next magic amount; 10000 once used
   QRZT_COLUMN(int16_t, HolyAttack, 41)
   QRZT_COLUMN(int16_t, ChargeMode, 42)
 
@@ -129,7 +129,7 @@ struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   QRZT_COLUMN(int16_t, GaugePreset, 26)     // the gauge takes this value at its next step
   QRZT_COLUMN(int16_t, SavedRightHand, 34)  // a member's hands before a weapon swap
   QRZT_COLUMN(int16_t, SavedLeftHand, 35)
-  QRZT_COLUMN(int16_t, SwappedRight, 36)    // the item ids the swap put in the hands
+  QRZT_COLUMN(int16_t, SwappedRight, 36)  // the item ids the swap put in the hands
   QRZT_COLUMN(int16_t, SwappedLeft, 37)
   // Columns of special resolution.
   QRZT_COLUMN(int16_t, ReviveBlock, 21)  // above 0: revival-type actions do not land
@@ -156,10 +156,10 @@ struct FighterFlagsTable : Table2<int16_t, 12, 100> {
 struct HitStateTable : Table2<int32_t, 12, 8> {
   QRZT_COLUMN(int32_t, AnimCounter, 0)
   QRZT_COLUMN(int32_t, NumberFrame, 1)
-  QRZT_COLUMN(int32_t, Amount, 2)      // damage above 0, healing below 0
+  QRZT_COLUMN(int32_t, Amount, 2)  // damage above 0, healing below 0
   QRZT_COLUMN(int32_t, Outcome, 3)
   QRZT_COLUMN(int32_t, AnimDelay, 4)
-  QRZT_COLUMN(int32_t, WasActive, 5)   // 1: active when the running action started
+  QRZT_COLUMN(int32_t, WasActive, 5)  // 1: active when the running action started
   QRZT_COLUMN(int32_t, FallCounter, 6)
   QRZT_COLUMN(int32_t, CounterQueued, 7)
 };
@@ -182,11 +182,11 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   // Raised by the battle scene before it tests the current actor: one
   // CanAct call lets the actor act and clears it.
   QRZT_SLOT(int32_t, CounterChoice, 15)
-  QRZT_SLOT(int32_t, CriticalHit, 21)      // 1 this hit is critical, 2 the next one is
-  QRZT_SLOT(int32_t, ItemsSpent, 40)       // items the running action uses up
-  QRZT_SLOT(int32_t, SingleTargetCure, 52) // 1: a whole-side cure was aimed at one fighter
-  QRZT_SLOT(int32_t, SureHit, 63)          // 1: the physical-defence roll cannot evade
-  QRZT_SLOT(int32_t, ContactHit, 78)       // 1: the running hit touched its target
+  QRZT_SLOT(int32_t, CriticalHit, 21)       // 1 this hit is critical, 2 the next one is
+  QRZT_SLOT(int32_t, ItemsSpent, 40)        // items the running action uses up
+  QRZT_SLOT(int32_t, SingleTargetCure, 52)  // 1: a whole-side cure was aimed at one fighter
+  QRZT_SLOT(int32_t, SureHit, 63)           // 1: the physical-defence roll cannot evade
+  QRZT_SLOT(int32_t, ContactHit, 78)        // 1: the running hit touched its target
 
   // Slots of the reactions and the action side effects.
   QRZT_SLOT(int32_t, PendingReactions, 6)  // immediate actions queued by the running action
@@ -194,28 +194,28 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   QRZT_SLOT(int32_t, ChainCount, 12)       // chained hits queued so far, 0..3
   QRZT_SLOT(int32_t, ScriptStep, 38)       // step of a scripted battle
   QRZT_SLOT(int32_t, DoubleGold, 53)
-  QRZT_SLOT(int32_t, MarkedMember, 58)     // slot + 1 of a member marked by an enemy
-  QRZT_SLOT(int32_t, HeldX, 59)            // where a held fighter goes back to
+  QRZT_SLOT(int32_t, MarkedMember, 58)  // slot + 1 of a member marked by an enemy
+  QRZT_SLOT(int32_t, HeldX, 59)         // where a held fighter goes back to
   QRZT_SLOT(int32_t, HeldY, 60)
-  QRZT_SLOT(int32_t, DrawnAction, 76)      // 1 while the running action was drawn onto another
+  QRZT_SLOT(int32_t, DrawnAction, 76)  // 1 while the running action was drawn onto another
   // Slots of target choice, usability, special resolution and status rolls.
-  QRZT_SLOT(int32_t, NoEscape, 39)            // 1: the escape actions are unusable
-  QRZT_SLOT(int32_t, StrictUse, 42)           // 1 only while CanUseActionStrict runs
-  QRZT_SLOT(int32_t, MoneyCost, 44)           // gold cost of the money attack, 0 until computed
-  QRZT_SLOT(int32_t, RecordedLevel, 49)       // a level an attack animation recorded
-  QRZT_SLOT(int32_t, SpreadOrigin, 54)        // the one target a side-wide action was aimed at
-  QRZT_SLOT(int32_t, CommandsBlocked, 57)     // above 0: ability categories 2 and 3 are blocked
-  QRZT_SLOT(int32_t, MpExemptSlot, 62)        // fighter slot + 10 exempt from the MP test
-  QRZT_SLOT(int32_t, SecondStep, 69)          // phase counter of the boss phases
+  QRZT_SLOT(int32_t, NoEscape, 39)         // 1: the escape actions are unusable
+  QRZT_SLOT(int32_t, StrictUse, 42)        // 1 only while CanUseActionStrict runs
+  QRZT_SLOT(int32_t, MoneyCost, 44)        // gold cost of the money attack, 0 until computed
+  QRZT_SLOT(int32_t, RecordedLevel, 49)    // a level an attack animation recorded
+  QRZT_SLOT(int32_t, SpreadOrigin, 54)     // the one target a side-wide action was aimed at
+  QRZT_SLOT(int32_t, CommandsBlocked, 57)  // above 0: ability categories 2 and 3 are blocked
+  QRZT_SLOT(int32_t, MpExemptSlot, 62)     // fighter slot + 10 exempt from the MP test
+  QRZT_SLOT(int32_t, SecondStep, 69)       // phase counter of the boss phases
   QRZT_SLOT(int32_t, CalledMonsterTimer, 70)
-  QRZT_SLOT(int32_t, SavedSecondStep, 71)     // the phase counter kept while a boss flickers
+  QRZT_SLOT(int32_t, SavedSecondStep, 71)  // the phase counter kept while a boss flickers
   // Slots of the enemy choice, the party's drawn commands and the songs.
   QRZT_SLOT(int32_t, SongToLearn, 47)      // the song being learned, 0 none
   QRZT_SLOT(int32_t, SongsThisBattle, 48)  // songs started in this battle
   QRZT_SLOT(int32_t, TerrainGroup, 77)     // terrain group 1..12 of the last terrain draw
 
   // Battle engine and display.
-  QRZT_SLOT(int32_t, BattleShakeX, 1)        // quake offsets of the battlefield picture
+  QRZT_SLOT(int32_t, BattleShakeX, 1)  // quake offsets of the battlefield picture
   QRZT_SLOT(int32_t, BattleShakeY, 2)
   QRZT_SLOT(int32_t, AnimsRunning, 3)        // running attack animations of the action
   QRZT_SLOT(int32_t, ReactionDue, 7)         // 1: the action still counts off a pending reaction
@@ -225,38 +225,38 @@ struct BattleVarsTable : Table1<int32_t, 100> {
   // 1 only around the drawing of an enemy that is starting its action or
   // has a counter waiting.
   QRZT_SLOT(int32_t, EnemyActing, 14)
-  QRZT_SLOT(int32_t, CoverMember, 17)        // a member stepped in front of a weak one
+  QRZT_SLOT(int32_t, CoverMember, 17)  // a member stepped in front of a weak one
   QRZT_SLOT(int32_t, CoverHomeX, 18)
   QRZT_SLOT(int32_t, CoverHomeY, 19)
-  QRZT_SLOT(int32_t, ForcedEnd, 22)          // 1000 and above: the battle ends without rewards
+  QRZT_SLOT(int32_t, ForcedEnd, 22)  // 1000 and above: the battle ends without rewards
   QRZT_SLOT(int32_t, ProjectileInFlight, 23)
-  static constexpr int HitPoseFirst = 24;    // 24 + f: 1 while fighter f shows its struck pose
+  static constexpr int HitPoseFirst = 24;  // 24 + f: 1 while fighter f shows its struck pose
   int32_t& HitPose(int f) { return (*this)[static_cast<size_t>(HitPoseFirst + f)]; }
   const int32_t& HitPose(int f) const { return (*this)[static_cast<size_t>(HitPoseFirst + f)]; }
-  QRZT_SLOT(int32_t, ReleaseFrames, 41)      // frames of a captured monster's release shown so far
+  QRZT_SLOT(int32_t, ReleaseFrames, 41)  // frames of a captured monster's release shown so far
   QRZT_SLOT(int32_t, StepBack, 43)
   QRZT_SLOT(int32_t, BackgroundRequest, 46)  // new battlefield id x 1000 + rows risen so far
   QRZT_SLOT(int32_t, SavedTarget, 51)
-  QRZT_SLOT(int32_t, BackgroundShift, 56)    // 1 the incoming picture rises, 2 it has replaced the field
-  QRZT_SLOT(int32_t, NoCastPose, 61)         // not 0: the plain cast pose is not drawn
-  QRZT_SLOT(int32_t, GifOverride, 68)        // an action picture loaded instead of the action's own
-  QRZT_SLOT(int32_t, CycleBackground, 72)    // 1: the battlefield is the four-frame cycle
+  QRZT_SLOT(int32_t, BackgroundShift, 56)  // 1 the incoming picture rises, 2 it has replaced the field
+  QRZT_SLOT(int32_t, NoCastPose, 61)       // not 0: the plain cast pose is not drawn
+  QRZT_SLOT(int32_t, GifOverride, 68)      // an action picture loaded instead of the action's own
+  QRZT_SLOT(int32_t, CycleBackground, 72)  // 1: the battlefield is the four-frame cycle
   QRZT_SLOT(int32_t, OwnDamageNumbers, 73)
-  QRZT_SLOT(int32_t, PopupOffsetX, 74)       // a shift of the next damage number's fighter
+  QRZT_SLOT(int32_t, PopupOffsetX, 74)  // a shift of the next damage number's fighter
   QRZT_SLOT(int32_t, PopupOffsetY, 75)
-  QRZT_SLOT(int32_t, SteppedOut, 79)         // 1 while the acting member stands forward
+  QRZT_SLOT(int32_t, SteppedOut, 79)  // 1 while the acting member stands forward
 
   // Slots of the command input.
   QRZT_SLOT(int32_t, WindowMember, 37)  // member + 1 whose window played its opening sound
 
   // Slots of the opening and ending screens and the status countdown.
-  QRZT_SLOT(int32_t, EscapeGold, 16)       // money of an escape: + picked up, - dropped
+  QRZT_SLOT(int32_t, EscapeGold, 16)  // money of an escape: + picked up, - dropped
 
   // Slots of the counters, the enemy HP scripts and the animated battlefields.
-  QRZT_SLOT(int32_t, RememberedAction, 55)   // the action a mimicking enemy answers with
-  QRZT_SLOT(int32_t, ScrollCycle, 64)        // FrameCycle of the scrolling field's last motion
-  QRZT_SLOT(int32_t, ScrollBaseY, 65)        // base picture position; 0 = not started
-  QRZT_SLOT(int32_t, ScrollFrontX, 66)       // front picture position
+  QRZT_SLOT(int32_t, RememberedAction, 55)  // the action a mimicking enemy answers with
+  QRZT_SLOT(int32_t, ScrollCycle, 64)       // FrameCycle of the scrolling field's last motion
+  QRZT_SLOT(int32_t, ScrollBaseY, 65)       // base picture position; 0 = not started
+  QRZT_SLOT(int32_t, ScrollFrontX, 66)      // front picture position
   QRZT_SLOT(int32_t, ScrollFrontY, 67)
 };
 
@@ -328,16 +328,16 @@ struct BattleState {
 
   // The reactions and the side effects of actions.
   Table1<int16_t, 2> TriggerTarget{};  // the target group and target of the action that triggered a second part
-  Table1<int32_t, 12> SavedGauge{};     // a cancelled fighter's gauge
+  Table1<int32_t, 12> SavedGauge{};    // a cancelled fighter's gauge
   // Per member the first stored action (rows 0..3) and the second (rows
   // 4..7): actor, action, target group, target.
   Table2<int16_t, 8, 4> StoredActions;
   Table1<int16_t, 48> EnemySkillsThisBattle{};  // skill i is action 251 + i
-  Table1<int16_t, 4> CommandItem{};   // per member: the item of its item-based command
+  Table1<int16_t, 4> CommandItem{};             // per member: the item of its item-based command
   // Battle-wide counters: 0 off, 1..19999 ticks left, 20000 lasting.
   Table1<int16_t, 100> BattleTimers{};
-  std::string EffectMessage;          // the one-line message of a special effect
-  int16_t EffectMessageTimer = 0;     // ticks it stays shown
+  std::string EffectMessage;       // the one-line message of a special effect
+  int16_t EffectMessageTimer = 0;  // ticks it stays shown
   // Per member: 1 while its hands hold a weapon swap's items and the saved
   // hands wait to be put back, even when the swap left both hands empty.
   Table1<int16_t, 4> HandsSwapped{};
@@ -352,14 +352,14 @@ struct BattleState {
   Table1<std::string, 100> VictoryMessages{};  // the lines of the victory screen
   EnemyAiTexts EnemyAi;
   // Battle engine.
-  int16_t StrikeMode = 0;    // 0 normal, 1 first strike, 2 back attack
-  int16_t ScreenFrame = 0;   // frame counter of the opening and ending screens
+  int16_t StrikeMode = 0;   // 0 normal, 1 first strike, 2 back attack
+  int16_t ScreenFrame = 0;  // frame counter of the opening and ending screens
   int16_t ActionPhase = PhaseIdle;
-  int16_t PhaseTimer = 0;    // frames in the phase, raised before the phase work
-  int16_t ImpactFlag = 0;    // 1 from the frame at which the running action strikes
-  float SceneTarget = 0;     // the target slot the execution phase is handling
+  int16_t PhaseTimer = 0;      // frames in the phase, raised before the phase work
+  int16_t ImpactFlag = 0;      // 1 from the frame at which the running action strikes
+  float SceneTarget = 0;       // the target slot the execution phase is handling
   int32_t EscapeProgress = 0;  // frames the run-away keys are held; 11 refused; 10000 escaped
-  int16_t MessageShown = 0;  // 1 when a battle message was drawn this frame
+  int16_t MessageShown = 0;    // 1 when a battle message was drawn this frame
   // 1 when the set-up installed a guest party (SetGuestParty with kind 1 or
   // 8): the battle end puts the real party back whenever it is set.
   int16_t GuestPartyInstalled = 0;
@@ -373,7 +373,7 @@ struct BattleState {
   Table1<int32_t, 12> GoldGained{};
   // Battle display: animation frame and motion scratch shared by the
   // dispatcher and the animations between frames.
-  int32_t AnimFrame = 0;     // the frame an attack animation draws; 0 ends it
+  int32_t AnimFrame = 0;  // the frame an attack animation draws; 0 ends it
   double AnimMotionRate = 0;
   float AnimMotionSpan = 0;
   // Command input.

@@ -88,8 +88,8 @@ struct ShopTableT : Table2<int16_t, 100, 9> {
 // The runner record that ties the field and the interpreter together:
 // eleven slots as the game holds them, 8..10 unused.
 struct EventStateT : Table1<int16_t, 11> {
-  QRZT_SLOT(int16_t, Command, 0)      // the command being run; 0 no event
-  QRZT_SLOT(int16_t, TileX, 1)        // the running event's tile
+  QRZT_SLOT(int16_t, Command, 0)  // the command being run; 0 no event
+  QRZT_SLOT(int16_t, TileX, 1)    // the running event's tile
   QRZT_SLOT(int16_t, TileY, 2)
   QRZT_SLOT(int16_t, Wait, 3)         // frames left before the next command may run
   QRZT_SLOT(int16_t, MessageOpen, 4)  // 1 while the message window is open

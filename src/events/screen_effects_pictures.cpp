@@ -22,7 +22,9 @@ bool BattlePictureReady(Game& g, int16_t picture, int32_t f) {
 const platform::SurfaceRef& BattlePicture(const Game& g) { return g.display.EffectSheets[3]; }
 
 // A 16 x 16 cell of the battle picture.
-void Figure(Game& g, int32_t x, int32_t y, int32_t sx, int32_t sy) { Cell(g, x, y, 16, 16, BattlePicture(g), sx, sy); }
+void Figure(Game& g, int32_t x, int32_t y, int32_t sx, int32_t sy) {
+  Cell(g, x, y, 16, 16, BattlePicture(g), sx, sy);
+}
 
 // Cell d of the 96 x 96 cells, five to a row; negative cells are not drawn.
 void BurstCell(Game& g, int32_t x, int32_t y, int32_t d) {
@@ -50,15 +52,24 @@ struct BurstEffect {
 };
 
 constexpr BurstEffect kBursts[] = {
-    {178, 25, 1, {{112, 64, 2, 14}}, 128, false, {2}},                                    // 36
-    {182, 30, 1, {{32, 59, 2, 18}}, 252, false, {2}},                                     // 37
-    {176, 26, 1, {{32, 102, 2, 18}}, 252, false, {2}},                                    // 38
-    {185, 40, 5,                                                                          // 39
+    {178, 25, 1, {{112, 64, 2, 14}}, 128, false, {2}},  // 36
+    {182, 30, 1, {{32, 59, 2, 18}}, 252, false, {2}},   // 37
+    {176, 26, 1, {{32, 102, 2, 18}}, 252, false, {2}},  // 38
+    {185,
+     40,
+     5,  // 39
      {{60, 70, 2, 115}, {85, 95, 6, 115}, {35, 45, 10, 115}, {15, 95, 14, 115}, {105, 45, 18, 115}},
-     286, false, {5, 9, 13, 17, 21}},
-    {178, 45, 4, {{62, 52, 2, 18}, {132, 72, 6, 18}, {72, 112, 13, 18}, {152, 122, 18, 18}},  // 40
-     252, true, {}},
-    {165, 35, 1, {{47, 82, 2, 28}}, 261, false, {2}},                                     // 41
+     286,
+     false,
+     {5, 9, 13, 17, 21}},
+    {178,
+     45,
+     4,
+     {{62, 52, 2, 18}, {132, 72, 6, 18}, {72, 112, 13, 18}, {152, 122, 18, 18}},  // 40
+     252,
+     true,
+     {}},
+    {165, 35, 1, {{47, 82, 2, 28}}, 261, false, {2}},  // 41
 };
 
 int32_t CellBursts(Game& g, int16_t effect, int32_t f) {

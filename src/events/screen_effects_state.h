@@ -17,14 +17,14 @@ enum ScreenEffect : int16_t {
   FxShrinkingDisc = 2,
   FxMarkedPicture = 3,
   FxWhiteWipe = 4,
-  FxNarration = 5,           // .. 22
+  FxNarration = 5,  // .. 22
   FxNarrationLast = 22,
   FxSpeedLines = 30,
   FxCirclingOrbs = 31,
   FxBlueOrb = 32,
   FxCredits = 33,
   FxWhiteFlash = 34,
-  FxBattleBurst = 35,        // .. 41
+  FxBattleBurst = 35,  // .. 41
   FxBattleBurstLast = 41,
   FxWhiteFlashShort = 42,
   FxSixFigures = 43,
@@ -32,7 +32,7 @@ enum ScreenEffect : int16_t {
   FxGrowingCircle = 45,
   FxJobSpritesRise = 46,
   FxJobSpritesCircle = 47,
-  FxPartyRecord = 48,        // .. 51
+  FxPartyRecord = 48,  // .. 51
   FxPartyRecordLast = 51,
   FxToBeContinued = 52,
 };

@@ -75,10 +75,14 @@ void SpecialClearAhead(Game& g) {
   int x = g.play.MapX;
   int y = g.play.MapY;
   switch (g.field.WalkerTable.Facing(0)) {
-    case 1: case 2: y += 1; break;
-    case 3: case 4: x -= 1; break;
-    case 5: case 6: x += 1; break;
-    case 7: case 8: y -= 1; break;
+    case 1:
+    case 2: y += 1; break;
+    case 3:
+    case 4: x -= 1; break;
+    case 5:
+    case 6: x += 1; break;
+    case 7:
+    case 8: y -= 1; break;
     default: break;
   }
   ClearEventsAt(g, x, y);
@@ -142,7 +146,8 @@ struct PrizeConversion {
 constexpr std::array<PrizeConversion, 8> kPrizeConversions{{
     {1748, [](Game& g) { JumpTo(g, 110); }},
     {1749, [](Game& g) { JumpTo(g, 150); }},
-    {1759, [](Game& g) {
+    {1759,
+     [](Game& g) {
        JumpTo(g, 180);
        GainItem(g, 965);
      }},
@@ -177,15 +182,42 @@ using SpecialAction = void (*)(Game&);
 
 // Actions 1..36 by number - 1; 23 and 24 have none.
 constexpr std::array<SpecialAction, 36> kSpecialActions{
-    SpecialBoatTo109,       SpecialCountdown30,     SpecialToTitle,         SpecialCountdownStop,
-    SpecialAirshipTo114,    SpecialAirshipTo123,    SpecialPendingVehicle1, SpecialPendingVehicle2,
-    SpecialClearAt23x12,    SpecialAirshipTo134,    SpecialClearAt20x26,    SpecialClearAhead,
-    SpecialRefillItem899,   SpecialCounterUp,       SpecialCounterDown,     SpecialPendingVehicle3,
-    SpecialPendingVehicle4, SpecialRenameMenu,      SpecialLearnTechnique0, SpecialAirshipTo1001,
-    SpecialPendingVehicle5, SpecialBoatTo134,       nullptr,                nullptr,
-    SpecialCountdown20,     SpecialTogglePause,     SpecialPicture1,        SpecialPicture2,
-    SpecialResetSwitches,   SpecialGameCleared,     SpecialColosseumEntry,  SpecialColosseumBattle,
-    SpecialColosseumResult, SpecialColosseumPrize,  SpecialDrawModeNormal,  SpecialOpenMenu,
+    SpecialBoatTo109,
+    SpecialCountdown30,
+    SpecialToTitle,
+    SpecialCountdownStop,
+    SpecialAirshipTo114,
+    SpecialAirshipTo123,
+    SpecialPendingVehicle1,
+    SpecialPendingVehicle2,
+    SpecialClearAt23x12,
+    SpecialAirshipTo134,
+    SpecialClearAt20x26,
+    SpecialClearAhead,
+    SpecialRefillItem899,
+    SpecialCounterUp,
+    SpecialCounterDown,
+    SpecialPendingVehicle3,
+    SpecialPendingVehicle4,
+    SpecialRenameMenu,
+    SpecialLearnTechnique0,
+    SpecialAirshipTo1001,
+    SpecialPendingVehicle5,
+    SpecialBoatTo134,
+    nullptr,
+    nullptr,
+    SpecialCountdown20,
+    SpecialTogglePause,
+    SpecialPicture1,
+    SpecialPicture2,
+    SpecialResetSwitches,
+    SpecialGameCleared,
+    SpecialColosseumEntry,
+    SpecialColosseumBattle,
+    SpecialColosseumResult,
+    SpecialColosseumPrize,
+    SpecialDrawModeNormal,
+    SpecialOpenMenu,
 };
 
 // --- The colosseum prize ----------------------------------------------------
@@ -198,18 +230,18 @@ constexpr int16_t kRank0[] = {5,    31,   32,   33,   41,   150,  155,  161,  26
 constexpr int16_t kRank1[] = {5,    3,    37,   67,   1521, 1670, 890,  867,  427,  577,
                               573,  226,  1231, 1232, 1542, 1233, 1234, 1235, 1113, 1235,
                               1234, 1233, 1542, 1232, 1231, 226,  1521, 67,   3,    5};
-constexpr int16_t kRank2[] = {3,   5,    862,  863,  37,   1542, 224,  142,  180,  242,
-                              481, 184,  1663, 1664, 1236, 1237, 1238, 1239, 1240, 3,
-                              5,   862,  863,  1663, 1664, 1236, 1237, 1238, 1239, 1240};
-constexpr int16_t kRank3[] = {6, 1542, 1523, 162, 1663, 1664, 463, 266, 587, 345, 1202, 1242, 1241, 1243, 1244, 820};
+constexpr int16_t kRank2[] = {3,   5,   862,  863,  37,   1542, 224,  142,  180,  242,
+                              481, 184, 1663, 1664, 1236, 1237, 1238, 1239, 1240, 3,
+                              5,   862, 863,  1663, 1664, 1236, 1237, 1238, 1239, 1240};
+constexpr int16_t kRank3[] = {6,   1542, 1523, 162,  1663, 1664, 463,  266,
+                              587, 345,  1202, 1242, 1241, 1243, 1244, 820};
 constexpr int16_t kRank4[] = {6,   1523, 1674, 1541, 261, 1245, 245, 1246, 1247, 90,
                               846, 847,  848,  851,  405, 236,  833, 578,  38,   1289};
-constexpr int16_t kRank5[] = {1523, 6,  1248, 1249, 1250, 1251, 112, 1290, 1222, 38,
-                              60,   62, 178,  460,  860,  1292, 0,   0,    0,    0,
-                              0,    0,  0,    0,    0,    1209, 1280, 1281, 1282};
-constexpr int16_t kRank6[] = {7,   1523, 38,  60,   270,  874, 464, 482, 305, 341, 578, 250, 1253, 853,
-                              1254, 709, 710, 711, 291, 1256, 1257, 435, 322, 188, 251, 307, 334};
-constexpr int16_t kRank7[] = {1255, 709, 710, 711, 435, 339, 291,  1256, 1257, 1258,
+constexpr int16_t kRank5[] = {1523, 6, 1248, 1249, 1250, 1251, 112, 1290, 1222, 38, 60,   62,   178,  460, 860,
+                              1292, 0, 0,    0,    0,    0,    0,   0,    0,    0,  1209, 1280, 1281, 1282};
+constexpr int16_t kRank6[] = {7,    1523, 38,  60,  270, 874,  464,  482, 305, 341, 578, 250, 1253, 853,
+                              1254, 709,  710, 711, 291, 1256, 1257, 435, 322, 188, 251, 307, 334};
+constexpr int16_t kRank7[] = {1255, 709, 710, 711, 435, 339, 291, 1256, 1257, 1258,
                               188,  198, 232, 251, 307, 322, 334, 1226, 1223};
 constexpr int16_t kRank8[] = {1679, 1680, 1681, 1682, 1683, 1684, 1685, 1686, 1687, 1688, 1689, 1690, 1691};
 
@@ -217,8 +249,8 @@ static_assert(std::size(kRank0) == 30 && std::size(kRank1) == 30 && std::size(kR
 static_assert(std::size(kRank3) == 16 && std::size(kRank4) == 20 && std::size(kRank5) == 29);
 static_assert(std::size(kRank6) == 27 && std::size(kRank7) == 19 && std::size(kRank8) == 13);
 
-constexpr std::array<std::span<const int16_t>, kColosseumRanks> kPrizeLists{
-    kRank0, kRank1, kRank2, kRank3, kRank4, kRank5, kRank6, kRank7, kRank8};
+constexpr std::array<std::span<const int16_t>, kColosseumRanks> kPrizeLists{kRank0, kRank1, kRank2, kRank3, kRank4,
+                                                                            kRank5, kRank6, kRank7, kRank8};
 
 // Rank 5, entries 16..24: the first item when the flag is set, else the second.
 struct FlagEntry {
@@ -250,15 +282,18 @@ struct PrizeRule {
 bool RecipeUnknown(const Game& g, int recipe) { return g.party.RecipeBook(recipe, 0) != 1; }
 
 constexpr std::array<PrizeRule, 18> kPrizeRules{{
-    {0, [](const Game& g, int32_t w) { return w >= 1 && RecipeUnknown(g, 15); }, [](const Game&) { return 1750; }, 0},
+    {0, [](const Game& g, int32_t w) { return w >= 1 && RecipeUnknown(g, 15); }, [](const Game&) { return 1750; },
+     0},
     {0, [](const Game&, int32_t w) { return w >= 3; }, [](const Game&) { return 1118; }, 2066},
     {1, [](const Game&, int32_t w) { return w >= 2; }, [](const Game&) { return 1118; }, 2067},
-    {1, [](const Game& g, int32_t w) { return w >= 4 && RecipeUnknown(g, 30); }, [](const Game&) { return 1751; }, 0},
+    {1, [](const Game& g, int32_t w) { return w >= 4 && RecipeUnknown(g, 30); }, [](const Game&) { return 1751; },
+     0},
     {2, [](const Game& g, int32_t w) { return w >= 1 && g.party.JobLevels(0, 34) == 0; },
      [](const Game&) { return 1748; }, 0},
     {2, [](const Game&, int32_t w) { return w == 4; },
      [](const Game& g) { return g.party.LearnedSpells[15] != 0 ? 7 : 916; }, 0},
-    {3, [](const Game& g, int32_t w) { return w >= 2 && RecipeUnknown(g, 14); }, [](const Game&) { return 1752; }, 0},
+    {3, [](const Game& g, int32_t w) { return w >= 2 && RecipeUnknown(g, 14); }, [](const Game&) { return 1752; },
+     0},
     {3, [](const Game&, int32_t w) { return w >= 6; }, [](const Game&) { return 845; }, 2068},
     {3, [](const Game& g, int32_t w) { return w >= 1 && g.party.LearnedSpells[64] == 0; },
      [](const Game&) { return 1759; }, 0},

@@ -20,7 +20,9 @@ namespace {
 
 constexpr int32_t kLastingShake = 999;
 
-bool WalkerSlotOk(const Game& g, int32_t slot) { return CommandIndexInTable(g, slot, kWalkerSlots, "walker slot"); }
+bool WalkerSlotOk(const Game& g, int32_t slot) {
+  return CommandIndexInTable(g, slot, kWalkerSlots, "walker slot");
+}
 
 // Walker slot 0 in a step or route command names the walker of the running
 // event: the trigger of the tile's active event, modulo 50.

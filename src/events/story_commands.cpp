@@ -48,24 +48,35 @@ void StepOntoBoat(Game& g) {
   auto& vars = g.GameVars;
   PlayState& p = g.play;
   switch (g.field.WalkerTable.Facing(0)) {
-    case 1: case 2:
+    case 1:
+    case 2:
       p.MapY = Wrap16(p.MapY + 1);
-      vars[PanY] = 16; vars[PanLeftY] = -16; vars[PanStepY] = -2;
+      vars[PanY] = 16;
+      vars[PanLeftY] = -16;
+      vars[PanStepY] = -2;
       break;
-    case 7: case 8:
+    case 7:
+    case 8:
       p.MapY = Wrap16(p.MapY - 1);
-      vars[PanY] = -16; vars[PanLeftY] = 16; vars[PanStepY] = 2;
+      vars[PanY] = -16;
+      vars[PanLeftY] = 16;
+      vars[PanStepY] = 2;
       break;
-    case 3: case 4:
+    case 3:
+    case 4:
       p.MapX = Wrap16(p.MapX - 1);
-      vars[PanX] = -16; vars[PanLeftX] = 16; vars[PanStepX] = 2;
+      vars[PanX] = -16;
+      vars[PanLeftX] = 16;
+      vars[PanStepX] = 2;
       break;
-    case 5: case 6:
+    case 5:
+    case 6:
       p.MapX = Wrap16(p.MapX + 1);
-      vars[PanX] = 16; vars[PanLeftX] = -16; vars[PanStepX] = -2;
+      vars[PanX] = 16;
+      vars[PanLeftX] = -16;
+      vars[PanStepX] = -2;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -113,14 +124,16 @@ int32_t OpKeyItem(Game& g, std::string_view arg) {
 int32_t OpSetSwitch(Game& g, std::string_view arg) {
   const int32_t s = ArgField(arg, 1, 2);
   auto& switches = g.field.PuzzleSwitches;
-  if (CommandIndexInTable(g, s, static_cast<int32_t>(switches.size()), "switch")) switches[static_cast<size_t>(s)] = 1;
+  if (CommandIndexInTable(g, s, static_cast<int32_t>(switches.size()), "switch"))
+    switches[static_cast<size_t>(s)] = 1;
   return 0;
 }
 
 int32_t OpLearnTechnique(Game& g, std::string_view arg) {
   const int32_t t = ArgField(arg, 1, 2);
   auto& learned = g.party.LearnedTechniques;
-  if (CommandIndexInTable(g, t, static_cast<int32_t>(learned.size()), "technique")) learned[static_cast<size_t>(t)] = 1;
+  if (CommandIndexInTable(g, t, static_cast<int32_t>(learned.size()), "technique"))
+    learned[static_cast<size_t>(t)] = 1;
   return 0;
 }
 
@@ -225,8 +238,14 @@ int32_t OpWarp(Game& g, std::string_view arg) {
   }
   switch (ArgField(arg, 16, 1)) {
     case 0: vars[WarpNow] = 1; break;
-    case 1: g.music.WipeStep = 1; vars[WarpNow] = 0; break;
-    case 2: g.music.WipeStep = 18; vars[WarpNow] = 1; break;
+    case 1:
+      g.music.WipeStep = 1;
+      vars[WarpNow] = 0;
+      break;
+    case 2:
+      g.music.WipeStep = 18;
+      vars[WarpNow] = 1;
+      break;
     default: break;
   }
   return 0;

@@ -46,25 +46,20 @@ bool ConditionHolds(const Game& g, int c) {
       const auto& spells = g.party.LearnedSpells;
       return n >= 0 && n < static_cast<int32_t>(spells.size()) && spells[static_cast<size_t>(n)] != 0;
     }
-    case CondGoldAtLeast:
-      return g.play.PlayRecord[0] >= Val(text);
-    case CondGoldAtMost:
-      return g.play.PlayRecord[0] <= Val(text);
+    case CondGoldAtLeast: return g.play.PlayRecord[0] >= Val(text);
+    case CondGoldAtMost: return g.play.PlayRecord[0] <= Val(text);
     case CondItemOwned: {
       const int32_t n = Val(text);
       return InventoryTable::InBounds(n, 1) && g.inventory.Inventory.Count(n) > 0;
     }
-    case CondCounterSet:
-      return g.GameVars[ConditionCounter] != 0;
+    case CondCounterSet: return g.GameVars[ConditionCounter] != 0;
     case CondWalkerAt: {
       const int32_t slot = Val(Mid(text, 1, 2));
       if (slot < 0 || slot >= kWalkerSlots) return false;
       return f.WalkerTable.X(slot) == Val(Mid(text, 4, 2)) && f.WalkerTable.Y(slot) == Val(Mid(text, 7, 2));
     }
-    case CondVehicle:
-      return g.GameVars[Vehicle] == Val(text);
-    case CondSwitchPattern:
-      return CheckSwitchPuzzle(g, Val(text)) == 1;
+    case CondVehicle: return g.GameVars[Vehicle] == Val(text);
+    case CondSwitchPattern: return CheckSwitchPuzzle(g, Val(text)) == 1;
     case CondChip105Present: {
       const auto& tiles = f.MapTiles.data;
       return std::find(tiles.begin(), tiles.end(), int16_t{105}) != tiles.end();

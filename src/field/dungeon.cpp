@@ -37,7 +37,8 @@ void ClearWorkingTables(DungeonState& d) {
 void FillRoom(DungeonState& d, int r) {
   const DungeonRoomTable& t = d.DungeonRooms;
   for (int x = t.X[r]; x < t.X[r] + t.Width[r]; ++x)
-    for (int y = t.Y[r]; y < t.Y[r] + t.Height[r]; ++y) d.DungeonCells(x, y) = static_cast<int16_t>(DungeonRoomCell + r);
+    for (int y = t.Y[r]; y < t.Y[r] + t.Height[r]; ++y)
+      d.DungeonCells(x, y) = static_cast<int16_t>(DungeonRoomCell + r);
 }
 
 // One split attempt k: two draws for the room and the direction, a third
@@ -98,7 +99,8 @@ int ScanNeighbours(DungeonState& d, int l) {
   d.DungeonNeighbours.fill(0);
   const auto test = [&d](int x, int y) {
     const int v = Cell(d, x, y);
-    if (v >= DungeonRoomCell && v < DungeonRoomCell + kDungeonRooms) d.DungeonNeighbours[static_cast<size_t>(v - DungeonRoomCell)] = 1;
+    if (v >= DungeonRoomCell && v < DungeonRoomCell + kDungeonRooms)
+      d.DungeonNeighbours[static_cast<size_t>(v - DungeonRoomCell)] = 1;
   };
   const int x0 = t.X[l], y0 = t.Y[l], w = t.Width[l], h = t.Height[l];
   for (int x = x0 - 1; x <= x0 + w + 1; ++x) {
@@ -196,9 +198,11 @@ void PlaceDungeonWalls(Game& g) {
         t = WallTop;
       } else if (wall && below == WallFaceRight) {
         t = WallTopRight;
-      } else if (wall && is(left, {FloorOverRightWall, FloorOverWall}) && is(above, {RightWall, FloorOverRightWall})) {
+      } else if (wall && is(left, {FloorOverRightWall, FloorOverWall}) &&
+                 is(above, {RightWall, FloorOverRightWall})) {
         t = RightWallEnd;
-      } else if (wall && is(right, {FloorOverWall, FloorOverLeftWall}) && is(above, {LeftWall, FloorOverLeftWall})) {
+      } else if (wall && is(right, {FloorOverWall, FloorOverLeftWall}) &&
+                 is(above, {LeftWall, FloorOverLeftWall})) {
         t = LeftWallEnd;
       } else if (t == Rock && is(left, {WallFaceLeft, WallFace, WallFaceRight})) {
         t = RightWall;

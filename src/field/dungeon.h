@@ -35,15 +35,15 @@ constexpr int16_t FloorOverLeftWall = 3;   // floor over the start of a left wal
 constexpr int16_t RightWallEnd = 4;        // lower end of a right wall, beside the last floor row
 constexpr int16_t RightWall = 31;          // side wall with the floor on its left
 constexpr int16_t Floor = 32;
-constexpr int16_t LeftWall = 33;           // side wall with the floor on its right
+constexpr int16_t LeftWall = 33;  // side wall with the floor on its right
 constexpr int16_t TopRightCorner = 34;
-constexpr int16_t WallTopLeft = 61;        // wall tops over the faces 91, 92, 93
+constexpr int16_t WallTopLeft = 61;  // wall tops over the faces 91, 92, 93
 constexpr int16_t WallTop = 62;
 constexpr int16_t WallTopRight = 63;
-constexpr int16_t LeftWallEnd = 64;        // lower end of a left wall
-constexpr int16_t WallFaceLeft = 91;       // face with floor below and on its left
-constexpr int16_t WallFace = 92;           // face with floor below
-constexpr int16_t WallFaceRight = 93;      // face with floor below and on its right
+constexpr int16_t LeftWallEnd = 64;    // lower end of a left wall
+constexpr int16_t WallFaceLeft = 91;   // face with floor below and on its left
+constexpr int16_t WallFace = 92;       // face with floor below
+constexpr int16_t WallFaceRight = 93;  // face with floor below and on its right
 constexpr int16_t TopLeftCorner = 94;
 }  // namespace DungeonChip
 

@@ -53,17 +53,23 @@ std::span<const Band> ZoneBands(int32_t zone) {
     case -3: return kM3;
     case -2: return kM2;
     case -1: return kM1;
-    case 0: case 9: return k0;
+    case 0:
+    case 9: return k0;
     case 1: return k1;
     case 2: return k2;
     case 3: return k3;
-    case 4: case 5: case 6: case 7: return k4;
+    case 4:
+    case 5:
+    case 6:
+    case 7: return k4;
     case 8: return k8;
-    case 10: case 11: return k10;
+    case 10:
+    case 11: return k10;
     case 12: return k12;
     case 13: return k13;
     case 14: return k14;
-    case 15: case 24: return k15;
+    case 15:
+    case 24: return k15;
     case 16: return k16;
     case 17: return k17;
     case 18: return k18;
@@ -211,7 +217,12 @@ int16_t PickZoneFormation(Game& g, int32_t zone) {
     if (vars[Vehicle] == 1 && second_world) {
       if (zone == 0) {
         switch (p.CurrentMapId) {
-          case 132: case 133: case 134: case 137: case 138: case 139: zone = 16; break;
+          case 132:
+          case 133:
+          case 134:
+          case 137:
+          case 138:
+          case 139: zone = 16; break;
           default: zone = 26; break;
         }
       } else {

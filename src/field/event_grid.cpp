@@ -10,10 +10,14 @@ namespace {
 // The only looks that can be used from vehicle 4 (its landing places).
 bool IsLandingLook(int16_t look) {
   switch (look) {
-    case 1019: case 1059: case 1060: case 1081: case 1084: case 1085: case 1110:
-      return true;
-    default:
-      return false;
+    case 1019:
+    case 1059:
+    case 1060:
+    case 1081:
+    case 1084:
+    case 1085:
+    case 1110: return true;
+    default: return false;
   }
 }
 

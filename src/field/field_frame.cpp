@@ -44,11 +44,24 @@ void ApplyPendingVehicle(Game& g) {
     if (world == 1) g.frame.MusicRequest = world1;
   };
   switch (vars[PendingVehicle]) {
-    case 1: vars[Vehicle] = 0; vars[HopCounter] = 0; break;
-    case 2: vars[Vehicle] = 4; vars[HopCounter] = 9; music(18, 54); break;
+    case 1:
+      vars[Vehicle] = 0;
+      vars[HopCounter] = 0;
+      break;
+    case 2:
+      vars[Vehicle] = 4;
+      vars[HopCounter] = 9;
+      music(18, 54);
+      break;
     case 3: vars[Vehicle] = 0; break;
-    case 4: vars[Vehicle] = 1; music(18, 54); break;
-    case 5: vars[Vehicle] = 3; music(30, 97); break;
+    case 4:
+      vars[Vehicle] = 1;
+      music(18, 54);
+      break;
+    case 5:
+      vars[Vehicle] = 3;
+      music(30, 97);
+      break;
     default: return;
   }
   vars[PendingVehicle] = 0;
@@ -181,8 +194,10 @@ void FloorTilePuzzle(Game& g) {
     PlaySound(g, 819);
     vars[FloorPuzzleCount] = 0;
     for (int16_t& chip : tiles.data) {
-      if (chip == 104) chip = 105;
-      else if (chip == 102) chip = 103;
+      if (chip == 104)
+        chip = 105;
+      else if (chip == 102)
+        chip = 103;
     }
   }
 }
@@ -192,7 +207,8 @@ void DrawFloorPuzzleCount(Game& g) {
   if (count <= 0) return;
   DisplayState& d = g.display;
   DrawWindow(g, 190, 213, 264, 225);
-  for (int i = 1; i <= count; ++i) BltStretch(d.BackBuffer, 188 + 10 * i, 216, 8, 8, d.SystemSheet, 104, 270, 8, 8, 1);
+  for (int i = 1; i <= count; ++i)
+    BltStretch(d.BackBuffer, 188 + 10 * i, 216, 8, 8, d.SystemSheet, 104, 270, 8, 8, 1);
 }
 
 }  // namespace
@@ -233,7 +249,8 @@ void FieldFrame(Game& g) {
   if (g.music.WipeStep > 0) MapTransitionWipe(g);
   if (!g.frame.MessageText.empty()) DrawMessageWindow(g, g.frame.MessageText);
   if (vars[ChoiceTarget] > 0 && ev.MessageReveal >= 200) {
-    BltFastClipped(g.display.BackBuffer, 40, vars[ChoiceAnswer] * 16 + 42, 16, 16, g.display.SystemSheet, 56, 246, 1);
+    BltFastClipped(g.display.BackBuffer, 40, vars[ChoiceAnswer] * 16 + 42, 16, 16, g.display.SystemSheet, 56, 246,
+                   1);
   }
   if (!ev.CaptionText.empty() && vars[CaptionPending] == 1) DrawCaptionWindow(g, ev.CaptionText);
   // Vehicle hop.

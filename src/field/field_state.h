@@ -16,18 +16,18 @@ namespace qrzt {
 
 // Walker slots 0..16 (0 the party leader) by 21 columns, saved with the game.
 struct WalkerTableT : Table2<int16_t, 17, 21> {
-  QRZT_COLUMN(int16_t, Sprite, 0)       // look
-  QRZT_COLUMN(int16_t, Facing, 1)       // 1 down, 3 left, 5 right, 7 up; +1 the second frame
+  QRZT_COLUMN(int16_t, Sprite, 0)  // look
+  QRZT_COLUMN(int16_t, Facing, 1)  // 1 down, 3 left, 5 right, 7 up; +1 the second frame
   QRZT_COLUMN(int16_t, X, 2)
   QRZT_COLUMN(int16_t, Y, 3)
-  QRZT_COLUMN(int16_t, OffsetX, 4)      // slide offset in pixels
+  QRZT_COLUMN(int16_t, OffsetX, 4)  // slide offset in pixels
   QRZT_COLUMN(int16_t, OffsetY, 5)
   QRZT_COLUMN(int16_t, WanderTimer, 6)  // 0 or below: never moves by itself
   QRZT_COLUMN(int16_t, MoveType, 7)     // 9 stands still
   QRZT_COLUMN(int16_t, Speed, 8)        // pixels per call
   QRZT_COLUMN(int16_t, FixedSprite, 9)  // 1: drawn with Sprite, not its event's look
   QRZT_COLUMN(int16_t, TalkBob, 10)
-  QRZT_COLUMN(int16_t, AltSprite, 11)   // alternate look, 0 none
+  QRZT_COLUMN(int16_t, AltSprite, 11)  // alternate look, 0 none
 };
 constexpr int kWalkerSlots = 17;
 
@@ -45,7 +45,7 @@ struct EventTableT : Table2<int16_t, 500, 10> {
   QRZT_COLUMN(int16_t, EventScript, 4)     // first command
   QRZT_COLUMN(int16_t, EventSpeed, 5)      // walker speed minus 2
   QRZT_COLUMN(int16_t, EventTalkBob, 6)
-  QRZT_COLUMN(int16_t, EventFacing, 7)     // facing of the walker placed for the event
+  QRZT_COLUMN(int16_t, EventFacing, 7)  // facing of the walker placed for the event
   QRZT_COLUMN(int16_t, EventAltSprite, 8)
 };
 constexpr int kEventCount = 500;
@@ -87,14 +87,14 @@ enum ConditionKindCode : int16_t {
 
 struct FieldState {
   // The current map.
-  Table2<int16_t, 100, 100> MapTiles;      // chip 0..479 of every tile, element x + 100 y
-  int16_t MapLastX = 0;                    // width - 1
-  int16_t MapLastY = 0;                    // height - 1
+  Table2<int16_t, 100, 100> MapTiles;  // chip 0..479 of every tile, element x + 100 y
+  int16_t MapLastX = 0;                // width - 1
+  int16_t MapLastY = 0;                // height - 1
   int16_t ChipsetId = 0;
-  Table1<int16_t, 480> ChipAttr{};         // draw attribute of every chip of the chip set
-  Table1<int16_t, 480> ChipPass{};         // passability code: digits up, right, left, down
+  Table1<int16_t, 480> ChipAttr{};              // draw attribute of every chip of the chip set
+  Table1<int16_t, 480> ChipPass{};              // passability code: digits up, right, left, down
   Table2<int16_t, 100, 2> LocalEncounterTable;  // column 0 weight, column 1 formation
-  int16_t MapLoaded = 0;                   // 1: the next LoadMap takes the pending map change
+  int16_t MapLoaded = 0;                        // 1: the next LoadMap takes the pending map change
   int16_t PreviousMapId = 0;
 
   // Events of the current map.
@@ -106,7 +106,7 @@ struct FieldState {
 
   // Walkers: the leader (slot 0) and up to 16 people or objects.
   WalkerTableT WalkerTable;
-  Table2<int16_t, 17, 100> WalkerRoutes;   // route codes by slot and step (steps from 1)
+  Table2<int16_t, 17, 100> WalkerRoutes;       // route codes by slot and step (steps from 1)
   std::array<int16_t, 17> WalkerRouteState{};  // current route step, 0 none
 
   // Parked vehicles v 1..11: (v - 1, copy 0..8, field 0 map / 1 x / 2 y).
@@ -116,7 +116,7 @@ struct FieldState {
   int16_t EncounterFlashCount = 0;  // 21 .. 1 during the encounter flash
   int16_t StepOffsetX = 0;          // the leader's slide, -16..16
   int16_t StepOffsetY = 0;
-  int16_t CrossingLatch = 0;        // the crossing puzzle's two state words
+  int16_t CrossingLatch = 0;  // the crossing puzzle's two state words
   int16_t CrossingArmed = 0;
 };
 

@@ -61,12 +61,14 @@ void DrawBackdrop(Game& g, int16_t map_id) {
   const FieldState& f = g.field;
   ClearSurface(d.BackBuffer, d.ClearColor);
   if (map_id == 1337 || map_id == 1338 || map_id == 1339 || map_id == 1341 || map_id == 1342) {
-    BltFastClipped(d.BackBuffer, 37, 90 - 4 * g.play.MapY + IDiv(f.StepOffsetY, 4), 240, 180, d.BackdropSheet, 0, 0, 0);
+    BltFastClipped(d.BackBuffer, 37, 90 - 4 * g.play.MapY + IDiv(f.StepOffsetY, 4), 240, 180, d.BackdropSheet, 0,
+                   0, 0);
     return;
   }
   const int16_t corner = f.MapTiles(0, 0);
   const int16_t set = f.ChipsetId;
-  const bool backdrop_chip = g.GameVars[MapDrawMode] == 0 && ((corner == 26 && set == 6) || (corner == 387 && set == 14));
+  const bool backdrop_chip =
+      g.GameVars[MapDrawMode] == 0 && ((corner == 26 && set == 6) || (corner == 387 && set == 14));
   if (backdrop_chip || set == 18 || set == 23 || set == 28) {
     // The backdrop is 300 pixels wide and scrolls round once every 150 frames.
     const int n = 2 * Mod(g.frame.FrameCycle, 150);
@@ -168,8 +170,7 @@ int16_t AnimatedChip(int16_t chipset, int16_t c, int32_t x, int32_t y, int32_t f
       if (Between(v, 1, 3) || v == 30 || Between(v, 151, 153)) v += 30 * ((f / 6) % 3);
       if (Between(v, 240, 242) || Between(v, 360, 365)) v += 30 * (((f / 3 + x) / 6) % 4);
       break;
-    default:
-      break;
+    default: break;
   }
   return Wrap16(v);
 }

@@ -129,7 +129,7 @@ std::string MapTablesJson(const Game& g) {
   }
   j.Close(']');
 
-  static constexpr const char* kEventColumns[] = {"sprite", "trigger", "condition", "passage", "script",
+  static constexpr const char* kEventColumns[] = {"sprite", "trigger", "condition", "passage",   "script",
                                                   "speed",  "talkBob", "facing",    "altSprite", "unused"};
   j.Key("events");
   j.Open('[');

@@ -75,15 +75,47 @@ void ExpandMarkerChips(Game& g) {
         }
       };
       switch (marker) {
-        case 420: tile(1, 438); tile(0, 258); break;
-        case 422: tile(1, 440); tile(0, 258); break;
-        case 450: tile(0, 438); tile(1, 438); tile(2, 438); break;
-        case 452: tile(0, 440); tile(1, 440); tile(2, 440); break;
-        case 468: tile(0, 258); event(2, 499); break;
-        case 469: tile(0, 258); event(2, 498); event(1, 494); break;
-        case 470: tile(0, 258); event(2, 497); break;
-        case 471: tile(0, 258); event(2, 496); event(1, 494); break;
-        case 472: tile(0, 258); event(2, 495); event(1, 494); break;
+        case 420:
+          tile(1, 438);
+          tile(0, 258);
+          break;
+        case 422:
+          tile(1, 440);
+          tile(0, 258);
+          break;
+        case 450:
+          tile(0, 438);
+          tile(1, 438);
+          tile(2, 438);
+          break;
+        case 452:
+          tile(0, 440);
+          tile(1, 440);
+          tile(2, 440);
+          break;
+        case 468:
+          tile(0, 258);
+          event(2, 499);
+          break;
+        case 469:
+          tile(0, 258);
+          event(2, 498);
+          event(1, 494);
+          break;
+        case 470:
+          tile(0, 258);
+          event(2, 497);
+          break;
+        case 471:
+          tile(0, 258);
+          event(2, 496);
+          event(1, 494);
+          break;
+        case 472:
+          tile(0, 258);
+          event(2, 495);
+          event(1, 494);
+          break;
         default: break;
       }
       if (cut) {
@@ -127,10 +159,10 @@ void AdjustMap1001Edges(Game& g) {
       }
     }
   };
-  adjust(0, 99, 0, 6);     // top
-  adjust(90, 99, 0, 99);   // right
-  adjust(0, 99, 85, 99);   // bottom
-  adjust(0, 10, 0, 99);    // left
+  adjust(0, 99, 0, 6);    // top
+  adjust(90, 99, 0, 99);  // right
+  adjust(0, 99, 85, 99);  // bottom
+  adjust(0, 10, 0, 99);   // left
   g.frame.MusicRequest = g.GameVars[Vehicle] == 4 ? 8 : 31;
 }
 
@@ -152,9 +184,9 @@ void SpawnWalkers(Game& g) {
         if (TestEventCondition(g, t.EventCondition(e)) != 0) continue;
         const int s = Mod(trigger, 50);
         if (s < 1 || s >= kWalkerSlots) {
-          ReportDamagedMap("map " + std::to_string(g.play.CurrentMapId) + ": the walker event " + std::to_string(e) +
-                           " at (" + std::to_string(x) + ", " + std::to_string(y) + ") names walker slot " +
-                           std::to_string(s) + "; it is left out");
+          ReportDamagedMap("map " + std::to_string(g.play.CurrentMapId) + ": the walker event " +
+                           std::to_string(e) + " at (" + std::to_string(x) + ", " + std::to_string(y) +
+                           ") names walker slot " + std::to_string(s) + "; it is left out");
           break;
         }
         w.Sprite(s) = t.EventSprite(s);

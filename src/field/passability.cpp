@@ -11,14 +11,21 @@ namespace {
 // Chips the ship (vehicle 1) sails on: the sea and shore rows of the chip set.
 bool ShipChip(int c) {
   const auto in = [c](int lo, int hi) { return c >= lo && c <= hi; };
-  return in(0, 5) || in(30, 35) || c == 44 || in(60, 65) || c == 73 || c == 74 || in(90, 95) ||
-         in(120, 122) || in(150, 152) || in(180, 182) || in(210, 212) || c == 244;
+  return in(0, 5) || in(30, 35) || c == 44 || in(60, 65) || c == 73 || c == 74 || in(90, 95) || in(120, 122) ||
+         in(150, 152) || in(180, 182) || in(210, 212) || c == 244;
 }
 
 // Chips the canoe (vehicle 3) travels on.
 bool CanoeChip(int c) {
   switch (c) {
-    case 1: case 2: case 31: case 32: case 121: case 122: case 151: case 152: return true;
+    case 1:
+    case 2:
+    case 31:
+    case 32:
+    case 121:
+    case 122:
+    case 151:
+    case 152: return true;
     default: return false;
   }
 }
@@ -26,7 +33,12 @@ bool CanoeChip(int c) {
 // Chips the airship (vehicle 4) cannot cross until the story lifts it.
 bool AirshipBarrier(int c) {
   switch (c) {
-    case 102: case 103: case 132: case 133: case 192: case 193: return true;
+    case 102:
+    case 103:
+    case 132:
+    case 133:
+    case 192:
+    case 193: return true;
     default: return false;
   }
 }
@@ -50,9 +62,7 @@ int16_t IsBlocked(Game& g, int32_t x, int32_t y, int32_t code) {
   bool blocked = PassDigit(f.ChipPass.Get(chip), code) == 1;
   if (g.GameVars[StepThrough] == 1) blocked = false;
   switch (g.GameVars[Vehicle]) {
-    case 1:
-      blocked = !ShipChip(chip);
-      break;
+    case 1: blocked = !ShipChip(chip); break;
     case 3:
       if (CanoeChip(chip)) blocked = false;
       if (HasEventAt(g, x, y) == 1) blocked = true;
@@ -61,8 +71,7 @@ int16_t IsBlocked(Game& g, int32_t x, int32_t y, int32_t code) {
       blocked = AirshipBarrier(chip);
       if (g.EventFlags[369] == 1) blocked = false;
       break;
-    default:
-      break;
+    default: break;
   }
   const EventTableT& t = f.EventTable;
   // An event that opens its tile for the party overrides everything else.

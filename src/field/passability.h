@@ -13,8 +13,14 @@ struct Game;
 // 7 right, 8 up for walkers; 0 tests the up side with the party's rules.
 enum MoveCode : int32_t {
   MoveTestTile = 0,
-  MoveDown = 1, MoveLeft = 2, MoveRight = 3, MoveUp = 4,
-  WalkerDown = 5, WalkerLeft = 6, WalkerRight = 7, WalkerUp = 8,
+  MoveDown = 1,
+  MoveLeft = 2,
+  MoveRight = 3,
+  MoveUp = 4,
+  WalkerDown = 5,
+  WalkerLeft = 6,
+  WalkerRight = 7,
+  WalkerUp = 8,
 };
 
 // The chip's passability digit for the side a move code enters by: the

@@ -20,8 +20,16 @@ constexpr int kLift = 8;
 // Object cells drawn on their tile rather than lifted.
 bool IsFlatObject(int d) {
   switch (d) {
-    case 9: case 26: case 27: case 51: case 52: case 156: case 169: case 181: case 353: case 378:
-      return true;
+    case 9:
+    case 26:
+    case 27:
+    case 51:
+    case 52:
+    case 156:
+    case 169:
+    case 181:
+    case 353:
+    case 378: return true;
     default:
       return (d >= 114 && d <= 122) || (d >= 225 && d <= 227) || (d >= 250 && d <= 252) ||
              (d >= 275 && d <= 277) || (d >= 300 && d <= 302) || (d >= 325 && d <= 327);
@@ -35,24 +43,35 @@ int Sway(int32_t frame) { return RoundHalfEven(5 * std::sin(frame * 4 * 0.017453
 int ObjectCell(const Game& g, int d, int32_t f, int& x, int& y) {
   switch (d) {
     case 21: return d + f % 2;
-    case 30: case 55: return d + (f / 2) % 3;
+    case 30:
+    case 55: return d + (f / 2) % 3;
     case 33: return d + (f / 2) % 4;
     case 50: return (f % 2 == 1 && PartyHasAbility(g, 457) == 1) ? 172 : d;
-    case 58: case 59: case 83: case 84:
+    case 58:
+    case 59:
+    case 83:
+    case 84:
       x += Sway(f);
       y += (f / 10) % 2;
       return d;
-    case 93: case 168: case 189: case 191: case 193: case 210: case 212: case 320:
-      return d + (f / 2) % 2;
+    case 93:
+    case 168:
+    case 189:
+    case 191:
+    case 193:
+    case 210:
+    case 212:
+    case 320: return d + (f / 2) % 2;
     case 103: return d + 3 * ((f / 10) % 2);
-    case 108: case 109:
-      x += Sway(f);
-      return d;
-    case 112: case 113: {
+    case 108:
+    case 109: x += Sway(f); return d;
+    case 112:
+    case 113: {
       const int h = (f / 8) % 6;
       return d + (h < 4 ? 25 * h : h == 4 ? 50 : 25);
     }
-    case 132: case 157: {
+    case 132:
+    case 157: {
       const int v = d - 50 * ((f / 2) % 3);
       return (v == 32 || v == 57) ? 0 : v;
     }
@@ -135,7 +154,8 @@ void DrawCharacterSprite(Game& g, int16_t x_in, int16_t y_in, int16_t facing, in
   if (IsFlatObject(cell)) lift = 0;
   const int shown = ObjectCell(g, cell, f, x, y);
   if (vars[FieldZoom] != 0) return;
-  BltStretch(d.BackBuffer, x, y - lift, 16, 16, d.ObjectSheet, 16 * Mod(shown, 25), 16 * IDiv(shown, 25), 16, 16, 1);
+  BltStretch(d.BackBuffer, x, y - lift, 16, 16, d.ObjectSheet, 16 * Mod(shown, 25), 16 * IDiv(shown, 25), 16, 16,
+             1);
 }
 
 void DrawEventsAndWalkers(Game& g) {
@@ -159,8 +179,9 @@ void DrawEventsAndWalkers(Game& g) {
         // The event being run turns to the party.
         const bool talking =
             state.TalkFacing() > 0 && state.TileX() == x && state.TileY() == y && state.Layer() == layer;
-        DrawCharacterSprite(g, Wrap16(40 + 16 * (x - map_x + 7) + step_x), Wrap16(16 + 16 * (y - map_y + 6) + step_y),
-                            talking ? state.TalkFacing() : trigger, t.EventSprite(e));
+        DrawCharacterSprite(g, Wrap16(40 + 16 * (x - map_x + 7) + step_x),
+                            Wrap16(16 + 16 * (y - map_y + 6) + step_y), talking ? state.TalkFacing() : trigger,
+                            t.EventSprite(e));
         break;
       }
     }

@@ -21,7 +21,13 @@ int32_t SectorRow(int32_t id) { return IDiv(Mod(id - 101, 25), 5); }
 // Chips and draw attributes the airship may not land on.
 bool NoLandingChip(int c) {
   switch (c) {
-    case 127: case 222: case 223: case 224: case 360: case 364: case 365: return true;
+    case 127:
+    case 222:
+    case 223:
+    case 224:
+    case 360:
+    case 364:
+    case 365: return true;
     default: return false;
   }
 }
@@ -93,9 +99,7 @@ void ParkVehicle(Game& g, int32_t v) {
     t.EventCondition(rider) = Wrap16(100 - v);
     t.EventTrigger(rider) = v == 1 ? TriggerExamine : TriggerStep;
     switch (v) {
-      case 1:
-        t.EventSprite(board) = 56;
-        break;
+      case 1: t.EventSprite(board) = 56; break;
       case 3:
         t.EventSprite(board) = 1046;
         t.EventTrigger(board) = 2;
@@ -106,8 +110,7 @@ void ParkVehicle(Game& g, int32_t v) {
         t.EventTrigger(board) = 3;
         t.EventPassage(board) = 3;
         break;
-      default:
-        break;
+      default: break;
     }
     g.events.ScriptTable.ScriptCode(command) = OpBoardVehicle;
     g.events.ScriptText[static_cast<size_t>(command)] = v == 1 ? "001" : v == 3 ? "003" : v == 4 ? "004" : "";
@@ -124,10 +127,26 @@ void ToggleVehicle(Game& g) {
       // Lands on the tile ahead; the camera eases after the party.
       int dx = 0, dy = 0, code = 0;
       switch (f.WalkerTable.Facing(0)) {
-        case 1: case 2: dy = 1; code = MoveDown; break;
-        case 3: case 4: dx = -1; code = MoveLeft; break;
-        case 5: case 6: dx = 1; code = MoveRight; break;
-        case 7: case 8: dy = -1; code = MoveUp; break;
+        case 1:
+        case 2:
+          dy = 1;
+          code = MoveDown;
+          break;
+        case 3:
+        case 4:
+          dx = -1;
+          code = MoveLeft;
+          break;
+        case 5:
+        case 6:
+          dx = 1;
+          code = MoveRight;
+          break;
+        case 7:
+        case 8:
+          dy = -1;
+          code = MoveUp;
+          break;
         default: return;
       }
       vars[Vehicle] = 0;
@@ -182,8 +201,7 @@ void ToggleVehicle(Game& g) {
       ParkVehicle(g, 4);
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -10,10 +10,16 @@ struct Game;
 
 // Route codes of WalkerRoutes.
 enum RouteCode : int16_t {
-  RouteDown = 1, RouteLeft = 2, RouteRight = 3, RouteUp = 4,
+  RouteDown = 1,
+  RouteLeft = 2,
+  RouteRight = 3,
+  RouteUp = 4,
   RouteRepeat = 5,  // back to step 1
   RouteStop = 6,
-  RouteFaceDown = 11, RouteFaceLeft = 12, RouteFaceRight = 13, RouteFaceUp = 14,
+  RouteFaceDown = 11,
+  RouteFaceLeft = 12,
+  RouteFaceRight = 13,
+  RouteFaceUp = 14,
 };
 constexpr int kLastRouteStep = 99;
 

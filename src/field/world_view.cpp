@@ -112,7 +112,8 @@ void WorldOverviewScreen(Game& g) {
     const int16_t sector = places.Sector(i);
     if (sector == 0) continue;
     const int16_t hide = places.HideFlag(i);
-    if (hide > 0 && hide < static_cast<int16_t>(g.EventFlags.size()) && g.EventFlags[static_cast<size_t>(hide)] == 1)
+    if (hide > 0 && hide < static_cast<int16_t>(g.EventFlags.size()) &&
+        g.EventFlags[static_cast<size_t>(hide)] == 1)
       continue;
     if (sector >= kFirstSecondWorldSector && !second_world) continue;
     const int16_t status = g.play.PlaceStatus[static_cast<size_t>(i)];
@@ -129,9 +130,8 @@ void WorldOverviewScreen(Game& g) {
     int vehicle;
     platform::RgbColor color;
   };
-  const Marker vehicles[] = {{1, platform::Rgb(full, 0, full)},
-                             {3, platform::Rgb(full, full, 0)},
-                             {4, platform::Rgb(full, 0, 0)}};
+  const Marker vehicles[] = {
+      {1, platform::Rgb(full, 0, full)}, {3, platform::Rgb(full, full, 0)}, {4, platform::Rgb(full, 0, 0)}};
   for (const Marker& v : vehicles) {
     const int16_t map = g.field.ParkedVehicles(v.vehicle - 1, 0, 0);
     if (map < 100 || map > 199) continue;
@@ -142,9 +142,9 @@ void WorldOverviewScreen(Game& g) {
 
   const int16_t map = g.play.CurrentMapId;
   const bool on_world = map >= 100 && map <= 150;
-  const OverviewPoint party =
-      on_world ? WorldOverviewPoint(SectorPosition(map), g.play.MapX, g.play.MapY)
-               : WorldOverviewPoint(SectorPosition(g.world.WorldReturnMap), g.world.WorldReturnX, g.world.WorldReturnY);
+  const OverviewPoint party = on_world ? WorldOverviewPoint(SectorPosition(map), g.play.MapX, g.play.MapY)
+                                       : WorldOverviewPoint(SectorPosition(g.world.WorldReturnMap),
+                                                            g.world.WorldReturnX, g.world.WorldReturnY);
   Box(g, party.x - 1, party.y - 1, party.x + 2, party.y + 2,
       Mod(cycle, 2) == 0 ? platform::Rgb(250, 0, 0) : platform::Rgb(125, 0, 0));
 }

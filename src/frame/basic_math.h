@@ -58,8 +58,6 @@ constexpr int32_t AddSaturated(int32_t a, int64_t b, int64_t lo = INT32_MIN, int
 inline std::string Str(int64_t n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
 // Right(s, n) on a narrow text.
-inline std::string Right(const std::string& s, size_t n) {
-  return s.size() <= n ? s : s.substr(s.size() - n);
-}
+inline std::string Right(const std::string& s, size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
 
 }  // namespace qrzt

@@ -64,8 +64,8 @@ struct EnemyTextData : Table2<std::string, 2000, 3> {
   QRZT_COLUMN(std::string, Help, 1)
 };
 struct EnemyData : Table2<int32_t, 2000, 92> {
-  QRZT_COLUMN(int32_t, Sheet, 0)       // enemy picture sheet 1..14
-  QRZT_COLUMN_GROUP(int32_t, SpriteRect, 1)   // k 0..3: x, y, width, height on the sheet
+  QRZT_COLUMN(int32_t, Sheet, 0)             // enemy picture sheet 1..14
+  QRZT_COLUMN_GROUP(int32_t, SpriteRect, 1)  // k 0..3: x, y, width, height on the sheet
   QRZT_COLUMN(int32_t, Level, 5)
   QRZT_COLUMN(int32_t, MaxHp, 6)
   QRZT_COLUMN(int32_t, MaxMp, 7)
@@ -76,9 +76,9 @@ struct EnemyData : Table2<int32_t, 2000, 92> {
   QRZT_COLUMN(int32_t, Evade, 12)
   QRZT_COLUMN(int32_t, Speed, 13)
   QRZT_COLUMN(int32_t, StrikeStyle, 14)
-  QRZT_COLUMN_GROUP(int32_t, Family, 15)            // k 0..2: creature families 1..14, 0 none
-  QRZT_COLUMN_GROUP(int32_t, ElementAffinity, 17)   // k = element 1..9: affinity code 0..4
-  QRZT_COLUMN_GROUP(int32_t, Resistance, 27)        // k 0..21: status resistance percentages
+  QRZT_COLUMN_GROUP(int32_t, Family, 15)           // k 0..2: creature families 1..14, 0 none
+  QRZT_COLUMN_GROUP(int32_t, ElementAffinity, 17)  // k = element 1..9: affinity code 0..4
+  QRZT_COLUMN_GROUP(int32_t, Resistance, 27)       // k 0..21: status resistance percentages
   // Action entries k = 1..8 (columns 46 + 3k, 47 + 3k, 48 + 3k): action id,
   // target mode, weight (points of a 0..99 roll).
   int32_t& ActionId(int e, int k) { return (*this)(e, 46 + 3 * k); }
@@ -89,10 +89,10 @@ struct EnemyData : Table2<int32_t, 2000, 92> {
   int32_t& ActionWeight(int e, int k) { return (*this)(e, 48 + 3 * k); }
   const int32_t& ActionWeight(int e, int k) const { return (*this)(e, 48 + 3 * k); }
   QRZT_COLUMN_GROUP(int32_t, InnateAbilities, 73)  // k 0..3: ability id below 1000, or a coded counter
-  QRZT_COLUMN(int32_t, Steal, 77)           // item ids, value modulo 10000
+  QRZT_COLUMN(int32_t, Steal, 77)                  // item ids, value modulo 10000
   QRZT_COLUMN(int32_t, RareSteal, 78)
-  QRZT_COLUMN(int32_t, Drop, 79)            // + 10000 when the drop is certain
-  QRZT_COLUMN(int32_t, ControlChance, 82)   // percentage, 0 = cannot be controlled
+  QRZT_COLUMN(int32_t, Drop, 79)           // + 10000 when the drop is certain
+  QRZT_COLUMN(int32_t, ControlChance, 82)  // percentage, 0 = cannot be controlled
   QRZT_COLUMN(int32_t, Exp, 83)
   QRZT_COLUMN(int32_t, Gold, 84)
   QRZT_COLUMN(int32_t, RareDrop, 86)
@@ -131,9 +131,9 @@ struct ItemData : Table2<int32_t, 3000, 34> {
   QRZT_COLUMN(int32_t, WeaponElement, 17)
   QRZT_COLUMN_GROUP(int32_t, ElementAffinity, 17)  // armour: k = element 1..9
   QRZT_COLUMN_GROUP(int32_t, Materials, 18)        // processed goods: k 0..5, pairs of item id and count
-  QRZT_COLUMN(int32_t, LinkedItem, 26)      // type-112 items
-  QRZT_COLUMN(int32_t, EquipFlags, 27)      // decimal digit flags
-  QRZT_COLUMN(int32_t, WeaponGraphic, 28)   // row of WeaponGraphicTable
+  QRZT_COLUMN(int32_t, LinkedItem, 26)             // type-112 items
+  QRZT_COLUMN(int32_t, EquipFlags, 27)             // decimal digit flags
+  QRZT_COLUMN(int32_t, WeaponGraphic, 28)          // row of WeaponGraphicTable
   QRZT_COLUMN(int32_t, SortKey, 29)
 };
 
@@ -171,7 +171,7 @@ struct JobData : Table2<int16_t, 51, 43> {
   const int16_t& LevelAbility(int j, int level) const { return (*this)(j, 2 * level - 2); }
   int16_t& LevelPoints(int j, int level) { return (*this)(j, 2 * level - 1); }
   const int16_t& LevelPoints(int j, int level) const { return (*this)(j, 2 * level - 1); }
-  QRZT_COLUMN_GROUP(int16_t, StatBonus, 14)        // k 0..5
+  QRZT_COLUMN_GROUP(int16_t, StatBonus, 14)  // k 0..5
   QRZT_COLUMN(int16_t, AbilityCapacity, 22)
   QRZT_COLUMN_GROUP(int16_t, DefaultCommands, 23)  // k 0..3
   // k 0..5: per-level growth of HP, MP, strength, vitality, magic, speed base.
@@ -214,7 +214,6 @@ struct PlaceData : Table2<int16_t, 200, 10> {
   QRZT_COLUMN(int16_t, HideFlag, 5)    // an EventFlags number
 };
 
-
 // The six program-wide variables whose first values the database file holds
 // (blocks 18 to 23); LoadDatabase copies them into g.world.
 struct DatabaseStartValues {
@@ -242,10 +241,10 @@ struct Database {
   JobData JobTable;
   JobEquipData JobEquipTable;
   Table1<int16_t, 480> ChipBattleBackground{};  // per chip: battle background number - 1
-  Table1<int32_t, 256> ExpTable{};      // per level: total experience to pass it; 0 = last level
-  Table1<int32_t, 256> LevelHpTable{};  // per level: factor per 10000 on the HP base
+  Table1<int32_t, 256> ExpTable{};              // per level: total experience to pass it; 0 = last level
+  Table1<int32_t, 256> LevelHpTable{};          // per level: factor per 10000 on the HP base
   Table1<int32_t, 256> LevelMpTable{};
-  DatabaseStartValues StartValues;      // blocks 18 to 23
+  DatabaseStartValues StartValues;  // blocks 18 to 23
   RecipeTextData RecipeTexts;
   RecipeData RecipeTable;
   KeyItemTextData KeyItemTexts;
@@ -253,10 +252,10 @@ struct Database {
   PlaceData PlaceTable;
 
   // Fixed tables filled from constants at start-up (FillFixedTables).
-  Table1<std::string, 26> CategoryNames{};       // by AbilityTable.Category
-  Table1<std::string, 51> BattleMusicTitles{};   // choices of CfgBattleMusic
-  Table1<std::string, 51> BattleMusicTracks{};   // their tracks as decimal text
-  int16_t BattleMusicCount = 0;                  // last entry of the two above
+  Table1<std::string, 26> CategoryNames{};      // by AbilityTable.Category
+  Table1<std::string, 51> BattleMusicTitles{};  // choices of CfgBattleMusic
+  Table1<std::string, 51> BattleMusicTracks{};  // their tracks as decimal text
+  int16_t BattleMusicCount = 0;                 // last entry of the two above
   Table1<std::string, 31> ComposerNames{};
   Table1<std::string, 31> ArrangerNames{};
   Table1<std::string, 21> ColosseumRankNames{};

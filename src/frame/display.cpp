@@ -21,8 +21,8 @@ int16_t InitDirectDraw(Game& g, int width, int height, int16_t full_screen, int1
   try {
     d.FullScreen = full_screen;
     if (!g.host.headless) {
-      d.DisplayWindow = std::make_unique<platform::Window>("qrzt", width, height, full_screen != 0,
-                                                           g.host.options.scale);
+      d.DisplayWindow =
+          std::make_unique<platform::Window>("qrzt", width, height, full_screen != 0, g.host.options.scale);
     }
     d.BackBuffer = CreateOffscreenSurface(width, height, 0);
     if (!d.BackBuffer) return 0;
@@ -74,8 +74,8 @@ SurfaceRef LoadOptionalPictureSurface(Game& g, std::string_view game_path) {
   }
 }
 
-int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h,
-                       const SurfaceRef& src, int32_t sx, int32_t sy, int16_t keyed) {
+int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src,
+                       int32_t sx, int32_t sy, int16_t keyed) {
   if (!dst || !src) return DDERR_INVALIDOBJECT;
   // Clip against the screen: cutting at the left or top moves the source
   // origin by the same amount. 64-bit so no argument can overflow.
@@ -95,19 +95,17 @@ int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t
   // A rectangle that is empty, inverted, or not wholly inside either surface
   // is refused whole: nothing is drawn.
   if (width <= 0 || height <= 0) return DDERR_INVALIDRECT;
-  if (dx < 0 || dy < 0 || dx + width > dst->Width() || dy + height > dst->Height())
-    return DDERR_INVALIDRECT;
+  if (dx < 0 || dy < 0 || dx + width > dst->Width() || dy + height > dst->Height()) return DDERR_INVALIDRECT;
   if (srcx < 0 || srcy < 0 || srcx + width > src->Width() || srcy + height > src->Height())
     return DDERR_INVALIDRECT;
-  const Rect source{static_cast<int32_t>(srcx), static_cast<int32_t>(srcy),
-                    static_cast<int32_t>(srcx + width), static_cast<int32_t>(srcy + height)};
+  const Rect source{static_cast<int32_t>(srcx), static_cast<int32_t>(srcy), static_cast<int32_t>(srcx + width),
+                    static_cast<int32_t>(srcy + height)};
   platform::Blit(*dst, static_cast<int>(dx), static_cast<int>(dy), *src, source, keyed != 0);
   return DD_OK;
 }
 
-int32_t BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h,
-                   const SurfaceRef& src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
-                   int16_t keyed) {
+int32_t BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src, int32_t sx,
+                   int32_t sy, int32_t sw, int32_t sh, int16_t keyed) {
   if (!dst || !src) return DDERR_INVALIDOBJECT;
   // No clipping: a destination or source rectangle that is not wholly inside
   // its surface with a positive size draws nothing.

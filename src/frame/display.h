@@ -67,11 +67,10 @@ SurfaceRef LoadPictureSurface(const Game& g, std::string_view game_path);
 // a missing or damaged file warns once on standard error and gives no surface,
 // which draws nothing.
 SurfaceRef LoadOptionalPictureSurface(Game& g, std::string_view game_path);
-int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h,
-                       const SurfaceRef& src, int32_t sx, int32_t sy, int16_t keyed);
-int32_t BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h,
-                   const SurfaceRef& src, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
-                   int16_t keyed);
+int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src,
+                       int32_t sx, int32_t sy, int16_t keyed);
+int32_t BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src, int32_t sx,
+                   int32_t sy, int32_t sw, int32_t sh, int16_t keyed);
 int32_t ClearSurface(SurfaceRef& s, uint16_t color);
 
 // Enemy sheet s (0..13), or nullptr for a number that names no sheet.

@@ -104,8 +104,8 @@ constexpr std::array<Handler, kHighestMode - kLowestMode + 1> MakeDispatchTable(
   const auto set = [&t](int mode, Handler h) { t[static_cast<size_t>(mode - kLowestMode)] = h; };
   set(ModeEncounter, EncounterFrame);
   set(ModeField, FieldModeFrame);
-  for (int m : {ModeBattleOpening, ModeBattleFill, ModeBattle, ModeBattleForcedEnd,
-                ModeBattleEscaped, ModeBattleLost, ModeBattleWon, ModeBattleOver})
+  for (int m : {ModeBattleOpening, ModeBattleFill, ModeBattle, ModeBattleForcedEnd, ModeBattleEscaped,
+                ModeBattleLost, ModeBattleWon, ModeBattleOver})
     set(m, BattleMain);
   set(ModeMenu, StatusCommand);
   set(ModeMapEntered, MapEnteredFrame);
@@ -135,8 +135,8 @@ void DrawCountdown(Game& g) {
   DrawWindowFrame(g, 20, 225, 58, 240);
   g.display.BackBuffer->fore_color = platform::Rgb(255, 255, 255);
   std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%d%d\xEF\xBC\x9A%d%d", v / 600, (v / 60) % 10,
-                (v % 60) / 10, v % 60 % 10);
+  std::snprintf(text.data(), text.size(), "%d%d\xEF\xBC\x9A%d%d", v / 600, (v / 60) % 10, (v % 60) / 10,
+                v % 60 % 10);
   platform::DrawText(*g.display.BackBuffer, 25, 228, text.data());
 }
 

@@ -31,10 +31,10 @@ namespace qrzt {
 // State of the frame loop and the small screens it runs itself.
 struct FrameState {
   int16_t GameMode = ModeField;
-  int16_t KeyWait = 0;            // key lock, never positive
-  int16_t FrameCycle = 0;         // 0 .. 1199
+  int16_t KeyWait = 0;     // key lock, never positive
+  int16_t FrameCycle = 0;  // 0 .. 1199
   int16_t MusicRequest = 0;
-  int32_t FramePeriod = 0;        // 40 ms, set by InitGame
+  int32_t FramePeriod = 0;  // 40 ms, set by InitGame
   uint32_t FrameStart = 0;
   int64_t SecondClock = 0;
   float ScreenTimer = 0;
@@ -63,7 +63,7 @@ struct Game {
   FieldState field;
   DungeonState dungeon;  // the dungeon generator's working tables
   EventsState events;
-  Database db;      // the game database and the fixed tables
+  Database db;       // the game database and the fixed tables
   WorldState world;  // world maps, encounter counters, world return point
   MusicState music;  // music state, the music table and the sound library
   SaveState saves;   // what only the save file holds

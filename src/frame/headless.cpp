@@ -31,8 +31,7 @@ void BeginHeadlessFrame(Game& g) {
 void EndHeadlessFrame(Game& g) {
   Host& h = g.host;
   for (const Shot& shot : h.options.shots) {
-    if (shot.frame == h.frame_number && g.display.BackBuffer)
-      platform::SavePng(*g.display.BackBuffer, shot.file);
+    if (shot.frame == h.frame_number && g.display.BackBuffer) platform::SavePng(*g.display.BackBuffer, shot.file);
   }
 }
 

@@ -53,7 +53,7 @@ struct Options {
   bool seeded = false;
   uint32_t seed = 0;
   std::filesystem::path data_dir;
-  int scale = 0;                // window scale, 0 = fit the desktop
+  int scale = 0;                    // window scale, 0 = fit the desktop
   std::filesystem::path load;       // a save file to start from, straight into the field
   std::filesystem::path state_out;  // where the live game is written when the run ends
 };
@@ -64,7 +64,7 @@ struct Host {
   platform::Keyboard keys;
   std::unique_ptr<platform::Clock> clock = std::make_unique<platform::VirtualClock>();
   InputScript script;
-  int64_t frame_number = 0;     // frames pumped so far
+  int64_t frame_number = 0;  // frames pumped so far
   bool headless = true;
 };
 

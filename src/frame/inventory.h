@@ -13,10 +13,10 @@ namespace qrzt {
 
 struct Game;
 
-constexpr int kItemIds = 3000;      // item ids 0..2999, 0 = no item
-constexpr int kMaxItemCount = 99;   // owned count of an item in the list
+constexpr int kItemIds = 3000;     // item ids 0..2999, 0 = no item
+constexpr int kMaxItemCount = 99;  // owned count of an item in the list
 constexpr int32_t kMaxItemGotCount = 9999;
-constexpr int kSpellCount = 118;    // spells 0..117
+constexpr int kSpellCount = 118;      // spells 0..117
 constexpr int kFirstSpellItem = 901;  // spell s is taught by item 901 + s
 
 // Column 0, element i: the item id at list position i (0 = free position).

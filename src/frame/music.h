@@ -16,14 +16,21 @@ struct Game;
 
 // Columns of MusicTable used by the playback (positions in MIDI ticks).
 enum MusicColumn : int {
-  MusicStart = 0, MusicLoopTop = 1, MusicLoopLast = 2, MusicTempo = 3, MusicVolume = 4,
-  MusicJumpFrom = 5, MusicJumpTo = 6, MusicArranger = 8, MusicComposer = 9,
+  MusicStart = 0,
+  MusicLoopTop = 1,
+  MusicLoopLast = 2,
+  MusicTempo = 3,
+  MusicVolume = 4,
+  MusicJumpFrom = 5,
+  MusicJumpTo = 6,
+  MusicArranger = 8,
+  MusicComposer = 9,
 };
 
 struct MusicState {
-  int16_t MusicLoaded = 0;   // the track last started
-  int32_t MusicResume = 0;   // position at which SavedMusic resumes, consumed once
-  int16_t SoundOn = 1;       // while 0 no sound effect is played
+  int16_t MusicLoaded = 0;  // the track last started
+  int32_t MusicResume = 0;  // position at which SavedMusic resumes, consumed once
+  int16_t SoundOn = 1;      // while 0 no sound effect is played
   // Step of the map-change wipe (0 none, 1..21 running). It belongs to the
   // field's wipe; kept here until the field state holds it.
   int16_t WipeStep = 0;

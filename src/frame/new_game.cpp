@@ -19,10 +19,25 @@ namespace {
 
 // Carry-over options and the blocks they keep.
 enum CarryOption : int {
-  KeepLevels = 0, KeepJobs = 1, KeepAbilities = 2, KeepEquipment = 3, KeepWeapons = 4,
-  KeepArmour = 5, KeepAccessories = 6, KeepIngredients = 7, KeepMaterials = 8, KeepOtherItems = 9,
-  KeepGold = 10, KeepHunting = 22, KeepRecipes = 23, KeepMonsters = 24, KeepSounds = 25,
-  KeepItemRecord = 26, KeepTreasure = 27, KeepColosseum = 28, CarryOverGame = 30,
+  KeepLevels = 0,
+  KeepJobs = 1,
+  KeepAbilities = 2,
+  KeepEquipment = 3,
+  KeepWeapons = 4,
+  KeepArmour = 5,
+  KeepAccessories = 6,
+  KeepIngredients = 7,
+  KeepMaterials = 8,
+  KeepOtherItems = 9,
+  KeepGold = 10,
+  KeepHunting = 22,
+  KeepRecipes = 23,
+  KeepMonsters = 24,
+  KeepSounds = 25,
+  KeepItemRecord = 26,
+  KeepTreasure = 27,
+  KeepColosseum = 28,
+  CarryOverGame = 30,
 };
 
 // Spell and technique groups kept by options 12..21.
@@ -245,7 +260,8 @@ void StartNewGame(Game& g) {
     if (e > 0) e = 1;
   if (carry_over) {
     for (int b = 0; b <= 30; ++b) {
-      play.CarryOverRecord(0, b) = static_cast<int16_t>(play.CarryOverRecord(0, b) + options[static_cast<size_t>(b)]);
+      play.CarryOverRecord(0, b) =
+          static_cast<int16_t>(play.CarryOverRecord(0, b) + options[static_cast<size_t>(b)]);
       play.CarryOverRecord(1, b) = options[static_cast<size_t>(b)];
     }
   }

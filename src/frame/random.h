@@ -50,8 +50,6 @@ inline int32_t RandomBelow(Random& r, int32_t n) {
 inline double RandomTimes(Random& r, double k) { return static_cast<double>(r.Next()) * k; }
 
 // Rnd x k held in a single-precision variable.
-inline float RandomSingle(Random& r, double k) {
-  return static_cast<float>(static_cast<double>(r.Next()) * k);
-}
+inline float RandomSingle(Random& r, double k) { return static_cast<float>(static_cast<double>(r.Next()) * k); }
 
 }  // namespace qrzt

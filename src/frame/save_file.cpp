@@ -15,17 +15,29 @@ namespace {
 inline std::span<int16_t> Elements(int16_t& v) { return {&v, 1}; }
 inline std::span<const int16_t> Elements(const int16_t& v) { return {&v, 1}; }
 template <typename T, size_t N>
-std::span<T> Elements(std::array<T, N>& a) { return a; }
+std::span<T> Elements(std::array<T, N>& a) {
+  return a;
+}
 template <typename T, size_t N>
-std::span<const T> Elements(const std::array<T, N>& a) { return a; }
+std::span<const T> Elements(const std::array<T, N>& a) {
+  return a;
+}
 template <typename T, int R, int C>
-std::span<T> Elements(Table2<T, R, C>& t) { return t.data; }
+std::span<T> Elements(Table2<T, R, C>& t) {
+  return t.data;
+}
 template <typename T, int R, int C>
-std::span<const T> Elements(const Table2<T, R, C>& t) { return t.data; }
+std::span<const T> Elements(const Table2<T, R, C>& t) {
+  return t.data;
+}
 template <typename T, int A, int B, int C>
-std::span<T> Elements(Table3<T, A, B, C>& t) { return t.data; }
+std::span<T> Elements(Table3<T, A, B, C>& t) {
+  return t.data;
+}
 template <typename T, int A, int B, int C>
-std::span<const T> Elements(const Table3<T, A, B, C>& t) { return t.data; }
+std::span<const T> Elements(const Table3<T, A, B, C>& t) {
+  return t.data;
+}
 
 // The arrays of a bank in file order, each numbered from `first`.
 template <typename V, typename Bank>
@@ -129,8 +141,8 @@ class ItemReader {
     if (ended_) return;
     if (in_.Remaining() == 0) {
       if (item <= kSaveMinItems)
-        throw SaveFileError(name_ + ": not a save file: it ends after item " + std::to_string(item - 1) +
-                            " of " + std::to_string(kSaveItems) + " (" + std::to_string(in_.Offset()) + " bytes)");
+        throw SaveFileError(name_ + ": not a save file: it ends after item " + std::to_string(item - 1) + " of " +
+                            std::to_string(kSaveItems) + " (" + std::to_string(in_.Offset()) + " bytes)");
       ended_ = true;
       return;
     }

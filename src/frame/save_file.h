@@ -67,59 +67,59 @@ constexpr int kSaveMinItems = 20;
 // split and repeated tables stay split here; ApplySaveImage merges them.
 // About 225 KB: keep it on the heap.
 struct SaveImage {
-  int16_t SaveReserved = 0;                    // 1
-  int16_t CurrentMapId = 0;                    // 2
-  int16_t MapX = 0;                            // 3
-  int16_t MapY = 0;                            // 4
-  Table2<int16_t, 17, 11> WalkerColumns;       // 5: walker columns 0..10
-  std::array<int16_t, 1000> FirstFlags{};      // 6: event flags 0..999
-  Table2<int16_t, 1000, 2> InventoryRows0;     // 7: inventory rows 0..999
-  std::array<int16_t, 118> LearnedSpells{};    // 8
-  std::array<int16_t, 48> LearnedEnemySkills{};  // 9
-  Table2<int16_t, 4, 9> BattleListMemory;      // 10
-  int16_t MusicRequest = 0;                    // 11
-  Table2<int32_t, 4, 30> PartyRecord;          // 12
-  Table2<std::string, 4, 2> PartyNames;        // 13
-  Table2<int16_t, 4, 51> JobLevels;            // 14
-  Table2<int16_t, 4, 51> JobPoints;            // 15
-  Table2<int16_t, 4, 1000> LearnedAbilities;   // 16
-  Table2<int16_t, 12, 100> FighterStatus;      // 17
-  std::array<int32_t, 4> PlayRecord{};         // 18
-  std::array<int16_t, 100> OldGameVars{};      // 19: all zero when written
-  int16_t EmptyTag = 0;                        // 20: the type tag of an empty value
-  int16_t EncounterSteps = 0;                  // 21
-  int16_t EncounterThreshold = 0;              // 22
-  std::array<int16_t, 2> EncounterRange{};     // 23
-  std::array<int16_t, 100> LearnedTechniques{};  // 24
-  Table2<int16_t, 1000, 11> MonsterRows0;      // 25: monster records 0..999
-  std::array<int32_t, 21> FamilyHuntCounts{};  // 26
-  Table3<int16_t, 11, 9, 3> ParkedVehicles;    // 27
-  int16_t WorldReturnMap = 0;                  // 28
-  int16_t WorldReturnX = 0;                    // 29
-  int16_t WorldReturnY = 0;                    // 30
-  std::array<int32_t, 100> BattleCounts{};     // 31
-  std::array<int16_t, 100> ConfigValues{};     // 32
-  Table2<int16_t, 1000, 2> InventoryRows1;     // 33: inventory rows 1000..1999
-  Table2<int16_t, 100, 4> RecipeBook;          // 34
-  std::array<int16_t, 100> KeyItems{};         // 35
-  std::array<int16_t, 301> MusicHeard{};       // 36
-  std::array<int16_t, 4> MemberOrder{};        // 37
-  std::array<int32_t, 2000> ItemGotCount0{};   // 38: items 0..1999
+  int16_t SaveReserved = 0;                          // 1
+  int16_t CurrentMapId = 0;                          // 2
+  int16_t MapX = 0;                                  // 3
+  int16_t MapY = 0;                                  // 4
+  Table2<int16_t, 17, 11> WalkerColumns;             // 5: walker columns 0..10
+  std::array<int16_t, 1000> FirstFlags{};            // 6: event flags 0..999
+  Table2<int16_t, 1000, 2> InventoryRows0;           // 7: inventory rows 0..999
+  std::array<int16_t, 118> LearnedSpells{};          // 8
+  std::array<int16_t, 48> LearnedEnemySkills{};      // 9
+  Table2<int16_t, 4, 9> BattleListMemory;            // 10
+  int16_t MusicRequest = 0;                          // 11
+  Table2<int32_t, 4, 30> PartyRecord;                // 12
+  Table2<std::string, 4, 2> PartyNames;              // 13
+  Table2<int16_t, 4, 51> JobLevels;                  // 14
+  Table2<int16_t, 4, 51> JobPoints;                  // 15
+  Table2<int16_t, 4, 1000> LearnedAbilities;         // 16
+  Table2<int16_t, 12, 100> FighterStatus;            // 17
+  std::array<int32_t, 4> PlayRecord{};               // 18
+  std::array<int16_t, 100> OldGameVars{};            // 19: all zero when written
+  int16_t EmptyTag = 0;                              // 20: the type tag of an empty value
+  int16_t EncounterSteps = 0;                        // 21
+  int16_t EncounterThreshold = 0;                    // 22
+  std::array<int16_t, 2> EncounterRange{};           // 23
+  std::array<int16_t, 100> LearnedTechniques{};      // 24
+  Table2<int16_t, 1000, 11> MonsterRows0;            // 25: monster records 0..999
+  std::array<int32_t, 21> FamilyHuntCounts{};        // 26
+  Table3<int16_t, 11, 9, 3> ParkedVehicles;          // 27
+  int16_t WorldReturnMap = 0;                        // 28
+  int16_t WorldReturnX = 0;                          // 29
+  int16_t WorldReturnY = 0;                          // 30
+  std::array<int32_t, 100> BattleCounts{};           // 31
+  std::array<int16_t, 100> ConfigValues{};           // 32
+  Table2<int16_t, 1000, 2> InventoryRows1;           // 33: inventory rows 1000..1999
+  Table2<int16_t, 100, 4> RecipeBook;                // 34
+  std::array<int16_t, 100> KeyItems{};               // 35
+  std::array<int16_t, 301> MusicHeard{};             // 36
+  std::array<int16_t, 4> MemberOrder{};              // 37
+  std::array<int32_t, 2000> ItemGotCount0{};         // 38: items 0..1999
   std::array<int16_t, 1000> FormationBattleCount{};  // 39
-  std::array<int32_t, 100> GameVars{};         // 40
-  Table2<int16_t, 17, 21> WalkerTable;         // 41
-  Table2<int16_t, 2, 31> CarryOverRecord;      // 42
-  std::array<int16_t, 21> ColosseumWins{};     // 43
-  std::array<int16_t, 3000> EventFlags{};      // 44
-  std::array<int16_t, 301> MusicHeardAgain{};  // 45
-  Table2<int32_t, 100, 2> FoundItemLog;        // 46
-  Table2<int16_t, 1000, 11> MonsterRows1;      // 47: monster records 1000..1999
-  std::array<int16_t, 4> ChargeGauge{};        // 48
-  std::array<int16_t, 200> PlaceStatus{};      // 49
-  Table2<int16_t, 1000, 2> InventoryRows2;     // 50: inventory rows 2000..2999
-  std::array<int32_t, 1000> ItemGotCount2{};   // 51: items 2000..2999
-  PartyBankA BankA;                            // 52..66
-  PartyBankB BankB;                            // 67..81
+  std::array<int32_t, 100> GameVars{};               // 40
+  Table2<int16_t, 17, 21> WalkerTable;               // 41
+  Table2<int16_t, 2, 31> CarryOverRecord;            // 42
+  std::array<int16_t, 21> ColosseumWins{};           // 43
+  std::array<int16_t, 3000> EventFlags{};            // 44
+  std::array<int16_t, 301> MusicHeardAgain{};        // 45
+  Table2<int32_t, 100, 2> FoundItemLog;              // 46
+  Table2<int16_t, 1000, 11> MonsterRows1;            // 47: monster records 1000..1999
+  std::array<int16_t, 4> ChargeGauge{};              // 48
+  std::array<int16_t, 200> PlaceStatus{};            // 49
+  Table2<int16_t, 1000, 2> InventoryRows2;           // 50: inventory rows 2000..2999
+  std::array<int32_t, 1000> ItemGotCount2{};         // 51: items 2000..2999
+  PartyBankA BankA;                                  // 52..66
+  PartyBankB BankB;                                  // 67..81
 
   // How many items the file held: 81, or fewer for an older, shorter file
   // (the missing items stay zero).

@@ -13,8 +13,8 @@
 #include "frame/save_file.h"
 #include "frame/settings.h"
 #include "frame/title.h"
-#include "platform/files.h"
 #include "party/field_use.h"
+#include "platform/files.h"
 
 namespace qrzt {
 
@@ -137,10 +137,19 @@ void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before) {
   // that the growth values above were adjusted: it stays set, so that the
   // adjustment is never made twice.
   if (flag(2041) == 0) {
-    if (play.ItemGotCount[1275] == 1) { flag(2029) = 0; flag(2037) = 1; }
+    if (play.ItemGotCount[1275] == 1) {
+      flag(2029) = 0;
+      flag(2037) = 1;
+    }
     if (play.ItemGotCount[1276] == 1) flag(2038) = 1;
-    if (play.ItemGotCount[1277] == 1) { flag(2031) = 0; flag(2039) = 1; }
-    if (play.ItemGotCount[1278] == 1) { flag(2032) = 0; flag(2040) = 1; }
+    if (play.ItemGotCount[1277] == 1) {
+      flag(2031) = 0;
+      flag(2039) = 1;
+    }
+    if (play.ItemGotCount[1278] == 1) {
+      flag(2032) = 0;
+      flag(2040) = 1;
+    }
     flag(2041) = 1;
   }
   // Ability 455 became 454.

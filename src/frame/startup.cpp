@@ -78,8 +78,7 @@ void SetDevelopmentTestState(Game& g) {
   g.play.MapX = 20;
   g.play.MapY = 20;
   g.EventFlags[369] = 0;
-  for (int flag : {218, 134, 2007, 2008, 2012, 2021, 990, 497, 499, 936, 371, 103, 39, 115, 142,
-                   147, 295})
+  for (int flag : {218, 134, 2007, 2008, 2012, 2021, 990, 497, 499, 936, 371, 103, 39, 115, 142, 147, 295})
     g.EventFlags[static_cast<size_t>(flag)] = 1;
   g.party.KeyItems[1] = 1;
   g.party.KeyItems[2] = 10;
@@ -143,8 +142,8 @@ void SetDevelopmentTestState(Game& g) {
   // Every named item of the upper range that is no linked-count item and no
   // spell gets ten, and counts as obtained.
   for (int item = 1900; item <= 2999; ++item) {
-    if (!g.db.ItemTexts.Name(item).empty() && g.db.ItemTable.Type(item) != 112 &&
-        g.db.ItemTable.Kind(item) != 7 && inv.Count(item) == 0)
+    if (!g.db.ItemTexts.Name(item).empty() && g.db.ItemTable.Type(item) != 112 && g.db.ItemTable.Kind(item) != 7 &&
+        inv.Count(item) == 0)
       inv.Count(item) = 10;
   }
   for (int item = 1900; item <= 2999; ++item)

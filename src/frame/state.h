@@ -44,17 +44,17 @@ struct PartyRecordTable : Table2<int32_t, 4, 30> {
 
 struct PartyState {
   PartyRecordTable PartyRecord;
-  Table2<std::string, 4, 2> PartyNames;      // column 0 the members, column 1 the story characters
-  std::array<int16_t, 4> MemberOrder{};      // the marching order
-  Table2<int16_t, 4, 51> JobLevels;          // 0 not available, 1..8 job level
+  Table2<std::string, 4, 2> PartyNames;  // column 0 the members, column 1 the story characters
+  std::array<int16_t, 4> MemberOrder{};  // the marching order
+  Table2<int16_t, 4, 51> JobLevels;      // 0 not available, 1..8 job level
   Table2<int16_t, 4, 51> JobPoints;
   Table2<int16_t, 4, 1000> LearnedAbilities;
-  std::array<int16_t, 118> LearnedSpells{};  // spell s is action 101 + s
+  std::array<int16_t, 118> LearnedSpells{};      // spell s is action 101 + s
   std::array<int16_t, 48> LearnedEnemySkills{};  // skill i is action 251 + i
   std::array<int16_t, 100> LearnedTechniques{};
   std::array<int16_t, 100> KeyItems{};
-  Table2<int16_t, 100, 4> RecipeBook;        // column 0 known, column 1 effect revealed
-  std::array<int16_t, 4> ChargeGauge{};      // 0..600
+  Table2<int16_t, 100, 4> RecipeBook;    // column 0 known, column 1 effect revealed
+  std::array<int16_t, 4> ChargeGauge{};  // 0..600
   // The party while a guest party fights; not saved.
   Table2<int32_t, 4, 30> PartyBackup;
 };
@@ -65,16 +65,16 @@ constexpr int32_t kMaxGold = 99999999;
 struct PlayState {
   // [0] gold, [1] steps, [2] play time in seconds, [3] the slot last saved or loaded.
   std::array<int32_t, 4> PlayRecord{};
-  int16_t LastSlot = 0;                      // 1-based, 0 = none
+  int16_t LastSlot = 0;  // 1-based, 0 = none
   std::array<int32_t, 3000> ItemGotCount{};
   Table2<int32_t, 100, 2> FoundItemLog;      // column 0 item id, column 1 discovery level
   Table2<int16_t, 2000, 11> MonsterRecords;  // 0 scanned, 1 defeated, 2 and 3 steal marks
   std::array<int32_t, 21> FamilyHuntCounts{};
-  std::array<int32_t, 100> BattleCounts{};   // [0] escapes, [1] counted victories
+  std::array<int32_t, 100> BattleCounts{};  // [0] escapes, [1] counted victories
   std::array<int16_t, 21> ColosseumWins{};
   std::array<int16_t, 1000> FormationBattleCount{};
   Table2<int16_t, 2, 31> CarryOverRecord;
-  std::array<int16_t, 200> PlaceStatus{};    // 0/1 unknown, 2 known, 3 visited
+  std::array<int16_t, 200> PlaceStatus{};  // 0/1 unknown, 2 known, 3 visited
   std::array<int16_t, 301> MusicHeard{};
 
   // Position of the party; the leader's facing is walker slot 0's.
@@ -85,42 +85,107 @@ struct PlayState {
 
 // Indexes of ConfigValues.
 enum ConfigIndex : int {
-  CfgBattleSpeed = 1, CfgBattleWait = 2, CfgAutoEquip = 3, CfgCursorMemory = 4,
-  CfgCursorWait = 5, CfgKeyWait = 6, CfgTextShadow = 7,
-  CfgTextRed = 8, CfgTextGreen = 9, CfgTextBlue = 10,
-  CfgWindowRed = 11, CfgWindowGreen = 12, CfgWindowBlue = 13, CfgBattleMusic = 14,
+  CfgBattleSpeed = 1,
+  CfgBattleWait = 2,
+  CfgAutoEquip = 3,
+  CfgCursorMemory = 4,
+  CfgCursorWait = 5,
+  CfgKeyWait = 6,
+  CfgTextShadow = 7,
+  CfgTextRed = 8,
+  CfgTextGreen = 9,
+  CfgTextBlue = 10,
+  CfgWindowRed = 11,
+  CfgWindowGreen = 12,
+  CfgWindowBlue = 13,
+  CfgBattleMusic = 14,
 };
 
 struct SettingsState {
-  std::array<int16_t, 3> StartupConfig{};   // display code, cursor wait, key-wait multiplier
+  std::array<int16_t, 3> StartupConfig{};  // display code, cursor wait, key-wait multiplier
   std::array<int16_t, 100> ConfigValues{};
   int16_t DebugMode = 0;
   int16_t DebugTools = 0;
   int16_t NormalPlay = 0;
   std::string VersionText;
-  int16_t KeyRepeatFrames = 0;               // the cursor wait of every key lock
+  int16_t KeyRepeatFrames = 0;  // the cursor wait of every key lock
 };
 
 // Named slots of GameVars.
 enum GameVar : int {
-  EventRunning = 0, StepNoTurn = 1, StepNoCount = 2, StepThrough = 3, ScriptedMove = 4,
-  ForcedDirection = 5, FoundEventLayer = 6, ForcedFormation = 7, ScriptedInput = 8,
-  MessageAtBottom = 9, SaveConfirmOpen = 10, SnapshotSave = 11, WalkersHeld = 13,
-  TouchLatch = 31, WarpMap = 32, WarpX = 33, WarpY = 34, WarpFacing = 35, WarpNow = 36,
-  SectorFromWorld = 37, FieldQuakeX = 38, FieldQuakeY = 39, FieldZoom = 40,
-  FieldFlashCount = 41, FieldFlashNow = 42, HideLeader = 43, ShopRequest = 44,
-  NoTouchEvents = 45, SavedMoveType = 47, InputLock = 48, PanX = 50, PanY = 51, PanLeftX = 52, PanLeftY = 53,
-  PanStepX = 54, PanStepY = 55, LeaderOverride = 56, Vehicle = 57, ReturnChipset = 58,
-  SilentWipe = 59, OverlayMoveX = 62, OverlayMoveY = 63, OverlayStepX = 64, OverlayStepY = 65,
-  VehicleFlying = 66, KeepFieldMusic = 67, Countdown = 68, HopCounter = 69,
-  CaptionPending = 70, PendingVehicle = 72, MapDrawMode = 73, ScreenEffectActive = 74,
-  NoWorldView = 75, SongUseCount = 76, ConditionCounter = 77, ChoiceTarget = 78,
-  ChoiceAnswer = 79, WeaponProcCycle = 81, PictureRequest = 83, DeferredPicture = 84,
-  FieldFlashColor = 85, GameCleared = 86, ColosseumWon = 87, ColosseumPrize = 88,
-  DetailItem = 89, PrizeDrawn = 90, DrawnPrize = 91, FloorPuzzleCount = 92, NoEncounters = 96,
+  EventRunning = 0,
+  StepNoTurn = 1,
+  StepNoCount = 2,
+  StepThrough = 3,
+  ScriptedMove = 4,
+  ForcedDirection = 5,
+  FoundEventLayer = 6,
+  ForcedFormation = 7,
+  ScriptedInput = 8,
+  MessageAtBottom = 9,
+  SaveConfirmOpen = 10,
+  SnapshotSave = 11,
+  WalkersHeld = 13,
+  TouchLatch = 31,
+  WarpMap = 32,
+  WarpX = 33,
+  WarpY = 34,
+  WarpFacing = 35,
+  WarpNow = 36,
+  SectorFromWorld = 37,
+  FieldQuakeX = 38,
+  FieldQuakeY = 39,
+  FieldZoom = 40,
+  FieldFlashCount = 41,
+  FieldFlashNow = 42,
+  HideLeader = 43,
+  ShopRequest = 44,
+  NoTouchEvents = 45,
+  SavedMoveType = 47,
+  InputLock = 48,
+  PanX = 50,
+  PanY = 51,
+  PanLeftX = 52,
+  PanLeftY = 53,
+  PanStepX = 54,
+  PanStepY = 55,
+  LeaderOverride = 56,
+  Vehicle = 57,
+  ReturnChipset = 58,
+  SilentWipe = 59,
+  OverlayMoveX = 62,
+  OverlayMoveY = 63,
+  OverlayStepX = 64,
+  OverlayStepY = 65,
+  VehicleFlying = 66,
+  KeepFieldMusic = 67,
+  Countdown = 68,
+  HopCounter = 69,
+  CaptionPending = 70,
+  PendingVehicle = 72,
+  MapDrawMode = 73,
+  ScreenEffectActive = 74,
+  NoWorldView = 75,
+  SongUseCount = 76,
+  ConditionCounter = 77,
+  ChoiceTarget = 78,
+  ChoiceAnswer = 79,
+  WeaponProcCycle = 81,
+  PictureRequest = 83,
+  DeferredPicture = 84,
+  FieldFlashColor = 85,
+  GameCleared = 86,
+  ColosseumWon = 87,
+  ColosseumPrize = 88,
+  DetailItem = 89,
+  PrizeDrawn = 90,
+  DrawnPrize = 91,
+  FloorPuzzleCount = 92,
+  NoEncounters = 96,
   // Written and saved, read by nothing built so far: 2 after a new game; 30
   // after start-up and 31 after a new game.
-  NewGameValue = 95, StartValue = 97,
+  NewGameValue = 95,
+  StartValue = 97,
 };
 // Slots 0..30 belong to the running event: they are cleared together when
 // it ends.

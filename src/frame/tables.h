@@ -73,22 +73,22 @@ struct Table3 {
 // a named column: Name(r) is the element of row r, NameOr0(r) the checked
 // read for a row taken from data (0 or an empty value outside the table),
 // NameColumn the column number.
-#define QRZT_COLUMN(T, name, col)                                             \
-  static constexpr int name##Column = col;                                    \
-  T& name(int r) { return (*this)(r, col); }                                  \
-  const T& name(int r) const { return (*this)(r, col); }                      \
+#define QRZT_COLUMN(T, name, col)                        \
+  static constexpr int name##Column = col;               \
+  T& name(int r) { return (*this)(r, col); }             \
+  const T& name(int r) const { return (*this)(r, col); } \
   T name##Or0(long r) const { return this->Get(r, col); }
 
 // A group of columns: Name(r, k) is column first + k.
-#define QRZT_COLUMN_GROUP(T, name, first)                                     \
-  static constexpr int name##First = first;                                   \
-  T& name(int r, int k) { return (*this)(r, first + k); }                     \
-  const T& name(int r, int k) const { return (*this)(r, first + k); }         \
+#define QRZT_COLUMN_GROUP(T, name, first)                             \
+  static constexpr int name##First = first;                           \
+  T& name(int r, int k) { return (*this)(r, first + k); }             \
+  const T& name(int r, int k) const { return (*this)(r, first + k); } \
   T name##Or0(long r, long k) const { return this->Get(r, first + k); }
 
 // Inside a struct derived from a Table1 of element type T: a named slot,
 // Name() the element and NameIndex its index.
-#define QRZT_SLOT(T, name, index)                                             \
-  static constexpr int name##Index = index;                                   \
-  T& name() { return (*this)[static_cast<size_t>(index)]; }                   \
+#define QRZT_SLOT(T, name, index)                           \
+  static constexpr int name##Index = index;                 \
+  T& name() { return (*this)[static_cast<size_t>(index)]; } \
   const T& name() const { return (*this)[static_cast<size_t>(index)]; }

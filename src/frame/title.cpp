@@ -189,7 +189,8 @@ void SlotPage(Game& g, int16_t mode) {
     for (int m = 0; m < 4 && first < 0; ++m)
       if (ts.SlotPreview(s, kPreviewLevel + m) > 0) first = m;
     if (first < 0) {
-      DrawString(g, 47, 55 + r, ts.SlotDamaged[static_cast<size_t>(s)] ? "データが　こわれています" : "ＮＯ　ＤＡＴＡ");
+      DrawString(g, 47, 55 + r,
+                 ts.SlotDamaged[static_cast<size_t>(s)] ? "データが　こわれています" : "ＮＯ　ＤＡＴＡ");
       continue;
     }
     has_data[static_cast<size_t>(s + 1)] = 1;
@@ -381,8 +382,7 @@ void ScanSaveSlots(Game& g) {
     ts.SlotPreview(s, kPreviewTime) = image->PlayRecord[2];
     ts.SlotPreview(s, kPreviewCleared) = image->MergedGameVar(GameCleared);
     ts.SlotPreview(s, kPreviewCarryOvers) = image->CarryOverRecord(0, 30);
-    if (image->MergedFlag(215) == 0 || g.settings.DebugTools == 1)
-      ts.SlotLoadable[static_cast<size_t>(s + 1)] = 1;
+    if (image->MergedFlag(215) == 0 || g.settings.DebugTools == 1) ts.SlotLoadable[static_cast<size_t>(s + 1)] = 1;
   }
   ts.SaveMenuState[0] = g.play.LastSlot;
   if (g.frame.GameMode == ModeTitleStart) ResetLiveGameForTitle(g, last_read);
@@ -417,9 +417,9 @@ void EnterLoadedGame(Game& g) {
   g.play.CurrentMapId = 1336;
   g.play.MapX = 15;
   g.play.MapY = 3;
-  for (const auto& [first, last] : {std::pair{352, 356}, std::pair{372, 377}, std::pair{388, 390},
-                                     std::pair{393, 396}, std::pair{565, 565}, std::pair{568, 568},
-                                     std::pair{582, 582}})
+  for (const auto& [first, last] :
+       {std::pair{352, 356}, std::pair{372, 377}, std::pair{388, 390}, std::pair{393, 396}, std::pair{565, 565},
+        std::pair{568, 568}, std::pair{582, 582}})
     for (int f = first; f <= last; ++f) g.EventFlags[static_cast<size_t>(f)] = 0;
   g.GameVars[MapDrawMode] = 0;
   g.GameVars[PictureRequest] = 2;

@@ -40,8 +40,8 @@ struct TitleState {
   // [0] cursor 0..4 (0 the new-game row, 1..4 slots 0..3), [1] confirmation
   // open, [2] yes/no cursor (0 yes).
   std::array<int16_t, 3> SaveMenuState{};
-  int16_t CarryOverCursor = 0;                 // row 0..29 of the carry-over screen
-  std::unique_ptr<ParkedGame> Parked;          // the game in play during a confirmation
+  int16_t CarryOverCursor = 0;         // row 0..29 of the carry-over screen
+  std::unique_ptr<ParkedGame> Parked;  // the game in play during a confirmation
 };
 
 // One prologue frame; the timer is the frame loop's ScreenTimer.

@@ -22,8 +22,8 @@ std::vector<uint8_t> WorldMapImage(const WorldState& world) {
 
 void ReadWorldMaps(WorldState& world, std::span<const uint8_t> bytes, const std::string& file_name) {
   if (bytes.size() < kWorldMapFileBytes) {
-    throw platform::FileError(file_name + ": the file is too short (" + std::to_string(bytes.size()) +
-                              " bytes, " + std::to_string(kWorldMapFileBytes) +
+    throw platform::FileError(file_name + ": the file is too short (" + std::to_string(bytes.size()) + " bytes, " +
+                              std::to_string(kWorldMapFileBytes) +
                               " expected: the tile map and the zone map of three worlds of 500 x 500 "
                               "16-bit values)");
   }

@@ -44,7 +44,8 @@ struct WorldMap {
   }
   // The tile, or 0 outside the worlds.
   int16_t Get(long x, long y, long w) const {
-    return InBounds(x, y, w) ? data[Index(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w))] : int16_t{0};
+    return InBounds(x, y, w) ? data[Index(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w))]
+                             : int16_t{0};
   }
 };
 

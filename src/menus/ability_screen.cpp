@@ -54,7 +54,7 @@ std::string AbilityName(const Game& g, int32_t a) { return g.db.AbilityTexts.Nam
 
 void DrawFrames(Game& g, int16_t member) {
   MenuPanel(g, 42, 14, 279, 224);
-  static constexpr int32_t kFrames[][4] = {{40, 12, 280, 225},  {40, 12, 280, 50},  {40, 51, 127, 114},
+  static constexpr int32_t kFrames[][4] = {{40, 12, 280, 225},  {40, 12, 280, 50},   {40, 51, 127, 114},
                                            {128, 51, 157, 114}, {40, 115, 157, 179}, {158, 51, 280, 179},
                                            {40, 180, 280, 225}};
   for (const auto& f : kFrames) DrawWindowFrame(g, f[0], f[1], f[2], f[3]);

@@ -39,35 +39,110 @@ constexpr int kResetRow = 13;
 constexpr int kMusicRow = 14;
 
 constexpr std::array<ConfigRow, 15> kRows = {{
-    {"バトルスピード", 23, CfgBattleSpeed, 7, Shows::Speed, {},
+    {"バトルスピード",
+     23,
+     CfgBattleSpeed,
+     7,
+     Shows::Speed,
+     {},
      {"戦闘中のゲーム進行速度です", "１　←　遅い　　　早い　→　７"}},
-    {"バトルモード", 45, CfgBattleWait, 1, Shows::Choice, {"アクティブ", "ウエイト"},
+    {"バトルモード",
+     45,
+     CfgBattleWait,
+     1,
+     Shows::Choice,
+     {"アクティブ", "ウエイト"},
      {"戦闘中のモードです　ウエイトなら", "魔法等選択中に時間が進みません"}},
-    {"そうびへんこう", 67, CfgAutoEquip, 1, Shows::Choice, {"さいきょう", "すべてはずす"},
+    {"そうびへんこう",
+     67,
+     CfgAutoEquip,
+     1,
+     Shows::Choice,
+     {"さいきょう", "すべてはずす"},
      {"アビリティ変更後、自動での最強", "装備をするかどうかを選択できます"}},
-    {"カーソルいち", 89, CfgCursorMemory, 1, Shows::Choice, {"きおく", "すべてもどす"},
+    {"カーソルいち",
+     89,
+     CfgCursorMemory,
+     1,
+     Shows::Choice,
+     {"きおく", "すべてもどす"},
      {"直前に選んだカーソルを記憶させ", "初期状態でそこに移動させます（未完成）"}},
-    {"カーソルウエイト", 111, CfgCursorWait, 16, Shows::Number, {},
+    {"カーソルウエイト",
+     111,
+     CfgCursorWait,
+     16,
+     Shows::Number,
+     {},
      {"カーソルの動きが速すぎる環境", "では　数字を大きくしてください"}},
-    {"キーウエイト", 133, CfgKeyWait, 16, Shows::Number, {},
+    {"キーウエイト",
+     133,
+     CfgKeyWait,
+     16,
+     Shows::Number,
+     {},
      {"ボタンが連射になってしまう環境", "では　数字を大きくしてください"}},
-    {"もじのかげ", 155, CfgTextShadow, 1, Shows::Choice, {"つける", "つけない"},
+    {"もじのかげ",
+     155,
+     CfgTextShadow,
+     1,
+     Shows::Choice,
+     {"つける", "つけない"},
      {"文字に影をつけられます", "影の無い方が処理は早くなります"}},
-    {"フォントカラー", 23, CfgTextRed, 16, Shows::TextColour, {"Ｒ "},
+    {"フォントカラー",
+     23,
+     CfgTextRed,
+     16,
+     Shows::TextColour,
+     {"Ｒ "},
      {"文字の色を変更できます", "Ｒの数が多い程赤が強まります"}},
-    {nullptr, 45, CfgTextGreen, 16, Shows::TextColour, {"Ｇ "},
+    {nullptr,
+     45,
+     CfgTextGreen,
+     16,
+     Shows::TextColour,
+     {"Ｇ "},
      {"文字の色を変更できます", "Ｇの数が多い程緑が強まります"}},
-    {nullptr, 67, CfgTextBlue, 16, Shows::TextColour, {"Ｂ "},
+    {nullptr,
+     67,
+     CfgTextBlue,
+     16,
+     Shows::TextColour,
+     {"Ｂ "},
      {"文字の色を変更できます", "Ｂの数が多い程青が強まります"}},
-    {"ウインドウカラー", 89, CfgWindowRed, 16, Shows::WindowColour, {"Ｒ "},
+    {"ウインドウカラー",
+     89,
+     CfgWindowRed,
+     16,
+     Shows::WindowColour,
+     {"Ｒ "},
      {"ウインドウの色を変更します", "Ｒの数が多い程赤が強まります"}},
-    {nullptr, 111, CfgWindowGreen, 16, Shows::WindowColour, {"Ｇ "},
+    {nullptr,
+     111,
+     CfgWindowGreen,
+     16,
+     Shows::WindowColour,
+     {"Ｇ "},
      {"ウインドウの色を変更します", "Ｇの数が多い程緑が強まります"}},
-    {nullptr, 133, CfgWindowBlue, 16, Shows::WindowColour, {"Ｂ "},
+    {nullptr,
+     133,
+     CfgWindowBlue,
+     16,
+     Shows::WindowColour,
+     {"Ｂ "},
      {"ウインドウの色を変更します", "Ｂの数が多い程青が強まります"}},
-    {"すべてしょきか", 155, 0, 0, Shows::Nothing, {},
+    {"すべてしょきか",
+     155,
+     0,
+     0,
+     Shows::Nothing,
+     {},
      {"コンフィグで変更したデータを", "すべて初期状態に戻します"}},
-    {"バトルミュージック", 23, CfgBattleMusic, -1, Shows::Music, {},
+    {"バトルミュージック",
+     23,
+     CfgBattleMusic,
+     -1,
+     Shows::Music,
+     {},
      {"通常戦闘曲を変更できます", "設定なしだと初期状態になります"}},
 }};
 
@@ -97,25 +172,22 @@ void DrawValue(Game& g, const ConfigRow& r) {
   switch (r.shows) {
     case Shows::Speed:
       for (int i = 0; i < 7; ++i)
-        DrawTextShadowed(g, 134 + 16 * i, r.y, WideText(std::to_string(i + 1)), v == i + 1 ? kTextYellow : kTextGrey);
+        DrawTextShadowed(g, 134 + 16 * i, r.y, WideText(std::to_string(i + 1)),
+                         v == i + 1 ? kTextYellow : kTextGrey);
       break;
     case Shows::Choice:
       DrawTextShadowed(g, 150, r.y, r.choices[0], v == 0 ? kTextYellow : kTextGrey);
-      DrawTextShadowed(g, r.index == CfgBattleWait ? 220 : 200, r.y, r.choices[1], v == 1 ? kTextYellow : kTextGrey);
+      DrawTextShadowed(g, r.index == CfgBattleWait ? 220 : 200, r.y, r.choices[1],
+                       v == 1 ? kTextYellow : kTextGrey);
       break;
-    case Shows::Number:
-      DrawTextShadowed(g, 150, r.y, WideText(std::to_string(v)), kTextConfigured);
-      break;
+    case Shows::Number: DrawTextShadowed(g, 150, r.y, WideText(std::to_string(v)), kTextConfigured); break;
     case Shows::TextColour:
     case Shows::WindowColour:
       DrawTextShadowed(g, 150, r.y, std::string(r.choices[0]) + std::to_string(v), kTextConfigured);
       DrawBar(g, r.y, (r.shows == Shows::TextColour ? 191 : 193) + 5 * v);
       break;
-    case Shows::Music:
-      DrawTextShadowed(g, 100, 45, g.db.BattleMusicTitles.Get(v), kTextConfigured);
-      break;
-    case Shows::Nothing:
-      break;
+    case Shows::Music: DrawTextShadowed(g, 100, 45, g.db.BattleMusicTitles.Get(v), kTextConfigured); break;
+    case Shows::Nothing: break;
   }
 }
 
@@ -128,7 +200,6 @@ void DrawPage(Game& g, int row) {
   }
   DrawCursorHand(g, 33, 22 * row + page.hand_offset);
 }
-
 
 // Left (-1) or Right (+1) on a row: within the range; only the music row
 // wraps round.

@@ -145,9 +145,7 @@ void DrawHands(Game& g) {
   const int32_t slot_x = slot <= 1 ? 52 : 157;
   const int32_t slot_y = slot <= 1 ? 56 + 11 * slot : 34 + 11 * slot;
   switch (ms.ListCursor) {
-    case ModeCommands:
-      DrawCursorHand(g, 42 + 50 * command, 18);
-      break;
+    case ModeCommands: DrawCursorHand(g, 42 + 50 * command, 18); break;
     case ModeSlots:
       if (cycle % 8 != 7) DrawCursorHand(g, 42 + 50 * command, 18);
       DrawCursorHand(g, slot_x, slot_y);
@@ -156,8 +154,7 @@ void DrawHands(Game& g) {
       if (cycle % 5 != 4) DrawCursorHand(g, slot_x, slot_y);
       DrawCursorHand(g, 30, 100 + 12 * ms.CursorState[4]);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -277,17 +274,10 @@ int16_t EquipScreen(Game& g, int16_t member) {
   }
   if (KeysLocked(g)) return member;
   switch (mode) {
-    case ModeCommands:
-      CommandInput(g, member);
-      break;
-    case ModeSlots:
-      SlotInput(g, member);
-      break;
-    case ModeItems:
-      ItemInput(g, member);
-      break;
-    default:
-      break;
+    case ModeCommands: CommandInput(g, member); break;
+    case ModeSlots: SlotInput(g, member); break;
+    case ModeItems: ItemInput(g, member); break;
+    default: break;
   }
   return member;
 }

@@ -37,7 +37,7 @@ void MainMenuFrame(Game& g, int16_t& member) { member = MainMenuScreen(g, member
 
 void JobFrame(Game& g, int16_t& member) {
   MenuPanel(g, 42, 14, 279, 224, platform::Rgb(0, 0, 128));
-  static constexpr int32_t kFrames[][4] = {{40, 12, 280, 225},  {167, 51, 247, 114}, {248, 51, 280, 114},
+  static constexpr int32_t kFrames[][4] = {{40, 12, 280, 225},   {167, 51, 247, 114}, {248, 51, 280, 114},
                                            {167, 115, 280, 179}, {40, 51, 166, 179},  {40, 12, 280, 50},
                                            {40, 180, 280, 225}};
   for (const auto& f : kFrames) DrawWindowFrame(g, f[0], f[1], f[2], f[3]);

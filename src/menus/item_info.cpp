@@ -32,7 +32,8 @@ void DrawJobs(Game& g, int32_t item) {
       const int16_t job = g.lists.MenuList[static_cast<size_t>(v + 12 * i)];
       if (job == 0) continue;
       const bool allowed = g.db.JobEquipTable.AllowedOr0(equip_type, job) == 1;
-      DrawTextShadowed(g, 50 + 75 * i, 35 + 12 * v, g.db.JobTexts.NameOr0(job), allowed ? kTextWhite : kTextDarkGrey);
+      DrawTextShadowed(g, 50 + 75 * i, 35 + 12 * v, g.db.JobTexts.NameOr0(job),
+                       allowed ? kTextWhite : kTextDarkGrey);
     }
   }
 }

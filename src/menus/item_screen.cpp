@@ -28,7 +28,7 @@ using platform::VkUp;
 enum ItemCommand : int32_t { CommandUse = 0, CommandSort = 1, CommandKeyItems = 2 };
 constexpr int kLines = 11;
 constexpr int16_t kLastScroll = 1489;  // line 1499 the last shown
-constexpr int kItemTargetColumn = 5;    // ItemTable: the target choice of a usable item
+constexpr int kItemTargetColumn = 5;   // ItemTable: the target choice of a usable item
 
 bool SavePointItem(const Game& g, int32_t item) {
   const int32_t action = g.db.ItemTable.ActionOr0(item);
@@ -166,7 +166,8 @@ void InventoryInput(Game& g) {
     ms.ListScroll = static_cast<int16_t>(ms.ListScroll - kLines < 0 ? 0 : ms.ListScroll - kLines);
   } else if (AllPressed(g, {VkDown, 'S'})) {
     Locked(g, SoundCursor, kLock);
-    ms.ListScroll = static_cast<int16_t>(ms.ListScroll + kLines > kLastScroll ? kLastScroll : ms.ListScroll + kLines);
+    ms.ListScroll =
+        static_cast<int16_t>(ms.ListScroll + kLines > kLastScroll ? kLastScroll : ms.ListScroll + kLines);
   } else if (Pressed(g, VkUp)) {
     Moved(g);
     if (pos > 1) {

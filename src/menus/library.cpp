@@ -262,7 +262,8 @@ void DrawTrackCredits(Game& g, int32_t track) {
   const int32_t composer = in_table ? g.music.MusicTable(track, MusicComposer) : 0;
   const int32_t arranger = in_table ? g.music.MusicTable(track, MusicArranger) : 0;
   DrawTextShadowed(g, 50, 195, "作曲：" + g.db.ComposerNames.Get(composer), kTextConfigured);
-  DrawTextShadowed(g, arranger == 4 ? 150 : 160, 195, "MIDI：" + g.db.ArrangerNames.Get(arranger), kTextConfigured);
+  DrawTextShadowed(g, arranger == 4 ? 150 : 160, 195, "MIDI：" + g.db.ArrangerNames.Get(arranger),
+                   kTextConfigured);
 }
 
 // Leaving the sound test: the field's track goes on as it was, or, after

@@ -130,16 +130,11 @@ struct Layout {
   Hand hand;
 };
 constexpr Layout kLayouts[] = {
-    {8, DrawBlueMagic, {30, 78, 75, 11, 3}},
-    {12, DrawFieldTechniques, {0, 0, 0, 0, 0}},
-    {13, DrawHuntCounts, {0, 0, 0, 0, 0}},
-    {14, DrawOwnedItems, {30, 117, 75, 11, 2}},
-    {16, DrawOwnedItems, {30, 117, 75, 11, 2}},
-    {15, DrawRecipes, {30, 117, 75, 11, 2}},
-    {21, DrawArts, {35, 117, 80, 15, 2}},
-    {22, DrawArts, {35, 117, 80, 15, 2}},
-    {9, DrawSpells, {43, 70, 80, 15, 3}},
-    {0, DrawSpells, {35, 70, 80, 15, 3}},
+    {8, DrawBlueMagic, {30, 78, 75, 11, 3}},    {12, DrawFieldTechniques, {0, 0, 0, 0, 0}},
+    {13, DrawHuntCounts, {0, 0, 0, 0, 0}},      {14, DrawOwnedItems, {30, 117, 75, 11, 2}},
+    {16, DrawOwnedItems, {30, 117, 75, 11, 2}}, {15, DrawRecipes, {30, 117, 75, 11, 2}},
+    {21, DrawArts, {35, 117, 80, 15, 2}},       {22, DrawArts, {35, 117, 80, 15, 2}},
+    {9, DrawSpells, {43, 70, 80, 15, 3}},       {0, DrawSpells, {35, 70, 80, 15, 3}},
 };
 
 const Layout& LayoutOf(int32_t c) {
@@ -324,10 +319,22 @@ void CastEntry(Game& g, int16_t member, int32_t c) {
   request[3] = MenuMagic;
   request[4] = 0;
   switch (g.db.ActionTable.TargetOr0(spell)) {
-    case 7: request[2] = 1; ms.CursorState[4] = 0; break;
-    case 4: request[2] = 4; ms.CursorState[4] = 0; break;
-    case 5: request[2] = 3; ms.CursorState[4] = 0; break;
-    case 2: request[2] = 2; ms.CursorState[4] = 4; break;
+    case 7:
+      request[2] = 1;
+      ms.CursorState[4] = 0;
+      break;
+    case 4:
+      request[2] = 4;
+      ms.CursorState[4] = 0;
+      break;
+    case 5:
+      request[2] = 3;
+      ms.CursorState[4] = 0;
+      break;
+    case 2:
+      request[2] = 2;
+      ms.CursorState[4] = 4;
+      break;
     default: break;
   }
   ms.MenuState = MenuFieldTarget;

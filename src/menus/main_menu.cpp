@@ -14,8 +14,8 @@
 #include "frame/title.h"
 #include "menus/field_menu.h"
 #include "menus/menu_common.h"
-#include "party/fighter_stats.h"
 #include "party/field_use.h"
+#include "party/fighter_stats.h"
 #include "party/guest_party.h"
 #include "party/job_rules.h"
 #include "platform/files.h"
@@ -110,7 +110,7 @@ void OpenSave(Game& g) {
 
 struct Command {
   const char* label;
-  int32_t y;                      // the label's; the hand stands one pixel higher
+  int32_t y;  // the label's; the hand stands one pixel higher
   bool (*shown)(const Game&);
   void (*open)(Game&);
 };
@@ -132,12 +132,9 @@ int32_t CommandHandY(int32_t c) { return c < 2 ? 15 * c + 20 : 15 * c + 30; }
 void DrawStatusIcons(Game& g, int k, int32_t y0) {
   const auto& st = g.battle.FighterStatus;
   const bool marks[6] = {
-      st(k, StatusPoison) > 0,
-      st(k, StatusSilence) > 0,
-      st(k, StatusBlind) > 0,
-      st(k, StatusUndead) > 0 || HasAbility(g, k, kAbilityUndeadMark) == 1,
-      st(k, StatusPetrify) > 0,
-      st(k, StatusFloat) > 0,
+      st(k, StatusPoison) > 0,  st(k, StatusSilence) > 0,
+      st(k, StatusBlind) > 0,   st(k, StatusUndead) > 0 || HasAbility(g, k, kAbilityUndeadMark) == 1,
+      st(k, StatusPetrify) > 0, st(k, StatusFloat) > 0,
   };
   int i = 0;
   for (int n = 1; n <= 6; ++n)
@@ -271,9 +268,7 @@ void MemberChoice(Game& g, int16_t& member) {
   member = static_cast<int16_t>(m);
   if (g.party.PartyRecord.Level(m) < 1) return;
   switch (ms.CursorState[0]) {
-    case 0:
-      ms.MenuState = MenuJobs;
-      break;
+    case 0: ms.MenuState = MenuJobs; break;
     case 1:
       ms.MenuState = MenuAbilities;
       ms.ListCursor = 0;
@@ -293,11 +288,8 @@ void MemberChoice(Game& g, int16_t& member) {
       ms.CursorState[3] = 0;
       ms.ListScroll = 0;
       break;
-    case 5:
-      ms.MenuState = MenuStatus;
-      break;
-    default:
-      break;
+    case 5: ms.MenuState = MenuStatus; break;
+    default: break;
   }
 }
 
@@ -446,9 +438,9 @@ struct StateRow {
 };
 // The states the screen draws, with the part each adds.
 constexpr StateRow kStates[] = {
-    {MenuMain, CommandColumn},   {MenuMemberChoice, MemberChoice}, {MenuFormation, Formation},
-    {MenuFieldTarget, FieldTarget}, {MenuRenaming, Renaming},      {MenuColosseum, Colosseum},
-    {MenuItemDetail, NoPart},    {MenuSaveConfirm, NoPart},
+    {MenuMain, CommandColumn},      {MenuMemberChoice, MemberChoice}, {MenuFormation, Formation},
+    {MenuFieldTarget, FieldTarget}, {MenuRenaming, Renaming},         {MenuColosseum, Colosseum},
+    {MenuItemDetail, NoPart},       {MenuSaveConfirm, NoPart},
 };
 
 }  // namespace

@@ -149,7 +149,8 @@ std::string JobLevelText(const Game& g, int32_t member, int32_t job) {
 
 void DrawMemberLine(Game& g, int32_t member, int32_t x, int32_t y) {
   const PartyState& p = g.party;
-  DrawTextShadowed(g, x, y, p.PartyNames(member, 0) + "  LEVEL" + Str(p.PartyRecord.Level(member)), kTextConfigured);
+  DrawTextShadowed(g, x, y, p.PartyNames(member, 0) + "  LEVEL" + Str(p.PartyRecord.Level(member)),
+                   kTextConfigured);
 }
 
 void DrawJobLine(Game& g, int32_t member, int32_t x, int32_t y) {

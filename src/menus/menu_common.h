@@ -16,13 +16,13 @@ namespace qrzt {
 struct Game;
 
 enum MenuSound : int16_t {
-  SoundRemove = 106,   // an ability or a piece of equipment taken off
-  SoundInn = 810,      // a night paid for
+  SoundRemove = 106,  // an ability or a piece of equipment taken off
+  SoundInn = 810,     // a night paid for
   SoundRefused = 903,
-  SoundCursor = 904,   // cursor moves and accepted confirms
+  SoundCursor = 904,  // cursor moves and accepted confirms
   SoundCancel = 905,
-  SoundDone = 906,     // leaving a set-up that is valid
-  SoundPaid = 907,     // a purchase or sale
+  SoundDone = 906,  // leaving a set-up that is valid
+  SoundPaid = 907,  // a purchase or sale
 };
 
 // Text colours of the menus (a colour of 0 is the configured text colour).

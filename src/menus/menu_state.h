@@ -23,8 +23,8 @@ struct MenusState {
   // formation: the first member chosen, 4 none; item screen: the marked
   // slot, -1 none; shops: the first line of the sell list).
   int16_t ListCursor = 0;
-  int16_t ListScroll = 0;      // first visible list row
-  int16_t ItemCursorArea = 0;  // item screen: 1 while the list holds the input
+  int16_t ListScroll = 0;       // first visible list row
+  int16_t ItemCursorArea = 0;   // item screen: 1 while the list holds the input
   int16_t JobBeforeChange = 0;  // the job screen's member's job on entry; 0 unset
   // The shopkeeper's notice and the frames it still shows; kept between
   // frames and visits.

@@ -467,8 +467,8 @@ void DrawCommonTexts(Game& g, const Shop& shop) {
   if (ms.ShopNoticeTimer > 0) {
     DrawTextShadowed(g, 111, 20, ms.ShopNotice, kTextWhite);
   } else if (shop.Inn() && ms.CursorState[0] == TopMenu) {
-    DrawTextShadowed(g, 111, 20,
-                     "「ひとばん  " + std::to_string(shop.Ware(g, 1)) + " " + kCurrencyWord + "だよ", kTextWhite);
+    DrawTextShadowed(g, 111, 20, "「ひとばん  " + std::to_string(shop.Ware(g, 1)) + " " + kCurrencyWord + "だよ",
+                     kTextWhite);
   } else if (const char* line = SpeechLine(g, shop)) {
     DrawTextShadowed(g, 111, 20, line, kTextWhite);
   }

@@ -22,8 +22,8 @@ constexpr int32_t kIconFirstAbilitySlot = 202;
 
 void DrawFrames(Game& g) {
   MenuPanel(g, 42, 14, 279, 224);
-  static constexpr int32_t kFrames[][4] = {{40, 12, 280, 225},  {192, 12, 280, 75},  {163, 76, 280, 140},
-                                           {163, 138, 280, 158}, {163, 159, 280, 225}};
+  static constexpr int32_t kFrames[][4] = {
+      {40, 12, 280, 225}, {192, 12, 280, 75}, {163, 76, 280, 140}, {163, 138, 280, 158}, {163, 159, 280, 225}};
   for (const auto& f : kFrames) DrawWindowFrame(g, f[0], f[1], f[2], f[3]);
   ForeWhite(g);
 }
@@ -48,10 +48,14 @@ struct StatLine {
   int32_t x, y, end, stat;
 };
 constexpr StatLine kStats[] = {
-    {"力", 51, 102, 99, StatStrength},          {"体力", 111, 102, 159, StatVitality},
-    {"魔力", 51, 112, 99, StatMagic},           {"早さ", 111, 112, 159, StatSpeed},
-    {"こうげきりょく", 51, 124, 159, StatAttack}, {"ぼうぎょりょく", 51, 135, 159, StatDefence},
-    {"まほうぼうぎょ", 51, 148, 159, StatMagicDefence}, {"かいひりつ", 51, 160, 159, StatEvasion},
+    {"力", 51, 102, 99, StatStrength},
+    {"体力", 111, 102, 159, StatVitality},
+    {"魔力", 51, 112, 99, StatMagic},
+    {"早さ", 111, 112, 159, StatSpeed},
+    {"こうげきりょく", 51, 124, 159, StatAttack},
+    {"ぼうぎょりょく", 51, 135, 159, StatDefence},
+    {"まほうぼうぎょ", 51, 148, 159, StatMagicDefence},
+    {"かいひりつ", 51, 160, 159, StatEvasion},
     {"そうびのおもさ", 51, 172, 159, StatWeight},
 };
 

@@ -17,10 +17,10 @@ struct ExitPoint {
 // A row of the exit table: the maps that share an exit; with a flag, the
 // point taken while the flag is 1 and while it is not.
 struct ExitRow {
-  IdRange maps[10];            // unused entries are {0, 0}
+  IdRange maps[10];  // unused entries are {0, 0}
   ExitPoint point;
-  int16_t flag = -1;          // -1: no flag
-  ExitPoint otherwise{};      // the point while the flag is not 1; all 0 = no exit
+  int16_t flag = -1;            // -1: no flag
+  ExitPoint otherwise{};        // the point while the flag is not 1; all 0 = no exit
   bool flag_zero_only = false;  // the other point only while the flag is exactly 0
 };
 
@@ -59,9 +59,19 @@ const ExitRow kExitRows[] = {
     {{{1181, 1188}, {1190, 1191}}, {139, 70, 43}},
     {{{1201, 1209}}, {1200, 10, 11}},
     {{{1232, 1236}}, {116, 81, 25}},
-    {{{1270, 1273}, {1276, 1278}, {1280, 1285}, {1290, 1290}, {1292, 1293}, {1295, 1295}, {1300, 1306},
-      {1308, 1309}, {1315, 1321}, {1330, 1336}},
-     {1279, 12, 37}, 316, {1274, 12, 37}},
+    {{{1270, 1273},
+      {1276, 1278},
+      {1280, 1285},
+      {1290, 1290},
+      {1292, 1293},
+      {1295, 1295},
+      {1300, 1306},
+      {1308, 1309},
+      {1315, 1321},
+      {1330, 1336}},
+     {1279, 12, 37},
+     316,
+     {1274, 12, 37}},
     {{{1435, 1439}, {1442, 1442}}, {139, 85, 68}},
 };
 

@@ -24,8 +24,8 @@ constexpr int16_t kLasting = 20000;  // a status that stays until cured
 // HP and MP grow in 64 bits and are stored back within 32; the clamp at the
 // end of a use brings them to the maximum.
 int32_t Add(int32_t a, int64_t b) {
-  return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 bool IsRow(int32_t t) { return t >= 0 && t <= 3; }
@@ -129,7 +129,9 @@ bool ItemEffect(Game& g, int32_t effect, int32_t t) {
     switch (effect) {
       case 519:
         if (!AnyRow(g, [](Member& m) { return m.Able() && m.Wounded(); })) return false;
-        EveryRow(g, [](Member& m) { if (m.Able()) m.FullHeal(); });
+        EveryRow(g, [](Member& m) {
+          if (m.Able()) m.FullHeal();
+        });
         return true;
       case 521:
         if (!AnyRow(g, [](Member& m) { return m.Wounded(); })) return false;
@@ -144,7 +146,9 @@ bool ItemEffect(Game& g, int32_t effect, int32_t t) {
         return true;
       default:  // 563
         if (!AnyRow(g, [](Member& m) { return m.Hp() == 0; })) return false;
-        EveryRow(g, [](Member& m) { if (m.Hp() == 0) m.Hp() = 1; });
+        EveryRow(g, [](Member& m) {
+          if (m.Hp() == 0) m.Hp() = 1;
+        });
         return true;
     }
   }
@@ -171,15 +175,20 @@ bool ItemEffect(Game& g, int32_t effect, int32_t t) {
     return true;
   }
   switch (effect) {
-    case 501: case 502: case 503:
+    case 501:
+    case 502:
+    case 503:
       if (!m.Able() || !m.HpBelowMax()) return false;
       m.Hp() = effect == 503 ? m.MaxHp() : Add(m.Hp(), effect == 501 ? 100 : 500);
       return true;
-    case 504: case 505: case 506:
+    case 504:
+    case 505:
+    case 506:
       if (!m.Able() || !m.MpBelowMax()) return false;
       m.Mp() = Add(m.Mp(), effect == 504 ? 40 : effect == 505 ? 120 : 300);
       return true;
-    case 516: case 517:
+    case 516:
+    case 517:
       if (m.Hp() != 0) return false;
       m.Hp() = effect == 516 ? 1 : m.MaxHp();
       return true;
@@ -228,7 +237,9 @@ bool SpellEffect(Game& g, int32_t spell, int32_t c, int32_t t) {
   const bool one = IsRow(t);
   const bool party = t >= 4;
   switch (spell) {
-    case 101: case 107: case 113: {
+    case 101:
+    case 107:
+    case 113: {
       const int64_t k = spell == 101 ? 17 : spell == 107 ? 55 : 190;
       const int64_t level = g.party.PartyRecord.Level(c);
       int64_t a = (level * GetMemberStat(g, c, StatMagic) / 256 + 4) * k;
@@ -240,10 +251,13 @@ bool SpellEffect(Game& g, int32_t spell, int32_t c, int32_t t) {
         return true;
       }
       if (!party || !AnyRow(g, [](Member& m) { return m.HpBelowMax(); })) return false;
-      EveryRow(g, [a](Member& m) { if (m.Able()) m.Hp() = Add(m.Hp(), a / 2); });
+      EveryRow(g, [a](Member& m) {
+        if (m.Able()) m.Hp() = Add(m.Hp(), a / 2);
+      });
       return true;
     }
-    case 106: case 124: {
+    case 106:
+    case 124: {
       const int status = spell == 106 ? StatusShrunk : StatusHalfGuard;
       if (one) {
         Member m(g, t);
@@ -252,15 +266,16 @@ bool SpellEffect(Game& g, int32_t spell, int32_t c, int32_t t) {
         return true;
       }
       if (!party || !AnyRow(g, [](Member& m) { return m.Able(); })) return false;
-      EveryRow(g, [status](Member& m) { if (m.Able()) m.ToggleStatus(status); });
+      EveryRow(g, [status](Member& m) {
+        if (m.Able()) m.ToggleStatus(status);
+      });
       return true;
     }
     case 145:
       if (GetEscapePoint(g, g.play.CurrentMapId, 0) <= 0) return false;
       Escape(g);
       return true;
-    default:
-      break;
+    default: break;
   }
   if (!one) return false;
   Member m(g, t);
@@ -269,14 +284,14 @@ bool SpellEffect(Game& g, int32_t spell, int32_t c, int32_t t) {
       if (m.Status(StatusPoison) <= 0) return false;
       m.Status(StatusPoison) = 0;
       return true;
-    case 108: case 116:
+    case 108:
+    case 116:
       if (m.Hp() != 0) return false;
       m.Hp() = spell == 108 ? 1 : m.MaxHp();
       return true;
     case 110:
-      for (const int s :
-           std::initializer_list<int>{StatusPoison, StatusSilence, 33, StatusBlind, StatusPetrify, StatusShrunk,
-                                      StatusHalfGuard}) {
+      for (const int s : std::initializer_list<int>{StatusPoison, StatusSilence, 33, StatusBlind, StatusPetrify,
+                                                    StatusShrunk, StatusHalfGuard}) {
         if (m.Status(s) > 0) {
           ClearStatuses(g, t, 2);
           return true;
@@ -287,8 +302,7 @@ bool SpellEffect(Game& g, int32_t spell, int32_t c, int32_t t) {
       if (m.Status(StatusFloat) != 0) return false;
       m.Status(StatusFloat) = kLasting;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -341,7 +355,14 @@ int16_t CanCastInField(const Game& g, int32_t member, int32_t spell) {
   if (g.battle.FighterStatus(member, StatusSilence) > 0) return 0;
   if (g.party.PartyRecord.Mp(member) < g.db.ActionTable.MpCostOr0(spell)) return 0;
   switch (spell) {
-    case 101: case 103: case 106: case 107: case 108: case 110: case 113: case 116: {
+    case 101:
+    case 103:
+    case 106:
+    case 107:
+    case 108:
+    case 110:
+    case 113:
+    case 116: {
       // Each tier of commands reaches the spells up to its last id.
       struct Tier {
         int commands[3];  // -1: none

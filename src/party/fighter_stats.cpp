@@ -89,8 +89,7 @@ double GetFighterStat(const Game& g, int32_t fighter, int32_t stat) {
       if (member && result > 99999) result = 99999;
       break;
     case StatAttack:
-      if (g.battle.BattleBackgroundId == kTerrainBackground &&
-          HasAbility(g, fighter, kTerrainAbility) == 1)
+      if (g.battle.BattleBackgroundId == kTerrainBackground && HasAbility(g, fighter, kTerrainAbility) == 1)
         result = result * 1.2;
       break;
     case StatDefence:
@@ -107,8 +106,7 @@ double GetFighterStat(const Game& g, int32_t fighter, int32_t stat) {
       if (result > 256) result = 256;
       if (status(fighter, StatusLevelOne) > 0) result = 1;
       break;
-    default:
-      break;
+    default: break;
   }
   return result < 0 ? 0 : result;
 }

@@ -31,7 +31,8 @@ bool HasTwoWeapons(const Game& g, int32_t member) {
 }
 
 bool HasGrip(const Game& g, int32_t member) {
-  return Record(g, member, kTypeOneColumn) == kAbilityTwoHandGrip || g.party.PartyRecord.Get(member, 13) == kJobAllRounder;
+  return Record(g, member, kTypeOneColumn) == kAbilityTwoHandGrip ||
+         g.party.PartyRecord.Get(member, 13) == kJobAllRounder;
 }
 
 int32_t Attack(const Game& g, int32_t item) { return g.db.ItemTable.AttackOr0(item); }
@@ -63,7 +64,8 @@ int ChooseRightHand(const Game& g, int32_t member) {
     return static_cast<double>(atk(r)) * 1.8 < static_cast<double>(best) ? 0 : r;
   }
   if (CanEquip(g, member, 255) == 1) {
-    const int r = ScanRightHand(g, [&](int16_t item) { return g.db.ItemTable.TypeOr0(item) == kWeaponTypePairable; });
+    const int r =
+        ScanRightHand(g, [&](int16_t item) { return g.db.ItemTable.TypeOr0(item) == kWeaponTypePairable; });
     return 2 * atk(r) < best ? 0 : r;
   }
   return 0;

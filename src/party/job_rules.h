@@ -14,10 +14,10 @@ constexpr int32_t kWholeParty = 4;
 
 // Ability and job ids with an equipment rule.
 constexpr int32_t kAbilityTwoHandedExempt = 201;
-constexpr int32_t kAbilityTwoHandGrip = 202;     // set in the type-1 slot
-constexpr int32_t kAbilityTwoWeapons = 203;      // set in the type-1 slot
+constexpr int32_t kAbilityTwoHandGrip = 202;  // set in the type-1 slot
+constexpr int32_t kAbilityTwoWeapons = 203;   // set in the type-1 slot
 constexpr int32_t kAbilityEquipEverything = 421;
-constexpr int32_t kJobAllRounder = 4;   // exempt, two weapons and two-hand grip
+constexpr int32_t kJobAllRounder = 4;  // exempt, two weapons and two-hand grip
 constexpr int32_t kJobTwoWeapons = 14;
 constexpr int32_t kJobTwoHandedExempt = 36;
 constexpr int32_t kWeaponTypePairable = 18;

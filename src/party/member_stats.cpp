@@ -38,11 +38,10 @@ constexpr std::array<JobBonusRule, 6> kJobBonus = {{
     {4, {{{406, 11}, {411, 24}, {413, 25}}}, 3},
 }};
 
-constexpr Percent kHpPercent[] = {{419, 20},  {827, 10},  {829, 40},  {847, 10},  {849, 20},
-                                  {851, 30},  {537, -10}, {539, -20}, {541, -30}, {543, -50}};
-constexpr Percent kMpPercent[] = {{420, 20},  {828, 10},  {830, 40},  {848, 10},
-                                  {850, 20},  {852, 30},  {538, -10}, {540, -20},
-                                  {542, -30}, {544, -50}, {273, -25}, {274, -50}};
+constexpr Percent kHpPercent[] = {{419, 20}, {827, 10},  {829, 40},  {847, 10},  {849, 20},
+                                  {851, 30}, {537, -10}, {539, -20}, {541, -30}, {543, -50}};
+constexpr Percent kMpPercent[] = {{420, 20},  {828, 10},  {830, 40},  {848, 10},  {850, 20},  {852, 30},
+                                  {538, -10}, {540, -20}, {542, -30}, {544, -50}, {273, -25}, {274, -50}};
 
 // The worn items of a member: right hand, left hand, head, body, accessory.
 std::array<int32_t, 5> WornItems(const Game& g, int m) {
@@ -83,8 +82,8 @@ int64_t PercentSum(const Game& g, int m, const Percent (&table)[N]) {
 // Maximum HP or MP: base times the level factor, the job bonus, then the
 // abilities' percentage (never below -100%), held to the cap.
 template <size_t N>
-int64_t MaxPoints(const Game& g, int m, int stat, int64_t base, int32_t level_factor,
-                  const Percent (&percents)[N], int64_t cap) {
+int64_t MaxPoints(const Game& g, int m, int stat, int64_t base, int32_t level_factor, const Percent (&percents)[N],
+                  int64_t cap) {
   int64_t v = base * level_factor / 10000;
   v = v * (RaisedJobBonus(g, m, stat) + 100) / 100;
   int64_t p = PercentSum(g, m, percents);
@@ -118,8 +117,7 @@ double Attack(const Game& g, int m) {
   if (EquipDigit(g, l) == kEitherHand && r == 0 && grip) v = v * 1.8;
   v += static_cast<double>(items.AttackOr0(pr.Head(m)) + items.AttackOr0(pr.Body(m)) +
                            items.AttackOr0(pr.Accessory(m)));
-  if (items.GrantedAbilityOr0(r) == kPairedAbility && items.GrantedAbilityOr0(l) == kPairedAbility)
-    v = 140;
+  if (items.GrantedAbilityOr0(r) == kPairedAbility && items.GrantedAbilityOr0(l) == kPairedAbility) v = 140;
   if (v == 0) v = 3;
   if (r == 0 && l == 0 && (pr.Abilities(m, 3) == kFistAbility || pr.Job(m) == kFistJob))
     v = static_cast<double>(pr.Level(m)) * 2 + 3;
@@ -138,12 +136,10 @@ int32_t GetMemberStat(const Game& g, int32_t member, int32_t stat) {
   double v = 0;
   switch (stat) {
     case StatMaxHp:
-      v = static_cast<double>(MaxPoints(g, m, stat, pr.HpBase(m), g.db.LevelHpTable.Get(level),
-                                        kHpPercent, 9999));
+      v = static_cast<double>(MaxPoints(g, m, stat, pr.HpBase(m), g.db.LevelHpTable.Get(level), kHpPercent, 9999));
       break;
     case StatMaxMp:
-      v = static_cast<double>(MaxPoints(g, m, stat, pr.MpBase(m), g.db.LevelMpTable.Get(level),
-                                        kMpPercent, 999));
+      v = static_cast<double>(MaxPoints(g, m, stat, pr.MpBase(m), g.db.LevelMpTable.Get(level), kMpPercent, 999));
       break;
     case StatStrength:
     case StatVitality:
@@ -152,23 +148,30 @@ int32_t GetMemberStat(const Game& g, int32_t member, int32_t stat) {
       int64_t growth = 0, divisor = 10000;
       int column = 0;
       switch (stat) {
-        case StatStrength: growth = pr.StrengthBase(m); column = ItemData::StrengthColumn; break;
-        case StatVitality: growth = pr.VitalityBase(m); column = ItemData::VitalityColumn; break;
+        case StatStrength:
+          growth = pr.StrengthBase(m);
+          column = ItemData::StrengthColumn;
+          break;
+        case StatVitality:
+          growth = pr.VitalityBase(m);
+          column = ItemData::VitalityColumn;
+          break;
         case StatSpeed:
           growth = pr.SpeedBase(m);
           divisor = 20000;  // speed counts half
           column = ItemData::SpeedColumn;
           break;
-        default: growth = pr.MagicBase(m); column = ItemData::MagicColumn; break;
+        default:
+          growth = pr.MagicBase(m);
+          column = ItemData::MagicColumn;
+          break;
       }
       v = static_cast<double>(growth * (RaisedJobBonus(g, m, stat) + 100) / divisor);
       if (stat == StatMagic && HasAbility(g, m, 519) == 1) v = v * 0.8;
       v += static_cast<double>(EquipmentSum(g, m, column));
       break;
     }
-    case StatAttack:
-      v = Attack(g, m);
-      break;
+    case StatAttack: v = Attack(g, m); break;
     case StatDefence:
       v = static_cast<double>(EquipmentSum(g, m, ItemData::DefenceColumn));
       if (HasAbility(g, m, 501) == 1) v = 0;
@@ -182,14 +185,9 @@ int32_t GetMemberStat(const Game& g, int32_t member, int32_t stat) {
       v = static_cast<double>(sum);
       break;
     }
-    case StatEvasion:
-      v = static_cast<double>(EquipmentSum(g, m, ItemData::EvadeColumn));
-      break;
-    case StatWeight:
-      v = static_cast<double>(EquipmentSum(g, m, ItemData::WeightColumn));
-      break;
-    default:
-      return 0;
+    case StatEvasion: v = static_cast<double>(EquipmentSum(g, m, ItemData::EvadeColumn)); break;
+    case StatWeight: v = static_cast<double>(EquipmentSum(g, m, ItemData::WeightColumn)); break;
+    default: return 0;
   }
   v = std::floor(v);
   if (v > INT32_MAX) return INT32_MAX;

@@ -32,8 +32,8 @@ constexpr int kGroups = 10;
 constexpr StatusGroup kStatusGroups[kGroups] = {
     ClearsAllBut(),
     ClearsAllBut(StatusPetrify, StatusShrunk, StatusHalfGuard, StatusUndead),
-    Clears(5, 6, StatusPoison, StatusSilence, 33, StatusBlind, StatusConfusion, 36, StatusPetrify, 38, StatusShrunk,
-           StatusHalfGuard),
+    Clears(5, 6, StatusPoison, StatusSilence, 33, StatusBlind, StatusConfusion, 36, StatusPetrify, 38,
+           StatusShrunk, StatusHalfGuard),
     Clears(1, StatusBerserk, StatusFloat, StatusStop, 7, 8, 9, 10, 11, 12, 13, StatusImmunity, 19, StatusSlow,
            StatusHaste),
     Clears(7, 8, 9, 10, 11, 12, 13, StatusImmunity),
@@ -41,8 +41,8 @@ constexpr StatusGroup kStatusGroups[kGroups] = {
     Clears(StatusPoison, StatusSilence, StatusBlind),
     Clears(StatusPoison, StatusSilence, StatusBlind, StatusPetrify, StatusShrunk, StatusHalfGuard),
     Clears(),
-    ClearsAllBut(StatusFloat, StatusPoison, StatusSilence, StatusBlind, StatusPetrify, StatusShrunk, StatusHalfGuard,
-                 StatusUndead),
+    ClearsAllBut(StatusFloat, StatusPoison, StatusSilence, StatusBlind, StatusPetrify, StatusShrunk,
+                 StatusHalfGuard, StatusUndead),
 };
 
 bool Listed(const StatusGroup& group, int status) {

@@ -165,8 +165,7 @@ struct DataFolder::Listings {
 
 DataFolder::DataFolder() : listings_(std::make_shared<Listings>()) {}
 
-DataFolder::DataFolder(fs::path root)
-    : root_(std::move(root)), listings_(std::make_shared<Listings>()) {}
+DataFolder::DataFolder(fs::path root) : root_(std::move(root)), listings_(std::make_shared<Listings>()) {}
 
 fs::path DataFolder::Resolve(std::string_view game_path) const {
   // Parts are resolved one by one below the root. ".." goes up one part but
@@ -224,7 +223,8 @@ std::vector<uint8_t> ReadWholeFile(const fs::path& file) {
     const int error = errno;
     const bool regular = S_ISREG(st.st_mode);
     ::close(fd);
-    throw FileError(file.string() + ": cannot read it: " + (regular ? ErrnoText(error) : "it is " + FileKind(st.st_mode)));
+    throw FileError(file.string() +
+                    ": cannot read it: " + (regular ? ErrnoText(error) : "it is " + FileKind(st.st_mode)));
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   // The vector is allocated once, for the size fstat gave; a file that
@@ -442,14 +442,14 @@ int64_t ParseField(const std::string& name, int number, const std::string& text,
 
 int16_t TextFieldReader::Integer() {
   const std::string text = Field();
-  return static_cast<int16_t>(ParseField(name_, field_, text, std::numeric_limits<int16_t>::min(),
-                                         std::numeric_limits<int16_t>::max()));
+  return static_cast<int16_t>(
+      ParseField(name_, field_, text, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 int32_t TextFieldReader::Long() {
   const std::string text = Field();
-  return static_cast<int32_t>(ParseField(name_, field_, text, std::numeric_limits<int32_t>::min(),
-                                         std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      ParseField(name_, field_, text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace platform

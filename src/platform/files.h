@@ -69,8 +69,7 @@ void WriteFileAtomic(const std::filesystem::path& file, std::span<const uint8_t>
 // sizes.
 class ByteReader {
  public:
-  ByteReader(std::span<const uint8_t> bytes, std::string name)
-      : bytes_(bytes), name_(std::move(name)) {}
+  ByteReader(std::span<const uint8_t> bytes, std::string name) : bytes_(bytes), name_(std::move(name)) {}
   int16_t I16();
   uint16_t U16();
   int32_t I32();

@@ -45,9 +45,8 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Left", VkLeft},   {"Right", VkRight},   {"Up", VkUp},         {"Down", VkDown},
-    {"Space", VkSpace}, {"Shift", VkShift},   {"Esc", VkEscape},    {"Escape", VkEscape},
-    {"Enter", VkReturn}, {"Return", VkReturn},
+    {"Left", VkLeft},   {"Right", VkRight}, {"Up", VkUp},         {"Down", VkDown},    {"Space", VkSpace},
+    {"Shift", VkShift}, {"Esc", VkEscape},  {"Escape", VkEscape}, {"Enter", VkReturn}, {"Return", VkReturn},
 };
 
 }  // namespace

@@ -13,8 +13,14 @@ namespace platform {
 // Virtual-key codes the game uses. Letters and digits are their ASCII
 // capitals ('A' .. 'Z', '0' .. '9').
 enum VirtualKey : int {
-  VkShift = 0x10, VkEscape = 0x1B, VkSpace = 0x20, VkReturn = 0x0D,
-  VkLeft = 0x25, VkUp = 0x26, VkRight = 0x27, VkDown = 0x28,
+  VkShift = 0x10,
+  VkEscape = 0x1B,
+  VkSpace = 0x20,
+  VkReturn = 0x0D,
+  VkLeft = 0x25,
+  VkUp = 0x26,
+  VkRight = 0x27,
+  VkDown = 0x28,
 };
 
 class Keyboard {

@@ -47,8 +47,9 @@ std::string SdlReason() {
 }
 
 bool StartsWith(std::span<const uint8_t> bytes, std::string_view magic) {
-  return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin(),
-                                                    [](char m, uint8_t b) { return static_cast<uint8_t>(m) == b; });
+  return bytes.size() >= magic.size() &&
+         std::equal(magic.begin(), magic.end(), bytes.begin(),
+                    [](char m, uint8_t b) { return static_cast<uint8_t>(m) == b; });
 }
 
 PictureKind KindOf(std::span<const uint8_t> bytes) {
@@ -332,16 +333,10 @@ SdlSurfacePtr Indexed(const Surface& s, const std::filesystem::path& file) {
 SurfaceRef DecodePicture(std::span<const uint8_t> bytes, const std::string& name) {
   if (bytes.size() > static_cast<size_t>(INT_MAX)) Refuse(name, "the file is larger than a picture is read");
   switch (KindOf(bytes)) {
-    case PictureKind::Bmp:
-      CheckBmpHeader(bytes, name);
-      return DecodeWithSdl(bytes, PictureKind::Bmp, name);
-    case PictureKind::Png:
-      CheckPngHeader(bytes, name);
-      return DecodeWithSdl(bytes, PictureKind::Png, name);
-    case PictureKind::Gif:
-      return DecodeGif(bytes, name);
-    case PictureKind::Unknown:
-      break;
+    case PictureKind::Bmp: CheckBmpHeader(bytes, name); return DecodeWithSdl(bytes, PictureKind::Bmp, name);
+    case PictureKind::Png: CheckPngHeader(bytes, name); return DecodeWithSdl(bytes, PictureKind::Png, name);
+    case PictureKind::Gif: return DecodeGif(bytes, name);
+    case PictureKind::Unknown: break;
   }
   Refuse(name, bytes.empty() ? "the file is empty" : "not a BMP, GIF or PNG picture");
 }

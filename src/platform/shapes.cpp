@@ -118,7 +118,7 @@ class EllipseRows {
   EllipseRows(int64_t w, int64_t h) : w_(w), h_(h), a_(w / 2.0), b_(h / 2.0) {}
   int64_t Left(int64_t k) const {
     const int64_t kk = std::min(k, h_ - 1 - k);  // distance from the nearer edge
-    if (kk >= (h_ - 1) / 2) return 0;          // the middle row(s)
+    if (kk >= (h_ - 1) / 2) return 0;            // the middle row(s)
     const double dy = b_ - (static_cast<double>(kk) + 0.5);
     const double q = 1.0 - (dy * dy) / (b_ * b_);
     const double hx = q > 0 ? a_ * std::sqrt(q) : 0.0;
@@ -170,8 +170,7 @@ void Ellipse(Surface& s, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
   auto plot_outline = [&](int64_t x, int64_t y) {
     if (x < 0 || y < 0 || x >= s.Width() || y >= s.Height()) return;
     if (!pen.Solid()) {
-      double angle = std::atan2((static_cast<double>(y) + 0.5 - cy) / bb,
-                                (static_cast<double>(x) + 0.5 - cx) / a);
+      double angle = std::atan2((static_cast<double>(y) + 0.5 - cy) / bb, (static_cast<double>(x) + 0.5 - cx) / a);
       if (angle < 0) angle += 2 * std::numbers::pi;
       if (!pen.On(std::llround(angle * (a + bb) / 2))) return;
     }
@@ -245,8 +244,8 @@ void DrawBox(Surface& s, int x1, int y1, int x2, int y2) {
   }
   if (FillsSolid(s)) FillRect(s, l + 1, t + 1, r - 1, b - 1, fill);
   // The outline, walked clockwise from the top-left corner.
-  PenRun(s, pen, l, t, 1, 0, w, 0);                                   // top
-  PenRun(s, pen, r - 1, t + 1, 0, 1, h - 1, w);                       // right
+  PenRun(s, pen, l, t, 1, 0, w, 0);                                  // top
+  PenRun(s, pen, r - 1, t + 1, 0, 1, h - 1, w);                      // right
   if (h > 1) PenRun(s, pen, r - 2, b - 1, -1, 0, w - 1, w + h - 1);  // bottom
   if (w > 1) PenRun(s, pen, l, b - 2, 0, -1, h - 2, 2 * w + h - 2);  // left
 }

@@ -10,8 +10,8 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <climits>
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -170,8 +170,8 @@ std::vector<float> DecodeWav(std::span<const uint8_t> bytes, const std::string& 
   if (static_cast<double>(frames) / spec.freq > kMaxSoundSeconds)
     RefuseWav(name, "the sound is longer than " + std::to_string(kMaxSoundSeconds) + " seconds");
   SDL_AudioCVT cvt{};
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kMixChannels,
-                                      kMixRate);
+  const int built =
+      SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kMixChannels, kMixRate);
   if (built < 0) RefuseWav(name, std::string("cannot convert the sound (") + SDL_GetError() + ")");
   const size_t whole = frames * frame_bytes;  // whole frames only
   const size_t work_bytes = whole * static_cast<size_t>(std::max(cvt.len_mult, 1));
@@ -183,7 +183,8 @@ std::vector<float> DecodeWav(std::span<const uint8_t> bytes, const std::string& 
   if (built == 1) {
     cvt.buf = work.data();
     cvt.len = static_cast<int>(whole);
-    if (SDL_ConvertAudio(&cvt) != 0) RefuseWav(name, std::string("cannot convert the sound (") + SDL_GetError() + ")");
+    if (SDL_ConvertAudio(&cvt) != 0)
+      RefuseWav(name, std::string("cannot convert the sound (") + SDL_GetError() + ")");
     out_bytes = std::min(static_cast<size_t>(std::max(cvt.len_cvt, 0)), work.size());
   }
   std::vector<float> samples(out_bytes / sizeof(float) / kMixChannels * kMixChannels);
@@ -219,7 +220,7 @@ struct SoundLibrary::Impl {
   std::map<std::string, SoundData> sound_cache;
   size_t cached_floats = 0;
 
-  std::vector<float> mix;      // kChunkFrames stereo frames
+  std::vector<float> mix;  // kChunkFrames stereo frames
   size_t last_mix_frames = 0;
   int64_t rate_remainder = 0;  // sub-frame remainder of ms * kMixRate / 1000
 
@@ -501,7 +502,8 @@ struct SoundLibrary::Impl {
       }
       MixChannels(static_cast<size_t>(n));
       for (size_t i = 0; i < count; ++i) mix[i] = LimitSample(mix[i]);
-      if (device != 0) SDL_QueueAudio(device, mix.data(), static_cast<Uint32>(static_cast<size_t>(n) * kFrameBytes));
+      if (device != 0)
+        SDL_QueueAudio(device, mix.data(), static_cast<Uint32>(static_cast<size_t>(n) * kFrameBytes));
       last_mix_frames = static_cast<size_t>(n);
       frames -= n;
     }

@@ -26,8 +26,8 @@ Span Intersect(Span a, Span b) { return {std::max(a.lo, b.lo), std::min(a.hi, b.
 
 Surface::Surface(int width, int height) : width_(width), height_(height) {
   if (width < 0 || height < 0) {
-    throw std::invalid_argument("surface size " + std::to_string(width) + " x " +
-                                std::to_string(height) + " is negative");
+    throw std::invalid_argument("surface size " + std::to_string(width) + " x " + std::to_string(height) +
+                                " is negative");
   }
   pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
 }
@@ -86,8 +86,7 @@ void Blit(Surface& dst, int dx, int dy, const Surface& src, const Rect& src_rect
   }
 }
 
-void BlitStretched(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,
-                   bool keyed) {
+void BlitStretched(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect, bool keyed) {
   if (dst_rect.Empty() || src_rect.Empty()) return;
   const int64_t dw = int64_t{dst_rect.right} - dst_rect.left;
   const int64_t dh = int64_t{dst_rect.bottom} - dst_rect.top;
@@ -106,9 +105,8 @@ void BlitStretched(Surface& dst, const Rect& dst_rect, const Surface& src, const
   const uint64_t start_q = start_prod / udw, start_r = start_prod % udw;
 
   for (int64_t i = iy.lo; i < iy.hi; ++i) {
-    const int64_t sy = src_rect.top + static_cast<int64_t>(
-                                          static_cast<uint64_t>(i) * static_cast<uint64_t>(sh) /
-                                          static_cast<uint64_t>(dh));
+    const int64_t sy = src_rect.top + static_cast<int64_t>(static_cast<uint64_t>(i) * static_cast<uint64_t>(sh) /
+                                                           static_cast<uint64_t>(dh));
     if (sy < 0 || sy >= src.Height()) continue;
     const uint16_t* from = src.Row(static_cast<int>(sy));
     uint16_t* to = dst.Row(static_cast<int>(dst_rect.top + i));

@@ -46,8 +46,13 @@ constexpr RgbColor Rgb565ToRgb(uint16_t p) {
 
 enum FillStyle : int16_t { FillSolid = 0, FillTransparent = 1 };
 enum DrawStyle : int16_t {
-  DrawSolid = 0, DrawDash = 1, DrawDot = 2, DrawDashDot = 3, DrawDashDotDot = 4,
-  DrawInvisible = 5, DrawInsideSolid = 6
+  DrawSolid = 0,
+  DrawDash = 1,
+  DrawDot = 2,
+  DrawDashDot = 3,
+  DrawDashDotDot = 4,
+  DrawInvisible = 5,
+  DrawInsideSolid = 6
 };
 
 class Surface {
@@ -97,8 +102,7 @@ void Blit(Surface& dst, int dx, int dy, const Surface& src, const Rect& src_rect
 // src.left + i * src_width / dst_width), mapped on the whole rectangles and
 // then clipped to the destination surface; source pixels outside the source
 // surface are never read.
-void BlitStretched(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect,
-                   bool keyed);
+void BlitStretched(Surface& dst, const Rect& dst_rect, const Surface& src, const Rect& src_rect, bool keyed);
 
 // Fills the rectangle (clipped to the surface) with a raw pixel value.
 void Fill(Surface& dst, const Rect& r, uint16_t value);

@@ -36,8 +36,7 @@ Font::Font(const std::filesystem::path& file, int pixel_size)
     : impl_(std::make_unique<Impl>()), pixel_size_(pixel_size) {
   InitTtfOnce();
   if (pixel_size <= 0) {
-    throw std::runtime_error("font " + file.string() + ": invalid pixel size " +
-                             std::to_string(pixel_size));
+    throw std::runtime_error("font " + file.string() + ": invalid pixel size " + std::to_string(pixel_size));
   }
   impl_->font = TTF_OpenFont(file.c_str(), pixel_size);
   if (!impl_->font) {
@@ -147,8 +146,7 @@ std::filesystem::path FindGothicFont() {
     looked += place;
   }
   throw std::runtime_error(
-      "no Japanese Gothic font found (install fonts-ipafont-gothic or set QRZT_FONT); looked in " +
-      looked);
+      "no Japanese Gothic font found (install fonts-ipafont-gothic or set QRZT_FONT); looked in " + looked);
 }
 
 char32_t NextCodePoint(std::string_view s, size_t& pos) {

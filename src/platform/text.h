@@ -15,8 +15,8 @@ class Surface;
 
 struct Glyph {
   int advance = 0;
-  int left = 0;    // offset of the mask from the pen position
-  int top = 0;     // offset of the mask from the line top
+  int left = 0;  // offset of the mask from the pen position
+  int top = 0;   // offset of the mask from the line top
   int width = 0;
   int height = 0;
   std::vector<uint8_t> mask;  // width x height, 1 = ink

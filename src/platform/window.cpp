@@ -81,16 +81,14 @@ Window::Window(const std::string& title, int width, int height, bool full_screen
   } else {
     if (scale <= 0) {
       SDL_Rect usable{};
-      scale = SDL_GetDisplayUsableBounds(0, &usable) == 0
-                  ? FittingScale(width, height, usable.w, usable.h)
-                  : 1;
+      scale = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? FittingScale(width, height, usable.w, usable.h) : 1;
     }
     scale_ = scale;
     window_w = width * scale;
     window_h = height * scale;
   }
-  im.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_w,
-                               window_h, flags);
+  im.window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_w, window_h, flags);
   if (im.window == nullptr) ThrowSdlError("cannot open the window");
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -99,11 +97,11 @@ Window::Window(const std::string& title, int width, int height, bool full_screen
   if (im.renderer == nullptr) ThrowSdlError("cannot create a renderer for the window");
   // The back buffer keeps its shape: scaled to fit with black bars where
   // the window or display is not 4:3.
-  if (SDL_RenderSetLogicalSize(im.renderer, width, height) != 0) ThrowSdlError("cannot set the window's logical size");
+  if (SDL_RenderSetLogicalSize(im.renderer, width, height) != 0)
+    ThrowSdlError("cannot set the window's logical size");
   SDL_RenderSetIntegerScale(im.renderer, SDL_FALSE);
 
-  im.texture =
-      SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+  im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (im.texture == nullptr) ThrowSdlError("cannot create the window's texture");
   SDL_SetTextureScaleMode(im.texture, SDL_ScaleModeNearest);
 
@@ -122,9 +120,7 @@ WindowEvents Window::PumpEvents(Keyboard& keys) {
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) {
     switch (e.type) {
-      case SDL_QUIT:
-        events.close_requested = true;
-        break;
+      case SDL_QUIT: events.close_requested = true; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.close_requested = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys.ReleaseAll();
@@ -142,8 +138,7 @@ WindowEvents Window::PumpEvents(Keyboard& keys) {
         if (vk >= 0) keys.Release(vk);
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   return events;

@@ -12,8 +12,8 @@
 namespace platform {
 
 struct WindowEvents {
-  bool close_requested = false;   // the window was closed
-  bool escape_pressed = false;    // a key-down of Esc reached the window
+  bool close_requested = false;  // the window was closed
+  bool escape_pressed = false;   // a key-down of Esc reached the window
 };
 
 class Window {

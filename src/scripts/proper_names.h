@@ -43,33 +43,33 @@ inline constexpr std::array<const char*, 57> kPlaces = {
     "地底湖",            // 27
     "白砂の遺跡",        // 28 and 29
     "白砂の遺跡",
-    "流氷の村",          // 30
-    "氷の洞窟",          // 31
-    "黒霧の森",          // 32: the forest where the antagonist waits
-    "炎の神殿",          // 33
-    "忘れられた島",      // 34
-    "星降る丘",          // 35
-    "鍛冶の里",          // 36
-    "沈んだ神殿",        // 37
-    "海賊の隠れ家",      // 38
-    "森の国エルム",      // 39 and 42
-    "時の回廊",          // 40
-    "古井戸の底",        // 41
+    "流氷の村",      // 30
+    "氷の洞窟",      // 31
+    "黒霧の森",      // 32: the forest where the antagonist waits
+    "炎の神殿",      // 33
+    "忘れられた島",  // 34
+    "星降る丘",      // 35
+    "鍛冶の里",      // 36
+    "沈んだ神殿",    // 37
+    "海賊の隠れ家",  // 38
+    "森の国エルム",  // 39 and 42
+    "時の回廊",      // 40
+    "古井戸の底",    // 41
     "森の国エルム",
-    "港町シオン",        // 43
-    "灯台",              // 44
-    "城下町ロアン",      // 45
-    "ロアン城",          // 46
-    "砂漠の町ザハ",      // 47 and 48
+    "港町シオン",    // 43
+    "灯台",          // 44
+    "城下町ロアン",  // 45
+    "ロアン城",      // 46
+    "砂漠の町ザハ",  // 47 and 48
     "砂漠の町ザハ",
-    "蜃気楼の塔",        // 49
-    "大樹の村",          // 50
-    "浮遊大陸",          // 51
-    "飛空艇の工房",      // 52
-    " 世界のへそ",       // 53: its caption begins with a blank
-    "雲の上の町",        // 54
-    "終わりの洞窟",      // 55
-    "虚空の門",          // 56
+    "蜃気楼の塔",    // 49
+    "大樹の村",      // 50
+    "浮遊大陸",      // 51
+    "飛空艇の工房",  // 52
+    " 世界のへそ",   // 53: its caption begins with a blank
+    "雲の上の町",    // 54
+    "終わりの洞窟",  // 55
+    "虚空の門",      // 56
 };
 
 // The place's name, empty for a number without one.
@@ -80,14 +80,14 @@ inline std::string Place(int32_t place) {
 // Buildings whose doors show their names.
 inline constexpr const char* kBeginnersHall = "見習いの館";
 inline constexpr const char* kSailorsHouse = "船乗りの家";
-inline constexpr const char* kCellar = "屋敷の地下道";       // under the port-town mansion
-inline constexpr const char* kTransportGate = "転送の門";   // behind the cellar's shut door
-inline constexpr const char* kGateFarSide = "見知らぬ地";  // where the gate leads in the changed world
+inline constexpr const char* kCellar = "屋敷の地下道";        // under the port-town mansion
+inline constexpr const char* kTransportGate = "転送の門";     // behind the cellar's shut door
+inline constexpr const char* kGateFarSide = "見知らぬ地";     // where the gate leads in the changed world
 inline constexpr const char* kInnerWorld = "リリィの夢の中";  // the mansion girl's inner world
 
 // People the towns speak of.
 inline constexpr const char* kScholar = "トゥーレの学者ベルン";  // studies the crystals
-inline constexpr const char* kMansionGirl = "リリィ";  // the girl of the port-town mansion
+inline constexpr const char* kMansionGirl = "リリィ";            // the girl of the port-town mansion
 
 // The castle town and its castle (maps 552..562): the castle, the kingdom's
 // ship's builder and her father, whose mansion stands in the town.
@@ -101,17 +101,18 @@ inline constexpr const char* kAirshipRest = "飛空艇の眠る入り江";  // t
 
 // The forest temple and the coast town of mages (maps 549..551, 580..585).
 inline constexpr const char* kForestTemple = "ホロの森の神殿";  // rises in the forest clearing
-inline constexpr const char* kSeaTowerByname = "海のしるべ";  // the coast town's word for the tower in the western sea
+inline constexpr const char* kSeaTowerByname =
+    "海のしるべ";                                     // the coast town's word for the tower in the western sea
 inline constexpr const char* kSage = "大賢者オルド";  // the coast town's greatest mage
 
 // The ancient tower and its crystal chamber (maps 590..601 and 870).
 inline constexpr const char* kTowerBasement = "古代の塔　地下";
-inline constexpr const char* kBard = "ロンド";               // the travelling bard of the drained tower
-inline constexpr const char* kAntagonist = "ヴァルグ";        // who waits behind the tower's crystal
-inline constexpr const char* kSummonedBeast = "ガルム";       // the creature he calls forth
-inline constexpr const char* kCrystalBeasts = "晶獣";         // creatures made with crystal shards
-inline constexpr const char* kDragoonKingdom = "バルガン王国";  // the military state of the south
-inline constexpr const char* kDragoonCommander = "ゼクス";    // commander of its dragoons
+inline constexpr const char* kBard = "ロンド";                   // the travelling bard of the drained tower
+inline constexpr const char* kAntagonist = "ヴァルグ";           // who waits behind the tower's crystal
+inline constexpr const char* kSummonedBeast = "ガルム";          // the creature he calls forth
+inline constexpr const char* kCrystalBeasts = "晶獣";            // creatures made with crystal shards
+inline constexpr const char* kDragoonKingdom = "バルガン王国";   // the military state of the south
+inline constexpr const char* kDragoonCommander = "ゼクス";       // commander of its dragoons
 inline constexpr const char* kForestKingdom = "オルディア王国";  // whose land holds the dark forest
 
 }  // namespace qrzt::names

@@ -97,7 +97,9 @@ std::string ScriptWriter::RecipeLearned(int32_t recipe) const {
   return "「" + g_.db.RecipeTexts.NameOr0(recipe) + "」のレシピを◆　　　　　　　　　習得した！";
 }
 
-std::string ScriptWriter::GoldObtained(int32_t amount) { return "「" + std::to_string(amount) + "Ｇ」を手に入れた"; }
+std::string ScriptWriter::GoldObtained(int32_t amount) {
+  return "「" + std::to_string(amount) + "Ｇ」を手に入れた";
+}
 
 void ScriptWriter::Tile(int32_t x, int32_t y, int16_t chip) {
   if (!decltype(g_.field.MapTiles)::InBounds(x, y)) {
@@ -132,7 +134,8 @@ void ScriptWriter::Last(int16_t code, std::string text) { SetLastEventCommand(g_
 
 void ScriptWriter::Put(int32_t i, int16_t code, std::string text, int32_t next, bool chained) {
   if (i < 0 || i >= kScriptCount || next < 0 || next >= kScriptCount) {
-    ReportScriptFault(g_, "command %d (code %d) linked to %d lies outside the command table 0..999", i, code, next);
+    ReportScriptFault(g_, "command %d (code %d) linked to %d lies outside the command table 0..999", i, code,
+                      next);
     return;
   }
   ScriptTableT& t = g_.events.ScriptTable;

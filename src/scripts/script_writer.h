@@ -41,9 +41,9 @@
 #include <utility>
 #include <vector>
 
-#include "events/event_state.h"  // the command codes Op...
-#include "events/treasure.h"     // the treasure kinds
-#include "field/field_state.h"   // the looks, triggers and condition kinds
+#include "events/event_state.h"    // the command codes Op...
+#include "events/treasure.h"       // the treasure kinds
+#include "field/field_state.h"     // the looks, triggers and condition kinds
 #include "scripts/area_scripts.h"  // the range procedures, for a block handed to another
 
 namespace qrzt {
@@ -153,7 +153,8 @@ class ScriptWriter {
 
   // The treasure and item-get builders (events/treasure.h) at the counter,
   // which moves past their four commands.
-  void Treasure(int32_t e, int32_t x, int32_t y, int32_t item, int32_t flag, int32_t c, int32_t kind = TreasureChest);
+  void Treasure(int32_t e, int32_t x, int32_t y, int32_t item, int32_t flag, int32_t c,
+                int32_t kind = TreasureChest);
   void ItemGet(int32_t item, int32_t flag, int32_t c);
   void ItemGetOpen(int32_t item, int32_t flag, int32_t c);
   void RecipeGet(int32_t recipe, int32_t flag, int32_t c);

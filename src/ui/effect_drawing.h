@@ -16,8 +16,8 @@
 
 namespace qrzt::fx {
 
-using platform::RgbColor;
 using platform::Rgb;
+using platform::RgbColor;
 
 inline constexpr RgbColor kWhite = Rgb(255, 255, 255);
 inline constexpr RgbColor kBlack = Rgb(0, 0, 0);

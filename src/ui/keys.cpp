@@ -29,8 +29,7 @@ bool KeysLocked(const Game& g) { return g.frame.KeyWait != 0; }
 
 void FlushKeys(Game& g) {
   using namespace platform;
-  static constexpr int kFlushed[] = {VkUp, VkRight, VkDown, VkLeft, VkSpace, 'Q',
-                                     'W',  'S',     'A',    'X',    'Z'};
+  static constexpr int kFlushed[] = {VkUp, VkRight, VkDown, VkLeft, VkSpace, 'Q', 'W', 'S', 'A', 'X', 'Z'};
   for (int vk : kFlushed) (void)Pressed(g, vk);
 }
 

@@ -28,7 +28,8 @@ int InsertByValue(List& list, int n, int16_t id, int32_t value, const Game& g, b
   const ItemData& items = g.db.ItemTable;
   int at = n;
   for (int p = 0; p < n; ++p) {
-    const int32_t v = attack ? items.AttackOr0(list[static_cast<size_t>(p)]) : items.DefenceOr0(list[static_cast<size_t>(p)]);
+    const int32_t v =
+        attack ? items.AttackOr0(list[static_cast<size_t>(p)]) : items.DefenceOr0(list[static_cast<size_t>(p)]);
     if (v <= value) {
       at = p;
       break;
@@ -50,7 +51,8 @@ void EquipmentList(Game& g, int32_t member, int32_t kind, bool hands) {
     const int32_t k = items.Kind(item);
     const bool wanted = hands ? (k == kItemKindWeapon || k == kItemKindShield) : k == kind;
     if (!wanted || inv.Count(item) <= 0 || CanEquip(g, member, item) != 1) continue;
-    n = InsertByValue(list, n, static_cast<int16_t>(item), hands ? items.Attack(item) : items.Defence(item), g, hands);
+    n = InsertByValue(list, n, static_cast<int16_t>(item), hands ? items.Attack(item) : items.Defence(item), g,
+                      hands);
   }
 }
 
@@ -405,13 +407,12 @@ int PlaceAfterKey(List& list, int n, int16_t id, int32_t key) {
 
 int32_t BestiaryVariantBase(int32_t m) {
   static constexpr int16_t kOneBelow[] = {
-      17,  46,  59,  131, 152, 195, 207, 211, 218, 232, 242, 244, 256, 259, 261, 265, 269, 282, 288, 290,
-      294, 298, 301, 303, 305, 307, 310, 312, 314, 316, 322, 325, 327, 344, 347, 356, 358, 361, 366, 369,
-      373, 375, 380, 382, 392, 394, 405, 420, 452, 457, 462, 464, 466, 471, 473, 479, 481, 486, 489, 492,
-      495, 502, 504, 508, 510, 514, 516, 520, 523, 557, 559, 562, 567, 574, 576, 579, 585, 587, 591, 593,
-      595, 597, 599, 602, 607, 613, 621, 642, 645, 650, 655, 658, 666, 668, 671, 673, 677, 681, 684, 691,
-      695, 701, 706, 708, 713, 715, 717, 723, 726, 728, 730, 732, 736, 742, 745, 747, 753, 755, 757, 759,
-      761, 763, 766, 770, 802};
+      17,  46,  59,  131, 152, 195, 207, 211, 218, 232, 242, 244, 256, 259, 261, 265, 269, 282, 288, 290, 294,
+      298, 301, 303, 305, 307, 310, 312, 314, 316, 322, 325, 327, 344, 347, 356, 358, 361, 366, 369, 373, 375,
+      380, 382, 392, 394, 405, 420, 452, 457, 462, 464, 466, 471, 473, 479, 481, 486, 489, 492, 495, 502, 504,
+      508, 510, 514, 516, 520, 523, 557, 559, 562, 567, 574, 576, 579, 585, 587, 591, 593, 595, 597, 599, 602,
+      607, 613, 621, 642, 645, 650, 655, 658, 666, 668, 671, 673, 677, 681, 684, 691, 695, 701, 706, 708, 713,
+      715, 717, 723, 726, 728, 730, 732, 736, 742, 745, 747, 753, 755, 757, 759, 761, 763, 766, 770, 802};
   static constexpr int16_t kTwoBelow[] = {60,  132, 212, 345, 421, 458, 487, 490, 493,
                                           496, 511, 600, 674, 678, 709, 737, 803};
   static constexpr int16_t kThreeBelow[] = {133, 213, 459, 679};
@@ -425,7 +426,8 @@ int32_t BestiaryVariantBase(int32_t m) {
     case 121: return 113;
     case 122: return 116;
     case 134: return 130;
-    case 718: case 719: return 729;
+    case 718:
+    case 719: return 729;
     default: return 0;
   }
 }

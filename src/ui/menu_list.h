@@ -26,10 +26,10 @@ struct MenuListState {
 // The list kinds. The magic screen opens kind category + 12 for a category
 // of its category list (kind 11); the comments give the category.
 enum MenuListKind : int32_t {
-  ListMemberJobs = 1,          // the jobs the member has
-  ListSlotAbilities = 2,       // .. 6: learned abilities of slot type kind - 2 (2 the commands)
+  ListMemberJobs = 1,     // the jobs the member has
+  ListSlotAbilities = 2,  // .. 6: learned abilities of slot type kind - 2 (2 the commands)
   ListSlotAbilitiesLast = 6,
-  ListHandEquipment = 7,       // owned weapons and shields the member may equip
+  ListHandEquipment = 7,  // owned weapons and shields the member may equip
   ListHeadEquipment = 8,
   ListBodyEquipment = 9,
   ListAccessories = 10,
@@ -50,16 +50,16 @@ enum MenuListKind : int32_t {
   ListRecipePage = 27,         // category 15: known recipes, two columns
   ListRawMaterials = 28,       // category 16: owned items 1600..1699
   ListKeyItems = 29,
-  ListMusicTracks = 30,        // the sound test
-  ListRecipes = 31,            // known recipes, one column
-  ListWeaponsObtained = 32,    // every weapon ever obtained
-  ListSwordTechniques = 33,    // category 21
-  ListPhantoms = 34,           // category 22
-  ListItemsObtained = 35,      // the library's item page
-  ListPartyJobs = 36,          // the jobs any member has
+  ListMusicTracks = 30,      // the sound test
+  ListRecipes = 31,          // known recipes, one column
+  ListWeaponsObtained = 32,  // every weapon ever obtained
+  ListSwordTechniques = 33,  // category 21
+  ListPhantoms = 34,         // category 22
+  ListItemsObtained = 35,    // the library's item page
+  ListPartyJobs = 36,        // the jobs any member has
   ListColosseumRanks = 37,
-  ListEquipmentSamples = 38,   // one item of each kind of equipment the member may take
-  ListFoundItems = 39,         // the discovery log
+  ListEquipmentSamples = 38,  // one item of each kind of equipment the member may take
+  ListFoundItems = 39,        // the discovery log
   ListMonsterBook = 99,
 };
 

@@ -94,7 +94,8 @@ int32_t CombinedList(Game& g, SpellListWriter& w) {
   for (int family = 1; family <= 7; ++family) {
     const SpellFamily& f = kFamilies[static_cast<size_t>(family)];
     for (int level = 1; level <= f.levels; ++level)
-      if (w.Has(f.first_command + level - 1)) open[static_cast<size_t>(family)] = std::max(open[static_cast<size_t>(family)], level);
+      if (w.Has(f.first_command + level - 1))
+        open[static_cast<size_t>(family)] = std::max(open[static_cast<size_t>(family)], level);
   }
   for (int32_t c = 44; c <= 49; ++c) {
     if (!w.Has(c)) continue;
@@ -113,7 +114,8 @@ int32_t CombinedList(Game& g, SpellListWriter& w) {
     int family = 7;
     while (kFamilies[static_cast<size_t>(family)].first_spell > d) --family;
     const int level = IDiv(d - kFamilies[static_cast<size_t>(family)].first_spell, 3) + 1;
-    if (level <= open[static_cast<size_t>(family)] && g.party.LearnedSpells[static_cast<size_t>(d)] == 1) w.Set(d, d + 101);
+    if (level <= open[static_cast<size_t>(family)] && g.party.LearnedSpells[static_cast<size_t>(d)] == 1)
+      w.Set(d, d + 101);
   }
   return 38;
 }

@@ -57,7 +57,9 @@ constexpr int IconCellOfCode(int32_t code) {
     case 27: return 45;
     case 28: return 44;
     case 35: return 12;
-    case 61: case 64: case 65: return 15;
+    case 61:
+    case 64:
+    case 65: return 15;
     case 62: return 43;
     case 63: return 37;
     case 66: return 38;
@@ -91,22 +93,20 @@ struct FrameLine {
 
 // The 24 lines in drawing order: grey outside (1-8), white (9-16), grey inside (17-24).
 constexpr std::array<FrameLine, 24> kFrameLines = {{
-    {1, 0, 1, 1, 1, 2, 1, 1},   {1, 0, 2, -1, 1, 2, 2, -1},  {2, 0, 1, 1, 2, -2, 1, 1},
-    {2, 0, 2, -1, 2, -2, 2, -1}, {1, 0, 1, 1, 1, 0, 2, 0},    {1, 1, 1, 0, 2, 0, 1, 0},
-    {2, 0, 1, 1, 2, 0, 2, 0},    {1, 1, 2, 0, 2, 0, 2, 0},
-    {1, 2, 1, 1, 1, 2, 1, 3},    {1, 2, 2, -1, 1, 2, 2, -3},  {2, -2, 1, 1, 2, -2, 1, 3},
-    {2, -2, 2, -1, 2, -2, 2, -3}, {1, 1, 1, 2, 1, 1, 2, -1},  {1, 2, 1, 1, 2, -1, 1, 1},
-    {2, -1, 1, 2, 2, -1, 2, -1}, {1, 2, 2, -1, 2, -1, 2, -1},
-    {1, 3, 1, 2, 1, 3, 1, 4},    {1, 3, 2, -2, 1, 3, 2, -4},  {2, -3, 1, 2, 2, -3, 1, 4},
-    {2, -3, 2, -2, 2, -3, 2, -4}, {1, 2, 1, 3, 1, 2, 2, -2},  {1, 3, 1, 2, 2, -2, 1, 2},
-    {2, -2, 1, 3, 2, -2, 2, -2}, {1, 3, 2, -2, 2, -2, 2, -2},
+    {1, 0, 1, 1, 1, 2, 1, 1},    {1, 0, 2, -1, 1, 2, 2, -1},   {2, 0, 1, 1, 2, -2, 1, 1},
+    {2, 0, 2, -1, 2, -2, 2, -1}, {1, 0, 1, 1, 1, 0, 2, 0},     {1, 1, 1, 0, 2, 0, 1, 0},
+    {2, 0, 1, 1, 2, 0, 2, 0},    {1, 1, 2, 0, 2, 0, 2, 0},     {1, 2, 1, 1, 1, 2, 1, 3},
+    {1, 2, 2, -1, 1, 2, 2, -3},  {2, -2, 1, 1, 2, -2, 1, 3},   {2, -2, 2, -1, 2, -2, 2, -3},
+    {1, 1, 1, 2, 1, 1, 2, -1},   {1, 2, 1, 1, 2, -1, 1, 1},    {2, -1, 1, 2, 2, -1, 2, -1},
+    {1, 2, 2, -1, 2, -1, 2, -1}, {1, 3, 1, 2, 1, 3, 1, 4},     {1, 3, 2, -2, 1, 3, 2, -4},
+    {2, -3, 1, 2, 2, -3, 1, 4},  {2, -3, 2, -2, 2, -3, 2, -4}, {1, 2, 1, 3, 1, 2, 2, -2},
+    {1, 3, 1, 2, 2, -2, 1, 2},   {2, -2, 1, 3, 2, -2, 2, -2},  {1, 3, 2, -2, 2, -2, 2, -2},
 }};
 
 }  // namespace
 
 platform::RgbColor ConfiguredColor(int16_t red_step, int16_t green_step, int16_t blue_step) {
-  return platform::Rgb(ComponentOfStep(red_step), ComponentOfStep(green_step),
-                       ComponentOfStep(blue_step));
+  return platform::Rgb(ComponentOfStep(red_step), ComponentOfStep(green_step), ComponentOfStep(blue_step));
 }
 
 void DrawWindow(Game& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -130,8 +130,8 @@ void DrawWindowFrame(Game& g, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (i == 0 || i == 16) s.fore_color = kFrameGrey;
     if (i == 8) s.fore_color = kFrameWhite;
     const FrameLine& l = kFrameLines[i];
-    platform::DrawLine(s, coord(l.ax, l.dx1, x1, x2), coord(l.ay, l.dy1, y1, y2),
-                       coord(l.bx, l.dx2, x1, x2), coord(l.by, l.dy2, y1, y2));
+    platform::DrawLine(s, coord(l.ax, l.dx1, x1, x2), coord(l.ay, l.dy1, y1, y2), coord(l.bx, l.dx2, x1, x2),
+                       coord(l.by, l.dy2, y1, y2));
   }
 }
 
@@ -150,8 +150,7 @@ void DrawTextShadowed(Game& g, int32_t x, int32_t y, std::string_view text, int3
   platform::DrawText(s, x, y, text);
 }
 
-void DrawCommandText(Game& g, int32_t x, int32_t y, std::string& text, int32_t colour,
-                     int32_t member) {
+void DrawCommandText(Game& g, int32_t x, int32_t y, std::string& text, int32_t colour, int32_t member) {
   if (g.party.PartyRecord.CapturedMonster(member) > 0) {
     for (const CommandTextSwap& swap : kCaptureTexts)
       if (text == swap.from) text = swap.to;
@@ -163,8 +162,8 @@ void DrawCategoryIcon(Game& g, int32_t x, int32_t y, int32_t code) {
   const int cell = IconCellOfCode(code);
   if (cell == 0) return;
   const int32_t dx = code == 66 ? x - 1 : x;
-  BltStretch(g.display.BackBuffer, dx, y, kIconSize, kIconSize, g.display.SystemSheet,
-             IconCellX(cell), IconCellY(cell), kIconSize, kIconSize, 1);
+  BltStretch(g.display.BackBuffer, dx, y, kIconSize, kIconSize, g.display.SystemSheet, IconCellX(cell),
+             IconCellY(cell), kIconSize, kIconSize, 1);
 }
 
 void ForeWhite(Game& g) {

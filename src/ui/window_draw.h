@@ -46,8 +46,7 @@ void DrawTextShadowed(Game& g, int32_t x, int32_t y, N number, int32_t colour) {
 // DrawTextShadowed for a command's label or help line: while the member
 // (0..3) holds a captured monster, the capture command's texts are first
 // replaced in the caller's variable by those of the possess command.
-void DrawCommandText(Game& g, int32_t x, int32_t y, std::string& text, int32_t colour,
-                     int32_t member);
+void DrawCommandText(Game& g, int32_t x, int32_t y, std::string& text, int32_t colour, int32_t member);
 
 // The 8 x 8 icon of an item-type code from the system sheet at (x, y);
 // codes without an icon draw nothing.

@@ -31,8 +31,7 @@ TEST(AnimationTable, AnEffectNoProcedureKnowsEndsOnItsEighthFrame) {
   };
   // Types without a procedure, the picture types folded into 100, and types
   // no action should have.
-  const Case cases[] = {{9, 101}, {11, 1886}, {12, 5}, {99, 5},
-                        {100, 101}, {175, 1}, {-1, 101}, {32767, 0}};
+  const Case cases[] = {{9, 101}, {11, 1886}, {12, 5}, {99, 5}, {100, 101}, {175, 1}, {-1, 101}, {32767, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(EndFrame(*g, c.type, c.effect), 8) << c.type << " " << c.effect;
   }

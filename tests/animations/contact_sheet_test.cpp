@@ -32,8 +32,8 @@ TEST(ContactSheet, StrikeStylesAndType3Effects) {
   std::vector<Tile> tiles;
   constexpr int kMember = AnimationBattle::kMember, kEnemy = AnimationBattle::kEnemy;
   // The enemy strikes the member with each style.
-  for (int s : {0, 5, 30, 1, 6, 46, 2, 3, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 4, 26, 27, 28, 29, 32, 33,
-                34, 35, 36, 37, 38, 39, 40, 45, 101, 102})
+  for (int s : {0,  5, 30, 1,  6,  46, 2,  3,  11, 12, 13, 14, 15, 16, 17, 18, 19,  20,
+                21, 4, 26, 27, 28, 29, 32, 33, 34, 35, 36, 37, 38, 39, 40, 45, 101, 102})
     tiles.push_back({"style " + std::to_string(s), 1, 1, kMember, kEnemy, s});
   // The member scans, learns, changes row and jumps.
   for (int id : {102, 1363, 1281, 51, 8})

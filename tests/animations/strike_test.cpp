@@ -32,14 +32,10 @@ TEST_F(StrikeTest, StyleByActorWeaponAndAction) {
     std::string name;
     int actor, action, style;
   } cases[] = {
-      {"empty right hand", kMember, 1, 0},
-      {"left hand's weapon", kMember, 2, 17},
-      {"a member's other action", kMember, 5, 0},
-      {"an enemy's own style", kEnemy, 1, 36},
-      {"878 whoever strikes", kEnemy, 878, 2},
-      {"1325 whoever strikes", kMember, 1325, 17},
-      {"1769 throws", kMember, 1769, 102},
-      {"896", kEnemy, 896, 26},
+      {"empty right hand", kMember, 1, 0},        {"left hand's weapon", kMember, 2, 17},
+      {"a member's other action", kMember, 5, 0}, {"an enemy's own style", kEnemy, 1, 36},
+      {"878 whoever strikes", kEnemy, 878, 2},    {"1325 whoever strikes", kMember, 1325, 17},
+      {"1769 throws", kMember, 1769, 102},        {"896", kEnemy, 896, 26},
   };
   for (const Case& c : cases) {
     g.battle.CurrentAction.Actor() = static_cast<int16_t>(c.actor);
@@ -57,10 +53,10 @@ TEST_F(StrikeTest, EveryStyleEndsOnItsFrameWithItsSound) {
   // The thrown weapon: dx = 243 - 84 - 9 = 150, arrival 150 \ 24 - 1 = 5,
   // ended by the first frame after 11.
   const Expect drawn[] = {
-      {0, 0, 12, 193},   {5, 5, 12, 195},     {30, 30, 20, 255},   {1, 1, 7, 149},   {6, 6, 7, 300},
-      {46, 46, 7, 255},  {2, 3, 7, 129},      {11, 16, 7, 129},    {17, 21, 7, 233}, {4, 4, 9, 133},
-      {26, 29, 7, 231},  {32, 35, 7, 129},    {36, 37, 18, 194},   {38, 40, 50, 302}, {45, 45, 20, 131},
-      {101, 102, 12, 230},
+      {0, 0, 12, 193},   {5, 5, 12, 195},   {30, 30, 20, 255}, {1, 1, 7, 149},
+      {6, 6, 7, 300},    {46, 46, 7, 255},  {2, 3, 7, 129},    {11, 16, 7, 129},
+      {17, 21, 7, 233},  {4, 4, 9, 133},    {26, 29, 7, 231},  {32, 35, 7, 129},
+      {36, 37, 18, 194}, {38, 40, 50, 302}, {45, 45, 20, 131}, {101, 102, 12, 230},
   };
   g.battle.CurrentAction.Actor() = kEnemy;
   for (int style = -1; style <= 110; ++style) {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <span>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "events/interpreter.h"
@@ -65,7 +65,8 @@ class FamilyTest : public CommandsTest {
 TEST_F(FamilyTest, FlagsSwitchesAndLearnedThings) {
   const Case cases[] = {
       {"flag set", OpSetFlag, "0309 1", nullptr, [](const Game& g) { EXPECT_EQ(g.EventFlags[309], 1); }},
-      {"flag stores any digit", OpSetFlag, "0309 5", nullptr, [](const Game& g) { EXPECT_EQ(g.EventFlags[309], 5); }},
+      {"flag stores any digit", OpSetFlag, "0309 5", nullptr,
+       [](const Game& g) { EXPECT_EQ(g.EventFlags[309], 5); }},
       {"flag toggles on", OpSetFlag, "0309 2", nullptr, [](const Game& g) { EXPECT_EQ(g.EventFlags[309], 1); }},
       {"flag toggles off", OpSetFlag, "0309 2", [](Game& g) { g.EventFlags[309] = 1; },
        [](const Game& g) { EXPECT_EQ(g.EventFlags[309], 0); }},
@@ -83,7 +84,8 @@ TEST_F(FamilyTest, FlagsSwitchesAndLearnedThings) {
       {"place known", OpPlaceKnown, "012", nullptr, [](const Game& g) { EXPECT_EQ(g.play.PlaceStatus[12], 2); }},
       {"place known keeps visited", OpPlaceKnown, "12", [](Game& g) { g.play.PlaceStatus[12] = 3; },
        [](const Game& g) { EXPECT_EQ(g.play.PlaceStatus[12], 3); }},
-      {"place visited", OpPlaceVisited, "199", nullptr, [](const Game& g) { EXPECT_EQ(g.play.PlaceStatus[199], 3); }},
+      {"place visited", OpPlaceVisited, "199", nullptr,
+       [](const Game& g) { EXPECT_EQ(g.play.PlaceStatus[199], 3); }},
       {"caption", OpCaption, "ひがしのまち", nullptr,
        [](const Game& g) { EXPECT_EQ(g.events.CaptionText, "ひがしのまち"); }},
   };
@@ -179,7 +181,7 @@ TEST_F(FamilyTest, ItemsGoldJobsAndTheParty) {
            g.party.PartyRecord.Level(m) = 10;
            g.party.PartyRecord.HpBase(m) = 100 + m;
            g.party.PartyRecord.MpBase(m) = 20;
-           g.battle.FighterStatus(m, StatusPoison) = 50;  // cleared by group 1
+           g.battle.FighterStatus(m, StatusPoison) = 50;      // cleared by group 1
            g.battle.FighterStatus(m, StatusPetrify) = 20000;  // stone lasts through group 1
          }
          g.db.LevelHpTable[10] = 10000;
@@ -364,7 +366,9 @@ TEST_F(CommandsTest, WalkerStepsWaitSixteenOverTheSpeed) {
   };
   // Direction, (unread), no count, no turn, walker, speed, through.
   const StepCase cases[] = {
-      {"3 00 1 1 02 16 1", 1, 16}, {"3 00 0 0 02 03 0", 5, 3}, {"3 00 0 0 02 32 0", 0, 32},
+      {"3 00 1 1 02 16 1", 1, 16},
+      {"3 00 0 0 02 03 0", 5, 3},
+      {"3 00 0 0 02 32 0", 0, 32},
       {"3 00 0 0 02 00 0", 8, 2},  // no speed given: the walker's own
   };
   for (const StepCase& c : cases) {
@@ -512,7 +516,7 @@ TEST_F(CommandsTest, WaitsShakesFlashesAndPans) {
     int wait;
   };
   const WaitCase waits[] = {
-      {OpWait, "00023", 23}, {OpWait, "00000", 0}, {OpShake, "035 035", 35}, {OpShake, "010 005", 7},
+      {OpWait, "00023", 23},   {OpWait, "00000", 0},    {OpShake, "035 035", 35}, {OpShake, "010 005", 7},
       {OpShake, "999 999", 0}, {OpShake, "000 999", 0}, {OpShake, "000 000", 0},
   };
   for (const WaitCase& c : waits) {

@@ -4,12 +4,13 @@
 // message preparation and the continuation step. The field's side of the
 // protocol (count the wait down, close the message) is played by Frame()
 // and CloseMessage() below.
+#include "events/interpreter.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "events/interpreter.h"
 #include "events/registration.h"
 #include "frame/game.h"
 #include "platform/keyboard.h"

@@ -2,6 +2,8 @@
 // (Japanese text is several bytes a character), the three-line split, the
 // window's place at the top or the bottom, its colour, and where the
 // lines and the caption's text are drawn.
+#include "events/message_window.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "events/interpreter.h"
-#include "events/message_window.h"
 #include "events/script_text.h"
 #include "frame/game.h"
 #include "frame/settings.h"

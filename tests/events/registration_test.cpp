@@ -1,12 +1,13 @@
 // The command table's registration operations and the argument texts the
 // commands read: indexes, next links, same-frame flags, rejected indexes,
 // and fields cut out by character columns.
+#include "events/registration.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "events/registration.h"
 #include "events/script_text.h"
 #include "frame/game.h"
 
@@ -64,14 +65,22 @@ TEST(ScriptText, FieldsAreCutByCharacterColumnsAndReadAsNumbers) {
     int32_t value;
   };
   const Case cases[] = {
-      {"0309 2", 1, 4, 309},         {"0309 2", 6, 1, 2},       {"0309 2", 8, 1, 0},  // past the end: 0
-      {"-001 002 -01 0 1", 10, 3, -1}, {"-001 002 -01 0 1", 2, 3, 1},
-      {"-144 -064 -04 -04", 10, 4, -4}, {"-144 -064 -04 -04", 14, 4, -4},
-      {"0 00040000", 3, 8, 40000},    {"1 2", 1, 3, 12},          // blanks inside are skipped
-      {"12x4", 1, 4, 12},             {"", 1, 3, 0},              {"ab", 1, 2, 0},
+      {"0309 2", 1, 4, 309},
+      {"0309 2", 6, 1, 2},
+      {"0309 2", 8, 1, 0},  // past the end: 0
+      {"-001 002 -01 0 1", 10, 3, -1},
+      {"-001 002 -01 0 1", 2, 3, 1},
+      {"-144 -064 -04 -04", 10, 4, -4},
+      {"-144 -064 -04 -04", 14, 4, -4},
+      {"0 00040000", 3, 8, 40000},
+      {"1 2", 1, 3, 12},  // blanks inside are skipped
+      {"12x4", 1, 4, 12},
+      {"", 1, 3, 0},
+      {"ab", 1, 2, 0},
       {"99999999999", 1, 11, 2147483647},
       // Columns count characters, not bytes: a full-width blank is one column.
-      {"040　はい", 1, 3, 40}, {"０１2", 3, 1, 2},
+      {"040　はい", 1, 3, 40},
+      {"０１2", 3, 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.arg) + " @" + std::to_string(c.first));

@@ -14,11 +14,11 @@ namespace sample_events {
 
 // Where the party starts, facing up, and the events round it.
 constexpr int16_t kStartX = 10, kStartY = 7;
-constexpr int kTalkerX = 10, kTalkerY = 6;    // up: a two-page message
-constexpr int kAskerX = 11, kAskerY = 7;      // right: a choice
-constexpr int kChestX = 9, kChestY = 7;       // left: a chest
-constexpr int kWarpX = 10, kWarpY = 8;        // down: a warp to map 1 with the wipe
-constexpr int kStagerX = 14, kStagerY = 4;    // a scene of the staging commands
+constexpr int kTalkerX = 10, kTalkerY = 6;  // up: a two-page message
+constexpr int kAskerX = 11, kAskerY = 7;    // right: a choice
+constexpr int kChestX = 9, kChestY = 7;     // left: a chest
+constexpr int kWarpX = 10, kWarpY = 8;      // down: a warp to map 1 with the wipe
+constexpr int kStagerX = 14, kStagerY = 4;  // a scene of the staging commands
 constexpr int16_t kWarpMap = 1, kWarpToX = 10, kWarpToY = 10;
 
 constexpr int kChestItem = 64;

@@ -24,9 +24,7 @@ constexpr uint16_t kShadowGrey565 = platform::RgbTo565(platform::Rgb(100, 100, 1
 
 class CreditsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g.display.BackBuffer->font = g.display.PictureFont.get();
-  }
+  void SetUp() override { g.display.BackBuffer->font = g.display.PictureFont.get(); }
 
   int16_t Id() const { return g.events.ScreenEffectSlots.EffectSlotId(kSlot); }
   int16_t Frame() const { return g.events.ScreenEffectSlots.EffectSlotFrame(kSlot); }

@@ -72,11 +72,11 @@ TEST_F(PictureEffectsTest, TheFiveBurstsOfEffect39StartFourFramesApart) {
   EXPECT_EQ(g.frame.EffectSheetRequest, 185);
   g.display.EffectSheets[3] = NumberedCells();
   DrawFrame(0, 6);
-  EXPECT_EQ(Pixel(62, 72), 104);           // the first burst's cell 4 at (60, 70)
-  EXPECT_EQ(Pixel(175, 185), 100);         // the second's cell 0 at (85, 95)
-  EXPECT_EQ(Pixel(37, 47), kSentinel);     // the third, at (35, 45), not yet
-  EXPECT_EQ(Pixel(17, 180), kSentinel);    // nor the fourth at (15, 95)
-  EXPECT_EQ(Pixel(199, 50), kSentinel);    // nor the fifth at (105, 45)
+  EXPECT_EQ(Pixel(62, 72), 104);         // the first burst's cell 4 at (60, 70)
+  EXPECT_EQ(Pixel(175, 185), 100);       // the second's cell 0 at (85, 95)
+  EXPECT_EQ(Pixel(37, 47), kSentinel);   // the third, at (35, 45), not yet
+  EXPECT_EQ(Pixel(17, 180), kSentinel);  // nor the fourth at (15, 95)
+  EXPECT_EQ(Pixel(199, 50), kSentinel);  // nor the fifth at (105, 45)
 }
 
 TEST_F(PictureEffectsTest, JobSpritesCountTheJobsAndFlashForEach) {
@@ -88,8 +88,8 @@ TEST_F(PictureEffectsTest, JobSpritesCountTheJobsAndFlashForEach) {
 
   ASSERT_TRUE(StartScreenEffect(g, 0, 1, FxJobSpritesRise));
   // Each sprite's flash covers the view for five frames, 15 frames apart.
-  for (const auto& [f, flash] : {std::pair{1, true}, {5, true}, {6, false}, {16, true}, {30, false},
-                                 {31, true}, {35, true}, {36, false}}) {
+  for (const auto& [f, flash] :
+       {std::pair{1, true}, {5, true}, {6, false}, {16, true}, {30, false}, {31, true}, {35, true}, {36, false}}) {
     DrawFrame(0, f);
     EXPECT_EQ(Pixel(60, 30) == platform::RgbTo565(platform::Rgb(200, 200, 255)), flash) << "frame " << f;
   }

@@ -2,12 +2,13 @@
 // prize: parked vehicles, cleared tiles, the refilled item, the screens
 // they open, a colosseum visit's steps, the prize lists with their
 // first-time rules, and the conversion of the special prizes.
+#include "events/special_actions.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
-#include "events/special_actions.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/random.h"
@@ -66,7 +67,8 @@ TEST_F(SpecialActionsTest, SimpleActionsSetTheirValues) {
       {27, [](const Game& g) { EXPECT_EQ(g.GameVars[PictureRequest], 1); }},
       {28, [](const Game& g) { EXPECT_EQ(g.GameVars[PictureRequest], 2); }},
       {30, [](const Game& g) { EXPECT_EQ(g.GameVars[GameCleared], 1); }},
-      {36, [](const Game& g) {
+      {36,
+       [](const Game& g) {
          EXPECT_EQ(g.frame.GameMode, ModeMenu);
          EXPECT_EQ(g.GameVars[InputLock], 0);
        }},
@@ -282,7 +284,8 @@ TEST_F(SpecialActionsTest, PrizeListsAndFirstTimeRules) {
     const auto flags_before = fresh.EventFlags;
     fresh.rnd.Seed(SeedFor(c.k, c.n));
     fresh.GameVars[ColosseumPrize] = c.rank;
-    if (c.rank >= 0 && c.rank <= 20) fresh.play.ColosseumWins[static_cast<size_t>(c.rank)] = static_cast<int16_t>(c.wins);
+    if (c.rank >= 0 && c.rank <= 20)
+      fresh.play.ColosseumWins[static_cast<size_t>(c.rank)] = static_cast<int16_t>(c.wins);
     EXPECT_EQ(PickColosseumPrize(fresh), c.prize);
     EXPECT_EQ(fresh.GameVars[ColosseumPrize], 0);
     EXPECT_EQ(fresh.GameVars[DrawnPrize], c.prize);
@@ -314,16 +317,19 @@ TEST_F(SpecialActionsTest, SpecialPrizesAreConvertedOnReceipt) {
   const Case cases[] = {
       {1750, [](const Game& g) { EXPECT_EQ(g.party.RecipeBook(15, 0), 1); }},
       {1753, [](const Game& g) { EXPECT_EQ(g.party.LearnedTechniques[33], 1); }},
-      {1748, [](const Game& g) {
+      {1748,
+       [](const Game& g) {
          EXPECT_EQ(g.GameVars[ChoiceAnswer], 1);
          EXPECT_EQ(g.GameVars[ChoiceTarget], 110);
        }},
       {1749, [](const Game& g) { EXPECT_EQ(g.GameVars[ChoiceTarget], 150); }},
-      {1759, [](const Game& g) {
+      {1759,
+       [](const Game& g) {
          EXPECT_EQ(g.GameVars[ChoiceTarget], 180);
          EXPECT_EQ(g.party.LearnedSpells[64], 1);  // item 965 teaches it
        }},
-      {1223, [](const Game& g) {
+      {1223,
+       [](const Game& g) {
          EXPECT_EQ(g.inventory.Inventory.Count(1223), 1);
          EXPECT_EQ(g.GameVars[ChoiceAnswer], 0);
        }},

@@ -1,12 +1,13 @@
 // The treasure and item-get builders: the two events of each kind, the four
 // commands with their texts and links, the flag condition, and what the
 // check key finds on the tile before and after the flag is set.
+#include "events/treasure.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "events/treasure.h"
 #include "field/event_grid.h"
 #include "frame/game.h"
 
@@ -66,8 +67,9 @@ TEST_F(TreasureTest, EveryKindHasItsLooksAndTheRecipeItsOwnCommands) {
     int32_t kind;
     int16_t closed, opened;
   };
-  const Case cases[] = {{TreasureChest, 1002, 1026}, {TreasureHidden, 1000, 1001}, {TreasureChestAlt, 1113, 1026},
-                        {TreasureFixed, 1009, 1009}, {TreasureVanishing, 1002, 1001}, {TreasureRecipe, 1000, 1001}};
+  const Case cases[] = {{TreasureChest, 1002, 1026},     {TreasureHidden, 1000, 1001},
+                        {TreasureChestAlt, 1113, 1026},  {TreasureFixed, 1009, 1009},
+                        {TreasureVanishing, 1002, 1001}, {TreasureRecipe, 1000, 1001}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     PlaceTreasure(g, 2 * c.kind + 1, c.kind, 3, 15, 1100 + c.kind, 10 * c.kind + 1, c.kind + 1, c.kind);
@@ -99,11 +101,11 @@ TEST_F(TreasureTest, TheOpenFormLinksOnAndOutOfTableIndexesWriteNothing) {
   const auto grid = g.field.EventGrid.data;
   const auto table = t.data;
   const auto events = e.data;
-  PlaceTreasure(g, 499, 1, 1, 64, 1, 1, 1, TreasureChest);   // e + 1 past 499
-  PlaceTreasure(g, 10, 100, 1, 64, 1, 1, 1, TreasureChest);  // tile outside
-  PlaceTreasure(g, 10, 1, 1, 64, 1, 997, 1, TreasureChest);  // i + 3 past 999
-  PlaceTreasure(g, 10, 1, 1, 64, 1, 1, 1000, TreasureChest); // condition outside
-  PlaceTreasure(g, 10, 1, 1, 64, 3000, 1, 1, TreasureChest); // flag outside
+  PlaceTreasure(g, 499, 1, 1, 64, 1, 1, 1, TreasureChest);    // e + 1 past 499
+  PlaceTreasure(g, 10, 100, 1, 64, 1, 1, 1, TreasureChest);   // tile outside
+  PlaceTreasure(g, 10, 1, 1, 64, 1, 997, 1, TreasureChest);   // i + 3 past 999
+  PlaceTreasure(g, 10, 1, 1, 64, 1, 1, 1000, TreasureChest);  // condition outside
+  PlaceTreasure(g, 10, 1, 1, 64, 3000, 1, 1, TreasureChest);  // flag outside
   AddItemGetCommands(g, 64, 1, -1, 1);
   AddRecipeGetCommands(g, 15, 1, 998, 1);
   EXPECT_EQ(g.field.EventGrid.data, grid);

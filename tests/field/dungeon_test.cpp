@@ -1,8 +1,6 @@
 // The dungeon generator: the same seed gives the same dungeon, rooms and
 // tiles keep their bounds, every room is reachable, the wall chips follow
 // their neighbours, and the development start stands on a drawn map 499.
-#include "support/run_program.h"
-#include "support/started_game.h"
 #include "field/dungeon.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +16,8 @@
 #include "frame/game.h"
 #include "frame/startup.h"
 #include "platform/picture.h"
+#include "support/run_program.h"
+#include "support/started_game.h"
 
 namespace qrzt {
 namespace {
@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 namespace chip = DungeonChip;
 
 bool IsFloorChip(int16_t c) {
-  return c == chip::Floor || c == chip::FloorOverRightWall || c == chip::FloorOverWall || c == chip::FloorOverLeftWall;
+  return c == chip::Floor || c == chip::FloorOverRightWall || c == chip::FloorOverWall ||
+         c == chip::FloorOverLeftWall;
 }
 
 std::unique_ptr<Game> Generated(uint32_t seed) {
@@ -187,13 +188,9 @@ TEST_F(DungeonWallsTest, WallsRoundARoomWithACorridorBelow) {
       // x = 19 .. 26
       {94, 62, 62, 62, 62, 62, 62, 34},  // y 18: wall tops, the corners turning down
       {33, 92, 92, 92, 92, 92, 92, 31},  // y 19: the face over the floor
-      {33, 32, 32, 32, 32, 32, 32, 31},
-      {33, 32, 32, 32, 32, 32, 32, 31},
-      {33, 32, 32, 32, 32, 32, 32, 31},
+      {33, 32, 32, 32, 32, 32, 32, 31}, {33, 32, 32, 32, 32, 32, 32, 31}, {33, 32, 32, 32, 32, 32, 32, 31},
       {64, 2, 3, 32, 32, 1, 2, 4},  // y 23: the last row over rock or the corridor's walls
-      {0, 0, 33, 32, 32, 31, 0, 0},
-      {0, 0, 64, 2, 2, 4, 0, 0},
-      {0, 0, 0, 0, 0, 0, 0, 0},
+      {0, 0, 33, 32, 32, 31, 0, 0},     {0, 0, 64, 2, 2, 4, 0, 0},        {0, 0, 0, 0, 0, 0, 0, 0},
   };
   for (size_t row = 0; row < expected.size(); ++row)
     for (size_t col = 0; col < expected[row].size(); ++col)
@@ -273,7 +270,8 @@ TEST(DungeonScenario, TheDevelopmentStartStandsInAGeneratedDungeon) {
   int differ = 0;
   for (int dy = 0; dy < 16; ++dy)
     for (int dx = 0; dx < 16; ++dx)
-      if (screen.Pixel(40 + 16 * 8 + dx, 16 + 16 * 6 + dy) != sheet.Pixel(16 * (c % 30) + dx, 16 * (c / 30) + dy)) ++differ;
+      if (screen.Pixel(40 + 16 * 8 + dx, 16 + 16 * 6 + dy) != sheet.Pixel(16 * (c % 30) + dx, 16 * (c / 30) + dy))
+        ++differ;
   EXPECT_LE(differ, c == 0 ? 1 : 0) << "chip " << c;  // chip 0's key pixel is transparent
 }
 

@@ -1,13 +1,14 @@
 // Encounters: the threshold drawn at every map entry and after a battle,
 // and the choice of the formation (forced, trials, world zones, the map's
 // weighted list), with the random draws pinned.
+#include "field/encounter.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 
 #include "battle/engine/battle_main.h"
-#include "field/encounter.h"
 #include "frame/game.h"
 #include "support/paths.h"
 #include "walk_fixture.h"
@@ -138,8 +139,8 @@ TEST_F(EncounterTest, AForcedFormationIsFoughtAndTrialRoomsDrawABeatenBoss) {
   EXPECT_EQ(v[ForcedFormation], 7);
   EXPECT_EQ(v[DrawnPrize], 1);
   Fought(300, 1, 20, 5);
-  Fought(301, 1, 10, 5);   // not more than 10
-  Fought(302, 0, 50, 5);   // no boss
+  Fought(301, 1, 10, 5);  // not more than 10
+  Fought(302, 0, 50, 5);  // no boss
   Fought(303, 1, 50, 5);
   g.db.FormationTable.BattleKind(303) = 1;  // a guest battle
   v[ForcedFormation] = 513;
@@ -166,21 +167,20 @@ TEST_F(EncounterTest, TheWorldZoneAndTheVehicleChooseTheFormation) {
     int16_t formation;
   };
   const Case cases[] = {
-      {3, 0, 0, 107, 25, 24},    {1, 0, 0, 107, 65, 11},    {8, 0, 0, 107, 49, 59},
-      {6, 1, 0, 107, 25, 46},    {0, 1, 0, 107, 70, 65},    {3, 1, 0, 107, 40, 45},
-      {9, 1, 0, 107, 90, 67},    {0, 1, 1, 133, 10, 233},   {0, 1, 1, 120, 10, 501},
-      {5, 1, 1, 120, 99, 237},   {0, 0, 1, 120, 50, 295},   {0, 0, 0, 120, 50, 60},
-      {0, 3, 0, 120, 50, 60},    {18, 0, 0, 107, 3, 265},   {22, 0, 0, 107, 3, 5},
-      {23, 0, 0, 107, 3, 5},     {99, 0, 0, 107, 3, 5},     {26, 0, 0, 107, 97, 505},
-      {15, 0, 0, 107, 84, 178},  {24, 0, 0, 107, 0, 173},   {11, 0, 0, 107, 25, 103},
-      {17, 0, 0, 107, 35, 13},   {21, 0, 0, 107, 60, 170},
+      {3, 0, 0, 107, 25, 24},   {1, 0, 0, 107, 65, 11},   {8, 0, 0, 107, 49, 59},   {6, 1, 0, 107, 25, 46},
+      {0, 1, 0, 107, 70, 65},   {3, 1, 0, 107, 40, 45},   {9, 1, 0, 107, 90, 67},   {0, 1, 1, 133, 10, 233},
+      {0, 1, 1, 120, 10, 501},  {5, 1, 1, 120, 99, 237},  {0, 0, 1, 120, 50, 295},  {0, 0, 0, 120, 50, 60},
+      {0, 3, 0, 120, 50, 60},   {18, 0, 0, 107, 3, 265},  {22, 0, 0, 107, 3, 5},    {23, 0, 0, 107, 3, 5},
+      {99, 0, 0, 107, 3, 5},    {26, 0, 0, 107, 97, 505}, {15, 0, 0, 107, 84, 178}, {24, 0, 0, 107, 0, 173},
+      {11, 0, 0, 107, 25, 103}, {17, 0, 0, 107, 35, 13},  {21, 0, 0, 107, 60, 170},
   };
   for (const Case& c : cases) {
     g.GameVars[Vehicle] = c.vehicle;
     g.EventFlags[218] = static_cast<int16_t>(c.second_world);
     g.play.CurrentMapId = static_cast<int16_t>(c.map);
     PinRoll(g.rnd, c.r, 100);
-    EXPECT_EQ(PickZoneFormation(g, c.zone), c.formation) << "zone " << c.zone << " vehicle " << c.vehicle << " r " << c.r;
+    EXPECT_EQ(PickZoneFormation(g, c.zone), c.formation)
+        << "zone " << c.zone << " vehicle " << c.vehicle << " r " << c.r;
   }
 }
 

@@ -1,6 +1,8 @@
 // The event grid and the condition chains: which event of a tile is usable,
 // from the topmost layer down, through condition chains of every kind and
 // the floor-switch patterns.
+#include "field/event_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "field/conditions.h"
-#include "field/event_grid.h"
 #include "frame/game.h"
 
 namespace qrzt {
@@ -38,7 +39,8 @@ TEST_F(EventGridTest, ValReadsLeadingDigitsAfterBlanks) {
   const struct {
     const char* text;
     int32_t value;
-  } cases[] = {{"0115", 115}, {" 7", 7}, {"007", 7}, {"12ab", 12}, {"", 0}, {"x5", 0}, {"-3", -3}, {"99999999999", 2147483647}};
+  } cases[] = {{"0115", 115}, {" 7", 7}, {"007", 7}, {"12ab", 12},
+               {"", 0},       {"x5", 0}, {"-3", -3}, {"99999999999", 2147483647}};
   for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.value) << c.text;
 }
 
@@ -56,15 +58,32 @@ TEST_F(EventGridTest, ConditionKindsHoldAsTheirStateSays) {
     std::string text;
     int16_t result;  // 0 holds, 1 fails
   } cases[] = {
-      {CondFlagSet, "0010", 0},      {CondFlagSet, "0012", 1},     {CondFlagSet, "3000", 1},
-      {CondFlagClear, "0011", 0},    {CondFlagClear, "0010", 1},   {CondFlagClear, "-1", 1},
-      {CondSpellLearned, "117", 0},  {CondSpellLearned, "118", 1}, {CondGoldAtLeast, "500", 0},
-      {CondGoldAtLeast, "501", 1},   {CondGoldAtMost, "500", 0},   {CondGoldAtMost, "499", 1},
-      {CondItemOwned, "2999", 0},    {CondItemOwned, "3000", 1},   {CondItemOwned, "5", 1},
-      {CondCounterSet, "", 1},       {CondWalkerAt, "16 12 34", 0}, {CondWalkerAt, "16 12 35", 1},
-      {CondWalkerAt, "17 00 00", 1}, {CondVehicle, "0003", 0},     {CondVehicle, "0004", 1},
-      {CondSwitchPattern, "1", 1},   {CondChip105Present, "", 1},  {9, "", 0},
-      {13, "", 0},                   {-2, "", 0},
+      {CondFlagSet, "0010", 0},
+      {CondFlagSet, "0012", 1},
+      {CondFlagSet, "3000", 1},
+      {CondFlagClear, "0011", 0},
+      {CondFlagClear, "0010", 1},
+      {CondFlagClear, "-1", 1},
+      {CondSpellLearned, "117", 0},
+      {CondSpellLearned, "118", 1},
+      {CondGoldAtLeast, "500", 0},
+      {CondGoldAtLeast, "501", 1},
+      {CondGoldAtMost, "500", 0},
+      {CondGoldAtMost, "499", 1},
+      {CondItemOwned, "2999", 0},
+      {CondItemOwned, "3000", 1},
+      {CondItemOwned, "5", 1},
+      {CondCounterSet, "", 1},
+      {CondWalkerAt, "16 12 34", 0},
+      {CondWalkerAt, "16 12 35", 1},
+      {CondWalkerAt, "17 00 00", 1},
+      {CondVehicle, "0003", 0},
+      {CondVehicle, "0004", 1},
+      {CondSwitchPattern, "1", 1},
+      {CondChip105Present, "", 1},
+      {9, "", 0},
+      {13, "", 0},
+      {-2, "", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + " " + c.text);
@@ -84,9 +103,7 @@ TEST_F(EventGridTest, AChainHoldsOnlyWhenEveryEntryHolds) {
   EXPECT_EQ(TestEventCondition(*g_, 0), 0);
   Condition(1, CondFlagSet, "0100", 2);
   Condition(2, CondFlagClear, "0101");
-  const struct {
-    int16_t flag100, flag101, result;
-  } cases[] = {{1, 0, 0}, {1, 2, 0}, {1, 1, 1}, {0, 0, 1}};
+  const struct { int16_t flag100, flag101, result; } cases[] = {{1, 0, 0}, {1, 2, 0}, {1, 1, 1}, {0, 0, 1}};
   for (const auto& c : cases) {
     g_->EventFlags[100] = c.flag100;
     g_->EventFlags[101] = c.flag101;
@@ -118,8 +135,9 @@ TEST_F(EventGridTest, SwitchPatternsMatchExactly) {
   for (size_t p = 0; p < patterns.size(); ++p) {
     cells.fill(0);
     for (const int c : patterns[p]) cells[static_cast<size_t>(c)] = 1;
-    for (int q = 1; q <= 4; ++q) EXPECT_EQ(CheckSwitchPuzzle(*g_, q), q == static_cast<int>(p) + 1 ? 1 : 0) << p << q;
-    cells[0] = 1;   // cells 0 and 29.. are not looked at
+    for (int q = 1; q <= 4; ++q)
+      EXPECT_EQ(CheckSwitchPuzzle(*g_, q), q == static_cast<int>(p) + 1 ? 1 : 0) << p << q;
+    cells[0] = 1;  // cells 0 and 29.. are not looked at
     cells[29] = 5;
     EXPECT_EQ(CheckSwitchPuzzle(*g_, static_cast<int>(p) + 1), 1);
   }
@@ -151,7 +169,7 @@ TEST_F(EventGridTest, TheTopmostUsableEventOfATileIsFound) {
     int16_t flag50;
     int16_t expected, layer_plus_one;
   } cases[] = {
-      {20, 30, 0, 10, 3}, {20, 30, 1, 11, 6}, {21, 30, 0, 0, 0}, {22, 30, 0, 14, 1},
+      {20, 30, 0, 10, 3}, {20, 30, 1, 11, 6}, {21, 30, 0, 0, 0},  {22, 30, 0, 14, 1},
       {23, 30, 0, 0, 0},  {-1, 30, 0, 0, 0},  {20, 100, 1, 0, 0},
   };
   for (const auto& c : cases) {

@@ -1,12 +1,13 @@
 // The field frame's own steps: map changes, the event continuation, the
 // encounter flash, the map-change wipe, the sector wrap, the puzzles and
 // the music variants.
+#include "field/field_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "field/field_frame.h"
 #include "frame/game.h"
 #include "frame/music.h"
 #include "support/paths.h"
@@ -169,11 +170,12 @@ TEST_F(FieldFrameTest, WalkingOverASectorEdgeAsksForTheNeighbour) {
     int16_t id, x, y;
     int32_t to;
     int16_t new_x, new_y;
-  } cases[] = {
-      {101, 9, 50, 105, 89, 50},  {105, 90, 50, 101, 10, 50}, {103, 50, 9, 123, 50, 89},
-      {121, 50, 90, 101, 50, 10}, {107, 50, 9, 102, 50, 89},  {126, 9, 50, 130, 89, 50},
-      {112, 9, 9, 107, 89, 89},   // both: left, then up from the same sector
-  };
+  } cases[] =
+      {
+          {101, 9, 50, 105, 89, 50},  {105, 90, 50, 101, 10, 50}, {103, 50, 9, 123, 50, 89},
+          {121, 50, 90, 101, 50, 10}, {107, 50, 9, 102, 50, 89},  {126, 9, 50, 130, 89, 50},
+          {112, 9, 9, 107, 89, 89},  // both: left, then up from the same sector
+      };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     v[WarpMap] = 0;
@@ -246,8 +248,8 @@ TEST_F(FieldFrameTest, TheWorldMusicFollowsTheFirstMember) {
   const struct {
     int16_t music, character, flag233, result;
   } cases[] = {
-      {18, 0, 0, 89},  {89, 1, 0, 18},   {18, 2, 0, 195},  {195, 3, 0, 14},  {18, 5, 0, 18},
-      {155, 2, 0, 188}, {188, 3, 0, 157}, {157, 0, 1, 54}, {82, 7, 1, 54},   {20, 0, 1, 20},
+      {18, 0, 0, 89},   {89, 1, 0, 18},   {18, 2, 0, 195}, {195, 3, 0, 14}, {18, 5, 0, 18},
+      {155, 2, 0, 188}, {188, 3, 0, 157}, {157, 0, 1, 54}, {82, 7, 1, 54},  {20, 0, 1, 20},
   };
   for (const auto& c : cases) {
     g.frame.MusicRequest = c.music;

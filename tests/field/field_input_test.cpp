@@ -1,13 +1,14 @@
 // The leader's half of the field: the slide and the dash, steps into free
 // and blocked tiles, touch and examine events, the message and choice
 // keys, and the effects of every counted step.
+#include "field/field_input.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "field/field_input.h"
 #include "frame/game.h"
 #include "frame/music.h"
 #include "support/paths.h"
@@ -366,7 +367,7 @@ TEST_F(FieldInputTest, RegenerationAndPoisonKeepHpBetweenOneAndTheMaximum) {
   Member(0, 995, 451);  // regenerates 11 a step, capped at 1000
   Member(1, 5);         // poisoned: loses 6, never below 1
   g.battle.FighterStatus(1, StatusPoison) = 30;
-  Member(2, 0);         // not able: left alone
+  Member(2, 0);  // not able: left alone
   g.battle.FighterStatus(2, StatusPoison) = 30;
   Member(3, 100, 526);  // loses 6 without the sound
   StepEffects(g);
@@ -390,10 +391,10 @@ TEST_F(FieldInputTest, GoldPerStepFromCarriedItems) {
     int32_t gold_before, gold_after;
   };
   const Case cases[] = {
-      {0, 0, 2, 0, 0, 3, 0},       // costs 10: held at 0
-      {2, 0, 0, 0, 0, 10, 16},     // item 90 gives 3 each
-      {0, 3, 1, 1, 0, 100, 82},    // 3 + 5 + 10
-      {0, 3, 1, 1, 1, 100, 98},    // each 1117 cancels one of each: 2 + 0 + 0
+      {0, 0, 2, 0, 0, 3, 0},     // costs 10: held at 0
+      {2, 0, 0, 0, 0, 10, 16},   // item 90 gives 3 each
+      {0, 3, 1, 1, 0, 100, 82},  // 3 + 5 + 10
+      {0, 3, 1, 1, 1, 100, 98},  // each 1117 cancels one of each: 2 + 0 + 0
       {0, 0, 1, 0, 2, 100, 100},
       {2, 0, 0, 0, 0, 99999998, 99999999},  // item 90 stops at the most gold
       {2, 0, 0, 0, 0, 99999999, 99999999},
@@ -468,14 +469,13 @@ TEST(FoundItems, TheTableOfEachLevelWithItsGates) {
     int16_t item;
   };
   const Case cases[] = {
-      {0, 0, 0, 1},     {0, 1, 1, 37},    {0, 1, 2, 1},     {0, 4, 6, 180},  {0, 4, 7, 1},
-      {0, 5, 0, 181},   {0, 11, 0, 576},  {0, 19, 0, 2},    {0, 22, 0, 1},   {0, 33, 0, 212},
-      {0, 45, 0, 10},   {0, 59, 0, 15},   {0, 63, 0, 16},   {0, 71, 0, 31},  {0, 75, 0, 33},
-      {0, 78, 0, 41},   {0, 85, 0, 56},   {0, 99, 0, 261},  {1, 6, 0, 1},    {1, 7, 0, 2},
-      {1, 16, 4, 229},  {1, 16, 5, 1},    {1, 38, 0, 16},   {1, 62, 0, 21},  {1, 75, 0, 56},
-      {1, 79, 0, 61},   {1, 92, 0, 1},    {1, 99, 4, 1286}, {1, 99, 3, 1},   {2, 9, 0, 1},
-      {2, 36, 0, 1},    {2, 39, 0, 23},   {2, 46, 0, 1206}, {2, 59, 0, 32},  {2, 64, 0, 14},
-      {2, 80, 0, 54},   {2, 88, 0, 1111}, {2, 94, 0, 1284}, {2, 99, 0, 814},
+      {0, 0, 0, 1},     {0, 1, 1, 37},    {0, 1, 2, 1},     {0, 4, 6, 180},   {0, 4, 7, 1},   {0, 5, 0, 181},
+      {0, 11, 0, 576},  {0, 19, 0, 2},    {0, 22, 0, 1},    {0, 33, 0, 212},  {0, 45, 0, 10}, {0, 59, 0, 15},
+      {0, 63, 0, 16},   {0, 71, 0, 31},   {0, 75, 0, 33},   {0, 78, 0, 41},   {0, 85, 0, 56}, {0, 99, 0, 261},
+      {1, 6, 0, 1},     {1, 7, 0, 2},     {1, 16, 4, 229},  {1, 16, 5, 1},    {1, 38, 0, 16}, {1, 62, 0, 21},
+      {1, 75, 0, 56},   {1, 79, 0, 61},   {1, 92, 0, 1},    {1, 99, 4, 1286}, {1, 99, 3, 1},  {2, 9, 0, 1},
+      {2, 36, 0, 1},    {2, 39, 0, 23},   {2, 46, 0, 1206}, {2, 59, 0, 32},   {2, 64, 0, 14}, {2, 80, 0, 54},
+      {2, 88, 0, 1111}, {2, 94, 0, 1284}, {2, 99, 0, 814},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FoundItemFor(c.level, c.r, c.cycle), c.item) << c.level << " " << c.r << " " << c.cycle;

@@ -1,12 +1,13 @@
 // Map drawing and field sprites on synthetic sheets whose every cell has a
 // colour of its own, so a pixel of the back buffer tells which cell was
 // drawn where.
+#include "field/map_draw.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "field/map_draw.h"
 #include "field/sprites.h"
 #include "frame/game.h"
 
@@ -40,9 +41,8 @@ class MapDrawTest : public testing::Test {
     for (int y = 8; y < 16; ++y) {
       for (int x = 0; x < 16; ++x) d.ChipsetSheet->SetPixel(16 * 10 + x, 16 + y, kKey);
     }
-    d.CharacterSheet = Sheet(1280, 480, 16, [](int cx, int cy) {
-      return CharacterPixel(1 + cy + 30 * (cx / 8), 1 + cx % 8);
-    });
+    d.CharacterSheet =
+        Sheet(1280, 480, 16, [](int cx, int cy) { return CharacterPixel(1 + cy + 30 * (cx / 8), 1 + cx % 8); });
     d.ObjectSheet = Sheet(400, 320, 16, [](int cx, int cy) { return ObjectPixel(cx + 25 * cy); });
     d.SystemSheet = Sheet(480, 400, 16, [](int, int) { return uint16_t{7000}; });
     FieldState& f = g.field;
@@ -60,7 +60,8 @@ class MapDrawTest : public testing::Test {
   // The pixel 3 right and 3 down of a tile's corner.
   uint16_t TileAt(int map_x, int map_y, int size = 16) const {
     const int z = (size - 16) / 2;
-    return At(40 + (map_x - g.play.MapX + 7) * size - 16 * z + 3, 16 + (map_y - g.play.MapY + 6) * size - 14 * z + 3);
+    return At(40 + (map_x - g.play.MapX + 7) * size - 16 * z + 3,
+              16 + (map_y - g.play.MapY + 6) * size - 14 * z + 3);
   }
   int16_t Chip(int x, int y) const { return g.field.MapTiles(x, y); }
 
@@ -110,14 +111,11 @@ TEST_F(MapDrawTest, ChipAttributesChooseWhatIsDrawn) {
     int frame;
     uint16_t top, bottom;  // pixels in the upper and lower half of the tile
   } cases[] = {
-      {100, 0, 0, ChipPixel(100), ChipPixel(100)},
-      {100, 2000, 0, ChipPixel(100), ChipPixel(100)},
-      {100, 120, 0, ChipPixel(120), ChipPixel(120)},  // another chip, opaque
-      {27, 999, 0, ChipPixel(27), ChipPixel(27)},
-      {26, 999, 0, 0, 0},                             // chip 999 is off the sheet
-      {40, 1003, 0, ChipPixel(40), ChipPixel(3)},     // the underlay shows below
-      {40, 1003, 4, ChipPixel(40), ChipPixel(33)},
-      {40, 1003, 11, ChipPixel(40), ChipPixel(63)},
+      {100, 0, 0, ChipPixel(100), ChipPixel(100)},   {100, 2000, 0, ChipPixel(100), ChipPixel(100)},
+      {100, 120, 0, ChipPixel(120), ChipPixel(120)},                      // another chip, opaque
+      {27, 999, 0, ChipPixel(27), ChipPixel(27)},    {26, 999, 0, 0, 0},  // chip 999 is off the sheet
+      {40, 1003, 0, ChipPixel(40), ChipPixel(3)},                         // the underlay shows below
+      {40, 1003, 4, ChipPixel(40), ChipPixel(33)},   {40, 1003, 11, ChipPixel(40), ChipPixel(63)},
       {40, 1003, 12, ChipPixel(40), ChipPixel(3)},
   };
   for (const auto& c : cases) {
@@ -148,13 +146,13 @@ TEST_F(MapDrawTest, ChipSetsAnimateTheirChips) {
     int x, y, frame;
     int16_t shown;
   } cases[] = {
-      {2, 173, 0, 0, 0, 173},   {2, 173, 0, 0, 2, 203},   {2, 173, 0, 0, 5, 233},   {2, 173, 0, 0, 6, 263},
-      {2, 173, 0, 0, 70, 173},  {3, 6, 0, 0, 6, 24},      {3, 180, 0, 0, 12, 182},  {6, 150, 0, 0, 8, 210},
-      {6, 123, 0, 0, 3, 213},   {10, 123, 1, 2, 6, 213},  {10, 121, 10, 0, 5, 151}, {14, 4, 0, 0, 6, 4},
-      {14, 35, 0, 0, 12, 35},   {14, 93, 0, 0, 6, 94},    {14, 0, 0, 0, 12, 2},     {24, 1, 0, 0, 6, 1},
-      {16, 30, 0, 0, 8, 282},   {16, 30, 0, 0, 16, 285},  {16, 124, 0, 0, 9, 214},  {17, 181, 0, 0, 6, 181},
-      {22, 30, 0, 0, 8, 180},   {22, 4, 0, 0, 16, 5},     {22, 34, 0, 0, 40, 34},   {30, 30, 0, 0, 6, 60},
-      {30, 361, 6, 0, 0, 391},  {1, 173, 0, 0, 2, 173},
+      {2, 173, 0, 0, 0, 173},  {2, 173, 0, 0, 2, 203},  {2, 173, 0, 0, 5, 233},   {2, 173, 0, 0, 6, 263},
+      {2, 173, 0, 0, 70, 173}, {3, 6, 0, 0, 6, 24},     {3, 180, 0, 0, 12, 182},  {6, 150, 0, 0, 8, 210},
+      {6, 123, 0, 0, 3, 213},  {10, 123, 1, 2, 6, 213}, {10, 121, 10, 0, 5, 151}, {14, 4, 0, 0, 6, 4},
+      {14, 35, 0, 0, 12, 35},  {14, 93, 0, 0, 6, 94},   {14, 0, 0, 0, 12, 2},     {24, 1, 0, 0, 6, 1},
+      {16, 30, 0, 0, 8, 282},  {16, 30, 0, 0, 16, 285}, {16, 124, 0, 0, 9, 214},  {17, 181, 0, 0, 6, 181},
+      {22, 30, 0, 0, 8, 180},  {22, 4, 0, 0, 16, 5},    {22, 34, 0, 0, 40, 34},   {30, 30, 0, 0, 6, 60},
+      {30, 361, 6, 0, 0, 391}, {1, 173, 0, 0, 2, 173},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AnimatedChip(c.set, c.chip, c.x, c.y, c.frame, 0), c.shown)
@@ -239,10 +237,14 @@ TEST_F(MapDrawTest, SpriteAnimationsFollowTheFrameCycle) {
     int frame;
     uint16_t pixel;
   } cases[] = {
-      {55, 3, 0, CharacterPixel(55, 4)},   {55, 3, 3, CharacterPixel(55, 3)},
-      {100, 8, 0, CharacterPixel(100, 8)}, {1022, 1, 1, ObjectPixel(22)},
-      {1134, 1, 10, ObjectPixel(133 + 0)}, {1114, 1, 32, ObjectPixel(113 + 50)},
-      {1133, 1, 4, ObjectPixel(0)},        {1208, 1, 1, ObjectPixel(0)},
+      {55, 3, 0, CharacterPixel(55, 4)},
+      {55, 3, 3, CharacterPixel(55, 3)},
+      {100, 8, 0, CharacterPixel(100, 8)},
+      {1022, 1, 1, ObjectPixel(22)},
+      {1134, 1, 10, ObjectPixel(133 + 0)},
+      {1114, 1, 32, ObjectPixel(113 + 50)},
+      {1133, 1, 4, ObjectPixel(0)},
+      {1208, 1, 1, ObjectPixel(0)},
       {1351, 1, 15, ObjectPixel(350 + 1 + 75)},
   };
   for (const auto& c : cases) {
@@ -260,7 +262,7 @@ TEST_F(MapDrawTest, TheLeaderHopsWithItsShadowOrShowsOnlyItsShadowInFlight) {
   auto& v = g.GameVars;
   v[HopCounter] = 5;
   DrawCharacterSprite(g, 100, 100, 1, 1);
-  EXPECT_EQ(At(103, 110), 7000);                      // the shadow
+  EXPECT_EQ(At(103, 110), 7000);                          // the shadow
   EXPECT_EQ(At(103, 100 - 8 - 5), CharacterPixel(1, 1));  // code 2 shows look 1
   EXPECT_NE(At(103, 100 - 8 - 6), CharacterPixel(1, 1));
   v[HopCounter] = 0;
@@ -374,7 +376,8 @@ TEST_F(MapDrawTest, TheBorderFramesTheViewOrANarrowWindow) {
   const struct {
     int16_t map;
     int left, top, right, bottom;
-  } cases[] = {{510, 40, 16, 280, 224}, {1016, 88, 64, 232, 176}, {1023, 88, 64, 232, 176}, {1019, 40, 16, 280, 224}};
+  } cases[] = {
+      {510, 40, 16, 280, 224}, {1016, 88, 64, 232, 176}, {1023, 88, 64, 232, 176}, {1019, 40, 16, 280, 224}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.map);
     g.play.CurrentMapId = c.map;

@@ -37,10 +37,13 @@ TEST(DumpMap, PrintsCommandsAndAnEncounterList) {
   ASSERT_EQ(r.status, 0);
   EXPECT_TRUE(Has(r.output, "\"chipset\":13,\"encounterRange\":[15,40]"));
   EXPECT_TRUE(Has(r.output, "{\"layer\":0,\"cells\":[[0,0,499],[88,18,1]]}"));
-  EXPECT_TRUE(Has(r.output, "\"commands\":[{\"index\":1,\"code\":7,\"next\":0,\"continue\":0,\"text\":\"0301 037 030 3 1\"}]"));
+  EXPECT_TRUE(
+      Has(r.output,
+          "\"commands\":[{\"index\":1,\"code\":7,\"next\":0,\"continue\":0,\"text\":\"0301 037 030 3 1\"}]"));
   r = RunQrzt("--dump-map 504");
   ASSERT_EQ(r.status, 0);
-  EXPECT_TRUE(Has(r.output, "\"encounterRange\":[10,30],\"encounters\":[[3,5],[2,6],[1,7]]")) << r.output.substr(0, 200);
+  EXPECT_TRUE(Has(r.output, "\"encounterRange\":[10,30],\"encounters\":[[3,5],[2,6],[1,7]]"))
+      << r.output.substr(0, 200);
 }
 
 TEST(DumpMap, BadArgumentsAndMissingMapsSayWhatIsWrong) {

@@ -1,6 +1,8 @@
 // Map loading: the map and chip attribute files, the world sectors, the
 // marker chips, the walkers, the world return point and the world music,
 // on fixtures and on the sample data.
+#include "field/map_load.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "field/conditions.h"
 #include "field/encounter.h"
 #include "field/map_files.h"
-#include "field/map_load.h"
 #include "frame/database.h"
 #include "frame/game.h"
 #include "platform/files.h"
@@ -143,8 +144,8 @@ TEST(MapFiles, ASizeThatDoesNotMatchTheTilesIsRefusedNamingTheMapFile) {
     ADD_FAILURE() << "read on";
   } catch (const platform::FileError& e) {
     const std::string message = e.what();
-    EXPECT_EQ(message.rfind((dir / "mapdata" / "map 600.map").string() + ": names chip set 258, which has no picture",
-                            0),
+    EXPECT_EQ(message.rfind(
+                  (dir / "mapdata" / "map 600.map").string() + ": names chip set 258, which has no picture", 0),
               0u)
         << message;
   }
@@ -241,8 +242,8 @@ TEST_F(LoadMapTest, TheWorldMusicDependsOnWorldVehicleAndFlag) {
   const struct {
     int16_t sector, vehicle, flag233, before, music;
   } cases[] = {
-      {101, 4, 0, 5, 64}, {101, 0, 0, 5, 18},  {101, 1, 0, 5, 68},  {130, 0, 0, 5, 188},
-      {130, 0, 1, 5, 54}, {130, 3, 1, 5, 5},
+      {101, 4, 0, 5, 64},  {101, 0, 0, 5, 18}, {101, 1, 0, 5, 68},
+      {130, 0, 0, 5, 188}, {130, 0, 1, 5, 54}, {130, 3, 1, 5, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sector * 100 + c.vehicle);
@@ -313,8 +314,8 @@ TEST_F(LoadMapTest, WalkersArePlacedForTheirEvents) {
   t.EventCondition(4) = 9;
   f_.ConditionTable.ConditionKind(9) = CondFlagSet;
   f_.ConditionText[9] = "0200";
-  event(5, 9, 9, 0, 1050);  // slot 0 is the leader's
-  event(6, 9, 10, 0, 1017);  // slot 17 does not exist
+  event(5, 9, 9, 0, 1050);    // slot 0 is the leader's
+  event(6, 9, 10, 0, 1017);   // slot 17 does not exist
   event(7, 40, 40, 0, 1007);  // outside the map's size
   testing::internal::CaptureStderr();
   SpawnWalkers(*g_);

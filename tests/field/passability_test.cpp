@@ -1,10 +1,11 @@
 // Passability of a tile by chip code and move, by vehicle and by the events
 // standing on it.
+#include "field/passability.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "field/passability.h"
 #include "frame/game.h"
 #include "walk_fixture.h"
 
@@ -35,12 +36,12 @@ TEST_F(PassabilityTest, EachDigitOfTheCodeGuardsOneSide) {
   // Digits: thousands up, hundreds right, tens left, units down; codes 1..4
   // the party's moves, 5..8 the walkers' (same sides), 0 the up digit.
   const Case cases[] = {
-      {1000, MoveUp, 1},    {1000, MoveTestTile, 1}, {1000, MoveDown, 0},  {1000, MoveLeft, 0},
-      {1000, MoveRight, 0}, {1000, WalkerUp, 1},     {1000, WalkerDown, 0}, {2000, MoveUp, 0},
-      {2000, MoveTestTile, 0}, {100, MoveRight, 1},  {100, WalkerRight, 1}, {100, MoveLeft, 0},
-      {10, MoveLeft, 1},    {10, WalkerLeft, 1},     {10, MoveUp, 0},      {1, MoveDown, 1},
-      {1, WalkerDown, 1},   {1, MoveRight, 0},       {1111, MoveLeft, 1},  {0, MoveUp, 0},
-      {1011, MoveRight, 0}, {1101, MoveLeft, 0},
+      {1000, MoveUp, 1},       {1000, MoveTestTile, 1}, {1000, MoveDown, 0},   {1000, MoveLeft, 0},
+      {1000, MoveRight, 0},    {1000, WalkerUp, 1},     {1000, WalkerDown, 0}, {2000, MoveUp, 0},
+      {2000, MoveTestTile, 0}, {100, MoveRight, 1},     {100, WalkerRight, 1}, {100, MoveLeft, 0},
+      {10, MoveLeft, 1},       {10, WalkerLeft, 1},     {10, MoveUp, 0},       {1, MoveDown, 1},
+      {1, WalkerDown, 1},      {1, MoveRight, 0},       {1111, MoveLeft, 1},   {0, MoveUp, 0},
+      {1011, MoveRight, 0},    {1101, MoveLeft, 0},
   };
   for (const Case& c : cases) {
     Chip(9, c.pass);
@@ -56,16 +57,14 @@ TEST_F(PassabilityTest, VehiclesHaveTheirOwnChips) {
     int blocked;
   };
   const Case cases[] = {
-      {1, 6, 0, 0, 1},        // the ship cannot go ashore
-      {1, 244, 1111, 0, 0},   // but sails its own chips whatever their code
-      {1, 0, 1111, 0, 0},
-      {3, 31, 1111, 0, 0},    // the canoe's chips
-      {3, 6, 1111, 0, 1},     // other chips keep their code
-      {3, 6, 0, 0, 0},
-      {4, 6, 1111, 0, 0},     // the airship flies over everything
-      {4, 102, 0, 0, 1},      // but the high mountains
-      {4, 102, 0, 1, 0},      // until the story lifts it
-      {2, 6, 1111, 0, 1},     // other vehicles move as on foot
+      {1, 6, 0, 0, 1},                            // the ship cannot go ashore
+      {1, 244, 1111, 0, 0},                       // but sails its own chips whatever their code
+      {1, 0, 1111, 0, 0},   {3, 31, 1111, 0, 0},  // the canoe's chips
+      {3, 6, 1111, 0, 1},                         // other chips keep their code
+      {3, 6, 0, 0, 0},      {4, 6, 1111, 0, 0},   // the airship flies over everything
+      {4, 102, 0, 0, 1},                          // but the high mountains
+      {4, 102, 0, 1, 0},                          // until the story lifts it
+      {2, 6, 1111, 0, 1},                         // other vehicles move as on foot
   };
   for (const Case& c : cases) {
     g.GameVars[Vehicle] = c.vehicle;
@@ -88,15 +87,13 @@ TEST_F(PassabilityTest, EventsBlockByLookPassageAndCondition) {
     int blocked;
   };
   const Case cases[] = {
-      {5, 2, true, 1},      // a character blocks whatever its passage
-      {1000, 2, true, 1},   // so does the blocker look
-      {1000, 3, true, 0},   // unless passage 3 makes it a decoration
-      {1001, 0, true, 0},   // the invisible look never blocks
-      {1010, 0, true, 1},   // objects with passage 0 or 1 block
-      {1010, 1, true, 1},
-      {1010, 2, true, 0},   // 2 and 3 can be walked over
-      {1010, 3, true, 0},
-      {5, 0, false, 0},     // an event whose condition fails is not there
+      {5, 2, true, 1},                         // a character blocks whatever its passage
+      {1000, 2, true, 1},                      // so does the blocker look
+      {1000, 3, true, 0},                      // unless passage 3 makes it a decoration
+      {1001, 0, true, 0},                      // the invisible look never blocks
+      {1010, 0, true, 1},                      // objects with passage 0 or 1 block
+      {1010, 1, true, 1}, {1010, 2, true, 0},  // 2 and 3 can be walked over
+      {1010, 3, true, 0}, {5, 0, false, 0},    // an event whose condition fails is not there
   };
   g.field.ConditionTable.ConditionKind(3) = CondFlagSet;
   g.field.ConditionText[3] = "0040";

@@ -1,5 +1,7 @@
 // Leaving the ship, the canoe and the airship, parking them with their
 // boarding events, and the airship's climb and descent.
+#include "field/vehicles.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include "field/field_frame.h"
 #include "field/field_input.h"
 #include "field/passability.h"
-#include "field/vehicles.h"
 #include "frame/display.h"
 #include "frame/game.h"
 #include "support/paths.h"
@@ -53,7 +54,7 @@ TEST_F(VehicleTest, TheShipLandsAheadAndIsParkedWhereItStood) {
   EXPECT_EQ(g.play.MapX, 10);
   EXPECT_EQ(Parked(1, 0).map, 0);
 
-  g.play.CurrentMapId = 112;  // world 0
+  g.play.CurrentMapId = 112;          // world 0
   g.field.WalkerTable.Facing(0) = 6;  // the second frame of facing right
   ToggleVehicle(g);
   EXPECT_EQ(v[Vehicle], 0);
@@ -256,7 +257,7 @@ TEST_F(VehicleTest, ASectorEdgeIsCrossedOnFootAndByAirship) {
     EXPECT_EQ(h.play.MapX, c.next_x);
     EXPECT_EQ(h.play.MapY, c.next_y);
     EXPECT_EQ(h.frame.GameMode, ModeMapEntered);
-    EXPECT_EQ(h.world.SavedEncounterSteps, 10 + c.counted);  // the count goes on in the new sector
+    EXPECT_EQ(h.world.SavedEncounterSteps, 10 + c.counted);   // the count goes on in the new sector
     EXPECT_NE(h.field.StepOffsetX + h.field.StepOffsetY, 0);  // the slide goes on too
   }
 }

@@ -41,7 +41,8 @@ inline std::unique_ptr<Game> RoomGame() {
   g->field.ChipsetId = 1;
   g->field.ChipPass[kWall] = 1111;
   for (int x = 0; x < 20; ++x) {
-    for (int y = 0; y < 20; ++y) g->field.MapTiles(x, y) = (x == 0 || y == 0 || x == 19 || y == 19) ? kWall : kFloor;
+    for (int y = 0; y < 20; ++y)
+      g->field.MapTiles(x, y) = (x == 0 || y == 0 || x == 19 || y == 19) ? kWall : kFloor;
   }
   g->play.MapX = 10;
   g->play.MapY = 10;

@@ -1,10 +1,11 @@
 // Walkers: wandering and its timer, the slide with the event on both
 // tiles, what blocks a walker, routes, scripted moves and the odd speeds.
+#include "field/walkers.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "field/walkers.h"
 #include "frame/game.h"
 #include "walk_fixture.h"
 
@@ -99,9 +100,9 @@ TEST_F(WalkerTest, TheStepCarriesTheEventStackAndClearsTheOldTileWhenTheSlideEnd
 
 TEST_F(WalkerTest, AWalkerNeverStepsOntoAnEventTheLeaderOrAWall) {
   PlaceEvent(g, 40, 6, 5, 9, LookInvisible, 1);  // an invisible event to the right
-  g.field.WalkerTable.X(0) = 4;                    // the leader to the left
+  g.field.WalkerTable.X(0) = 4;                  // the leader to the left
   g.field.WalkerTable.Y(0) = 5;
-  g.field.MapTiles(5, 6) = kWall;                  // a wall below
+  g.field.MapTiles(5, 6) = kWall;  // a wall below
   for (const int direction : {3, 2, 1}) {
     Scripted(direction);
     EXPECT_EQ(w.X(kSlot), 5);

@@ -1,7 +1,6 @@
 // The world overview on the sample data: modes 20, 21 and 22 in turn, the
 // world's colours from chip set 13's attributes, the markers of places,
 // vehicles and party, and the way back to the field's chip set.
-#include "support/started_game.h"
 #include "field/world_view.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "frame/game.h"
 #include "frame/startup.h"
 #include "platform/picture.h"
+#include "support/started_game.h"
 
 namespace qrzt {
 namespace {
@@ -58,7 +58,9 @@ class WorldViewTest : public ::testing::Test {
     Frame(0);
     Frame(0);
   }
-  uint16_t Pixel(OverviewPoint p, int dx = 0, int dy = 0) const { return g_->display.BackBuffer->Pixel(p.x + dx, p.y + dy); }
+  uint16_t Pixel(OverviewPoint p, int dx = 0, int dy = 0) const {
+    return g_->display.BackBuffer->Pixel(p.x + dx, p.y + dy);
+  }
 
   std::unique_ptr<Game> g_;
 };
@@ -89,7 +91,8 @@ TEST_F(WorldViewTest, ModesPrepareDrawAndReturnWithTheMapsChipSet) {
     for (int x = 10; x <= 88; x += 26) {
       for (int y = 10; y <= 88; y += 18) {
         const int column = (s - 1) % 5, row = (s - 1) / 5;
-        EXPECT_EQ(Pixel(WorldOverviewPoint(s, x, y)), colour_of(x + 100 * column, y + 100 * row, 0)) << s << ":" << x << "," << y;
+        EXPECT_EQ(Pixel(WorldOverviewPoint(s, x, y)), colour_of(x + 100 * column, y + 100 * row, 0))
+            << s << ":" << x << "," << y;
         ++checked;
       }
     }
@@ -129,11 +132,11 @@ TEST_F(WorldViewTest, ThePartyIsMarkedOnTheWorldOrAtItsReturnPoint) {
 
 TEST_F(WorldViewTest, PlacesShowByStatusWorldAndHideFlag) {
   Game& g = *g_;
-  Place(1, 103, 20, 20, 0);        // not yet known: small, pulsing
-  Place(2, 104, 20, 20, 3);        // visited: large, blinking
-  Place(3, 130, 20, 20, 2);        // second world
-  Place(4, 105, 20, 20, 2, 400);   // hidden while flag 400 is set
-  Place(5, 106, 20, 20, -1);       // negative status: nothing
+  Place(1, 103, 20, 20, 0);       // not yet known: small, pulsing
+  Place(2, 104, 20, 20, 3);       // visited: large, blinking
+  Place(3, 130, 20, 20, 2);       // second world
+  Place(4, 105, 20, 20, 2, 400);  // hidden while flag 400 is set
+  Place(5, 106, 20, 20, -1);      // negative status: nothing
   g.EventFlags[400] = 1;
   Open();
   const OverviewPoint small = WorldOverviewPoint(3, 20, 20), large = WorldOverviewPoint(4, 20, 20);
@@ -169,7 +172,7 @@ TEST_F(WorldViewTest, ParkedVehiclesBlinkOnTheirSectors) {
   };
   park(1, 109, 40, 40);
   park(3, 121, 60, 60);
-  park(4, 512, 40, 40);  // not on a world sector: not drawn
+  park(4, 512, 40, 40);                       // not on a world sector: not drawn
   g.field.ParkedVehicles(3 - 1, 1, 0) = 110;  // only copy 0 counts
   g.field.ParkedVehicles(3 - 1, 1, 1) = 40;
   g.field.ParkedVehicles(3 - 1, 1, 2) = 40;

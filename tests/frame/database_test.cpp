@@ -1,6 +1,8 @@
 // The game database file (scramble, block layout, reading back what the
 // writer wrote, damaged files), the world-map file, the derived entries and
 // the fixed tables; and the sample data set's database and world maps.
+#include "frame/database.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/database.h"
 #include "frame/fixed_tables.h"
 #include "frame/game.h"
 #include "frame/world_map.h"
@@ -214,8 +215,8 @@ TEST(LoadDatabase, ShortFileNamesTheBlockAndTheSizes) {
     auto g = GameOn(dir);
     const std::string message = ErrorOf([&] { LoadDatabase(*g); });
     EXPECT_NE(message.find((dir / "QRZT.dat").string()), std::string::npos) << message;
-    const std::string sizes = "(" + std::to_string(c.plain_bytes + 1) + " bytes, at least " +
-                              std::to_string(c.at_least) + " expected)";
+    const std::string sizes =
+        "(" + std::to_string(c.plain_bytes + 1) + " bytes, at least " + std::to_string(c.at_least) + " expected)";
     EXPECT_NE(message.find(sizes), std::string::npos) << message;
     for (const std::string& s : c.says) EXPECT_NE(message.find(s), std::string::npos) << message;
   }
@@ -267,9 +268,9 @@ TEST(LoadWorldMaps, TileMapThenZoneMapEachThreeWorlds) {
     bytes[2 * element] = static_cast<uint8_t>(static_cast<uint16_t>(v) & 0xFF);
     bytes[2 * element + 1] = static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8);
   };
-  put(3 + 500 * 4 + 250'000, 0x1234);        // tile (3, 4) of world 1
-  put(749'999, -5);                           // the last tile of world 2
-  put(750'000 + 499 + 500 * 499, 21);         // zone (499, 499) of world 0
+  put(3 + 500 * 4 + 250'000, 0x1234);  // tile (3, 4) of world 1
+  put(749'999, -5);                    // the last tile of world 2
+  put(750'000 + 499 + 500 * 499, 21);  // zone (499, 499) of world 0
   WriteFile(dir / "mapdata" / "QRZTmap.dat", bytes);
 
   auto g = GameOn(dir);
@@ -316,7 +317,6 @@ TEST(FixedTables, ExactTexts) {
   EXPECT_EQ(db->MonsterFamilyNames[14], "きかい");
   EXPECT_EQ(db->MemberCharacterCodes[0], 2);
   EXPECT_EQ(db->MemberCharacterCodes[3], 3);
-
 }
 
 // The sample data set's database and world maps, as the game loads them.
@@ -393,7 +393,8 @@ TEST_F(SampleGameData, TablesAreFilledForEveryIdRange) {
 
 TEST_F(SampleGameData, WorldMapsHaveLandSeaAndKnownZones) {
   const WorldState& w = game_->world;
-  const std::set<int> zones_with_formations = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+  const std::set<int> zones_with_formations = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11,
+                                               12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
   for (int world = 0; world < 3; ++world) {
     size_t sea = 0;
     for (int y = 0; y < 500; ++y) {

@@ -1,8 +1,9 @@
 // The display wrapper's transfers: clipping to the screen, refusing invalid
 // rectangles whole, and the colour key taken from the top-left pixel.
+#include "frame/display.h"
+
 #include <gtest/gtest.h>
 
-#include "frame/display.h"
 #include "frame/game.h"
 
 namespace qrzt {
@@ -63,12 +64,12 @@ TEST(BltFastClipped, ClipsToTheScreenMovingTheSourceOrigin) {
       {50, 230, 16, 16, {50, 230, 66, 240}, 0, 0},  // bottom edge: height 10
       {50, -3, 16, 16, {50, 0, 66, 13}, 0, 3},
       {-5, -5, 16, 16, {0, 0, 11, 11}, 5, 5},
-      {50, -16, 16, 16, {}, 0, 0},                  // height 0: nothing
+      {50, -16, 16, 16, {}, 0, 0},  // height 0: nothing
       {-16, 50, 16, 16, {}, 0, 0},
-      {320, 50, 16, 16, {}, 0, 0},                  // wholly right of the screen
+      {320, 50, 16, 16, {}, 0, 0},  // wholly right of the screen
       {50, 240, 16, 16, {}, 0, 0},
       {-100000, -100000, 16, 16, {}, 0, 0},
-      {2147483600, 50, 100, 16, {}, 0, 0},          // no overflow on huge arguments
+      {2147483600, 50, 100, 16, {}, 0, 0},  // no overflow on huge arguments
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "at (" << c.x << ", " << c.y << ")");
@@ -84,9 +85,7 @@ TEST(BltFastClipped, ClipsToTheScreenMovingTheSourceOrigin) {
 }
 
 TEST(BltFastClipped, ASourceRectangleNotInsideThePictureDrawsNothing) {
-  const struct {
-    int sx, sy, w, h;
-  } cases[] = {{-16, 0, 16, 16}, {8, 0, 16, 16}, {0, 8, 16, 16}, {0, 0, 17, 1}};
+  const struct { int sx, sy, w, h; } cases[] = {{-16, 0, 16, 16}, {8, 0, 16, 16}, {0, 8, 16, 16}, {0, 0, 17, 1}};
   for (const auto& c : cases) {
     auto screen = Screen();
     EXPECT_NE(BltFastClipped(screen, 10, 10, c.w, c.h, Sprite(), c.sx, c.sy, 0), DD_OK);

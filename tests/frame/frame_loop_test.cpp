@@ -1,12 +1,13 @@
 // The frame loop's shared work on the virtual clock: pacing, the play-time
 // second, the countdown, the key lock, the frame cycle and the exit test.
+#include "frame/frame_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <utility>
 
 #include "frame/display.h"
-#include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/music.h"
 #include "support/paths.h"
@@ -163,8 +164,8 @@ namespace {
 TEST(FrameLoop, AMissingRequestedPictureLeavesTheSheetEmptyAndTheGameRunning) {
   auto g = LoopGame();
   g->host.data = platform::DataFolder(testing_support::SampleDataDir());
-  g->frame.EffectSheetRequest = 9999;     // battle\9999.gif does not exist
-  g->GameVars[PictureRequest] = 498;      // nor does field\field998.bmp
+  g->frame.EffectSheetRequest = 9999;  // battle\9999.gif does not exist
+  g->GameVars[PictureRequest] = 498;   // nor does field\field998.bmp
   testing::internal::CaptureStderr();
   EXPECT_TRUE(RunFrame(*g));
   g->GameVars[PictureRequest] = 498;

@@ -1,6 +1,8 @@
 // The item list and counts: positions filled in order of first gain, the
 // cap of 99, the obtained counter, spell items teaching spells, and ids
 // from data that lie outside the table.
+#include "frame/inventory.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "frame/game.h"
-#include "frame/inventory.h"
 
 namespace qrzt {
 namespace {

@@ -1,12 +1,13 @@
 // The new game: plain from the title, and carried over with chosen blocks
 // of a finished game.
+#include "frame/new_game.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "frame/game.h"
-#include "frame/new_game.h"
 #include "party/member_stats.h"
 
 namespace qrzt {
@@ -14,8 +15,7 @@ namespace {
 
 // Items of each carry-over class: weapon, armour, accessory, ingredient,
 // material, other.
-constexpr int kWeapon = 120, kShield = 300, kAccessory = 800, kIngredient = 1510, kMaterial = 1520,
-              kOther = 40;
+constexpr int kWeapon = 120, kShield = 300, kAccessory = 800, kIngredient = 1510, kMaterial = 1520, kOther = 40;
 
 // A finished game in the live state, with something in every block.
 std::unique_ptr<Game> FinishedGame() {
@@ -162,7 +162,8 @@ TEST(StartNewGame, APlainNewGameResetsAllButTheLastingRecords) {
   for (int item : {kWeapon, kShield, kAccessory, kIngredient, kMaterial, kOther}) EXPECT_EQ(inv.Count(item), 0);
   // The lasting records stay.
   for (int f = 0; f < 3000; ++f) {
-    const int16_t expect = (f >= 2047 && f <= 2049) || f == 2030 || f == 2041 || f == 2051 || f == 2059 || f == 2064;
+    const int16_t expect =
+        (f >= 2047 && f <= 2049) || f == 2030 || f == 2041 || f == 2051 || f == 2059 || f == 2064;
     ASSERT_EQ(g.EventFlags[static_cast<size_t>(f)], expect) << f;
   }
   EXPECT_EQ(g.play.ColosseumWins[2], 4);
@@ -216,11 +217,13 @@ TEST(StartNewGame, ACarryOverOfEverythingKeepsItAndCountsIt) {
   EXPECT_EQ(g.party.JobLevels(1, 1), 8);
   // The experience for the next level stays with the place it was in.
   EXPECT_EQ(r.NextLevelExp(0), 6000);
-  for (int s : {0, 17, 18, 35, 36, 53, 54, 71, 90, 98}) EXPECT_EQ(g.party.LearnedSpells[static_cast<size_t>(s)], 1) << s;
+  for (int s : {0, 17, 18, 35, 36, 53, 54, 71, 90, 98})
+    EXPECT_EQ(g.party.LearnedSpells[static_cast<size_t>(s)], 1) << s;
   // Spells 72..89 and 99..117 are cleared; only the other listings of kept
   // spells come back, and 117 is none.
   EXPECT_EQ(g.party.LearnedSpells[117], 0);
-  for (int t : {0, 19, 21, 28, 30, 35, 40, 51}) EXPECT_EQ(g.party.LearnedTechniques[static_cast<size_t>(t)], 1) << t;
+  for (int t : {0, 19, 21, 28, 30, 35, 40, 51})
+    EXPECT_EQ(g.party.LearnedTechniques[static_cast<size_t>(t)], 1) << t;
   for (int t : {20, 29, 36, 39, 52, 99}) EXPECT_EQ(g.party.LearnedTechniques[static_cast<size_t>(t)], 0) << t;
   const InventoryTable& inv = g.inventory.Inventory;
   for (int item : {kWeapon, kShield, kAccessory, kIngredient, kMaterial, kOther}) EXPECT_EQ(inv.Count(item), 5);

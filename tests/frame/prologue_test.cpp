@@ -36,9 +36,8 @@ TEST(PrologueScreen, TheClock) {
     float before, after;
     int16_t key_wait;
   } cases[] = {
-      {0, 10, 0},      {9, 10, 0},     {10, 11, 0},       {13, 14, 0},  {15, 15, 0},
-      {2499, 2499, 0}, {2500, 1, 0},   {30000, 1, 0},
-      {2500, 2501, -3},  // no restart under a key lock
+      {0, 10, 0},      {9, 10, 0},   {10, 11, 0},   {13, 14, 0},      {15, 15, 0},
+      {2499, 2499, 0}, {2500, 1, 0}, {30000, 1, 0}, {2500, 2501, -3},  // no restart under a key lock
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);

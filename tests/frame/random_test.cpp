@@ -10,11 +10,11 @@
 // on none at n = 2, 3, 4, 5, 7, 13 or 16. Each case below gives the seed
 // whose next draw is the named value (seed = (x - 12820163) / 1140671485
 // modulo 2^24).
+#include "frame/random.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "frame/random.h"
 
 namespace qrzt {
 namespace {

@@ -1,14 +1,15 @@
 // The save file: its byte layout, round trips, the merges and adjustments
 // of a load on older saves, damaged files refused without touching them,
 // and writes that never leave a half-written slot.
+#include "frame/save_file.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <functional>
-#include <unistd.h>
 
 #include "frame/inventory.h"
-#include "frame/save_file.h"
 #include "frame/saves.h"
 #include "platform/files.h"
 #include "save_test_support.h"
@@ -85,7 +86,10 @@ TEST_F(SaveFileTest, EveryItemLandsAtItsOffset) {
       {34, 2 * (99 + 100 * 3), 2, 1, [](Game& x) { x.party.RecipeBook(99, 3) = 1; }},
       {35, 2 * 99, 2, 2, [](Game& x) { x.party.KeyItems[99] = 2; }},
       {36, 2 * 300, 2, 1, [](Game& x) { x.play.MusicHeard[300] = 1; }},
-      {37, 2 * 3, 2, 1, [](Game& x) { x.party.MemberOrder = {3, 2, 0, 1}; }},
+      {37, 2 * 3, 2, 1,
+       [](Game& x) {
+         x.party.MemberOrder = {3, 2, 0, 1};
+       }},
       {38, 4 * 1999, 4, 9999, [](Game& x) { x.play.ItemGotCount[1999] = 9999; }},
       {39, 2 * 999, 2, 12, [](Game& x) { x.play.FormationBattleCount[999] = 12; }},
       {40, 4 * 99, 4, -5, [](Game& x) { x.GameVars[99] = -5; }},
@@ -133,11 +137,11 @@ TEST_F(SaveFileTest, NamesAreCountedShiftJisStringsInColumnOrder) {
   SaveGame(g, 0);
   const std::vector<uint8_t> b = FileBytes(Slot(0));
   size_t at = ItemOffset(13);
-  EXPECT_EQ(I16At(b, at), 0);  // (0, 0)
+  EXPECT_EQ(I16At(b, at), 0);      // (0, 0)
   EXPECT_EQ(I16At(b, at + 2), 4);  // (1, 0): two characters of two bytes
   EXPECT_EQ(std::vector<uint8_t>(b.begin() + static_cast<long>(at) + 4, b.begin() + static_cast<long>(at) + 8),
             (std::vector<uint8_t>{0x83, 0x41, 0x83, 0x43}));
-  at += 2 + 6 + 2 + 2;  // (0, 0), (1, 0) with its text, (2, 0), (3, 0)
+  at += 2 + 6 + 2 + 2;           // (0, 0), (1, 0) with its text, (2, 0), (3, 0)
   EXPECT_EQ(I16At(b, at), 300);  // (0, 1)
   EXPECT_EQ(b.size(), static_cast<size_t>(ItemOffset(82)) + 4 + 300);
 }
@@ -179,7 +183,8 @@ void FillEveryTable(Game& g) {
     for (int c = 23; c <= 27; ++c) p(m, c) = next(3000);
     p.CapturedMonster(m) = next(2000);
   }
-  const std::string names[] = {"", "セイル", "ミ", std::string(250, 'n'), "ガルディオス", "x", "フィオナ", "アイウ"};
+  const std::string names[] = {"",  "セイル",   "ミ",    std::string(250, 'n'), "ガルディオス",
+                               "x", "フィオナ", "アイウ"};
   for (int i = 0; i < 8; ++i) g.party.PartyNames.data[static_cast<size_t>(i)] = names[i];
   for (auto& v : g.party.JobLevels.data) v = static_cast<int16_t>(next(3));
   for (auto& v : g.party.JobPoints.data) v = static_cast<int16_t>(next(9999));
@@ -390,7 +395,8 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {
     b[static_cast<size_t>(at) + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
   };
   const auto set32 = [](std::vector<uint8_t>& b, int at, int32_t v) {
-    for (int i = 0; i < 4; ++i) b[static_cast<size_t>(at + i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+      b[static_cast<size_t>(at + i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
   };
   const auto names_end = [&good] {  // the end of item 13 in this file
     size_t at = ItemOffset(13);
@@ -423,8 +429,7 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {
        [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(7) + 2 * 10, 3000); }},
       {"item -1 in the upper inventory", "item 50",
        [set16, shift](std::vector<uint8_t>& b) { set16(b, ItemOffset(50) + shift + 2 * 3, -1); }},
-      {"character 8", "character code",
-       [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(12) + 4 * 1, 8); }},
+      {"character 8", "character code", [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(12) + 4 * 1, 8); }},
       {"job 51", "job", [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(12) + 4 * (2 + 4 * 13), 51); }},
       {"a worn item 3000", "item id",
        [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(12) + 4 * (3 + 4 * 25), 3000); }},
@@ -433,7 +438,8 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {
       // The counters the game adds to.
       {"gold past the most", "the gold 100000000",
        [set32, shift](std::vector<uint8_t>& b) { set32(b, ItemOffset(18) + shift, 100000000); }},
-      {"gold below 0", "the gold -1", [set32, shift](std::vector<uint8_t>& b) { set32(b, ItemOffset(18) + shift, -1); }},
+      {"gold below 0", "the gold -1",
+       [set32, shift](std::vector<uint8_t>& b) { set32(b, ItemOffset(18) + shift, -1); }},
       {"steps below 0", "the steps walked -2147483648",
        [set32, shift](std::vector<uint8_t>& b) { set32(b, ItemOffset(18) + shift + 4, INT32_MIN); }},
       {"play time below 0", "the play time -5",
@@ -442,8 +448,7 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {
       // map file.
       {"y outside map 711", "position 31, 37, outside map 711 of 71 x 37",
        [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(4), 37); }},
-      {"x outside map 711", "position 71, 34",
-       [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(3), 71); }},
+      {"x outside map 711", "position 71, 34", [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(3), 71); }},
       {"a map without a map file", "names map 50, which has no map file",
        [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(2), 50); }},
   };
@@ -530,8 +535,8 @@ TEST_F(SaveFileTest, TheLastSlotFile) {
   EXPECT_EQ(g.play.LastSlot, 3);
 
   // A damaged S.dat is reported and read as no slot.
-  for (const std::vector<uint8_t>& bad : {std::vector<uint8_t>{1}, std::vector<uint8_t>{9, 0},
-                                          std::vector<uint8_t>{0xFF, 0xFF}}) {
+  for (const std::vector<uint8_t>& bad :
+       {std::vector<uint8_t>{1}, std::vector<uint8_t>{9, 0}, std::vector<uint8_t>{0xFF, 0xFF}}) {
     WriteBytes(dir_ / "S.dat", bad);
     g.play.LastSlot = 2;
     ReadLastSlot(g);

@@ -1,5 +1,7 @@
 // Default settings, the duplicate listings of learned spells and the
 // default names offered by the name entry.
+#include "frame/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,7 +11,6 @@
 
 #include "frame/game.h"
 #include "frame/random.h"
-#include "frame/settings.h"
 #include "platform/text.h"
 
 namespace qrzt {
@@ -39,11 +40,10 @@ struct LinkRow {
   std::set<int> targets;
 };
 const LinkRow kRows[] = {
-    {18, {72, 99}},  {19, {73, 100}}, {20, {74, 101}}, {21, {75, 102}}, {4, {103}},
-    {22, {76, 104}}, {3, {77}},       {24, {78, 105}}, {25, {79, 106}}, {26, {80, 107}},
-    {27, {81, 108}}, {29, {82}},      {11, {83}},      {10, {109}},     {9, {110}},
-    {30, {84, 111}}, {31, {85, 112}}, {32, {86, 113}}, {34, {87, 114}}, {16, {88, 115}},
-    {35, {89}},      {33, {116}},
+    {18, {72, 99}},  {19, {73, 100}}, {20, {74, 101}}, {21, {75, 102}}, {4, {103}},      {22, {76, 104}},
+    {3, {77}},       {24, {78, 105}}, {25, {79, 106}}, {26, {80, 107}}, {27, {81, 108}}, {29, {82}},
+    {11, {83}},      {10, {109}},     {9, {110}},      {30, {84, 111}}, {31, {85, 112}}, {32, {86, 113}},
+    {34, {87, 114}}, {16, {88, 115}}, {35, {89}},      {33, {116}},
 };
 
 std::set<int> Learned(const Game& g) {

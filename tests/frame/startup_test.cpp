@@ -1,5 +1,7 @@
 // Start-up on the sample data: the display code's cases, both starts, and
 // clear errors for a missing or damaged config.txt.
+#include "frame/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <memory>
 
 #include "frame/game.h"
-#include "frame/startup.h"
 #include "support/run_program.h"
 #include "support/started_game.h"
 
@@ -21,9 +22,14 @@ TEST(DisplayCode, OnlyARemainderOfOneGivesAWindow) {
     int16_t code;
     bool window, development;
   } cases[] = {
-      {1, true, false},    {301, true, false},  {0, false, false},
-      {2, false, false},   {100, false, false}, {-99, false, false},  // -99 % 100 is -99
-      {kDevelopmentWindowCode, true, true},     {kDevelopmentFullScreenCode, false, true},
+      {1, true, false},
+      {301, true, false},
+      {0, false, false},
+      {2, false, false},
+      {100, false, false},
+      {-99, false, false},  // -99 % 100 is -99
+      {kDevelopmentWindowCode, true, true},
+      {kDevelopmentFullScreenCode, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -62,7 +68,8 @@ TEST_F(StartupTest, NormalStartShowsThePrologueWithItsMusic) {
 }
 
 TEST_F(StartupTest, ReservedCodesStartTheDevelopmentTestInEitherDisplay) {
-  for (const auto& [code, full_screen] : {std::pair{kDevelopmentWindowCode, 0}, std::pair{kDevelopmentFullScreenCode, 1}}) {
+  for (const auto& [code, full_screen] :
+       {std::pair{kDevelopmentWindowCode, 0}, std::pair{kDevelopmentFullScreenCode, 1}}) {
     SCOPED_TRACE(code);
     auto g = Start(std::to_string(code) + ",4,3\n");
     EXPECT_EQ(g->settings.DebugMode, 1);

@@ -1,13 +1,14 @@
 // The title and the save screen: slot previews read without touching the
 // game in play, damaged slots shown and left alone, loading, saving and the
 // way into the carry-over new game.
+#include "frame/title.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "frame/save_file.h"
 #include "frame/saves.h"
-#include "frame/title.h"
 #include "platform/keyboard.h"
 #include "save_test_support.h"
 

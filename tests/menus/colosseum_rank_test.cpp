@@ -21,7 +21,9 @@ class ColosseumRankTest : public MenuFixture {
     g.menus.CursorState[0] = 3;
     g.menus.CursorState[2] = 0;
   }
-  int Key(int vk) { return MenuFixture::Key(vk, [this] { ColosseumRankScreen(g); }); }
+  int Key(int vk) {
+    return MenuFixture::Key(vk, [this] { ColosseumRankScreen(g); });
+  }
   int32_t& Gold() { return g.play.PlayRecord[0]; }
 };
 

@@ -39,9 +39,14 @@ TEST_F(ConfigScreenTest, ValuesStayWithinTheirRangesAndOnlyTheThemeWraps) {
     int16_t to;
   };
   const Case cases[] = {
-      {0, CfgBattleSpeed, 1, VkLeft, 1},   {0, CfgBattleSpeed, 7, VkRight, 7},  {0, CfgBattleSpeed, 4, VkRight, 5},
-      {1, CfgBattleWait, 0, VkLeft, 0},    {1, CfgBattleWait, 0, VkRight, 1},   {5, CfgKeyWait, 16, VkRight, 16},
-      {12, CfgWindowBlue, 0, VkLeft, 0},   {12, CfgWindowBlue, 8, VkLeft, 7},
+      {0, CfgBattleSpeed, 1, VkLeft, 1},
+      {0, CfgBattleSpeed, 7, VkRight, 7},
+      {0, CfgBattleSpeed, 4, VkRight, 5},
+      {1, CfgBattleWait, 0, VkLeft, 0},
+      {1, CfgBattleWait, 0, VkRight, 1},
+      {5, CfgKeyWait, 16, VkRight, 16},
+      {12, CfgWindowBlue, 0, VkLeft, 0},
+      {12, CfgWindowBlue, 8, VkLeft, 7},
       {14, CfgBattleMusic, 0, VkLeft, g.db.BattleMusicCount},
       {14, CfgBattleMusic, g.db.BattleMusicCount, VkRight, 0},
   };
@@ -107,7 +112,8 @@ TEST_F(ConfigScreenTest, TheSettingsAreSavedWithTheGame) {
   auto other = testing_support::StartedGame(4, dir);
   LoadGame(*other, 2);
   for (int index = CfgBattleSpeed; index <= CfgBattleMusic; ++index)
-    EXPECT_EQ(other->settings.ConfigValues[static_cast<size_t>(index)], chosen[static_cast<size_t>(index)]) << index;
+    EXPECT_EQ(other->settings.ConfigValues[static_cast<size_t>(index)], chosen[static_cast<size_t>(index)])
+        << index;
   EXPECT_EQ(other->settings.ConfigValues[CfgBattleSpeed], 5);
   EXPECT_EQ(other->settings.ConfigValues[CfgTextShadow], 1);
   EXPECT_EQ(other->settings.ConfigValues[CfgWindowGreen], 2);

@@ -100,8 +100,10 @@ TEST_F(EquipScreenTest, ThePreviewShowsALighterPieceInYellowAndAHeavierInGrey) {
     ASSERT_EQ(g.lists.MenuList[static_cast<size_t>(c.row)], c.lighter ? 145 : 112);
     g.menus.CursorState[4] = c.row;
     Frame();
-    const int yellow = Pixels(kWeightRow[0], kWeightRow[1], kWeightRow[2], kWeightRow[3], platform::Rgb(255, 255, 0));
-    const int grey = Pixels(kWeightRow[0], kWeightRow[1], kWeightRow[2], kWeightRow[3], platform::Rgb(200, 200, 200));
+    const int yellow =
+        Pixels(kWeightRow[0], kWeightRow[1], kWeightRow[2], kWeightRow[3], platform::Rgb(255, 255, 0));
+    const int grey =
+        Pixels(kWeightRow[0], kWeightRow[1], kWeightRow[2], kWeightRow[3], platform::Rgb(200, 200, 200));
     EXPECT_EQ(yellow > 0, c.lighter);
     EXPECT_EQ(grey > 0, !c.lighter);
   }
@@ -114,8 +116,8 @@ TEST_F(EquipScreenTest, TheSlotCursorMovesWithinTheHandsAndWithinTheRest) {
     int from, to;
   };
   const Case cases[] = {
-      {VkUp, 0, 1},    {VkDown, 1, 0},  {VkUp, 2, 4},    {VkUp, 3, 2},    {VkDown, 4, 2},
-      {VkDown, 2, 3},  {VkLeft, 0, 2},  {VkRight, 1, 3}, {VkLeft, 2, 0},  {VkRight, 4, 1},
+      {VkUp, 0, 1},   {VkDown, 1, 0}, {VkUp, 2, 4},    {VkUp, 3, 2},   {VkDown, 4, 2},
+      {VkDown, 2, 3}, {VkLeft, 0, 2}, {VkRight, 1, 3}, {VkLeft, 2, 0}, {VkRight, 4, 1},
   };
   for (const Case& c : cases) {
     g.menus.CursorState[3] = c.from;

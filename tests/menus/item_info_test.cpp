@@ -23,7 +23,7 @@ TEST_F(ItemInfoTest, TheElementLineOfWeaponsAndArmour) {
   struct Case {
     const char* name;
     int item;
-    int element;              // the weapon's element
+    int element;               // the weapon's element
     std::array<int, 9> codes;  // the armour's affinities to elements 1..9
     std::string line;
   };
@@ -32,8 +32,7 @@ TEST_F(ItemInfoTest, TheElementLineOfWeaponsAndArmour) {
       {"weapon of thunder", kWeapon, 3, {}, "属性 雷"},
       {"weapon outside the elements", kWeapon, 10, {}, ""},
       {"armour of no affinity", kArmour, 0, {}, "炎－ 冷－ 雷－ 風－ 水－ 地－ 聖－ 闇－ 毒－ "},
-      {"armour of every mark", kArmour, 0, {1, 2, 3, 4, 5, 0, 6, -1, 0},
-       "炎× 冷○ 雷△ 風◎ 水－ 地－ 聖闇毒－ "},
+      {"armour of every mark", kArmour, 0, {1, 2, 3, 4, 5, 0, 6, -1, 0}, "炎× 冷○ 雷△ 風◎ 水－ 地－ 聖闇毒－ "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -32,7 +32,7 @@ class ItemScreenTest : public MenuFixture {
     g.db.ItemTable.Action(kSaveItem) = 520;
     for (int item : {kTool, kWeapon, kSaveItem}) GainItem(g, item);
     g.play.CurrentMapId = 511;  // no saving here
-    Key('X');  // use: the list takes the input
+    Key('X');                   // use: the list takes the input
   }
   // The grey pixels of the name in list slot `slot` of the first page.
   int GreyName(int slot) const {

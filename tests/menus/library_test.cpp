@@ -2,6 +2,8 @@
 // monster list wraps page by page, the data view shows what the party
 // learned of a monster, the sound test gives the field its track back, and
 // the record pages open the detail window of equipment only.
+#include "menus/library.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "frame/basic_math.h"
 #include "frame/music.h"
 #include "menu_fixture.h"
-#include "menus/library.h"
 #include "platform/keyboard.h"
 
 namespace qrzt {
@@ -43,9 +44,8 @@ TEST_F(LibraryTest, TheSearchAndCarryOverRowsOpenOnlyWhenThereIsSomethingToShow)
     int16_t page;  // the page X leads to
   };
   const Case cases[] = {
-      {0, false, false, LibraryMonsters}, {2, false, false, LibraryItems},
-      {3, false, true, LibraryMenu},      {3, true, false, LibraryFoundItems},
-      {4, true, false, LibraryMenu},      {4, false, true, LibraryCarryOver},
+      {0, false, false, LibraryMonsters},  {2, false, false, LibraryItems}, {3, false, true, LibraryMenu},
+      {3, true, false, LibraryFoundItems}, {4, true, false, LibraryMenu},   {4, false, true, LibraryCarryOver},
   };
   Defeated(1);
   for (const Case& c : cases) {
@@ -111,7 +111,7 @@ TEST_F(LibraryTest, AMonsterWithOneStealItemHasTheOtherEntryKnownWithIt) {
   const Case cases[] = {
       {true, false, 1, 0, 1, 1},
       {false, true, 0, 1, 1, 1},
-      {true, true, 1, 0, 1, 0},   // both held: each is learned by itself
+      {true, true, 1, 0, 1, 0},  // both held: each is learned by itself
       {false, false, 1, 0, 1, 0},
   };
   Defeated(1);

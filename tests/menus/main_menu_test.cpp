@@ -50,9 +50,9 @@ TEST_F(MainMenuTest, TheCommandCursorWrapsAndItsConfirmsOpenTheirScreens) {
   // Jobs and abilities need one: the new game has neither beyond job 1.
   g.party.JobLevels(2, 5) = 1;
   g.party.LearnedAbilities(1, 130) = 1;
-  for (const Case k : {Case{0, MenuMemberChoice}, Case{1, MenuMemberChoice}, Case{2, MenuItems},
-                       Case{3, MenuMemberChoice}, Case{4, MenuMemberChoice}, Case{5, MenuMemberChoice},
-                       Case{7, MenuConfig}}) {
+  for (const Case k :
+       {Case{0, MenuMemberChoice}, Case{1, MenuMemberChoice}, Case{2, MenuItems}, Case{3, MenuMemberChoice},
+        Case{4, MenuMemberChoice}, Case{5, MenuMemberChoice}, Case{7, MenuConfig}}) {
     SCOPED_TRACE(k.command);
     g.menus.MenuState = MenuMain;
     c = k.command;

@@ -75,7 +75,7 @@ TEST_F(MenuModesTest, EveryMenuModeClosesToTheFieldWithTheRightMusic) {
   struct Case {
     int16_t mode;
     std::vector<int> keys;  // the keys that close it
-    int16_t music;  // the track asked for once back in the field
+    int16_t music;          // the track asked for once back in the field
   };
   const Case cases[] = {
       {ModeShop, {'Z'}, kFieldTrack},

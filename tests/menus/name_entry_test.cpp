@@ -2,13 +2,14 @@
 // pages, the page scroll that lands on the next page, typing up to six
 // characters, Z taking back, and the end cell that names the member and
 // the token name of the member's character.
+#include "menus/name_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "frame/frame_loop.h"
 #include "menu_fixture.h"
-#include "menus/name_entry.h"
 #include "platform/keyboard.h"
 
 namespace qrzt {
@@ -28,7 +29,9 @@ class NameEntryTest : public MenuFixture {
     g.menus.CursorState[1] = 1;
     NameEntryStartFrame(g);
   }
-  int Key(int vk) { return MenuFixture::Key(vk, [this] { NameEntryScreen(g, 1); }); }
+  int Key(int vk) {
+    return MenuFixture::Key(vk, [this] { NameEntryScreen(g, 1); });
+  }
   // The screen's frames until the page has stopped scrolling.
   int ScrollFrames() {
     int n = 0;
@@ -57,16 +60,14 @@ TEST_F(NameEntryTest, TheHandMovesOverBothBlocksAndOffThePages) {
     int32_t cell_after, speed;  // speed: the page scroll started
   };
   const Case cases[] = {
-      {3, 145, VkLeft, 2, 0},
-      {0, 145, VkLeft, 44, 0},     // to the last column of the right block
-      {40, 145, VkLeft, 4, 0},     // to the last column of the left block
-      {4, 145, VkRight, 40, 0},
-      {44, 145, VkRight, 0, 0},
-      {79, 145, VkRight, 35, 0},   // the end cell to the bottom row's first
-      {42, 145, VkUp, 77, -10},    // the bottom row of the page before
-      {77, 145, VkDown, 42, 10},   // the top row of the page after
-      {42, 0, VkUp, 42, 0},        // no page before the first
-      {77, 290, VkDown, 77, 0},    // no page after the third
+      {3, 145, VkLeft, 2, 0},    {0, 145, VkLeft, 44, 0},  // to the last column of the right block
+      {40, 145, VkLeft, 4, 0},                             // to the last column of the left block
+      {4, 145, VkRight, 40, 0},  {44, 145, VkRight, 0, 0},
+      {79, 145, VkRight, 35, 0},  // the end cell to the bottom row's first
+      {42, 145, VkUp, 77, -10},   // the bottom row of the page before
+      {77, 145, VkDown, 42, 10},  // the top row of the page after
+      {42, 0, VkUp, 42, 0},       // no page before the first
+      {77, 290, VkDown, 77, 0},   // no page after the third
       {12, 145, VkDown, 17, 0},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 // The escape spell's exit points: fixed rows, the gaps inside the ranges,
 // and the rows that follow an event flag at the time of the call.
+#include "party/exit_points.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "frame/game.h"
-#include "party/exit_points.h"
 
 namespace qrzt {
 namespace {

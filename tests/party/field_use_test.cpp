@@ -2,6 +2,8 @@
 // what it costs, the sound it plays, and that nothing is spent when nothing
 // would change. Also the castable-spell test, the HP/MP hold and the two
 // growing weapons.
+#include "party/field_use.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +12,6 @@
 
 #include "frame/game.h"
 #include "frame/music.h"
-#include "party/field_use.h"
 #include "party/member_stats.h"
 #include "support/paths.h"
 
@@ -146,8 +147,8 @@ TEST(UseInField, ItemEffects) {
       {"563 with everyone standing", 563, 5, false, nullptr, nullptr},
       {"559 teaches ability 67", 559, 1, true, nullptr,
        [](Fixture& f) { EXPECT_EQ(f.g.party.LearnedAbilities(1, 67), 1); }},
-      {"588 when ability 285 is known", 588, 1, false,
-       [](Fixture& f) { f.g.party.LearnedAbilities(1, 285) = 1; }, nullptr},
+      {"588 when ability 285 is known", 588, 1, false, [](Fixture& f) { f.g.party.LearnedAbilities(1, 285) = 1; },
+       nullptr},
       {"3000 + a teaches ability a", 3123, 0, true, nullptr,
        [](Fixture& f) { EXPECT_EQ(f.g.party.LearnedAbilities(0, 123), 1); }},
       {"581 gives job 4 to a member with none of 2..5", 581, 0, true, nullptr,
@@ -162,11 +163,10 @@ TEST(UseInField, ItemEffects) {
        [](Fixture& f) { EXPECT_EQ(f.g.party.JobLevels(0, 5), 1); }},
       {"597 stops random battles", 597, 0, true, nullptr,
        [](Fixture& f) { EXPECT_EQ(f.g.GameVars[NoEncounters], 1); }},
-      {"2901 + k teaches spell k", 2905, 0, true,
-       [](Fixture& f) { f.g.db.ItemTable.Kind(905) = 7; },
+      {"2901 + k teaches spell k", 2905, 0, true, [](Fixture& f) { f.g.db.ItemTable.Kind(905) = 7; },
        [](Fixture& f) { EXPECT_EQ(f.g.party.LearnedSpells[4], 1); }},
-      {"2901 + k when spell k is known", 2905, 0, false,
-       [](Fixture& f) { f.g.party.LearnedSpells[4] = 1; }, nullptr},
+      {"2901 + k when spell k is known", 2905, 0, false, [](Fixture& f) { f.g.party.LearnedSpells[4] = 1; },
+       nullptr},
       {"an id without an effect", 600, 0, false, nullptr, nullptr},
   };
   for (const ItemCase& c : cases) {
@@ -374,8 +374,8 @@ TEST(UpdateGrowingWeapons, FollowTheBattleRecord) {
   const struct {
     int32_t escapes, victories, attack165, attack117;
   } cases[] = {
-      {0, 0, 150, 4},     {0, 300, 200, 4},  {0, 600, 216, 4},  {0, 6000, 225, 4},
-      {2000, 0, 3, 166},  {300, 0, 3, 125},  {10, 12, 132, 6},
+      {0, 0, 150, 4},    {0, 300, 200, 4}, {0, 600, 216, 4}, {0, 6000, 225, 4},
+      {2000, 0, 3, 166}, {300, 0, 3, 125}, {10, 12, 132, 6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.escapes) + " escapes, " + std::to_string(c.victories) + " victories");

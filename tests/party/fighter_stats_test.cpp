@@ -1,12 +1,13 @@
 // Fighters' effective stats with their battle bonuses and adjustments, the
 // ability test of one fighter, the fighter state, and the ability tests of
 // a member outside battle and of the whole party.
+#include "party/fighter_stats.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "frame/game.h"
-#include "party/fighter_stats.h"
 
 namespace qrzt {
 namespace {
@@ -70,11 +71,15 @@ TEST_F(FighterStatsTest, EnemyStatsComeFromItsRowPlusTheBonusColumns) {
   enemies().MagicDefence(kEnemyId) = 60;
   enemies().Evade(kEnemyId) = 70;
   const Case cases[] = {
-      {StatStrength, fr().StrengthBonus(kEnemy), 3}, {StatVitality, fr().VitalityBonus(kEnemy), 14},
-      {StatSpeed, fr().SpeedBonus(kEnemy), 20},      {StatMagic, fr().MagicBonus(kEnemy), 30},
-      {StatAttack, fr().AttackBonus(kEnemy), 40},    {StatDefence, fr().DefenceBonus(kEnemy), 50},
+      {StatStrength, fr().StrengthBonus(kEnemy), 3},
+      {StatVitality, fr().VitalityBonus(kEnemy), 14},
+      {StatSpeed, fr().SpeedBonus(kEnemy), 20},
+      {StatMagic, fr().MagicBonus(kEnemy), 30},
+      {StatAttack, fr().AttackBonus(kEnemy), 40},
+      {StatDefence, fr().DefenceBonus(kEnemy), 50},
       {StatMagicDefence, fr().MagicDefenceBonus(kEnemy), 60},
-      {StatEvasion, fr().EvadeBonus(kEnemy), 70},    {StatWeight, fr().LevelBonus(kEnemy), 0},
+      {StatEvasion, fr().EvadeBonus(kEnemy), 70},
+      {StatWeight, fr().LevelBonus(kEnemy), 0},
       {StatLevel, fr().LevelBonus(kEnemy), 7},
   };
   for (const Case& c : cases) {
@@ -207,14 +212,13 @@ TEST_F(FighterStatsTest, FighterStateByHpPetrificationReactionsAndAbsence) {
     int16_t expect;
   };
   const Case cases[] = {
-      {10, 0, 0, 0, 0, 100, 1},  {0, 0, 0, 0, 0, 100, 0},   {-5, 0, 0, 0, 0, 100, 1},
-      {0, 0, 1, 1, 0, 100, 1},   {0, 0, 1, 0, 0, 100, 0},   {0, 0, 0, 2, 0, 100, 0},
-      {10, 9, 0, 0, 0, 100, 0},  {10, 9, 1, 2, 0, 100, 1},  {10, 0, 0, 0, 1, 100, 2},
-      {10, 0, 1, 1, 0, 0, 2},    {0, 20000, 1, 1, 20000, 100, 2},
+      {10, 0, 0, 0, 0, 100, 1}, {0, 0, 0, 0, 0, 100, 0}, {-5, 0, 0, 0, 0, 100, 1},        {0, 0, 1, 1, 0, 100, 1},
+      {0, 0, 1, 0, 0, 100, 0},  {0, 0, 0, 2, 0, 100, 0}, {10, 9, 0, 0, 0, 100, 0},        {10, 9, 1, 2, 0, 100, 1},
+      {10, 0, 0, 0, 1, 100, 2}, {10, 0, 1, 1, 0, 0, 2},  {0, 20000, 1, 1, 20000, 100, 2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.hp << " " << c.petrify << " " << c.was_active << " "
-                                    << c.reaction_phase << " " << c.absent << " " << c.x);
+    SCOPED_TRACE(testing::Message() << c.hp << " " << c.petrify << " " << c.was_active << " " << c.reaction_phase
+                                    << " " << c.absent << " " << c.x);
     BattleState& b = g->battle;
     b.FighterRecord.Hp(kEnemy) = c.hp;
     b.FighterStatus(kEnemy, StatusPetrify) = static_cast<int16_t>(c.petrify);

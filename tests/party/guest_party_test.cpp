@@ -1,11 +1,12 @@
 // The formation swap, the save-point test, and the guest parties of two
 // kinds of story battle.
+#include "party/guest_party.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "frame/game.h"
-#include "party/guest_party.h"
 
 namespace qrzt {
 namespace {
@@ -46,12 +47,12 @@ TEST(SwapMembers, MovesEverythingOfTheMemberButTheStoryNames) {
 TEST(CanSaveHere, WorldMapsMap1001SavePointsAndTheDevelopmentTools) {
   const struct {
     int16_t map;
-    int layer;          // -1: no save point
+    int layer;  // -1: no save point
     int16_t debug_tools;
     int16_t expect;
   } cases[] = {
       {100, -1, 0, 1}, {150, -1, 0, 1}, {200, -1, 0, 1}, {1001, -1, 0, 1}, {99, -1, 0, 0},
-      {504, -1, 0, 0}, {504, 0, 0, 1},  {504, 9, 0, 1},   {504, -1, 1, 1},
+      {504, -1, 0, 0}, {504, 0, 0, 1},  {504, 9, 0, 1},  {504, -1, 1, 1},
   };
   auto g = std::make_unique<Game>();
   for (const auto& c : cases) {

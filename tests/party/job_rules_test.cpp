@@ -6,8 +6,8 @@
 
 #include <array>
 #include <initializer_list>
-#include <string>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -93,7 +93,7 @@ TEST_F(JobRulesTest, SortInventoryPlacesKeyedItemsAfterTheItemTheyName) {
   };
   const Case cases[] = {
       {{{10, 0}, {20, 0}, {30, 15}}, {10, 30, 20}},
-      {{{20, 0}, {30, 15}}, {30, 20}},                           // nothing at or below 15: the front
+      {{{20, 0}, {30, 15}}, {30, 20}},                             // nothing at or below 15: the front
       {{{10, 0}, {20, 0}, {50, 10}, {60, 10}}, {10, 60, 50, 20}},  // same key: higher id first
   };
   for (const Case& c : cases) {
@@ -202,7 +202,11 @@ TEST_F(JobRulesTest, OptimizerFillsEverySlotWithTheStrongestAllowed) {
   const Case cases[] = {
       // The probe item 255 is allowed: the best pairable weapon goes right,
       // the first weapon that may pair with it left (not the stronger axe).
-      {"plain member", 1, 0, {kAxe, kSword, kDagger, kShield, kHelm, kMail, kRing}, {kSword, kDagger, kHelm, kMail, kRing}},
+      {"plain member",
+       1,
+       0,
+       {kAxe, kSword, kDagger, kShield, kHelm, kMail, kRing},
+       {kSword, kDagger, kHelm, kMail, kRing}},
       {"two weapons", 14, 0, {kSpear, kAxe, kSword, kShield}, {kSpear, kAxe, 0, 0, 0}},
       // Twice the best one-handed attack (80) is below the two-handed 100.
       {"two weapons, stronger two-handed", 14, 0, {kGreatSword, kAxe, kSword}, {kGreatSword, 0, 0, 0, 0}},
@@ -219,7 +223,9 @@ TEST_F(JobRulesTest, OptimizerFillsEverySlotWithTheStrongestAllowed) {
     for (int id : c.owned) g->inventory.Inventory.Count(id) = 1;
     SortInventory(*g);
     OptimizeEquipment(*g, 0);
-    for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(g->party.PartyRecord(0, 23 + slot), c.worn[static_cast<size_t>(slot)]) << c.what << " slot " << slot;
+    for (int slot = 0; slot < 5; ++slot)
+      EXPECT_EQ(g->party.PartyRecord(0, 23 + slot), c.worn[static_cast<size_t>(slot)])
+          << c.what << " slot " << slot;
     for (int32_t id : c.worn) {
       if (id > 0) {
         EXPECT_EQ(g->inventory.Inventory.Count(id), 0) << c.what << " item " << id;

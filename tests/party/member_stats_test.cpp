@@ -1,6 +1,8 @@
 // A member's derived stats, worked out by hand from the formulas: level
 // factors, raised job bonuses, percentages of abilities, equipment sums and
 // the attack rules of the two hands.
+#include "party/member_stats.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "frame/game.h"
-#include "party/member_stats.h"
 
 namespace qrzt {
 namespace {
@@ -261,8 +262,7 @@ TEST(GetMemberStat, WorkedCases) {
          f.pr().Head(kM) = 72;
          f.pr().Body(kM) = 73;
        }},
-      {"empty slots add the empty item's row", StatDefence, 5,
-       [](Fixture& f) { f.items().Defence(0) = 1; }},
+      {"empty slots add the empty item's row", StatDefence, 5, [](Fixture& f) { f.items().Defence(0) = 1; }},
       {"ability 501 removes defence", StatDefence, 0,
        [](Fixture& f) {
          f.items().Defence(72) = 10;

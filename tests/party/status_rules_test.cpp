@@ -1,11 +1,12 @@
 // Status clearing by group, the command-slot test and the party's item total.
+#include "party/status_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 
 #include "frame/game.h"
-#include "party/status_rules.h"
 
 namespace qrzt {
 namespace {
@@ -92,10 +93,10 @@ TEST(HasCommand, LooksAtTheFourCommandSlotsOnly) {
   for (int slot = 0; slot < 4; ++slot) pr.Commands(2, slot) = 10 + slot;
   pr.Abilities(2, 1) = 40;
   for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(HasCommand(*g, 2, 10 + slot), 1);
-  EXPECT_EQ(HasCommand(*g, 2, 40), 0);   // only in an ability slot
+  EXPECT_EQ(HasCommand(*g, 2, 40), 0);  // only in an ability slot
   EXPECT_EQ(HasCommand(*g, 2, 0), 0);
-  EXPECT_EQ(HasCommand(*g, 1, 0), 1);    // an empty command slot holds 0
-  EXPECT_EQ(HasCommand(*g, 1, 10), 0);   // another member's
+  EXPECT_EQ(HasCommand(*g, 1, 0), 1);   // an empty command slot holds 0
+  EXPECT_EQ(HasCommand(*g, 1, 10), 0);  // another member's
   // The battle copy of the slots is not what it reads.
   g->battle.BattleAbilitySlots(2, 0) = 77;
   EXPECT_EQ(HasCommand(*g, 2, 77), 0);

@@ -19,9 +19,7 @@ namespace {
 
 std::vector<uint8_t> Bytes(std::string_view s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 
-void WriteText(const fs::path& file, std::string_view text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+void WriteText(const fs::path& file, std::string_view text) { std::ofstream(file, std::ios::binary) << text; }
 
 std::string ReadText(const fs::path& file) {
   const std::vector<uint8_t> bytes = ReadWholeFile(file);
@@ -133,8 +131,8 @@ TEST_F(FilesTest, OnlyRegularFilesAreRead) {
   } cases[] = {{dir_ / "fifo", "it is a FIFO"}, {dir_, "it is a folder"}, {"/dev/null", "it is a device"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file.string());
-    for (const auto& read : std::initializer_list<std::function<void()>>{
-             [&] { ReadWholeFile(c.file); }, [&] { CheckRegularFile(c.file); }}) {
+    for (const auto& read : std::initializer_list<std::function<void()>>{[&] { ReadWholeFile(c.file); },
+                                                                         [&] { CheckRegularFile(c.file); }}) {
       const std::string message = MessageOf(read);
       EXPECT_EQ(message, c.file.string() + ": cannot read it: " + c.kind);
     }
@@ -170,15 +168,13 @@ TEST_F(FilesTest, WriteFileAtomicReplacesTheFileAndLeavesNoTemporaryFile) {
 
 TEST_F(FilesTest, FailedWriteThrowsNamingTheTargetAndLeavesItUntouched) {
   const fs::path nowhere = dir_ / "no-such-folder" / "save1.dat";
-  EXPECT_NE(MessageOf([&] { WriteFileAtomic(nowhere, Bytes("x")); }).find(nowhere.string()),
-            std::string::npos);
+  EXPECT_NE(MessageOf([&] { WriteFileAtomic(nowhere, Bytes("x")); }).find(nowhere.string()), std::string::npos);
   EXPECT_FALSE(fs::exists(nowhere.parent_path()));
 
   // A folder in the way: the rename fails after the temporary file was written.
   const fs::path folder = dir_ / "taken";
   fs::create_directories(folder / "inside");
-  EXPECT_NE(MessageOf([&] { WriteFileAtomic(folder, Bytes("x")); }).find(folder.string()),
-            std::string::npos);
+  EXPECT_NE(MessageOf([&] { WriteFileAtomic(folder, Bytes("x")); }).find(folder.string()), std::string::npos);
   EXPECT_TRUE(fs::is_directory(folder / "inside"));
   EXPECT_EQ(Names(dir_), std::vector<std::string>{"taken"});
 }
@@ -285,9 +281,17 @@ TEST(TextFieldReaderTest, RejectsWhatIsNotANumberInRange) {
     const char* text;
     bool is_long;
   } cases[] = {
-      {"32768", false}, {"-32769", false}, {"2147483648", true}, {"-2147483649", true},
-      {"99999999999999999999", true}, {"abc", false}, {"1x", false}, {"1 2", false},
-      {"--1", false}, {"+", false}, {"1.5", true},
+      {"32768", false},
+      {"-32769", false},
+      {"2147483648", true},
+      {"-2147483649", true},
+      {"99999999999999999999", true},
+      {"abc", false},
+      {"1x", false},
+      {"1 2", false},
+      {"--1", false},
+      {"+", false},
+      {"1.5", true},
   };
   for (const auto& c : cases) {
     TextFieldReader r(std::string("0,") + c.text, "map 504.map");

@@ -64,11 +64,26 @@ TEST(KeyboardTest, KeyNames) {
     const char* name;
     std::optional<int> vk;
   } cases[] = {
-      {"Left", VkLeft},    {"RIGHT", VkRight}, {"up", VkUp},          {"Down", VkDown},
-      {"z", 'Z'},          {"X", 'X'},         {"q", 'Q'},            {"Space", VkSpace},
-      {"shift", VkShift},  {"Esc", VkEscape},  {"ESCAPE", VkEscape},  {"Enter", VkReturn},
-      {"return", VkReturn}, {"0", '0'},        {"9", '9'},            {"", std::nullopt},
-      {"Ctrl", std::nullopt}, {"!", std::nullopt}, {"Lef", std::nullopt}, {"Left ", std::nullopt},
+      {"Left", VkLeft},
+      {"RIGHT", VkRight},
+      {"up", VkUp},
+      {"Down", VkDown},
+      {"z", 'Z'},
+      {"X", 'X'},
+      {"q", 'Q'},
+      {"Space", VkSpace},
+      {"shift", VkShift},
+      {"Esc", VkEscape},
+      {"ESCAPE", VkEscape},
+      {"Enter", VkReturn},
+      {"return", VkReturn},
+      {"0", '0'},
+      {"9", '9'},
+      {"", std::nullopt},
+      {"Ctrl", std::nullopt},
+      {"!", std::nullopt},
+      {"Lef", std::nullopt},
+      {"Left ", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(KeyFromName(c.name), c.vk) << '"' << c.name << '"';
 }

@@ -42,10 +42,9 @@ TEST(MidiFileTest, WriteThenParseKeepsEventsAndEnd) {
 }
 
 TEST(MidiFileTest, ReadsRunningStatus) {
-  const std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
-                                     'M', 'T', 'r', 'k', 0, 0, 0, 12,
-                                     0x00, 0x90, 60, 100,  // note on
-                                     0x81, 0x70, 60, 0,    // 240 ticks later, running status
+  const std::vector<uint8_t> file = {'M',  'T',  'h',  'd', 0,   0, 0, 6, 0,  0,    0,    1,  0x01,
+                                     0xE0, 'M',  'T',  'r', 'k', 0, 0, 0, 12, 0x00, 0x90, 60, 100,  // note on
+                                     0x81, 0x70, 60,   0,  // 240 ticks later, running status
                                      0x00, 0xFF, 0x2F, 0x00};
   const MidiSong s = ParseMidi(file, "r.mid");
   ASSERT_EQ(s.tracks.size(), 1u);
@@ -88,9 +87,9 @@ TEST(MidiFileTest, DamagedFilesAreRefusedWithTheirName) {
 TEST(MidiFileTest, ALongSongIsWrittenAsAFileThatReadsBack) {
   const auto file = [](uint8_t top) {
     // Track 2: a delta of top, 0xFF, 0xFF, 0x7F ticks, then its end.
-    return std::vector<uint8_t>{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0,
-                                'M', 'T', 'r', 'k', 0, 0, 0, 4, 0x00, 0xFF, 0x2F, 0x00,
-                                'M', 'T', 'r', 'k', 0, 0, 0, 7, top, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0x00};
+    return std::vector<uint8_t>{'M', 'T', 'h', 'd', 0, 0, 0,   6,    0,    1,    0,    2,    0x01, 0xE0,
+                                'M', 'T', 'r', 'k', 0, 0, 0,   4,    0x00, 0xFF, 0x2F, 0x00, 'M',  'T',
+                                'r', 'k', 0,   0,   0, 7, top, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0x00};
   };
   const MidiSong longest = ParseMidi(file(0xBF), "long.mid");  // 2^27 - 1 ticks
   EXPECT_EQ(longest.end_tick, (1u << 27) - 1);

@@ -3,6 +3,8 @@
 // it, a GIF whose transparent palette entry keeps its colour, errors that
 // name the file and say what is wrong, and damaged files: GIF image data
 // changed byte by byte, sizes beyond the bound in BMP, PNG and GIF headers.
+#include "platform/picture.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -18,7 +20,6 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/picture.h"
 #include "support/scratch.h"
 
 namespace fs = std::filesystem;
@@ -74,8 +75,8 @@ TEST_F(PictureTest, BmpAndPngRoundTripEvery565Value) {
   SaveBmp(sample, dir_ / "a.bmp");
   SavePng(sample, dir_ / "a.png");
   SaveBmp(many, dir_ / "many.bmp");
-  for (const auto& [name, want] : {std::pair<const char*, const Surface*>{"a.bmp", &sample},
-                                   {"a.png", &sample}, {"many.bmp", &many}}) {
+  for (const auto& [name, want] :
+       {std::pair<const char*, const Surface*>{"a.bmp", &sample}, {"a.png", &sample}, {"many.bmp", &many}}) {
     SCOPED_TRACE(name);
     const SurfaceRef loaded = LoadPicture(dir_ / name);
     ExpectSamePixels(*loaded, *want);
@@ -170,7 +171,7 @@ std::vector<uint8_t> BmpWithMasks(const SDL_Surface* s) {
   le(static_cast<uint32_t>(8 * bytes), 2), le(3, 4), le(row_size * static_cast<uint32_t>(s->h), 4);
   le(2835, 4), le(2835, 4), le(0, 4), le(0, 4);
   le(f->Rmask, 4), le(f->Gmask, 4), le(f->Bmask, 4), le(f->Amask, 4), le(0x73524742, 4);  // sRGB
-  b.resize(b.size() + 48);                                                               // no end points, gamma
+  b.resize(b.size() + 48);                                                                // no end points, gamma
   for (int y = s->h - 1; y >= 0; --y) {
     const size_t row_start = b.size();
     for (int x = 0; x < s->w; ++x) le(PixelValue(s, x, y), bytes);
@@ -288,8 +289,8 @@ TEST_F(PictureTest, GifTransparentIndexKeepsItsPaletteColour) {
   const SurfaceRef s = LoadPicture(dir_ / "t.gif");
   ASSERT_EQ(s->Width(), 4);
   ASSERT_EQ(s->Height(), 2);
-  const uint16_t c0 = RgbTo565(Rgb(200, 40, 120)), c1 = RgbTo565(Rgb(10, 250, 30)),
-                 c2 = RgbTo565(Rgb(0, 0, 255)), c3 = RgbTo565(Rgb(255, 255, 0));
+  const uint16_t c0 = RgbTo565(Rgb(200, 40, 120)), c1 = RgbTo565(Rgb(10, 250, 30)), c2 = RgbTo565(Rgb(0, 0, 255)),
+                 c3 = RgbTo565(Rgb(255, 255, 0));
   const uint16_t want[8] = {c0, c1, c2, c3, c3, c0, c1, c0};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(s->Pixel(i % 4, i / 4), want[i]) << i;
   EXPECT_FALSE(s->ColorKey().has_value());

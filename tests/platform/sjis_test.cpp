@@ -14,7 +14,9 @@ TEST(SjisTest, RoundTrips) {
       {"ＭＳ　ゴシック", "\x82\x6c\x82\x72\x81\x40\x83\x53\x83\x56\x83\x62\x83\x4e"},
       {"ｱｲｳ", "\xb1\xb2\xb3"},
       {"Hello, 123 ~\\", "Hello, 123 ~\\"},
-      {"作曲：A", "\x8d\xec\x8b\xc8\x81\x46" "A"},
+      {"作曲：A",
+       "\x8d\xec\x8b\xc8\x81\x46"
+       "A"},
       {"", ""},
   };
   for (const auto& c : cases) {
@@ -33,11 +35,13 @@ TEST(SjisTest, InvalidShiftJisBecomesReplacementCharacters) {
     std::string sjis;
     std::string utf8;
   } cases[] = {
-      {"A\x82", "A" + r},                        // lead byte cut off at the end
-      {"\x82 B", r + " B"},                      // lead byte without a trail byte
-      {"\x82\x0a\x82\xa0", r + "\n" + "あ"},     // only the lead byte is dropped
-      {"\xa0\x82\xa0", r + "あ"},                // not a character at all
-      {"x\xff\xff" "y", "x" + r + r + "y"},
+      {"A\x82", "A" + r},                     // lead byte cut off at the end
+      {"\x82 B", r + " B"},                   // lead byte without a trail byte
+      {"\x82\x0a\x82\xa0", r + "\n" + "あ"},  // only the lead byte is dropped
+      {"\xa0\x82\xa0", r + "あ"},             // not a character at all
+      {"x\xff\xff"
+       "y",
+       "x" + r + r + "y"},
   };
   for (const auto& c : cases) EXPECT_EQ(SjisToUtf8(c.sjis), c.utf8);
 }
@@ -47,12 +51,14 @@ TEST(SjisTest, WhatShiftJisCannotHoldBecomesOneQuestionMark) {
     std::string utf8;
     std::string sjis;
   } cases[] = {
-      {"a€b", "a?b"},                                  // no such character
-      {"\xF0\x9F\x98\x80!", "?!"},                     // four-byte character
-      {"あ\xFFい", "\x82\xa0?\x82\xa2"},                // stray byte
-      {"\xC3", "?"},                                   // cut off at the end
-      {"\xE3\x81" "z", "?z"},                          // cut off in the middle
-      {"\xED\xA0\x80", "???"},                        // encoded surrogate
+      {"a€b", "a?b"},                     // no such character
+      {"\xF0\x9F\x98\x80!", "?!"},        // four-byte character
+      {"あ\xFFい", "\x82\xa0?\x82\xa2"},  // stray byte
+      {"\xC3", "?"},                      // cut off at the end
+      {"\xE3\x81"
+       "z",
+       "?z"},                   // cut off in the middle
+      {"\xED\xA0\x80", "???"},  // encoded surrogate
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToSjis(c.utf8), c.sjis) << c.utf8;
 }

@@ -260,7 +260,8 @@ TEST_F(SoundTest, DamagedWavesAreRefusedSayingWhatIsWrong) {
       {"less than one sample", one_byte, "holds no sound"},
       {"cut inside its data", cut, "ends inside its sound data (50 of 200 bytes)"},
       {"2 GB claimed", huge, "ends inside its sound data (200 of 2147483647 bytes)"},
-      {"cut inside its format", std::vector<uint8_t>(square.begin(), square.begin() + 30), "ends inside its chunk"},
+      {"cut inside its format", std::vector<uint8_t>(square.begin(), square.begin() + 30),
+       "ends inside its chunk"},
       {"not a WAV", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1}, "not a WAV file"},
       // 135 samples at 1 Hz would be 135 seconds of sound.
       {"1 Hz", Wav(1, 1, 1, 8, std::vector<uint8_t>(135, 128)), "sample rate 1 Hz lies outside 1000 to 384000 Hz"},

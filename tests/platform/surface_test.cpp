@@ -1,16 +1,16 @@
 // Block copies, stretched copies, fills and the surface's own shape drawing
 // on small surfaces: every case checks every pixel of the destination, so a
 // stray write anywhere shows, and AddressSanitizer catches any write outside.
+#include "platform/surface.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
-
-#include "platform/surface.h"
 
 namespace platform {
 namespace {
@@ -34,8 +34,8 @@ Surface Background(int w = 8, int h = 8) {
 bool Inside(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v < hi; }
 
 std::string Describe(const Rect& r) {
-  return "{" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
-         "," + std::to_string(r.bottom) + "}";
+  return "{" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom) + "}";
 }
 
 struct BlitCase {
@@ -45,22 +45,22 @@ struct BlitCase {
 
 TEST(SurfaceBlit, ClipsAtEveryEdgeAndNeverStrays) {
   const BlitCase cases[] = {
-      {1, 1, {0, 0, 4, 4}},           // wholly inside
-      {-2, 3, {0, 0, 4, 4}},          // left edge: source origin moves along
-      {6, 1, {0, 0, 4, 4}},           // right edge
-      {2, -3, {0, 0, 4, 4}},          // top edge
-      {5, 6, {0, 0, 6, 6}},           // bottom-right corner
-      {-3, -3, {0, 0, 6, 6}},         // top-left corner
-      {-1, -1, {0, 0, 12, 12}},       // larger than both surfaces
-      {8, 0, {0, 0, 4, 4}},           // wholly right
-      {0, 8, {0, 0, 4, 4}},           // wholly below
-      {-4, 0, {0, 0, 4, 4}},          // wholly left (ends at 0)
-      {0, -4, {0, 0, 4, 4}},          // wholly above
-      {2, 2, {-2, -1, 3, 3}},         // source rectangle sticking out of the source
-      {0, 0, {4, 4, 9, 9}},           // ... at the far side
-      {0, 0, {3, 3, 1, 1}},           // inverted rectangle
-      {0, 0, {0, 0, 0, 0}},           // empty rectangle
-      {0, 0, {6, 0, 10, 4}},          // source rectangle wholly outside the source
+      {1, 1, {0, 0, 4, 4}},      // wholly inside
+      {-2, 3, {0, 0, 4, 4}},     // left edge: source origin moves along
+      {6, 1, {0, 0, 4, 4}},      // right edge
+      {2, -3, {0, 0, 4, 4}},     // top edge
+      {5, 6, {0, 0, 6, 6}},      // bottom-right corner
+      {-3, -3, {0, 0, 6, 6}},    // top-left corner
+      {-1, -1, {0, 0, 12, 12}},  // larger than both surfaces
+      {8, 0, {0, 0, 4, 4}},      // wholly right
+      {0, 8, {0, 0, 4, 4}},      // wholly below
+      {-4, 0, {0, 0, 4, 4}},     // wholly left (ends at 0)
+      {0, -4, {0, 0, 4, 4}},     // wholly above
+      {2, 2, {-2, -1, 3, 3}},    // source rectangle sticking out of the source
+      {0, 0, {4, 4, 9, 9}},      // ... at the far side
+      {0, 0, {3, 3, 1, 1}},      // inverted rectangle
+      {0, 0, {0, 0, 0, 0}},      // empty rectangle
+      {0, 0, {6, 0, 10, 4}},     // source rectangle wholly outside the source
       {INT_MIN, INT_MIN, {0, 0, 4, 4}},
       {INT_MAX, INT_MAX, {0, 0, 4, 4}},
       {0, 0, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
@@ -122,17 +122,17 @@ struct StretchCase {
 
 TEST(SurfaceBlitStretched, MapsTheWholeRectangleThenClips) {
   const StretchCase cases[] = {
-      {{1, 1, 7, 7}, {0, 0, 3, 3}},      // twice the size
-      {{2, 2, 5, 5}, {0, 0, 6, 6}},      // half the size
-      {{0, 0, 5, 5}, {1, 1, 4, 4}},      // 3 -> 5
-      {{0, 2, 7, 3}, {0, 0, 6, 1}},      // 6 -> 7 wide, one row
-      {{-3, -2, 5, 6}, {0, 0, 4, 4}},    // clipped at the left and top: no shift of the mapping
-      {{4, 5, 12, 13}, {0, 0, 4, 4}},    // clipped at the right and bottom
-      {{1, 1, 7, 7}, {-3, -3, 3, 3}},    // source sticking out of the source: those pixels skipped
+      {{1, 1, 7, 7}, {0, 0, 3, 3}},    // twice the size
+      {{2, 2, 5, 5}, {0, 0, 6, 6}},    // half the size
+      {{0, 0, 5, 5}, {1, 1, 4, 4}},    // 3 -> 5
+      {{0, 2, 7, 3}, {0, 0, 6, 1}},    // 6 -> 7 wide, one row
+      {{-3, -2, 5, 6}, {0, 0, 4, 4}},  // clipped at the left and top: no shift of the mapping
+      {{4, 5, 12, 13}, {0, 0, 4, 4}},  // clipped at the right and bottom
+      {{1, 1, 7, 7}, {-3, -3, 3, 3}},  // source sticking out of the source: those pixels skipped
       {{1, 1, 7, 7}, {3, 3, 9, 9}},
-      {{8, 0, 10, 4}, {0, 0, 4, 4}},     // wholly outside
-      {{4, 4, 2, 2}, {0, 0, 4, 4}},      // inverted destination
-      {{0, 0, 4, 4}, {4, 4, 2, 2}},      // inverted source
+      {{8, 0, 10, 4}, {0, 0, 4, 4}},  // wholly outside
+      {{4, 4, 2, 2}, {0, 0, 4, 4}},   // inverted destination
+      {{0, 0, 4, 4}, {4, 4, 2, 2}},   // inverted source
       {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 6, 6}},
       {{0, 0, 8, 8}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
       {{INT_MIN, 0, INT_MAX, 8}, {INT_MIN, 0, INT_MAX, 6}},
@@ -151,8 +151,10 @@ TEST(SurfaceBlitStretched, MapsTheWholeRectangleThenClips) {
             Inside(y, c.dst.top, c.dst.bottom)) {
           const auto i = static_cast<unsigned __int128>(int64_t{x} - c.dst.left);
           const auto j = static_cast<unsigned __int128>(int64_t{y} - c.dst.top);
-          const int64_t sx = c.src.left + static_cast<int64_t>(i * static_cast<uint64_t>(sw) / static_cast<uint64_t>(dw));
-          const int64_t sy = c.src.top + static_cast<int64_t>(j * static_cast<uint64_t>(sh) / static_cast<uint64_t>(dh));
+          const int64_t sx =
+              c.src.left + static_cast<int64_t>(i * static_cast<uint64_t>(sw) / static_cast<uint64_t>(dw));
+          const int64_t sy =
+              c.src.top + static_cast<int64_t>(j * static_cast<uint64_t>(sh) / static_cast<uint64_t>(dh));
           if (Inside(sx, 0, 6) && Inside(sy, 0, 6)) want = src.Pixel(static_cast<int>(sx), static_cast<int>(sy));
         }
         ASSERT_EQ(dst.Pixel(x, y), want) << "pixel " << x << "," << y;
@@ -188,8 +190,14 @@ TEST(SurfaceBlitStretched, ColourKey) {
 
 TEST(SurfaceFill, Clips) {
   const Rect cases[] = {
-      {2, 3, 5, 6}, {-2, -2, 3, 3}, {6, 6, 100, 100}, {3, 3, 1, 1}, {0, 0, 0, 0},
-      {8, 0, 9, 8}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {INT_MIN, 2, -1, 4},
+      {2, 3, 5, 6},
+      {-2, -2, 3, 3},
+      {6, 6, 100, 100},
+      {3, 3, 1, 1},
+      {0, 0, 0, 0},
+      {8, 0, 9, 8},
+      {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+      {INT_MIN, 2, -1, 4},
   };
   for (const auto& r : cases) {
     SCOPED_TRACE(Describe(r));
@@ -262,8 +270,8 @@ TEST(SurfaceShapes, LineLeavesOutItsEndPoint) {
       {INT_MIN, INT_MIN, INT_MIN, INT_MAX, Lines({"......", "......", "......", "......"})},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1) + " to " + std::to_string(c.x2) +
-                 "," + std::to_string(c.y2));
+    SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1) + " to " + std::to_string(c.x2) + "," +
+                 std::to_string(c.y2));
     Surface s = ShapeSurface(6, 4, FillSolid);
     DrawLine(s, c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(Picture(s), c.want);

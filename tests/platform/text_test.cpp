@@ -1,6 +1,8 @@
 // Fonts and text drawing: the advances the game's layouts depend on, ink
 // only in the fore colour and inside each glyph's box, clipping, and the
 // UTF-8 decoder.
+#include "platform/text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 
 #include "frame/startup.h"
 #include "platform/surface.h"
-#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -137,12 +138,14 @@ TEST(NextCodePoint, DecodesUtf8AndReplacesBadBytesOneAtATime) {
       {"\xE3\x81\x82", {U'あ'}},
       {"\xC3\xA9z", {0xE9, U'z'}},
       {"\xF0\x9F\x98\x80", {0x1F600}},
-      {"\x80" "a", {0xFFFD, U'a'}},                     // stray continuation byte
-      {"\xE3\x81", {0xFFFD, 0xFFFD}},                    // cut off at the end
-      {"\xE3\x41\x82", {0xFFFD, U'A', 0xFFFD}},          // broken sequence
-      {"\xC0\x80", {0xFFFD, 0xFFFD}},                    // overlong
-      {"\xE0\x80\xAF", {0xFFFD, 0xFFFD, 0xFFFD}},        // overlong
-      {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},        // surrogate
+      {"\x80"
+       "a",
+       {0xFFFD, U'a'}},                                        // stray continuation byte
+      {"\xE3\x81", {0xFFFD, 0xFFFD}},                          // cut off at the end
+      {"\xE3\x41\x82", {0xFFFD, U'A', 0xFFFD}},                // broken sequence
+      {"\xC0\x80", {0xFFFD, 0xFFFD}},                          // overlong
+      {"\xE0\x80\xAF", {0xFFFD, 0xFFFD, 0xFFFD}},              // overlong
+      {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},              // surrogate
       {"\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},  // past U+10FFFF
       {"\xFF\xFE", {0xFFFD, 0xFFFD}},
       {std::string("a\0b", 3), {U'a', 0, U'b'}},

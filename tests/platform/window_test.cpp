@@ -12,7 +12,7 @@ TEST(WindowTest, FittingScale) {
     int desktop_w, desktop_h, scale;
   } cases[] = {
       {1920, 1080, 3}, {1024, 768, 3}, {959, 720, 2}, {960, 719, 2}, {800, 600, 2},
-      {640, 480, 2},   {639, 479, 1},  {640, 479, 1},  {300, 200, 1}, {0, 0, 1},
+      {640, 480, 2},   {639, 479, 1},  {640, 479, 1}, {300, 200, 1}, {0, 0, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FittingScale(320, 240, c.desktop_w, c.desktop_h), c.scale) << c.desktop_w << "x" << c.desktop_h;

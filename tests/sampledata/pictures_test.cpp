@@ -90,9 +90,11 @@ TEST_F(PicturesTest, PicturesHaveTheirSizeTheirKeyAndArtWhereTheGameCuts) {
     cases.push_back({"\\battlechara\\" + std::to_string(code * 100 + 150) + ".gif", kBattleCharaSize, kGifKey});
   }
   for (const int n : kBackdropPictures) {
-    if (n != kSixCellBackdrop) cases.push_back({"\\field\\field" + std::to_string(n) + ".bmp", kBackdropSize, kOpaqueKey});
+    if (n != kSixCellBackdrop)
+      cases.push_back({"\\field\\field" + std::to_string(n) + ".bmp", kBackdropSize, kOpaqueKey});
   }
-  for (const int n : {kFirstActionPicture, kLastActionPicture, 150, 165, 175, 176, 178, 182, 185, 212, 248, 250, 264}) {
+  for (const int n :
+       {kFirstActionPicture, kLastActionPicture, 150, 165, 175, 176, 178, 182, 185, 212, 248, 250, 264}) {
     cases.push_back({"\\battle\\" + std::to_string(n) + ".gif", kActionPictureSize, kGifKey});
   }
   for (const Case& c : cases) {
@@ -109,35 +111,59 @@ TEST_F(PicturesTest, PicturesHaveTheirSizeTheirKeyAndArtWhereTheGameCuts) {
     CellRect cell;
   };
   std::vector<Cut> cuts = {
-      {"\\field1.bmp", sys::kLogo},          {"\\field1.bmp", sys::kMarkedPicture},
-      {"\\field1.bmp", sys::kGaugeFrame},    {"\\field1.bmp", sys::kHand},
-      {"\\field1.bmp", sys::kTurnMarker},    {"\\field1.bmp", sys::kMissMark},
-      {"\\field1.bmp", sys::kShadow},        {"\\field1.bmp", sys::kBlindMark},
-      {"\\field1.bmp", sys::kFloorMark},     {"\\field1.bmp", sys::kMoneyMark},
-      {"\\field1.bmp", sys::Digit(0, 0)},    {"\\field1.bmp", sys::Digit(3, 9)},
-      {"\\field1.bmp", sys::IconCell(1)},    {"\\field1.bmp", sys::IconCell(26)},
-      {"\\field1.bmp", sys::IconCell(31)},   {"\\field1.bmp", sys::IconCell(45)},
-      {"\\field1.bmp", sys::LeftStatusIcon(0)}, {"\\field1.bmp", sys::LeftStatusIcon(9)},
-      {"\\field1.bmp", sys::kRightStatusIcons[4]}, {"\\field1.bmp", sys::kStatus6Marks[1]},
-      {"\\field1.bmp", sys::kSideStrips[1]}, {"\\field1.bmp", sys::Figure(2)},
-      {"\\battle001.bmp", Face(0)},          {"\\battle001.bmp", Face(8)},
-      {"\\battle301.bmp", {440, 250, 60, 63}}, {"\\battle301.bmp", {467, 490, 32, 5}},
+      {"\\field1.bmp", sys::kLogo},
+      {"\\field1.bmp", sys::kMarkedPicture},
+      {"\\field1.bmp", sys::kGaugeFrame},
+      {"\\field1.bmp", sys::kHand},
+      {"\\field1.bmp", sys::kTurnMarker},
+      {"\\field1.bmp", sys::kMissMark},
+      {"\\field1.bmp", sys::kShadow},
+      {"\\field1.bmp", sys::kBlindMark},
+      {"\\field1.bmp", sys::kFloorMark},
+      {"\\field1.bmp", sys::kMoneyMark},
+      {"\\field1.bmp", sys::Digit(0, 0)},
+      {"\\field1.bmp", sys::Digit(3, 9)},
+      {"\\field1.bmp", sys::IconCell(1)},
+      {"\\field1.bmp", sys::IconCell(26)},
+      {"\\field1.bmp", sys::IconCell(31)},
+      {"\\field1.bmp", sys::IconCell(45)},
+      {"\\field1.bmp", sys::LeftStatusIcon(0)},
+      {"\\field1.bmp", sys::LeftStatusIcon(9)},
+      {"\\field1.bmp", sys::kRightStatusIcons[4]},
+      {"\\field1.bmp", sys::kStatus6Marks[1]},
+      {"\\field1.bmp", sys::kSideStrips[1]},
+      {"\\field1.bmp", sys::Figure(2)},
+      {"\\battle001.bmp", Face(0)},
+      {"\\battle001.bmp", Face(8)},
+      {"\\battle301.bmp", {440, 250, 60, 63}},
+      {"\\battle301.bmp", {467, 490, 32, 5}},
       {"\\battle301.bmp", {70, 480, 30, 20}},
-      {"\\battle302.bmp", {444, 318, 30, 30}}, {"\\battle302.bmp", {384, 96, 30, 30}},
-      {"\\battle302.bmp", {384, 288, 96, 96}}, {"\\battle302.bmp", {0, 192, 96, 96}},
-      {"\\battle302.bmp", {218, 384, 66, 96}}, {"\\battle303.bmp", {0, 49, 32, 49}},
-      {"\\battle101.bmp", {330, 0, 30, 30}}, {"\\battle101.bmp", {376, 48, 40, 58}},
+      {"\\battle302.bmp", {444, 318, 30, 30}},
+      {"\\battle302.bmp", {384, 96, 30, 30}},
+      {"\\battle302.bmp", {384, 288, 96, 96}},
+      {"\\battle302.bmp", {0, 192, 96, 96}},
+      {"\\battle302.bmp", {218, 384, 66, 96}},
+      {"\\battle303.bmp", {0, 49, 32, 49}},
+      {"\\battle101.bmp", {330, 0, 30, 30}},
+      {"\\battle101.bmp", {376, 48, 40, 58}},
       {"\\battle101.bmp", {45, 130, 15, 15}},
-      {"\\battle\\175.gif", ActionCell(18)}, {"\\battle\\100.gif", ActionCell(49)},
-      {"\\battle\\224.gif", {176, 48, 16, 30}}, {"\\battle\\225.gif", {192, 0, 16, 16}},
+      {"\\battle\\175.gif", ActionCell(18)},
+      {"\\battle\\100.gif", ActionCell(49)},
+      {"\\battle\\224.gif", {176, 48, 16, 30}},
+      {"\\battle\\225.gif", {192, 0, 16, 16}},
       {"\\battle\\211.gif", {16, 16, 16, 16}},
-      {"\\battlefield\\101.gif", {0, 800, 240, 160}}, {"\\battlefield\\131.gif", {0, 368, 240, 160}},
+      {"\\battlefield\\101.gif", {0, 800, 240, 160}},
+      {"\\battlefield\\131.gif", {0, 368, 240, 160}},
       {"\\field\\field550.bmp", {639, 479, 240, 160}},
       {"\\field\\field505.bmp", {0, 900, 240, 180}},
-      {"\\field3.bmp", NameEntryCell(0, 0)}, {"\\field3.bmp", NameEntryCell(2, 79)},
-      {"\\field001.bmp", CharacterFrame(1, 1)}, {"\\field001.bmp", CharacterFrame(kCharacterLooks, 8)},
-      {"\\field101.bmp", ObjectCell(1)},     {"\\field101.bmp", ObjectCell(427)},
-      {"\\battlechara\\101.gif", BattleCharaPose(0)}, {"\\battlechara\\450.gif", BattleCharaPose(14)},
+      {"\\field3.bmp", NameEntryCell(0, 0)},
+      {"\\field3.bmp", NameEntryCell(2, 79)},
+      {"\\field001.bmp", CharacterFrame(1, 1)},
+      {"\\field001.bmp", CharacterFrame(kCharacterLooks, 8)},
+      {"\\field101.bmp", ObjectCell(1)},
+      {"\\field101.bmp", ObjectCell(427)},
+      {"\\battlechara\\101.gif", BattleCharaPose(0)},
+      {"\\battlechara\\450.gif", BattleCharaPose(14)},
       {"\\battlechara\\448.gif", BattleCharaPose(12)},
       {"\\battle201.bmp", WeaponGraphicRect(1, 0)},
       {"\\battle201.bmp", WeaponGraphicRect(kWeaponPictures, 1)},
@@ -162,8 +188,8 @@ TEST_F(PicturesTest, PicturesHaveTheirSizeTheirKeyAndArtWhereTheGameCuts) {
     EXPECT_TRUE(art) << "the cell is all key colour";
   }
   // Pictures the game copies opaque show their key only in the corner.
-  for (const std::string path : {"\\battlefield\\101.gif", "\\battlefield\\131.gif", "\\field2.bmp",
-                                 "\\field\\field505.bmp"}) {
+  for (const std::string path :
+       {"\\battlefield\\101.gif", "\\battlefield\\131.gif", "\\field2.bmp", "\\field\\field505.bmp"}) {
     SCOPED_TRACE(path);
     const platform::SurfaceRef s = Load(path);
     int keyed = 0;
@@ -259,9 +285,9 @@ TEST_F(GifWriterTest, PicturesComeBackPixelForPixel) {
     bool noise;  // scattered colours: the code table fills and starts again
   };
   const Case cases[] = {
-      {"one pixel", 1, 1, 1, false},       {"two colours", 3, 2, 2, false},
-      {"three colours", 5, 7, 3, true},    {"long runs", 1000, 3, 5, false},
-      {"full table", 97, 61, 256, true},   {"many resets", 320, 240, 200, true},
+      {"one pixel", 1, 1, 1, false},          {"two colours", 3, 2, 2, false},
+      {"three colours", 5, 7, 3, true},       {"long runs", 1000, 3, 5, false},
+      {"full table", 97, 61, 256, true},      {"many resets", 320, 240, 200, true},
       {"exactly 4 colours", 64, 64, 4, true},
   };
   for (const Case& c : cases) {

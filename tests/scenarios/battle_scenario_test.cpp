@@ -112,7 +112,9 @@ class BattleScenario : public testing::Test {
   // bound.
   bool RunAction(int actor, int action) {
     const CurrentActionRecord& a = G().battle.CurrentAction;
-    const auto running = [&] { return a.Actor() == actor && a.ActionId() == action && G().battle.ActionPhase != PhaseIdle; };
+    const auto running = [&] {
+      return a.Actor() == actor && a.ActionId() == action && G().battle.ActionPhase != PhaseIdle;
+    };
     return RunUntil(running) && RunUntil([&] { return !running(); });
   }
   // Attacks with whoever is at the head until the battle is won and the
@@ -228,7 +230,6 @@ TEST_F(BattleScenario, HoldingQRunsAwayToTheField) {
   EXPECT_EQ(g.battle.EscapeProgress, 0);
 }
 
-
 // Member 0 casts from its black magic list: command 19 lists the spells
 // 18..26 three to a row, of which 18..20 and 24 are learned. Spell 24 is
 // action 125, 2 MP, aimed at one enemy; the cursor goes two rows down to it.
@@ -291,7 +292,8 @@ TEST_F(BattleScenario, AnItemFromTheItemListIsUsedUp) {
   Tap(platform::VkDown);
   EXPECT_EQ(g.battle.CursorState[TargetCursor], 2) << "member 1";
   Tap('X');
-  ASSERT_TRUE(RunUntil([&] { return g.battle.CurrentAction.Actor() == 1 && g.battle.CurrentAction.ActionId() == 501; }));
+  ASSERT_TRUE(
+      RunUntil([&] { return g.battle.CurrentAction.Actor() == 1 && g.battle.CurrentAction.ActionId() == 501; }));
   const int32_t hp = g.battle.FighterRecord.Hp(1);
   ASSERT_TRUE(RunAction(1, 501));
   EXPECT_EQ(g.battle.FighterRecord.Hp(1), hp + 100);

@@ -17,14 +17,13 @@
 #include "frame/new_game.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
-#include "support/scratch.h"
 #include "support/road_play.h"
+#include "support/scratch.h"
 
 namespace qrzt {
 namespace {
 
 using testing_support::PlaceInField;
-
 
 class CastleTownScenario : public testing_support::RoadPlay {
  protected:

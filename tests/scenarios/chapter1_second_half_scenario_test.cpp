@@ -44,7 +44,7 @@ class SecondHalfRoad : public testing_support::RoadPlay {
     f.settings.NormalPlay = 0;  // no random battles: only the story's own
     PlaceInField(f, 112, 66, 59);
     for (int k = 0; k < 4; ++k) ASSERT_TRUE(RunFrame(f));  // standing in the field when saved
-    ResetEncounterCount(f);  // as a map entry with random battles off leaves it
+    ResetEncounterCount(f);                                // as a map entry with random battles off leaves it
     const std::filesystem::path save = testing_support::TestScratchDir("second-half") / "first-half-end.dat";
     WriteStateFile(f, save);
     g.settings.NormalPlay = 0;

@@ -20,14 +20,13 @@
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "scenarios/menu_scenario_support.h"
-#include "support/scratch.h"
 #include "support/road_play.h"
+#include "support/scratch.h"
 
 namespace qrzt {
 namespace {
 
 using testing_support::PlaceInField;
-
 
 class TowerScenario : public testing_support::RoadPlay {
  protected:

@@ -268,10 +268,12 @@ TEST_F(EventScenario, AStagedSceneRunsItsWaitsAcrossFrames) {
   EXPECT_EQ(frames, 4);  // the shake's pause of (4 + 4) / 2 frames
   // The pan moves the view, the wait holds it, then it snaps back.
   int32_t widest = 0;
-  Until([&] {
-    widest = std::max(widest, g.GameVars[PanX]);
-    return state.MessageOpen() == 1;
-  }, "the closing message opens");
+  Until(
+      [&] {
+        widest = std::max(widest, g.GameVars[PanX]);
+        return state.MessageOpen() == 1;
+      },
+      "the closing message opens");
   EXPECT_EQ(widest, 16);
   EXPECT_EQ(g.GameVars[PanX], 0);
   EXPECT_EQ(g.GameVars[MessageAtBottom], 1);

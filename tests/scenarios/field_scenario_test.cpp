@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "support/started_game.h"
 #include "field/map_load.h"
 #include "field/sprites.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
-#include "frame/startup.h"
 #include "frame/music.h"
+#include "frame/startup.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
+#include "support/started_game.h"
 
 namespace qrzt {
 namespace {
@@ -66,11 +66,16 @@ TEST(FieldScenario, ASampleTownShowsItsTilesTheLeaderAndItsObjects) {
                         16 * ((look - 1) % 30)),
             0);
   // The two objects of the marker chip at (2, 2): looks 1073 and 1069.
-  EXPECT_EQ(Differences(screen, 40 + 16 * 3, 16 + 16 * 4 - 8, *g.display.ObjectSheet, 16 * (72 % 25), 16 * (72 / 25)), 0);
-  EXPECT_EQ(Differences(screen, 40 + 16 * 3, 16 + 16 * 5 - 8, *g.display.ObjectSheet, 16 * (68 % 25), 16 * (68 / 25)), 0);
+  EXPECT_EQ(
+      Differences(screen, 40 + 16 * 3, 16 + 16 * 4 - 8, *g.display.ObjectSheet, 16 * (72 % 25), 16 * (72 / 25)),
+      0);
+  EXPECT_EQ(
+      Differences(screen, 40 + 16 * 3, 16 + 16 * 5 - 8, *g.display.ObjectSheet, 16 * (68 % 25), 16 * (68 / 25)),
+      0);
   // The marker's own tile shows the outside cell (its lower half lies under
   // the object below); the border is black.
-  for (int dx = 0; dx < 16; ++dx) EXPECT_EQ(screen.Pixel(88 + dx, 64 + 2), g.display.ChipsetSheet->Pixel(288 + dx, 128 + 2));
+  for (int dx = 0; dx < 16; ++dx)
+    EXPECT_EQ(screen.Pixel(88 + dx, 64 + 2), g.display.ChipsetSheet->Pixel(288 + dx, 128 + 2));
   EXPECT_EQ(screen.Pixel(20, 100), 0);
   EXPECT_EQ(screen.Pixel(300, 100), 0);
 }

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "support/run_program.h"
 #include "platform/picture.h"
+#include "support/run_program.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ TEST(HeadlessRun, EscInTheInputScriptEndsTheProgram) {
   const fs::path dir = ScratchDir("headless-esc");
   std::ofstream(dir / "keys.txt") << "# leave early\n3 Esc\n";
   const fs::path shot = dir / "late.png";
-  const RunResult r = RunQrzt("--headless --frames 100 --input " + (dir / "keys.txt").string() +
-                          " --shot 50:" + shot.string());
+  const RunResult r =
+      RunQrzt("--headless --frames 100 --input " + (dir / "keys.txt").string() + " --shot 50:" + shot.string());
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_FALSE(fs::exists(shot));
 }

@@ -17,14 +17,13 @@
 #include "frame/new_game.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
-#include "support/scratch.h"
 #include "support/road_play.h"
+#include "support/scratch.h"
 
 namespace qrzt {
 namespace {
 
 using testing_support::PlaceInField;
-
 
 class MainRoadScenario : public testing_support::RoadPlay {
  protected:
@@ -32,7 +31,8 @@ class MainRoadScenario : public testing_support::RoadPlay {
   // Holds the check key until a message opens.
   void Examine() {
     for (int f = 0; f < 40 && state.MessageOpen() == 0; ++f) Press(kCheck);
-    ASSERT_EQ(state.MessageOpen(), 1) << "nothing to examine ahead of (" << g.play.MapX << ", " << g.play.MapY << ")";
+    ASSERT_EQ(state.MessageOpen(), 1) << "nothing to examine ahead of (" << g.play.MapX << ", " << g.play.MapY
+                                      << ")";
   }
 };
 

@@ -58,8 +58,7 @@ void StandardParty(Game& g) {
   p.PartyRecord.Commands(0, 1) = 11;
   for (int s = 0; s < 6; ++s) p.LearnedSpells[static_cast<size_t>(s)] = 1;
   for (int s = 18; s < 21; ++s) p.LearnedSpells[static_cast<size_t>(s)] = 1;
-  for (int item : {2, 2, 3, 105, 130, 702, 560, 560, 410})
-    GainItem(g, item);
+  for (int item : {2, 2, 3, 105, 130, 702, 560, 560, 410}) GainItem(g, item);
   for (int m = 0; m < 4; ++m) {
     p.PartyRecord.Hp(m) = GetMemberStat(g, m, StatMaxHp);
     p.PartyRecord.Mp(m) = GetMemberStat(g, m, StatMaxMp);

@@ -30,7 +30,14 @@ TEST(MenuScenario, EveryScreenOfTheMenuFromJobsToTheSave) {
   // Member 1 takes job 2; leaving goes on to the abilities, where the first
   // ability slot takes the first ability of the list; leaving after that
   // change re-equips and shows the equipment screen.
-  s.Repeat("Up", 2).Tap("X").Tap("Down").Shot("menu-member-choice").Tap("X").Tap("Down").Tap("X").Shot("menu-jobs");
+  s.Repeat("Up", 2)
+      .Tap("X")
+      .Tap("Down")
+      .Shot("menu-member-choice")
+      .Tap("X")
+      .Tap("Down")
+      .Tap("X")
+      .Shot("menu-jobs");
   s.Tap("Z").Repeat("Down", 2).Tap("X").Tap("Down").Shot("menu-ability-list").Tap("X").Shot("menu-abilities");
   s.Tap("Z").Shot("menu-equipment-after-abilities").Tap("Z");
   // Tool 1 (HP + 100) on member 1.
@@ -51,13 +58,13 @@ TEST(MenuScenario, EveryScreenOfTheMenuFromJobsToTheSave) {
   ASSERT_EQ(run.status, 0) << run.output;
   const SaveImage& end = *run.end;
 
-  EXPECT_EQ(end.PartyRecord(1, 13), 2);  // job 2
+  EXPECT_EQ(end.PartyRecord(1, 13), 2);    // job 2
   EXPECT_EQ(end.PartyRecord(1, 19), 120);  // ability slot of type 1
   EXPECT_EQ(Owned(end, 1), 9);
   // Member 1 was at 5 HP: the tool gave 100, the spell more.
   EXPECT_GT(end.PartyRecord(1, 2), 105);
   EXPECT_LT(end.PartyRecord(0, 4), run.start->PartyRecord(0, 4));  // the spell's MP
-  EXPECT_NE(end.PartyRecord(0, 23), 0);  // the optimum puts a weapon in the right hand
+  EXPECT_NE(end.PartyRecord(0, 23), 0);                            // the optimum puts a weapon in the right hand
   EXPECT_EQ(end.ConfigValues[CfgBattleSpeed], 5);
   EXPECT_EQ(end.ConfigValues[CfgBattleWait], 1);
   // The save holds the same game.

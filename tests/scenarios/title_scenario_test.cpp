@@ -13,11 +13,11 @@
 #include <string>
 
 #include "frame/frame_loop.h"
-#include "support/run_program.h"
 #include "frame/game.h"
 #include "frame/save_file.h"
 #include "frame/saves.h"
 #include "frame/startup.h"
+#include "support/run_program.h"
 
 namespace qrzt {
 namespace {
@@ -29,9 +29,7 @@ using testing_support::RunResult;
 
 // A data folder of the test's own: the sample data linked in, so that the
 // save files the run writes stay here.
-fs::path DataDir(const std::string& name) {
-  return testing_support::LinkedSampleData("title-scenario-" + name);
-}
+fs::path DataDir(const std::string& name) { return testing_support::LinkedSampleData("title-scenario-" + name); }
 
 void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
 

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "support/started_game.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/startup.h"
 #include "platform/picture.h"
+#include "support/started_game.h"
 
 namespace qrzt {
 namespace {
@@ -51,7 +51,8 @@ Outcome Walk(const fs::path& shot_dir) {
   auto game = testing_support::StartedGame(7);
   Game& g = *game;
   if (!shot_dir.empty()) {
-    g.host.options.shots = {{kShotWalking, shot_dir / "walk-beside-wall.png"}, {kShotDoor, shot_dir / "walk-on-door.png"}};
+    g.host.options.shots = {{kShotWalking, shot_dir / "walk-beside-wall.png"},
+                            {kShotDoor, shot_dir / "walk-on-door.png"}};
   }
   g.host.script = InputScript::Parse(kWalk, "walk");
   // Straight into the field of map 1, as a loaded game would be.
@@ -100,8 +101,8 @@ TEST(WalkScenario, TheLeaderWalksRoundAWallOntoADoorAndBack) {
   const Outcome a = Walk(dir);
   EXPECT_EQ(a.x, 8);
   EXPECT_EQ(a.y, 11);
-  EXPECT_EQ(a.facing, 3);  // the last step was to the left
-  EXPECT_EQ(a.steps, 18);  // 2 + 6 + 2 + 6 + 1 + 1; the blocked try is no step
+  EXPECT_EQ(a.facing, 3);            // the last step was to the left
+  EXPECT_EQ(a.steps, 18);            // 2 + 6 + 2 + 6 + 1 + 1; the blocked try is no step
   EXPECT_EQ(a.encounter_steps, 36);  // two a step; map 1 has no random battles
   EXPECT_EQ(a.encounter_threshold, 10000);
   EXPECT_EQ(a.touch_latch_on_door, 1);

@@ -1,6 +1,8 @@
 // The area scripts as a whole: the range table, and the integrity of the
 // tables that every map the game can enter is built with, under several flag
 // sets. The integrity rules are shown catching a planted fault of each kind.
+#include "scripts/area_scripts.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,7 +18,6 @@
 #include "field/map_files.h"
 #include "frame/game.h"
 #include "platform/files.h"
-#include "scripts/area_scripts.h"
 #include "scripts/script_writer.h"
 #include "support/paths.h"
 
@@ -127,7 +128,8 @@ std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
       const int32_t y = ArgField(text, 10, 3);
       const auto size = sizes.Of(map);
       if (!size) {
-        faults.push_back(CommandName(g, i) + ": the warp names map " + std::to_string(map) + ", which does not exist");
+        faults.push_back(CommandName(g, i) + ": the warp names map " + std::to_string(map) +
+                         ", which does not exist");
       } else if (!relative && (x < 0 || y < 0 || x >= size->first || y >= size->second)) {
         faults.push_back(CommandName(g, i) + ": the warp's cell lies outside map " + std::to_string(map));
       }
@@ -216,7 +218,8 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
     void (*write)(ScriptWriter& w);
     std::string fault;  // a part of the one fault reported, empty for none
   } cases[] = {
-      {"a sound map", [](ScriptWriter& w) {
+      {"a sound map",
+       [](ScriptWriter& w) {
          w.Condition(1, CondFlagSet, "0001");
          w.Event(2).At(4, 4).Sprite(5).Trigger(TriggerExamine).Condition(1).Commands();
          w.Add(OpChoice, "003 ?◆a◆b");
@@ -225,40 +228,51 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
          w.ShopRow(3, 1, {101});
          w.Exit(3, "0301 039 039 0 1").At(1, 1);
          w.Exit(4, "+001 000 000 0 0").At(1, 2);  // map 2, relative to map 1
-       }, ""},
+       },
+       ""},
       {"a first command not written", [](ScriptWriter& w) { w.Event(7).At(1, 1).Sprite(5).Script(12); },
        "event 7: its first command 12 is not written"},
-      {"a chain that loops", [](ScriptWriter& w) {
+      {"a chain that loops",
+       [](ScriptWriter& w) {
          w.Event(7).At(1, 1).Sprite(5).Commands();
          w.Add(OpMessage, "a");
          w.Put(2, OpMessage, "b", 1);
-       }, "does not end"},
-      {"a link outside the table", [](ScriptWriter& w) {
+       },
+       "does not end"},
+      {"a link outside the table",
+       [](ScriptWriter& w) {
          w.JumpTo(999);
          w.Event(7).At(1, 1).Sprite(5).Commands();
          w.Add(OpMessage, "a");
-       }, "links to 1000"},
-      {"a choice to nowhere", [](ScriptWriter& w) {
+       },
+       "links to 1000"},
+      {"a choice to nowhere",
+       [](ScriptWriter& w) {
          w.Event(7).At(1, 1).Sprite(5).Commands();
          w.Last(OpChoice, "050 ?◆a◆b");
-       }, "jumps to command 50"},
+       },
+       "jumps to command 50"},
       {"a warp to a map that does not exist", [](ScriptWriter& w) { w.Exit(1, "0586 010 010 0 1").At(1, 1); },
        "map 586, which does not exist"},
       {"a warp past a map's edge", [](ScriptWriter& w) { w.Exit(1, "0301 040 010 0 1").At(1, 1); },
        "outside map 301"},
-      {"a relative warp to a map that does not exist", [](ScriptWriter& w) { w.Exit(1, "-002 000 000 0 0").At(1, 1); },
-       "map -1, which does not exist"},
-      {"a shop row without a kind", [](ScriptWriter& w) {
+      {"a relative warp to a map that does not exist",
+       [](ScriptWriter& w) { w.Exit(1, "-002 000 000 0 0").At(1, 1); }, "map -1, which does not exist"},
+      {"a shop row without a kind",
+       [](ScriptWriter& w) {
          w.Event(7).At(1, 1).Sprite(5).Commands();
          w.OpenShop("012", 1, {101});
          w.Last(OpOpenShop, "013");
-       }, "shop row 13 has no kind"},
+       },
+       "shop row 13 has no kind"},
       {"a condition not written", [](ScriptWriter& w) { w.Event(7).At(1, 1).Sprite(5).Condition(9); },
        "names condition 9"},
-      {"a chain of conditions that runs into an unwritten one", [](ScriptWriter& w) {
+      {"a chain of conditions that runs into an unwritten one",
+       [](ScriptWriter& w) {
          w.Condition(1, CondFlagSet, "0001", 2);
          w.Event(7).At(1, 1).Sprite(5).Condition(1);
-       }, "names condition 2"},
+       },
+       "names condition 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

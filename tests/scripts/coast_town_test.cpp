@@ -22,7 +22,9 @@ class CoastTownTest : public ::testing::Test {
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
 
-  int16_t ActiveWith(int x, int y, std::initializer_list<int> flags) { return map_rows::ActiveWith(g, x, y, flags); }
+  int16_t ActiveWith(int x, int y, std::initializer_list<int> flags) {
+    return map_rows::ActiveWith(g, x, y, flags);
+  }
 };
 
 TEST_F(CoastTownTest, TheTownInTheFirstWorld) {

@@ -36,7 +36,8 @@ class CrystalChamberTest : public ::testing::Test {
     ExpectEvents(g, {{1, 21, 30, 0, 1001, 2, 0, 1}});
     ExpectCommands(g, {{1, OpWarp, "0597 034 034 0 1", Add}, {2, OpMusic, "050", Last}});
     if (crystal) {
-      ExpectEvents(g, {{3, 21, 18, 0, 1031, 1, 0, 0}, {4, 21, 19, 0, 1056, 1, 0, 0}, {5, 21, 20, 0, 1081, 1, 0, 0}});
+      ExpectEvents(g,
+                   {{3, 21, 18, 0, 1031, 1, 0, 0}, {4, 21, 19, 0, 1056, 1, 0, 0}, {5, 21, 20, 0, 1081, 1, 0, 0}});
     }
   }
 };
@@ -52,7 +53,8 @@ TEST_F(CrystalChamberTest, TheFirstArrivalsFiguresAndCovers) {
                    {21, 21, 21, 1, 42, 4, 1, 0},
                    {22, 21, 21, 2, 1012, 4, 2, 0},
                    {9, 21, 30, 1, 1001, 2, 4, 0}});
-  ExpectConditions(g, {{1, CondFlagSet, "075"}, {2, CondFlagSet, "076"}, {3, CondFlagSet, "077"}, {4, CondFlagSet, "078"}});
+  ExpectConditions(
+      g, {{1, CondFlagSet, "075"}, {2, CondFlagSet, "076"}, {3, CondFlagSet, "077"}, {4, CondFlagSet, "078"}});
 
   // The scene and the exit work until the shard is won; then the covers,
   // which run nothing, are the tiles' events.
@@ -126,12 +128,12 @@ TEST_F(CrystalChamberTest, TheFirstArrivalsScene) {
   // The shard flickers on nine times, the antagonist off seven: each flag
   // ends set.
   for (int k = 0; k < 9; ++k) {
-    ExpectCommands(g, {{58 + 2 * k, OpWait, "00005", Chain},
-                       {59 + 2 * k, OpSetFlag, k % 2 == 0 ? "0076 1" : "0076 0", Add}});
+    ExpectCommands(
+        g, {{58 + 2 * k, OpWait, "00005", Chain}, {59 + 2 * k, OpSetFlag, k % 2 == 0 ? "0076 1" : "0076 0", Add}});
   }
   for (int k = 0; k < 7; ++k) {
-    ExpectCommands(g, {{88 + 2 * k, OpWait, "00005", Chain},
-                       {89 + 2 * k, OpSetFlag, k % 2 == 0 ? "0077 1" : "0077 0", Add}});
+    ExpectCommands(
+        g, {{88 + 2 * k, OpWait, "00005", Chain}, {89 + 2 * k, OpSetFlag, k % 2 == 0 ? "0077 1" : "0077 0", Add}});
   }
   // Nothing follows the warp: the event runs into an empty command.
   EXPECT_EQ(g.events.ScriptTable.ScriptCode(134), 0);
@@ -158,7 +160,8 @@ TEST_F(CrystalChamberTest, TheSeizuresFigures) {
   EXPECT_EQ(g.field.EventTable.EventScript(1), 1);
   ExpectCommands(g, {{1, OpWarp, "0597 034 034 0 1", Add}, {2, OpMusic, "050", Last}});
   ExpectEvents(g, {{3, 21, 18, 0, 1031, 1, 0, 0},
-                   {5, 21, 20, 0, 1081, 1, 0, 0},{6, 21, 22, 0, 1001, 2, 0, 3},
+                   {5, 21, 20, 0, 1081, 1, 0, 0},
+                   {6, 21, 22, 0, 1001, 2, 0, 3},
                    {10, 21, 30, 0, 15, 1903, 0, 0},
                    {20, 11, 12, 0, 7, 5, 0, 0},
                    {20, 13, 21, 0, 7, 5, 0, 0},

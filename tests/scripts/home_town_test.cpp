@@ -60,15 +60,19 @@ TEST_F(HomeTownTest, TheTownsDoorsEdgeAndHomecoming) {
   EXPECT_EQ(CellsOf(g, 1), 4 * 39);
   // The changed world: other lines, the same command numbers from 16 on.
   Enter(g, 510, {kSecond});
-  ExpectEvents(g, {{10, 23, 31, 0, 26, 1008, 0, 11}, {11, 10, 28, 0, 27, 1004, 0, 12}, {12, 34, 13, 0, 27, 2, 0, 14},
+  ExpectEvents(g, {{10, 23, 31, 0, 26, 1008, 0, 11},
+                   {11, 10, 28, 0, 27, 1004, 0, 12},
+                   {12, 34, 13, 0, 27, 2, 0, 14},
                    {9, 25, 13, 0, 25, 1002, 0, 16}});
-  ExpectCommands(g, {{10, OpMessage, g.events.ScriptText[10], Last}, {15, OpMessage, g.events.ScriptText[15], Last}});
+  ExpectCommands(g,
+                 {{10, OpMessage, g.events.ScriptText[10], Last}, {15, OpMessage, g.events.ScriptText[15], Last}});
 }
 
 TEST_F(HomeTownTest, TheEldersHouseHoldsThePartyUntilTheShardIsGiven) {
   Enter(g, 511, {14});
-  ExpectConditions(g, {{1, CondFlagSet, "0170"}, {2, CondFlagSet, "0193"}, {3, CondFlagSet, "0014"},
-                       {12, CondFlagSet, "0590"}});
+  ExpectConditions(
+      g,
+      {{1, CondFlagSet, "0170"}, {2, CondFlagSet, "0193"}, {3, CondFlagSet, "0014"}, {12, CondFlagSet, "0590"}});
   ExpectEvents(g, {{1, 12, 18, 0, 1001, 2, 0, 1},
                    {11, 12, 18, 1, 1001, 2, 2, 2},
                    {2, 6, 9, 0, 34, 6, 0, 3},
@@ -105,10 +109,14 @@ TEST_F(HomeTownTest, TheEldersHouseHoldsThePartyUntilTheShardIsGiven) {
                      {69, OpMessage, g.events.ScriptText[69], Last}});
 
   Enter(g, 511, {kSecond, 14});
-  ExpectEvents(g, {{3, 6, 8, 0, 34, 6, 0, 54}, {8, 9, 8, 0, 34, 4, 0, 57}, {9, 9, 8, 1, 34, 4, 12, 65},
+  ExpectEvents(g, {{3, 6, 8, 0, 34, 6, 0, 54},
+                   {8, 9, 8, 0, 34, 4, 0, 57},
+                   {9, 9, 8, 1, 34, 4, 12, 65},
                    {5, 9, 9, 0, 34, 4, 0, 67}});
-  ExpectCommands(g, {{53, OpMessage, g.events.ScriptText[53], Last}, {61, OpSound, "0806", Chain},
-                     {62, OpLearnRecipe, "03", Add}, {69, OpMessage, g.events.ScriptText[69], Last}});
+  ExpectCommands(g, {{53, OpMessage, g.events.ScriptText[53], Last},
+                     {61, OpSound, "0806", Chain},
+                     {62, OpLearnRecipe, "03", Add},
+                     {69, OpMessage, g.events.ScriptText[69], Last}});
   EXPECT_EQ(CellsOf(g, 6), 0);
 }
 
@@ -196,7 +204,9 @@ TEST_F(HomeTownTest, TheInnAndTheRenamingServiceThatLeaves) {
                    {4, 14, 13, 0, 1001, 0, 0, 2},
                    {5, 14, 12, 0, 23, 1, 0, 0},
                    {11, 16, 14, 0, 82, 1, 0, 3}});
-  ExpectCommands(g, {{2, OpOpenShop, "001", Last}, {5, OpSpecial, "18", Add}, {6, OpSetFlag, "0265 1", Add},
+  ExpectCommands(g, {{2, OpOpenShop, "001", Last},
+                     {5, OpSpecial, "18", Add},
+                     {6, OpSetFlag, "0265 1", Add},
                      {7, OpMessage, g.events.ScriptText[7], Last}});
   ExpectShop(g, 1, ShopKindInn, {20});
   Enter(g, 515, {261});

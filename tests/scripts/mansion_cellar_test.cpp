@@ -46,15 +46,22 @@ TEST_F(MansionCellarTest, TheEntranceHallsStairsAndTheDoorThatOpensAfterTheRescu
 TEST_F(MansionCellarTest, TheRoomsChestsAndWays) {
   Enter(g, 526);
   ExpectConditions(g, {{1, CondFlagSet, " 710"}, {2, CondFlagSet, " 711"}});
-  ExpectEvents(g, {{3, 3, 9, 0, 1002, 1, 0, 3}, {4, 3, 9, 1, 1026, 1, 1, 0}, {5, 27, 27, 0, 1002, 1, 0, 7},
+  ExpectEvents(g, {{3, 3, 9, 0, 1002, 1, 0, 3},
+                   {4, 3, 9, 1, 1026, 1, 1, 0},
+                   {5, 27, 27, 0, 1002, 1, 0, 7},
                    {6, 27, 27, 1, 1026, 1, 2, 0}});
-  ExpectCommands(g, {{1, OpWarp, "0525 009 005 2 1", Last}, {3, OpItem, "0802 1 0", Add}, {7, OpItem, "0008 1 0", Add},
+  ExpectCommands(g, {{1, OpWarp, "0525 009 005 2 1", Last},
+                     {3, OpItem, "0802 1 0", Add},
+                     {7, OpItem, "0008 1 0", Add},
                      {10, OpMessage, g.events.ScriptText[10], Last}});
   Enter(g, 527);
   ExpectConditions(g, {{1, CondFlagSet, "0712"}});
   ExpectEvents(g, {{4, 12, 28, 0, 1002, 1, 0, 4}, {5, 12, 28, 1, 1026, 1, 1, 0}});
-  ExpectCommands(g, {{3, OpWarp, "0529 009 005 2 1", Last}, {4, OpGold, "0 00000800", Add},
-                     {5, OpSetFlag, "0712 1", Add}, {6, OpSound, "0806", Add}, {7, OpMessage, "「800Ｇ」を手に入れた", Last}});
+  ExpectCommands(g, {{3, OpWarp, "0529 009 005 2 1", Last},
+                     {4, OpGold, "0 00000800", Add},
+                     {5, OpSetFlag, "0712 1", Add},
+                     {6, OpSound, "0806", Add},
+                     {7, OpMessage, "「800Ｇ」を手に入れた", Last}});
   Enter(g, 528);
   ExpectConditions(g, {{1, CondFlagSet, " 713"}, {2, CondFlagSet, " 714"}});
   ExpectCommands(g, {{2, OpItem, "0171 1 0", Add}, {6, OpItem, "0022 1 0", Add}});
@@ -120,7 +127,8 @@ TEST_F(CellarGateTest, TheGateCarriesBetweenItsRoomsOrAwayByWorld) {
   Enter(g, 534, {218});
   ExpectCommands(g, {{3, OpMusic, "190", Chain}, {4, OpWarp, "0881 015 027 2 1", Last}});
   Enter(g, 536);
-  ExpectCommands(g, {{1, OpPlaceVisited, "004", Add}, {2, OpWarp, "0112 066 059 2 1", Last},
+  ExpectCommands(g, {{1, OpPlaceVisited, "004", Add},
+                     {2, OpWarp, "0112 066 059 2 1", Last},
                      {3, OpWarp, "0535 009 014 8 1", Last}});
 }
 
@@ -145,8 +153,8 @@ TEST_F(CellarGateTest, TheSecondGateRoomsThreeVersions) {
 
   Enter(g, 535, {218, 497, 499});  // two of the three: the talk
   ExpectEvents(g, {{9, 9, 11, 0, 1064, 2, 0, 4}, {22, 9, 11, 1, 1064, 2, 2, 0}});
-  ExpectCommands(g, {{3, OpWarp, "0791 011 012 2 1", Last}, {11, OpSetFlag, "0230 1", Add},
-                     {12, OpLockInput, "0", Last}});
+  ExpectCommands(
+      g, {{3, OpWarp, "0791 011 012 2 1", Last}, {11, OpSetFlag, "0230 1", Add}, {12, OpLockInput, "0", Last}});
 
   Enter(g, 535, {218, 497, 499, 990});
   ExpectConditions(g, {{10, CondFlagSet, "2015"}, {11, CondFlagSet, "2016"}, {1, CondFlagSet, "0028"}});

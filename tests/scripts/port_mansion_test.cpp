@@ -20,8 +20,9 @@ class PortMansionTest : public ::testing::Test {
 
 TEST_F(PortMansionTest, TheFirstVisitsGirlPetSceneAndWayOut) {
   Enter(g, 517);
-  ExpectConditions(g, {{1, CondFlagSet, "0014"}, {2, CondFlagSet, "0015"}, {3, CondFlagSet, "0016"},
-                       {5, CondFlagClear, "0193"}});
+  ExpectConditions(
+      g,
+      {{1, CondFlagSet, "0014"}, {2, CondFlagSet, "0015"}, {3, CondFlagSet, "0016"}, {5, CondFlagClear, "0193"}});
   ExpectEvents(g, {{1, 12, 21, 0, 1001, 2, 0, 1},
                    {25, 23, 5, 0, 1000, 0, 0, 0},
                    {2, 6, 17, 0, 32, 1902, 0, 3},
@@ -108,7 +109,9 @@ TEST_F(PortMansionTest, AfterTheRescueTheVariantFollowsTheStory) {
   Enter(g, 524, {125, 218});
   ExpectConditions(g, {{10, CondFlagSet, "0315"}});
   ExpectEvents(g, {{5, 16, 7, 1, 24, 1002, 10, 21}});
-  ExpectCommands(g, {{16, OpItem, "1224 1 0", Add}, {17, OpSetFlag, "0315 1", Add}, {18, OpSound, "0806", Add},
+  ExpectCommands(g, {{16, OpItem, "1224 1 0", Add},
+                     {17, OpSetFlag, "0315 1", Add},
+                     {18, OpSound, "0806", Add},
                      {20, OpMessage, g.events.ScriptText[20], Last}});
 }
 
@@ -119,8 +122,11 @@ TEST_F(PortMansionTest, TheIllnessCallsThePartyIntoTheInnerWorld) {
       g.EventFlags[218] = 1;
       RunAreaScript(g, 524);
     }
-    ExpectConditions(g, {{1, CondFlagSet, "0105"}, {2, CondFlagSet, "0106"}, {3, CondFlagSet, "0107"},
-                         {4, CondFlagSet, "0108"}, {6, CondFlagSet, "0110"}});
+    ExpectConditions(g, {{1, CondFlagSet, "0105"},
+                         {2, CondFlagSet, "0106"},
+                         {3, CondFlagSet, "0107"},
+                         {4, CondFlagSet, "0108"},
+                         {6, CondFlagSet, "0110"}});
     ExpectEvents(g, {{3, 7, 6, 0, 32, 1, 0, 3},
                      {4, 6, 8, 0, 24, 1902, 0, 0},
                      {5, 6, 8, 1, 1001, 2, 6, 0},

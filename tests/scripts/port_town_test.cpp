@@ -23,8 +23,12 @@ class PortTownTest : public ::testing::Test {
 
 TEST_F(PortTownTest, TheTownsDoorsSceneAndSea) {
   Enter(g, 516);
-  ExpectConditions(g, {{1, CondFlagSet, "0015"}, {2, CondFlagClear, "0015"}, {3, CondFlagSet, "0016"},
-                       {4, CondFlagSet, "0018"}, {12, CondFlagSet, "0556"}, {15, CondFlagSet, "0078"}});
+  ExpectConditions(g, {{1, CondFlagSet, "0015"},
+                       {2, CondFlagClear, "0015"},
+                       {3, CondFlagSet, "0016"},
+                       {4, CondFlagSet, "0018"},
+                       {12, CondFlagSet, "0556"},
+                       {15, CondFlagSet, "0078"}});
   ExpectEvents(g, {{1, 49, 30, 0, 1001, 2, 0, 1},
                    {2, 17, 9, 0, 1001, 2, 0, 2},
                    {92, 17, 9, 1, 1001, 2, 3, 3},
@@ -67,8 +71,11 @@ TEST_F(PortTownTest, TheTownsDoorsSceneAndSea) {
   Enter(g, 516, {kSecond, 78});
   EXPECT_EQ(CellsOf(g, 20), 0);
   EXPECT_EQ(CellsOf(g, 29) + CellsOf(g, 32), 0);
-  ExpectEvents(g, {{8, 26, 45, 0, 33, 1002, 0, 19}, {9, 25, 13, 0, 26, 1004, 0, 21}, {12, 41, 26, 0, 27, 6, 0, 24},
-                   {10, 6, 35, 0, 27, 6, 0, 25}, {22, 5, 11, 0, 1000, 1, 0, 27}});
+  ExpectEvents(g, {{8, 26, 45, 0, 33, 1002, 0, 19},
+                   {9, 25, 13, 0, 26, 1004, 0, 21},
+                   {12, 41, 26, 0, 27, 6, 0, 24},
+                   {10, 6, 35, 0, 27, 6, 0, 25},
+                   {22, 5, 11, 0, 1000, 1, 0, 27}});
   ExpectCommands(g, {{30, OpLearnRecipe, "23", Add}, {32, OpMessage, g.events.ScriptText[32], Last}});
 }
 
@@ -79,10 +86,15 @@ TEST_F(PortTownTest, TheShopsRestHouseAndInn) {
 
   Enter(g, 520);
   ExpectConditions(g, {{11, CondFlagSet, "0708"}, {12, CondFlagSet, "0557"}});
-  ExpectEvents(g, {{2, 11, 13, 0, 29, 1802, 0, 2}, {3, 16, 13, 0, 1009, 1, 0, 0}, {4, 2, 10, 0, 1009, 1, 0, 4},
-                   {5, 2, 10, 1, 1009, 1, 11, 0}, {6, 17, 14, 0, 1009, 1, 0, 8}, {7, 17, 14, 1, 1009, 1, 12, 0}});
+  ExpectEvents(g, {{2, 11, 13, 0, 29, 1802, 0, 2},
+                   {3, 16, 13, 0, 1009, 1, 0, 0},
+                   {4, 2, 10, 0, 1009, 1, 0, 4},
+                   {5, 2, 10, 1, 1009, 1, 11, 0},
+                   {6, 17, 14, 0, 1009, 1, 0, 8},
+                   {7, 17, 14, 1, 1009, 1, 12, 0}});
   EXPECT_EQ(CellsOf(g, 3), 17);
-  ExpectCommands(g, {{5, OpGold, "0 00000500", Add}, {6, OpSetFlag, "0708 1", Add}, {9, OpLearnRecipe, "35", Add}});
+  ExpectCommands(g,
+                 {{5, OpGold, "0 00000500", Add}, {6, OpSetFlag, "0708 1", Add}, {9, OpLearnRecipe, "35", Add}});
 
   Enter(g, 521);
   ExpectConditions(g, {{13, CondFlagSet, "2022"}, {26, CondFlagSet, " 709"}});

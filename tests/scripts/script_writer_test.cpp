@@ -1,6 +1,8 @@
 // The script writer: the rows each command, builder, set-up form and run
 // writes, where the counter stands afterwards, what is left out when an id
 // lies outside its table, and the lookup of a range procedure's map blocks.
+#include "scripts/script_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "frame/game.h"
-#include "scripts/script_writer.h"
 
 namespace qrzt {
 namespace {
@@ -64,8 +65,8 @@ std::vector<std::string> Rows(const Game& g) {
   const WalkerTableT& w = f.WalkerTable;
   for (int slot = 1; slot < kWalkerSlots; ++slot) {
     if (w.Sprite(slot) == 0 && w.FixedSprite(slot) == 0) continue;
-    rows.push_back("walker " + num(slot) + ": " + num(w.Sprite(slot)) + " " + num(w.X(slot)) + " " + num(w.Y(slot)) +
-                   " " + num(w.Facing(slot)) + " " + num(w.FixedSprite(slot)));
+    rows.push_back("walker " + num(slot) + ": " + num(w.Sprite(slot)) + " " + num(w.X(slot)) + " " +
+                   num(w.Y(slot)) + " " + num(w.Facing(slot)) + " " + num(w.FixedSprite(slot)));
   }
   for (size_t flag = 0; flag < g.EventFlags.size(); ++flag) {
     const int16_t v = g.EventFlags[flag];
@@ -136,11 +137,12 @@ TEST_F(ScriptWriterTest, CommandsGoAtTheCounterAndMoveItOn) {
          w.RecipeGet(3, 590, 6);
        },
        13,
-       {"cmd 1: 10 2 0 0008 1 0", "cmd 2: 5 3 0 0899 1", "cmd 3: 19 4 0 0806", "cmd 4: 1 0 0 「ポーション」を手に入れた",
-        "cmd 5: 10 6 0 0008 1 0", "cmd 6: 5 7 0 0700 1", "cmd 7: 19 8 0 0806", "cmd 8: 1 9 0 「ポーション」を手に入れた",
-        "cmd 9: 37 10 0 3", "cmd 10: 5 11 0 0590 1", "cmd 11: 19 12 0 0806",
-        "cmd 12: 1 0 0 「やきにく」のレシピを◆　　　　　　　　　習得した！", "cond 4: 1 0  899", "cond 5: 1 0  700",
-        "cond 6: 1 0  590"}},
+       {"cmd 1: 10 2 0 0008 1 0", "cmd 2: 5 3 0 0899 1", "cmd 3: 19 4 0 0806",
+        "cmd 4: 1 0 0 「ポーション」を手に入れた", "cmd 5: 10 6 0 0008 1 0", "cmd 6: 5 7 0 0700 1",
+        "cmd 7: 19 8 0 0806", "cmd 8: 1 9 0 「ポーション」を手に入れた", "cmd 9: 37 10 0 3",
+        "cmd 10: 5 11 0 0590 1", "cmd 11: 19 12 0 0806",
+        "cmd 12: 1 0 0 「やきにく」のレシピを◆　　　　　　　　　習得した！", "cond 4: 1 0  899",
+        "cond 5: 1 0  700", "cond 6: 1 0  590"}},
       {"a treasure moves the counter past its commands even when left out",
        [](ScriptWriter& w) { w.Treasure(499, 3, 3, 8, 704, 7); },
        5,
@@ -198,8 +200,8 @@ TEST_F(ScriptWriterTest, SetUpFormsWriteTheirEventsAndCommands) {
          w.Cover(17, 7).Area(28, 14, 28, 15).At(5, 5, 2);
        },
        1,
-       {"grid 28 14 1 = 17", "grid 28 15 1 = 17", "grid 37 30 1 = 14", "grid 5 5 2 = 17",
-        "event 14: 1001 2 1 2 0", "event 17: 1001 2 7 0 0"}},
+       {"grid 28 14 1 = 17", "grid 28 15 1 = 17", "grid 37 30 1 = 14", "grid 5 5 2 = 17", "event 14: 1001 2 1 2 0",
+        "event 17: 1001 2 7 0 0"}},
       {"a chest and its cover, the closed chest's commands by hand",
        [](ScriptWriter& w) {
          w.Chest(5, 5, 35, 3);
@@ -277,9 +279,9 @@ TEST_F(ScriptWriterTest, TheFanfareSpinsTheLeaderAndGrants) {
     expected.push_back("cmd " + std::to_string(i) + ": 22 " + std::to_string(i + 1) + " 0 00 " + turn);
     ++i;
   }
-  expected.insert(expected.end(), {"cmd 54: 19 55 1 0809", "cmd 55: 23 56 1 00100", "cmd 56: 1 57 0 ジョブを手に入れた",
-                                   "cmd 57: 15 58 0 99 006", "cmd 58: 15 59 0 99 007", "cmd 59: 27 60 0 1",
-                                   "cmd 60: 28 0 0 0"});
+  expected.insert(expected.end(),
+                  {"cmd 54: 19 55 1 0809", "cmd 55: 23 56 1 00100", "cmd 56: 1 57 0 ジョブを手に入れた",
+                   "cmd 57: 15 58 0 99 006", "cmd 58: 15 59 0 99 007", "cmd 59: 27 60 0 1", "cmd 60: 28 0 0 0"});
   EXPECT_EQ(Rows(g), expected);
   EXPECT_EQ(w.Here(), 61);
 }

@@ -205,9 +205,9 @@ TEST_F(TowerTest, TheTreasureRoomAndTheStairRooms) {
   Enter(g, 596);
   ExpectEvents(g, {{1, 9, 4, 0, 1001, 2, 0, 1}, {2, 9, 16, 0, 1001, 2, 0, 2}, {3, 9, 11, 0, 1010, 2, 0, 3}});
   EXPECT_EQ(g.field.EventTable.EventPassage(3), 2);
-  ExpectCommands(g, {{1, OpWarp, "0597 010 020 0 1", Last},
-                     {2, OpWarp, "0595 015 015 0 1", Last},
-                     {3, OpSound, "0134", Last}});
+  ExpectCommands(
+      g,
+      {{1, OpWarp, "0597 010 020 0 1", Last}, {2, OpWarp, "0595 015 015 0 1", Last}, {3, OpSound, "0134", Last}});
 }
 
 TEST_F(TowerTest, TheTopFloorsStairsLeadToTheEmptyChamberOnceTheShardIsWon) {

@@ -74,7 +74,8 @@ TEST_F(WorldSectorsTest, LayeredEntrancesOfTheIslandStartAtCommandZero) {
                      {3, OpMusic, "137", Last}});
   Enter(g, 136, {kSecond});
   ExpectConditions(g, {{1, CondFlagSet, "148"}, {2, CondFlagSet, "149"}});
-  ExpectEvents(g, {{21, 85, 75, 0, 1001, 2, 0, 0}, {22, 85, 75, 1, 1001, 2, 1, 4}, {23, 85, 75, 2, 1001, 2, 2, 8}});
+  ExpectEvents(g,
+               {{21, 85, 75, 0, 1001, 2, 0, 0}, {22, 85, 75, 1, 1001, 2, 1, 4}, {23, 85, 75, 2, 1001, 2, 2, 8}});
   ExpectCommands(g, {{3, OpMusic, "101", Last}, {7, OpMusic, "053", Last}, {11, OpMusic, "101", Last}});
 }
 
@@ -85,7 +86,9 @@ TEST_F(WorldSectorsTest, TheForestSectorsEntrancesByFlag) {
                    {12, 29, 78, 2, 1001, 2, 3, 11},
                    {3, 74, 60, 0, 1001, 2, 0, 15},
                    {5, 86, 59, 1, 1001, 2, 1, 23}});
-  ExpectCommands(g, {{9, OpWarp, "0549 008 019 6 1", Add}, {10, OpMusic, "189", Last}, {24, OpPlaceVisited, "010", Chain},
+  ExpectCommands(g, {{9, OpWarp, "0549 008 019 6 1", Add},
+                     {10, OpMusic, "189", Last},
+                     {24, OpPlaceVisited, "010", Chain},
                      {25, OpWarp, "0564 016 021 8 1", Add}});
   ExpectEmpty(g, {{{50, 50, 0}}, {{49, 50, 0}}, {{56, 12, 0}}});
   EXPECT_EQ(CellsOf(g, 399), 22);
@@ -95,8 +98,11 @@ TEST_F(WorldSectorsTest, TheForestSectorsEntrancesByFlag) {
   ExpectCommands(g, {{29, OpWarp, "1275 022 088 8 1", Add}});
 
   Enter(g, 138, {kSecond});  // the walls replace the inert cells beside it
-  ExpectCommands(g, {{29, OpWarp, "1251 022 088 8 1", Add}, {34, OpMusic, "136", Last}, {37, OpWarp, "1430 011 027 7 1", Add}});
-  ExpectEvents(g, {{10, 49, 50, 0, 1000, 1, 0, 0}, {10, 51, 50, 0, 1000, 1, 0, 0}, {10, 50, 49, 0, 1000, 1, 0, 0}});
+  ExpectCommands(
+      g,
+      {{29, OpWarp, "1251 022 088 8 1", Add}, {34, OpMusic, "136", Last}, {37, OpWarp, "1430 011 027 7 1", Add}});
+  ExpectEvents(g,
+               {{10, 49, 50, 0, 1000, 1, 0, 0}, {10, 51, 50, 0, 1000, 1, 0, 0}, {10, 50, 49, 0, 1000, 1, 0, 0}});
   EXPECT_EQ(CellsOf(g, 7), 0);
 }
 
@@ -183,7 +189,8 @@ TEST_F(WorldSectorsTest, TheLastObjectHasTwoDestinations) {
   ExpectEvents(g, {{19, 63, 44, 0, 1110, 1, 0, 1}});
   ExpectCommands(g, {{3, OpWarp, "1001 002 036 5 1", Add}});
   Enter(g, 150, {kSecond, 11});
-  ExpectCommands(g, {{1, OpPlaceVisited, "056", Chain}, {2, OpLockInput, "0", Add}, {3, OpWarp, "1029 021 020 0 1", Last}});
+  ExpectCommands(
+      g, {{1, OpPlaceVisited, "056", Chain}, {2, OpLockInput, "0", Add}, {3, OpWarp, "1029 021 020 0 1", Last}});
 }
 
 TEST_F(WorldSectorsTest, OtherSectorBlocks) {
@@ -206,15 +213,15 @@ TEST_F(WorldSectorsTest, OtherSectorBlocks) {
   Enter(g, 139, {kSecond});
   ExpectEvents(g, {{3, 37, 47, 0, 1001, 2, 0, 0}, {11, 37, 46, 0, 1001, 2, 0, 25}});
   Enter(g, 146, {kSecond});
-  ExpectCommands(g, {{7, OpWarp, "1090 029 041 7 1", Add}, {8, OpKeepFieldMusic, "1", Add}, {9, OpMusic, "099", Last}});
+  ExpectCommands(
+      g, {{7, OpWarp, "1090 029 041 7 1", Add}, {8, OpKeepFieldMusic, "1", Add}, {9, OpMusic, "099", Last}});
   Enter(g, 106);
-  ExpectCommands(g, {{1, OpWarp, "0631 016 024 7 1", Add}, {2, OpCaption, "流氷の村", Add}, {4, OpMusic, "230", Last}});
+  ExpectCommands(
+      g, {{1, OpWarp, "0631 016 024 7 1", Add}, {2, OpCaption, "流氷の村", Add}, {4, OpMusic, "230", Last}});
 }
 
 TEST_F(WorldSectorsTest, ParkedVehiclesBoardFromEverySectorTheyStandOn) {
-  const struct {
-    int v, x, y;
-  } parked[] = {{1, 32, 65}, {2, 40, 40}, {3, 50, 50}, {4, 60, 60}, {6, 70, 70}};
+  const struct { int v, x, y; } parked[] = {{1, 32, 65}, {2, 40, 40}, {3, 50, 50}, {4, 60, 60}, {6, 70, 70}};
   for (const auto& p : parked) {
     g.field.ParkedVehicles(p.v - 1, 0, 0) = 145;
     g.field.ParkedVehicles(p.v - 1, 0, 1) = static_cast<int16_t>(p.x);
@@ -224,7 +231,9 @@ TEST_F(WorldSectorsTest, ParkedVehiclesBoardFromEverySectorTheyStandOn) {
   g.field.ParkedVehicles(2, 8, 1) = 51;
   g.field.ParkedVehicles(2, 8, 2) = 50;
   Enter(g, 145);  // no block of its own
-  ExpectConditions(g, {{99, CondVehicle, "0001"}, {98, CondVehicle, "0002"}, {97, CondVehicle, "0003"},
+  ExpectConditions(g, {{99, CondVehicle, "0001"},
+                       {98, CondVehicle, "0002"},
+                       {97, CondVehicle, "0003"},
                        {96, CondVehicle, "0004"}});
   ExpectEvents(g, {{101, 32, 65, 0, 56, 1, 0, 900},
                    {121, 32, 65, 1, 1001, 1, 99, 0},
@@ -236,7 +245,8 @@ TEST_F(WorldSectorsTest, ParkedVehiclesBoardFromEverySectorTheyStandOn) {
                    {124, 60, 60, 1, 1001, 2, 96, 0},
                    {106, 70, 70, 0, 0, 1, 0, 925}});
   EXPECT_EQ(g.field.EventTable.EventPassage(103), 3);
-  ExpectCommands(g, {{900, OpBoardVehicle, "001", Last}, {910, OpBoardVehicle, "003", Last},
+  ExpectCommands(g, {{900, OpBoardVehicle, "001", Last},
+                     {910, OpBoardVehicle, "003", Last},
                      {915, OpBoardVehicle, "004", Last}});
   EXPECT_EQ(g.events.ScriptTable.ScriptCode(905), 0);
   EXPECT_EQ(CellsOf(g, 122), 0);

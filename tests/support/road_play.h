@@ -97,8 +97,8 @@ class RoadPlay : public ::testing::Test {
     if (HasFatalFailure()) return;  // one lost step loses the rest of the road
     const std::vector<int> keys = PathTo(x, y, over_events);
     ASSERT_FALSE(keys.empty() && (g.play.MapX != x || g.play.MapY != y))
-        << "no way on map " << g.play.CurrentMapId << " from (" << g.play.MapX << ", " << g.play.MapY << ") to (" << x
-        << ", " << y << ")\n"
+        << "no way on map " << g.play.CurrentMapId << " from (" << g.play.MapX << ", " << g.play.MapY << ") to ("
+        << x << ", " << y << ")\n"
         << Surroundings(x, y);
     for (const int vk : keys) {
       ASSERT_NO_FATAL_FAILURE(Walk(vk, 1));
@@ -116,7 +116,8 @@ class RoadPlay : public ::testing::Test {
     if (HasFatalFailure()) return;
     for (int f = 0; f < 40 && state.Command() == 0 && state.MessageOpen() == 0; ++f) Press(kCheck);
     ASSERT_TRUE(state.Command() != 0 || state.MessageOpen() != 0)
-        << "nothing to examine ahead of (" << g.play.MapX << ", " << g.play.MapY << ") on map " << g.play.CurrentMapId;
+        << "nothing to examine ahead of (" << g.play.MapX << ", " << g.play.MapY << ") on map "
+        << g.play.CurrentMapId;
   }
   bool AllHaveJob(int job) const {
     for (int m = 0; m < 4; ++m) {
@@ -158,7 +159,10 @@ class RoadPlay : public ::testing::Test {
     if (from[static_cast<size_t>(goal)] < 0) return keys;
     for (int at = goal; at != start; at = from[static_cast<size_t>(at)]) {
       const int prev = from[static_cast<size_t>(at)], d = at - prev;
-      keys.insert(keys.begin(), d == 100 ? platform::VkDown : d == -100 ? platform::VkUp : d == 1 ? platform::VkRight : platform::VkLeft);
+      keys.insert(keys.begin(), d == 100    ? platform::VkDown
+                                : d == -100 ? platform::VkUp
+                                : d == 1    ? platform::VkRight
+                                            : platform::VkLeft);
     }
     return keys;
   }
@@ -172,11 +176,11 @@ class RoadPlay : public ::testing::Test {
     const int top = std::max(0, std::min(py, gy) - 6), bottom = std::min(99, std::max(py, gy) + 6);
     for (int y = top; y <= bottom; ++y) {
       for (int x = left; x <= right; ++x) {
-        out << (x == px && y == py ? '@'
-                : x == gx && y == gy                 ? '*'
-                : HasEventAt(g, x, y) != 0           ? 'E'
-                : IsBlocked(g, x, y, MoveUp) != 0    ? '#'
-                                                     : '.');
+        out << (x == px && y == py                ? '@'
+                : x == gx && y == gy              ? '*'
+                : HasEventAt(g, x, y) != 0        ? 'E'
+                : IsBlocked(g, x, y, MoveUp) != 0 ? '#'
+                                                  : '.');
       }
       out << "  " << y << "\n";
     }

@@ -1,11 +1,12 @@
 // Key reading: every key of a group is asked, so no press is left for a
 // later frame; the two key locks; the flush of the eleven main keys.
+#include "ui/keys.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "frame/game.h"
-#include "ui/keys.h"
 
 namespace qrzt {
 namespace {

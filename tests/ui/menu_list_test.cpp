@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,9 +122,9 @@ TEST_F(MenuListTest, FixedSpellAndTechniquePagesKeepTheirPositions) {
     int columns;
   };
   const Case cases[] = {
-      {16, 93, 3, 194, 3}, {17, 60, 6, 161, 3}, {18, 89, 17, 190, 3}, {19, 116, 17, 217, 3},
-      {20, 47, 47, 298, 3}, {21, 19, 19, 1320, 2}, {24, 51, 11, 932, 3}, {33, 28, 7, 1727, 2},
-      {34, 35, 5, 906, 2},
+      {16, 93, 3, 194, 3},   {17, 60, 6, 161, 3},  {18, 89, 17, 190, 3},
+      {19, 116, 17, 217, 3}, {20, 47, 47, 298, 3}, {21, 19, 19, 1320, 2},
+      {24, 51, 11, 932, 3},  {33, 28, 7, 1727, 2}, {34, 35, 5, 906, 2},
   };
   for (const Case& c : cases) {
     auto fresh = std::make_unique<Game>();
@@ -325,10 +325,12 @@ TEST_F(MenuListTest, MonsterBookFoldsVariantsIntoTheirBase) {
 TEST(MenuListPlacement, KeysPlaceAfterTheLastEntryNotAboveThem) {
   std::array<int16_t, kMenuListSize> list{};
   int n = 0;
-  for (const auto& [id, key] : std::vector<std::pair<int16_t, int32_t>>{{10, 0}, {20, 0}, {50, 10}, {60, 10}, {5, 3}, {70, 0}})
+  for (const auto& [id, key] :
+       std::vector<std::pair<int16_t, int32_t>>{{10, 0}, {20, 0}, {50, 10}, {60, 10}, {5, 3}, {70, 0}})
     n = PlaceAfterKey(list, n, id, key);
   EXPECT_EQ(n, 6);
-  EXPECT_EQ(std::vector<int16_t>(list.begin(), list.begin() + 7), (std::vector<int16_t>{5, 10, 60, 50, 20, 70, 0}));
+  EXPECT_EQ(std::vector<int16_t>(list.begin(), list.begin() + 7),
+            (std::vector<int16_t>{5, 10, 60, 50, 20, 70, 0}));
   EXPECT_EQ(BestiaryVariantBase(17), 16);
   EXPECT_EQ(BestiaryVariantBase(60), 58);
   EXPECT_EQ(BestiaryVariantBase(133), 130);

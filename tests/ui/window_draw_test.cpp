@@ -2,6 +2,8 @@
 // colour steps, the three rings of the frame, the shadow and colour rules of
 // the texts, the capture command's texts, and the icon cells of the system
 // sheet.
+#include "ui/window_draw.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +19,6 @@
 #include "frame/settings.h"
 #include "frame/startup.h"
 #include "platform/text.h"
-#include "ui/window_draw.h"
 
 namespace qrzt {
 namespace {
@@ -208,12 +209,11 @@ SurfaceRef IconSheet() {
 TEST_F(WindowDrawTest, CategoryIconsComeFromTheirCells) {
   g->display.SystemSheet = IconSheet();
   std::map<int, int> cell_of = {
-      {8, 40},   {11, 1},   {12, 2},   {13, 2},   {14, 5},   {15, 3},   {16, 7},   {17, 6},
-      {18, 25},  {19, 4},   {20, 8},   {21, 9},   {22, 10},  {23, 11},  {24, 26},  {26, 10},
-      {27, 45},  {28, 44},  {35, 12},  {61, 15},  {62, 43},  {63, 37},  {64, 15},  {65, 15},
-      {66, 38},  {101, 16}, {102, 17}, {103, 18}, {104, 42}, {105, 19}, {106, 2},  {107, 12},
-      {201, 20}, {202, 21}, {203, 22}, {204, 23}, {205, 24}, {211, 36}, {212, 35}, {213, 34},
-      {214, 31}, {215, 33}, {216, 32},
+      {8, 40},   {11, 1},   {12, 2},   {13, 2},   {14, 5},   {15, 3},   {16, 7},   {17, 6},   {18, 25},
+      {19, 4},   {20, 8},   {21, 9},   {22, 10},  {23, 11},  {24, 26},  {26, 10},  {27, 45},  {28, 44},
+      {35, 12},  {61, 15},  {62, 43},  {63, 37},  {64, 15},  {65, 15},  {66, 38},  {101, 16}, {102, 17},
+      {103, 18}, {104, 42}, {105, 19}, {106, 2},  {107, 12}, {201, 20}, {202, 21}, {203, 22}, {204, 23},
+      {205, 24}, {211, 36}, {212, 35}, {213, 34}, {214, 31}, {215, 33}, {216, 32},
   };
   for (int code = 41; code <= 46; ++code) cell_of[code] = 13;
   for (int code = 51; code <= 56; ++code) cell_of[code] = 14;

@@ -3,10 +3,11 @@
 // Japanese placeholders made of a word for the kind of thing and its id in
 // full-width digits (「どうぐ１２」), so that any id seen on screen can be
 // looked up.
+#include "frame/database.h"
+
 #include <memory>
 #include <string>
 
-#include "frame/database.h"
 #include "pictures_geometry.h"
 #include "platform/files.h"
 #include "sampledata.h"
@@ -201,7 +202,21 @@ void FillEnemies(Database& db) {
 // 401; the development party also wears 429 on the head and 848 on the body.
 // Equipment has the equipment types of the game: weapons 11..28, shields
 // 35, head gear 41..46, body armour 51..56, accessories 61..66.
-enum class ItemGroup { Tool, Weapon, Body, Head, Shield, Accessory, SpellBook, AbilityBook, Goods, Ingredient, Raw, Piece, Treasure };
+enum class ItemGroup {
+  Tool,
+  Weapon,
+  Body,
+  Head,
+  Shield,
+  Accessory,
+  SpellBook,
+  AbilityBook,
+  Goods,
+  Ingredient,
+  Raw,
+  Piece,
+  Treasure
+};
 
 ItemGroup GroupOf(int i) {
   if (i == 429) return ItemGroup::Head;
@@ -405,7 +420,8 @@ void FillJobs(Database& db) {
 }
 
 void FillLevels(Database& db) {
-  for (int level = 1; level <= 98; ++level) db.ExpTable[static_cast<size_t>(level)] = 6 * level * level * level + 20 * level;
+  for (int level = 1; level <= 98; ++level)
+    db.ExpTable[static_cast<size_t>(level)] = 6 * level * level * level + 20 * level;
   for (int level = 1; level < 256; ++level) {
     db.LevelHpTable[static_cast<size_t>(level)] = 100 * level;
     db.LevelMpTable[static_cast<size_t>(level)] = 5 * level;
@@ -421,7 +437,8 @@ void FillFieldItems(Database& db) {
     int item, action;
     const char* name;
   };
-  static constexpr FieldItem kFieldItems[] = {{1, 501, "やくそう"}, {2, 504, "まほうのみず"}, {3, 516, "いのちのは"}};
+  static constexpr FieldItem kFieldItems[] = {
+      {1, 501, "やくそう"}, {2, 504, "まほうのみず"}, {3, 516, "いのちのは"}};
   for (const FieldItem& f : kFieldItems) {
     db.ItemTable.Type(f.item) = 1;
     db.ItemTable.Action(f.item) = f.action;

@@ -2,6 +2,8 @@
 // for every track the game can request (midi\101.mid .. midi\399.mid), the
 // music table midifile.dat with loop points in MIDI ticks that match those
 // files, and short synthesised WAV effects in bgm\.
+#include "frame/music.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,10 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/music.h"
 #include "frame/music_table.h"
-#include "platform/sjis.h"
 #include "platform/midi_file.h"
+#include "platform/sjis.h"
 #include "sampledata.h"
 
 namespace sampledata {
@@ -82,8 +83,9 @@ platform::MidiSong MakeSong(int track) {
 
   std::vector<MidiEvent> conductor, melody, low, kit;
   const uint32_t tempo = 60000000u / static_cast<uint32_t>(bpm);
-  conductor.push_back({0, {0xFF, 0x51, static_cast<uint8_t>(tempo >> 16), static_cast<uint8_t>(tempo >> 8),
-                           static_cast<uint8_t>(tempo)}});
+  conductor.push_back({0,
+                       {0xFF, 0x51, static_cast<uint8_t>(tempo >> 16), static_cast<uint8_t>(tempo >> 8),
+                        static_cast<uint8_t>(tempo)}});
   conductor.push_back({0, {0xFF, 0x58, 4, 2, 24, 8}});
   const std::string name = "track " + std::to_string(track);
   conductor.push_back({0, {0xFF, 0x03}});
@@ -151,8 +153,8 @@ void WriteMidiFiles(const fs::path& out) {
 }
 
 void WriteMusicTable(const fs::path& out) {
-  static const char* const kWords[] = {"たびだち", "まちのうた", "たたかい", "ほらあな", "おしろ", "ふねのたび",
-                                       "よるのもり", "まつり",   "かなしみ", "しょうり", "そらへ",   "おわり"};
+  static const char* const kWords[] = {"たびだち",   "まちのうた", "たたかい", "ほらあな", "おしろ", "ふねのたび",
+                                       "よるのもり", "まつり",     "かなしみ", "しょうり", "そらへ", "おわり"};
   std::string text;
   for (int t = 0; t < qrzt::kMusicTracks; ++t) {
     std::string title, sub;

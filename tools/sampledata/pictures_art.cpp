@@ -9,10 +9,10 @@ namespace sampledata::art {
 namespace {
 
 constexpr std::array<RgbColor, kHues> kStrong{
-    platform::Rgb(220, 40, 40),   platform::Rgb(240, 140, 30),  platform::Rgb(230, 210, 40),
-    platform::Rgb(140, 210, 40),  platform::Rgb(40, 170, 70),   platform::Rgb(40, 190, 200),
-    platform::Rgb(60, 130, 230),  platform::Rgb(50, 60, 200),   platform::Rgb(140, 70, 210),
-    platform::Rgb(230, 100, 170), platform::Rgb(150, 100, 50),  platform::Rgb(90, 110, 130),
+    platform::Rgb(220, 40, 40),   platform::Rgb(240, 140, 30), platform::Rgb(230, 210, 40),
+    platform::Rgb(140, 210, 40),  platform::Rgb(40, 170, 70),  platform::Rgb(40, 190, 200),
+    platform::Rgb(60, 130, 230),  platform::Rgb(50, 60, 200),  platform::Rgb(140, 70, 210),
+    platform::Rgb(230, 100, 170), platform::Rgb(150, 100, 50), platform::Rgb(90, 110, 130),
 };
 
 int Wrap(int i) { return ((i % kHues) + kHues) % kHues; }
@@ -143,8 +143,7 @@ int Canvas::Text(int x, int y, std::string_view utf8, RgbColor c, const platform
   return font.TextWidth(utf8);
 }
 
-void Canvas::CentredText(const CellRect& r, std::string_view utf8, RgbColor c,
-                         const platform::Font& font) {
+void Canvas::CentredText(const CellRect& r, std::string_view utf8, RgbColor c, const platform::Font& font) {
   const int w = font.TextWidth(utf8);
   Text(r.x + (r.w - w) / 2, r.y + (r.h - font.PixelSize()) / 2, utf8, c, font);
 }
@@ -163,9 +162,7 @@ void Canvas::Micro(int x, int y, std::string_view text, RgbColor c) {
   }
 }
 
-int Canvas::MicroWidth(std::string_view text) {
-  return text.empty() ? 0 : 4 * static_cast<int>(text.size()) - 1;
-}
+int Canvas::MicroWidth(std::string_view text) { return text.empty() ? 0 : 4 * static_cast<int>(text.size()) - 1; }
 
 void Canvas::MicroLabel(const CellRect& r, std::string_view text, RgbColor fg, RgbColor bg) {
   const int w = MicroWidth(text);

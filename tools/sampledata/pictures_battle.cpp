@@ -41,7 +41,9 @@ void Monster(Canvas& c, const CellRect& r, int id) {
   // Drawn on a 48 x 48 design scaled to the sprite.
   auto sx = [&](int v) { return r.x + v * r.w / 48; };
   auto sy = [&](int v) { return r.y + v * r.h / 48; };
-  auto box = [&](int x, int y, int w, int h) { return CellRect{sx(x), sy(y), sx(x + w) - sx(x), sy(y + h) - sy(y)}; };
+  auto box = [&](int x, int y, int w, int h) {
+    return CellRect{sx(x), sy(y), sx(x + w) - sx(x), sy(y + h) - sy(y)};
+  };
   const int colour = id * 7 + id / 12;
   const platform::RgbColor body = Hue(colour), dark = Dark(colour);
   CellRect shape{};
@@ -138,8 +140,8 @@ Canvas FaceSheet() {
   Canvas c(kFaceSheetSize, kSheetKey);
   for (int code = 0; code * 27 < kFaceSheetSize.height; ++code) {
     const CellRect r = Face(code);
-    c.Ellipse({r.x + 1, r.y + 1, 25, 22}, Hue(code * 3), Dark(code * 3));        // hair
-    c.Ellipse({r.x + 5, r.y + 7, 17, 18}, kSkin, Dark(code * 3));               // face
+    c.Ellipse({r.x + 1, r.y + 1, 25, 22}, Hue(code * 3), Dark(code * 3));  // hair
+    c.Ellipse({r.x + 5, r.y + 7, 17, 18}, kSkin, Dark(code * 3));          // face
     c.Fill({r.x + 9, r.y + 14, 2, 2}, kInk);
     c.Fill({r.x + 16, r.y + 14, 2, 2}, kInk);
     c.Line(r.x + 11, r.y + 20, r.x + 15, r.y + 20, Dark(0));
@@ -186,8 +188,8 @@ Canvas WeaponSheet() {
   Canvas c(kWeaponSheetSize, kSheetKey);
   const auto& cut = kWeaponFixedCuts;
   for (int i = 0; i < 6; ++i) Weapon(c, cut[i], i * 5, 0);  // roulette weapons
-  c.Box(cut[6], Pale(6), Hue(7));                            // guard shield
-  c.Box(cut[7], Hue(2), Dark(2));                            // technique marks
+  c.Box(cut[6], Pale(6), Hue(7));                           // guard shield
+  c.Box(cut[7], Hue(2), Dark(2));                           // technique marks
   c.Box(cut[8], Pale(2), Hue(2));
   c.Ellipse(cut[9], Pale(5), kWhite);  // swoosh
   c.Ellipse({cut[9].x + 4, cut[9].y + 4, 32, 12}, Pale(6), Pale(5));
@@ -237,12 +239,12 @@ Canvas EffectSheet(int index) {
         const int x = 384 + 30 * i, y = top + 30 * j;
         ThickLine(c, x + x1, y + y1, x + x2, y + y2, edge);
       };
-      seg(0, 0, 0, 15, 29, 15);   // horizontal
-      seg(1, 0, 15, 0, 15, 29);   // vertical
-      seg(0, 1, 1, 1, 28, 28);    // falling diagonal
-      seg(1, 1, 1, 28, 28, 1);    // rising diagonal
-      seg(2, 0, 8, 29, 22, 0);    // steep rising
-      seg(2, 1, 8, 0, 22, 29);    // steep falling
+      seg(0, 0, 0, 15, 29, 15);  // horizontal
+      seg(1, 0, 15, 0, 15, 29);  // vertical
+      seg(0, 1, 1, 1, 28, 28);   // falling diagonal
+      seg(1, 1, 1, 28, 28, 1);   // rising diagonal
+      seg(2, 0, 8, 29, 22, 0);   // steep rising
+      seg(2, 1, 8, 0, 22, 29);   // steep falling
     }
     // The sweeping picture: nine 96 x 96 cells from (0, 192).
     for (int d = 0; d < 9; ++d) {
@@ -376,20 +378,22 @@ Canvas BattleChara(int character, int job, bool changed) {
       art::Figure(c, placed, figure_colour, facing, pose == 1 || pose == 13 ? 1 : 0);
       const int hx = body.x + 4, hy = body.y + 11;
       switch (pose) {
-        case 2: case 4: c.Line(hx, hy, hx - 3, body.y, Dark(figure_colour)); break;        // raised
-        case 3: case 5: c.Line(hx, hy, hx - 4, hy + 6, Dark(figure_colour)); break;        // struck
-        case 7: c.Line(hx, hy, hx - 4, hy - 2, art::kGrey); break;                          // weapon ready
-        case 8:                                                                              // casting
+        case 2:
+        case 4: c.Line(hx, hy, hx - 3, body.y, Dark(figure_colour)); break;  // raised
+        case 3:
+        case 5: c.Line(hx, hy, hx - 4, hy + 6, Dark(figure_colour)); break;  // struck
+        case 7: c.Line(hx, hy, hx - 4, hy - 2, art::kGrey); break;           // weapon ready
+        case 8:                                                              // casting
           c.Line(hx, hy, hx - 2, body.y - 2, Hue(2));
           c.Line(hx + 12, hy, hx + 14, body.y - 2, Hue(2));
           break;
-        case 11: c.Line(hx + 12, hy, hx + 14, body.y - 3, Dark(figure_colour)); break;     // victory
+        case 11: c.Line(hx + 12, hy, hx + 14, body.y - 3, Dark(figure_colour)); break;  // victory
         default: break;
       }
     }
     c.Micro(cell.x + 1, cell.y + 1, label, kInk);
-    c.Micro(cell.Right() - Canvas::MicroWidth(std::to_string(pose)) - 1, cell.y + 1,
-            std::to_string(pose), Dark(colour));
+    c.Micro(cell.Right() - Canvas::MicroWidth(std::to_string(pose)) - 1, cell.y + 1, std::to_string(pose),
+            Dark(colour));
   }
   return c;
 }

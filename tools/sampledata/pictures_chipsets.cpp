@@ -67,18 +67,17 @@ constexpr RgbColor kFoam = Rgb(170, 210, 250);
 bool DrawDungeonChip(Canvas& canvas, int c) {
   const CellRect r = Chip(c);
   switch (c) {
-    case chip::Rock:
-      Rock(canvas, r);
-      return true;
-    case chip::Floor:
-      Floor(canvas, r);
-      return true;
-    case chip::FloorOverRightWall: case chip::FloorOverWall: case chip::FloorOverLeftWall:
+    case chip::Rock: Rock(canvas, r); return true;
+    case chip::Floor: Floor(canvas, r); return true;
+    case chip::FloorOverRightWall:
+    case chip::FloorOverWall:
+    case chip::FloorOverLeftWall:
       // The floor's last row before rock or the start of a side wall: a lip.
       Floor(canvas, r);
       canvas.Fill({r.x, r.y + 13, 16, 3}, kLip);
       return true;
-    case chip::RightWall: case chip::LeftWall:
+    case chip::RightWall:
+    case chip::LeftWall:
       // Beside the floor: a wall top seen from above with its rim toward the floor.
       canvas.Fill(r, kWallTop);
       if (c == chip::RightWall) {
@@ -87,7 +86,8 @@ bool DrawDungeonChip(Canvas& canvas, int c) {
         RimRight(canvas, r);
       }
       return true;
-    case chip::RightWallEnd: case chip::LeftWallEnd:
+    case chip::RightWallEnd:
+    case chip::LeftWallEnd:
       // The lower end of a side wall, beside the floor's last row.
       canvas.Fill(r, kWallTop);
       if (c == chip::RightWallEnd) {
@@ -97,19 +97,24 @@ bool DrawDungeonChip(Canvas& canvas, int c) {
       }
       canvas.Fill({r.x, r.y + 13, 16, 3}, kLip);
       return true;
-    case chip::WallTopLeft: case chip::WallTop: case chip::WallTopRight:
+    case chip::WallTopLeft:
+    case chip::WallTop:
+    case chip::WallTopRight:
       canvas.Fill(r, kWallTop);
       canvas.Line(r.x, r.y + 15, r.x + 16, r.y + 15, kMortar);
       if (c == chip::WallTopLeft) RimLeft(canvas, r);
       if (c == chip::WallTopRight) RimRight(canvas, r);
       return true;
-    case chip::WallFaceLeft: case chip::WallFace: case chip::WallFaceRight:
+    case chip::WallFaceLeft:
+    case chip::WallFace:
+    case chip::WallFaceRight:
       Bricks(canvas, r, kWall);
       RimBottom(canvas, r);
       if (c == chip::WallFaceLeft) RimLeft(canvas, r);
       if (c == chip::WallFaceRight) RimRight(canvas, r);
       return true;
-    case chip::TopRightCorner: case chip::TopLeftCorner:
+    case chip::TopRightCorner:
+    case chip::TopLeftCorner:
       // Where a wall top turns down into a side wall.
       canvas.Fill(r, kWallTop);
       canvas.Line(r.x, r.y, r.x + 16, r.y, kMortar);
@@ -119,8 +124,7 @@ bool DrawDungeonChip(Canvas& canvas, int c) {
         canvas.Line(r.x, r.y, r.x, r.y + 16, kMortar);
       }
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -130,16 +134,24 @@ bool DrawDungeonChip(Canvas& canvas, int c) {
 int16_t DungeonChipPass(int16_t set, int c) {
   if (set != kDungeonChipset) return -1;
   switch (c) {
-    case chip::Floor: case chip::FloorOverRightWall: case chip::FloorOverWall: case chip::FloorOverLeftWall:
-    case chip::Rock:
-      return 0;
-    case chip::RightWallEnd: case chip::RightWall: case chip::LeftWall:
-    case chip::TopRightCorner: case chip::WallTopLeft: case chip::WallTop: case chip::WallTopRight:
-    case chip::LeftWallEnd: case chip::WallFaceLeft: case chip::WallFace: case chip::WallFaceRight:
-    case chip::TopLeftCorner:
-      return kBlocked;
-    default:
-      return -1;
+    case chip::Floor:
+    case chip::FloorOverRightWall:
+    case chip::FloorOverWall:
+    case chip::FloorOverLeftWall:
+    case chip::Rock: return 0;
+    case chip::RightWallEnd:
+    case chip::RightWall:
+    case chip::LeftWall:
+    case chip::TopRightCorner:
+    case chip::WallTopLeft:
+    case chip::WallTop:
+    case chip::WallTopRight:
+    case chip::LeftWallEnd:
+    case chip::WallFaceLeft:
+    case chip::WallFace:
+    case chip::WallFaceRight:
+    case chip::TopLeftCorner: return kBlocked;
+    default: return -1;
   }
 }
 

@@ -50,8 +50,8 @@ void Digit5x7(Canvas& c, int x, int y, int d, platform::RgbColor colour) {
 }
 
 void Hand(Canvas& c, const CellRect& r) {
-  c.Box({r.x + 1, r.y + 5, 9, 9}, kWhite, kInk);    // palm
-  c.Box({r.x + 8, r.y + 5, 8, 4}, kWhite, kInk);    // finger
+  c.Box({r.x + 1, r.y + 5, 9, 9}, kWhite, kInk);  // palm
+  c.Box({r.x + 8, r.y + 5, 8, 4}, kWhite, kInk);  // finger
   c.Fill({r.x + 8, r.y + 6, 2, 2}, kWhite);
   c.Line(r.x + 3, r.y + 9, r.x + 7, r.y + 9, art::kGrey);
 }
@@ -208,7 +208,7 @@ Canvas ObjectSheet() {
   Canvas c(kObjectSheetSize, kSheetKey);
   for (int d = 0; d < kObjectCells; ++d) {
     const CellRect r = ObjectCell(d);
-    if (d == 0) continue;  // cell 0 holds the key pixel and shows nothing
+    if (d == 0) continue;                 // cell 0 holds the key pixel and shows nothing
     if (d == 1 || d == 112 || d == 25) {  // chests, closed and open
       c.Box({r.x + 1, r.y + 4, 14, 11}, Hue(10), Dark(10));
       c.Fill({r.x + 2, r.y + 7, 12, 1}, d == 25 ? kInk : Hue(2));

@@ -115,7 +115,7 @@ inline constexpr int kLastBattlefield = 147;
 inline constexpr int kFirstActionPicture = 100;
 inline constexpr int kLastActionPicture = 119;
 inline constexpr std::array<int, 14> kExtraActionPictures{150, 165, 175, 176, 178, 182, 185,
-                                                           211, 212, 224, 225, 248, 250, 264};
+                                                          211, 212, 224, 225, 248, 250, 264};
 
 // Backdrops "field\field" + (n + 500) by request n (the scripts ask for
 // 5..9, 11..17 and 20).
@@ -171,25 +171,31 @@ constexpr CellRect WeaponGraphicRect(int row, int frame) {
 
 // The cells the battle cuts from the weapon sheet by position.
 inline constexpr std::array<CellRect, 22> kWeaponFixedCuts{{
-    {0, 0, 20, 20},   {0, 20, 20, 20},   {160, 20, 20, 20}, {400, 20, 20, 20},  // roulette
-    {240, 40, 20, 20}, {320, 40, 20, 20},                                       // weapons
-    {230, 40, 10, 20},                                     // guard shield
-    {220, 60, 10, 20}, {230, 60, 10, 20},                  // technique marks
-    {240, 60, 40, 20},                                     // swoosh
-    {268, 0, 7, 7},                                        // spark of the cast ring
-    {240, 23, 16, 16}, {256, 7, 16, 16},                   // ring sprites
-    {280, 0, 16, 16}, {280, 16, 16, 16}, {296, 16, 16, 16}, {296, 0, 16, 16},  // sparkles
-    {0, 47, 40, 40},  {40, 47, 40, 40},                    // cast flashes
-    {80, 40, 40, 40}, {120, 40, 40, 40}, {160, 40, 40, 40},
+    {0, 0, 20, 20},    {0, 20, 20, 20},   {160, 20, 20, 20}, {400, 20, 20, 20},  // roulette
+    {240, 40, 20, 20}, {320, 40, 20, 20},                                        // weapons
+    {230, 40, 10, 20},                                                           // guard shield
+    {220, 60, 10, 20}, {230, 60, 10, 20},                                        // technique marks
+    {240, 60, 40, 20},                                                           // swoosh
+    {268, 0, 7, 7},                                                              // spark of the cast ring
+    {240, 23, 16, 16}, {256, 7, 16, 16},                                         // ring sprites
+    {280, 0, 16, 16},  {280, 16, 16, 16}, {296, 16, 16, 16}, {296, 0, 16, 16},   // sparkles
+    {0, 47, 40, 40},   {40, 47, 40, 40},                                         // cast flashes
+    {80, 40, 40, 40},  {120, 40, 40, 40}, {160, 40, 40, 40},
 }};
 
 // ---- Hit sheet -------------------------------------------------------------
 
 inline constexpr std::array<CellRect, 10> kHitFixedCuts{{
-    {0, 98, 8, 8},   {8, 90, 16, 16}, {0, 58, 32, 32},  // small spark, large spark, burst
-    {0, 48, 45, 5},  {0, 53, 30, 5},                    // streaks
-    {64, 58, 32, 48}, {96, 58, 32, 48},                 // claws
-    {0, 90, 8, 8},   {0, 106, 18, 12}, {18, 106, 18, 12},
+    {0, 98, 8, 8},
+    {8, 90, 16, 16},
+    {0, 58, 32, 32},  // small spark, large spark, burst
+    {0, 48, 45, 5},
+    {0, 53, 30, 5},  // streaks
+    {64, 58, 32, 48},
+    {96, 58, 32, 48},  // claws
+    {0, 90, 8, 8},
+    {0, 106, 18, 12},
+    {18, 106, 18, 12},
 }};
 
 // ---- System sheet ------------------------------------------------------------

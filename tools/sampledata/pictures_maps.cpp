@@ -70,9 +70,9 @@ void AreaChip(Canvas& canvas, int set, int c) {
       canvas.Line(r.x + 4, r.y + 5, r.x + 4, r.y + 9, kInk);
       canvas.Line(r.x + 12, r.y + 10, r.x + 12, r.y + 14, kInk);
       return;
-    case MapChip::Water: case MapChip::Water + 30: case MapChip::Water + 60:
-      WaterChip(canvas, c, 3 * (c / kChipsPerRow));
-      return;
+    case MapChip::Water:
+    case MapChip::Water + 30:
+    case MapChip::Water + 60: WaterChip(canvas, c, 3 * (c / kChipsPerRow)); return;
     case MapChip::Plank:  // keyed above and below: the water shows through
       canvas.Box({r.x, r.y + 5, 16, 6}, Hue(10), Dark(10));
       return;
@@ -91,8 +91,7 @@ void AreaChip(Canvas& canvas, int set, int c) {
       canvas.Line(r.x, r.y, r.x + 16, r.y + 16, platform::Rgb(48, 48, 56));
       canvas.Line(r.x + 15, r.y, r.x - 1, r.y + 16, platform::Rgb(48, 48, 56));
       return;
-    default:
-      break;
+    default: break;
   }
   if (set == kSkyChipset && c == MapChip::Sky) {
     canvas.Fill(r, platform::Rgb(150, 200, 250));
@@ -148,8 +147,7 @@ void WorldChipArt(Canvas& canvas, int c) {
       }
       canvas.Line(r.x + 8, r.y + 1, r.x + 10, r.y + 4, kWhite);
       return;
-    default:
-      NumberedChip(canvas, kWorldChipset, c);
+    default: NumberedChip(canvas, kWorldChipset, c);
   }
 }
 
@@ -186,8 +184,12 @@ ChipRule RuleOf(int16_t set, int c) {
   if (const int16_t pass = DungeonChipPass(set, c); pass >= 0) return {0, pass};
   if (const int16_t pass = OneWayChipPass(c); pass >= 0) return {0, pass};
   switch (c) {
-    case 0: case MapChip::Wall: case MapChip::Outside: return {0, kBlocked};
-    case MapChip::Water: case MapChip::Water + 30: case MapChip::Water + 60: return {0, kBlocked};
+    case 0:
+    case MapChip::Wall:
+    case MapChip::Outside: return {0, kBlocked};
+    case MapChip::Water:
+    case MapChip::Water + 30:
+    case MapChip::Water + 60: return {0, kBlocked};
     case MapChip::Plank: return {1000 + MapChip::Water, 0};
     case MapChip::Arch: return {MapChip::Floor, 0};
     default: break;

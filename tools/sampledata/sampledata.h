@@ -61,10 +61,10 @@ inline constexpr std::array<int16_t, 12> kSampleChipsets{1, 2, 4, 5, 6, 10, 13, 
 namespace MapChip {
 constexpr int16_t Floor = 7;
 constexpr int16_t Wall = 8;
-constexpr int16_t Water = 3;    // with 33 and 63 the frames under the plank
-constexpr int16_t Sky = 26;     // chip set 6: shows the scrolling backdrop
-constexpr int16_t Plank = 40;   // over animated water
-constexpr int16_t Arch = 50;    // drawn again over the sprites
+constexpr int16_t Water = 3;   // with 33 and 63 the frames under the plank
+constexpr int16_t Sky = 26;    // chip set 6: shows the scrolling backdrop
+constexpr int16_t Plank = 40;  // over animated water
+constexpr int16_t Arch = 50;   // drawn again over the sprites
 constexpr int16_t Rug = 66;
 constexpr int16_t Outside = 258;
 constexpr int16_t Marker = 469;  // chip set 5: a marker that places two objects

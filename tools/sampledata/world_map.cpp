@@ -6,13 +6,14 @@
 // field leaves a sector 10 tiles before its edge and enters the next 10
 // tiles inside): tile x of sector column c shows distinct column
 // (80 c + x - 10) mod 400, likewise for rows.
+#include "frame/world_map.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "frame/world_map.h"
 #include "platform/files.h"
 #include "sampledata.h"
 

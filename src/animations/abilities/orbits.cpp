@@ -49,9 +49,14 @@ struct HitStep {
   int8_t dx, dy;
 };
 // Two frames a mark, frames 1 to 16.
-constexpr std::array<HitStep, 8> kHitSteps = {{{false, -18, -19}, {true, -26, -27}, {false, 8, -14},
-                                               {true, 0, -27}, {false, -28, 11}, {true, -36, 3},
-                                               {false, 6, 4}, {true, -2, -4}}};
+constexpr std::array<HitStep, 8> kHitSteps = {{{false, -18, -19},
+                                               {true, -26, -27},
+                                               {false, 8, -14},
+                                               {true, 0, -27},
+                                               {false, -28, 11},
+                                               {true, -36, 3},
+                                               {false, 6, 4},
+                                               {true, -2, -4}}};
 constexpr int32_t kSpeakingId = 835;
 }  // namespace
 

@@ -22,8 +22,8 @@ void ScreenFlash(EffectContext& e, int32_t colour) {
 void RainOfDots(EffectContext& e, int32_t colour) {
   Game& g = e.g;
   e.SoundAt(1, 229);
-  const float xb = e.TargetIsMember() ? 10.0f + 3.0f * static_cast<float>(e.F())
-                                      : 280.0f - 3.0f * static_cast<float>(e.F());
+  const float xb =
+      e.TargetIsMember() ? 10.0f + 3.0f * static_cast<float>(e.F()) : 280.0f - 3.0f * static_cast<float>(e.F());
   if (colour != kKeepColour) SetFore(g, static_cast<platform::RgbColor>(colour));
   for (int32_t y = 12; y <= 170; ++y) {
     double r = RandomTimes(g.rnd, 80);

@@ -32,8 +32,10 @@ void SparkOrbit(EffectContext& e, int32_t) {
     for (int32_t k = 0; k <= 6; ++k) {
       const int32_t a = RandomBelow(g.rnd, 60);
       const int32_t b = RandomBelow(g.rnd, 60);
-      if (f <= 50) BlitCell(g, sheet, 200, 12 * ((f + k) % 2), 12, 12, cx - 36 + a, cy - 36 + b);
-      else if (f <= 60) BlitCell(g, sheet, 212 + 18 * ((f + k) % 2), 0, 18, 18, cx - 39 + a, cy - 39 + b);
+      if (f <= 50)
+        BlitCell(g, sheet, 200, 12 * ((f + k) % 2), 12, 12, cx - 36 + a, cy - 36 + b);
+      else if (f <= 60)
+        BlitCell(g, sheet, 212 + 18 * ((f + k) % 2), 0, 18, 18, cx - 39 + a, cy - 39 + b);
     }
   }
   e.EndAt(62);

@@ -65,10 +65,11 @@ void SparkHail(EffectContext& e, int32_t swing) {
   for (int32_t i = 0; i < 12; ++i) {
     if ((f + i) % 3 == 0) {
       work[static_cast<size_t>(i)] = e.TargetIsMember() ? RoundHalfEven(RandomTimes(g.rnd, 70) + 200)
-                                   : RoundHalfEven(RandomTimes(g.rnd, 120) + 70);
+                                                        : RoundHalfEven(RandomTimes(g.rnd, 120) + 70);
       work[static_cast<size_t>(i + 12)] = RoundHalfEven(RandomTimes(g.rnd, 140) + 30);
     }
-    if (work[static_cast<size_t>(i)] != 0) Slash(g, work[static_cast<size_t>(i)], work[static_cast<size_t>(i + 12)], (f + i) % 3 + 1);
+    if (work[static_cast<size_t>(i)] != 0)
+      Slash(g, work[static_cast<size_t>(i)], work[static_cast<size_t>(i + 12)], (f + i) % 3 + 1);
   }
   if (swing == 1) Swing(e, f % 3 == 1 && f < 52);
   e.EndAt(50);

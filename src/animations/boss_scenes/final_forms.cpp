@@ -50,7 +50,8 @@ void ReversedSequence(EffectContext& e, int32_t s, int32_t start, int32_t cw) {
   auto& fr = g.battle.FighterRecord;
   const int32_t k = 9 - (e.F() - start) / 10;
   if (k >= 0) {
-    BlitCell(g, g.display.EffectSheets[3], cw * (k % 5), 120 * (k / 5), fr.Width(s), fr.Height(s), fr.X(s), fr.Y(s));
+    BlitCell(g, g.display.EffectSheets[3], cw * (k % 5), 120 * (k / 5), fr.Width(s), fr.Height(s), fr.X(s),
+             fr.Y(s));
   } else {
     BlitSprite(g, s, fr.X(s), fr.Y(s));
   }

@@ -131,7 +131,8 @@ void KindRevived(EffectContext& e, int32_t) {
     // Each flies in from 200 pixels left of its place over twenty frames.
     const int32_t k = std::min(f, 20);
     for (int32_t s = 4; s <= 11; ++s)
-      if (fallen_of_kind(s)) BlitCell(g, g.display.EnemySheets[2], 459, 391, 13, 13, fr.X(s) - 200 + 10 * k, fr.Y(s));
+      if (fallen_of_kind(s))
+        BlitCell(g, g.display.EnemySheets[2], 459, 391, 13, 13, fr.X(s) - 200 + 10 * k, fr.Y(s));
   }
   if (e.At(40)) {
     e.End();

@@ -77,7 +77,8 @@ void LeapingCreatures(EffectContext& e, int32_t) {
   const int32_t k = f % 15;
   const int32_t b = e.Foot() - 60;
   const platform::SurfaceRef& sheet = g.display.EnemySheets[0];
-  if ((f >= 0 && f < 10) || (f >= 15 && f < 25)) BlitCell(g, sheet, 300, 410, 50, 47, e.Cx() - 60 + 3 * k, b + 3 * k);
+  if ((f >= 0 && f < 10) || (f >= 15 && f < 25))
+    BlitCell(g, sheet, 300, 410, 50, 47, e.Cx() - 60 + 3 * k, b + 3 * k);
   if ((f >= 5 && f < 15) || (f >= 20 && f < 30))
     BlitCell(g, sheet, 450, 230, 50, 47, e.Cx() + 10 - 3 * (k - 5), b + 3 * (k - 5));
   e.EndAt(40);

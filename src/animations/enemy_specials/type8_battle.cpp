@@ -47,9 +47,8 @@ void StatBars(EffectContext& e, int32_t rising) {
 namespace {
 
 constexpr platform::RgbColor kPillarWhite = platform::Rgb(250, 250, 250);
-constexpr std::array<platform::RgbColor, 3> kPillarBlues = {platform::Rgb(180, 180, 250),
-                                                            platform::Rgb(130, 130, 250),
-                                                            platform::Rgb(80, 80, 250)};
+constexpr std::array<platform::RgbColor, 3> kPillarBlues = {
+    platform::Rgb(180, 180, 250), platform::Rgb(130, 130, 250), platform::Rgb(80, 80, 250)};
 
 // One pillar standing at x on the foot line b, t frames into its rise: a
 // white core with three blue edges, all narrowing from phase 21 on until
@@ -116,8 +115,8 @@ void ElementWeakness(EffectContext& e, int32_t) {
   // A ring shrinks twice onto the target's centre.
   if (e.Between(1, 19)) {
     const int32_t z = (e.F() <= 9 ? 9 : 19) - e.F();
-    StretchCell(g, g.display.EffectSheets[0], 250, 0, 23, 23, e.Cx() - 12 - 2 * z,
-                e.Cy() - 12 - 2 * z, 23 + 4 * z, 23 + 4 * z);
+    StretchCell(g, g.display.EffectSheets[0], 250, 0, 23, 23, e.Cx() - 12 - 2 * z, e.Cy() - 12 - 2 * z, 23 + 4 * z,
+                23 + 4 * z);
   }
   constexpr std::array<std::string_view, 5> kWeakTo = {"炎に弱くなった", "冷気に弱くなった", "雷に弱くなった",
                                                        "風に弱くなった", "聖なる力に弱くなった"};
@@ -211,8 +210,8 @@ void LastForm(EffectContext& e, int32_t actor) {
   Game& g = e.g;
   const int32_t f = e.F();
   if (e.At(1)) g.frame.MusicRequest = 129;
-  g.frame.MessageText = std::string(f <= 29 ? kBossSpeech[0]
-                                    : f <= 74 ? kBossSpeech[1]
+  g.frame.MessageText = std::string(f <= 29    ? kBossSpeech[0]
+                                    : f <= 74  ? kBossSpeech[1]
                                     : f <= 179 ? kBossSpeech[2]
                                                : kLastForm);
   e.SoundAt(141, 134);

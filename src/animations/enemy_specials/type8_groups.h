@@ -10,13 +10,13 @@
 namespace qrzt::enemy_specials {
 
 // The monster pages: the page opens, the monster shows up and acts.
-void RingOfSparks(EffectContext& e, int32_t);    // 1428
-void CoinRain(EffectContext& e, int32_t);        // 1429
-void FallingLeaves(EffectContext& e, int32_t);   // 1430
-void SwordSlashes(EffectContext& e, int32_t);    // 1431
-void PartySparkles(EffectContext& e, int32_t);   // 1432
-void NeedleBursts(EffectContext& e, int32_t);    // 1433
-void Stabbing(EffectContext& e, int32_t);        // 1434
+void RingOfSparks(EffectContext& e, int32_t);   // 1428
+void CoinRain(EffectContext& e, int32_t);       // 1429
+void FallingLeaves(EffectContext& e, int32_t);  // 1430
+void SwordSlashes(EffectContext& e, int32_t);   // 1431
+void PartySparkles(EffectContext& e, int32_t);  // 1432
+void NeedleBursts(EffectContext& e, int32_t);   // 1433
+void Stabbing(EffectContext& e, int32_t);       // 1434
 
 // Sixteen bars over the target; `rising` 0 sinks them, 1 raises them.
 void StatBars(EffectContext& e, int32_t rising);

@@ -105,7 +105,8 @@ void Dash(EffectContext& e, int32_t) {
   } else {
     return;
   }
-  for (int32_t j = 0; j < 3; ++j) StretchCell(g, g.display.EnemySheets[7], sx, 200, 100, 100, x + step * j, y0, 30, 30);
+  for (int32_t j = 0; j < 3; ++j)
+    StretchCell(g, g.display.EnemySheets[7], sx, 200, 100, 100, x + step * j, y0, 30, 30);
   e.EndAt(42);
 }
 

@@ -23,7 +23,7 @@ namespace {
 struct Page {
   int16_t id, sheet, sx, sy, w, h, x, y;
   bool by_actor;
-  int16_t shown_last;             // the picture shows on frames 10..shown_last
+  int16_t shown_last;               // the picture shows on frames 10..shown_last
   int16_t close_first, close_last;  // the closing blink, 0 0 for none
   std::string_view opens, technique;
 };

@@ -100,8 +100,8 @@ struct RunnerSide {
 void RunnerWave(EffectContext& e, const RunnerSide& side) {
   Game& g = e.g;
   const int32_t f = e.F();
-  const std::array<int32_t, 4> rows = f < 11 ? std::array{4, 0, 8, -2}
-                                             : (f < 20 ? std::array{2, -4, 1, 5} : std::array{6, -1, 5, -6});
+  const std::array<int32_t, 4> rows =
+      f < 11 ? std::array{4, 0, 8, -2} : (f < 20 ? std::array{2, -4, 1, 5} : std::array{6, -1, 5, -6});
   for (int32_t i = 0; i <= 3; ++i) {
     for (const int32_t k : side.offsets) {
       const RunnerPose pose = PoseOf(f + k, k, f);
@@ -116,7 +116,8 @@ void RunnerWave(EffectContext& e, const RunnerSide& side) {
 
 void RunnerWaves(EffectContext& e, int32_t) {
   e.SoundAt(1, 210);
-  const RunnerSide side = e.TargetIsMember() ? RunnerSide{1, 0, {4, 2, 0}, 250} : RunnerSide{-1, 300, {0, 2, 4}, 210};
+  const RunnerSide side =
+      e.TargetIsMember() ? RunnerSide{1, 0, {4, 2, 0}, 250} : RunnerSide{-1, 300, {0, 2, 4}, 210};
   RunnerWave(e, side);
   {
     SubSequence second(e, 10);

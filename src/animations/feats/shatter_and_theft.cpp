@@ -60,8 +60,8 @@ void GoldTheft(EffectContext& e, int32_t) {
   int64_t amount = static_cast<int64_t>(RoundHalfEven(GetFighterStat(g, e.target, kLevelStat))) * 100;
   if (gold < amount) amount = gold;
   if (e.F() >= 8) {
-    g.frame.MessageText =
-        amount == 0 ? std::string("お金を持っていない！") : Str(amount) + std::string(kCurrencyWord) + "盗まれた！";
+    g.frame.MessageText = amount == 0 ? std::string("お金を持っていない！")
+                                      : Str(amount) + std::string(kCurrencyWord) + "盗まれた！";
   }
   if (e.At(30)) {
     e.End();

@@ -143,7 +143,8 @@ void TwoGrowingPictures(EffectContext& e, int32_t) {
 void StreakingVolley(EffectContext& e, int32_t) {
   static constexpr std::array<Place, 6> kPartyDest = {{{145, 1}, {140, 5}, {135, 10}, {20, 1}, {15, 5}, {10, 10}}};
   static constexpr std::array<int32_t, 6> kPartySpeed = {5, 5, 5, 20, 20, 20};
-  static constexpr std::array<Place, 6> kEnemyDest = {{{180, 1}, {175, 5}, {170, 10}, {120, 10}, {130, 1}, {125, 4}}};
+  static constexpr std::array<Place, 6> kEnemyDest = {
+      {{180, 1}, {175, 5}, {170, 10}, {120, 10}, {130, 1}, {125, 4}}};
   static constexpr std::array<int32_t, 6> kEnemySpeed = {10, 10, 10, 20, 20, 20};
   const int32_t f = e.F();
   SetFlash(e, f < 40 ? TintColour(255, 4 * f + 95, 4 * f + 95) : TintColour(254, 254, 254));

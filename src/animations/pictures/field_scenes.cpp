@@ -158,8 +158,8 @@ void DarknessWithLights(EffectContext& e, int32_t) {
   struct Point {
     int32_t x, y;
   };
-  static constexpr std::array<Point, 7> kLights = {{{60, 80}, {210, 60}, {140, 100}, {180, 80}, {230, 50}, {80, 110},
-                                                    {220, 100}}};
+  static constexpr std::array<Point, 7> kLights = {
+      {{60, 80}, {210, 60}, {140, 100}, {180, 80}, {230, 50}, {80, 110}, {220, 100}}};
   Game& g = e.g;
   const int32_t f = e.F();
   const int32_t sy = (g.frame.FrameCycle / 2) % 2 == 1 ? 49 : 0;

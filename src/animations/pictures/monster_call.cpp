@@ -21,8 +21,8 @@ constexpr int16_t kFlickerOdd = 795, kFlickerEven = 794;
 // replays the same id, or kSecondPicture for the action-picture family's
 // second procedure.
 constexpr int32_t kSecondPicture = -1;
-constexpr std::array<int32_t, 13> kPerformers = {0, 2, 2, 6, kSecondPicture, kSecondPicture, 2,
-                                                 5, 2, 2, kSecondPicture, 0, kSecondPicture};
+constexpr std::array<int32_t, 13> kPerformers = {
+    0, 2, 2, 6, kSecondPicture, kSecondPicture, 2, 5, 2, 2, kSecondPicture, 0, kSecondPicture};
 
 // The monster flies in over frames 1 to 10 and starts its performance on
 // frame 10, which sees the performance's frame 1.

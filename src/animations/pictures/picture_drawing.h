@@ -45,7 +45,9 @@ inline const platform::SurfaceRef& EnemySheet(const Game& g, int32_t n) {
 }
 
 // A colour as the battlefield's tint holds it; the tint itself.
-constexpr int32_t TintColour(int32_t r, int32_t g, int32_t b) { return static_cast<int32_t>(platform::Rgb(r, g, b)); }
+constexpr int32_t TintColour(int32_t r, int32_t g, int32_t b) {
+  return static_cast<int32_t>(platform::Rgb(r, g, b));
+}
 inline void SetFlash(EffectContext& e, int32_t colour) { e.g.battle.BattleFlashColor = colour; }
 inline void Tint(EffectContext& e, int32_t r, int32_t g, int32_t b) { SetFlash(e, TintColour(r, g, b)); }
 

@@ -60,8 +60,12 @@ bool IsMonsterCall(int32_t id) { return id >= 1888 && id <= 1900; }
 // The ids the head hands to the enemy specials of another type.
 int32_t HandedType(int32_t id) {
   switch (id) {
-    case 170: case 171: case 905: case 165: return 4;
-    case 1430: case 1431: return 8;
+    case 170:
+    case 171:
+    case 905:
+    case 165: return 4;
+    case 1430:
+    case 1431: return 8;
     default: return 0;
   }
 }

@@ -107,17 +107,35 @@ void Strike(EffectContext& e, int32_t r, int32_t base, int32_t ox, int32_t oy) {
 
 bool StrikeSoundFrame(int32_t r) {
   switch (r) {
-    case 4: case 8: case 12: case 14: case 18: case 22: case 24: case 28: case 32: return true;
+    case 4:
+    case 8:
+    case 12:
+    case 14:
+    case 18:
+    case 22:
+    case 24:
+    case 28:
+    case 32: return true;
     default: return false;
   }
 }
 
 int32_t Flash(int32_t r) {
   switch (r) {
-    case 6: case 16: case 26: case 46: case 56: case 66:
-      return static_cast<int32_t>(platform::Rgb(140, 140, 255));
-    case 4: case 14: case 24: case 44: case 54: case 64: case 35: case 110:
-      return static_cast<int32_t>(platform::Rgb(250, 255, 140));
+    case 6:
+    case 16:
+    case 26:
+    case 46:
+    case 56:
+    case 66: return static_cast<int32_t>(platform::Rgb(140, 140, 255));
+    case 4:
+    case 14:
+    case 24:
+    case 44:
+    case 54:
+    case 64:
+    case 35:
+    case 110: return static_cast<int32_t>(platform::Rgb(250, 255, 140));
     case 37: return static_cast<int32_t>(platform::Rgb(140, 255, 140));
     case 112: return static_cast<int32_t>(platform::Rgb(255, 255, 100));
     default: return 0;
@@ -171,8 +189,7 @@ void EightHitCombo(EffectContext& e, int32_t) {
   if (StrikeSoundFrame(r - 40)) e.Sound(290);
   if (const int32_t q = r - 110; q > 0) {
     Blit(e, (q / 2) * 96, 192, 96, 96, e.Cx() - 5 * q - 25, e.Cy() + 5 * q - 85);
-    if (q - 2 > 0)
-      Blit(e, (q / 2) * 96 - 192, 192, 96, 96, e.Cx() - 5 * (q - 2) - 30, e.Cy() + 5 * (q - 2) - 85);
+    if (q - 2 > 0) Blit(e, (q / 2) * 96 - 192, 192, 96, 96, e.Cx() - 5 * (q - 2) - 30, e.Cy() + 5 * (q - 2) - 85);
     if (q == 2 || q == 4) e.Sound(285);
   }
 

@@ -10,9 +10,7 @@
 
 namespace qrzt::pictures {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void CrossingShot(EffectContext& e, int32_t) {
   const int32_t f = e.F();

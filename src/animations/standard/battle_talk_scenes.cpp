@@ -2,7 +2,6 @@
 // the left edge, the transformation with two outcomes, and the enemy that
 // changes into its other form.
 #include "animations/standard/battle_talk.h"
-
 #include "frame/basic_math.h"
 #include "frame/display.h"
 #include "frame/game.h"

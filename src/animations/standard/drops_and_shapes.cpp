@@ -17,7 +17,8 @@ struct Splash {
   Phase phase;
 };
 constexpr std::array<Splash, 3> kFirstSplashes = {{{-5, 15, Phase::M}, {3, 22, Phase::R}, {11, 10, Phase::NotM}}};
-constexpr std::array<Splash, 3> kSecondSplashes = {{{-3, 22, Phase::M}, {18, 11, Phase::R}, {23, 25, Phase::NotM}}};
+constexpr std::array<Splash, 3> kSecondSplashes = {
+    {{-3, 22, Phase::M}, {18, 11, Phase::R}, {23, 25, Phase::NotM}}};
 
 void DrawSplashes(EffectContext& c, const std::array<Splash, 3>& splashes, int32_t x, int32_t foot, int32_t m,
                   int32_t r) {

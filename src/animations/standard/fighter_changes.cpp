@@ -66,7 +66,8 @@ void SelfDestructEffect(EffectContext& c, int32_t) {
   if (c.id == kRevivingId) {
     if (f == 40) Revive(g);
     if (f >= 41 && f <= 60)
-      for (int32_t k = kFirstRevived; k < 12; ++k) b.FighterRecord.X(k) += Mod(f, 2) == 0 ? kBlinkShift : -kBlinkShift;
+      for (int32_t k = kFirstRevived; k < 12; ++k)
+        b.FighterRecord.X(k) += Mod(f, 2) == 0 ? kBlinkShift : -kBlinkShift;
   }
   c.EndAt(60);
 }

@@ -19,7 +19,8 @@ struct Offset {
   int16_t dx, dy;
 };
 // The rays' ends from the centre, one more each frame from 16.
-constexpr std::array<Offset, 8> kRays = {{{0, -20}, {15, -15}, {20, 0}, {15, 15}, {0, 20}, {-15, 15}, {-20, 0}, {-15, -15}}};
+constexpr std::array<Offset, 8> kRays = {
+    {{0, -20}, {15, -15}, {20, 0}, {15, 15}, {0, 20}, {-15, 15}, {-20, 0}, {-15, -15}}};
 
 // Quarter q (0 top-right, then clockwise) of an octagonal ring of radius
 // 10 k: two edges from one axis point over the diagonal to the next.
@@ -37,7 +38,8 @@ void RingQuarter(Game& g, int32_t cx, int32_t cy, double k, int32_t q) {
 
 void Burst(Game& g, int32_t f, int32_t cx, int32_t cy) {
   for (int32_t i = 0; i < 8; ++i)
-    if (f >= 16 + i) EffectLine(g, cx, cy, cx + kRays[static_cast<size_t>(i)].dx, cy + kRays[static_cast<size_t>(i)].dy);
+    if (f >= 16 + i)
+      EffectLine(g, cx, cy, cx + kRays[static_cast<size_t>(i)].dx, cy + kRays[static_cast<size_t>(i)].dy);
   for (double k : {1.0, 1.5, 2.0})
     for (int32_t q = 0; q < 4; ++q)
       if (f >= 4 * k + 20 + q) RingQuarter(g, cx, cy, k, q);

@@ -10,7 +10,7 @@ namespace qrzt {
 namespace {
 
 constexpr SheetCell kHangingCell = {350, 50, 50, 50};
-constexpr SheetCell kSmallTwinkle = {331, 40, 14, 9};  // drawn 14 x 12
+constexpr SheetCell kSmallTwinkle = {331, 40, 14, 9};   // drawn 14 x 12
 constexpr SheetCell kLargeTwinkle = {331, 25, 14, 12};  // drawn 13 x 14
 constexpr SheetCell kSparkleBurst = {344, 25, 20, 25};  // drawn 30 x 37
 constexpr SheetCell kFlash = {250, 50, 50, 50};
@@ -73,7 +73,8 @@ void SparkBurstsEffect(EffectContext& c, int32_t) {
   for (int32_t i = 0; i < 3; ++i) {
     const int32_t r1 = c.Random(50);
     const int32_t r2 = c.Random(50);
-    if (f > 3 && f < 12) c.Cell({200, static_cast<int16_t>(12 * ((f - 4) / 2)), 12, 12}, cx - 25 + r1, foot - 25 + r2);
+    if (f > 3 && f < 12)
+      c.Cell({200, static_cast<int16_t>(12 * ((f - 4) / 2)), 12, 12}, cx - 25 + r1, foot - 25 + r2);
   }
   c.EndAt(15);
 }

@@ -47,8 +47,8 @@ void ProjectileEffect(EffectContext& c, int32_t large) {
   const auto v = static_cast<int32_t>(Int((tx - ax) / 3.0));
   const int32_t n = std::abs(v), s = v > 0 ? 1 : v < 0 ? -1 : 0;
   b.AnimMotionSpan = n > 0 ? static_cast<float>(ty - ay) / static_cast<float>(n) : 0.0f;
-  const float y = static_cast<float>(ay) + b.AnimMotionSpan * static_cast<float>(f) - 12.0f +
-                  static_cast<float>((f / 5) % 2);
+  const float y =
+      static_cast<float>(ay) + b.AnimMotionSpan * static_cast<float>(f) - 12.0f + static_cast<float>((f / 5) % 2);
   if (large == 0) b.AnimMotionRate = y;
   c.SoundAt(1, 188);
   if (n > 0) c.SoundAt(n, 189);

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "animations/effect_context.h"
+#include "animations/effect_table.h"
 #include "animations/standard/battle_talk.h"
 #include "animations/standard/blast_wave.h"
 #include "animations/standard/clock_dials.h"
 #include "animations/standard/columns.h"
 #include "animations/standard/crossing_sparkles.h"
 #include "animations/standard/drops_and_shapes.h"
-#include "animations/effect_table.h"
 #include "animations/standard/falling_objects.h"
 #include "animations/standard/marks_and_sparks.h"
 #include "animations/standard/projectiles.h"

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "animations/effect_context.h"
+#include "animations/effect_table.h"
 #include "animations/standard/around_target.h"
 #include "animations/standard/command_effects.h"
 #include "animations/standard/curse.h"
-#include "animations/effect_table.h"
 #include "animations/standard/field_wide.h"
 #include "animations/standard/fighter_changes.h"
 #include "animations/standard/fighter_moves.h"

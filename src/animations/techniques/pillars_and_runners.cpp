@@ -20,8 +20,7 @@ void SmallPillar(EffectContext& e, int32_t n) {
   if (t == 3) e.Sound(237);
   const int32_t h = t > 2 && t <= 7 ? 10 * (t - 2) : (t > 7 && t <= 15 ? 50 : 0);
   if (h > 0)
-    BlitCell(g, g.display.EffectSheets[0], kPillarX, kPillarY, kPillarW, h, e.Cx() - 25 + 8 * n,
-             e.Foot() - h);
+    BlitCell(g, g.display.EffectSheets[0], kPillarX, kPillarY, kPillarW, h, e.Cx() - 25 + 8 * n, e.Foot() - h);
 }
 
 // The middle pillar: the same cell stretched to twice its width and height.
@@ -30,8 +29,8 @@ void MiddlePillar(EffectContext& e) {
   if (t == 3) e.Sound(129);
   const int32_t h = t > 2 && t <= 7 ? 10 * (t - 2) : (t > 7 && t <= 15 ? 50 : 0);
   if (h > 0)
-    StretchCell(e.g, e.g.display.EffectSheets[0], kPillarX, kPillarY, kPillarW, h, e.Cx() - 18,
-                e.Foot() - 2 * h, 2 * kPillarW, 2 * h);
+    StretchCell(e.g, e.g.display.EffectSheets[0], kPillarX, kPillarY, kPillarW, h, e.Cx() - 18, e.Foot() - 2 * h,
+                2 * kPillarW, 2 * h);
 }
 
 }  // namespace

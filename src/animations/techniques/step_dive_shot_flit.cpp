@@ -75,8 +75,8 @@ void TripleShot(EffectContext& e, int32_t) {
   const int32_t row = (f / 2) % 4 == 3 ? 1 : (f / 2) % 4;
   const SheetCell cell = {344, static_cast<int16_t>(70 + 6 * row), 6, 6};
   for (const int32_t h : heights) {
-    const auto slope = frames == 0 ? int16_t{0}
-                                   : static_cast<int16_t>(RoundHalfEven((h - FCY(g, a) - 3) / frames));
+    const auto slope =
+        frames == 0 ? int16_t{0} : static_cast<int16_t>(RoundHalfEven((h - FCY(g, a) - 3) / frames));
     if (f <= std::abs(dx) / kShotSpeed - 1) {
       const int32_t x = dx >= 0 ? FCX(g, a) + 12 * f : FCX(g, a) - 12 * f;
       e.Clipped(cell, x, FCY(g, a) + 6 + f * slope);

@@ -28,24 +28,22 @@ struct HaloStyle {
 
 constexpr SheetCell Burst(int16_t x, int16_t y) { return {x, y, 20, 20}; }
 
-constexpr HaloStyle kGrey = {
-    true,
-    {283, 164, 13, 13},
-    Burst(380, 460),
-    {Burst(380, 460), Burst(380, 460), Burst(400, 460), Burst(400, 460), Burst(400, 460), Burst(420, 460),
-     Burst(420, 460)}};
-constexpr HaloStyle kBlue = {
-    false,
-    {283, 178, 13, 13},
-    Burst(300, 480),
-    {Burst(300, 480), Burst(300, 480), Burst(320, 480), Burst(320, 480), Burst(340, 480), Burst(340, 480),
-     Burst(340, 480)}};
+constexpr HaloStyle kGrey = {true,
+                             {283, 164, 13, 13},
+                             Burst(380, 460),
+                             {Burst(380, 460), Burst(380, 460), Burst(400, 460), Burst(400, 460), Burst(400, 460),
+                              Burst(420, 460), Burst(420, 460)}};
+constexpr HaloStyle kBlue = {false,
+                             {283, 178, 13, 13},
+                             Burst(300, 480),
+                             {Burst(300, 480), Burst(300, 480), Burst(320, 480), Burst(320, 480), Burst(340, 480),
+                              Burst(340, 480), Burst(340, 480)}};
 
 void Tint(EffectContext& e, const HaloStyle& s) {
   const int32_t f = e.F();
   if (f >= 40) return;
-  const platform::RgbColor c = s.grey ? EffectColour(170 - 4 * f, 170 - 4 * f, 170 - 4 * f)
-                                      : EffectColour(90 + 4 * f, 90 + 4 * f, 255);
+  const platform::RgbColor c =
+      s.grey ? EffectColour(170 - 4 * f, 170 - 4 * f, 170 - 4 * f) : EffectColour(90 + 4 * f, 90 + 4 * f, 255);
   e.g.battle.BattleFlashColor = static_cast<int32_t>(c);
 }
 

@@ -15,7 +15,7 @@ namespace qrzt {
 
 namespace {
 
-constexpr int32_t kCallerOfMonsters = 798;  // the enemy that keeps a called monster on screen
+constexpr int32_t kCallerOfMonsters = 798;      // the enemy that keeps a called monster on screen
 constexpr int16_t kBattlePictureAction = 1861;  // draws the target enemy's own picture
 constexpr int32_t kFollowUpType = 2;
 constexpr int16_t kSkipSound = 904;

@@ -39,7 +39,7 @@ struct Motion {
     return true;
   }
   void Cell(const SurfaceRef& sheet, int32_t x, int32_t y, int32_t w, int32_t hh, int32_t sx, int32_t sy,
-              bool stretch) const {
+            bool stretch) const {
     SurfaceRef& back = g.display.BackBuffer;
     if (stretch) {
       BltStretch(back, x, y, w, hh, sheet, sx, sy, w, hh, 1);
@@ -143,7 +143,8 @@ int16_t WeaponStyle101(Motion& m) {
 
 MotionProc WeaponStyle(int32_t style) {
   switch (style) {
-    case 0: case 1: return WeaponStyle01;
+    case 0:
+    case 1: return WeaponStyle01;
     case 2: return WeaponStyle2;
     case 4: return WeaponStyle4;
     case 5: return WeaponStyle5;
@@ -182,8 +183,8 @@ int16_t CastRingOfSparks(Motion& m) {
   if (m.timer >= 11 && m.timer <= 24) {
     for (int i = 0; i <= 7; ++i) {
       const double a = RingAngle(m.timer, i);
-      m.Cell(m.g.display.WeaponSheet, m.X - 5 + RoundHalfEven(5 * std::cos(a)), m.Y + 8 + RoundHalfEven(20 * std::sin(a)),
-               7, 7, 268, 0, false);
+      m.Cell(m.g.display.WeaponSheet, m.X - 5 + RoundHalfEven(5 * std::cos(a)),
+             m.Y + 8 + RoundHalfEven(20 * std::sin(a)), 7, 7, 268, 0, false);
     }
   }
   m.Pose(8);
@@ -219,7 +220,7 @@ int16_t Vanishing(Motion& m) {
     for (int i = 0; i <= 7; ++i) {
       const double b = 45 * i * 0.01745328888888889;
       m.Cell(m.g.display.WeaponSheet, m.X + 5 + RoundHalfEven(2 * (t - 10) * std::cos(b)),
-               m.Y + 5 + RoundHalfEven(2 * (t - 10) * std::sin(b)), 16, 16, 240, 23, true);
+             m.Y + 5 + RoundHalfEven(2 * (t - 10) * std::sin(b)), 16, 16, 240, 23, true);
     }
   }
   if (t >= 21 && t <= 34) hidden = t % 2;
@@ -236,8 +237,8 @@ int16_t CastWideRing(Motion& m) {
   if (m.timer >= 11 && m.timer <= 24) {
     for (int i = 0; i <= 7; ++i) {
       const double a = RingAngle(m.timer, i);
-      m.Cell(m.g.display.WeaponSheet, m.X + 5 + RoundHalfEven(25 * std::cos(a)), m.Y + 8 + RoundHalfEven(10 * std::sin(a)),
-               16, 16, 256, 7, false);
+      m.Cell(m.g.display.WeaponSheet, m.X + 5 + RoundHalfEven(25 * std::cos(a)),
+             m.Y + 8 + RoundHalfEven(10 * std::sin(a)), 16, 16, 256, 7, false);
     }
   }
   m.Pose(8);
@@ -325,7 +326,9 @@ bool FindHand(Motion& m, Fits fits) {
 
 int16_t MagicSword(Motion& m) {
   const ItemData& items = m.g.db.ItemTable;
-  if (!FindHand(m, [&](int32_t item) { return item > 0 && (items.Get(item, ItemData::EquipFlagsColumn) / 10) % 10 == 1; }))
+  if (!FindHand(m, [&](int32_t item) {
+        return item > 0 && (items.Get(item, ItemData::EquipFlagsColumn) / 10) % 10 == 1;
+      }))
     return 0;
   const int32_t k = m.timer > 12 ? 1 : 0;
   m.Weapon(k, m.X + 18 - 28 * k, m.Y - 5 + 7 * k);
@@ -335,7 +338,8 @@ int16_t MagicSword(Motion& m) {
 
 int16_t ShieldMotion(Motion& m) {
   const ItemData& items = m.g.db.ItemTable;
-  if (!FindHand(m, [&](int32_t item) { return item > 0 && items.Get(item, ItemData::KindColumn) == kItemKindShield; }))
+  if (!FindHand(
+          m, [&](int32_t item) { return item > 0 && items.Get(item, ItemData::KindColumn) == kItemKindShield; }))
     return 0;
   m.Pose(11);
   m.Weapon(1, m.right ? m.X + 15 : m.X, m.Y - 6);
@@ -356,8 +360,13 @@ MotionProc MotionOf(int32_t category) {
     case 12: return ShieldMotion;
     case 13: return CastSparkles;
     case 14: return CastPicture;
-    case 0: case 7: case 9: case 10: case 11: return PlainCast;
-    case 20: case 25: return Swing;
+    case 0:
+    case 7:
+    case 9:
+    case 10:
+    case 11: return PlainCast;
+    case 20:
+    case 25: return Swing;
     case kReaction: return ReactionMotion;
     case 24: return Unseen;
     default: return NoMotion;
@@ -379,9 +388,9 @@ void DrawRelease(Game& g, int32_t actor, int16_t& timer) {
     const FighterRecordTable& r = g.battle.FighterRecord;
     const int32_t w = t.Get(m, EnemyData::SpriteRectFirst + 2), h = t.Get(m, EnemyData::SpriteRectFirst + 3);
     if (s >= 0 && s < static_cast<int32_t>(g.display.EnemySheets.size()))
-      BltFastClipped(g.display.BackBuffer, r.X(actor) + r.Width(actor) / 2 - w / 2, r.Y(actor) + r.Height(actor) - h, w, h,
-                     g.display.EnemySheets[static_cast<size_t>(s)], t.Get(m, EnemyData::SpriteRectFirst),
-                     t.Get(m, EnemyData::SpriteRectFirst + 1), 1);
+      BltFastClipped(g.display.BackBuffer, r.X(actor) + r.Width(actor) / 2 - w / 2,
+                     r.Y(actor) + r.Height(actor) - h, w, h, g.display.EnemySheets[static_cast<size_t>(s)],
+                     t.Get(m, EnemyData::SpriteRectFirst), t.Get(m, EnemyData::SpriteRectFirst + 1), 1);
   }
   timer = static_cast<int16_t>(timer - 1);
   if (v.ReleaseFrames() >= 20) {
@@ -396,7 +405,8 @@ void DrawWeaponSprite(Game& g, int32_t x, int32_t y, int32_t row, int32_t frame)
   if (row < 0 || row >= WeaponGraphicData::Rows || frame < 0 || frame > 1) return;
   const WeaponGraphicData& t = g.db.WeaponGraphicTable;
   const int32_t w = t.Frame(row, frame, 2), h = t.Frame(row, frame, 3);
-  BltStretch(g.display.BackBuffer, x, y, w, h, g.display.WeaponSheet, t.Frame(row, frame, 0), t.Frame(row, frame, 1), w, h, 1);
+  BltStretch(g.display.BackBuffer, x, y, w, h, g.display.WeaponSheet, t.Frame(row, frame, 0),
+             t.Frame(row, frame, 1), w, h, 1);
 }
 
 void DrawCommandMotion(Game& g, int32_t actor, int32_t action, int32_t category, int16_t& timer) {

@@ -15,8 +15,7 @@ namespace {
 constexpr int kHeldAtLargest = 971;  // a trait: HP held at 99,999, no number shown
 
 // The ten-thousands digit's own jump, frames 1..14 (rests at -8 after).
-constexpr std::array<int32_t, 14> kLeadLift = {-10, -16, -34, -28, -22, -16, -10,
-                                               -4,  -14, -19, -9,  -4,  -8,  -8};
+constexpr std::array<int32_t, 14> kLeadLift = {-10, -16, -34, -28, -22, -16, -10, -4, -14, -19, -9, -4, -8, -8};
 // The jump of the other digits from the frame after their delay: rising,
 // top, falling, a small hop (rests at -8 before and after).
 constexpr std::array<int32_t, 11> kJump = {-10, -16, -22, -28, -22, -16, -10, -9, -14, -14, -9};
@@ -55,8 +54,8 @@ void DrawDamageNumber(Game& g, int32_t fighter, int32_t frame, int32_t amount) {
   const int64_t magnitude = std::llabs(static_cast<int64_t>(amount));
   const int32_t shown = magnitude > kLargestShownAmount ? kLargestShownAmount : static_cast<int32_t>(magnitude);
   const int32_t row = amount < 0 ? 1 : 0;
-  const std::array<int32_t, 5> digit = {shown / 10000, (shown / 1000) % 10, (shown / 100) % 10,
-                                        (shown / 10) % 10, shown % 10};
+  const std::array<int32_t, 5> digit = {shown / 10000, (shown / 1000) % 10, (shown / 100) % 10, (shown / 10) % 10,
+                                        shown % 10};
   const int32_t length = Digits(shown) + 1;
   const bool held = HasAbility(g, fighter, kHeldAtLargest) == 1;
   if (held) r.Hp(fighter) = kLargestShownAmount;

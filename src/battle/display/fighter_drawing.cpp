@@ -24,9 +24,15 @@ struct LeftIcon {
 };
 // The left icons in the order they take turns; every row may show.
 constexpr std::array<LeftIcon, 9> kLeftIcons{{
-    {StatusBerserk, 209, 505, 292}, {StatusUndead, 550, 0, 312}, {StatusPoison, 0, 0, 232},
-    {StatusSilence, 0, 0, 272},     {StatusSleep, 0, 0, 252},    {StatusFrozen, 0, 0, 332},
-    {38, 0, 0, 412},                {47, 0, 0, 372},             {StatusVulnerable, 0, 0, 392},
+    {StatusBerserk, 209, 505, 292},
+    {StatusUndead, 550, 0, 312},
+    {StatusPoison, 0, 0, 232},
+    {StatusSilence, 0, 0, 272},
+    {StatusSleep, 0, 0, 252},
+    {StatusFrozen, 0, 0, 332},
+    {38, 0, 0, 412},
+    {47, 0, 0, 372},
+    {StatusVulnerable, 0, 0, 392},
 }};
 
 struct RightIcon {
@@ -34,8 +40,10 @@ struct RightIcon {
   int32_t sx, sy;
 };
 constexpr std::array<RightIcon, 5> kRightIcons{{
-    {StatusMagicBarrier, 206, 13, 352, 262}, {StatusPhysicalBarrier, 207, 12, 372, 262},
-    {StatusDeflect, 204, 0, 392, 262},       {StatusImmunity, 0, 0, 352, 278},
+    {StatusMagicBarrier, 206, 13, 352, 262},
+    {StatusPhysicalBarrier, 207, 12, 372, 262},
+    {StatusDeflect, 204, 0, 392, 262},
+    {StatusImmunity, 0, 0, 352, 278},
     {StatusEffectShield, 0, 0, 372, 278},
 }};
 
@@ -68,14 +76,15 @@ int Turn(const std::array<Row, N>& rows, int32_t cycle, Holds holds) {
 void DrawIcons(Game& g, int32_t f, int32_t x, int32_t y) {
   DisplayState& d = g.display;
   const int32_t cycle = g.frame.FrameCycle;
-  const int left = Turn(kLeftIcons, cycle, [&](const LeftIcon& i) {
-    return Set(g, f, i.s1) || Has(g, f, i.a1) || Has(g, f, i.a2);
-  });
+  const int left = Turn(kLeftIcons, cycle,
+                        [&](const LeftIcon& i) { return Set(g, f, i.s1) || Has(g, f, i.a1) || Has(g, f, i.a2); });
   if (left >= 0)
-    BltStretch(d.BackBuffer, x - 15, y - 10, 20, 16, d.SystemSheet, kLeftIcons[static_cast<size_t>(left)].sx, 246, 20, 16, 1);
+    BltStretch(d.BackBuffer, x - 15, y - 10, 20, 16, d.SystemSheet, kLeftIcons[static_cast<size_t>(left)].sx, 246,
+               20, 16, 1);
   if (Set(g, f, kStatusParalysed)) {
     const int32_t sx = (cycle / 2) % 2 == 0 ? 434 : 439;
-    BltStretch(d.BackBuffer, (cycle / 4) % 2 == 0 ? x - 8 : x + 27, y + 5, 5, 20, d.SystemSheet, sx, 246, 5, 20, 1);
+    BltStretch(d.BackBuffer, (cycle / 4) % 2 == 0 ? x - 8 : x + 27, y + 5, 5, 20, d.SystemSheet, sx, 246, 5, 20,
+               1);
   }
   const int right = Turn(kRightIcons, cycle, [&](const RightIcon& i) {
     return Set(g, f, i.status) || Has(g, f, i.ability) || (i.helper > 0 && PartyHasHelper(g, f, i.helper) == 1);
@@ -135,7 +144,8 @@ void DrawMarks(Game& g, int32_t f) {
   const FighterRecordTable& r = g.battle.FighterRecord;
   const int32_t x = r.X(f), y = r.Y(f);
   if (Set(g, f, kStatusBurning))
-    BltFastClipped(d.BackBuffer, x + 6, y + 17, 20, 14, d.SystemSheet, g.frame.FrameCycle % 2 == 0 ? 332 : 312, 277, 1);
+    BltFastClipped(d.BackBuffer, x + 6, y + 17, 20, 14, d.SystemSheet, g.frame.FrameCycle % 2 == 0 ? 332 : 312,
+                   277, 1);
   const int32_t counter = g.battle.FighterStatus(f, kStatusCountdown);
   if (counter <= 0) return;
   const int32_t n = (counter - 2) / 20 + 1;
@@ -180,7 +190,8 @@ void DrawPartyFighter(Game& g, int32_t fighter) {
   if (hovers) {
     r.X(fighter) += dx;
     DisplayState& d = g.display;
-    BltStretch(d.BackBuffer, r.X(fighter) + 7, r.Y(fighter) + r.Height(fighter) - 2, 16, 6, d.SystemSheet, 96, 262, 16, 6, 1);
+    BltStretch(d.BackBuffer, r.X(fighter) + 7, r.Y(fighter) + r.Height(fighter) - 2, 16, 6, d.SystemSheet, 96, 262,
+               16, 6, 1);
     r.Y(fighter) += dy;
   }
   DrawIcons(g, fighter, r.X(fighter), r.Y(fighter));

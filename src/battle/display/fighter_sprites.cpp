@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kStatusChangedForm = 40;
 constexpr int kStatusCountdown = 42;
-constexpr int kNoFallColumn = 87;        // EnemyTable: not 0 = the enemy never sinks
-constexpr int kWaitsForScript = 988;     // a trait: does not sink before its script starts
-constexpr int kChangedFormEnemy = 9;     // the small creature every changed enemy becomes
+constexpr int kNoFallColumn = 87;     // EnemyTable: not 0 = the enemy never sinks
+constexpr int kWaitsForScript = 988;  // a trait: does not sink before its script starts
+constexpr int kChangedFormEnemy = 9;  // the small creature every changed enemy becomes
 constexpr int kFallSound = 801;
 constexpr int kBandHeight = 30;
 
@@ -66,8 +66,8 @@ int32_t Triangle(int32_t v) {
 
 // The sprite cut into 30-row bands of the screen, shifted alternately left
 // and right by k; from k 21 to 99 alternate bands blink.
-void DrawBands(Game& g, const SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t x, int32_t y,
-               int32_t w, int32_t h, int32_t k) {
+void DrawBands(Game& g, const SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t x, int32_t y, int32_t w,
+               int32_t h, int32_t k) {
   for (int32_t i = 0; i <= 7; ++i) {
     const int32_t top = kBandHeight * i, bottom = top + kBandHeight;
     if (y + h < top || y >= bottom) continue;
@@ -109,8 +109,7 @@ void DrawEnemySprite(Game& g, int32_t fighter, int32_t x, int32_t y, int32_t mod
   int32_t s = SheetOf(g, r.DataId(fighter));
   b.FighterFlags.Pose(fighter) = static_cast<int16_t>(mode);
   const int32_t dx = r.X(fighter) - x, dy = r.Y(fighter) - y;
-  const int32_t g1 =
-      mode == EnemyActing && g.db.ActionTable.Get(b.CurrentAction.ActionId(), 0) != 3 ? 1 : 0;
+  const int32_t g1 = mode == EnemyActing && g.db.ActionTable.Get(b.CurrentAction.ActionId(), 0) != 3 ? 1 : 0;
   const int32_t f = FallStage(g, fighter, mode);
   if (fighter < 4) return;
   const int32_t growth = b.FighterFlags.Growth(fighter);
@@ -135,8 +134,8 @@ void DrawEnemySprite(Game& g, int32_t fighter, int32_t x, int32_t y, int32_t mod
     // The shrunk form: half size, no bands, no fall sound, no countdown.
     if (sheet) {
       if (f == 0) {
-        BltStretch(back, X - dx + (W - 4 * e) / 4, Y - dy + (H - 4 * e) / 4, (W + 8 * e) / 2,
-                   (H + 8 * e) / 2, *sheet, sx, sy, W, H, 1);
+        BltStretch(back, X - dx + (W - 4 * e) / 4, Y - dy + (H - 4 * e) / 4, (W + 8 * e) / 2, (H + 8 * e) / 2,
+                   *sheet, sx, sy, W, H, 1);
       } else {
         BltStretch(back, X - dx + (W - 4 * e) / 4, Y - dy + ((H * f * 4) / 10) / 4, W / 2,
                    ((H * (10 - f)) / 10 + 8 * e) / 2, *sheet, sx, sy, W, H, 1);

@@ -11,9 +11,7 @@ namespace qrzt {
 
 namespace {
 
-std::string SheetPath(int number) {
-  return "battlechara\\" + Right(Str(number), 3) + ".gif";
-}
+std::string SheetPath(int number) { return "battlechara\\" + Right(Str(number), 3) + ".gif"; }
 
 }  // namespace
 

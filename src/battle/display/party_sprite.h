@@ -10,7 +10,10 @@ struct Game;
 
 // Poses of the party battle sheets that the menus use.
 enum PartyPose : int32_t {
-  PoseStanding = 0, PoseWeak = 10, PoseVictory = 11, PoseFallen = 12,
+  PoseStanding = 0,
+  PoseWeak = 10,
+  PoseVictory = 11,
+  PoseFallen = 12,
 };
 
 // Draws party slot `fighter` (0..3) in `pose` (the 27 x 27 cell at 27 x pose

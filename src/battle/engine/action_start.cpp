@@ -2,12 +2,12 @@
 
 #include <initializer_list>
 
+#include "battle/rules/growth/song_learning.h"
+#include "battle/rules/party_commands/drawn_commands.h"
 #include "battle/rules/queue/action_queue.h"
 #include "battle/rules/queue/availability.h"
 #include "battle/rules/targets/candidates.h"
 #include "battle/rules/targets/special_resolution.h"
-#include "battle/rules/growth/song_learning.h"
-#include "battle/rules/party_commands/drawn_commands.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/random.h"

@@ -144,7 +144,9 @@ void ClearCounterMarks(Game& g, int16_t actor) {
   for (int f = 0; f <= 11; ++f) b.HitState.CounterQueued(f) = 0;
 }
 
-void DrawNumberAt(platform::Surface& s, int x, int y, int64_t n) { platform::DrawText(s, x, y, std::to_string(n)); }
+void DrawNumberAt(platform::Surface& s, int x, int y, int64_t n) {
+  platform::DrawText(s, x, y, std::to_string(n));
+}
 
 void DrawDebugOverlay(Game& g) {
   const BattleState& b = g.battle;

@@ -85,7 +85,7 @@ bool HeavyHitResetTrait(Game& g, const Hit& h) {  // 921
   return true;
 }
 bool HealingAnswerTrait(Game& g, const Hit& h) {  // 887, 889: healing is answered, nothing else is
-  static constexpr std::array<int16_t, 16> kHealing = {101, 107, 108, 113, 116, 330, 503, 516,
+  static constexpr std::array<int16_t, 16> kHealing = {101, 107, 108, 113,  116,  330,  503,  516,
                                                        517, 563, 614, 1352, 1437, 1524, 1552, 1682};
   bool healing = g.battle.HitElements[0] == 1;
   for (int16_t id : kHealing) healing = healing || h.a == id;
@@ -138,9 +138,18 @@ bool RememberActionTrait(Game& g, const Hit& h) {  // 918: learns what hit it an
   int32_t& remembered = g.battle.BattleVars.RememberedAction();
   if (remembered != 0) return false;
   switch (g.battle.ResolvingAction) {
-    case 51: case 331: case 392: case 1488: remembered = h.a; break;
-    case 326: case 943: case 944: case 945: case 1724: remembered = 1401; break;
-    case 567: case 610: case 1376: remembered = 295; break;
+    case 51:
+    case 331:
+    case 392:
+    case 1488: remembered = h.a; break;
+    case 326:
+    case 943:
+    case 944:
+    case 945:
+    case 1724: remembered = 1401; break;
+    case 567:
+    case 610:
+    case 1376: remembered = 295; break;
     default: break;
   }
   if (remembered <= 0) return false;
@@ -326,7 +335,8 @@ void QueueCountersAfterHit(Game& g, int32_t t) {
   auto& b = g.battle;
   const int32_t a = b.CurrentAction.ActionId();
   const bool answerable = (g.db.ActionTable.HitFlagsOr0(a) / 10000) % 10 == 0;
-  if (b.CurrentAction.KeepGauge() != 0 || b.ActionQueue.Actor(15) != ActionQueueTable::Empty || !answerable) return;
+  if (b.CurrentAction.KeepGauge() != 0 || b.ActionQueue.Actor(15) != ActionQueueTable::Empty || !answerable)
+    return;
 
   const Hit h{t, b.CurrentAction.Actor(), a, b.HitState.Amount(t), b.FighterRecord.Hp(t)};
   if (IsEnemySlot(t)) {

@@ -14,16 +14,14 @@ namespace qrzt {
 namespace {
 
 // The threshold rules that would otherwise queue on every result frame.
-constexpr int16_t kFiredHaste = 1;    // trait 960 above 10000 HP
-constexpr int16_t kFiredFinale = 2;   // trait 950 below 10000 HP
+constexpr int16_t kFiredHaste = 1;   // trait 960 above 10000 HP
+constexpr int16_t kFiredFinale = 2;  // trait 950 below 10000 HP
 
 // The result frame on which the amount is taken off.
 constexpr int32_t kAmountFrame = 18;
 
 // The HP the hit would leave.
-int32_t Remaining(const Game& g, int32_t t) {
-  return g.battle.FighterRecord.Hp(t) - g.battle.HitState.Amount(t);
-}
+int32_t Remaining(const Game& g, int32_t t) { return g.battle.FighterRecord.Hp(t) - g.battle.HitState.Amount(t); }
 
 bool Has(const Game& g, int32_t t, int32_t ability) { return HasAbility(g, t, ability) == 1; }
 

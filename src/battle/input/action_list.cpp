@@ -84,11 +84,15 @@ void Arrow(Game& g, int16_t m, int vk) {
   int16_t& pos = Cursor(g, ListPosition);
   int16_t& scroll = g.menus.ListScroll;
   if (vk == platform::VkUp) {
-    if (pos >= cols) pos = static_cast<int16_t>(pos - cols);
-    else if (scroll > 0) --scroll;
+    if (pos >= cols)
+      pos = static_cast<int16_t>(pos - cols);
+    else if (scroll > 0)
+      --scroll;
   } else if (vk == platform::VkDown) {
-    if (pos < 3 * cols) pos = static_cast<int16_t>(pos + cols);
-    else if (g.lists.MenuListCount - scroll > 3) ++scroll;
+    if (pos < 3 * cols)
+      pos = static_cast<int16_t>(pos + cols);
+    else if (g.lists.MenuListCount - scroll > 3)
+      ++scroll;
   } else if (vk == platform::VkLeft) {
     if (pos % cols != 0) --pos;
   } else if (pos % cols != cols - 1) {

@@ -30,7 +30,7 @@ using platform::VkRight;
 using platform::VkUp;
 
 constexpr int16_t kNoMember = 4;
-constexpr int16_t kClosing = 8;          // the closing delay counts 8, 7, 6, then 0
+constexpr int16_t kClosing = 8;  // the closing delay counts 8, 7, 6, then 0
 constexpr int32_t kGaugeFull = 6400;
 constexpr int32_t kCaptureCommand = 92;  // 93 while the member holds a monster
 constexpr int32_t kDefendAction = 3, kRowChangeAction = 4;
@@ -71,7 +71,8 @@ void CheckControlLink(Game& g) {
   const int16_t m = b.InputQueue[0];
   if (m > 3 || b.FighterStatus(m, StatusControlLink) <= 0) return;
   const int32_t e = ControlledEnemy(g, m);
-  const bool broken = e < 0 || CanAct(g, m) == 0 || CanAct(g, e) == 0 || b.FighterStatus(e, StatusControlLink) == 0;
+  const bool broken =
+      e < 0 || CanAct(g, m) == 0 || CanAct(g, e) == 0 || b.FighterStatus(e, StatusControlLink) == 0;
   if (!broken) return;
   if (e >= 0) b.FighterStatus(e, StatusControlLink) = 0;
   b.FighterStatus(m, StatusControlLink) = 0;
@@ -93,8 +94,10 @@ void RelabelCapture(Game& g) {
   const bool holding = g.party.PartyRecord.CapturedMonster(m) > 0;
   for (int k = 0; k < 4; ++k) {
     int16_t& slot = g.battle.BattleAbilitySlots(m, k);
-    if (slot == kCaptureCommand && holding) slot = kCaptureCommand + 1;
-    else if (slot == kCaptureCommand + 1 && !holding) slot = kCaptureCommand;
+    if (slot == kCaptureCommand && holding)
+      slot = kCaptureCommand + 1;
+    else if (slot == kCaptureCommand + 1 && !holding)
+      slot = kCaptureCommand;
   }
 }
 
@@ -164,8 +167,8 @@ void DrawCommandRows(Game& g, int16_t m) {
 
 void DrawTurnMarker(Game& g, int16_t m) {
   const FighterRecordTable& f = g.battle.FighterRecord;
-  BltStretch(g.display.BackBuffer, f.X(m) + f.Width(m) / 2 - 6, f.Y(m) - 4, 16, 7, g.display.SystemSheet, 56,
-             262, 16, 7, 1);
+  BltStretch(g.display.BackBuffer, f.X(m) + f.Width(m) / 2 - 6, f.Y(m) - 4, 16, 7, g.display.SystemSheet, 56, 262,
+             16, 7, 1);
 }
 
 // Opens the list of a command category; false for a category without one.

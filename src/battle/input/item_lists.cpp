@@ -34,7 +34,9 @@ int32_t& Hand(Game& g, int32_t m, int32_t hand) {
 }
 
 int32_t Position(const Game& g) { return g.menus.ListScroll * 2 + g.battle.CursorState[ListPosition]; }
-int16_t SlotAt(const Game& g, int32_t q) { return q >= 0 && q < kPositions ? g.inventory.Inventory.Slot(q) : int16_t{0}; }
+int16_t SlotAt(const Game& g, int32_t q) {
+  return q >= 0 && q < kPositions ? g.inventory.Inventory.Slot(q) : int16_t{0};
+}
 bool InHandsRow(const Game& g) { return g.menus.ItemCursorArea == 1; }
 
 int FirstFreePosition(const Game& g) {
@@ -175,13 +177,19 @@ void MoveInList(Game& g, int vk, int32_t down_bound, bool hands_row) {
   int16_t& pos = Cursor(g, ListPosition);
   int16_t& scroll = g.menus.ListScroll;
   if (vk == platform::VkUp) {
-    if (pos >= 2) pos = static_cast<int16_t>(pos - 2);
-    else if (scroll > 0) --scroll;
-    else if (hands_row) g.menus.ItemCursorArea = 1;
+    if (pos >= 2)
+      pos = static_cast<int16_t>(pos - 2);
+    else if (scroll > 0)
+      --scroll;
+    else if (hands_row)
+      g.menus.ItemCursorArea = 1;
   } else if (vk == platform::VkDown) {
-    if (hands_row && InHandsRow(g)) g.menus.ItemCursorArea = 0;
-    else if (pos <= 5) pos = static_cast<int16_t>(pos + 2);
-    else if (down_bound - scroll > 3) ++scroll;
+    if (hands_row && InHandsRow(g))
+      g.menus.ItemCursorArea = 0;
+    else if (pos <= 5)
+      pos = static_cast<int16_t>(pos + 2);
+    else if (down_bound - scroll > 3)
+      ++scroll;
   } else if (vk == platform::VkLeft) {
     if (pos % 2 == 1) --pos;
   } else if (pos % 2 == 0) {
@@ -245,8 +253,8 @@ void DrawEntries(Game& g, int16_t m) {
       DrawTextShadowed(g, 57 + 120 * i, 181 + 12 * j, g.db.ItemTexts.NameOr0(item) + " ", colour);
       DrawCategoryIcon(g, 48 + 120 * i, 182 + 12 * j, g.db.ItemTable.TypeOr0(item));
       if (item > 0)
-        DrawTextShadowed(g, 139 + 120 * i, 182 + 12 * j,
-                         ": " + std::to_string(g.inventory.Inventory.Count(item)), colour);
+        DrawTextShadowed(g, 139 + 120 * i, 182 + 12 * j, ": " + std::to_string(g.inventory.Inventory.Count(item)),
+                         colour);
       ForeWhite(g);
     }
   }

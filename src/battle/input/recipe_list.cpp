@@ -56,11 +56,15 @@ void RecipeListKeys(Game& g, int16_t m) {
   int16_t& scroll = g.menus.ListScroll;
   if (ConfirmKey(g)) return Confirm(g);
   if (ArrowKey(g, platform::VkUp)) {
-    if (pos > 0) --pos;
-    else if (scroll > 0) --scroll;
+    if (pos > 0)
+      --pos;
+    else if (scroll > 0)
+      --scroll;
   } else if (ArrowKey(g, platform::VkDown)) {
-    if (pos < 3) ++pos;
-    else if (g.lists.MenuListCount - scroll > 3) ++scroll;
+    if (pos < 3)
+      ++pos;
+    else if (g.lists.MenuListCount - scroll > 3)
+      ++scroll;
   } else {
     if (!CancelKey(g)) return;
     TakeKey(g, SoundInputCancel);

@@ -33,9 +33,7 @@ int16_t FirstCursor(const Game& g, int32_t from, int32_t to, bool (*test)(const 
 }
 bool Present(const Game& g, int32_t slot) { return IsPresent(g, slot) == 1; }
 
-int16_t ActionTargetType(const Game& g) {
-  return g.db.ActionTable.TargetOr0(g.battle.Input.SelectedAction);
-}
+int16_t ActionTargetType(const Game& g) { return g.db.ActionTable.TargetOr0(g.battle.Input.SelectedAction); }
 
 // The start of types 2 and the party side of 5 and 7.
 void StartOnFirstPresentMember(Game& g) {
@@ -277,11 +275,9 @@ void DrawTargetWindow(Game& g) {
     for (int s = 4; s <= 11; ++s)
       if (Targetable(g, s)) DrawHandAt(g, s, 10);
   for (int s = 0; s <= 3; ++s) {
-    const bool down_marked = c == kCursorAllAllies && fallen_marked &&
-                             GetFighterState(g, s) == FighterDown &&
+    const bool down_marked = c == kCursorAllAllies && fallen_marked && GetFighterState(g, s) == FighterDown &&
                              g.battle.FighterStatus(s, StatusImage) == 0;
-    if ((c == kCursorAllAllies || c == kCursorEveryone) && (Targetable(g, s) || down_marked))
-      DrawHandAt(g, s, 16);
+    if ((c == kCursorAllAllies || c == kCursorEveryone) && (Targetable(g, s) || down_marked)) DrawHandAt(g, s, 16);
   }
 }
 

@@ -41,11 +41,15 @@ void WeaponListKeys(Game& g, int16_t m) {
   int16_t& scroll = g.menus.ListScroll;
   if (ConfirmKey(g)) return Confirm(g, m);
   if (ArrowKey(g, platform::VkUp)) {
-    if (pos >= 2) pos = static_cast<int16_t>(pos - 2);
-    else if (scroll > 0) --scroll;
+    if (pos >= 2)
+      pos = static_cast<int16_t>(pos - 2);
+    else if (scroll > 0)
+      --scroll;
   } else if (ArrowKey(g, platform::VkDown)) {
-    if (pos <= 5) pos = static_cast<int16_t>(pos + 2);
-    else if (g.lists.MenuListCount - scroll > 3) ++scroll;
+    if (pos <= 5)
+      pos = static_cast<int16_t>(pos + 2);
+    else if (g.lists.MenuListCount - scroll > 3)
+      ++scroll;
   } else if (!KeysLocked(g) && AnyPressed(g, {platform::VkLeft, platform::VkRight})) {
     pos = static_cast<int16_t>(pos % 2 == 0 ? pos + 1 : pos - 1);
   } else {

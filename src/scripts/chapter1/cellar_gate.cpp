@@ -19,8 +19,8 @@ void RescueScene(ScriptWriter& w) {
   w.Speech(1, OpMessage, {"いた！　ポチだ！"});
   w.Add(OpFace, "01 8");
   w.Chain(OpMessage, "ワン！　ワン！");
-  for (const char* step : {"4 01 0 0 01 08 1", "4 01 0 0 01 08 1", "4 01 0 0 01 08 1", "3 01 0 0 01 08 1",
-                           "4 01 0 0 01 08 1"}) {
+  for (const char* step :
+       {"4 01 0 0 01 08 1", "4 01 0 0 01 08 1", "4 01 0 0 01 08 1", "3 01 0 0 01 08 1", "4 01 0 0 01 08 1"}) {
     w.Add(OpWalkerStep, step);
   }
   w.Add(OpFace, "01 3");

@@ -104,9 +104,9 @@ void SceneShard(ScriptWriter& w) {
   Say(w, OpMessageBottom,
       {"これは　クリスタルの　かけら！", "魔物の　中に　あったの……？", "そのとおり。",
        "かけらを　うめこんで◆わたしが　つくった　魔物だ。", "クリスタルの　力を　やどした◆あたらしい　いのち。",
-       std::string("わたしは　") + names::kCrystalBeasts + "と　よんでいる。", std::string(names::kCrystalBeasts) + "……！",
-       "わたしは　つぎの　じっけんに◆行かねば　ならぬ。", "また　会おう。◆" + Forest() + "でな。", "まって！",
-       "テレポ！"});
+       std::string("わたしは　") + names::kCrystalBeasts + "と　よんでいる。",
+       std::string(names::kCrystalBeasts) + "……！", "わたしは　つぎの　じっけんに◆行かねば　ならぬ。",
+       "また　会おう。◆" + Forest() + "でな。", "まって！", "テレポ！"});
   w.Add(OpSound, "0808");
   Flicker(w, "0077", 7);
   w.Chain(OpMusic, "184");
@@ -146,7 +146,8 @@ void TheCrystalScene(ScriptWriter& w) {
 void SceneVoice(ScriptWriter& w) {
   w.Add(OpLockInput, "1");
   w.Add(OpMessageBottom, "よくぞ　ここまで◆来てくれました……。");
-  w.Speech(1, OpMessageBottom, {"クリスタルの　かけらって◆いったい　なんなの？", "どうして　そんなものが◆あるの？"});
+  w.Speech(1, OpMessageBottom,
+           {"クリスタルの　かけらって◆いったい　なんなの？", "どうして　そんなものが◆あるの？"});
   w.Add(OpMessageBottom, "それは……。");
   for (const auto& [shake, wait] : {std::pair{"010 010", "00010"}, std::pair{"005 005", "00005"},
                                     std::pair{"003 003", "00003"}, std::pair{"010 010", "00010"}}) {
@@ -183,7 +184,8 @@ void SceneSeizure(ScriptWriter& w) {
   w.Add(OpMessage, "クリスタルは◆わが国が　いただく。");
   w.Speech(3, OpMessage, {"そんな　かってな！"});
   Say(w, OpMessage,
-      {"クリスタルの　ありかを　しらせ◆ふういんを　といたのは◆おまえたちだ。", "いま　立ちさるなら◆部下には　手を　出させぬ。"});
+      {"クリスタルの　ありかを　しらせ◆ふういんを　といたのは◆おまえたちだ。",
+       "いま　立ちさるなら◆部下には　手を　出させぬ。"});
   w.Speech(1, OpMessage, {"ことわったら？"});
   w.Add(OpMessage, "まわりを　見るがいい。");
   w.Add(OpFace, "00 3");
@@ -239,9 +241,9 @@ void Map601(ScriptWriter& w) {
   w.Add(OpWait, "00016");
   w.Add(OpSound, "0813");
   w.Add(OpWait, "00032");
-  for (const auto& [step, count] : {std::pair{"2 01 0 0 03 04 1", 3}, std::pair{"1 01 0 0 03 04 1", 4},
-                                    std::pair{"2 01 0 0 03 04 1", 4}, std::pair{"1 01 0 0 03 04 1", 2},
-                                    std::pair{"3 01 0 0 03 04 1", 3}, std::pair{"1 01 0 0 03 04 1", 3}}) {
+  for (const auto& [step, count] :
+       {std::pair{"2 01 0 0 03 04 1", 3}, std::pair{"1 01 0 0 03 04 1", 4}, std::pair{"2 01 0 0 03 04 1", 4},
+        std::pair{"1 01 0 0 03 04 1", 2}, std::pair{"3 01 0 0 03 04 1", 3}, std::pair{"1 01 0 0 03 04 1", 3}}) {
     for (int k = 0; k < count; ++k) w.Add(OpWalkerStep, step);
   }
   w.Speech(1, OpMessage, {"行って　しまった……。"});
@@ -256,8 +258,8 @@ void Map601(ScriptWriter& w) {
   w.Speech(3, OpMessageBottom, {Forest() + "は◆" + names::kForestKingdom + "の　領地に　ある。"});
   w.Add(OpPlaceKnown, "032");
   w.Speech(2, OpMessageBottom,
-           {std::string(names::kForestKingdom) + "へ　行きましょう。", "うずしおが　なくなったから◆外海へ　出られるわ。",
-            "ずっと　東の　ほうよ。"});
+           {std::string(names::kForestKingdom) + "へ　行きましょう。",
+            "うずしおが　なくなったから◆外海へ　出られるわ。", "ずっと　東の　ほうよ。"});
   w.Add(OpLeaderOverride, "00");
   w.Add(OpLockInput, "0");
   w.Last(OpWarp, "0108 010 080 1 0");

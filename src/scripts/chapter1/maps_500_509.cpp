@@ -136,9 +136,10 @@ void CrystalApproach(ScriptWriter& w) {
 // The crystal's speech and its four jobs; then the parting, which is all
 // the crystal says once it has spoken.
 void CrystalSpeech(ScriptWriter& w) {
-  for (const char* line : {"……光の戦士たちよ……。", "わたしは　風のクリスタル。", "大地のゆれで　わたしの力は◆よわまっています。",
-                           "このままでは　世界の　ちょうわが◆くずれてしまう。", "ほかの　クリスタルも◆あぶない……。",
-                           "あなたたちに　わたしの力を◆わけあたえましょう。", "受け取ってください……。"}) {
+  for (const char* line :
+       {"……光の戦士たちよ……。", "わたしは　風のクリスタル。", "大地のゆれで　わたしの力は◆よわまっています。",
+        "このままでは　世界の　ちょうわが◆くずれてしまう。", "ほかの　クリスタルも◆あぶない……。",
+        "あなたたちに　わたしの力を◆わけあたえましょう。", "受け取ってください……。"}) {
     w.Add(OpMessageBottom, line);
   }
   w.Add(OpPanView, "0000 -048 000 -02");

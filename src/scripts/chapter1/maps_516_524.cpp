@@ -63,19 +63,22 @@ void Townspeople(ScriptWriter& w) {
     w.Lines(OpMessage, {port + "へ◆ようこそ……と　言いたいが。", "見てのとおり　魔物のせいで◆さびれちまった。"});
   }
   Person(w, 9, 25, 13, 26, WalkerTrigger(0, 4));
-  w.Lines(OpMessage, {changed ? "魔物が　いて　船が◆出せないんだって。" : "うずしおの　せいで　船が◆出ないんだ。"});
+  w.Lines(OpMessage,
+          {changed ? "魔物が　いて　船が◆出せないんだって。" : "うずしおの　せいで　船が◆出ないんだ。"});
   if (!changed) {
     w.Event(29).At(25, 13, 1).Sprite(26).Trigger(WalkerTrigger(0, 4)).Condition(15).Commands();
     w.Lines(OpMessage, {"うずしおが　きえたよ！　また◆船が　出るね。"});
   }
   Person(w, 11, 10, 28, 25, WalkerTrigger(0, 5));
   if (!changed) {
-    w.Lines(OpMessage, {"やしきの　むすめさんは　ひとりで◆るすばんなの。", "ご両親は　旅に　出ているそうよ。", "さびしく　ないのかしらね。"});
+    w.Lines(OpMessage, {"やしきの　むすめさんは　ひとりで◆るすばんなの。", "ご両親は　旅に　出ているそうよ。",
+                        "さびしく　ないのかしらね。"});
   } else {
     w.Lines(OpMessage, {"やしきの　むすめさん　すっかり◆元気に　なったわ。", "あの子の　ペットの　おかげね。"});
   }
   Person(w, 12, 41, 26, 27, 6);
-  w.Lines(OpMessage, {changed ? "魔物が　海に　いるかぎり　船は◆出せん。" : "この　うずしおでは　船は◆出せんよ。"});
+  w.Lines(OpMessage,
+          {changed ? "魔物が　海に　いるかぎり　船は◆出せん。" : "この　うずしおでは　船は◆出せんよ。"});
   if (!changed) {
     w.Event(32).At(41, 26, 1).Sprite(27).Trigger(6).Condition(15).Commands();
     w.Lines(OpMessage, {"海が　しずまった！　これで　船が◆出せるぞ。"});
@@ -100,8 +103,18 @@ void Map516(ScriptWriter& w) {
   w.Inert(23).At(5, 11, 1).Condition(12);
   if (w.Flag(kSeaCalm) == 0) {
     EventWriter sea = w.Event(20);
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{41, 9},  {45, 12}, {43, 15}, {44, 20}, {42, 25}, {43, 27},
-                                                               {46, 28}, {44, 37}, {43, 38}, {44, 39}, {42, 41}, {45, 45}}) {
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{41, 9},
+                                                               {45, 12},
+                                                               {43, 15},
+                                                               {44, 20},
+                                                               {42, 25},
+                                                               {43, 27},
+                                                               {46, 28},
+                                                               {44, 37},
+                                                               {43, 38},
+                                                               {44, 39},
+                                                               {42, 41},
+                                                               {45, 45}}) {
       sea.At(x, y);
     }
     sea.Sprite(1034).Trigger(1000);
@@ -122,9 +135,23 @@ void Map520(ScriptWriter& w) {
   Person(w, 2, 11, 13, 29, WalkerTrigger(8, 2));
   w.Lines(OpMessage, {"ここは　むかし　にぎやかな◆やどだったんじゃ。", "旅人で　いっぱいじゃった……。"});
   EventWriter wreckage = w.Event(3).Sprite(LookPot).Trigger(TriggerExamine);
-  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{4, 8},   {5, 8},   {16, 8},  {3, 9},   {15, 9},  {17, 9},
-                                                             {5, 10},  {17, 10}, {3, 11},  {4, 11},  {2, 12},  {15, 12},
-                                                             {16, 12}, {17, 12}, {3, 13},  {5, 13},  {16, 13}}) {
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{4, 8},
+                                                             {5, 8},
+                                                             {16, 8},
+                                                             {3, 9},
+                                                             {15, 9},
+                                                             {17, 9},
+                                                             {5, 10},
+                                                             {17, 10},
+                                                             {3, 11},
+                                                             {4, 11},
+                                                             {2, 12},
+                                                             {15, 12},
+                                                             {16, 12},
+                                                             {17, 12},
+                                                             {3, 13},
+                                                             {5, 13},
+                                                             {16, 13}}) {
     wreckage.At(x, y);
   }
   w.Chest(4, 2, 10, 11, TreasureFixed);
@@ -134,8 +161,9 @@ void Map520(ScriptWriter& w) {
 }
 
 void Map521(ScriptWriter& w) {
-  const std::vector<std::string> cook = {"わしは　むかし　城で　料理長を◆しておった。", "いまは　たいくつで◆しかたがない。",
-                                         "だれかに　料理を　教えたいのう。", "よし　おまえさんたちに　これを◆教えよう。"};
+  const std::vector<std::string> cook = {"わしは　むかし　城で　料理長を◆しておった。",
+                                         "いまは　たいくつで◆しかたがない。", "だれかに　料理を　教えたいのう。",
+                                         "よし　おまえさんたちに　これを◆教えよう。"};
   w.Condition(13, CondFlagSet, "2022");
   w.Exit(1, "0516 019 040 2 1").At(21, 23);
   Counter(w, 2, 23, 21);
@@ -155,7 +183,8 @@ void Map521(ScriptWriter& w) {
   if (w.Flag(kSecondWorld) == 0) {
     w.Lines(OpMessageBottom, {cook[0], cook[1], cook[2]});
   } else {
-    w.Lines(OpMessageBottom, {"世界が　かわって　見たこともない◆食材が　ふえた。", "料理人の　血が　さわぐわい。", "また　いつでも　来なされ。"});
+    w.Lines(OpMessageBottom, {"世界が　かわって　見たこともない◆食材が　ふえた。", "料理人の　血が　さわぐわい。",
+                              "また　いつでも　来なされ。"});
   }
   w.Event(21).At(24, 18).Sprite(14).Trigger(3);
   w.Event(8).Area(2, 10, 2, 22).Sprite(LookPot).Trigger(TriggerExamine);
@@ -186,7 +215,7 @@ void Map522(ScriptWriter& w) {
 }
 
 constexpr MapBlock kBlocks[] = {{516, Map516}, {517, PortMansion}, {523, PortMansion}, {524, PortMansion},
-                                {518, Map518},  {520, Map520},       {521, Map521},       {522, Map522}};
+                                {518, Map518}, {520, Map520},      {521, Map521},      {522, Map522}};
 
 }  // namespace
 

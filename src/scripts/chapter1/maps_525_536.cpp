@@ -83,8 +83,8 @@ void Map531(ScriptWriter& w) {
   w.Condition(1, CondFlagSet, "0018");
 }
 
-constexpr MapBlock kBlocks[] = {{525, Map525}, {526, Map526}, {527, Map527}, {528, Map528},
-                                {529, Map529}, {530, Map530}, {531, Map531}, {532, PetsRoom},
+constexpr MapBlock kBlocks[] = {{525, Map525},   {526, Map526}, {527, Map527}, {528, Map528},
+                                {529, Map529},   {530, Map530}, {531, Map531}, {532, PetsRoom},
                                 {533, PetsRoom}, {534, Map534}, {535, Map535}, {536, Map536}};
 
 }  // namespace

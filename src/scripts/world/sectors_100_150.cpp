@@ -412,9 +412,7 @@ void ParkedVehicles(ScriptWriter& w) {
           w.Put(first, OpBoardVehicle, "001");
           w.Event(121).At(x, y, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(99);
           break;
-        case 2:
-          w.Event(board).Sprite(57);
-          break;
+        case 2: w.Event(board).Sprite(57); break;
         case 3:
           w.Event(board).Sprite(1046).Trigger(3).Passage(3);
           w.Put(first, OpBoardVehicle, "003");
@@ -425,8 +423,7 @@ void ParkedVehicles(ScriptWriter& w) {
           w.Put(first, OpBoardVehicle, "004");
           w.Event(124).At(x, y, 1).Sprite(LookInvisible).Trigger(TriggerStep).Condition(96);
           break;
-        default:
-          break;
+        default: break;
       }
     }
   }

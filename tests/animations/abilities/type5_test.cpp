@@ -13,9 +13,9 @@
 #include "../animation_fixture.h"
 #include "animations/abilities/effect_texts.h"
 #include "animations/effect_drawing.h"
-#include "battle/rules/pinned_draws.h"
 #include "battle/display/fighter_drawing.h"
 #include "battle/display/fighter_sprites.h"
+#include "battle/rules/pinned_draws.h"
 #include "battle/rules/queue/availability.h"
 #include "frame/display.h"
 #include "frame/game.h"
@@ -127,9 +127,16 @@ TEST_F(Type5Test, OnlyTheSpeakingHitSequenceWritesTheMessage) {
     int id, f;
     std::string_view message;
   } cases[] = {
-      {835, 19, "-"}, {835, 20, abilities_line(1)}, {835, 44, abilities_line(1)},
-      {835, 45, abilities_line(2)}, {835, 74, abilities_line(2)}, {835, 75, "-"},
-      {271, 30, "-"}, {836, 50, "-"}, {884, 30, "-"}, {1210, 60, "-"},
+      {835, 19, "-"},
+      {835, 20, abilities_line(1)},
+      {835, 44, abilities_line(1)},
+      {835, 45, abilities_line(2)},
+      {835, 74, abilities_line(2)},
+      {835, 75, "-"},
+      {271, 30, "-"},
+      {836, 50, "-"},
+      {884, 30, "-"},
+      {1210, 60, "-"},
   };
   for (const Case& c : cases) {
     g.frame.MessageText = "-";
@@ -190,8 +197,8 @@ TEST_F(Type5Test, RingsShowTheirLineOnFiftyOneToSeventyNine) {
     int id, f;
     bool shown;
   } cases[] = {
-      {263, 50, false}, {263, 51, true}, {263, 79, true}, {263, 80, false},
-      {1224, 51, true}, {1224, 80, false}, {801, 60, false}, {802, 60, false}, {803, 60, false},
+      {263, 50, false},  {263, 51, true},  {263, 79, true},  {263, 80, false}, {1224, 51, true},
+      {1224, 80, false}, {801, 60, false}, {802, 60, false}, {803, 60, false},
   };
   for (const Case& c : cases) {
     g.frame.MessageText = "-";
@@ -267,8 +274,8 @@ TEST_F(Type5Test, ParadeMarchesQuakesAndJittersFromTwentyOne) {
   EXPECT_EQ(run.end, 100);
   // 194 every fourth frame; 131 from 22 every third, the later sound of a
   // frame replacing the earlier on its channel.
-  const std::vector<PlayedSound> opening = {{1, 194}, {5, 194}, {9, 194}, {13, 194}, {17, 194},
-                                            {21, 194}, {22, 131}, {25, 131}};
+  const std::vector<PlayedSound> opening = {{1, 194},  {5, 194},  {9, 194},  {13, 194},
+                                            {17, 194}, {21, 194}, {22, 131}, {25, 131}};
   ASSERT_GE(run.sounds.size(), opening.size());
   EXPECT_EQ(std::vector<PlayedSound>(run.sounds.begin(), run.sounds.begin() + 8), opening);
   EXPECT_EQ(g.battle.BattleVars.BattleShakeX(), 0);

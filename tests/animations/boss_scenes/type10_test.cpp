@@ -84,7 +84,7 @@ TEST_F(Type10Test, EveryIdEndsOnItsFrameWithItsSounds) {
     for (int f = from; f <= to; f += step) s.push_back({f, sound});
     return s;
   };
-  std::vector<PlayedSound> strands = {{1, 331}, {25, 331}, {28, 331}, {40, 331}, {60, 331}, {62, 331},
+  std::vector<PlayedSound> strands = {{1, 331},  {25, 331}, {28, 331}, {40, 331}, {60, 331}, {62, 331},
                                       {65, 331}, {80, 331}, {82, 331}, {84, 331}, {87, 331}, {90, 331}};
   for (const PlayedSound& s : every(105, 480, 25, 329)) strands.push_back(s);
   std::vector<PlayedSound> melt = {{1, 331}, {25, 331}, {28, 331}};
@@ -96,7 +96,7 @@ TEST_F(Type10Test, EveryIdEndsOnItsFrameWithItsSounds) {
   } cases[] = {
       {{1960}, kEnemy, 1, {}},
       {{1909}, kEnemy, 550, strands},
-      {{1915}, kEnemy, 178, melt},  // 48 pixels high
+      {{1915}, kEnemy, 178, melt},    // 48 pixels high
       {{1862, 1910}, kEnemy, 1, {}},  // nothing due, nobody waiting
       {{1791}, kEnemy, 38, {{1, 196}}},
       {{1918}, kEnemy, 70, {{1, 138}, {10, 138}, {20, 138}}},
@@ -504,8 +504,8 @@ TEST_F(Type10Test, TheMembersSwingAndTheDrawnActorFlag) {
   EXPECT_EQ(pose(), 0);  // 346 draws no member
   struct Step {
     int id, f, pose, drawn_actor;
-  } steps[] = {{1723, 1, 2, 0}, {1723, 2, 3, 0},  {1723, 49, 2, 0}, {1726, 3, 2, 1}, {1726, 53, 3, 1},
-               {1722, 19, 2, 1}, {1722, 20, 3, 1}, {1722, 30, 2, 0}};
+  } steps[] = {{1723, 1, 2, 0},  {1723, 2, 3, 0},  {1723, 49, 2, 0}, {1726, 3, 2, 1},
+               {1726, 53, 3, 1}, {1722, 19, 2, 1}, {1722, 20, 3, 1}, {1722, 30, 2, 0}};
   for (const Step& s : steps) {
     SCOPED_TRACE(std::to_string(s.id) + " f" + std::to_string(s.f));
     Draw(s.id, kEnemy, s.f);
@@ -526,7 +526,8 @@ TEST_F(Type10Test, ActorDashComesBackToItsPlace) {
 
 TEST_F(Type10Test, PictureSequenceFlickersTowardTheNextCell) {
   auto sheet = BlankSheet(600, 600);
-  for (int k = 0; k < 15; ++k) Paint(sheet, (k % 4) * 150, (k / 4) * 150, 150, 150, static_cast<uint16_t>(0x100 + k));
+  for (int k = 0; k < 15; ++k)
+    Paint(sheet, (k % 4) * 150, (k / 4) * 150, 150, 150, static_cast<uint16_t>(0x100 + k));
   g.display.EnemySheets[10] = sheet;
   for (auto [f, cell] : {std::pair{1, 0}, {10, 0}, {11, 0}, {12, 1}, {391, 13}, {400, 13}}) {
     Draw(1842, kEnemy, f);

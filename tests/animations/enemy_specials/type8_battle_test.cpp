@@ -212,10 +212,8 @@ TEST_F(Type8BattleTest, KnockedOffEquipmentGoesBackToTheInventory) {
     const char* name;
     int recorded, target, worn;
   } cases[] = {
-      {"nothing recorded", 0, kMember, kItem},
-      {"another member", 10025, kMember, kItem},
-      {"an empty entry", 25, kMember, 0},
-      {"a column no equipment has", 12, kMember, kItem},
+      {"nothing recorded", 0, kMember, kItem},     {"another member", 10025, kMember, kItem},
+      {"an empty entry", 25, kMember, 0},          {"a column no equipment has", 12, kMember, kItem},
       {"an enemy holds nothing", 50024, 5, kItem},
   };
   for (const Case& c : cases) {

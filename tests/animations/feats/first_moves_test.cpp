@@ -41,7 +41,8 @@ TEST_F(Type7FirstMoves, TheLineSweepsRightAndTheSlashCrossesTheTarget) {
   // From the upper right to the lower left of the centre (84, 84).
   struct Step {
     int f, painted, x0, y0;
-  } steps[] = {{25, 0, -1, -1}, {26, 18 * 18, 86, 62}, {27, 30 * 30, 69, 69}, {28, 18 * 18, 58, 90}, {29, 0, -1, -1}};
+  } steps[] = {
+      {25, 0, -1, -1}, {26, 18 * 18, 86, 62}, {27, 30 * 30, 69, 69}, {28, 18 * 18, 58, 90}, {29, 0, -1, -1}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.f);
     Frame(1247, kEnemy, s.f);

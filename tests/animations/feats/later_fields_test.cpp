@@ -118,7 +118,7 @@ TEST_F(Type7LaterFields, ASparkleKeepsAnOldPlaceUntilItsPhaseReachesFour) {
     uint16_t paint;
     int x;  // where the cell's top-left lands
   } cases[] = {
-      {1330, 11, kFirst, 120},  // phase 0
+      {1330, 11, kFirst, 120},   // phase 0
       {1330, 13, kSecond, 110},  // phase 1
       {1330, 15, kThird, 100},   // phase 2
       {1330, 17, kThird, 100},   // phase 3

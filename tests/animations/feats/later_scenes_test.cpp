@@ -27,7 +27,8 @@ TEST_F(Type7LaterScenes, ArmyDarkensTheFieldAndClearsTheTintAtItsEnd) {
   struct Case {
     int f;
     platform::RgbColor flash;
-  } cases[] = {{1, Rgb(191, 190, 190)}, {10, Rgb(101, 100, 100)}, {11, Rgb(1, 1, 1)}, {119, Rgb(1, 1, 1)}, {120, 0}};
+  } cases[] = {
+      {1, Rgb(191, 190, 190)}, {10, Rgb(101, 100, 100)}, {11, Rgb(1, 1, 1)}, {119, Rgb(1, 1, 1)}, {120, 0}};
   for (const Case& c : cases) {
     g.battle.BattleFlashColor = 5;
     EXPECT_EQ(Draw(1392, kEnemy, c.f), c.f == 120);
@@ -124,7 +125,8 @@ TEST_F(Type7Roulette, TheDrawDecidesStopEndAndFollowUp) {
   struct Case {
     int v, end, action, group;
   } cases[] = {
-      {-1, 137, 1346, 0}, {0, 127, 1344, 0}, {1, 117, 1347, 1}, {2, 107, 1345, 0}, {3, 97, 1343, 0}, {4, 87, 606, 1},
+      {-1, 137, 1346, 0}, {0, 127, 1344, 0}, {1, 117, 1347, 1},
+      {2, 107, 1345, 0},  {3, 97, 1343, 0},  {4, 87, 606, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("v " + std::to_string(c.v));
@@ -150,7 +152,7 @@ TEST_F(Type7Roulette, TheDrawDecidesStopEndAndFollowUp) {
 TEST_F(Type7Roulette, TheChosenWeaponRestsInTheBracket) {
   constexpr uint16_t kChosen = 0xF800, kOther = 0x07E0;
   auto& weapons = *g.display.WeaponSheet;
-  const SheetCell cells[] = {{0, 0, 20, 20}, {240, 40, 20, 20}, {400, 20, 20, 20},
+  const SheetCell cells[] = {{0, 0, 20, 20},    {240, 40, 20, 20}, {400, 20, 20, 20},
                              {320, 40, 20, 20}, {160, 20, 20, 20}, {0, 20, 20, 20}};
   for (const SheetCell& c : cells) Paint(weapons, c, kOther);
   Paint(weapons, cells[2], kChosen);

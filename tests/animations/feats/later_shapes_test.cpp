@@ -69,8 +69,8 @@ TEST_F(Type7LaterShapes, PillarsStandOnAnEllipseAndRise) {
     EXPECT_EQ(At(114, 163), kField);
     EXPECT_EQ(At(114, 62), kField);
     EXPECT_EQ(At(55, 165), c.second);
-    EXPECT_EQ(g.display.BackBuffer->fore_color, c.id == 279 ? platform::Rgb(165, 255, 165)
-                                                             : platform::Rgb(165, 165, 255));
+    EXPECT_EQ(g.display.BackBuffer->fore_color,
+              c.id == 279 ? platform::Rgb(165, 255, 165) : platform::Rgb(165, 165, 255));
   }
   // Held in place on f 30 to 49: the lowest foot is within 15 of CY.
   for (int f : {1, 30, 49, 50, 80}) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../screen_contact_sheet.h"
-#include "animations/pictures/coded_picture.h"
 #include "animations/animation_table.h"
+#include "animations/pictures/coded_picture.h"
 #include "animations/pictures/picture_family.h"
 #include "frame/display.h"
 #include "frame/game.h"
@@ -114,7 +114,7 @@ TEST_F(PictureHeadTest, SixBurstsOverlapOnTheirChangeFrames) {
 
 TEST_F(PictureHeadTest, FallingObjectsGrowAndLand) {
   Frame(1388, kEnemy, 25);
-  EXPECT_EQ(At(45, 85), Code(192, 0));  // object 0 landed: 96 x 96 at (45, 85)
+  EXPECT_EQ(At(45, 85), Code(192, 0));    // object 0 landed: 96 x 96 at (45, 85)
   EXPECT_EQ(At(220, 110), Code(192, 0));  // object 1 at y 130: 46 x 46 at (220, 110)
   EXPECT_NE(At(265, 155), kField);
   EXPECT_EQ(At(266, 110), kField);
@@ -196,10 +196,10 @@ TEST(ContactSheet, PictureHeadEffects) {
   using testing_support::ScreenTile;
   constexpr int kMember = AnimationBattle::kMember, kEnemy = AnimationBattle::kEnemy;
   const std::vector<ScreenTile> tiles = {
-      {256, kEnemy, 8, true},   {1225, kEnemy, 3, true}, {1533, kEnemy, 40, true}, {1518, kEnemy, 20, true},
-      {1388, kEnemy, 25, true}, {611, kEnemy, 60, true},  {1443, kEnemy, 7, true},  {1407, kMember, 40, true},
-      {281, kEnemy, 15, true},  {1591, kEnemy, 9, true},  {1358, kEnemy, 45, true}, {1425, kEnemy, 12, true},
-      {1379, kEnemy, 30, true}, {217, kEnemy, 5, true},   {1380, kEnemy, 50, true}, {283, kEnemy, 4, true},
+      {256, kEnemy, 8, true},   {1225, kEnemy, 3, true},   {1533, kEnemy, 40, true}, {1518, kEnemy, 20, true},
+      {1388, kEnemy, 25, true}, {611, kEnemy, 60, true},   {1443, kEnemy, 7, true},  {1407, kMember, 40, true},
+      {281, kEnemy, 15, true},  {1591, kEnemy, 9, true},   {1358, kEnemy, 45, true}, {1425, kEnemy, 12, true},
+      {1379, kEnemy, 30, true}, {217, kEnemy, 5, true},    {1380, kEnemy, 50, true}, {283, kEnemy, 4, true},
       {1801, kEnemy, 9, true},  {1587, kMember, 25, true},
   };
   // The coded picture shows each cell drawn as a gradient: red grows down

@@ -1,7 +1,5 @@
 // The action-picture family's third procedure: every group's end frame and
 // sounds through the head, and worked frames on the coded picture.
-#include "animations/pictures/third.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include "../screen_contact_sheet.h"
 #include "animations/pictures/coded_picture.h"
 #include "animations/pictures/picture_family.h"
+#include "animations/pictures/third.h"
 #include "frame/game.h"
 #include "platform/surface.h"
 
@@ -92,7 +91,7 @@ TEST_F(PictureThirdTest, TheSwarmFlapsAcrossTowardTheParty) {
 
 TEST_F(PictureThirdTest, FiveBurstsStartFourFramesApart) {
   Frame(1856, kEnemy, 6);
-  EXPECT_EQ(At(60, 60), Code(0, 96));     // burst 0 in cell 5
+  EXPECT_EQ(At(60, 60), Code(0, 96));      // burst 0 in cell 5
   EXPECT_EQ(At(180, 180), Code(191, 95));  // burst 1 in cell 1, drawn over it
   EXPECT_EQ(At(35, 35), kField);           // burst 2 not started
   EXPECT_EQ(g.battle.BattleFlashColor, 0);

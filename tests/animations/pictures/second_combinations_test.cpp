@@ -88,8 +88,8 @@ TEST_F(SecondPictureTest, TheApparitionRisesHoversAndFlashesTheField) {
   const struct Case {
     int f;
     platform::RgbColor colour;
-  } flashes[] = {{30, 0}, {31, platform::Rgb(255, 255, 255)}, {32, 0},
-                 {34, platform::Rgb(140, 140, 255)}, {49, 0}};
+  } flashes[] = {
+      {30, 0}, {31, platform::Rgb(255, 255, 255)}, {32, 0}, {34, platform::Rgb(140, 140, 255)}, {49, 0}};
   for (const Case& c : flashes) {
     SCOPED_TRACE(c.f);
     Draw(902, kEnemy, c.f);

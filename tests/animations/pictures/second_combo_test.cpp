@@ -71,12 +71,10 @@ TEST_F(SecondPictureTest, TheComboMovesTheActorAndShakesTheTargetThenPutsThemBac
         EXPECT_EQ(fr.X(kMember), 108 - 20 - 10);
         EXPECT_EQ(fr.Y(kMember), 69 + 20 - 10);
         break;
-      case 26: case 27:
-        EXPECT_EQ(fr.X(kEnemy), f == 26 ? 58 : 56);
-        break;
-      case 28: case 29:
-        EXPECT_EQ(fr.X(kEnemy), f == 28 ? 58 : 60);
-        break;
+      case 26:
+      case 27: EXPECT_EQ(fr.X(kEnemy), f == 26 ? 58 : 56); break;
+      case 28:
+      case 29: EXPECT_EQ(fr.X(kEnemy), f == 28 ? 58 : 60); break;
       case 100:  // before the target (shaken 4 left), 30 above its middle
         EXPECT_EQ(fr.X(kMember), 56 + 48);
         EXPECT_EQ(fr.Y(kMember), 54);
@@ -85,8 +83,7 @@ TEST_F(SecondPictureTest, TheComboMovesTheActorAndShakesTheTargetThenPutsThemBac
         EXPECT_EQ(fr.X(kMember), 45);
         EXPECT_EQ(fr.Y(kMember), 103);
         break;
-      default:
-        break;
+      default: break;
     }
   }
   EXPECT_EQ(fr.X(kMember), 230);
@@ -101,8 +98,10 @@ TEST_F(SecondPictureTest, TheComboFlashesTheFieldOnItsStrikeFrames) {
     int f;
     platform::RgbColor colour;
   } cases[] = {
-      {14, platform::Rgb(250, 255, 140)}, {16, platform::Rgb(140, 140, 255)},
-      {47, platform::Rgb(140, 255, 140)}, {122, platform::Rgb(255, 255, 100)},
+      {14, platform::Rgb(250, 255, 140)},
+      {16, platform::Rgb(140, 140, 255)},
+      {47, platform::Rgb(140, 255, 140)},
+      {122, platform::Rgb(255, 255, 100)},
       {15, 0},
   };
   for (const Case& c : cases) {

@@ -23,11 +23,11 @@ TEST_F(FullScreenTest, TheZoomingFigureIsDrawnOnlyWhileItFitsOnTheScreen) {
   const struct Case {
     int f, figure;
   } cases[] = {
-      {1, 0},            // (135, 15, 190, 190) crosses the right edge
-      {2, 180 * 180},    // (140, 20, 180, 180)
-      {30, 100 * 100},   // its own size
-      {56, 172 * 172},   // d = 36
-      {57, 0},           // d = 42: 138 + 184 > 320
+      {1, 0},           // (135, 15, 190, 190) crosses the right edge
+      {2, 180 * 180},   // (140, 20, 180, 180)
+      {30, 100 * 100},  // its own size
+      {56, 172 * 172},  // d = 36
+      {57, 0},          // d = 42: 138 + 184 > 320
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f);

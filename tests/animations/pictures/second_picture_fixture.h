@@ -19,9 +19,7 @@ namespace qrzt::testing_support {
 constexpr int kPictureW = 672, kPictureH = 288;
 
 // The code of the picture's block (bx, by) = (x \ 8, y \ 8).
-constexpr uint16_t PictureCode(int x, int y) {
-  return static_cast<uint16_t>(0x8000 | ((y / 8) << 7) | (x / 8));
-}
+constexpr uint16_t PictureCode(int x, int y) { return static_cast<uint16_t>(0x8000 | ((y / 8) << 7) | (x / 8)); }
 
 class SecondPictureTest : public ::testing::Test, public AnimationBattle {
  protected:

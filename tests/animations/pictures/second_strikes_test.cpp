@@ -86,9 +86,7 @@ TEST_F(SecondPictureTest, TheShakingStrikeAndTheSlowBurst) {
   EXPECT_TRUE(Shows(45, 14, 0, 0));  // (CX - 48 + 9, CY - 70)
   Draw(1710, kEnemy, 29);
   EXPECT_TRUE(Shows(48, 14, 192, 0));
-  const struct Case {
-    int f, sx;
-  } slow[] = {{1, 0}, {10, 96}, {48, 384}, {49, 0}, {50, 384}, {66, 576}};
+  const struct Case { int f, sx; } slow[] = {{1, 0}, {10, 96}, {48, 384}, {49, 0}, {50, 384}, {66, 576}};
   for (const Case& c : slow) {
     SCOPED_TRACE(c.f);
     Draw(1751, kEnemy, c.f);

@@ -3,9 +3,9 @@
 // of the back buffer's pixels of a paint after a frame.
 #pragma once
 
-#include <cstdint>
-
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "animations/animation_fixture.h"
 #include "animations/hit_marks.h"

@@ -80,7 +80,7 @@ TEST_F(Type6StepGround, RingsOpenUnderTheTargetThenUnderTheActor) {
   Draw(1203, kEnemy, 25);
   EXPECT_EQ(At(55, 106), kField);
   EXPECT_EQ(At(208, 63), light);  // 25 Mod 3 = 1
-  Draw(1203, kEnemy, 39);  // 16 x 6 under the actor
+  Draw(1203, kEnemy, 39);         // 16 x 6 under the actor
   EXPECT_EQ(At(208, 63), kField);
   EXPECT_EQ(At(236, 63), Colour(Rgb(255, 140, 140)));
   const auto& b = *g.display.BackBuffer;

@@ -27,9 +27,9 @@ TEST_F(Type6StepTint, TheTintDeepensInStepsThenShiftsEveryFrame) {
     int id, f;
     int32_t flash;
   } cases[] = {
-      {1208, 1, Colour(255, 245, 245)},  {1208, 21, Colour(255, 165, 165)}, {1208, 41, Colour(254, 163, 163)},
-      {1208, 79, Colour(216, 87, 87)},   {1209, 1, Colour(245, 255, 255)},  {1209, 21, Colour(165, 255, 255)},
-      {1209, 79, Colour(48, 216, 216)},  {1896, 1, Colour(255, 255, 255)},  {1896, 21, Colour(255, 255, 255)},
+      {1208, 1, Colour(255, 245, 245)}, {1208, 21, Colour(255, 165, 165)}, {1208, 41, Colour(254, 163, 163)},
+      {1208, 79, Colour(216, 87, 87)},  {1209, 1, Colour(245, 255, 255)},  {1209, 21, Colour(165, 255, 255)},
+      {1209, 79, Colour(48, 216, 216)}, {1896, 1, Colour(255, 255, 255)},  {1896, 21, Colour(255, 255, 255)},
   };
   for (const Case& c : cases) {
     g.battle.BattleFlashColor = 5;

@@ -59,7 +59,7 @@ TEST_F(AttackAnimationTest, WhatNothingDrawsEndsAfterAShortRun) {
     int32_t outcome;
   };
   const Case cases[] = {
-      {"type 9", 9, 0}, {"type 50", 50, 0}, {"negative type", -3, 0},
+      {"type 9", 9, 0},    {"type 50", 50, 0},  {"negative type", -3, 0},
       {"outcome 1", 0, 1}, {"outcome 9", 0, 9}, {"negative outcome", 0, -1},
   };
   for (const Case& c : cases) {

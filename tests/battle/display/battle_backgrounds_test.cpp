@@ -60,12 +60,12 @@ TEST_F(BackgroundsTest, CyclesShowTheirFrames) {
     void (*draw)(Game&);
     int cycle, stacked_frame;
   } cases[] = {
-      {"six: step 0", DrawBackgroundCycle6, 0, 0},      {"six: step 2", DrawBackgroundCycle6, 5, 0},
-      {"six: step 3", DrawBackgroundCycle6, 6, 1},      {"six: step 3", DrawBackgroundCycle6, 7, 1},
-      {"six: step 4", DrawBackgroundCycle6, 8, 2},      {"six: step 15", DrawBackgroundCycle6, 30, 5},
+      {"six: step 0", DrawBackgroundCycle6, 0, 0},       {"six: step 2", DrawBackgroundCycle6, 5, 0},
+      {"six: step 3", DrawBackgroundCycle6, 6, 1},       {"six: step 3", DrawBackgroundCycle6, 7, 1},
+      {"six: step 4", DrawBackgroundCycle6, 8, 2},       {"six: step 15", DrawBackgroundCycle6, 30, 5},
       {"six: wraps at 80", DrawBackgroundCycle6, 86, 1}, {"four: step 4", DrawBackgroundCycle4, 24, 2},
-      {"four: step 4", DrawBackgroundCycle4, 29, 2},    {"four: step 3", DrawBackgroundCycle4, 18, 3},
-      {"four: step 5", DrawBackgroundCycle4, 35, 1},    {"four: wraps at 36", DrawBackgroundCycle4, 36, 0},
+      {"four: step 4", DrawBackgroundCycle4, 29, 2},     {"four: step 3", DrawBackgroundCycle4, 18, 3},
+      {"four: step 5", DrawBackgroundCycle4, 35, 1},     {"four: wraps at 36", DrawBackgroundCycle4, 36, 0},
   };
   for (const Case& c : cases) {
     g->frame.FrameCycle = static_cast<int16_t>(c.cycle);

@@ -15,8 +15,8 @@ using display_testing::DisplayFixture;
 using display_testing::kEnemyColour;
 using display_testing::WeaponColour;
 
-constexpr int kSword = 100;    // item in the right hand
-constexpr int kDagger = 101;   // item in the left hand
+constexpr int kSword = 100;   // item in the right hand
+constexpr int kDagger = 101;  // item in the left hand
 
 class CommandMotionTest : public DisplayFixture {
  protected:
@@ -51,11 +51,20 @@ TEST_F(CommandMotionTest, EveryMotionStrikes) {
     int16_t impact;
   };
   const Case cases[] = {
-      {"swing, style 0", 21, 0, 12},   {"swing, style 2", 21, 2, 12},     {"swing, style 4", 21, 4, 17},
-      {"swing, style 5", 21, 5, 12},   {"swing, style 7", 21, 7, 12},     {"throw, style 101", 21, 101, 15},
-      {"sparks", 1, 0, 25},            {"vanishing", 4, 0, 35},           {"sparkles", 13, 0, 45},
-      {"picture 175", 14, 0, 30},      {"plain cast", 9, 0, 25},          {"swing of category 20", 20, 0, 12},
-      {"reaction category", 23, 0, 13}, {"unseen", 24, 0, 11},
+      {"swing, style 0", 21, 0, 12},
+      {"swing, style 2", 21, 2, 12},
+      {"swing, style 4", 21, 4, 17},
+      {"swing, style 5", 21, 5, 12},
+      {"swing, style 7", 21, 7, 12},
+      {"throw, style 101", 21, 101, 15},
+      {"sparks", 1, 0, 25},
+      {"vanishing", 4, 0, 35},
+      {"sparkles", 13, 0, 45},
+      {"picture 175", 14, 0, 30},
+      {"plain cast", 9, 0, 25},
+      {"swing of category 20", 20, 0, 12},
+      {"reaction category", 23, 0, 13},
+      {"unseen", 24, 0, 11},
       // Motions without an impact of their own strike at the default frame.
       {"weapon style 3 has no motion", 21, 3, kDefaultImpactFrame},
       {"weapon style 150 has no motion", 21, 150, kDefaultImpactFrame},

@@ -26,7 +26,8 @@ TEST(DamageNumberBounce, EachDigitJumpsAFrameAfterItsLeftNeighbour) {
       {-8, -8, -8, -10, -16, -22, -28, -22, -16, -10, -9, -14, -14, -9, -8},
   }};
   for (int p = 0; p <= 4; ++p) {
-    for (int n = 1; n <= 15; ++n) EXPECT_EQ(DigitLift(p, n), table[p][n - 1]) << "position " << p << " frame " << n;
+    for (int n = 1; n <= 15; ++n)
+      EXPECT_EQ(DigitLift(p, n), table[p][n - 1]) << "position " << p << " frame " << n;
     EXPECT_EQ(DigitLift(p, 20), -8);
     EXPECT_EQ(DigitLift(p, 300), -8) << "frames after 20 as frame 20";
   }
@@ -57,10 +58,34 @@ TEST_F(DamageNumberTest, DigitsStandCentredInTheirRowAndSet) {
       {"1234 at frame 4", 1234, 4, 0, 0, 0, {-1, 1, 2, 3, 4}, {0, 104, 112, 120, 128}, {0, -28, -22, -16, -10}},
       {"healing 50", -50, 1, 0, 0, 1, {-1, -1, -1, 5, 0}, {0, 0, 0, 112, 120}, {0, 0, 0, -8, -8}},
       {"MP damage 30", 30, 1, 1, 1, 0, {-1, -1, -1, 3, 0}, {0, 0, 0, 112, 120}, {0, 0, 0, -8, -8}},
-      {"99999 at frame 3", 99999, 3, 0, 0, 0, {9, 9, 9, 9, 9}, {100, 108, 116, 124, 132}, {-34, -22, -16, -10, -8}},
+      {"99999 at frame 3",
+       99999,
+       3,
+       0,
+       0,
+       0,
+       {9, 9, 9, 9, 9},
+       {100, 108, 116, 124, 132},
+       {-34, -22, -16, -10, -8}},
       // Beyond five digits the number shows as 99999, on the digit row.
-      {"123456 shows 99999", 123456, 8, 0, 0, 0, {9, 9, 9, 9, 9}, {100, 108, 116, 124, 132}, {-4, -9, -10, -16, -22}},
-      {"healing 2,000,000 shows 99999", -2000000, 8, 0, 0, 1, {9, 9, 9, 9, 9}, {100, 108, 116, 124, 132}, {-4, -9, -10, -16, -22}},
+      {"123456 shows 99999",
+       123456,
+       8,
+       0,
+       0,
+       0,
+       {9, 9, 9, 9, 9},
+       {100, 108, 116, 124, 132},
+       {-4, -9, -10, -16, -22}},
+      {"healing 2,000,000 shows 99999",
+       -2000000,
+       8,
+       0,
+       0,
+       1,
+       {9, 9, 9, 9, 9},
+       {100, 108, 116, 124, 132},
+       {-4, -9, -10, -16, -22}},
   };
   for (const Case& c : cases) {
     Clear();
@@ -75,7 +100,8 @@ TEST_F(DamageNumberTest, DigitsStandCentredInTheirRowAndSet) {
       for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x)
           if (x < c.x[p] || x >= c.x[p] + 8) g.display.BackBuffer->SetPixel(x, y, 0);
-      EXPECT_EQ(Digit(c.set, c.row, c.digits[p]), (Box{c.x[p], 110 + c.lift[p], 8, 8})) << c.name << " position " << p;
+      EXPECT_EQ(Digit(c.set, c.row, c.digits[p]), (Box{c.x[p], 110 + c.lift[p], 8, 8}))
+          << c.name << " position " << p;
       *g.display.BackBuffer = kept;
     }
     int drawn = 0;

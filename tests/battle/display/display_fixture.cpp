@@ -14,7 +14,9 @@ SurfaceRef Sheet(int w, int h) {
   return s;
 }
 
-void Cell(SurfaceRef& s, int x, int y, int w, int h, uint16_t colour) { platform::Fill(*s, {x, y, x + w, y + h}, colour); }
+void Cell(SurfaceRef& s, int x, int y, int w, int h, uint16_t colour) {
+  platform::Fill(*s, {x, y, x + w, y + h}, colour);
+}
 
 }  // namespace
 
@@ -23,11 +25,13 @@ void DisplayFixture::SetUp() {
   d.BackBuffer = platform::MakeSurface(320, 240);
   for (int c = 0; c <= 7; ++c) {
     d.BattleCharaSheets[static_cast<size_t>(c)] = Sheet(405, 27);
-    for (int p = 0; p < 15; ++p) Cell(d.BattleCharaSheets[static_cast<size_t>(c)], 27 * p, 0, 27, 27, PoseColour(p));
+    for (int p = 0; p < 15; ++p)
+      Cell(d.BattleCharaSheets[static_cast<size_t>(c)], 27 * p, 0, 27, 27, PoseColour(p));
   }
   for (int c = 17; c <= 20; ++c) {
     d.BattleCharaSheets[static_cast<size_t>(c)] = Sheet(405, 27);
-    for (int p = 0; p < 15; ++p) Cell(d.BattleCharaSheets[static_cast<size_t>(c)], 27 * p, 0, 27, 27, ChangedColour(p));
+    for (int p = 0; p < 15; ++p)
+      Cell(d.BattleCharaSheets[static_cast<size_t>(c)], 27 * p, 0, 27, 27, ChangedColour(p));
   }
   for (auto& s : d.EnemySheets) {
     s = Sheet(200, 200);

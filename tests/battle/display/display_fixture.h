@@ -28,7 +28,9 @@ constexpr uint16_t kKey = 0x0001;
 constexpr uint16_t PoseColour(int pose) { return static_cast<uint16_t>(0x1000 + pose); }
 constexpr uint16_t ChangedColour(int pose) { return static_cast<uint16_t>(0x2000 + pose); }
 constexpr uint16_t kEnemyColour = 0x3000;
-constexpr uint16_t DigitColour(int set, int row, int d) { return static_cast<uint16_t>(0x4000 + 100 * set + 10 * row + d); }
+constexpr uint16_t DigitColour(int set, int row, int d) {
+  return static_cast<uint16_t>(0x4000 + 100 * set + 10 * row + d);
+}
 constexpr uint16_t kBlindColour = 0x5000;
 constexpr uint16_t kMoneyColour = 0x5001;
 constexpr uint16_t WeaponColour(int frame) { return static_cast<uint16_t>(0x6000 + frame); }

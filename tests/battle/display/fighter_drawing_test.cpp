@@ -58,12 +58,32 @@ TEST_F(FighterDrawingTest, ThePoseOfAMemberByTheFirstRuleThatHolds) {
   };
   const Case cases[] = {
       {"nothing", [](Game&) {}, 0},
-      {"petrified, over down", [](Game& g) { g.battle.FighterStatus(1, StatusPetrify) = 1; g.battle.FighterRecord.Hp(1) = 0; }, 14},
+      {"petrified, over down",
+       [](Game& g) {
+         g.battle.FighterStatus(1, StatusPetrify) = 1;
+         g.battle.FighterRecord.Hp(1) = 0;
+       },
+       14},
       {"down", [](Game& g) { g.battle.FighterRecord.Hp(1) = 0; }, 12},
-      {"victory, odd quarter", [](Game& g) { g.frame.GameMode = ModeBattleWon; g.frame.FrameCycle = 4; }, 11},
-      {"victory, even quarter", [](Game& g) { g.frame.GameMode = ModeBattleWon; g.frame.FrameCycle = 8; }, 0},
+      {"victory, odd quarter",
+       [](Game& g) {
+         g.frame.GameMode = ModeBattleWon;
+         g.frame.FrameCycle = 4;
+       },
+       11},
+      {"victory, even quarter",
+       [](Game& g) {
+         g.frame.GameMode = ModeBattleWon;
+         g.frame.FrameCycle = 8;
+       },
+       0},
       {"victory on background 31: the ordinary rules",
-       [](Game& g) { g.frame.GameMode = ModeBattleWon; g.frame.FrameCycle = 4; g.battle.BattleBackgroundId = 31; }, 0},
+       [](Game& g) {
+         g.frame.GameMode = ModeBattleWon;
+         g.frame.FrameCycle = 4;
+         g.battle.BattleBackgroundId = 31;
+       },
+       0},
       {"asleep", [](Game& g) { g.battle.FighterStatus(1, StatusSleep) = 1; }, 10},
       {"paralysed", [](Game& g) { g.battle.FighterStatus(1, StatusParalysis) = 1; }, 10},
       {"confused, running and queued: confusion first",
@@ -72,19 +92,49 @@ TEST_F(FighterDrawingTest, ThePoseOfAMemberByTheFirstRuleThatHolds) {
          g.battle.EscapeProgress = 5;
          g.battle.ActionQueue.Actor(0) = 1;
          g.frame.FrameCycle = 7;
-       }, 13},
-      {"running away, odd pair", [](Game& g) { g.battle.EscapeProgress = 5; g.frame.FrameCycle = 2; }, 1},
-      {"helper in its short window", [](Game& g) { g.battle.FighterStatus(1, StatusHelper) = 20012; g.battle.FighterStatus(1, StatusHelperTimer) = 10; }, 8},
-      {"helper", [](Game& g) { g.battle.FighterStatus(1, StatusHelper) = 20012; g.battle.FighterStatus(1, StatusHelperTimer) = 11; }, 7},
+       },
+       13},
+      {"running away, odd pair",
+       [](Game& g) {
+         g.battle.EscapeProgress = 5;
+         g.frame.FrameCycle = 2;
+       },
+       1},
+      {"helper in its short window",
+       [](Game& g) {
+         g.battle.FighterStatus(1, StatusHelper) = 20012;
+         g.battle.FighterStatus(1, StatusHelperTimer) = 10;
+       },
+       8},
+      {"helper",
+       [](Game& g) {
+         g.battle.FighterStatus(1, StatusHelper) = 20012;
+         g.battle.FighterStatus(1, StatusHelperTimer) = 11;
+       },
+       7},
       {"poisoned", [](Game& g) { g.battle.FighterStatus(1, StatusPoison) = 1; }, 10},
       {"undead", [](Game& g) { g.battle.FighterStatus(1, StatusUndead) = 1; }, 10},
       {"queued weapon category",
-       [](Game& g) { g.db.ActionTable.Category(300) = 19; g.battle.ActionQueue.Actor(3) = 1; g.battle.ActionQueue.ActionId(3) = 300; }, 7},
+       [](Game& g) {
+         g.db.ActionTable.Category(300) = 19;
+         g.battle.ActionQueue.Actor(3) = 1;
+         g.battle.ActionQueue.ActionId(3) = 300;
+       },
+       7},
       {"queued other category",
-       [](Game& g) { g.db.ActionTable.Category(300) = 20; g.battle.ActionQueue.Actor(3) = 1; g.battle.ActionQueue.ActionId(3) = 300; }, 6},
+       [](Game& g) {
+         g.db.ActionTable.Category(300) = 20;
+         g.battle.ActionQueue.Actor(3) = 1;
+         g.battle.ActionQueue.ActionId(3) = 300;
+       },
+       6},
       {"defending", [](Game& g) { g.battle.FighterFlags.Defending(1) = 1; }, 6},
       {"reaction target: standing whatever its state",
-       [](Game& g) { g.battle.BattleVars.ReactionTarget() = 2; g.battle.FighterStatus(1, StatusPetrify) = 1; }, 0},
+       [](Game& g) {
+         g.battle.BattleVars.ReactionTarget() = 2;
+         g.battle.FighterStatus(1, StatusPetrify) = 1;
+       },
+       0},
       {"hidden party", [](Game& g) { g.battle.BattleVars.HidePartySprites() = 1; }, kNotDrawn},
       {"absent", [](Game& g) { g.battle.FighterFlags.Absent(1) = 1; }, kNotDrawn},
       {"vanished", [](Game& g) { g.battle.FighterFlags.Vanished(1) = 2; }, kNotDrawn},

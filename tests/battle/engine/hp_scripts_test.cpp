@@ -51,30 +51,93 @@ TEST_F(HpScriptsTest, ThresholdsFloorsAndDeathScenes) {
   const std::vector<Case> cases = {
       // 800 - 500 leaves 300, below 501: 833 once, HP raised to 1800, held
       // at 500 + 500 on the frames after, 500 left after frame 18.
-      {"988 at step 0 brought to its floor", [](HpScriptsBattle& t) { t.Give(kEnemy, 988); }, 800, 500, 500, 1,
+      {"988 at step 0 brought to its floor",
+       [](HpScriptsBattle& t) { t.Give(kEnemy, 988); },
+       800,
+       500,
+       500,
+       1,
        {{kEnemy, 833, 0, kEnemy, 1}}},
       {"988 at step 1 always ends at 500",
-       [](HpScriptsBattle& t) { t.Give(kEnemy, 988); t.b().BattleVars.ScriptStep() = 1; }, 2000, 3000, 500, 1, {}},
+       [](HpScriptsBattle& t) {
+         t.Give(kEnemy, 988);
+         t.b().BattleVars.ScriptStep() = 1;
+       },
+       2000,
+       3000,
+       500,
+       1,
+       {}},
       // 12000 - 5000 = 7000, below 10000: the second form.
-      {"960 at step 1 changes form", [](HpScriptsBattle& t) { t.Give(kEnemy, 960); t.b().BattleVars.ScriptStep() = 1; },
-       12000, 5000, 7000, 2, {{kEnemy, 1015, 0, kEnemy, 7}}},
-      {"960 cannot be felled", [](HpScriptsBattle& t) { t.Give(kEnemy, 960); t.b().BattleVars.ScriptStep() = 2; },
-       3000, 5000, 3000, 2, {}},
+      {"960 at step 1 changes form",
+       [](HpScriptsBattle& t) {
+         t.Give(kEnemy, 960);
+         t.b().BattleVars.ScriptStep() = 1;
+       },
+       12000,
+       5000,
+       7000,
+       2,
+       {{kEnemy, 1015, 0, kEnemy, 7}}},
+      {"960 cannot be felled",
+       [](HpScriptsBattle& t) {
+         t.Give(kEnemy, 960);
+         t.b().BattleVars.ScriptStep() = 2;
+       },
+       3000,
+       5000,
+       3000,
+       2,
+       {}},
       // 300 - 900 < 1: 901 added, 301 left, the scene queued once.
-      {"picture 1 plays scene 1909", [](HpScriptsBattle& t) { t.g.db.EnemyTable.BattlePicture(kEnemyId) = 1; },
-       300, 900, 301, 0, {{kEnemy, 1909, 0, kEnemy, 7}}},
-      {"picture 2 plays scene 1915", [](HpScriptsBattle& t) { t.g.db.EnemyTable.BattlePicture(kEnemyId) = 2; },
-       300, 900, 301, 0, {{kEnemy, 1915, 0, kEnemy, 7}}},
+      {"picture 1 plays scene 1909",
+       [](HpScriptsBattle& t) { t.g.db.EnemyTable.BattlePicture(kEnemyId) = 1; },
+       300,
+       900,
+       301,
+       0,
+       {{kEnemy, 1909, 0, kEnemy, 7}}},
+      {"picture 2 plays scene 1915",
+       [](HpScriptsBattle& t) { t.g.db.EnemyTable.BattlePicture(kEnemyId) = 2; },
+       300,
+       900,
+       301,
+       0,
+       {{kEnemy, 1915, 0, kEnemy, 7}}},
       {"picture 2 felled by an origin-7 action falls",
-       [](HpScriptsBattle& t) { t.g.db.EnemyTable.BattlePicture(kEnemyId) = 2; t.b().CurrentAction.Origin() = 7; },
-       300, 900, 0, 0, {}},
-      {"picture 150 plays scene 1861", [](HpScriptsBattle& t) { t.g.db.EnemyTable.BattlePicture(kEnemyId) = 150; },
-       40, 40, 41, 0, {{kEnemy, 1861, 0, kEnemy, 7}}},
-      {"picture 150 with no amount", [](HpScriptsBattle& t) { t.g.db.EnemyTable.BattlePicture(kEnemyId) = 150; },
-       0, 0, 0, 0, {}},
+       [](HpScriptsBattle& t) {
+         t.g.db.EnemyTable.BattlePicture(kEnemyId) = 2;
+         t.b().CurrentAction.Origin() = 7;
+       },
+       300,
+       900,
+       0,
+       0,
+       {}},
+      {"picture 150 plays scene 1861",
+       [](HpScriptsBattle& t) { t.g.db.EnemyTable.BattlePicture(kEnemyId) = 150; },
+       40,
+       40,
+       41,
+       0,
+       {{kEnemy, 1861, 0, kEnemy, 7}}},
+      {"picture 150 with no amount",
+       [](HpScriptsBattle& t) { t.g.db.EnemyTable.BattlePicture(kEnemyId) = 150; },
+       0,
+       0,
+       0,
+       0,
+       {}},
       {"an MP amount runs no script",
-       [](HpScriptsBattle& t) { t.g.db.EnemyTable.BattlePicture(kEnemyId) = 1; t.b().BattleVars.AmountIsMp() = 1; },
-       300, 900, 0, 0, {}},
+       [](HpScriptsBattle& t) {
+         t.g.db.EnemyTable.BattlePicture(kEnemyId) = 1;
+         t.b().BattleVars.AmountIsMp() = 1;
+       },
+       300,
+       900,
+       0,
+       0,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -20,8 +20,8 @@ struct QueuedEntry {
 };
 
 inline void PrintTo(const QueuedEntry& e, std::ostream* os) {
-  *os << "{actor " << e.actor << ", action " << e.action << ", group " << e.group << ", target "
-      << e.target << ", kind " << e.kind << "}";
+  *os << "{actor " << e.actor << ", action " << e.action << ", group " << e.group << ", target " << e.target
+      << ", kind " << e.kind << "}";
 }
 
 class HitFixture {

@@ -1,19 +1,20 @@
 // The command window: the defend and row-change pop-ups, the row moves,
 // the pass-turn key, the closing delay, the eligibility test that drops a
 // served member, the broken control link and the capture command's label.
+#include "battle/input/command_window.h"
+
 #include <gtest/gtest.h>
 
-#include "battle/input/command_window.h"
 #include "input_fixture.h"
 #include "platform/keyboard.h"
 
 namespace qrzt::input_testing {
 namespace {
 
+using platform::VkDown;
 using platform::VkLeft;
 using platform::VkRight;
 using platform::VkUp;
-using platform::VkDown;
 
 // Arrows before the confirm decide what is queued for the member itself.
 TEST_F(InputFixture, PopupConfirmQueuesDefendOrRowChangeOnTheMemberItself) {
@@ -142,9 +143,9 @@ TEST_F(InputFixture, ConfirmOpensTheListOfTheCommandsCategory) {
     int command;
     int window;
   };
-  const Case cases[] = {{kMagicCommand, WindowActions}, {kItemCommand, WindowItems},
+  const Case cases[] = {{kMagicCommand, WindowActions},     {kItemCommand, WindowItems},
                         {kToolCommand, WindowCommandItems}, {kRecipeCommand, WindowRecipes},
-                        {kWeaponCommand, WindowWeapons}, {kAttackCommand, WindowTargets}};
+                        {kWeaponCommand, WindowWeapons},    {kAttackCommand, WindowTargets}};
   for (const Case& c : cases) {
     SetUp();
     OpenFor(0, c.command, 2);

@@ -21,13 +21,13 @@
 namespace qrzt::input_testing {
 
 // Commands (AbilityTable rows) the fixture gives a category.
-constexpr int kAttackCommand = 201;   // category 1: the action itself
-constexpr int kMagicCommand = 11;     // category 0: white magic level 1, actions 101..103
-constexpr int kItemCommand = 202;     // category 2
-constexpr int kToolCommand = 203;     // category 3
-constexpr int kRecipeCommand = 204;   // category 5
-constexpr int kWeaponCommand = 205;   // category 6
-constexpr int kEnemyId = 1990;        // enemies 1990..1993, speed 10 unless set
+constexpr int kAttackCommand = 201;  // category 1: the action itself
+constexpr int kMagicCommand = 11;    // category 0: white magic level 1, actions 101..103
+constexpr int kItemCommand = 202;    // category 2
+constexpr int kToolCommand = 203;    // category 3
+constexpr int kRecipeCommand = 204;  // category 5
+constexpr int kWeaponCommand = 205;  // category 6
+constexpr int kEnemyId = 1990;       // enemies 1990..1993, speed 10 unless set
 // Equip types the members' job may and may not take.
 constexpr int kAllowedEquip = 50, kForbiddenEquip = 51;
 

@@ -1,9 +1,10 @@
 // Running away: the frames before the first roll by the speeds of both
 // sides, the one-in-four roll, the refusal of boss formations, and the
 // count kept over frozen frames and lost on release.
+#include "battle/input/running_away.h"
+
 #include <gtest/gtest.h>
 
-#include "battle/input/running_away.h"
 #include "battle/rules/pinned_draws.h"
 #include "input_fixture.h"
 #include "party/fighter_stats.h"

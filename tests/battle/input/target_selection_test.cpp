@@ -2,10 +2,11 @@
 // confirm queues, the moves over enemy columns and sides, the store
 // command's two records, a commanded enemy, and where a cancel leads.
 // Enemies stand in slots 4..7: columns (4 above 5) and (6 above 7).
+#include "battle/input/target_selection.h"
+
 #include <gtest/gtest.h>
 
 #include "battle/input/command_window.h"
-#include "battle/input/target_selection.h"
 #include "input_fixture.h"
 #include "platform/keyboard.h"
 
@@ -28,13 +29,10 @@ TEST_F(InputFixture, TheCursorStartsByTargetType) {
   };
   // Slots 4 and 5 cannot be targeted; member 0 is absent.
   const Case cases[] = {
-      {TargetOneFoe, 0, 0, 7},         // first targetable enemy
-      {TargetOneAlly, 0, 0, 2},        // first present member
-      {TargetAllFoes, 0, 0, 13},
-      {TargetAllAllies, 0, 0, 14},
-      {TargetChoice, 0, 0, 7},
-      {TargetChoice, 1, 0, 2},
-      {TargetChoiceSingle, 0, 9, 7},   // kind 9 starts from slot 5
+      {TargetOneFoe, 0, 0, 7},   // first targetable enemy
+      {TargetOneAlly, 0, 0, 2},  // first present member
+      {TargetAllFoes, 0, 0, 13},  {TargetAllAllies, 0, 0, 14},   {TargetChoice, 0, 0, 7},
+      {TargetChoice, 1, 0, 2},    {TargetChoiceSingle, 0, 9, 7},  // kind 9 starts from slot 5
       {TargetEveryone, 0, 0, 15},
   };
   for (const Case& c : cases) {
@@ -166,7 +164,7 @@ TEST_F(InputFixture, CancelReturnsToTheWindowTheChoiceCameFrom) {
     int category;
     int window;
   };
-  const Case cases[] = {{0, WindowActions}, {4, WindowCommands}, {2, WindowItems},
+  const Case cases[] = {{0, WindowActions},      {4, WindowCommands}, {2, WindowItems},
                         {3, WindowCommandItems}, {5, WindowCommands}, {1, WindowCommands}};
   for (const Case& c : cases) {
     SetUp();

@@ -1,13 +1,14 @@
 // The action queue: where a new entry lands against the queued ones, how
 // its wait is scaled and rounded, the removal of a fighter's command with
 // the gauge push-back, and the closing of gaps.
+#include "battle/rules/queue/action_queue.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "battle/rules/queue/action_queue.h"
 #include "frame/game.h"
 #include "pinned_draws.h"
 
@@ -105,15 +106,30 @@ TEST_F(ActionQueueTest, NewEntryLandsByItsPriority) {
       {"priority 10 goes behind a wait of 10", counters_then_wait10, QueueOrdinary, 10, 3},
       {"priority 9 goes in front of a wait of 10", counters_then_wait10, QueueOrdinary, 9, 2},
       {"a reaction goes in front of a queued reaction",
-       {{kEnemyA, 101, 0, QueueReactionKind}, {kEnemyB, 102, 0, QueueTimedStatus}}, QueueReactionKind, 0, 0},
+       {{kEnemyA, 101, 0, QueueReactionKind}, {kEnemyB, 102, 0, QueueTimedStatus}},
+       QueueReactionKind,
+       0,
+       0},
       {"a timed status action goes in front of a queued one",
-       {{kEnemyA, 101, 0, QueueReactionKind}, {kEnemyB, 102, 0, QueueTimedStatus}}, QueueTimedStatus, 0, 1},
+       {{kEnemyA, 101, 0, QueueReactionKind}, {kEnemyB, 102, 0, QueueTimedStatus}},
+       QueueTimedStatus,
+       0,
+       1},
       {"an accepted input goes behind counters, before follow-ups",
-       {{kEnemyA, 101, 0, QueueCounter}, {kEnemyB, 102, 0, QueueFollowUp}}, QueueAsInput, 0, 1},
+       {{kEnemyA, 101, 0, QueueCounter}, {kEnemyB, 102, 0, QueueFollowUp}},
+       QueueAsInput,
+       0,
+       1},
       {"an ordinary entry goes behind every fixed priority",
-       {{kEnemyA, 101, 0, QueueFollowUp}, {kEnemyB, 102, 0, QueueTimedStatus}}, QueueOrdinary, 0, 2},
+       {{kEnemyA, 101, 0, QueueFollowUp}, {kEnemyB, 102, 0, QueueTimedStatus}},
+       QueueOrdinary,
+       0,
+       2},
       {"equal waits keep their arrival order",
-       {{kEnemyA, 101, 4, QueueOrdinary}, {kEnemyB, 102, 5, QueueOrdinary}}, QueueOrdinary, 4, 1},
+       {{kEnemyA, 101, 4, QueueOrdinary}, {kEnemyB, 102, 5, QueueOrdinary}},
+       QueueOrdinary,
+       4,
+       1},
   };
   for (const Case& c : cases) {
     Reset();
@@ -187,7 +203,9 @@ TEST_F(ActionQueueTest, FullQueue) {
 }
 
 TEST_F(ActionQueueTest, RemoveTakesTheFirstOrdinaryEntryAndPushesTheGaugeBack) {
-  Fill({{kEnemyA, 101, 0, QueueCounter}, {kEnemyB, 102, 3, QueueOrdinary}, {kEnemyA, 103, 4, QueueOrdinary},
+  Fill({{kEnemyA, 101, 0, QueueCounter},
+        {kEnemyB, 102, 3, QueueOrdinary},
+        {kEnemyA, 103, 4, QueueOrdinary},
         {kEnemyA, 104, 5, QueueOrdinary}});
   g->battle.FighterRecord.Gauge(kEnemyA) = 5000;
   // Rnd = 0.5: 0.5 x 2000 + 1400 = 2400.
@@ -207,9 +225,9 @@ TEST_F(ActionQueueTest, RemoveWithoutAnOrdinaryEntryStillPushesTheGauge) {
     double draw;
     int gauge, expect;
   } cases[] = {
-      {0.0, 5000, 1400},   // the lowest push-back
+      {0.0, 5000, 1400},      // the lowest push-back
       {0.99999, 5000, 3400},  // 0.99999 x 2000 + 1400 = 3399.98
-      {0.5, 1000, 1000},   // a lower gauge is kept
+      {0.5, 1000, 1000},      // a lower gauge is kept
   };
   for (const Case& c : cases) {
     g->battle.FighterRecord.Gauge(kEnemyA) = c.gauge;
@@ -221,8 +239,11 @@ TEST_F(ActionQueueTest, RemoveWithoutAnOrdinaryEntryStillPushesTheGauge) {
 }
 
 TEST_F(ActionQueueTest, CompactClosesOnlyTheFirstGap) {
-  Fill({{kEnemyA, 101, 0, 0}, {ActionQueueTable::Empty, 0, 0, 0}, {kEnemyB, 102, 0, 0},
-        {ActionQueueTable::Empty, 0, 0, 0}, {kEnemyC, 103, 0, 0}});
+  Fill({{kEnemyA, 101, 0, 0},
+        {ActionQueueTable::Empty, 0, 0, 0},
+        {kEnemyB, 102, 0, 0},
+        {ActionQueueTable::Empty, 0, 0, 0},
+        {kEnemyC, 103, 0, 0}});
   CompactActionQueue(*g);
   EXPECT_EQ(PlaceOf(101), 0);
   EXPECT_EQ(PlaceOf(102), 1);

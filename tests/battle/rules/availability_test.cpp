@@ -1,12 +1,13 @@
 // The availability tests: targetable, present, a side's targets, acting
 // now, taking a command, creature families.
+#include "battle/rules/queue/availability.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "battle/rules/queue/availability.h"
 #include "frame/game.h"
 
 namespace qrzt {
@@ -47,8 +48,8 @@ TEST_F(AvailabilityTest, TargetableAndPresent) {
       {"a fallen enemy is present", [](AvailabilityTest& t) { t.fr().Hp(kEnemy) = 0; }, 0, 1},
       {"a petrified enemy is present", [](AvailabilityTest& t) { t.status(kEnemy, StatusPetrify) = 1; }, 0, 1},
       {"absent by flag", [](AvailabilityTest& t) { t.flags().Absent(kEnemy) = 1; }, 0, 0},
-      {"absent without a screen position: present by its flags",
-       [](AvailabilityTest& t) { t.fr().X(kEnemy) = 0; }, 0, 1},
+      {"absent without a screen position: present by its flags", [](AvailabilityTest& t) { t.fr().X(kEnemy) = 0; },
+       0, 1},
       {"ability 913 is never a target", [](AvailabilityTest& t) { t.GiveEnemy(913); }, 0, 0},
   };
   for (const Case& c : cases) {

@@ -1,10 +1,11 @@
 // Companions: the party-wide test and the periodic help with its draws.
+#include "battle/rules/resistances/companions.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "battle/rules/resistances/companions.h"
 #include "frame/game.h"
 #include "pinned_draws.h"
 
@@ -106,7 +107,7 @@ TEST_F(CompanionsTest, BoostsStopAtFortyAndSkipTheFallen) {
   };
   for (const Case& c : cases) {
     fr().Hp(0) = c.slot_hp;
-    int32_t& bonus = c.kind == HelperStrength  ? fr().StrengthBonus(0)
+    int32_t& bonus = c.kind == HelperStrength   ? fr().StrengthBonus(0)
                      : c.kind == HelperVitality ? fr().VitalityBonus(0)
                                                 : fr().MagicBonus(0);
     bonus = c.bonus_before;

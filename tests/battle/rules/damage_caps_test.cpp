@@ -55,8 +55,8 @@ TEST(FinalDamageAdjustments, Caps) {
        45000},
       {"-45,000 with it: no lower cap", -45000,
        [](DamageFixture& f, DamageCalc&) { f.actions().HitFlags(kAction) = 1000; }, -45000},
-      {"99,999 in every case", 150000,
-       [](DamageFixture& f, DamageCalc&) { f.actions().HitFlags(kAction) = 2000; }, 99999},
+      {"99,999 in every case", 150000, [](DamageFixture& f, DamageCalc&) { f.actions().HitFlags(kAction) = 2000; },
+       99999},
       // A large-damage amount is kept within the 32-bit table it is stored
       // in, with room for a reversal.
       {"a huge negative amount is held to the table", -3e9,
@@ -97,8 +97,8 @@ TEST(FinalDamageAdjustments, Caps) {
          f.fr().Hp(kHero) = 700;
        },
        300},
-      {"ability 884 takes nothing above 1000", 1001,
-       [](DamageFixture& f, DamageCalc&) { f.GiveEnemy(kFoe, 884); }, 0},
+      {"ability 884 takes nothing above 1000", 1001, [](DamageFixture& f, DamageCalc&) { f.GiveEnemy(kFoe, 884); },
+       0},
       {"and 1000 of 1000", 1000, [](DamageFixture& f, DamageCalc&) { f.GiveEnemy(kFoe, 884); }, 1000},
   };
   for (const Case& c : cases) {
@@ -116,20 +116,18 @@ TEST(FinalDamageAdjustments, AffinityAbilitiesAndReversals) {
          f.GiveEnemy(kFoe, 966);
        },
        399},
-      {"halve rounds down", 301, [](DamageFixture&, DamageCalc& c) { c.CombinedAffinity = AffinityHalve; },
-       150},
-      {"absorb reverses damage", 300,
-       [](DamageFixture&, DamageCalc& c) { c.CombinedAffinity = AffinityAbsorb; }, -300},
-      {"absorb leaves healing", -300,
-       [](DamageFixture&, DamageCalc& c) { c.CombinedAffinity = AffinityAbsorb; }, -300},
+      {"halve rounds down", 301, [](DamageFixture&, DamageCalc& c) { c.CombinedAffinity = AffinityHalve; }, 150},
+      {"absorb reverses damage", 300, [](DamageFixture&, DamageCalc& c) { c.CombinedAffinity = AffinityAbsorb; },
+       -300},
+      {"absorb leaves healing", -300, [](DamageFixture&, DamageCalc& c) { c.CombinedAffinity = AffinityAbsorb; },
+       -300},
       {"a cure hurts an undead target", -300,
        [](DamageFixture& f, DamageCalc& c) {
          c.ElementFlags[0] = 1;
          f.status(kFoe, StatusUndead) = 1;
        },
        300},
-      {"a cure heals a living target", -300, [](DamageFixture&, DamageCalc& c) { c.ElementFlags[0] = 1; },
-       -300},
+      {"a cure heals a living target", -300, [](DamageFixture&, DamageCalc& c) { c.ElementFlags[0] = 1; }, -300},
       {"ability 247 turns a cure on an enemy into damage", -300,
        [](DamageFixture& f, DamageCalc& c) {
          c.ElementFlags[0] = 1;
@@ -195,10 +193,10 @@ TEST(FinalDamageAdjustments, AffinityAbilitiesAndReversals) {
        -300},
       {"status 50 nulls non-physical damage", 300,
        [](DamageFixture& f, DamageCalc&) { f.status(kFoe, StatusMagicNull) = 1; }, 0},
-      {"half healing: -301 \\ 2", -301,
-       [](DamageFixture& f, DamageCalc&) { f.flags().HalfHealing(kFoe) = 1; }, -150},
-      {"a cure on a fallen target gives nothing", -300,
-       [](DamageFixture& f, DamageCalc&) { f.fr().Hp(kFoe) = 0; }, 0},
+      {"half healing: -301 \\ 2", -301, [](DamageFixture& f, DamageCalc&) { f.flags().HalfHealing(kFoe) = 1; },
+       -150},
+      {"a cure on a fallen target gives nothing", -300, [](DamageFixture& f, DamageCalc&) { f.fr().Hp(kFoe) = 0; },
+       0},
       {"unless the action reaches the fallen", -300,
        [](DamageFixture& f, DamageCalc&) {
          f.fr().Hp(kFoe) = 0;

@@ -11,9 +11,9 @@
 
 namespace qrzt::testing_support {
 
-constexpr int kHero = 0;     // the party actor
-constexpr int kFoe = 4;      // the front enemy
-constexpr int kFoeId = 50;   // enemy table row of slot 4; slot s uses row 46 + s
+constexpr int kHero = 0;    // the party actor
+constexpr int kFoe = 4;     // the front enemy
+constexpr int kFoeId = 50;  // enemy table row of slot 4; slot s uses row 46 + s
 
 class DamageFixture {
  public:

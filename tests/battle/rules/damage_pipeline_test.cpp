@@ -28,8 +28,8 @@ TEST(DamagePrologue, SoftenedStatsAndPowers) {
     int actor;
     std::function<void(const DamageCalc&)> check;
   } cases[] = {
-      {"strength above vitality + 30 comes half way back",
-       [](DamageFixture& f) { f.Member(kHero, 10, 120, 40); }, kHero,
+      {"strength above vitality + 30 comes half way back", [](DamageFixture& f) { f.Member(kHero, 10, 120, 40); },
+       kHero,
        [](const DamageCalc& c) {
          EXPECT_EQ(c.ActorVitality, 40);
          EXPECT_EQ(c.ActorStrength, 95);  // (120 + 40 + 30) \ 2
@@ -51,8 +51,8 @@ TEST(DamagePrologue, SoftenedStatsAndPowers) {
        [](const DamageCalc& c) { EXPECT_EQ(c.ActorVitality, 80); }},
       {"vitality 80 stays", [](DamageFixture& f) { f.Member(kHero, 1, 0, 80); }, kHero,
        [](const DamageCalc& c) { EXPECT_EQ(c.ActorVitality, 80); }},
-      {"an enemy's strength 120 counts 100, 0 counts 1",
-       [](DamageFixture& f) { f.fr().StrengthBonus(5) = 120; }, 5,
+      {"an enemy's strength 120 counts 100, 0 counts 1", [](DamageFixture& f) { f.fr().StrengthBonus(5) = 120; },
+       5,
        [](const DamageCalc& c) {
          EXPECT_EQ(c.ActorStrength, 100);
          EXPECT_EQ(c.ActorMagic, 1);
@@ -61,8 +61,8 @@ TEST(DamagePrologue, SoftenedStatsAndPowers) {
       {"magic 60 at level 50: 15.71875 + ... rounds to 16",
        [](DamageFixture& f) { f.Member(kHero, 50, 0, 10, 60); }, kHero,
        [](const DamageCalc& c) { EXPECT_EQ(c.MagicPower, 16); }},
-      {"a magic power of 4.5 goes to the even 4", [](DamageFixture& f) { f.Member(kHero, 128, 0, 10, 1); },
-       kHero, [](const DamageCalc& c) { EXPECT_EQ(c.MagicPower, 4); }},
+      {"a magic power of 4.5 goes to the even 4", [](DamageFixture& f) { f.Member(kHero, 128, 0, 10, 1); }, kHero,
+       [](const DamageCalc& c) { EXPECT_EQ(c.MagicPower, 4); }},
       {"5.5 goes to 6", [](DamageFixture& f) { f.Member(kHero, 128, 0, 10, 3); }, kHero,
        [](const DamageCalc& c) { EXPECT_EQ(c.MagicPower, 6); }},
   };
@@ -116,8 +116,8 @@ TEST(DamagePipeline, WorkedPhysicalHit) {
       {"front row", kFoe, false, [](DamageFixture&) {}, 210, 0},
       // Slot 6 stands behind the targetable slot 4: multiplier 3, 35 x 3.
       {"enemy in the back row", 6, false, [](DamageFixture&) {}, 105, 0},
-      {"slot 6 is in front when slot 4 has fallen", 6, false, [](DamageFixture& f) { f.fr().Hp(kFoe) = 0; },
-       210, 0},
+      {"slot 6 is in front when slot 4 has fallen", 6, false, [](DamageFixture& f) { f.fr().Hp(kFoe) = 0; }, 210,
+       0},
       {"actor in the back row", kFoe, false, [](DamageFixture& f) { f.fr().Row(kHero) = 1; }, 105, 0},
       {"a back-row weapon strikes fully from the back row", 6, false,
        [](DamageFixture& f) {
@@ -125,8 +125,8 @@ TEST(DamagePipeline, WorkedPhysicalHit) {
          f.items().EquipFlags(101) = 10000;
        },
        210, 0, 0},
-      {"an action without reach is never halved", 6, false,
-       [](DamageFixture& f) { f.actions().Reach(1) = 0; }, 210, 0},
+      {"an action without reach is never halved", 6, false, [](DamageFixture& f) { f.actions().Reach(1) = 0; },
+       210, 0},
       // Critical: multiplier 12, defence ignored: Int(60 x 12) = 720.
       {"critical", kFoe, true, [](DamageFixture&) {}, 720, 0},
       {"critical on the back row: 60 x 6", 6, true, [](DamageFixture&) {}, 360, 0},
@@ -167,8 +167,8 @@ TEST(DamagePipeline, WorkedMagicHit) {
       {"nulled", [](DamageFixture& f) { f.enemies()(50, 18) = 2; }, 0},
       {"absorbed: 16 x 16 reversed", [](DamageFixture& f) { f.enemies()(50, 18) = 4; }, -256},
       {"magic barrier halves the multiplier: 11 x 8", [](DamageFixture& f) { f.status(kFoe, 7) = 100; }, 88},
-      {"status 16 halves the defence that counts: 13.5 x 16",
-       [](DamageFixture& f) { f.status(kFoe, 16) = 1; }, 216},
+      {"status 16 halves the defence that counts: 13.5 x 16", [](DamageFixture& f) { f.status(kFoe, 16) = 1; },
+       216},
       {"spread over a side: 11 x 8",
        [](DamageFixture& f) {
          f.actions().Target(119) = 5;

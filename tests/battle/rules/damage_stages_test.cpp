@@ -68,8 +68,7 @@ TEST(AdjustBeforeDefence, PercentWeapons) {
       // (1000 + 31) x (64 \ 8) \ 32 = 257.
       {"a share of the target's HP", [](DamageFixture&) {}, 10, 257, 1},
       {"capped at 32 x level", [](DamageFixture&) {}, 5, 160, 1},
-      {"a critical doubles the multiplier only", [](DamageFixture& f) { f.vars().CriticalHit() = 1; }, 10,
-       257, 2},
+      {"a critical doubles the multiplier only", [](DamageFixture& f) { f.vars().CriticalHit() = 1; }, 10, 257, 2},
       {"halved under action 326", [](DamageFixture& f) { f.g->battle.ResolvingAction = 326; }, 10, 128, 1},
       {"a type-21 item of kind 1 in the right hand is used once the left makes the rule apply",
        [](DamageFixture& f) {
@@ -109,10 +108,8 @@ TEST(AdjustBeforeDefence, DoublingBoostsAndDefenceFactor) {
          c.Target = 2;
        },
        200, 1, 1},
-      {"but not on an enemy", 101, [](DamageFixture& f, DamageCalc&) { f.GiveMember(kHero, 271, 2); }, 100, 1,
-       1},
-      {"job 23 doubles a potion", 502, [](DamageFixture& f, DamageCalc&) { f.pr().Job(kHero) = 23; }, 200, 1,
-       1},
+      {"but not on an enemy", 101, [](DamageFixture& f, DamageCalc&) { f.GiveMember(kHero, 271, 2); }, 100, 1, 1},
+      {"job 23 doubles a potion", 502, [](DamageFixture& f, DamageCalc&) { f.pr().Job(kHero) = 23; }, 200, 1, 1},
       {"ability 248 boosts category 4 by half", 200,
        [](DamageFixture& f, DamageCalc&) {
          f.GiveMember(kHero, 248, 2);
@@ -182,17 +179,15 @@ TEST(PhysicalPath, Details) {
       {"status 81 counts twice: x 4", [](DamageFixture& f, DamageCalc&) { f.status(kFoe, 81) = 100; }, 320},
       {"status 5: x 2.5", [](DamageFixture& f, DamageCalc&) { f.status(kFoe, 5) = 100; }, 200},
       {"status 39: x 1.5", [](DamageFixture& f, DamageCalc&) { f.status(kFoe, 39) = 100; }, 120},
-      {"a berserk actor: x 1.5", [](DamageFixture& f, DamageCalc&) { f.status(kHero, StatusBerserk) = 1; },
-       120},
+      {"a berserk actor: x 1.5", [](DamageFixture& f, DamageCalc&) { f.status(kHero, StatusBerserk) = 1; }, 120},
       {"a physical barrier halves", [](DamageFixture& f, DamageCalc&) { f.status(kFoe, 8) = 1; }, 40},
       {"defending halves", [](DamageFixture& f, DamageCalc&) { f.flags().Defending(kFoe) = 1; }, 40},
       {"guarded takes nothing", [](DamageFixture& f, DamageCalc&) { f.flags().Guarded(kFoe) = 1; }, 0},
       {"a stance of 20016 adds 20 to defence: (50 - 30) x 2",
        [](DamageFixture& f, DamageCalc&) { f.status(kFoe, StatusWard) = 20016; }, 40},
-      {"status 15 halves the defence that counts",
-       [](DamageFixture& f, DamageCalc&) { f.status(kFoe, 15) = 1; }, 90},
-      {"evasion digit 3 ignores defence", [](DamageFixture& f, DamageCalc&) { f.actions().HitFlags(1) = 3; },
-       100},
+      {"status 15 halves the defence that counts", [](DamageFixture& f, DamageCalc&) { f.status(kFoe, 15) = 1; },
+       90},
+      {"evasion digit 3 ignores defence", [](DamageFixture& f, DamageCalc&) { f.actions().HitFlags(1) = 3; }, 100},
       {"job 7 at level 50 counts half the defence",
        [](DamageFixture& f, DamageCalc& c) {
          f.pr().Job(kHero) = 7;
@@ -324,8 +319,7 @@ TEST(MagicPath, Details) {
        [](DamageFixture&, DamageCalc& c) { c.Multiplier = -2; }, -100},
       {"an amount aimed at MP ignores magic defence",
        [](DamageFixture& f, DamageCalc&) { f.vars().AmountIsMp() = 1; }, 100},
-      {"ability 206 halves the multiplier", [](DamageFixture& f, DamageCalc&) { f.GiveEnemy(kFoe, 206); },
-       30},
+      {"ability 206 halves the multiplier", [](DamageFixture& f, DamageCalc&) { f.GiveEnemy(kFoe, 206); }, 30},
       {"a ward of 20016 adds 10: (50 - 30) x 2",
        [](DamageFixture& f, DamageCalc&) { f.status(kFoe, StatusWard) = 20016; }, 40},
   };

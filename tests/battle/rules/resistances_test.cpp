@@ -1,13 +1,14 @@
 // Resistance values from the enemy table, worn items, abilities, statuses
 // and ward codes; the affinity merge; the roll of a chance against a
 // resistance.
+#include "battle/rules/resistances/resistances.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "battle/rules/resistances/resistances.h"
 #include "frame/game.h"
 #include "pinned_draws.h"
 
@@ -187,8 +188,7 @@ TEST_F(ResistancesTest, ElementAffinities) {
        [](ResistancesTest& t) { t.Wear(503, 2, 2, AffinityNull, t.pr().RightHand(kMember)); }},
       {"a shield's code is", kMember, 62, AffinityHalve,
        [](ResistancesTest& t) { t.Wear(504, 3, 2, AffinityHalve, t.pr().LeftHand(kMember)); }},
-      {"status 61 nulls fire", kEnemy, 61, AffinityNull,
-       [](ResistancesTest& t) { t.status(kEnemy, 61) = 1; }},
+      {"status 61 nulls fire", kEnemy, 61, AffinityNull, [](ResistancesTest& t) { t.status(kEnemy, 61) = 1; }},
       {"statuses 65 and 75 cancel", kEnemy, 65, AffinityNeutral,
        [](ResistancesTest& t) {
          t.status(kEnemy, 65) = 1;

@@ -86,8 +86,7 @@ TEST(WeaponAttackPower, HandsAbilitiesAndGain) {
          f.GiveEnemy(5, 267);
        },
        38.4},
-      {"a hand of 0 gives a member nothing", kHero, 0,
-       [](DamageFixture& f) { f.pr().RightHand(kHero) = 101; }, 0},
+      {"a hand of 0 gives a member nothing", kHero, 0, [](DamageFixture& f) { f.pr().RightHand(kHero) = 101; }, 0},
   };
   for (const Case& c : cases) {
     DamageFixture f;
@@ -127,10 +126,8 @@ TEST(ResolvePhysicalDefense, PartyWindows) {
       {"35 hits", 35, [](DamageFixture&) {}, 0},
       {"100 hits", 100, [](DamageFixture&) {}, 0},
       // Image: B3 = RoundEven(Int(65 / 4) + 35) = 51.
-      {"35 is evaded by the image", 35, [](DamageFixture& f) { f.g->battle.BattleAbilitySlots(1, 5) = 302; },
-       6},
-      {"50 is evaded by the image", 50, [](DamageFixture& f) { f.g->battle.BattleAbilitySlots(1, 5) = 302; },
-       6},
+      {"35 is evaded by the image", 35, [](DamageFixture& f) { f.g->battle.BattleAbilitySlots(1, 5) = 302; }, 6},
+      {"50 is evaded by the image", 50, [](DamageFixture& f) { f.g->battle.BattleAbilitySlots(1, 5) = 302; }, 6},
       {"51 hits past the image", 51, [](DamageFixture& f) { f.g->battle.BattleAbilitySlots(1, 5) = 302; }, 0},
       // Companion 6: B4 = 35 + 65 \ 2 = 67.
       {"66 is evaded with a companion", 66, [](DamageFixture& f) { f.status(3, StatusHelper) = 20006; }, 5},
@@ -173,16 +170,14 @@ TEST(ResolvePhysicalDefense, EnemyEvasionAndSpecialRules) {
       {"a blind attacker: 64 is evaded", 64, [](DamageFixture& f) { f.status(kHero, StatusBlind) = 5; }, 5},
       {"a blind attacker: 65 hits", 65, [](DamageFixture& f) { f.status(kHero, StatusBlind) = 5; }, 0},
       // Accuracy -10 makes H 10: rolls up to 10 miss, the window runs to 40.
-      {"10 misses on a weapon of accuracy -10", 10, [](DamageFixture& f) { f.items().Accuracy(101) = -10; },
-       5},
+      {"10 misses on a weapon of accuracy -10", 10, [](DamageFixture& f) { f.items().Accuracy(101) = -10; }, 5},
       {"39 is evaded on it", 39, [](DamageFixture& f) { f.items().Accuracy(101) = -10; }, 5},
       {"40 hits on it", 40, [](DamageFixture& f) { f.items().Accuracy(101) = -10; }, 0},
       {"action 941 always misses", 90, [](DamageFixture& f) { f.g->battle.ResolvingAction = 941; }, 5},
       {"ability 270 never misses", 0, [](DamageFixture& f) { f.GiveMember(kHero, 270, 2); }, 0},
-      {"ability 279 never misses with a plain attack", 0,
-       [](DamageFixture& f) { f.GiveMember(kHero, 279, 2); }, 0},
-      {"action 343 lands only as a critical", 90, [](DamageFixture& f) { f.g->battle.ResolvingAction = 343; },
-       5},
+      {"ability 279 never misses with a plain attack", 0, [](DamageFixture& f) { f.GiveMember(kHero, 279, 2); },
+       0},
+      {"action 343 lands only as a critical", 90, [](DamageFixture& f) { f.g->battle.ResolvingAction = 343; }, 5},
       {"action 343 as a critical is rolled", 90,
        [](DamageFixture& f) {
          f.g->battle.ResolvingAction = 343;

@@ -69,107 +69,235 @@ TEST(WeaponStrike, CriticalHits) {
   const StrikeCase cases[] = {
       {"a plain attack below 96 is not critical", kHero, 1, {Roll(95, 100)}, Nothing, 40, 7, NotCritical},
       {"96 is critical: the multiplier doubles", kHero, 1, {Roll(96, 100)}, Nothing, 40, 14, Critical},
-      {"a carried critical doubles it too", kHero, 1, {Roll(0, 100)},
-       [](DamageFixture& f) { f.vars().CriticalHit() = 2; }, 40, 14, Critical},
-      {"a stale critical is cleared", kHero, 1, {Roll(0, 100)},
-       [](DamageFixture& f) { f.vars().CriticalHit() = 1; }, 40, 7, NotCritical},
-      {"a keen weapon: 88 is critical", kHero, 1, {Roll(88, 100)},
-       [](DamageFixture& f) { f.items().Type(kSword) = 14; }, 40, 14, Critical},
-      {"a keen weapon: 87 is not", kHero, 1, {Roll(87, 100)},
-       [](DamageFixture& f) { f.items().Type(kSword) = 14; }, 40, 7, NotCritical},
-      {"action 343: 96 x 0.6 = 57.6, 57 is not", kHero, 1, {Roll(57, 100)},
-       [](DamageFixture& f) { f.g->battle.ResolvingAction = 343; }, 40, 7, NotCritical},
-      {"action 343: 58 is", kHero, 1, {Roll(58, 100)},
-       [](DamageFixture& f) { f.g->battle.ResolvingAction = 343; }, 40, 14, Critical},
-      {"ability 231: 96 x 0.8 = 76.8, 76 is not", kHero, 1, {Roll(76, 100)},
-       [](DamageFixture& f) { f.GiveMember(kHero, 231, 2); }, 40, 7, NotCritical},
-      {"a companion of kind 14: 77 is", kHero, 1, {Roll(77, 100)},
-       [](DamageFixture& f) { f.status(3, StatusHelper) = 20014; }, 40, 14, Critical},
+      {"a carried critical doubles it too",
+       kHero,
+       1,
+       {Roll(0, 100)},
+       [](DamageFixture& f) { f.vars().CriticalHit() = 2; },
+       40,
+       14,
+       Critical},
+      {"a stale critical is cleared",
+       kHero,
+       1,
+       {Roll(0, 100)},
+       [](DamageFixture& f) { f.vars().CriticalHit() = 1; },
+       40,
+       7,
+       NotCritical},
+      {"a keen weapon: 88 is critical",
+       kHero,
+       1,
+       {Roll(88, 100)},
+       [](DamageFixture& f) { f.items().Type(kSword) = 14; },
+       40,
+       14,
+       Critical},
+      {"a keen weapon: 87 is not",
+       kHero,
+       1,
+       {Roll(87, 100)},
+       [](DamageFixture& f) { f.items().Type(kSword) = 14; },
+       40,
+       7,
+       NotCritical},
+      {"action 343: 96 x 0.6 = 57.6, 57 is not",
+       kHero,
+       1,
+       {Roll(57, 100)},
+       [](DamageFixture& f) { f.g->battle.ResolvingAction = 343; },
+       40,
+       7,
+       NotCritical},
+      {"action 343: 58 is",
+       kHero,
+       1,
+       {Roll(58, 100)},
+       [](DamageFixture& f) { f.g->battle.ResolvingAction = 343; },
+       40,
+       14,
+       Critical},
+      {"ability 231: 96 x 0.8 = 76.8, 76 is not",
+       kHero,
+       1,
+       {Roll(76, 100)},
+       [](DamageFixture& f) { f.GiveMember(kHero, 231, 2); },
+       40,
+       7,
+       NotCritical},
+      {"a companion of kind 14: 77 is",
+       kHero,
+       1,
+       {Roll(77, 100)},
+       [](DamageFixture& f) { f.status(3, StatusHelper) = 20014; },
+       40,
+       14,
+       Critical},
       // The enemy in slot 5 (level 0, counted 1; strength 1): multiplier 4.
       {"an enemy's plain attack never rolls a critical", 5, 1, {Roll(99, 100)}, Nothing, 40, 4, NotCritical},
-      {"... unless the target has ability 511", 5, 1, {Roll(0, 100)},
-       [](DamageFixture& f) { f.GiveEnemy(kFoe, 511); }, 40, 8, Critical},
-      {"a creature killer always strikes its family critically", kHero, 1, {Roll(0, 100)},
+      {"... unless the target has ability 511",
+       5,
+       1,
+       {Roll(0, 100)},
+       [](DamageFixture& f) { f.GiveEnemy(kFoe, 511); },
+       40,
+       8,
+       Critical},
+      {"a creature killer always strikes its family critically",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.items().GrantedAbility(kSword) = 735;
          f.enemies().Family(50, 1) = 5;
        },
-       40, 14, Critical},
-      {"... and no other family", kHero, 1, {Roll(0, 100)},
+       40,
+       14,
+       Critical},
+      {"... and no other family",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.items().GrantedAbility(kSword) = 735;
          f.enemies().Family(50, 1) = 6;
        },
-       40, 7, NotCritical},
-      {"ability 733 strikes an undead-like target critically", kHero, 1, {Roll(0, 100)},
+       40,
+       7,
+       NotCritical},
+      {"ability 733 strikes an undead-like target critically",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.items().GrantedAbility(kSword) = 733;
          f.status(kFoe, StatusUndead) = 1;
        },
-       40, 14, Critical},
-      {"action 1373 is always critical", kHero, 1, {Roll(0, 100)},
-       [](DamageFixture& f) { f.g->battle.ResolvingAction = 1373; }, 40, 14, Critical},
-      {"action 391 strikes x 1.5", kHero, 1, {Roll(0, 100)},
-       [](DamageFixture& f) { f.g->battle.ResolvingAction = 391; }, 60, 7},
-      {"... x 2 with ability 824", kHero, 1, {Roll(0, 100)},
+       40,
+       14,
+       Critical},
+      {"action 1373 is always critical",
+       kHero,
+       1,
+       {Roll(0, 100)},
+       [](DamageFixture& f) { f.g->battle.ResolvingAction = 1373; },
+       40,
+       14,
+       Critical},
+      {"action 391 strikes x 1.5",
+       kHero,
+       1,
+       {Roll(0, 100)},
+       [](DamageFixture& f) { f.g->battle.ResolvingAction = 391; },
+       60,
+       7},
+      {"... x 2 with ability 824",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.g->battle.ResolvingAction = 391;
          f.GiveMember(kHero, 824, 2);
        },
-       80, 7},
+       80,
+       7},
   };
   for (const StrikeCase& c : cases) Check(c);
 }
 
 TEST(WeaponStrike, HandsGripAndStrikingStat) {
   const StrikeCase cases[] = {
-      {"two weapons strike x 0.9", kHero, 1, {Roll(0, 100)},
+      {"two weapons strike x 0.9",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.Weapon(102, 20);
          f.pr().LeftHand(kHero) = 102;
        },
-       36, 7},
-      {"a two-handed weapon with a shield strikes x 0.85", kHero, 1, {Roll(0, 100)},
+       36,
+       7},
+      {"a two-handed weapon with a shield strikes x 0.85",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.items().EquipFlags(kSword) = 200;
          f.Weapon(103, 0, 1, 3);
          f.pr().LeftHand(kHero) = 103;
        },
-       34, 7},
-      {"the left-hand attack reads the left hand", kHero, 2, {Roll(0, 100)},
+       34,
+       7},
+      {"the left-hand attack reads the left hand",
+       kHero,
+       2,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.Weapon(102, 20);
          f.pr().LeftHand(kHero) = 102;
        },
-       18, 7},
-      {"the two-hand grip of job 4: x 1.75", kHero, 1, {Roll(0, 100)},
+       18,
+       7},
+      {"the two-hand grip of job 4: x 1.75",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.items().EquipFlags(kSword) = 100;
          f.pr().Job(kHero) = 4;
        },
-       70, 7},
-      {"no grip under action 8's family", kHero, 1, {Roll(0, 100)},
+       70,
+       7},
+      {"no grip under action 8's family",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.items().EquipFlags(kSword) = 100;
          f.pr().Job(kHero) = 4;
          f.g->battle.ResolvingAction = 710;
        },
-       40, 7},
-      {"a magic weapon strikes with magic: Int(60 x 10 / 128) + 4", kHero, 1, {Roll(0, 100)},
-       [](DamageFixture& f) { f.items().Type(kSword) = 17; }, 40, 8},
-      {"a vitality weapon: Int(80 x 10 / 128) + 4", kHero, 1, {Roll(0, 100)},
+       40,
+       7},
+      {"a magic weapon strikes with magic: Int(60 x 10 / 128) + 4",
+       kHero,
+       1,
+       {Roll(0, 100)},
+       [](DamageFixture& f) { f.items().Type(kSword) = 17; },
+       40,
+       8},
+      {"a vitality weapon: Int(80 x 10 / 128) + 4",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.items().Type(kSword) = 18;
          f.fr().VitalityBonus(kHero) = 80;
        },
-       40, 10},
-      {"the weapon's element on a right-hand strike", kHero, 1, {Roll(0, 100)},
-       [](DamageFixture& f) { f.items().WeaponElement(kSword) = 5; }, 40, 7,
+       40,
+       10},
+      {"the weapon's element on a right-hand strike",
+       kHero,
+       1,
+       {Roll(0, 100)},
+       [](DamageFixture& f) { f.items().WeaponElement(kSword) = 5; },
+       40,
+       7,
        [](DamageFixture&, const DamageCalc& c) { EXPECT_EQ(c.ElementFlags[5], 1); }},
-      {"a weapon's element beyond 9 is ignored", kHero, 1, {Roll(0, 100)},
-       [](DamageFixture& f) { f.items().WeaponElement(kSword) = 12; }, 40, 7},
-      {"the strike ids 1263..1280 skip the striking stat", kHero, 1275, {},
-       [](DamageFixture& f) { f.items().Type(kSword) = 17; }, 40, 7},
+      {"a weapon's element beyond 9 is ignored",
+       kHero,
+       1,
+       {Roll(0, 100)},
+       [](DamageFixture& f) { f.items().WeaponElement(kSword) = 12; },
+       40,
+       7},
+      {"the strike ids 1263..1280 skip the striking stat",
+       kHero,
+       1275,
+       {},
+       [](DamageFixture& f) { f.items().Type(kSword) = 17; },
+       40,
+       7},
   };
   for (const StrikeCase& c : cases) Check(c);
 }
@@ -180,54 +308,81 @@ TEST(WeaponStrike, BareHands) {
     double amount;  // 3 for the empty hand + the bonus
   } cases[] = {{19, 22}, {20, 31}, {44, 64.6}, {45, 75}, {69, 113.4}, {70, 129}, {94, 172.2}, {95, 193}};
   for (const Case& c : cases) {
-    const StrikeCase strike = {"bare hands at level " + std::to_string(c.level), kHero, 1, {Roll(0, 100)},
+    const StrikeCase strike = {"bare hands at level " + std::to_string(c.level),
+                               kHero,
+                               1,
+                               {Roll(0, 100)},
                                [&](DamageFixture& f) {
                                  f.pr().RightHand(kHero) = 0;
                                  f.pr().Job(kHero) = 7;
                                  f.pr().Level(kHero) = c.level;
                                  f.fr().StrengthBonus(kHero) = 0;
                                },
-                               c.amount, 4};
+                               c.amount,
+                               4};
     Check(strike);
   }
-  const StrikeCase shield = {"a shield alone takes the armed path", kHero, 1, {Roll(0, 100)},
+  const StrikeCase shield = {"a shield alone takes the armed path",
+                             kHero,
+                             1,
+                             {Roll(0, 100)},
                              [](DamageFixture& f) {
                                f.pr().RightHand(kHero) = 0;
                                f.Weapon(103, 0, 1, 3);
                                f.pr().LeftHand(kHero) = 103;
                                f.pr().Job(kHero) = 7;
                              },
-                             3, 7};
+                             3,
+                             7};
   Check(shield);
 }
 
 TEST(WeaponStrike, Enchantments) {
   const StrikeCase cases[] = {
-      {"code 16 adds 50", kHero, 1, {Roll(0, 100)},
+      {"code 16 adds 50",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.items().EquipFlags(kSword) = 10;
          f.status(kHero, StatusBlade) = 20016;
        },
-       90, 7, [](DamageFixture&, const DamageCalc& c) { EXPECT_EQ(c.BladeCode, 16); }},
-      {"a weapon that cannot carry it keeps code 0", kHero, 1, {Roll(0, 100)},
-       [](DamageFixture& f) { f.status(kHero, StatusBlade) = 20016; }, 40, 7,
+       90,
+       7,
+       [](DamageFixture&, const DamageCalc& c) { EXPECT_EQ(c.BladeCode, 16); }},
+      {"a weapon that cannot carry it keeps code 0",
+       kHero,
+       1,
+       {Roll(0, 100)},
+       [](DamageFixture& f) { f.status(kHero, StatusBlade) = 20016; },
+       40,
+       7,
        [](DamageFixture&, const DamageCalc& c) { EXPECT_EQ(c.BladeCode, 0); }},
       // 5 x 10 = 50 above 30 \ 4 = 7.
-      {"code 18 drains MP: a quarter of the target's", kHero, 1, {Roll(0, 100)},
+      {"code 18 drains MP: a quarter of the target's",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.items().EquipFlags(kSword) = 10;
          f.status(kHero, StatusBlade) = 20018;
          f.fr().Mp(kFoe) = 30;
        },
-       7, 1, [](DamageFixture& f, const DamageCalc&) { EXPECT_EQ(f.vars().AmountIsMp(), 1); }},
-      {"code 18 at level 1: 5", kHero, 1, {Roll(0, 100)},
+       7,
+       1,
+       [](DamageFixture& f, const DamageCalc&) { EXPECT_EQ(f.vars().AmountIsMp(), 1); }},
+      {"code 18 at level 1: 5",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.items().EquipFlags(kSword) = 10;
          f.status(kHero, StatusBlade) = 20018;
          f.fr().Mp(kFoe) = 30;
          f.pr().Level(kHero) = 1;
        },
-       5, 1},
+       5,
+       1},
   };
   for (const StrikeCase& c : cases) Check(c);
 }
@@ -235,29 +390,52 @@ TEST(WeaponStrike, Enchantments) {
 TEST(WeaponStrike, WeaponAbilities) {
   const StrikeCase cases[] = {
       // 7 x 2 = 14 on the critical roll; then the weapon heals instead.
-      {"a healing weapon", kHero, 1, {Roll(0, 100)},
-       [](DamageFixture& f) { f.items().GrantedAbility(kSword) = 721; }, 52, -6.34375f,
+      {"a healing weapon",
+       kHero,
+       1,
+       {Roll(0, 100)},
+       [](DamageFixture& f) { f.items().GrantedAbility(kSword) = 721; },
+       52,
+       -6.34375f,
        [](DamageFixture&, const DamageCalc& c) { EXPECT_EQ(c.ElementFlags[0], 1); }},
-      {"a weapon that resolves as action 761", kHero, 1, {Roll(0, 100)},
-       [](DamageFixture& f) { f.items().GrantedAbility(kSword) = 722; }, 1, 1,
+      {"a weapon that resolves as action 761",
+       kHero,
+       1,
+       {Roll(0, 100)},
+       [](DamageFixture& f) { f.items().GrantedAbility(kSword) = 722; },
+       1,
+       1,
        [](DamageFixture&, const DamageCalc& c) { EXPECT_EQ(c.ActionId, 761); }},
       // Multiplier 10 (strength 48 at level 16), 50 kills: RoundEven(10 x 550) \ 500.
-      {"hunting: 50 kills of the family add a tenth", kHero, 1, {Roll(0, 100)},
+      {"hunting: 50 kills of the family add a tenth",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.Member(kHero, 16, 48, 40, 60);
          f.GiveMember(kHero, 246, 2);
          f.enemies().Family(50, 0) = 4;
          f.g->play.FamilyHuntCounts[4] = 50;
        },
-       40, 11},
-      {"ability 279 strikes x 0.8", kHero, 1, {Roll(0, 100)},
-       [](DamageFixture& f) { f.GiveMember(kHero, 279, 2); }, 32, 7},
-      {"an undead-like actor with ability 765 strikes x 1.5", kHero, 1, {Roll(0, 100)},
+       40,
+       11},
+      {"ability 279 strikes x 0.8",
+       kHero,
+       1,
+       {Roll(0, 100)},
+       [](DamageFixture& f) { f.GiveMember(kHero, 279, 2); },
+       32,
+       7},
+      {"an undead-like actor with ability 765 strikes x 1.5",
+       kHero,
+       1,
+       {Roll(0, 100)},
        [](DamageFixture& f) {
          f.items().GrantedAbility(kSword) = 765;
          f.status(kHero, StatusUndead) = 1;
        },
-       60, 7},
+       60,
+       7},
   };
   for (const StrikeCase& c : cases) Check(c);
 }
@@ -265,29 +443,55 @@ TEST(WeaponStrike, WeaponAbilities) {
 TEST(WeaponStrike, ByActionId) {
   const StrikeCase cases[] = {
       {"717 halves the rounded multiplier", kHero, 717, {}, Nothing, 40, 3},
-      {"851 doubles under haste", kHero, 851, {},
-       [](DamageFixture& f) { f.status(kHero, StatusHaste) = 9; }, 40, 14},
+      {"851 doubles under haste",
+       kHero,
+       851,
+       {},
+       [](DamageFixture& f) { f.status(kHero, StatusHaste) = 9; },
+       40,
+       14},
       {"851 without haste", kHero, 851, {}, Nothing, 40, 7},
       {"856 doubles", kHero, 856, {}, Nothing, 40, 14},
-      {"1222 is fire", kHero, 1222, {}, Nothing, 40, 7,
+      {"1222 is fire",
+       kHero,
+       1222,
+       {},
+       Nothing,
+       40,
+       7,
        [](DamageFixture&, const DamageCalc& c) { EXPECT_EQ(c.ElementFlags[1], 1); }},
-      {"1260 is poison", kHero, 1260, {}, Nothing, 40, 7,
+      {"1260 is poison",
+       kHero,
+       1260,
+       {},
+       Nothing,
+       40,
+       7,
        [](DamageFixture&, const DamageCalc& c) { EXPECT_EQ(c.ElementFlags[9], 1); }},
       {"1816 is critical on a party target only", kHero, 1816, {}, Nothing, 40, 7, NotCritical},
-      {"action 326 halves the multiplier", kHero, 1, {Roll(0, 100)},
-       [](DamageFixture& f) { f.g->battle.ResolvingAction = 326; }, 40, 3.5f},
+      {"action 326 halves the multiplier",
+       kHero,
+       1,
+       {Roll(0, 100)},
+       [](DamageFixture& f) { f.g->battle.ResolvingAction = 326; },
+       40,
+       3.5f},
       {"1757: x (1.5 x 0.5 + 0.5)", kHero, 1757, {Within(0.5, 1e-3)}, Nothing, 40, 8.75f, nullptr, 0.02},
       {"1720: x (1.25 x 0.2 + 0.5)", kHero, 1720, {Within(0.2, 1e-3)}, Nothing, 40, 5.25f, nullptr, 0.02},
       // 1726 and 1727 strike with the stamina power RoundEven((80 + 50) x 10
       // / 2.25 / 128 + 4) = 9.
       {"1727: 9 x (1.5 x 0 + 1.01)", kHero, 1727, {Within(0, 1e-3)}, Nothing, 40, 9.09f, nullptr, 0.02},
       // At half HP: 9 x (0.5 + 1.8 x 0.5).
-      {"1726 by the HP the actor is missing", kHero, 1726, {},
+      {"1726 by the HP the actor is missing",
+       kHero,
+       1726,
+       {},
        [](DamageFixture& f) {
          f.fr().MaxHpBonus(kHero) = 1000;
          f.fr().Hp(kHero) = 500;
        },
-       40, 12.6f},
+       40,
+       12.6f},
   };
   for (const StrikeCase& c : cases) Check(c);
 }

@@ -18,9 +18,7 @@ int32_t Stat(const Game& g, int32_t fighter, int32_t stat) {
 
 // A party member's strength or speed above vitality + 30 is brought half
 // way back to it.
-int32_t SoftenAgainst(int32_t stat, int32_t limit) {
-  return stat > limit ? IDiv(stat + limit, 2) : stat;
-}
+int32_t SoftenAgainst(int32_t stat, int32_t limit) { return stat > limit ? IDiv(stat + limit, 2) : stat; }
 
 // An enemy's stat above 80 counts half beyond 40; below 1 it counts 1.
 int32_t SoftenEnemy(int32_t stat) {

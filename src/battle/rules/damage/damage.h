@@ -33,7 +33,7 @@ struct DamageCalc {
   double Amount = 0;  // damage above 0, healing below 0; an empty amount is 0
   float Multiplier = 1;
   std::array<int16_t, 10> ElementFlags{};  // 1..9 the elements, 0 restorative
-  int32_t BladeCode = 0;  // the enchantment of the striking weapon
+  int32_t BladeCode = 0;                   // the enchantment of the striking weapon
   int32_t PercentWeapon = 0;
   int32_t DefenceFactor = 1;  // 1: the target's defence counts
   int32_t CombinedAffinity = 0;

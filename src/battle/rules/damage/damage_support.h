@@ -15,9 +15,7 @@ constexpr int kPartySize = 4;
 
 inline bool IsMember(int32_t fighter) { return fighter < kPartySize; }
 
-inline bool Has(const Game& g, int32_t fighter, int32_t ability) {
-  return HasAbility(g, fighter, ability) == 1;
-}
+inline bool Has(const Game& g, int32_t fighter, int32_t ability) { return HasAbility(g, fighter, ability) == 1; }
 
 // A decimal digit of a value: place 1 the ones, 10 the tens, ...
 inline int32_t Digit(int32_t value, int32_t place) { return Mod(IDiv(value, place), 10); }

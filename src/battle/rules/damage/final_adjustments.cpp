@@ -184,8 +184,7 @@ void ClosingRules(Game& g, DamageCalc& c) {
   }
   b.BattleVars.SingleTargetCure() =
       OneOf(c.ActionId, 113, 1437, 1967) && b.CurrentAction.TargetGroup() == 0 ? 1 : 0;
-  if (c.Amount < 0 && fr.Hp(c.Target) == 0 && g.db.ActionTable.TargetsFallenOr0(c.ActionId) == 0)
-    c.Amount = 0;
+  if (c.Amount < 0 && fr.Hp(c.Target) == 0 && g.db.ActionTable.TargetsFallenOr0(c.ActionId) == 0) c.Amount = 0;
   if (Has(g, c.Target, 884) && c.Amount > 1000) c.Amount = 0;
   if (c.Amount > 0) {
     // Damage passed on to an enemy slot; the target still takes it.

@@ -197,9 +197,7 @@ void ActorHpAmount(Game& g, DamageCalc& c, const FormulaRow& row) {
     case Form::ActorHalfHp: a = static_cast<double>(hp / 2); break;
     case Form::ActorThirdHp: a = static_cast<double>(hp / 3); break;
     case Form::ActorMissingHp: a = max_hp - static_cast<double>(hp); break;
-    case Form::ActorHalfMissingHp:
-      a = static_cast<double>(IDivRound(max_hp - static_cast<double>(hp), 2));
-      break;
+    case Form::ActorHalfMissingHp: a = static_cast<double>(IDivRound(max_hp - static_cast<double>(hp), 2)); break;
     case Form::ActorHalfMissingHpUp:
       a = static_cast<double>(IDivRound(max_hp - static_cast<double>(hp) + 1, 2));
       break;
@@ -259,8 +257,8 @@ void SpecialAmount(Game& g, DamageCalc& c, const FormulaRow& row) {
 
 using FamilyProcedure = void (*)(Game&, DamageCalc&, const FormulaRow&);
 constexpr FamilyProcedure kFamilies[] = {
-    Weapon,       WeaponSkill,  Throw,        RandomSpell,      StrengthSpell, MagicLevelSpell,
-    FixedSpell,   HealingSpell, MpSpell,      FixedAmount,      FixedRestore,  RecipeRestore,
+    Weapon,           WeaponSkill,   Throw,    RandomSpell,   StrengthSpell, MagicLevelSpell,
+    FixedSpell,       HealingSpell,  MpSpell,  FixedAmount,   FixedRestore,  RecipeRestore,
     TargetHpFraction, ActorHpAmount, MpAmount, SpecialAmount,
 };
 static_assert(std::size(kFamilies) == static_cast<size_t>(Family::Count));

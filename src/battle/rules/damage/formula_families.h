@@ -53,31 +53,65 @@ enum ElementBits : uint16_t {
 enum class Form : int16_t {
   Plain,
   // Weapon skills.
-  WeaponScaled, WeaponRandomFactor, WeaponWoundFactor, WeaponSturdy, WeaponFiveSixths, WeaponHalf,
+  WeaponScaled,
+  WeaponRandomFactor,
+  WeaponWoundFactor,
+  WeaponSturdy,
+  WeaponFiveSixths,
+  WeaponHalf,
   WeaponLevelMatch,
   // Spells.
-  BySide,              // party and enemy actors draw (or take) different values
-  BattleKind,          // the amount x factor in battle kind 5
-  BattleKindEnemy,     // ... only for an enemy actor
+  BySide,           // party and enemy actors draw (or take) different values
+  BattleKind,       // the amount x factor in battle kind 5
+  BattleKindEnemy,  // ... only for an enemy actor
   BySideBattleKindEnemy,
-  FlyingTarget,        // the multiplier x 1.5 on a creature of family 1
-  UndeadOnly,          // the power only against an undead target
-  WholeSideOnly,       // nothing on a single target
+  FlyingTarget,   // the multiplier x 1.5 on a creature of family 1
+  UndeadOnly,     // the power only against an undead target
+  WholeSideOnly,  // nothing on a single target
   // Restores.
-  ActorHp,             // the actor's own HP
-  NotOnSelf,           // on any target but the actor
-  RecipeHp, RecipeMp,
+  ActorHp,    // the actor's own HP
+  NotOnSelf,  // on any target but the actor
+  RecipeHp,
+  RecipeMp,
   // Target HP fractions.
-  HalfHpUp, ThreeQuartersHpUp, AllHp, AllHpButOne, RandomPartOfHp, HalfMaxHp, HalfMaxHpUp,
-  QuarterMaxHpUp, EighthMaxHpUp, NineTenthsMaxHp, HealEighth, HealQuarter, HealToFull,
-  LowestPartyMaxHp, SparedBlow, PoisonTick,
+  HalfHpUp,
+  ThreeQuartersHpUp,
+  AllHp,
+  AllHpButOne,
+  RandomPartOfHp,
+  HalfMaxHp,
+  HalfMaxHpUp,
+  QuarterMaxHpUp,
+  EighthMaxHpUp,
+  NineTenthsMaxHp,
+  HealEighth,
+  HealQuarter,
+  HealToFull,
+  LowestPartyMaxHp,
+  SparedBlow,
+  PoisonTick,
   // Actor HP amounts.
-  ActorAllHp, ActorHalfHp, ActorThirdHp, ActorMissingHp, ActorHalfMissingHp, ActorHalfMissingHpUp,
+  ActorAllHp,
+  ActorHalfHp,
+  ActorThirdHp,
+  ActorMissingHp,
+  ActorHalfMissingHp,
+  ActorHalfMissingHpUp,
   ActorHalfMaxHpUp,
   // MP amounts.
-  ResistedHalfMp, AllMp, MpByLevel, MpRestoreByLevel, MpRestoreByStats,
+  ResistedHalfMp,
+  AllMp,
+  MpByLevel,
+  MpRestoreByLevel,
+  MpRestoreByStats,
   // Special amounts.
-  RegenTick, LevelAndChance, LevelTimesFifty, Steps, Defeats, AnimationHits, FixedMultiplierBurst,
+  RegenTick,
+  LevelAndChance,
+  LevelTimesFifty,
+  Steps,
+  Defeats,
+  AnimationHits,
+  FixedMultiplierBurst,
 };
 
 // One row of the formula table.
@@ -89,9 +123,9 @@ struct FormulaRow {
   int32_t k = 0;        // the width of a draw
   int32_t enemy_a = 0;  // an enemy actor's a and k (form BySide)
   int32_t enemy_k = 0;
-  double factor = 1;    // a weapon multiple, a battle-kind factor, a divisor d
+  double factor = 1;  // a weapon multiple, a battle-kind factor, a divisor d
   uint16_t elements = kNoElement;
-  bool mp = false;      // the amount applies to MP
+  bool mp = false;  // the amount applies to MP
 };
 
 // Runs the row's family on the calculation.

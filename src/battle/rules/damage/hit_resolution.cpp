@@ -81,9 +81,8 @@ void StanceAndRoll(Game& g, PhysicalHit& h) {
   const auto& status = b.FighterStatus;
   if (status(c.Actor, StatusBerserk) > 0 || Has(g, c.Actor, 209)) c.Multiplier *= 1.5f;
   if (status(c.Target, StatusVulnerable) > 0) c.Multiplier *= 2;
-  if (EvasionDigit(g, c.ActionId) == 0 &&
-      (status(c.Target, StatusPhysicalBarrier) > 0 || Has(g, c.Target, 207) ||
-       PartyHasHelper(g, c.Target, HelperPhysicalGuard) == 1))
+  if (EvasionDigit(g, c.ActionId) == 0 && (status(c.Target, StatusPhysicalBarrier) > 0 || Has(g, c.Target, 207) ||
+                                           PartyHasHelper(g, c.Target, HelperPhysicalGuard) == 1))
     c.Multiplier /= 2;
   if (CanAct(g, c.Target) == 1) {
     if (b.FighterFlags.Defending(c.Target) > 0) c.Multiplier /= 2;
@@ -107,8 +106,7 @@ void DefenceWeight(const Game& g, PhysicalHit& h) {
   if (IsMember(c.Actor)) {
     if (Has(g, c.Actor, 405) || g.party.PartyRecord.Job(c.Actor) == 7)
       h.defence_weight *= 1 - c.ActorLevel / 100.0;
-    if (Grants(g, HandItem(g, c.Actor, 1), 777) && Grants(g, HandItem(g, c.Actor, 2), 777))
-      h.defence_weight = 0;
+    if (Grants(g, HandItem(g, c.Actor, 1), 777) && Grants(g, HandItem(g, c.Actor, 2), 777)) h.defence_weight = 0;
   }
 }
 

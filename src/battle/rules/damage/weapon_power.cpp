@@ -16,8 +16,8 @@ using damage::Has;
 using damage::IsMember;
 using damage::OneOf;
 
-constexpr int kPenaltyAbility = 764;     // attack falls with the penalty counter
-constexpr int kPairedAbility = 777;      // a pair of these strikes for 70
+constexpr int kPenaltyAbility = 764;           // attack falls with the penalty counter
+constexpr int kPairedAbility = 777;            // a pair of these strikes for 70
 constexpr int kBluntAbilities[] = {761, 762};  // strike for 3 outside plain attacks
 constexpr int kWeakAbility = 519;
 constexpr int kStrongAbility = 267;

@@ -51,8 +51,7 @@ void ArmedStrike(Game& g, DamageCalc& c, int32_t action) {
   if (action == 1 || action == 2) {
     const int32_t type = items.TypeOr0(HandItem(g, c.Actor, action));
     if (StrikesWithMagic(type)) c.Multiplier = static_cast<float>(Int(c.ActorMagic * level / 128) + 4);
-    if (type == kVitalityWeaponType)
-      c.Multiplier = static_cast<float>(Int(c.ActorVitality * level / 128) + 4);
+    if (type == kVitalityWeaponType) c.Multiplier = static_cast<float>(Int(c.ActorVitality * level / 128) + 4);
   }
   if (OneOf(resolving, 1721, 1724, 1726, 1727)) c.Multiplier = static_cast<float>(c.StaminaPower);
   const int16_t category = g.db.ActionTable.CategoryOr0(c.ActionId);
@@ -143,8 +142,7 @@ float MemberThreshold(Game& g, DamageCalc& c, int32_t action, float t) {
   if (granted == 733 && (status(c.Target, StatusUndead) > 0 || Has(g, c.Target, 550))) t = 0;
   if (granted == 765 && (status(c.Actor, StatusUndead) > 0 || Has(g, c.Actor, 550))) c.Amount *= 1.5;
   if (Digit(items.EquipFlagsOr0(item), 100) == 2 && other > 0) c.Amount *= 0.85;
-  if (items.KindOr0(HandItem(g, c.Actor, 1)) == 2 && items.KindOr0(HandItem(g, c.Actor, 2)) == 2)
-    c.Amount *= 0.9;
+  if (items.KindOr0(HandItem(g, c.Actor, 1)) == 2 && items.KindOr0(HandItem(g, c.Actor, 2)) == 2) c.Amount *= 0.9;
   return t;
 }
 
@@ -153,8 +151,7 @@ void MemberWeaponAbilities(Game& g, DamageCalc& c, int32_t action) {
   if (Has(g, c.Actor, 246) || pr.Job(c.Actor) == 26) {
     // Every kill of the target's family adds a five-hundredth.
     const int32_t family = g.db.EnemyTable.FamilyOr0(g.battle.FighterRecord.DataId(c.Target), 0);
-    const int32_t kills =
-        family >= 0 && family < 21 ? g.play.FamilyHuntCounts[static_cast<size_t>(family)] : 0;
+    const int32_t kills = family >= 0 && family < 21 ? g.play.FamilyHuntCounts[static_cast<size_t>(family)] : 0;
     const int32_t scaled = RoundHalfEvenClamped(static_cast<double>(c.Multiplier) * (kills + 500.0));
     c.Multiplier = static_cast<float>(IDiv(scaled, 500));
   }

@@ -18,9 +18,9 @@ namespace {
 constexpr int kPartySize = 4;
 constexpr int kFighters = 12;
 constexpr int kEnemyRows = 2000;
-constexpr int kDrainWard = 20005;   // ward code 5 stops drains
+constexpr int kDrainWard = 20005;  // ward code 5 stops drains
 constexpr int kRevivalBlockColumn = 21;
-constexpr int kProgramIndex = 50;   // BattleVars: the program a fighter runs
+constexpr int kProgramIndex = 50;  // BattleVars: the program a fighter runs
 constexpr int kChosenFighterIndex = 51;
 constexpr int kBlockedCommandsIndex = 57;
 constexpr int kIllusionIndex = 72;
@@ -365,8 +365,8 @@ void SwapWeapon(EffectCall& c) {
 
 constexpr Recipe kBattleRecipes[] = {
     // Felling, reviving, healing and HP changes.
-    {{19, 153, 163, 375, 381, 543, 609, 816, 852, 1034, 1244, 1245, 1358, 1380, 1481, 1529, 1770, 1804, 1805,
-      1861, 1970},
+    {{19,   153,  163,  375,  381,  543,  609,  816,  852,  1034, 1244,
+      1245, 1358, 1380, 1481, 1529, 1770, 1804, 1805, 1861, 1970},
      {SetHp(0), MarkHit()}},
     {{17}, {SetHp(0)}},
     {{1846}, {S(37, kPermanent), SetHp(0), MarkHit()}},
@@ -427,9 +427,10 @@ constexpr Recipe kBattleRecipes[] = {
     {{1377}, {S(21, kOff), S(22, D400), S(8, D2000)}, &NextForm},
 
     // Drains and shared amounts.
-    {{136, 261, 318, 548, 549, 716, 724, 725, 767, 811, 839, 870, 1203, 1233, 1259, 1344, 1383, 1399, 1450,
-      1454, 1473, 1542, 1551, 1711, 1783, 1868, 1869, 1870, 1871, 1882, 1883},
-     {}, &Drain},
+    {{136,  261,  318,  548,  549,  716,  724,  725,  767,  811,  839,  870,  1203, 1233, 1259, 1344,
+      1383, 1399, 1450, 1454, 1473, 1542, 1551, 1711, 1783, 1868, 1869, 1870, 1871, 1882, 1883},
+     {},
+     &Drain},
     {{1708}, {}, &DrainToSlot4},
     {{1241}, {}, &DrainAndParalyse},
     {{331}, {}, &DrainAndStrikeBack},

@@ -22,11 +22,11 @@ struct EffectResult {
 // A value a recipe writes: a constant, or a duration scaled by the battle
 // speed factor k with its own draw.
 enum class Form : uint8_t {
-  Fixed,      // base
-  Scaled,     // RoundEven(k x base)
-  ScaledRnd,  // RoundEven(k x (Int(Rnd x range) + base))
-  PlusRnd,    // RoundEven(k x base + Int(Rnd x range))
-  LongPoison, // RoundEven(k x Int(Rnd x 130) + 10000)
+  Fixed,       // base
+  Scaled,      // RoundEven(k x base)
+  ScaledRnd,   // RoundEven(k x (Int(Rnd x range) + base))
+  PlusRnd,     // RoundEven(k x base + Int(Rnd x range))
+  LongPoison,  // RoundEven(k x Int(Rnd x 130) + 10000)
 };
 struct Value {
   Form form = Form::Fixed;
@@ -57,11 +57,11 @@ enum class Op : uint8_t {
   Roll,         // roll(chance a, attribute b); a miss skips the next n steps
   Cancel,       // EffectResult.Cancel := a
   Mark,
-  Message,      // EffectResult.Message := a
-  Clear,        // ClearStatuses(target, group a)
-  Hp,           // target HP := value
-  Gauge,        // target gauge := value
-  Flag,         // target FighterFlags column a := value
+  Message,  // EffectResult.Message := a
+  Clear,    // ClearStatuses(target, group a)
+  Hp,       // target HP := value
+  Gauge,    // target gauge := value
+  Flag,     // target FighterFlags column a := value
 };
 
 struct Step {
@@ -75,7 +75,8 @@ constexpr Step S(int s, Value v) { return {Op::Status, static_cast<int16_t>(s), 
 constexpr Step ActorS(int s, Value v) { return {Op::ActorStatus, static_cast<int16_t>(s), 0, 0, v}; }
 // roll(chance, attribute) -> the next `guarded` steps.
 constexpr Step RollFor(int chance, int attribute, int guarded) {
-  return {Op::Roll, static_cast<int16_t>(chance), static_cast<int16_t>(attribute), static_cast<int16_t>(guarded), {}};
+  return {
+      Op::Roll, static_cast<int16_t>(chance), static_cast<int16_t>(attribute), static_cast<int16_t>(guarded), {}};
 }
 constexpr Step Cancel(int n) { return {Op::Cancel, static_cast<int16_t>(n), 0, 0, {}}; }
 constexpr Step MarkHit() { return {Op::Mark, 0, 0, 0, {}}; }
@@ -93,7 +94,7 @@ using RecipeFn = void (*)(EffectCall&);
 constexpr int kMaxIdsPerRecipe = 40;
 constexpr int kMaxStepsPerRecipe = 16;
 struct Recipe {
-  std::array<int16_t, kMaxIdsPerRecipe> ids{};  // ends at the first 0
+  std::array<int16_t, kMaxIdsPerRecipe> ids{};   // ends at the first 0
   std::array<Step, kMaxStepsPerRecipe> steps{};  // ends at the first End
   RecipeFn fn = nullptr;
 };

@@ -8,7 +8,7 @@ namespace qrzt::effects {
 
 namespace {
 
-constexpr int kBlinkAbility = 204;   // a cured deflect also stops the fighter
+constexpr int kBlinkAbility = 204;  // a cured deflect also stops the fighter
 constexpr int kStopsOnHasteLoss = 210;
 
 // Image status 19: 0 becomes 20001, then 20000 becomes 20002.
@@ -205,7 +205,8 @@ constexpr Recipe kStatusRecipes[] = {
     {{1860},
      {RollFor(50, 32, 1), S(32, kPermanent), RollFor(50, 31, 1), S(31, D300), RollFor(50, 34, 1), S(34, kLong)}},
     {{1700}, {RollFor(40, 33, 2), S(33, ScaledRnd(200, 400)), Cancel(2)}},
-    {{1622}, {RollFor(100, 33, 2), S(33, ScaledRnd(200, 400)), Cancel(2), RollFor(80, 38, 1), S(38, ScaledRnd(200, 300))}},
+    {{1622},
+     {RollFor(100, 33, 2), S(33, ScaledRnd(200, 400)), Cancel(2), RollFor(80, 38, 1), S(38, ScaledRnd(200, 300))}},
     {{821}, {RollFor(25, 34, 1), S(34, kPermanent)}},
     {{826}, {RollFor(30, 34, 1), S(34, kPermanent)}},
     {{1938}, {RollFor(33, 34, 1), S(34, kPermanent)}},

@@ -54,13 +54,13 @@ int16_t ToWait(float wait) {
 
 }  // namespace
 
-void QueueAction(Game& g, int32_t actor, int32_t action, int32_t target_group, int32_t target,
-                 int32_t kind, int32_t keep_gauge) {
+void QueueAction(Game& g, int32_t actor, int32_t action, int32_t target_group, int32_t target, int32_t kind,
+                 int32_t keep_gauge) {
   BattleState& b = g.battle;
   const float factor = StatusTimeFactor(g);
   const int16_t delay = g.db.ActionTable.CastDelayOr0(action);
-  int32_t priority = RoundHalfEven(GetFighterStat(g, actor, StatWeight)) + delay +
-                     (IsBerserk(g, actor) ? kBerserkPriority : 0);
+  int32_t priority =
+      RoundHalfEven(GetFighterStat(g, actor, StatWeight)) + delay + (IsBerserk(g, actor) ? kBerserkPriority : 0);
   int32_t wait_multiplier = HasAbility(g, actor, kSlowWaitAbility) == 1 ? 2 : 1;
   if (kind == QueueTimedStatus) priority = -6;
   if (kind == QueueReactionKind) {

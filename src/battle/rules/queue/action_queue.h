@@ -17,14 +17,14 @@ enum QueueKind : int16_t {
   QueuePeriodic = 2,      // periodic status actions
   QueueCounter = 3,       // runs before everything else, first in first out
   QueueEnemyKind = 4,
-  QueueAsInput = 5,       // placed like a counter, stored as a reaction
+  QueueAsInput = 5,  // placed like a counter, stored as a reaction
   QueueFollowUp = 6,
   QueueTimedStatus = 7,
 };
 
 // Inserts one entry; a full queue with no place for it drops it.
-void QueueAction(Game& g, int32_t actor, int32_t action, int32_t target_group, int32_t target,
-                 int32_t kind, int32_t keep_gauge);
+void QueueAction(Game& g, int32_t actor, int32_t action, int32_t target_group, int32_t target, int32_t kind,
+                 int32_t keep_gauge);
 
 // Cancels the fighter's first queued ordinary entry and pushes its gauge
 // back to a random 1400..3400 when it was higher.

@@ -14,8 +14,8 @@ constexpr int kFlyingAbility = 208;
 constexpr int kBerserkAbilities[] = {209, 505};
 constexpr int kFlyingFamily = 1;
 constexpr int kPartyFamily = 2;
-constexpr Status kCannotActStatuses[] = {StatusSleep, StatusParalysis, StatusHeld, StatusStop,
-                                         StatusFrozen, StatusStunned};
+constexpr Status kCannotActStatuses[] = {StatusSleep, StatusParalysis, StatusHeld,
+                                         StatusStop,  StatusFrozen,    StatusStunned};
 
 // Off the field, out of the battle, or never a target.
 bool Excluded(const Game& g, int32_t fighter) {
@@ -48,8 +48,7 @@ int16_t CanAct(Game& g, int32_t fighter) {
   int16_t r = static_cast<int16_t>(state % 2);
   // A fighter that has just gone down may still perform its own reaction.
   const bool override_raised = b.CurrentAction.Origin() == 1 || b.BattleVars.CounterChoice() == 1;
-  if (override_raised && fighter == b.CurrentAction.Actor() &&
-      (state == FighterDown || state == FighterActive))
+  if (override_raised && fighter == b.CurrentAction.Actor() && (state == FighterDown || state == FighterActive))
     r = 1;
   for (Status s : kCannotActStatuses)
     if (b.FighterStatus(fighter, s) > 0) r = 0;

@@ -26,18 +26,20 @@ struct SecondPart {
 constexpr int16_t kSelfSecondPartAction = 1721;
 constexpr int16_t kSelfSecondPart = 3;
 constexpr SecondPart kSecondParts[] = {
-    {0, 418},     {316, 315},   {341, 342},   {364, 401},   {378, 401},   {1266, 401},
-    {1327, 401},  {1343, 401},  {1458, 401},  {379, 402},   {702, 402},   {1267, 402},
-    {1435, 402},  {715, 403},   {1265, 403},  {377, 404},   {1263, 404},  {376, 405},
-    {388, 405},   {1264, 405},  {1374, 405},  {1702, 405},  {1769, 405},  {1810, 405},
-    {1921, 405},  {366, 406},   {380, 406},   {1222, 406},  {1246, 406},  {1268, 406},
-    {1328, 406},  {1345, 406},  {1536, 406},  {1559, 406},  {1815, 406},  {367, 407},
-    {1269, 407},  {1582, 407},  {1598, 407},  {810, 408},   {1275, 408},  {893, 409},
-    {1204, 409},  {1270, 409},  {1457, 409},  {1541, 409},  {1873, 409},  {1205, 410},
-    {1221, 410},  {1274, 410},  {1329, 410},  {1761, 410},  {1207, 411},  {1271, 411},
-    {1760, 411},  {1206, 412},  {1272, 412},  {1273, 413},  {1276, 414},  {1538, 414},
-    {1574, 415},  {1584, 416},  {1758, 417},  {1798, 417},  {829, 830},   {1495, 1499},
-    {1496, 1499}, {1497, 1499}, {1498, 1499}, {kSelfSecondPartAction, kSelfSecondPart},
+    {0, 418},     {316, 315},   {341, 342},   {364, 401},   {378, 401},
+    {1266, 401},  {1327, 401},  {1343, 401},  {1458, 401},  {379, 402},
+    {702, 402},   {1267, 402},  {1435, 402},  {715, 403},   {1265, 403},
+    {377, 404},   {1263, 404},  {376, 405},   {388, 405},   {1264, 405},
+    {1374, 405},  {1702, 405},  {1769, 405},  {1810, 405},  {1921, 405},
+    {366, 406},   {380, 406},   {1222, 406},  {1246, 406},  {1268, 406},
+    {1328, 406},  {1345, 406},  {1536, 406},  {1559, 406},  {1815, 406},
+    {367, 407},   {1269, 407},  {1582, 407},  {1598, 407},  {810, 408},
+    {1275, 408},  {893, 409},   {1204, 409},  {1270, 409},  {1457, 409},
+    {1541, 409},  {1873, 409},  {1205, 410},  {1221, 410},  {1274, 410},
+    {1329, 410},  {1761, 410},  {1207, 411},  {1271, 411},  {1760, 411},
+    {1206, 412},  {1272, 412},  {1273, 413},  {1276, 414},  {1538, 414},
+    {1574, 415},  {1584, 416},  {1758, 417},  {1798, 417},  {829, 830},
+    {1495, 1499}, {1496, 1499}, {1497, 1499}, {1498, 1499}, {kSelfSecondPartAction, kSelfSecondPart},
 };
 static_assert(std::size(kSecondParts) == 70);
 
@@ -53,7 +55,7 @@ constexpr int8_t kCurrent = -1;  // the current target group or target
 struct ChainRow {
   int16_t action;
   Chain kind;
-  int16_t follow_up = 0;          // FollowUp: the action queued
+  int16_t follow_up = 0;  // FollowUp: the action queued
   int8_t group = kCurrent;
   int8_t target = kCurrent;
   When when = When::Always;
@@ -73,25 +75,45 @@ constexpr ChainRow FollowUp(int16_t action, int16_t follow_up, int8_t group, int
 constexpr ChainRow RandomSlot(int16_t action) { return {action, Chain::RandomSlot}; }
 
 constexpr ChainRow kChains[] = {
-    Retarget(943, 0, 1), Retarget(944, 1, 2), Retarget(326, 2, 0), Retarget(945, 2, 0),
+    Retarget(943, 0, 1),
+    Retarget(944, 1, 2),
+    Retarget(326, 2, 0),
+    Retarget(945, 2, 0),
     Retarget(1724, 2, 0),
     FollowUp(831, 832, kCurrent, kCurrent, When::ScriptStepOne),
-    FollowUp(861, 862, 1, 0), FollowUp(863, 864, 1, 0), FollowUp(865, 866, 1, 0),
+    FollowUp(861, 862, 1, 0),
+    FollowUp(863, 864, 1, 0),
+    FollowUp(865, 866, 1, 0),
     FollowUp(867, 868, 1, 0),
     FollowUp(878, 879, kCurrent, kCurrent),
     FollowUp(892, 1, kCurrent, kCurrent, When::FirstTimeInBattle),
     FollowUp(1230, 1231, 0, kCurrent, When::PartyHasTargets),
     FollowUp(1967, 392, 0, 0),
     FollowUp(1968, 804, 1, 0),
-    RandomSlot(1214), RandomSlot(1215), RandomSlot(1238), RandomSlot(1401), RandomSlot(1402),
-    RandomSlot(1403), RandomSlot(1446), RandomSlot(1489), RandomSlot(1591), RandomSlot(1592),
-    RandomSlot(1594), RandomSlot(1595), RandomSlot(1704), RandomSlot(1836), RandomSlot(1837),
-    RandomSlot(1863), RandomSlot(1864), RandomSlot(1866), RandomSlot(1868), RandomSlot(1870),
+    RandomSlot(1214),
+    RandomSlot(1215),
+    RandomSlot(1238),
+    RandomSlot(1401),
+    RandomSlot(1402),
+    RandomSlot(1403),
+    RandomSlot(1446),
+    RandomSlot(1489),
+    RandomSlot(1591),
+    RandomSlot(1592),
+    RandomSlot(1594),
+    RandomSlot(1595),
+    RandomSlot(1704),
+    RandomSlot(1836),
+    RandomSlot(1837),
+    RandomSlot(1863),
+    RandomSlot(1864),
+    RandomSlot(1866),
+    RandomSlot(1868),
+    RandomSlot(1870),
     RandomSlot(1882),
 };
 
-void QueueImmediate(Game& g, int32_t actor, int32_t action, int32_t target_group, int32_t target,
-                    int32_t kind) {
+void QueueImmediate(Game& g, int32_t actor, int32_t action, int32_t target_group, int32_t target, int32_t kind) {
   BattleVarsTable& v = g.battle.BattleVars;
   v.ReactionPhase() = 1;
   v.QueueingReaction() = 1;

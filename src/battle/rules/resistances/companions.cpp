@@ -88,8 +88,7 @@ float HelperEffect(Game& g, int32_t fighter, int32_t kind) {
       if (fr.Hp(s) > 0) Bless(g, s, t);
       d = RandomTimes(g.rnd, 120) + 30;
       break;
-    default:
-      return 0;
+    default: return 0;
   }
   return static_cast<float>(d * t);
 }

@@ -1,6 +1,8 @@
 // Counters, follow-ups, second parts and chained hits: where they land in
 // the queue, the bookkeeping of the reaction values, and each kind of the
 // second-part and chain tables with pinned draws.
+#include "battle/rules/reactions/reactions.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 
 #include "battle/rules/pinned_draws.h"
 #include "battle/rules/queue/action_queue.h"
-#include "battle/rules/reactions/reactions.h"
 #include "frame/game.h"
 
 namespace qrzt {
@@ -125,7 +126,7 @@ TEST_F(ReactionsTest, SecondPartTableRows) {
     std::string name;
     int resolving, category;
     int queued_action, group, target;  // queued_action 0: nothing queued
-    int pending_after;                  // from 1
+    int pending_after;                 // from 1
   } cases[] = {
       {"action 0 has a second part too", 0, 0, 418, 0, 5, 1},
       {"1721 answers with action 3 on its actor", 1721, 0, 3, 0, kMember, 1},

@@ -10,13 +10,12 @@
 #include "field/event_grid.h"
 #include "map_rows.h"
 #include "scripts/proper_names.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
 
 using namespace map_rows;
-
-constexpr int kSecond = 218;
 
 class CastleTest : public ::testing::Test {
  protected:
@@ -55,7 +54,7 @@ TEST_F(CastleTest, TheEntranceHallInBothWorlds) {
   EXPECT_EQ(g.events.ScriptTable.ScriptCode(15), 0);
   const std::string god = Text(8);
 
-  Enter(g, 553, {kSecond});
+  Enter(g, 553, {flags::kSecondWorld});
   ExpectEvents(
       g, {{9, 15, 27, 0, 25, 1001, 0, 8}, {10, 29, 32, 0, 36, 1002, 0, 11}, {11, 30, 10, 0, 4, 1003, 0, 14}});
   ExpectCommands(g, {{8, OpMessage, god, Add},
@@ -87,11 +86,11 @@ TEST_F(CastleTest, TheWestAndEastRooms) {
                      {15, OpMessage, Text(15), Last}});
   // The changed world's three lines move the finds' commands on by one; a
   // flag value of 2 is not the changed world here.
-  Enter(g, 554, {kSecond});
+  Enter(g, 554, {flags::kSecondWorld});
   ExpectEvents(g, {{22, 10, 9, 0, 1000, 1, 0, 9}, {24, 8, 9, 0, 1000, 1, 0, 13}});
   ExpectCommands(g,
                  {{8, OpMessage, Text(8), Last}, {9, OpItem, "1516 1 0", Add}, {16, OpMessage, Text(16), Last}});
-  EnterWithValue(g, 554, kSecond, 2);
+  EnterWithValue(g, 554, flags::kSecondWorld, 2);
   EXPECT_EQ(g.field.EventTable.EventScript(22), 8);
 
   Enter(g, 555);
@@ -131,7 +130,7 @@ TEST_F(CastleTest, TheThroneRoomsCourtAndTheKingAfterwards) {
 
   // The changed world: one line fewer for the first courtier, one more for
   // the second, and the king's three lines whatever flag 499 holds.
-  Enter(g, 556, {kSecond, 499});
+  Enter(g, 556, {flags::kSecondWorld, 499});
   ExpectEvents(g, {{5, 7, 10, 0, 4, 2, 0, 6}, {8, 13, 20, 0, 36, 3, 0, 8}, {10, 11, 10, 1, 20, 1, 2, 109}});
   ExpectCommands(g, {{5, OpMessage, Text(5), Last},
                      {6, OpMessage, Text(6), Add},

@@ -11,13 +11,12 @@
 #include "map_rows.h"
 #include "menus/shop_rules.h"
 #include "scripts/proper_names.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
 
 using namespace map_rows;
-
-constexpr int kSecond = 218;
 
 class CastleTownTest : public ::testing::Test {
  protected:
@@ -116,7 +115,7 @@ TEST_F(CastleTownTest, TheBuildersSceneAtTheGate) {
 TEST_F(CastleTownTest, TheTownInTheSecondWorld) {
   // The tower's townsperson has one line and no place marker, so the
   // commands after him come two earlier.
-  Enter(g, 552, {kSecond, 48});
+  Enter(g, 552, {flags::kSecondWorld, 48});
   ExpectEvents(g, {{16, 17, 30, 0, 33, 1005, 0, 20},
                    {18, 8, 48, 0, 1009, 1, 0, 21},
                    {30, 36, 10, 0, 1001, 2, 0, 25},
@@ -131,7 +130,7 @@ TEST_F(CastleTownTest, TheTownInTheSecondWorld) {
                      {78, OpLockInput, "0", Last}});
   EXPECT_EQ(g.events.ScriptTable.ScriptCode(79), 0);
   // A value other than 0 counts as the changed world here.
-  EnterWithValue(g, 552, kSecond, 2);
+  EnterWithValue(g, 552, flags::kSecondWorld, 2);
   EXPECT_EQ(g.field.EventTable.EventScript(18), 21);
 }
 
@@ -216,7 +215,7 @@ TEST_F(CastleTownTest, TheMansionOfTheBuildersFather) {
   ExpectEvents(g, {{3, 17, 14, 0, 28, 1003, 0, 21}, {4, 3, 6, 0, 82, 3, 0, 22}});
   ExpectCommands(g, {{21, OpMessage, Text(21), Last}, {24, OpSpecial, "18", Add}});
   // The second world speaks the same two lines as the first whatever flag 499 holds.
-  Enter(g, 559, {kSecond, 499, 261});
+  Enter(g, 559, {flags::kSecondWorld, 499, 261});
   ExpectEvents(g, {{3, 17, 14, 0, 28, 1003, 0, 21}});
   ExpectCommands(g, {{22, OpMessage, Text(22), Last}});
   // The renaming person has left.
@@ -228,7 +227,7 @@ TEST_F(CastleTownTest, TheHouseTheInnAndTheEquipmentShop) {
   Enter(g, 560);
   ExpectEvents(g, {{1, 10, 17, 0, 1001, 2, 0, 1}, {2, 8, 7, 0, 37, 1901, 0, 2}});
   ExpectCommands(g, {{1, OpWarp, "0552 010 044 0 1", Last}, {3, OpMessage, Text(3), Last}});
-  Enter(g, 560, {kSecond});
+  Enter(g, 560, {flags::kSecondWorld});
   ExpectCommands(g, {{3, OpMessage, Text(3), Add}, {4, OpMessage, Text(4), Last}});
 
   Enter(g, 561);
@@ -241,10 +240,10 @@ TEST_F(CastleTownTest, TheHouseTheInnAndTheEquipmentShop) {
       g, {{1, OpWarp, "0552 028 048 0 1", Last}, {2, OpOpenShop, "001", Last}, {3, OpOpenShop, "003", Last}});
   ExpectShop(g, 1, ShopKindInn, {200});
   ExpectShop(g, 3, ShopKindItems, {1, 2, 4, 8, 9, 10, 11, 1206});
-  Enter(g, 561, {kSecond});
+  Enter(g, 561, {flags::kSecondWorld});
   ExpectShop(g, 3, ShopKindItems, {1, 2, 4, 8, 10, 14, 15, 23});
   // Only exactly 1 is the changed world's stock.
-  EnterWithValue(g, 561, kSecond, 2);
+  EnterWithValue(g, 561, flags::kSecondWorld, 2);
   ExpectShop(g, 3, ShopKindItems, {1, 2, 4, 8, 9, 10, 11, 1206});
 
   Enter(g, 562);

@@ -8,13 +8,12 @@
 #include "events/interpreter.h"
 #include "map_rows.h"
 #include "menus/shop_rules.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
 
 using namespace map_rows;
-
-constexpr int kSecond = 218;
 
 class CoastTownShopsTest : public ::testing::Test {
  protected:
@@ -47,7 +46,7 @@ TEST_F(CoastTownShopsTest, TheMagicShopInBothWorlds) {
   ExpectShop(g, 2, ShopKindMagic, {919, 920, 921, 922, 923, 925, 926, 927});
   ExpectShop(g, 3, ShopKindMagic, {937, 938, 939, 940, 941, 943, 944});
 
-  Enter(g, 581, {kSecond});
+  Enter(g, 581, {flags::kSecondWorld});
   ExpectEvents(g, {{3, 12, 19, 0, 1001, 0, 0, 2}, {5, 18, 19, 0, 1001, 0, 0, 4}});
   ExpectShop(g, 1, ShopKindMagic, {910, 911, 912, 913, 914, 915});
   ExpectShop(g, 2, ShopKindMagic, {928, 929, 930, 931, 932, 933});
@@ -112,7 +111,7 @@ TEST_F(CoastTownShopsTest, TheArmsShopInBothWorlds) {
   ExpectShop(g, 6, ShopKindAccessories, {810, 811, 812, 813, 814, 815, 816});
 
   // The second counter turns from armour to weapons; the accessories stay.
-  Enter(g, 583, {kSecond});
+  Enter(g, 583, {flags::kSecondWorld});
   ExpectEvents(g, {{5, 5, 18, 0, 1001, 0, 0, 3}, {10, 24, 18, 0, 1001, 0, 0, 8}});
   ExpectShop(g, 1, ShopKindWeapons, {150, 155, 161, 225, 246, 265, 301, 345});
   ExpectShop(g, 2, ShopKindWeapons, {110, 182, 1213, 1214, 1215, 1216, 330});

@@ -9,13 +9,12 @@
 #include "field/event_grid.h"
 #include "map_rows.h"
 #include "menus/shop_rules.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
 
 using namespace map_rows;
-
-constexpr int kSecond = 218;
 
 class CoastTownTest : public ::testing::Test {
  protected:
@@ -81,7 +80,7 @@ TEST_F(CoastTownTest, TheTownInTheFirstWorld) {
 }
 
 TEST_F(CoastTownTest, TheTownInTheSecondWorld) {
-  Enter(g, 580, {kSecond});
+  Enter(g, 580, {flags::kSecondWorld});
   EXPECT_EQ(CellsOf(g, 16), 0);
   ExpectEvents(g, {{11, 22, 28, 0, 37, 1001, 0, 8},
                    {12, 27, 34, 0, 4, 1002, 0, 9},
@@ -108,9 +107,9 @@ TEST_F(CoastTownTest, TheTempleDoorFollowsTheStory) {
     const char* warp;
   } cases[] = {
       {{}, "0585 020 036 0 1"},
-      {{kSecond}, "0800 020 036 0 1"},
+      {{flags::kSecondWorld}, "0800 020 036 0 1"},
       {{2035}, "0815 020 036 0 1"},  // whatever the world
-      {{kSecond, 2035}, "0815 020 036 0 1"},
+      {{flags::kSecondWorld, 2035}, "0815 020 036 0 1"},
   };
   for (const auto& c : cases) {
     Enter(g, 580, c.flags);

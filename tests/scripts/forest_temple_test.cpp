@@ -7,13 +7,12 @@
 
 #include "field/event_grid.h"
 #include "map_rows.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
 
 using namespace map_rows;
-
-constexpr int kSecond = 218;
 
 class ForestTempleTest : public ::testing::Test {
  protected:
@@ -67,7 +66,7 @@ TEST_F(ForestTempleTest, TheFirstWorldForestLoopsUntilTheWayIsKnown) {
 }
 
 TEST_F(ForestTempleTest, TheSecondWorldForestLightsTheSecondEyeAndLeadsOn) {
-  Enter(g, 549, {kSecond});
+  Enter(g, 549, {flags::kSecondWorld});
   ExpectConditions(g, {{3, CondFlagSet, "263"}, {4, CondFlagSet, "2006"}});
   EXPECT_EQ(g.field.ConditionTable.ConditionKind(1), 0);
   ExpectEvents(g, {{1, 7, 16, 0, 1001, 2, 0, 1},

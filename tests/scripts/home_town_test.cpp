@@ -7,13 +7,12 @@
 
 #include "map_rows.h"
 #include "menus/shop_rules.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
 
 using namespace map_rows;
-
-constexpr int kSecond = 218;
 
 class HomeTownTest : public ::testing::Test {
  protected:
@@ -59,7 +58,7 @@ TEST_F(HomeTownTest, TheTownsDoorsEdgeAndHomecoming) {
   EXPECT_EQ(g.field.EventGrid(0, 0, 0), 1);  // the loader's own event takes this cell later
   EXPECT_EQ(CellsOf(g, 1), 4 * 39);
   // The changed world: other lines, the same command numbers from 16 on.
-  Enter(g, 510, {kSecond});
+  Enter(g, 510, {flags::kSecondWorld});
   ExpectEvents(g, {{10, 23, 31, 0, 26, 1008, 0, 11},
                    {11, 10, 28, 0, 27, 1004, 0, 12},
                    {12, 34, 13, 0, 27, 2, 0, 14},
@@ -108,7 +107,7 @@ TEST_F(HomeTownTest, TheEldersHouseHoldsThePartyUntilTheShardIsGiven) {
                      {62, OpMessage, g.events.ScriptText[62], Last},
                      {69, OpMessage, g.events.ScriptText[69], Last}});
 
-  Enter(g, 511, {kSecond, 14});
+  Enter(g, 511, {flags::kSecondWorld, 14});
   ExpectEvents(g, {{3, 6, 8, 0, 34, 6, 0, 54},
                    {8, 9, 8, 0, 34, 4, 0, 57},
                    {9, 9, 8, 1, 34, 4, 12, 65},

@@ -7,13 +7,12 @@
 
 #include "map_rows.h"
 #include "menus/shop_rules.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
 
 using namespace map_rows;
-
-constexpr int kSecond = 218;
 
 class PortTownTest : public ::testing::Test {
  protected:
@@ -68,7 +67,7 @@ TEST_F(PortTownTest, TheTownsDoorsSceneAndSea) {
                      {33, OpSetFlag, "0556 1", Add},
                      {34, OpMessage, g.events.ScriptText[34], Last}});
 
-  Enter(g, 516, {kSecond, 78});
+  Enter(g, 516, {flags::kSecondWorld, 78});
   EXPECT_EQ(CellsOf(g, 20), 0);
   EXPECT_EQ(CellsOf(g, 29) + CellsOf(g, 32), 0);
   ExpectEvents(g, {{8, 26, 45, 0, 33, 1002, 0, 19},
@@ -124,7 +123,7 @@ TEST_F(PortTownTest, TheShopsRestHouseAndInn) {
   ExpectShop(g, 1, ShopKindInn, {50});
   ExpectShop(g, 7, ShopKindItems, {1, 9, 10, 8, 21, 1206});
   ExpectShop(g, 3, ShopKindSynthesis, {1707, 1708});
-  Enter(g, 521, {kSecond, 261});
+  Enter(g, 521, {flags::kSecondWorld, 261});
   EXPECT_EQ(CellsOf(g, 19), 0);
   EXPECT_NE(g.events.ScriptText[14], g.events.ScriptText[4]);
   ExpectCommands(g, {{25, OpSpecial, "18", Add}});

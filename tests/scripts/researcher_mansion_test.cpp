@@ -6,13 +6,12 @@
 #include <memory>
 
 #include "map_rows.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
 
 using namespace map_rows;
-
-constexpr int kSecond = 218;
 
 class ResearcherMansionTest : public ::testing::Test {
  protected:
@@ -38,12 +37,12 @@ TEST_F(ResearcherMansionTest, TheGroundFloorByStoryStage) {
                      {7, OpMessage, g.events.ScriptText[7], Last},
                      {8, OpMessage, g.events.ScriptText[8], Last}});
 
-  Enter(g, 542, {kSecond});
+  Enter(g, 542, {flags::kSecondWorld});
   ExpectEvents(g, {{11, 9, 11, 0, 1090, 1, 0, 8}});
   EXPECT_EQ(CellsOf(g, 12), 0);
   ExpectCommands(g, {{9, OpMessage, g.events.ScriptText[9], Add}, {10, OpMessage, g.events.ScriptText[10], Last}});
 
-  Enter(g, 542, {kSecond, 2007});
+  Enter(g, 542, {flags::kSecondWorld, 2007});
   ExpectEvents(g, {{11, 10, 16, 0, 1001, 2, 0, 8},
                    {12, 7, 13, 0, 55, 1002, 0, 0},
                    {13, 10, 16, 1, 1001, 2, 2, 0},
@@ -59,7 +58,7 @@ TEST_F(ResearcherMansionTest, TheGroundFloorByStoryStage) {
                      {22, OpMessage, g.events.ScriptText[22], Last}});
 
   // The researcher away: no researcher event in any world, the conditions still written.
-  for (const auto& flags : {std::initializer_list<int>{260}, {260, kSecond, 2007}}) {
+  for (const auto& flags : {std::initializer_list<int>{260}, {260, flags::kSecondWorld, 2007}}) {
     Enter(g, 542, flags);
     for (const int e : {11, 12, 13, 14}) EXPECT_EQ(CellsOf(g, e), 0) << e;
     ExpectConditions(g, {{1, CondFlagSet, "039"}, {2, CondFlagSet, "2009"}});

@@ -8,13 +8,12 @@
 
 #include "map_rows.h"
 #include "menus/shop_rules.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
 
 using namespace map_rows;
-
-constexpr int kSecond = 218;
 
 class ResearcherTownTest : public ::testing::Test {
  protected:
@@ -72,7 +71,7 @@ TEST_F(ResearcherTownTest, TheTownInTheFirstWorldWithoutAMaster) {
 TEST_F(ResearcherTownTest, TheSecondWorldAMasterTheCalmSeaAndTheRenamerGone) {
   // A master of job 8 in the last member slot is enough for the gift.
   g.party.JobLevels(3, 8) = 8;
-  Enter(g, 537, {kSecond, 78, 261});
+  Enter(g, 537, {flags::kSecondWorld, 78, 261});
   EXPECT_EQ(g.field.ConditionTable.ConditionKind(15), 0);
   EXPECT_EQ(CellsOf(g, 12), 0);
   EXPECT_EQ(CellsOf(g, 19), 0);
@@ -97,7 +96,7 @@ TEST_F(ResearcherTownTest, TheSecondWorldAMasterTheCalmSeaAndTheRenamerGone) {
 
   // Level 7 is no master: the plain line, and the first commands as without one.
   g.party.JobLevels(3, 8) = 7;
-  Enter(g, 537, {kSecond});
+  Enter(g, 537, {flags::kSecondWorld});
   ExpectEvents(
       g, {{17, 36, 27, 2, 2, 1006, 32, 21}, {19, 17, 10, 0, 82, 1007, 0, 24}, {21, 15, 37, 0, 1000, 1, 0, 29}});
   ExpectCommands(g, {{20, OpMessage, g.events.ScriptText[20], Last}});
@@ -146,7 +145,7 @@ TEST_F(ResearcherTownTest, TheShopsAndTheInn) {
   ExpectShop(1, ShopKindInn, {100});
   ExpectShop(5, ShopKindSynthesis, {1728, 1729, 1709});
   ExpectShop(3, ShopKindItems, {1, 9, 10, 8, 21, 1206});
-  Enter(g, 540, {kSecond});
+  Enter(g, 540, {flags::kSecondWorld});
   ExpectShop(3, ShopKindItems, {1, 2, 4, 8, 9, 10, 11, 23});
 }
 

@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "map_rows.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
 
 using namespace map_rows;
-
-constexpr int kSecond = 218;
 
 // Everything a block writes into the per-map tables, to compare two builds.
 struct Built {
@@ -120,7 +119,7 @@ TEST_F(ShipGraveyardTest, TheOpenCliffCarriesTheSceneOnAndItsCaveFollowsTheWorld
                      {17, OpSetFlag, "0050 1", Add},
                      {18, OpLockInput, "0", Last},
                      {19, OpWarp, "0565 012 016 0 1", Last}});
-  Go(564, {kSecond});
+  Go(564, {flags::kSecondWorld});
   ExpectCommands(g, {{19, OpWarp, "0900 012 016 0 1", Last}});
 }
 
@@ -158,16 +157,16 @@ TEST_F(ShipGraveyardTest, TheWrecksExitsFollowTheWorldFlagWhateverTheId) {
       Go(id);
       ExpectEvents(g, {{x.e, x.x, x.y, 0, 1001, 2, 0, x.first}});
       ExpectCommands(g, {{x.first, OpWarp, x.first_world, Last}});
-      Go(id, {kSecond});
+      Go(id, {flags::kSecondWorld});
       ExpectCommands(g, {{x.first, OpWarp, x.second_world, Last}});
     }
   }
   // A first-world id in the second world builds exactly its later version, and the other way round.
   for (int16_t id = 565; id <= 571; ++id) {
     SCOPED_TRACE(id);
-    Go(id, {kSecond});
+    Go(id, {flags::kSecondWorld});
     const Built first_id = Tables();
-    Go(static_cast<int16_t>(id + 335), {kSecond});
+    Go(static_cast<int16_t>(id + 335), {flags::kSecondWorld});
     EXPECT_TRUE(Tables() == first_id);
     Go(static_cast<int16_t>(id + 335));
     const Built later_id = Tables();
@@ -229,7 +228,7 @@ TEST_F(ShipGraveyardTest, TheChestsAndTheWalls) {
   EXPECT_EQ(CellsOf(g, 89), 19);
   ExpectEmpty(g, {{20, 14, 0}});
   ExpectCommands(g, {{4, OpItem, "0022 1 0", Add}, {5, OpSetFlag, "0732 1", Add}});
-  Go(569, {kSecond});
+  Go(569, {flags::kSecondWorld});
   ExpectCommands(g, {{4, OpItem, "0711 1 0", Add}, {5, OpSetFlag, "0732 1", Add}});
   ExpectConditions(g, {{1, CondFlagSet, " 732"}});
 }
@@ -246,7 +245,7 @@ TEST_F(ShipGraveyardTest, TheLastWreckCaptionsTheRestingPlaceAndSavesOnlyInTheSe
   ExpectCommands(g, {{1, OpCaption, Text(1), Add}, {2, OpWarp, "0572 013 026 0 1", Last}});
   EXPECT_EQ(g.events.ScriptTable.ScriptCode(4), 0);
 
-  Go(906, {kSecond});
+  Go(906, {flags::kSecondWorld});
   ExpectEvents(g, {{3, 19, 18, 0, 1010, 2, 0, 4}});
   EXPECT_EQ(g.field.EventTable.EventPassage(3), 2);
   ExpectCommands(g, {{2, OpWarp, "0907 013 026 0 1", Last}, {4, OpSound, "0134", Last}});

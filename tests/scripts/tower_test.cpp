@@ -8,13 +8,12 @@
 
 #include "map_rows.h"
 #include "scripts/proper_names.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
 
 using namespace map_rows;
-
-constexpr int kSecond = 218;
 
 class TowerTest : public ::testing::Test {
  protected:
@@ -100,7 +99,7 @@ TEST_F(TowerTest, TheOpenedFloorInBothWorlds) {
   for (const bool second : {false, true}) {
     SCOPED_TRACE(second ? "second world" : "first world");
     if (second) {
-      Enter(g, 591, {kSecond});
+      Enter(g, 591, {flags::kSecondWorld});
     } else {
       Enter(g, 591);
     }
@@ -112,7 +111,7 @@ TEST_F(TowerTest, TheOpenedFloorInBothWorlds) {
 }
 
 TEST_F(TowerTest, TheDrainedFloorAndItsBard) {
-  Enter(g, 870, {kSecond});
+  Enter(g, 870, {flags::kSecondWorld});
   ExpectGroundFloorExits();
   ExpectOpenedDoorAndStairs();
   ExpectEvents(g, {{50, 17, 20, 0, 81, 1, 0, 7}, {51, 17, 20, 1, 81, 1, 20, 21}, {52, 17, 20, 2, 1001, 2, 21, 0}});
@@ -135,7 +134,7 @@ TEST_F(TowerTest, TheDrainedFloorAndItsBard) {
   EXPECT_EQ(text(8).find(names::kBard), std::string::npos) << text(8);
   ExpectGroundFloorChests(22);
 
-  Enter(g, 870, {kSecond, 2005});
+  Enter(g, 870, {flags::kSecondWorld, 2005});
   EXPECT_NE(text(8).find(names::kBard), std::string::npos) << text(8);
   ExpectGroundFloorChests(22);
 }
@@ -145,7 +144,7 @@ TEST_F(TowerTest, TheFirstFloorAndTheSideRoomLeadDownToTheCurrentWorld) {
     SCOPED_TRACE(second ? "second world" : "first world");
     const std::string ground = second ? "0870" : "0591";
     if (second) {
-      Enter(g, 592, {kSecond});
+      Enter(g, 592, {flags::kSecondWorld});
     } else {
       Enter(g, 592);
     }
@@ -160,7 +159,7 @@ TEST_F(TowerTest, TheFirstFloorAndTheSideRoomLeadDownToTheCurrentWorld) {
                        {4, OpWarp, "0593 019 005 0 1", Last}});
 
     if (second) {
-      Enter(g, 593, {kSecond});
+      Enter(g, 593, {flags::kSecondWorld});
     } else {
       Enter(g, 593);
     }

@@ -6,13 +6,12 @@
 #include <memory>
 
 #include "map_rows.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
 
 using namespace map_rows;
-
-constexpr int kSecond = 218;
 
 class WorldSectorsTest : public ::testing::Test {
  protected:
@@ -52,14 +51,14 @@ TEST_F(WorldSectorsTest, TheHomeSectorHasTheCaveTownAndPortEntrances) {
 }
 
 TEST_F(WorldSectorsTest, TheChangedHomeSectorWallsItsNewEntrancesAndTheRocksGoWithFlag78) {
-  Enter(g, 137, {kSecond});
+  Enter(g, 137, {flags::kSecondWorld});
   ExpectEvents(g, {{10, 74, 68, 0, 1001, 2, 0, 24},
                    {11, 85, 70, 0, 1001, 2, 0, 28},
                    {13, 80, 67, 0, 1000, 1, 0, 0},
                    {399, 85, 69, 0, 1034, 1000, 0, 0}});  // the rock replaces a wall cell
   ExpectCommands(g, {{26, OpWarp, "0820 013 034 5 1", Add}, {30, OpWarp, "0824 049 025 3 1", Add}});
   EXPECT_EQ(CellsOf(g, 13), 19);
-  Enter(g, 137, {kSecond, 78});
+  Enter(g, 137, {flags::kSecondWorld, 78});
   EXPECT_EQ(CellsOf(g, 13), 20);
   EXPECT_EQ(CellsOf(g, 399), 0);
   EXPECT_EQ(g.field.EventGrid(38, 60, 0), 0);
@@ -72,7 +71,7 @@ TEST_F(WorldSectorsTest, LayeredEntrancesOfTheIslandStartAtCommandZero) {
                      {1, OpPlaceVisited, "034", Chain},
                      {2, OpWarp, "1087 011 021 7 1", Add},
                      {3, OpMusic, "137", Last}});
-  Enter(g, 136, {kSecond});
+  Enter(g, 136, {flags::kSecondWorld});
   ExpectConditions(g, {{1, CondFlagSet, "148"}, {2, CondFlagSet, "149"}});
   ExpectEvents(g,
                {{21, 85, 75, 0, 1001, 2, 0, 0}, {22, 85, 75, 1, 1001, 2, 1, 4}, {23, 85, 75, 2, 1001, 2, 2, 8}});
@@ -97,7 +96,7 @@ TEST_F(WorldSectorsTest, TheForestSectorsEntrancesByFlag) {
   ExpectEvents(g, {{6, 50, 50, 0, 1001, 2, 0, 27}, {7, 49, 50, 0, 1001, 2, 0, 0}});
   ExpectCommands(g, {{29, OpWarp, "1275 022 088 8 1", Add}});
 
-  Enter(g, 138, {kSecond});  // the walls replace the inert cells beside it
+  Enter(g, 138, {flags::kSecondWorld});  // the walls replace the inert cells beside it
   ExpectCommands(
       g,
       {{29, OpWarp, "1251 022 088 8 1", Add}, {34, OpMusic, "136", Last}, {37, OpWarp, "1430 011 027 7 1", Add}});
@@ -120,7 +119,7 @@ TEST_F(WorldSectorsTest, TheRuinsEntrancesSetTheFlagOfTheWayTaken) {
                      {23, OpWarp, "0930 020 007 1 1", Add},
                      {24, OpMusic, "123", Last}});
   EXPECT_EQ(CellsOf(g, 2), 4);
-  Enter(g, 134, {kSecond});
+  Enter(g, 134, {flags::kSecondWorld});
   ExpectCommands(g, {{16, OpWarp, "0938 012 006 1 1", Add}});
 }
 
@@ -145,11 +144,11 @@ TEST_F(WorldSectorsTest, TheZoneBarrierBlocksZone24UntilFlag369) {
   g.world.WorldZoneMap(400 + 32, 200 + 46, 1) = 24;
   g.world.WorldZoneMap(400 + 10, 200 + 10, 1) = 24;
   g.world.WorldZoneMap(400 + 91, 200 + 46, 1) = 24;  // outside x 10..90
-  Enter(g, 140, {kSecond});
+  Enter(g, 140, {flags::kSecondWorld});
   ExpectEvents(g, {{10, 32, 46, 0, 1351, 1000, 0, 0}, {10, 10, 10, 0, 1351, 1000, 0, 0}});
   EXPECT_EQ(CellsOf(g, 10), 2);
   EXPECT_EQ(CellsOf(g, 21), 0);
-  Enter(g, 140, {kSecond, 369});
+  Enter(g, 140, {flags::kSecondWorld, 369});
   EXPECT_EQ(CellsOf(g, 10), 0);
   ExpectEvents(g, {{21, 32, 46, 0, 1001, 2, 0, 1}});
   ExpectCommands(g, {{2, OpPlaceVisited, "033", Chain}, {3, OpWarp, "0910 009 017 1 1", Add}});
@@ -178,17 +177,17 @@ TEST_F(WorldSectorsTest, TheFloatingObjectAndTheWorkshopBySector123sFlags) {
 
   Enter(g, 123);
   EXPECT_EQ(CellsOf(g, 1) + CellsOf(g, 14), 0);
-  Enter(g, 148, {kSecond});
+  Enter(g, 148, {flags::kSecondWorld});
   ExpectCommands(g, {{1, OpCaption, " 世界のへそ", Add}});
 }
 
 TEST_F(WorldSectorsTest, TheLastObjectHasTwoDestinations) {
   Enter(g, 150);
   EXPECT_EQ(CellsOf(g, 14), 0);
-  Enter(g, 150, {kSecond, 11, 22});
+  Enter(g, 150, {flags::kSecondWorld, 11, 22});
   ExpectEvents(g, {{19, 63, 44, 0, 1110, 1, 0, 1}});
   ExpectCommands(g, {{3, OpWarp, "1001 002 036 5 1", Add}});
-  Enter(g, 150, {kSecond, 11});
+  Enter(g, 150, {flags::kSecondWorld, 11});
   ExpectCommands(
       g, {{1, OpPlaceVisited, "056", Chain}, {2, OpLockInput, "0", Add}, {3, OpWarp, "1029 021 020 0 1", Last}});
 }
@@ -197,7 +196,7 @@ TEST_F(WorldSectorsTest, OtherSectorBlocks) {
   Enter(g, 142);  // reachable in the first world only by a warp
   ExpectEvents(g, {{1, 35, 17, 0, 1001, 2, 0, 1}, {2, 42, 13, 0, 1001, 2, 0, 5}});
   EXPECT_EQ(CellsOf(g, 3), 0);
-  Enter(g, 142, {kSecond});
+  Enter(g, 142, {flags::kSecondWorld});
   ExpectCommands(g, {{9, OpCaption, "森の国エルム", Add}, {11, OpWarp, "0650 016 025 7 1", Add}});
   Enter(g, 107);
   ExpectEvents(g, {{498, 26, 22, 0, 1034, 1000, 0, 0}, {4, 33, 35, 0, 1001, 2, 0, 5}});
@@ -210,9 +209,9 @@ TEST_F(WorldSectorsTest, OtherSectorBlocks) {
   Enter(g, 114);
   EXPECT_EQ(CellsOf(g, 3), 1 + 4 + 15 + 1);
   ExpectCommands(g, {{3, OpWarp, "0573 030 041 7 1", Last}, {6, OpWarp, "0573 030 007 1 1", Last}});
-  Enter(g, 139, {kSecond});
+  Enter(g, 139, {flags::kSecondWorld});
   ExpectEvents(g, {{3, 37, 47, 0, 1001, 2, 0, 0}, {11, 37, 46, 0, 1001, 2, 0, 25}});
-  Enter(g, 146, {kSecond});
+  Enter(g, 146, {flags::kSecondWorld});
   ExpectCommands(
       g, {{7, OpWarp, "1090 029 041 7 1", Add}, {8, OpKeepFieldMusic, "1", Add}, {9, OpMusic, "099", Last}});
   Enter(g, 106);

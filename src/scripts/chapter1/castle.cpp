@@ -10,12 +10,12 @@
 
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kSecondWorld = 218;
 constexpr int16_t LookKing = 20;
 constexpr int16_t LookBuilder = 40;
 // The builder stands as walker 9, still, whatever the flags.
@@ -32,7 +32,7 @@ std::string Builder(const std::string& line) { return kBuilder + "「" + line + 
 std::string Stranger(const std::string& line) { return "？？？「" + line + "」"; }
 
 void HallPeople(ScriptWriter& w) {
-  const bool changed = w.Flag(kSecondWorld) != 0;
+  const bool changed = w.Flag(flags::kSecondWorld) != 0;
   Talker(w, 9, 15, 27, 25, WalkerTrigger(0, 1));
   w.Add(OpMessage, "この城は　水の　神に◆まもられて　おるのじゃ。");
   if (!changed) {
@@ -81,7 +81,7 @@ void Map554(ScriptWriter& w) {
   w.Add(OpPlaceKnown, "014");
   w.Last(OpMessage, "でも　その　運河には◆へんな　魔物が◆すみついて　いるらしい。");
   Talker(w, 3, 13, 13, 4, WalkerTrigger(0, 2));
-  if (w.Flag(kSecondWorld) == 1) {
+  if (w.Flag(flags::kSecondWorld) == 1) {
     w.Lines(OpMessage,
             {"ながされて　いく　船を◆見た　者が　いる。", "あれは　" + kBuilder + "どのの◆船だったそうだ。",
              "いずれ　船の墓場に◆たどりつくだろう。"});
@@ -108,7 +108,7 @@ void Map555(ScriptWriter& w) {
 
 // The people of the throne room around the king.
 void Court(ScriptWriter& w) {
-  const bool changed = w.Flag(kSecondWorld) != 0;
+  const bool changed = w.Flag(flags::kSecondWorld) != 0;
   Talker(w, 4, 16, 17, 4, 1);
   if (!changed) {
     w.Lines(OpMessage, {kBuilder + "どのは　空を　とぶ◆船の　研究も　して◆いるそうだ。",
@@ -223,7 +223,7 @@ void Blessing(ScriptWriter& w, bool heard_at_the_mansion) {
 // The king after the audience, by the world and the builder's fate.
 void KingAfterwards(ScriptWriter& w) {
   w.Event(10).At(11, 10, 1).Sprite(LookKing).Trigger(TriggerExamine).Condition(2).Commands();
-  if (w.Flag(kSecondWorld) == 1) {
+  if (w.Flag(flags::kSecondWorld) == 1) {
     w.Lines(OpMessage, {"よくぞ　ぶじで◆もどった。",
                         "じつは　あの　天変地異で◆" + kBuilder + "の　工房が◆きえて　しまったのじゃ。",
                         "どうか　" + kBuilder + "を◆さがして　くれぬか。"});

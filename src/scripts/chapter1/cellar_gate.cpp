@@ -5,12 +5,11 @@
 
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
-
-constexpr int kSecondWorld = 218;
 
 // The pet is found, a monster attacks, and the party is brought back up
 // into the mansion.
@@ -215,7 +214,7 @@ void PetsRoom(ScriptWriter& w) {
 void Map534(ScriptWriter& w) {
   w.Exit(1, "0525 015 011 2 1").At(11, 16);
   Gate(w, 10, 10, true);
-  if (w.Flag(kSecondWorld) == 0) {
+  if (w.Flag(flags::kSecondWorld) == 0) {
     w.Last(OpWarp, "0535 009 011 2 1");
   } else {
     w.Add(OpCaption, names::kGateFarSide);
@@ -227,7 +226,7 @@ void Map534(ScriptWriter& w) {
 void Map535(ScriptWriter& w) {
   w.Exit(1, "0536 009 008 2 1").At(9, 15);
   Gate(w, 8, 9, false);
-  if (w.Flag(kSecondWorld) == 0) {
+  if (w.Flag(flags::kSecondWorld) == 0) {
     w.Last(OpWarp, "0534 011 012 2 1");
   } else {
     w.Chain(OpMusic, "142");
@@ -235,7 +234,7 @@ void Map535(ScriptWriter& w) {
   }
   // Every version's commands begin at 4, after the longer form of the gate.
   w.JumpTo(4);
-  if (w.Flag(kSecondWorld) == 0) {
+  if (w.Flag(flags::kSecondWorld) == 0) {
     FirstWorldGate(w);
   } else if (w.Flag(499) == 1 && w.Flag(497) == 1 && w.Flag(990) == 1) {
     AmbushGate(w);

@@ -10,13 +10,11 @@
 #include "scripts/chapter1/coast_town_shops.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
-
-constexpr int kSecondWorld = 218;
-constexpr int kTempleOpened = 2035;
 
 // A townsperson standing or walking, whose lines are written next.
 void Talker(ScriptWriter& w, int e, int x, int y, int look, int trigger) {
@@ -26,8 +24,8 @@ void Talker(ScriptWriter& w, int e, int x, int y, int look, int trigger) {
 // Where the temple door leads: the mages' temple in the first world, then
 // the temple as the changed world and the later story have it.
 std::string TempleDoor(const ScriptWriter& w) {
-  if (w.Flag(kSecondWorld) == 0 && w.Flag(kTempleOpened) == 0) return "0585 020 036 0 1";
-  if (w.Flag(kSecondWorld) == 1 && w.Flag(kTempleOpened) == 0) return "0800 020 036 0 1";
+  if (w.Flag(flags::kSecondWorld) == 0 && w.Flag(flags::kTempleOpened) == 0) return "0585 020 036 0 1";
+  if (w.Flag(flags::kSecondWorld) == 1 && w.Flag(flags::kTempleOpened) == 0) return "0800 020 036 0 1";
   return "0815 020 036 0 1";
 }
 
@@ -89,7 +87,7 @@ void Map580(ScriptWriter& w) {
   w.Exit(5, TempleDoor(w)).At(30, 23);
   w.Exit(6, "0584 009 017 0 1").At(35, 8);
   w.Exit(7, "0581 015 025 0 1").At(35, 34);
-  if (w.Flag(kSecondWorld) == 0) {
+  if (w.Flag(flags::kSecondWorld) == 0) {
     FirstWorldTownspeople(w);
   } else {
     SecondWorldTownspeople(w);

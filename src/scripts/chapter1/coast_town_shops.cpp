@@ -10,13 +10,12 @@
 
 #include "menus/shop_rules.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kSecondWorld = 218;
-constexpr int kRenamerGone = 261;
 constexpr int16_t LookKeeper = 23;
 
 // A counter tile: stepped on, it opens shop row `row` (three digits).
@@ -29,7 +28,7 @@ void Counter(ScriptWriter& w, int e, int x, int y, const char* row, int16_t kind
 void Map581(ScriptWriter& w) {
   w.Exit(1, "0580 035 035 0 1").At(15, 26);
   w.Event(2).At(12, 18).At(15, 18).At(18, 18).Sprite(4).Trigger(TriggerExamine);
-  if (w.Flag(kSecondWorld) == 0) {
+  if (w.Flag(flags::kSecondWorld) == 0) {
     Counter(w, 3, 12, 19, "001", ShopKindMagic, {901, 902, 903, 904, 905, 907, 908, 909});
     Counter(w, 4, 15, 19, "002", ShopKindMagic, {919, 920, 921, 922, 923, 925, 926, 927});
     Counter(w, 5, 18, 19, "003", ShopKindMagic, {937, 938, 939, 940, 941, 943, 944});
@@ -43,7 +42,7 @@ void Map581(ScriptWriter& w) {
 // The renamer came to learn magic and stayed to rename the party; his lines
 // are written even after he has left (flag 261), though no event runs them.
 void Renamer(ScriptWriter& w) {
-  if (w.Flag(kRenamerGone) == 0) w.Event(11).At(7, 12).Sprite(82).Trigger(TriggerExamine).Commands();
+  if (w.Flag(flags::kRenamerGone) == 0) w.Event(11).At(7, 12).Sprite(82).Trigger(TriggerExamine).Commands();
   w.Add(OpMessage, "魔法を　おぼえたくて◆この町へ　きたんだがね。");
   w.Add(OpMessage, "ここへ　きても◆魔法の　ちからは◆身に　つかなかったよ。");
   w.Add(OpMessage, "まあ　いいさ。◆ここからは　しょうばいだ。");
@@ -72,7 +71,7 @@ void Map583(ScriptWriter& w) {
   EventWriter keepers = w.Event(3);
   for (const int x : {5, 8, 11, 18, 21, 24}) keepers.At(x, 17);
   keepers.Sprite(LookKeeper).Trigger(TriggerExamine);
-  if (w.Flag(kSecondWorld) == 0) {
+  if (w.Flag(flags::kSecondWorld) == 0) {
     Counter(w, 5, 5, 18, "001", ShopKindWeapons, {104, 134, 160, 172, 192, 207});
     Counter(w, 6, 8, 18, "002", ShopKindArmour, {423, 583, 704, 422, 582, 703});
     Counter(w, 7, 11, 18, "003", ShopKindArmour, {403, 453, 472, 473, 554, 560, 570});

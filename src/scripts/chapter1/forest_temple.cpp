@@ -7,12 +7,12 @@
 
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kSecondWorld = 218;
 constexpr int16_t LookScholar = 55;
 constexpr int16_t kScholarWalker = WalkerTrigger(0, 2);
 constexpr const char* kEyeSound = "0134";
@@ -70,7 +70,7 @@ void SecondWorldForest(ScriptWriter& w) {
 
 void Map549(ScriptWriter& w) {
   w.Exit(1, "0113 028 078 4 1").Area(7, 16, 7, 25);
-  if (w.Flag(kSecondWorld) == 0) {
+  if (w.Flag(flags::kSecondWorld) == 0) {
     FirstWorldForest(w);
   } else {
     SecondWorldForest(w);

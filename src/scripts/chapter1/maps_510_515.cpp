@@ -8,12 +8,12 @@
 #include "menus/shop_rules.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kSecondWorld = 218;
 constexpr const char* kHallName = names::kBeginnersHall;
 
 // A townsperson standing or walking, whose lines are written next.
@@ -22,7 +22,7 @@ void Talker(ScriptWriter& w, int e, int x, int y, int look, int trigger) {
 }
 
 void Townspeople(ScriptWriter& w) {
-  const bool changed = w.Flag(kSecondWorld) == 1;
+  const bool changed = w.Flag(flags::kSecondWorld) == 1;
   Talker(w, 8, 36, 28, 27, 2);
   if (!changed) {
     w.Lines(OpMessage, {"おかえり！　ぶじだったか。", "長老さまが　ずっと◆まっておられたぞ。"});
@@ -115,7 +115,7 @@ void ShardScene(ScriptWriter& w) {
 }
 
 void Elders(ScriptWriter& w) {
-  const bool changed = w.Flag(kSecondWorld) == 1;
+  const bool changed = w.Flag(flags::kSecondWorld) == 1;
   w.Event(12).At(6, 9, 1).Sprite(34).Trigger(6).Condition(2).Commands();
   if (!changed) {
     w.Lines(OpMessage, {"気をつけて　行くのじゃぞ。"});

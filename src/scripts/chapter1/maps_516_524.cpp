@@ -9,13 +9,11 @@
 #include "scripts/chapter1/port_mansion.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
-
-constexpr int kSecondWorld = 218;
-constexpr int kSeaCalm = 78;
 
 // A townsperson or keeper, whose commands (if any) are written next.
 EventWriter Person(ScriptWriter& w, int e, int x, int y, int look, int trigger) {
@@ -54,7 +52,7 @@ void TownDoors(ScriptWriter& w) {
 }
 
 void Townspeople(ScriptWriter& w) {
-  const bool changed = w.Flag(kSecondWorld) == 1;
+  const bool changed = w.Flag(flags::kSecondWorld) == 1;
   const std::string port = names::Place(3);
   Person(w, 8, 26, 45, 33, WalkerTrigger(0, 2));
   if (!changed) {
@@ -101,7 +99,7 @@ void Map516(ScriptWriter& w) {
   w.Add(OpMessage, "……………………。");
   w.Gift(OpLearnRecipe, "23", 556, w.RecipeLearned(23));
   w.Inert(23).At(5, 11, 1).Condition(12);
-  if (w.Flag(kSeaCalm) == 0) {
+  if (w.Flag(flags::kSeaCalm) == 0) {
     EventWriter sea = w.Event(20);
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{41, 9},
                                                                {45, 12},
@@ -180,7 +178,7 @@ void Map521(ScriptWriter& w) {
   w.Add(OpMessage, "いらなく　なった　ものを◆あたらしく　つくりなおすよ。");
   w.OpenShop("003", ShopKindSynthesis, {1707, 1708});
   w.Event(12).At(7, 9, 1).Sprite(LookBlocker).Trigger(0).Condition(13).Commands();
-  if (w.Flag(kSecondWorld) == 0) {
+  if (w.Flag(flags::kSecondWorld) == 0) {
     w.Lines(OpMessageBottom, {cook[0], cook[1], cook[2]});
   } else {
     w.Lines(OpMessageBottom, {"世界が　かわって　見たこともない◆食材が　ふえた。", "料理人の　血が　さわぐわい。",

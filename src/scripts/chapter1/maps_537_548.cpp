@@ -11,13 +11,12 @@
 #include "scripts/chapter1/researcher_mansion.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kSecondWorld = 218;
-constexpr int kSeaCalm = 78;
 constexpr int kJobOfTheYoungMan = 8;
 
 // A townsperson standing or walking, whose lines are written next.
@@ -26,7 +25,7 @@ void Talker(ScriptWriter& w, int e, int x, int y, int layer, int look, int trigg
 }
 
 void Townspeople(ScriptWriter& w) {
-  const bool changed = w.Flag(kSecondWorld) == 1;
+  const bool changed = w.Flag(flags::kSecondWorld) == 1;
   Talker(w, 8, 21, 23, 0, 26, WalkerTrigger(0, 1));
   if (!changed) {
     w.Lines(OpMessage, {"むかしは　この先に　道が◆あったんだ。", "地震で　海に　しずんで◆しまったけどね。"});
@@ -107,7 +106,7 @@ void Map537(ScriptWriter& w) {
   w.Add(OpSpecial, "18");
   w.Add(OpSetFlag, "0267 1");
   w.Last(OpMessage, "名前を　かえたく　なったら◆いつでも　おいで。");
-  if (w.Flag(kSeaCalm) == 0) {
+  if (w.Flag(flags::kSeaCalm) == 0) {
     EventWriter sea = w.Event(20);
     for (const auto& [x, y] : kSeaCells) sea.At(x, y);
     sea.Sprite(1034).Trigger(1000);
@@ -152,7 +151,7 @@ void Map540(ScriptWriter& w) {
   w.OpenShop("005", ShopKindSynthesis, {1728, 1729, 1709});
   w.Event(7).At(6, 11).Sprite(23).Trigger(TriggerExamine);
   w.Event(8).At(6, 12).Sprite(LookInvisible).Trigger(0).Commands();
-  if (w.Flag(kSecondWorld) == 1) {
+  if (w.Flag(flags::kSecondWorld) == 1) {
     w.OpenShop("003", ShopKindItems, {1, 2, 4, 8, 9, 10, 11, 23});
   } else {
     w.OpenShop("003", ShopKindItems, {1, 9, 10, 8, 21, 1206});

@@ -12,12 +12,12 @@
 #include "scripts/chapter1/castle.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kSecondWorld = 218;
 constexpr int16_t LookBuilder = 40;
 constexpr int16_t LookMat = 1051;
 // The builder stands as walker 9, still, whatever the flags.
@@ -43,7 +43,7 @@ void TownDoors(ScriptWriter& w) {
 }
 
 void Townspeople(ScriptWriter& w) {
-  const bool changed = w.Flag(kSecondWorld) != 0;
+  const bool changed = w.Flag(flags::kSecondWorld) != 0;
   Talker(w, 12, 4, 19, 26, WalkerTrigger(0, 4));
   w.Lines(OpMessage, {"この　あたりで　だいじな◆ものを　おとしちゃったの。", "土に　うもれて　いないかしら……。"});
   Talker(w, 13, 34, 49, 36, WalkerTrigger(0, 1));
@@ -186,7 +186,7 @@ void PotFind(ScriptWriter& w, int e, int x, int y, int trigger, int item, int fl
 // The builder's father; his lines follow the world and the builder's fate.
 void BuildersFather(ScriptWriter& w) {
   Talker(w, 3, 17, 14, 28, WalkerTrigger(0, 3));
-  if (w.Flag(kSecondWorld) == 1) {
+  if (w.Flag(flags::kSecondWorld) == 1) {
     w.Lines(OpMessage,
             {Father("娘の　工房が　地の　底へ◆しずんで　しまった。"), Father("あの子は　ぶじ　だろうか……。")});
   } else if (w.Flag(499) == 1) {
@@ -225,7 +225,7 @@ void Map559(ScriptWriter& w) {
 void Map560(ScriptWriter& w) {
   w.Exit(1, "0552 010 044 0 1").At(10, 17);
   Talker(w, 2, 8, 7, 37, WalkerTrigger(9, 1));
-  if (w.Flag(kSecondWorld) == 0) {
+  if (w.Flag(flags::kSecondWorld) == 0) {
     w.Lines(OpMessage, {"町の　北の　海は◆陸に　かこまれた◆内海なんだ。", "外の　海へは◆出られないんだよ。"});
   } else {
     w.Lines(OpMessage, {"かみかざりには◆体を　まもる　ものが◆あるんだ。",
@@ -238,7 +238,7 @@ void Map561(ScriptWriter& w) {
   w.Event(2).At(17, 23).Sprite(LookInvisible).Trigger(0).Commands();
   w.OpenShop("001", ShopKindInn, {200});
   w.Event(3).At(15, 19).Sprite(LookInvisible).Trigger(0).Commands();
-  if (w.Flag(kSecondWorld) == 1) {
+  if (w.Flag(flags::kSecondWorld) == 1) {
     w.OpenShop("003", ShopKindItems, {1, 2, 4, 8, 10, 14, 15, 23});
   } else {
     w.OpenShop("003", ShopKindItems, {1, 2, 4, 8, 9, 10, 11, 1206});

@@ -10,18 +10,18 @@
 #include "scripts/chapter1/airship_rest.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kSecondWorld = 218;
 constexpr int kLaterVersion = 335;  // 565..572 become 900..907 in the second world
 constexpr int16_t LookEngineer = 40;
 constexpr int16_t LookWalkOver = 1051;
 constexpr int kEngineerSlot = 9;
 
-bool SecondWorld(const ScriptWriter& w) { return w.Flag(kSecondWorld) == 1; }
+bool SecondWorld(const ScriptWriter& w) { return w.Flag(flags::kSecondWorld) == 1; }
 
 // A warp to a map of the wrecks and its cell: the first world's map, or its
 // later version in the second world.

@@ -8,12 +8,12 @@
 #include "scripts/chapter1/crystal_chamber.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kSecondWorld = 218;
 constexpr int16_t LookBard = 81;
 constexpr int16_t LookDecoration = 1051;
 
@@ -92,7 +92,7 @@ void GroundFloor(ScriptWriter& w) {
 
 // The stairs down lead to the ground floor of the current world.
 std::string GroundFloorWarp(ScriptWriter& w, const char* cell) {
-  return std::string(w.Flag(kSecondWorld) == 0 ? "0591 " : "0870 ") + cell + " 0 1";
+  return std::string(w.Flag(flags::kSecondWorld) == 0 ? "0591 " : "0870 ") + cell + " 0 1";
 }
 
 void Map592(ScriptWriter& w) {

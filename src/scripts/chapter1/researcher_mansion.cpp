@@ -9,12 +9,12 @@
 
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kSecondWorld = 218;
 constexpr int16_t LookResearcher = 55;
 
 // The researcher before the second world: on the ground floor once the
@@ -62,7 +62,7 @@ void Map542(ScriptWriter& w) {
   w.Event(4).At(17, 11, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(12);
   w.Condition(12, CondFlagSet, "0560");
   if (w.Flag(260) != 1) {
-    if (w.Flag(kSecondWorld) == 0) {
+    if (w.Flag(flags::kSecondWorld) == 0) {
       ResearcherAtHome(w);
     } else if (w.Flag(2007) == 0) {
       ResearchersMemo(w);

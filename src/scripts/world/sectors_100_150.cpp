@@ -6,20 +6,17 @@
 
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kSecondWorld = 218;
-constexpr int kObstaclesGone = 78;
-constexpr int kBarrierGone = 369;
-
 constexpr int16_t LookRock = 1034;
 constexpr int16_t LookBarrier = 1351;
 constexpr int16_t TriggerObject = 1000;  // drawn and blocking, no walker
 
-bool SecondWorld(ScriptWriter& w) { return w.Flag(kSecondWorld) == 1; }
+bool SecondWorld(ScriptWriter& w) { return w.Flag(flags::kSecondWorld) == 1; }
 
 std::string PlaceText(int place) {
   return std::string(1, static_cast<char>('0' + place / 100)) + static_cast<char>('0' + place / 10 % 10) +
@@ -52,7 +49,7 @@ void Obstacles(ScriptWriter& w, int e, std::span<const Cell> cells) {
 
 // The rocks that stand until flag 78 is set, written last in their block.
 void FlagObstacles(ScriptWriter& w, std::span<const Cell> cells) {
-  if (w.Flag(kObstaclesGone) == 0) Obstacles(w, 399, cells);
+  if (w.Flag(flags::kSeaCalm) == 0) Obstacles(w, 399, cells);
 }
 
 // Walls: nothing drawn, blocking like a character, examined to no effect.
@@ -63,7 +60,7 @@ EventWriter Wall(ScriptWriter& w, int e) { return w.Event(e).Sprite(LookBlocker)
 void ZoneBarrier(ScriptWriter& w, int x0, int y0, int x1, int y1) {
   for (int x = x0; x <= x1; ++x) {
     for (int y = y0; y <= y1; ++y) {
-      if (w.Flag(kBarrierGone) == 0 && w.Zone(x, y) == 24) {
+      if (w.Flag(flags::kBarrierGone) == 0 && w.Zone(x, y) == 24) {
         w.Event(10).At(x, y, 0).Sprite(LookBarrier).Trigger(TriggerObject);
       }
     }

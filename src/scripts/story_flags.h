@@ -1,0 +1,21 @@
+// The story flags that several maps read, or that a map and its tests share:
+// named once here and used by the area scripts and their tests alike. A flag
+// that one map alone sets and tests keeps its number where the map's table
+// gives it.
+#pragma once
+
+namespace qrzt::flags {
+
+// The sea has calmed: the sea objects and the world's obstacles are gone.
+inline constexpr int kSeaCalm = 78;
+// The renamer has left the coast town's shop hall.
+inline constexpr int kRenamerGone = 261;
+// The barrier around the tower's land has fallen.
+inline constexpr int kBarrierGone = 369;
+// The two worlds have become one: towns speak their second lines and the
+// later versions of maps are entered.
+inline constexpr int kSecondWorld = 218;
+// The forest temple by the coast town has been opened.
+inline constexpr int kTempleOpened = 2035;
+
+}  // namespace qrzt::flags

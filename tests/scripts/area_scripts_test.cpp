@@ -18,6 +18,7 @@
 #include "field/map_files.h"
 #include "frame/game.h"
 #include "platform/files.h"
+#include "scripts/map_survey.h"
 #include "scripts/script_writer.h"
 #include "support/paths.h"
 
@@ -145,22 +146,6 @@ std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
   return faults;
 }
 
-// The script part of entering a map: erased tables, then the test map and
-// the area script of the id (the tiles, marker chips and walkers are the
-// loader's and play no part here).
-void EnterTables(Game& g, int16_t id) {
-  g.play.CurrentMapId = id;
-  g.field.EventGrid = {};
-  g.field.EventTable = {};
-  g.field.ConditionTable = {};
-  g.events.ScriptTable = {};
-  g.events.ShopTable = {};
-  for (auto& text : g.field.ConditionText) text.clear();
-  for (auto& text : g.events.ScriptText) text.clear();
-  BuildTestMap(g, id);
-  RunAreaScript(g, id);
-}
-
 TEST(AreaScripts, TheRangesAscendWithoutOverlapAndLeaveTheOtherIdsOut) {
   const auto ranges = AreaScriptRanges();
   ASSERT_FALSE(ranges.empty());
@@ -181,30 +166,12 @@ TEST(AreaScripts, EveryMapTheGameCanEnterHoldsTogether) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
   MapSizes sizes;
-  std::vector<int16_t> ids = {1, 2, 301};
-  for (int16_t id = 101; id <= 150; ++id) ids.push_back(id);
-  for (int16_t id = 500; id <= 1499; ++id) ids.push_back(id);
-  // No flag, every flag, the second world alone, and every other flag.
-  std::array<std::array<int16_t, 3000>, 4> flag_sets{};
-  flag_sets[1].fill(1);
-  flag_sets[2][218] = 1;
-  for (size_t f = 1; f < 3000; f += 2) flag_sets[3][f] = 1;
-  // Every vehicle parked twice on every sector, at two corners of it.
-  for (int v = 0; v < 11; ++v) {
-    for (int k = 0; k < 2; ++k) {
-      g.field.ParkedVehicles(v, k, 0) = 0;
-      g.field.ParkedVehicles(v, k, 1) = static_cast<int16_t>(10 + 70 * k);
-      g.field.ParkedVehicles(v, k, 2) = static_cast<int16_t>(10 + v);
-    }
-  }
-  for (const auto& flags : flag_sets) {
-    for (const int16_t id : ids) {
-      g.EventFlags = flags;
-      for (int v = 0; v < 11; ++v) {
-        for (int k = 0; k < 2; ++k) g.field.ParkedVehicles(v, k, 0) = id;
+  for (const SurveyFlags& flags : SurveyFlagSets()) {
+    for (const int16_t id : SurveyMapIds()) {
+      EnterScriptedTables(g, id, flags);
+      for (const std::string& fault : TableFaults(g, sizes)) {
+        ADD_FAILURE() << "map " << id << " (flags " << flags.name << "): " << fault;
       }
-      EnterTables(g, id);
-      for (const std::string& fault : TableFaults(g, sizes)) ADD_FAILURE() << "map " << id << ": " << fault;
     }
   }
 }

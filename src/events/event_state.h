@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "events/screen_effects_state.h"
 #include "frame/tables.h"
@@ -98,6 +99,8 @@ struct EventStateT : Table1<int16_t, 11> {
   QRZT_SLOT(int16_t, TalkFacing, 7)   // the facing given to the examined character; 0 none
 };
 
+constexpr size_t kScriptFaultsKept = 16;
+
 struct EventsState {
   EventStateT EventState{};
 
@@ -121,6 +124,10 @@ struct EventsState {
 
   // The full-screen effect slots (events/screen_effects.h runs them).
   ScreenEffectSlotsT ScreenEffectSlots;
+
+  // The faults the area script reported while it built the current map's
+  // tables (the first kScriptFaultsKept); erased with the tables.
+  std::vector<std::string> ScriptFaults;
 };
 
 }  // namespace qrzt

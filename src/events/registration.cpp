@@ -9,7 +9,7 @@ namespace qrzt {
 
 namespace {
 
-bool CommandIndexOk(const Game& g, int32_t i, int16_t code) {
+bool CommandIndexOk(Game& g, int32_t i, int16_t code) {
   if (i >= 0 && i < kScriptCount) return true;
   ReportScriptFault(g, "command %d (code %d) lies outside the command table 0..999", i, code);
   return false;

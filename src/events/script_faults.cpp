@@ -20,14 +20,16 @@ void ReportCommandFault([[maybe_unused]] const Game& g, [[maybe_unused]] const c
 #endif
 }
 
-void ReportScriptFault([[maybe_unused]] const Game& g, [[maybe_unused]] const char* format, ...) {
-#ifndef NDEBUG
-  std::fprintf(stderr, "qrzt: area script of map %d: ", g.play.CurrentMapId);
+void ReportScriptFault(Game& g, const char* format, ...) {
+  char text[256];
   va_list args;
   va_start(args, format);
-  std::vfprintf(stderr, format, args);
+  std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  std::fputs("; left out\n", stderr);
+  auto& faults = g.events.ScriptFaults;
+  if (faults.size() < kScriptFaultsKept) faults.emplace_back(text);
+#ifndef NDEBUG
+  std::fprintf(stderr, "qrzt: area script of map %d: %s; left out\n", g.play.CurrentMapId, text);
 #endif
 }
 

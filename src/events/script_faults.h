@@ -12,7 +12,9 @@ struct Game;
 // A fault of the command being run (the runner record's Command, on the
 // event's tile TileX, TileY); the message says what was done about it.
 void ReportCommandFault(const Game& g, const char* format, ...) __attribute__((format(printf, 2, 3)));
-// A fault of an area script while it fills the current map's tables.
-void ReportScriptFault(const Game& g, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A fault of an area script while it fills the current map's tables; the
+// map's last few faults are kept in ScriptFaults, where the integrity checks
+// read them.
+void ReportScriptFault(Game& g, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 }  // namespace qrzt

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "events/command_formats.h"
 #include "events/registration.h"
 #include "events/script_faults.h"
 #include "events/script_text.h"
@@ -23,7 +24,7 @@ constexpr std::array<TreasureLooks, 6> kTreasureLooks{{
 }};
 
 // The four commands and the condition fit the tables.
-bool BuilderIndexesOk(const Game& g, int32_t i, int32_t c, int32_t f) {
+bool BuilderIndexesOk(Game& g, int32_t i, int32_t c, int32_t f) {
   if (i < 0 || i + 3 >= kScriptCount) {
     ReportScriptFault(g, "treasure commands %d..%d lie outside the command table 0..999", i, i + 3);
     return false;
@@ -39,11 +40,9 @@ bool BuilderIndexesOk(const Game& g, int32_t i, int32_t c, int32_t f) {
   return true;
 }
 
-// The flag as number text with the blank a non-negative number is written
-// with (" 1020").
 void WriteFlagCondition(Game& g, int32_t f, int32_t c) {
   g.field.ConditionTable.ConditionKind(c) = CondFlagSet;
-  g.field.ConditionText[static_cast<size_t>(c)] = " " + std::to_string(f);
+  g.field.ConditionText[static_cast<size_t>(c)] = FormatArg(*ConditionFormatOf(CondFlagSet), {f});
 }
 
 // Item, flag and jingle at i .. i + 2; the message is the caller's.
@@ -80,7 +79,7 @@ void AddItemGetCommandsOpen(Game& g, int32_t item, int32_t f, int32_t i, int32_t
 
 void AddRecipeGetCommands(Game& g, int32_t r, int32_t f, int32_t i, int32_t c) {
   if (!BuilderIndexesOk(g, i, c, f)) return;
-  AddEventCommand(g, i, OpLearnRecipe, std::to_string(r));
+  AddEventCommand(g, i, OpLearnRecipe, FormatArg(*CommandFormatOf(OpLearnRecipe), {r}));
   AddEventCommand(g, i + 1, OpSetFlag, FourDigits(f) + " 1");
   AddEventCommand(g, i + 2, OpSound, FourDigits(kTreasureSound));
   SetLastEventCommand(g, i + 3, OpMessage,

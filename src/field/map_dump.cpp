@@ -53,6 +53,16 @@ class Json {
     text += c;
     fresh_ = false;
   }
+  // A row of a table: on a line of its own when rows are laid out so.
+  void Row() {
+    if (rows_on_lines) {
+      Comma();
+      text += '\n';
+      fresh_ = true;
+    }
+    Open('{');
+  }
+  bool rows_on_lines = false;
 
  private:
   void Comma() {
@@ -76,10 +86,11 @@ bool AnyColumn(const auto& table, int row) {
 
 }  // namespace
 
-std::string MapTablesJson(const Game& g) {
+std::string MapTablesJson(const Game& g, bool rows_on_lines) {
   const FieldState& f = g.field;
   const EventsState& e = g.events;
   Json j;
+  j.rows_on_lines = rows_on_lines;
   j.Open('{');
   Field(j, "map", g.play.CurrentMapId);
   Field(j, "width", f.MapLastX + 1);
@@ -109,7 +120,7 @@ std::string MapTablesJson(const Game& g) {
         const int16_t id = f.EventGrid(x, y, layer);
         if (id == 0) continue;
         if (!open) {
-          j.Open('{');
+          j.Row();
           Field(j, "layer", layer);
           j.Key("cells");
           j.Open('[');
@@ -135,7 +146,7 @@ std::string MapTablesJson(const Game& g) {
   j.Open('[');
   for (int id = 0; id < kEventCount; ++id) {
     if (!AnyColumn(f.EventTable, id)) continue;
-    j.Open('{');
+    j.Row();
     Field(j, "id", id);
     for (int c = 0; c < EventTableT::Cols; ++c) Field(j, kEventColumns[c], f.EventTable(id, c));
     j.Close('}');
@@ -147,7 +158,7 @@ std::string MapTablesJson(const Game& g) {
   for (int c = 0; c < kConditionCount; ++c) {
     const std::string& text = f.ConditionText[static_cast<size_t>(c)];
     if (!AnyColumn(f.ConditionTable, c) && text.empty()) continue;
-    j.Open('{');
+    j.Row();
     Field(j, "row", c);
     Field(j, "kind", f.ConditionTable.ConditionKind(c));
     Field(j, "next", f.ConditionTable.ConditionNext(c));
@@ -162,7 +173,7 @@ std::string MapTablesJson(const Game& g) {
   for (int i = 0; i < kScriptCount; ++i) {
     const std::string& text = e.ScriptText[static_cast<size_t>(i)];
     if (!AnyColumn(e.ScriptTable, i) && text.empty()) continue;
-    j.Open('{');
+    j.Row();
     Field(j, "index", i);
     Field(j, "code", e.ScriptTable.ScriptCode(i));
     Field(j, "next", e.ScriptTable.ScriptNext(i));
@@ -177,7 +188,7 @@ std::string MapTablesJson(const Game& g) {
   j.Open('[');
   for (int r = 0; r < e.ShopTable.Rows; ++r) {
     if (!AnyColumn(e.ShopTable, r)) continue;
-    j.Open('{');
+    j.Row();
     Field(j, "row", r);
     Field(j, "kind", e.ShopTable.ShopKind(r));
     j.Key("goods");
@@ -193,7 +204,7 @@ std::string MapTablesJson(const Game& g) {
   const WalkerTableT& w = f.WalkerTable;
   for (int slot = 1; slot < kWalkerSlots; ++slot) {
     if (w.Sprite(slot) == 0 && w.X(slot) == 0 && w.Y(slot) == 0) continue;
-    j.Open('{');
+    j.Row();
     Field(j, "slot", slot);
     Field(j, "sprite", w.Sprite(slot));
     Field(j, "x", w.X(slot));

@@ -14,8 +14,10 @@ struct Game;
 
 // The current map's tables as one JSON object: size, chip set, encounter
 // range and list, the event grid's cells per layer, the events, condition
-// rows, command rows and shop rows in use, and the walkers placed.
-std::string MapTablesJson(const Game& g);
+// rows, command rows and shop rows in use, and the walkers placed; with
+// rows_on_lines, each layer of cells and each row on a line of its own (for
+// comparing two dumps line by line).
+std::string MapTablesJson(const Game& g, bool rows_on_lines = false);
 
 // Loads the start-up data (no display), sets the event flags (number,
 // value), enters map_id on the fresh game and writes MapTablesJson to out.

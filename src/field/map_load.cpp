@@ -25,6 +25,7 @@ void EraseMapTables(Game& g) {
   EventsState& e = g.events;
   FieldState& f = g.field;
   e.ShopTable.Fill(0);
+  e.ScriptFaults.clear();
   for (auto& text : f.ConditionText) text.clear();
   e.ScriptTable.Fill(0);
   for (auto& text : e.ScriptText) text.clear();

@@ -1,94 +1,110 @@
 #include "scripts/area_scripts.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "scripts/places.h"
+
 namespace qrzt {
 
 namespace {
 
-// A range without a procedure leaves its maps with the loader's erased
-// tables (only the loader's own event 499), until its chapter's maps are
-// written.
-constexpr AreaScriptRange kAreaScripts[] = {
-    {100, 150, AreaScript100To150},
-    {500, 509, AreaScript500To509},
-    {510, 515, AreaScript510To515},
-    {516, 524, AreaScript516To524},
-    {525, 536, AreaScript525To536},
-    {537, 548, AreaScript537To548},
-    {549, 551, AreaScript549To551},
-    {552, 562, AreaScript552To562},
-    {563, 572, AreaScript563To572},
-    {573, 579, AreaScript573To579},
-    {580, 589, AreaScript580To589},
-    {590, 601, AreaScript590To601},
-    {602, 619, nullptr},
-    {620, 630, nullptr},
-    {631, 640, nullptr},
-    {641, 649, nullptr},
-    {650, 669, nullptr},
-    {670, 689, nullptr},
-    {690, 700, nullptr},
-    {701, 710, nullptr},
-    {711, 713, nullptr},
-    {714, 729, nullptr},
-    {730, 741, nullptr},
-    {742, 764, nullptr},
-    {765, 778, nullptr},
-    {779, 789, nullptr},
-    {790, 799, nullptr},
-    {800, 829, nullptr},
-    {830, 849, nullptr},
-    {850, 869, nullptr},
-    {870, 879, AreaScript870To879},
-    {880, 889, nullptr},
-    {890, 899, nullptr},
-    {900, 909, nullptr},
-    {910, 929, nullptr},
-    {930, 939, nullptr},
-    {940, 959, nullptr},
-    {960, 979, nullptr},
-    {980, 999, nullptr},
-    {1000, 1014, nullptr},
-    {1015, 1028, nullptr},
-    {1029, 1039, nullptr},
-    {1040, 1049, nullptr},
-    {1050, 1059, nullptr},
-    {1060, 1079, nullptr},
-    {1080, 1089, nullptr},
-    {1090, 1109, nullptr},
-    {1110, 1119, nullptr},
-    {1120, 1139, nullptr},
-    {1140, 1149, nullptr},
-    {1150, 1169, nullptr},
-    {1170, 1179, nullptr},
-    {1180, 1199, nullptr},
-    {1200, 1229, nullptr},
-    {1230, 1239, nullptr},
-    {1240, 1249, nullptr},
-    {1250, 1269, nullptr},
-    {1270, 1279, nullptr},
-    {1280, 1284, nullptr},
-    {1285, 1294, nullptr},
-    {1295, 1304, nullptr},
-    {1305, 1329, nullptr},
-    {1330, 1339, nullptr},
-    {1340, 1399, nullptr},
-    {1400, 1429, nullptr},
-    {1430, 1449, nullptr},
-    {1450, 1479, nullptr},
-    {1480, INT16_MAX, nullptr},
-};
+using enum EraseAgain;
+
+// The ranges as the game has them; a row without places keeps its maps with
+// the loader's erased tables (only the loader's own event 499) until its
+// chapter's maps are written.
+std::vector<AreaScriptRange> MakeRanges() {
+  std::vector<AreaScriptRange> r = {
+      {100, 150, Nothing, {WorldSectorBlocks()}},
+      {500, 509, Nothing, {StartingCaveBlocks()}},
+      {510, 515, Nothing, {HomeTownBlocks()}},
+      {516, 524, TablesAndShops, {PortTownBlocks(), PortMansionBlocks()}},
+      {525, 536, Tables, {MansionCellarBlocks()}},
+      {537, 548, Nothing, {ResearcherTownBlocks(), ResearcherMansionBlocks()}},
+      {549, 551, Nothing, {ForestTempleBlocks()}},
+      {552, 562, Nothing, {CastleTownBlocks(), CastleBlocks()}},
+      {563, 572, Nothing, {ShipGraveyardBlocks(), AirshipRestBlocks()}},
+      {573, 579, Tables, {CanalWorkshopBlocks()}},
+      {580, 589, Tables, {CoastTownBlocks(), CoastTownShopsBlocks()}},
+      {590, 601, Tables, {TowerBlocks(), CrystalChamberBlocks()}},
+      {870, 879, Nothing, {}, 590},
+      {900, 909, Nothing, {}, 563},
+  };
+  // The ranges whose maps are not written yet.
+  constexpr std::pair<int16_t, int16_t> kUnwritten[] = {
+      {602, 619},   {620, 630},   {631, 640},   {641, 649},   {650, 669},        {670, 689},   {690, 700},
+      {701, 710},   {711, 713},   {714, 729},   {730, 741},   {742, 764},        {765, 778},   {779, 789},
+      {790, 799},   {800, 829},   {830, 849},   {850, 869},   {880, 889},        {890, 899},   {910, 929},
+      {930, 939},   {940, 959},   {960, 979},   {980, 999},   {1000, 1014},      {1015, 1028}, {1029, 1039},
+      {1040, 1049}, {1050, 1059}, {1060, 1079}, {1080, 1089}, {1090, 1109},      {1110, 1119}, {1120, 1139},
+      {1140, 1149}, {1150, 1169}, {1170, 1179}, {1180, 1199}, {1200, 1229},      {1230, 1239}, {1240, 1249},
+      {1250, 1269}, {1270, 1279}, {1280, 1284}, {1285, 1294}, {1295, 1304},      {1305, 1329}, {1330, 1339},
+      {1340, 1399}, {1400, 1429}, {1430, 1449}, {1450, 1479}, {1480, INT16_MAX},
+  };
+  for (const auto& [first, last] : kUnwritten) r.push_back({first, last, Nothing, {}, 0});
+  std::sort(r.begin(), r.end(),
+            [](const AreaScriptRange& a, const AreaScriptRange& b) { return a.first < b.first; });
+  return r;
+}
+
+const std::vector<AreaScriptRange>& Ranges() {
+  static const std::vector<AreaScriptRange> ranges = MakeRanges();
+  return ranges;
+}
+
+const MapBlock* BlockIn(const AreaScriptRange& range, int16_t map_id) {
+  for (const std::span<const MapBlock> place : range.places) {
+    for (const MapBlock& b : place) {
+      if (b.map_id == map_id) return &b;
+    }
+  }
+  return nullptr;
+}
+
+const AreaScriptRange* RangeStarting(int16_t first) {
+  for (const AreaScriptRange& r : Ranges()) {
+    if (r.first == first) return &r;
+  }
+  return nullptr;
+}
+
+void EraseAgainAs(Game& g, int16_t map_id, EraseAgain erase) {
+  if (erase != Nothing) ScriptWriter(g, map_id).EraseTables(erase == TablesAndShops);
+}
 
 }  // namespace
 
-std::span<const AreaScriptRange> AreaScriptRanges() { return kAreaScripts; }
+std::span<const AreaScriptRange> AreaScriptRanges() { return Ranges(); }
+
+const AreaScriptRange* AreaScriptRangeOf(int16_t map_id) {
+  for (const AreaScriptRange& r : Ranges()) {
+    if (map_id >= r.first && map_id <= r.last) return &r;
+  }
+  return nullptr;
+}
+
+std::optional<ResolvedBlock> ResolveMapBlock(int16_t map_id) {
+  const AreaScriptRange* range = AreaScriptRangeOf(map_id);
+  if (!range) return std::nullopt;
+  if (const MapBlock* b = BlockIn(*range, map_id)) return ResolvedBlock{range, b};
+  if (range->hand_over == 0) return std::nullopt;
+  const AreaScriptRange* other = RangeStarting(range->hand_over);
+  if (!other) return std::nullopt;
+  if (const MapBlock* b = BlockIn(*other, map_id)) return ResolvedBlock{other, b};
+  return std::nullopt;
+}
 
 void RunAreaScript(Game& g, int16_t map_id) {
-  for (const AreaScriptRange& r : kAreaScripts) {
-    if (map_id >= r.first && map_id <= r.last) {
-      if (r.script) r.script(g, map_id);
-      return;
-    }
-  }
+  const AreaScriptRange* range = AreaScriptRangeOf(map_id);
+  if (!range) return;
+  EraseAgainAs(g, map_id, range->erase);
+  const std::optional<ResolvedBlock> found = ResolveMapBlock(map_id);
+  if (!found || !found->block->build) return;
+  if (found->range != range) EraseAgainAs(g, map_id, found->range->erase);
+  ScriptWriter w(g, map_id, found->block->first_command);
+  found->block->build(w);
 }
 
 }  // namespace qrzt

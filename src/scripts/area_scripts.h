@@ -1,53 +1,64 @@
-// The area scripts: the procedure of each range of map ids, which LoadMap
-// calls once per map entry after it has erased the per-map tables and built
-// the tiles. A procedure fills the tables (events, conditions, commands,
-// shop rows, walkers) for the ids of its range that have a block; its map
-// blocks are written with the ScriptWriter (scripts/script_writer.h).
+// The area scripts: what LoadMap runs once per map entry, after it has
+// erased the per-map tables and built the tiles, to fill the tables (events,
+// conditions, commands, shop rows, walkers) of the map entered.
 //
-// Each range procedure lives in a file of its own under its chapter's folder
-// (scripts/chapter1/maps_510_515.cpp) and is declared here, next to the one
-// range table that names it (scripts/area_scripts.cpp).
+// The game's maps come in ranges of ids, each with its procedure. Here the
+// ranges are rows of data: the ids, whether the range erases the tables once
+// more before its blocks, the block lists of the places that build its maps
+// (scripts/places.h; one file per place, one short function per map block),
+// and the range whose blocks build the maps this range hands over (the
+// wrecks' later versions, the tower's drained floor). A range without
+// places and hand-over keeps the loader's erased tables until its chapter
+// is written.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
+
+#include "scripts/script_writer.h"
 
 namespace qrzt {
 
 struct Game;
 
-using AreaScript = void (*)(Game& g, int16_t map_id);
+// What a range erases once more before it builds a map: nothing, the
+// events, grid, conditions and commands, or those and the shop rows.
+enum class EraseAgain : uint8_t { Nothing, Tables, TablesAndShops };
 
-// An inclusive range of map ids and its procedure (null while its maps are
-// not written).
+// One range of map ids and how its maps are built.
 struct AreaScriptRange {
   int16_t first, last;
-  AreaScript script;
+  EraseAgain erase = EraseAgain::Nothing;
+  std::vector<std::span<const MapBlock>> places;
+  // The first id of the range whose places build this range's maps that
+  // have no block of their own (0 for none).
+  int16_t hand_over = 0;
 };
 
 // The range table, ascending; the last range has no upper bound.
 std::span<const AreaScriptRange> AreaScriptRanges();
 
-// Runs the procedure of map_id's range; ids outside every range and ranges
-// without a procedure leave the tables as they are.
+// The range of map_id (nullptr outside every range).
+const AreaScriptRange* AreaScriptRangeOf(int16_t map_id);
+
+// The block that builds map_id and the range it belongs to (the range
+// handed to, for a map handed over); a block without a function is a map
+// its place leaves empty. Nothing for a map no place names.
+struct ResolvedBlock {
+  const AreaScriptRange* range;
+  const MapBlock* block;
+};
+std::optional<ResolvedBlock> ResolveMapBlock(int16_t map_id);
+
+// Runs the area script of map_id: the range's second erase, then its block
+// (after the second erase of the range handed to, for a map handed over).
+// Ids outside every range and maps without a block leave the tables as they
+// are.
 void RunAreaScript(Game& g, int16_t map_id);
 
-// The range procedures written so far.
-void AreaScript100To150(Game& g, int16_t map_id);
-void AreaScript500To509(Game& g, int16_t map_id);
-void AreaScript510To515(Game& g, int16_t map_id);
-void AreaScript516To524(Game& g, int16_t map_id);
-void AreaScript525To536(Game& g, int16_t map_id);
-void AreaScript537To548(Game& g, int16_t map_id);
-void AreaScript549To551(Game& g, int16_t map_id);
-void AreaScript552To562(Game& g, int16_t map_id);
-void AreaScript563To572(Game& g, int16_t map_id);
-void AreaScript573To579(Game& g, int16_t map_id);
-void AreaScript580To589(Game& g, int16_t map_id);
-void AreaScript590To601(Game& g, int16_t map_id);  // also map 870, handed over by 870..879
-void AreaScript870To879(Game& g, int16_t map_id);
-
-// The development test maps 1, 105 and 301, built before the area script
+// The development test maps 1, 2 and 301, built before the area script
 // (scripts/test_maps.cpp); other ids leave the tables as they are.
 void BuildTestMap(Game& g, int16_t map_id);
 

@@ -52,6 +52,7 @@ void EnterScriptedTables(Game& g, int16_t id, const SurveyFlags& flags) {
   g.field.ConditionTable = {};
   g.events.ScriptTable = {};
   g.events.ShopTable = {};
+  g.events.ScriptFaults.clear();
   for (auto& text : g.field.ConditionText) text.clear();
   for (auto& text : g.events.ScriptText) text.clear();
   BuildTestMap(g, id);

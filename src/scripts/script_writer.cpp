@@ -1,11 +1,9 @@
 #include "scripts/script_writer.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "events/registration.h"
 #include "events/script_faults.h"
-#include "events/script_text.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 
@@ -14,19 +12,17 @@ namespace qrzt {
 namespace {
 
 // The leader's thirteen turns of the fanfare, one facing per frame.
-constexpr const char* kFanfareTurns[] = {"00 2", "00 6", "00 8", "00 4", "00 2", "00 6", "00 8",
-                                         "00 4", "00 2", "00 6", "00 8", "00 4", "00 2"};
-constexpr const char* kSavePointSound = "0134";
-constexpr const char* kFanfareSound = "0809";
-constexpr const char* kFanfareWait = "00100";
+constexpr int32_t kFanfareTurns[] = {FaceDown, FaceRight, FaceUp,    FaceLeft, FaceDown, FaceRight, FaceUp,
+                                     FaceLeft, FaceDown,  FaceRight, FaceUp,   FaceLeft, FaceDown};
+constexpr int32_t kSavePointSound = 134;
+constexpr int32_t kFanfareSound = 809;
+constexpr int32_t kFanfareWait = 100;
 
-bool FlagOk(const Game& g, int32_t f) {
+bool FlagOk(Game& g, int32_t f) {
   if (f >= 0 && f < static_cast<int32_t>(g.EventFlags.size())) return true;
   ReportScriptFault(g, "flag %d lies outside the flags 0..2999", f);
   return false;
 }
-
-std::string FlagSetText(int32_t f) { return FourDigits(f) + " 1"; }
 
 }  // namespace
 
@@ -124,25 +120,41 @@ std::vector<std::pair<int32_t, int32_t>> ScriptWriter::ParkedCells(int32_t v) co
   return cells;
 }
 
-void ScriptWriter::Add(int16_t code, std::string text) { AddEventCommand(g_, i_++, code, std::move(text)); }
-
-void ScriptWriter::Chain(int16_t code, std::string text) {
-  AddChainedEventCommand(g_, i_++, code, std::move(text));
+void ScriptWriter::Check(const ScriptCommand& command) {
+  if (!command.fault().empty()) ReportScriptFault(g_, "command %d: %s", i_, command.fault().c_str());
 }
 
-void ScriptWriter::Last(int16_t code, std::string text) { SetLastEventCommand(g_, i_++, code, std::move(text)); }
+void ScriptWriter::ExpectNext(int32_t i) {
+  if (i_ != i) ReportScriptFault(g_, "the next command is %d where the map's table gives %d", i_, i);
+}
 
-void ScriptWriter::Put(int32_t i, int16_t code, std::string text, int32_t next, bool chained) {
+void ScriptWriter::Add(const ScriptCommand& command) {
+  Check(command);
+  AddEventCommand(g_, i_++, command.code(), command.text());
+}
+
+void ScriptWriter::Chain(const ScriptCommand& command) {
+  Check(command);
+  AddChainedEventCommand(g_, i_++, command.code(), command.text());
+}
+
+void ScriptWriter::Last(const ScriptCommand& command) {
+  Check(command);
+  SetLastEventCommand(g_, i_++, command.code(), command.text());
+}
+
+void ScriptWriter::Put(int32_t i, const ScriptCommand& command, int32_t next, bool chained) {
   if (i < 0 || i >= kScriptCount || next < 0 || next >= kScriptCount) {
-    ReportScriptFault(g_, "command %d (code %d) linked to %d lies outside the command table 0..999", i, code,
-                      next);
+    ReportScriptFault(g_, "command %d (code %d) linked to %d lies outside the command table 0..999", i,
+                      command.code(), next);
     return;
   }
+  if (!command.fault().empty()) ReportScriptFault(g_, "command %d: %s", i, command.fault().c_str());
   ScriptTableT& t = g_.events.ScriptTable;
-  t.ScriptCode(i) = code;
+  t.ScriptCode(i) = command.code();
   t.ScriptNext(i) = static_cast<int16_t>(next);
   t.ScriptContinue(i) = chained ? 1 : 0;
-  g_.events.ScriptText[static_cast<size_t>(i)] = std::move(text);
+  g_.events.ScriptText[static_cast<size_t>(i)] = command.text();
 }
 
 void ScriptWriter::Treasure(int32_t e, int32_t x, int32_t y, int32_t item, int32_t flag, int32_t c, int32_t kind) {
@@ -167,17 +179,18 @@ void ScriptWriter::RecipeGet(int32_t recipe, int32_t flag, int32_t c) {
 
 EventWriter ScriptWriter::Event(int32_t e) { return EventWriter(*this, e); }
 
-EventWriter ScriptWriter::Exit(int32_t e, std::string warp) {
+EventWriter ScriptWriter::Exit(int32_t e, const ScriptCommand& warp) {
   EventWriter ev = Step(e);
-  Last(OpWarp, std::move(warp));
+  Last(warp);
   return ev;
 }
 
-EventWriter ScriptWriter::DoorWarp(int32_t e, std::string caption, std::string music, std::string warp) {
+EventWriter ScriptWriter::DoorWarp(int32_t e, std::string_view caption, const std::optional<ScriptCommand>& music,
+                                   const ScriptCommand& warp) {
   EventWriter ev = Step(e);
-  if (!caption.empty()) Add(OpCaption, std::move(caption));
-  if (!music.empty()) Chain(OpMusic, std::move(music));
-  Last(OpWarp, std::move(warp));
+  if (!caption.empty()) Add(Caption(caption));
+  if (music) Chain(*music);
+  Last(warp);
   return ev;
 }
 
@@ -205,9 +218,9 @@ EventWriter ScriptWriter::Sign(int32_t e, std::initializer_list<std::string> pag
   size_t left = pages.size();
   for (const std::string& page : pages) {
     if (--left > 0) {
-      Add(OpMessage, page);
+      Add(Message(page));
     } else {
-      Last(OpMessage, page);
+      Last(Message(page));
     }
   }
   return ev;
@@ -216,7 +229,7 @@ EventWriter ScriptWriter::Sign(int32_t e, std::initializer_list<std::string> pag
 EventWriter ScriptWriter::SavePoint(int32_t e) {
   EventWriter ev = Event(e);
   ev.Sprite(LookSavePoint).Trigger(TriggerStep).Passage(2).Commands();
-  Last(OpSound, kSavePointSound);
+  Last(Sound(kSavePointSound));
   return ev;
 }
 
@@ -239,57 +252,69 @@ void ScriptWriter::Chest(int32_t e, int32_t x, int32_t y, int32_t c, int32_t kin
 void ScriptWriter::Lines(int16_t window, const std::vector<std::string>& lines) {
   for (size_t k = 0; k < lines.size(); ++k) {
     if (k + 1 < lines.size()) {
-      Add(window, lines[k]);
+      Add(MessageIn(window, lines[k]));
     } else {
-      Last(window, lines[k]);
+      Last(MessageIn(window, lines[k]));
     }
   }
 }
 
-void ScriptWriter::Speech(int32_t member, int16_t window, std::initializer_list<std::string> lines) {
+void ScriptWriter::Lines(int16_t window, const Speaker& speaker, std::initializer_list<std::string_view> lines) {
+  size_t left = lines.size();
+  for (const std::string_view line : lines) {
+    if (--left > 0) {
+      Add(Says(speaker, line, window));
+    } else {
+      Last(Says(speaker, line, window));
+    }
+  }
+}
+
+void ScriptWriter::Speech(int32_t member, int16_t window, std::initializer_list<std::string_view> lines) {
   if (member < 1 || member > 4) {
     ReportScriptFault(g_, "speech of member %d: story members are 1..4", member);
     return;
   }
-  Add(OpLeaderOverride, "0" + std::to_string(member));
-  for (const std::string& line : lines) Add(window, line);
+  Add(MemberAsLeader(member));
+  for (const std::string_view line : lines) Add(Says(Member(member), line, window));
 }
 
-void ScriptWriter::Gift(int16_t code, std::string gain, int32_t flag, std::string message) {
+void ScriptWriter::Gift(const ScriptCommand& gain, int32_t flag, std::string_view message) {
   if (!FlagOk(g_, flag)) return;
-  Chain(OpSound, FourDigits(kTreasureSound));
-  Add(code, std::move(gain));
-  Add(OpSetFlag, FlagSetText(flag));
-  Last(OpMessage, std::move(message));
+  Chain(Sound(kTreasureSound));
+  Add(gain);
+  Add(SetFlag(flag));
+  Last(Message(message));
 }
 
-void ScriptWriter::Find(int16_t code, std::string gain, int32_t flag, std::string message) {
+void ScriptWriter::Find(const ScriptCommand& gain, int32_t flag, std::string_view message) {
   if (!FlagOk(g_, flag)) return;
-  Add(code, std::move(gain));
-  Add(OpSetFlag, FlagSetText(flag));
-  Add(OpSound, FourDigits(kTreasureSound));
-  Last(OpMessage, std::move(message));
+  Add(gain);
+  Add(SetFlag(flag));
+  Add(Sound(kTreasureSound));
+  Last(Message(message));
 }
 
-void ScriptWriter::Fanfare(int16_t window, std::string message, std::initializer_list<ScriptCommand> grants) {
-  Chain(OpHoldMusic, "0");
-  for (const char* turn : kFanfareTurns) Add(OpFace, turn);
-  Chain(OpSound, kFanfareSound);
-  Chain(OpWait, kFanfareWait);
-  Add(window, std::move(message));
-  for (const ScriptCommand& grant : grants) Add(grant.code, grant.text);
-  Add(OpHoldMusic, "1");
+void ScriptWriter::Fanfare(int16_t window, std::string_view message, std::initializer_list<ScriptCommand> grants) {
+  Chain(HoldMusic());
+  for (const int32_t facing : kFanfareTurns) Add(Face(0, facing));
+  Chain(Sound(kFanfareSound));
+  Chain(Wait(kFanfareWait));
+  Add(MessageIn(window, message));
+  for (const ScriptCommand& grant : grants) Add(grant);
+  Add(ResumeMusic());
 }
 
-void ScriptWriter::Condition(int32_t c, int16_t kind, std::string text, int32_t next) {
+void ScriptWriter::Condition(int32_t c, const ScriptCondition& condition, int32_t next) {
   if (c < 0 || c >= kConditionCount || next < 0 || next >= kConditionCount) {
     ReportScriptFault(g_, "condition %d (next %d) lies outside the condition table 0..999", c, next);
     return;
   }
+  if (!condition.fault().empty()) ReportScriptFault(g_, "condition %d: %s", c, condition.fault().c_str());
   FieldState& f = g_.field;
-  f.ConditionTable.ConditionKind(c) = kind;
+  f.ConditionTable.ConditionKind(c) = condition.kind();
   f.ConditionTable.ConditionNext(c) = static_cast<int16_t>(next);
-  f.ConditionText[static_cast<size_t>(c)] = std::move(text);
+  f.ConditionText[static_cast<size_t>(c)] = condition.text();
 }
 
 void ScriptWriter::ShopRow(int32_t r, int16_t kind, std::initializer_list<int16_t> goods) {
@@ -304,9 +329,8 @@ void ScriptWriter::ShopRow(int32_t r, int16_t kind, std::initializer_list<int16_
   for (const int16_t item : goods) t.ShopGoods(r, k++) = item;
 }
 
-void ScriptWriter::OpenShop(std::string row, int16_t kind, std::initializer_list<int16_t> goods) {
-  const int32_t r = ArgField(row, 1, 3);
-  Last(OpOpenShop, std::move(row));
+void ScriptWriter::OpenShop(int32_t r, int16_t kind, std::initializer_list<int16_t> goods) {
+  Last(qrzt::OpenShop(r));
   ShopRow(r, kind, goods);
 }
 
@@ -345,30 +369,8 @@ bool BuildMapBlock(Game& g, int16_t map_id, std::span<const MapBlock> blocks) {
   return false;
 }
 
-void ScriptWriter::Steps(int32_t walker, int32_t direction, int32_t speed, int32_t count) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%d 01 0 0 %02d %02d 1", direction, walker, speed);
-  for (int32_t k = 0; k < count; ++k) Add(OpWalkerStep, text);
-}
-
-void ScriptWriter::Face(int32_t walker, int32_t facing, bool chained) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d %d", walker, facing);
-  if (chained) {
-    Chain(OpFace, text);
-  } else {
-    Add(OpFace, text);
-  }
-}
-
-void ScriptWriter::Wait(int32_t frames, bool chained) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%05d", frames);
-  if (chained) {
-    Chain(OpWait, text);
-  } else {
-    Add(OpWait, text);
-  }
+void ScriptWriter::Steps(int32_t walker, int32_t direction, int32_t speed, int32_t count, StepOptions options) {
+  for (int32_t k = 0; k < count; ++k) Add(WalkerStep(walker, direction, speed, options));
 }
 
 void ScriptWriter::UnparkVehicle(int32_t v) {

@@ -4,12 +4,12 @@
 // per event and one per command:
 //
 //   void Cave(ScriptWriter& w) {
-//     w.Exit(1, "0506 040 003 2 1").At(9, 24);
+//     w.Exit(1, Warp(506, 40, 3, FaceDown)).At(9, 24);
 //     w.Treasure(2, 8, 10, 102, 702, 8);              // events 2, 3; commands 2..5
 //     w.SavePoint(7).At(16, 10);
 //     w.Event(31).At(5, 5).Sprite(27).Trigger(WalkerTrigger(0, 1)).Commands();
-//     w.Add(OpMessage, "...");
-//     w.Last(OpMessage, "...");
+//     w.Add(Message("..."));
+//     w.Last(Message("..."));
 //   }
 //
 // Commands are written at the counter, which then moves on: Add (the next
@@ -20,31 +20,36 @@
 // same row as one of Add, Chain and Last; Put writes a row at a fixed index
 // with exactly the columns given. An event's first command is the counter
 // where its commands begin (EventWriter::Commands); a branch target is a
-// fixed index the counter jumps to (JumpTo) before the commands it names.
+// fixed index the counter jumps to (JumpTo) before the commands it names,
+// and where a map's table fixes the index of the next command (a branch
+// target, a shared row), ExpectNext says so and a counter that has drifted
+// is reported. Every command is a typed form of scripts/script_commands.h.
 //
 // Only what a line names is written; every other column keeps what the map
 // load left (0). An event id, cell, condition, shop row, command index, flag
 // or walker slot outside its table is reported and left out.
 //
-// A range procedure is a lookup over a small table of map blocks, one short
-// static function per block (a block shared by several ids is listed for
-// each):
+// A place's file exports its list of map blocks, one short static function
+// per block (a block shared by several ids is listed for each), and the
+// range table (scripts/area_scripts.cpp) names the lists of each range:
 //
 //   constexpr MapBlock kBlocks[] = {{504, Map504}, {505, Map505And506}, {506, Map505And506}};
-//   void AreaScript500To509(Game& g, int16_t map_id) { BuildMapBlock(g, map_id, kBlocks); }
+//   std::span<const MapBlock> StartingCaveBlocks() { return kBlocks; }
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "events/event_state.h"    // the command codes Op...
-#include "events/treasure.h"       // the treasure kinds
-#include "field/field_state.h"     // the looks, triggers and condition kinds
-#include "scripts/area_scripts.h"  // the range procedures, for a block handed to another
+#include "events/event_state.h"       // the command codes Op...
+#include "events/treasure.h"          // the treasure kinds
+#include "field/field_state.h"        // the looks, triggers and condition kinds
+#include "scripts/script_commands.h"  // the typed commands and conditions
 
 namespace qrzt {
 
@@ -65,12 +70,6 @@ consteval int16_t WalkerTrigger(int move_type, int slot, bool wanders = true) {
   if (move_type < 0 || move_type > 9 || slot < 1 || slot > 16) throw "walker move type 0..9 and slot 1..16";
   return static_cast<int16_t>(1000 + 100 * move_type + slot + (wanders ? 0 : 50));
 }
-
-// One command of a run: its code and argument text.
-struct ScriptCommand {
-  int16_t code;
-  std::string text;
-};
 
 // One event of the event table: its cells and its columns. Cells go on the
 // writer's layer (0, or 1 for a cover) unless one is named.
@@ -114,9 +113,7 @@ class ScriptWriter {
   // most blocks, 0 in a few).
   ScriptWriter(Game& g, int16_t map_id, int32_t first = 1);
 
-  // The game, for a block that hands its map to another range procedure,
-  // and the map id the block is built for.
-  Game& TheGame() { return g_; }
+  // The map id the block is built for.
   int16_t MapId() const { return map_id_; }
   // A flag as it stands while the map is built (0 outside the flags), and a
   // flag written while building.
@@ -141,15 +138,18 @@ class ScriptWriter {
   // a fixed index to go on from (a branch target).
   int32_t Here() const { return i_; }
   void JumpTo(int32_t i) { i_ = i; }
+  // The index the map's table gives the next command: a counter elsewhere
+  // is reported (the integrity test names it).
+  void ExpectNext(int32_t i);
 
   // Commands at the counter, which moves on by one.
-  void Add(int16_t code, std::string text = {});
-  void Chain(int16_t code, std::string text = {});
-  void Last(int16_t code, std::string text = {});
+  void Add(const ScriptCommand& command);
+  void Chain(const ScriptCommand& command);
+  void Last(const ScriptCommand& command);
   // A command written straight into the table at index i: code, text, next
   // link (0 ends the event) and same-frame flag exactly as given, every
   // column of the row. The counter does not move.
-  void Put(int32_t i, int16_t code, std::string text, int32_t next = 0, bool chained = false);
+  void Put(int32_t i, const ScriptCommand& command, int32_t next = 0, bool chained = false);
 
   // The treasure and item-get builders (events/treasure.h) at the counter,
   // which moves past their four commands.
@@ -164,10 +164,11 @@ class ScriptWriter {
   EventWriter Event(int32_t e);
   // An exit or door: invisible, started by stepping on it; one command, the
   // warp (last).
-  EventWriter Exit(int32_t e, std::string warp);
+  EventWriter Exit(int32_t e, const ScriptCommand& warp);
   // A door into another area: the destination's caption (when not empty),
-  // its music (chained, when not empty), then the warp (last).
-  EventWriter DoorWarp(int32_t e, std::string caption, std::string music, std::string warp);
+  // its music (chained, when given), then the warp (last).
+  EventWriter DoorWarp(int32_t e, std::string_view caption, const std::optional<ScriptCommand>& music,
+                       const ScriptCommand& warp);
   // A step: invisible, started by stepping on it, its commands written next
   // (an entrance, a scene trigger).
   EventWriter Step(int32_t e);
@@ -194,32 +195,33 @@ class ScriptWriter {
   // Command runs.
   // Messages in the window, the last one ending the event.
   void Lines(int16_t window, const std::vector<std::string>& lines);
-  // A story member's speech (member 1..4): OpLeaderOverride "0N", then each
-  // line in the window (OpMessage or OpMessageBottom). "00" restores the
+  // The same, each line said by the speaker.
+  void Lines(int16_t window, const Speaker& speaker, std::initializer_list<std::string_view> lines);
+  // A story member's speech (member 1..4): the member drawn as the leader
+  // (LeaderOverride), then each line in the window (OpMessage or
+  // OpMessageBottom), said by the member. MemberAsLeader(0) restores the
   // leader where the scene says so.
-  void Speech(int32_t member, int16_t window, std::initializer_list<std::string> lines);
-  // A gift: the jingle (chained), the gain (such as OpLearnRecipe "03",
-  // OpGold "0 00000250", OpItem "0008 1 0"), the flag set to 1, and last the
-  // top message that names what was obtained.
-  void Gift(int16_t code, std::string gain, int32_t flag, std::string message);
+  void Speech(int32_t member, int16_t window, std::initializer_list<std::string_view> lines);
+  // A gift: the jingle (chained), the gain (such as LearnRecipe(3),
+  // Gold(250), Item(8)), the flag set to 1, and last the top message that
+  // names what was obtained.
+  void Gift(const ScriptCommand& gain, int32_t flag, std::string_view message);
   // A find in the treasure builders' order: the gain, the flag set to 1,
   // the jingle, and last the top message.
-  void Find(int16_t code, std::string gain, int32_t flag, std::string message);
+  void Find(const ScriptCommand& gain, int32_t flag, std::string_view message);
   // The acquisition fanfare: the music held (chained), the leader's thirteen
   // turns one per frame, the fanfare sound and its wait (both chained), one
   // message in the window naming what was obtained, the grants, and the held
   // music resumed (the event goes on after it).
-  void Fanfare(int16_t window, std::string message, std::initializer_list<ScriptCommand> grants);
+  void Fanfare(int16_t window, std::string_view message, std::initializer_list<ScriptCommand> grants);
 
-  // Condition c: its kind, argument text and the next condition of its
-  // chain.
-  void Condition(int32_t c, int16_t kind, std::string text, int32_t next = 0);
+  // Condition c and the next condition of its chain.
+  void Condition(int32_t c, const ScriptCondition& condition, int32_t next = 0);
   // Shop row r: its kind and up to eight wares (the list ends at the first 0;
   // an inn's first is the price of a night).
   void ShopRow(int32_t r, int16_t kind, std::initializer_list<int16_t> goods);
-  // A shop keeper's last command, OpOpenShop with the row in three digits,
-  // and the row it names, read back from that text.
-  void OpenShop(std::string row, int16_t kind, std::initializer_list<int16_t> goods);
+  // A shop keeper's last command, the shop of row r, and the row.
+  void OpenShop(int32_t r, int16_t kind, std::initializer_list<int16_t> goods);
   // A walker placed directly: look, cell and facing, drawn with that look
   // whatever its tile's events.
   void PlaceWalker(int32_t slot, int16_t look, int32_t x, int32_t y, int16_t facing);
@@ -229,15 +231,9 @@ class ScriptWriter {
   // when shops is true.
   void EraseTables(bool shops);
 
-  // A walker's scripted steps: count OpWalkerStep commands in one direction
-  // (1 down, 2 left, 3 right, 4 up) at a speed, each passing through and
-  // counting no encounter step; walker 0 is the running event's walker.
-  void Steps(int32_t walker, int32_t direction, int32_t speed, int32_t count);
-  // A walker turned (0 the leader): OpFace towards facing 2 down, 4 left,
-  // 6 right, 8 up, chained when the next command runs in the same frame.
-  void Face(int32_t walker, int32_t facing, bool chained = false);
-  // A wait of some frames, in five digits.
-  void Wait(int32_t frames, bool chained = false);
+  // A walker's scripted steps: count steps in one direction at a speed
+  // (WalkerStep); walker 0 is the running event's walker.
+  void Steps(int32_t walker, int32_t direction, int32_t speed, int32_t count, StepOptions options = {});
   // Vehicle v's (1..11) copies 0..8 taken off every map (their cells kept),
   // and copy k parked on this map at (x, y).
   void UnparkVehicle(int32_t v);
@@ -245,26 +241,24 @@ class ScriptWriter {
 
  private:
   friend class EventWriter;
+  // The command's fault reported when its values did not fit its format.
+  void Check(const ScriptCommand& command);
   Game& g_;
   int16_t map_id_;
   int32_t i_;
 };
 
-// One map block of a range procedure.
+// One map block of a place: the map id, the function that builds it (none
+// for a map that its place leaves empty) and the index of its first
+// command.
 struct MapBlock {
   int16_t map_id;
   void (*build)(ScriptWriter& w);
   int16_t first_command = 1;
 };
 
-// Builds the block of map_id from the table, with a fresh writer; ids
-// without a block leave the tables as they are. Returns whether one was
-// built.
+// Builds the block of map_id from the list with a fresh writer; ids without
+// a block leave the tables as they are. Returns whether one was built.
 bool BuildMapBlock(Game& g, int16_t map_id, std::span<const MapBlock> blocks);
-
-// Directions of a walker's scripted steps and facings of a turn (ScriptWriter::Steps and
-// ScriptWriter::Face).
-enum StepDirection : int32_t { StepDown = 1, StepLeft = 2, StepRight = 3, StepUp = 4 };
-enum FaceDirection : int32_t { FaceDown = 2, FaceLeft = 4, FaceRight = 6, FaceUp = 8 };
 
 }  // namespace qrzt

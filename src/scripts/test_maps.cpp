@@ -10,34 +10,36 @@ namespace {
 
 void TestMap1(ScriptWriter& w) {
   w.WriteFlag(0, 1);
-  w.Exit(1, "0105 089 011 7 1").Trigger(TriggerExamine).Area(0, 14, 19, 14);
-  w.Condition(1, CondFlagSet, "0000");
+  w.Exit(1, Warp(105, 89, 11, FaceUpAlt)).Trigger(TriggerExamine).Area(0, 14, 19, 14);
+  w.Condition(1, IfFlagSet(0));
   w.Event(2).At(4, 4).Sprite(5).Trigger(TriggerExamine).Condition(1).Commands();
-  w.Add(OpMessage, "テストマップです。");
-  w.Last(OpMessage, "出口は下です。");
+  w.Add(Message("テストマップです。"));
+  w.Last(Message("出口は下です。"));
   w.Event(3).At(10, 8).Sprite(7).Trigger(WalkerTrigger(0, 1)).Script(2);
   w.PlaceWalker(12, 9, 7, 6, 1);
   // A weapon shop, an item shop and an inn along row 4, talked to from below.
   w.Event(4).At(14, 4).Sprite(5).Trigger(TriggerExamine).Commands();
-  w.Add(OpMessage, "ぶきや　です。");
-  w.OpenShop("000", 1, {101, 102, 103, 120, 130, 701});
+  w.Add(Message("ぶきや　です。"));
+  w.OpenShop(0, 1, {101, 102, 103, 120, 130, 701});
   w.Event(5).At(16, 4).Sprite(5).Trigger(TriggerExamine).Commands();
-  w.Add(OpMessage, "どうぐや　です。");
-  w.OpenShop("001", 3, {1, 2, 3});
+  w.Add(Message("どうぐや　です。"));
+  w.OpenShop(1, 3, {1, 2, 3});
   w.Event(6).At(18, 4).Sprite(5).Trigger(TriggerExamine).Commands();
-  w.Add(OpMessage, "やどや　です。");
-  w.OpenShop("002", 0, {50});
+  w.Add(Message("やどや　です。"));
+  w.OpenShop(2, 0, {50});
   w.SavePoint(7).At(12, 5);
   // The renaming service and the colosseum's entry, talked to from below.
   w.Event(8).At(8, 4).Sprite(5).Trigger(TriggerExamine).Commands();
-  w.Last(OpSpecial, "18");
+  w.Last(Special(18));
   w.Event(9).At(6, 4).Sprite(5).Trigger(TriggerExamine).Commands();
-  w.Last(OpSpecial, "31");
+  w.Last(Special(31));
 }
 
-void TestMap105(ScriptWriter& w) { w.Exit(1, "0301 037 030 3 1").Trigger(TriggerExamine).At(88, 18); }
+void TestMap105(ScriptWriter& w) { w.Exit(1, Warp(301, 37, 30, FaceLeftAlt)).Trigger(TriggerExamine).At(88, 18); }
 
-void TestMap301(ScriptWriter& w) { w.Exit(1, "0105 089 019 1 1").Trigger(TriggerExamine).Border(0, 0, 39, 39); }
+void TestMap301(ScriptWriter& w) {
+  w.Exit(1, Warp(105, 89, 19, FaceDownAlt)).Trigger(TriggerExamine).Border(0, 0, 39, 39);
+}
 
 constexpr MapBlock kTestMaps[] = {{1, TestMap1}, {105, TestMap105}, {301, TestMap301}};
 

@@ -11,41 +11,41 @@ void SampleEventMapScript(Game& g) {
 
   // Someone to talk to: two pages, the first over three lines.
   w.Event(1).At(kTalkerX, kTalkerY).Sprite(5).Trigger(TriggerExamine).Commands();
-  w.Add(OpMessage, "やあ、*1。ここはイベントの◆ためしのへやだよ。◆ゆっくりしていってね。");
-  w.Last(OpMessage, "はなしは　これで　おしまい。◆また　いつでも　はなしかけてね。◆さようなら、*1。");
+  w.Add(Message("やあ、*1。ここはイベントの◆ためしのへやだよ。◆ゆっくりしていってね。"));
+  w.Last(Message("はなしは　これで　おしまい。◆また　いつでも　はなしかけてね。◆さようなら、*1。"));
 
   // A question: yes goes on with the link, no jumps to its fixed command.
   w.Event(2).At(kAskerX, kAskerY).Sprite(7).Trigger(TriggerExamine).Commands();
-  w.Add(OpChoice, "040 たからばこは　ひだりだよ。◆『はい』◆『いいえ』");
-  w.Chain(OpSetFlag, "0100 1");
-  w.Chain(OpGold, "0 00000100");
-  w.Last(OpMessage, "はい、ですね。おこづかいを　どうぞ。");
+  w.Add(Choice(40, "たからばこは　ひだりだよ。◆『はい』◆『いいえ』"));
+  w.Chain(SetFlag(100));
+  w.Chain(Gold(100));
+  w.Last(Message("はい、ですね。おこづかいを　どうぞ。"));
   w.JumpTo(kChoiceNoCommand);
-  w.Chain(OpSetFlag, "0101 1");
-  w.Last(OpMessage, "いいえ、ですね。");
+  w.Chain(SetFlag(101));
+  w.Last(Message("いいえ、ですね。"));
 
   // A chest: events 3 and 4, four commands, condition 1.
   w.Treasure(3, kChestX, kChestY, kChestItem, kChestFlag, 1);
 
   // A warp under the party's feet, started by stepping on it.
-  w.Exit(5, "0001 010 010 1 1").At(kWarpX, kWarpY);
+  w.Exit(5, Warp(1, 10, 10, FaceDownAlt)).At(kWarpX, kWarpY);
 
   // A scene of the staging commands, with a caption, music, sound, a key
   // item, an item and a special action on the way.
   w.Event(6).At(kStagerX, kStagerY).Sprite(9).Trigger(TriggerExamine).Commands();
-  w.Chain(OpCaption, "ためしのへや");
-  w.Chain(OpFace, "00 7");
-  w.Chain(OpMusic, "003");
-  w.Chain(OpSound, "0904");
-  w.Add(OpShake, "004 004");
-  w.Add(OpFlash, "004");
-  w.Chain(OpPanView, "0016 0000 004 000");
-  w.Add(OpWait, "00008");
-  w.Chain(OpPanView, "0000 0000 000 000");
-  w.Chain(OpSpecial, "14");
-  w.Chain(OpKeyItem, "05 0");
-  w.Chain(OpItem, "0064 1 0");
-  w.Last(OpMessageBottom, "*1は　なにかを　てにいれた。");
+  w.Chain(Caption("ためしのへや"));
+  w.Chain(Face(0, FaceUpAlt));
+  w.Chain(Music(3));
+  w.Chain(Sound(904));
+  w.Add(Shake(4, 4));
+  w.Add(Flash(4));
+  w.Chain(PanView(16, 0, 4, 0));
+  w.Add(Wait(8));
+  w.Chain(PanView(0, 0, 0, 0));
+  w.Chain(Special(14));
+  w.Chain(KeyItem(5));
+  w.Chain(Item(64));
+  w.Last(MessageBottom("*1は　なにかを　てにいれた。"));
 }
 
 }  // namespace qrzt

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "events/command_formats.h"
 #include "field/event_grid.h"
 #include "frame/game.h"
 
@@ -26,7 +27,9 @@ class TreasureTest : public testing::Test {
     EXPECT_EQ(t.ScriptCode(i), code);
     EXPECT_EQ(t.ScriptNext(i), next);
     EXPECT_EQ(t.ScriptContinue(i), 0);
-    EXPECT_EQ(g.events.ScriptText[static_cast<size_t>(i)], text);
+    // Compared as the command reads it: the recipe's "15" and "3" are its
+    // two digits.
+    EXPECT_EQ(g.events.ScriptText[static_cast<size_t>(i)], CanonicalCommandArg(code, text));
   }
 
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
@@ -53,7 +56,7 @@ TEST_F(TreasureTest, AChestWritesTwoEventsFourCommandsAndItsCondition) {
   ExpectCommand(33, OpMessage, 0, "「ポーション」を手に入れた");
   EXPECT_EQ(g.field.ConditionTable.ConditionKind(5), CondFlagSet);
   EXPECT_EQ(g.field.ConditionTable.ConditionNext(5), 0);
-  EXPECT_EQ(g.field.ConditionText[5], " 1020");
+  EXPECT_EQ(g.field.ConditionText[5], CanonicalConditionArg(CondFlagSet, " 1020"));
 
   // The closed chest is the tile's event until the flag is set, then the open one.
   EXPECT_EQ(GetActiveEventAt(g, 8, 7), 20);
@@ -82,7 +85,7 @@ TEST_F(TreasureTest, EveryKindHasItsLooksAndTheRecipeItsOwnCommands) {
   ExpectCommand(52, OpSetFlag, 53, "1105 1");
   ExpectCommand(53, OpSound, 54, "0806");
   ExpectCommand(54, OpMessage, 0, "「やきにく」のレシピを◆　　　　　　　　　習得した！");
-  EXPECT_EQ(g.field.ConditionText[6], " 1105");
+  EXPECT_EQ(g.field.ConditionText[6], CanonicalConditionArg(CondFlagSet, " 1105"));
 
   // Any other kind places nothing.
   const auto grid = g.field.EventGrid.data;
@@ -96,7 +99,7 @@ TEST_F(TreasureTest, EveryKindHasItsLooksAndTheRecipeItsOwnCommands) {
 TEST_F(TreasureTest, TheOpenFormLinksOnAndOutOfTableIndexesWriteNothing) {
   AddItemGetCommandsOpen(g, 64, 1020, 40, 2);
   ExpectCommand(43, OpMessage, 44, "「ポーション」を手に入れた");
-  EXPECT_EQ(g.field.ConditionText[2], " 1020");
+  EXPECT_EQ(g.field.ConditionText[2], CanonicalConditionArg(CondFlagSet, " 1020"));
 
   const auto grid = g.field.EventGrid.data;
   const auto table = t.data;

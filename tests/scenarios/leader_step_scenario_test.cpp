@@ -20,7 +20,7 @@ namespace {
 // The party stands at (10, 7) facing up, below someone to talk to; the
 // scripted step goes down, at speed 4 (a wait of 4), counting no battle step.
 constexpr int16_t kStartX = 10, kStartY = 7;
-constexpr const char* kStepDown = "1 00 1 0 00 04 0";
+const ScriptCommand kStepDown = LeaderStep(StepDown, 4, {.no_count = true, .through = false});
 
 class LeaderStepScenario : public testing::Test {
  protected:
@@ -79,8 +79,8 @@ class LeaderStepScenario : public testing::Test {
 
 TEST_F(LeaderStepScenario, AStepRightAfterAMessageIsClosedWalksUnderTheKeyLock) {
   Enter([](ScriptWriter& w) {
-    w.Add(OpMessage, "ついてきて。");
-    w.Last(OpLeaderStep, kStepDown);
+    w.Add(Message("ついてきて。"));
+    w.Last(kStepDown);
   });
   Press('X');
   Until([&] { return g.events.MessageReveal == 200 && state.Wait() == 0 && g.frame.KeyWait == 0; },
@@ -97,8 +97,8 @@ TEST_F(LeaderStepScenario, AStepRightAfterAMessageIsClosedWalksUnderTheKeyLock) 
 
 TEST_F(LeaderStepScenario, AStepChainedAfterAWaitWalksAndLeavesTheWaitWhole) {
   Enter([](ScriptWriter& w) {
-    w.Chain(OpWait, "00005");
-    w.Last(OpLeaderStep, kStepDown);
+    w.Chain(Wait(5));
+    w.Last(kStepDown);
   });
   const int32_t steps = g.play.PlayRecord[1];
   Press('X');
@@ -119,10 +119,10 @@ TEST_F(LeaderStepScenario, AStepOfASceneThatLockedTheInputWalks) {
   // As a scene writes it: the input locked, a pause, the step, the lock
   // lifted.
   Enter([](ScriptWriter& w) {
-    w.Chain(OpLockInput, "1");
-    w.Add(OpWait, "00003");
-    w.Add(OpLeaderStep, kStepDown);
-    w.Last(OpLockInput, "0");
+    w.Chain(LockInput());
+    w.Add(Wait(3));
+    w.Add(kStepDown);
+    w.Last(UnlockInput());
   });
   const int32_t steps = g.play.PlayRecord[1];
   Press('X');

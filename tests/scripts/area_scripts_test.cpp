@@ -187,14 +187,14 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
   } cases[] = {
       {"a sound map",
        [](ScriptWriter& w) {
-         w.Condition(1, CondFlagSet, "0001");
+         w.Condition(1, IfFlagSet(1));
          w.Event(2).At(4, 4).Sprite(5).Trigger(TriggerExamine).Condition(1).Commands();
-         w.Add(OpChoice, "003 ?◆a◆b");
-         w.Last(OpOpenShop, "003");
-         w.Last(OpMessage, "b");
+         w.Add(Choice(3, "?◆a◆b"));
+         w.Last(OpenShop(3));
+         w.Last(Message("b"));
          w.ShopRow(3, 1, {101});
-         w.Exit(3, "0301 039 039 0 1").At(1, 1);
-         w.Exit(4, "+001 000 000 0 0").At(1, 2);  // map 2, relative to map 1
+         w.Exit(3, Warp(301, 39, 39, FaceKeep)).At(1, 1);
+         w.Exit(4, WarpBy(1, 0, 0, FaceKeep, WarpAtOnce)).At(1, 2);  // map 2, relative to map 1
        },
        ""},
       {"a first command not written", [](ScriptWriter& w) { w.Event(7).At(1, 1).Sprite(5).Script(12); },
@@ -202,41 +202,42 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
       {"a chain that loops",
        [](ScriptWriter& w) {
          w.Event(7).At(1, 1).Sprite(5).Commands();
-         w.Add(OpMessage, "a");
-         w.Put(2, OpMessage, "b", 1);
+         w.Add(Message("a"));
+         w.Put(2, Message("b"), 1);
        },
        "does not end"},
       {"a link outside the table",
        [](ScriptWriter& w) {
          w.JumpTo(999);
          w.Event(7).At(1, 1).Sprite(5).Commands();
-         w.Add(OpMessage, "a");
+         w.Add(Message("a"));
        },
        "links to 1000"},
       {"a choice to nowhere",
        [](ScriptWriter& w) {
          w.Event(7).At(1, 1).Sprite(5).Commands();
-         w.Last(OpChoice, "050 ?◆a◆b");
+         w.Last(Choice(50, "?◆a◆b"));
        },
        "jumps to command 50"},
-      {"a warp to a map that does not exist", [](ScriptWriter& w) { w.Exit(1, "0586 010 010 0 1").At(1, 1); },
-       "map 586, which does not exist"},
-      {"a warp past a map's edge", [](ScriptWriter& w) { w.Exit(1, "0301 040 010 0 1").At(1, 1); },
+      {"a warp to a map that does not exist",
+       [](ScriptWriter& w) { w.Exit(1, Warp(586, 10, 10, FaceKeep)).At(1, 1); }, "map 586, which does not exist"},
+      {"a warp past a map's edge", [](ScriptWriter& w) { w.Exit(1, Warp(301, 40, 10, FaceKeep)).At(1, 1); },
        "outside map 301"},
       {"a relative warp to a map that does not exist",
-       [](ScriptWriter& w) { w.Exit(1, "-002 000 000 0 0").At(1, 1); }, "map -1, which does not exist"},
+       [](ScriptWriter& w) { w.Exit(1, WarpBy(-2, 0, 0, FaceKeep, WarpAtOnce)).At(1, 1); },
+       "map -1, which does not exist"},
       {"a shop row without a kind",
        [](ScriptWriter& w) {
          w.Event(7).At(1, 1).Sprite(5).Commands();
-         w.OpenShop("012", 1, {101});
-         w.Last(OpOpenShop, "013");
+         w.OpenShop(12, 1, {101});
+         w.Last(OpenShop(13));
        },
        "shop row 13 has no kind"},
       {"a condition not written", [](ScriptWriter& w) { w.Event(7).At(1, 1).Sprite(5).Condition(9); },
        "names condition 9"},
       {"a chain of conditions that runs into an unwritten one",
        [](ScriptWriter& w) {
-         w.Condition(1, CondFlagSet, "0001", 2);
+         w.Condition(1, IfFlagSet(1), 2);
          w.Event(7).At(1, 1).Sprite(5).Condition(1);
        },
        "names condition 2"},

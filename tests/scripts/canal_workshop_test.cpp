@@ -37,7 +37,7 @@ TEST_F(CanalWorkshopTest, EveryIdErasesTheMarkersAgainButKeepsTheShopRows) {
     g.events.ScriptTable.ScriptCode(900) = OpMessage;
     g.events.ShopTable.ShopKind(3) = 1;
     g.play.CurrentMapId = id;
-    AreaScript573To579(g, id);
+    RunAreaScript(g, id);
     EXPECT_EQ(g.field.EventGrid(0, 5, 0), 0);
     EXPECT_EQ(g.field.EventTable.EventSprite(494), 0);
     EXPECT_EQ(g.field.ConditionTable.ConditionKind(7), 0);

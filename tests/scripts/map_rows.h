@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "events/command_formats.h"
 #include "field/event_grid.h"
 #include "frame/game.h"
 #include "scripts/area_scripts.h"
@@ -26,6 +27,9 @@ struct EventRow {
 // over), Chain (the next runs in the same frame), Last (the event ends).
 enum Link { Add, Chain, Last };
 
+// A command as the table gives it; its text is compared as the command
+// reads it, so a table's "0030" for a five-digit wait is the writer's
+// "00030".
 struct CommandRow {
   int i;
   int16_t code;
@@ -73,7 +77,8 @@ inline void ExpectCommands(const Game& g, std::initializer_list<CommandRow> rows
   for (const CommandRow& r : rows) {
     SCOPED_TRACE("command " + std::to_string(r.i));
     EXPECT_EQ(t.ScriptCode(r.i), r.code);
-    EXPECT_EQ(g.events.ScriptText[static_cast<size_t>(r.i)], r.text);
+    EXPECT_EQ(g.events.ScriptText[static_cast<size_t>(r.i)], CanonicalCommandArg(r.code, r.text))
+        << "the table's text: \"" << r.text << "\"";
     EXPECT_EQ(t.ScriptNext(r.i), r.link == Last ? 0 : r.i + 1);
     EXPECT_EQ(t.ScriptContinue(r.i), r.link == Chain ? 1 : 0);
   }
@@ -84,7 +89,8 @@ inline void ExpectConditions(const Game& g, std::initializer_list<ConditionRow> 
     SCOPED_TRACE("condition " + std::to_string(r.c));
     EXPECT_EQ(g.field.ConditionTable.ConditionKind(r.c), r.kind);
     EXPECT_EQ(g.field.ConditionTable.ConditionNext(r.c), 0);
-    EXPECT_EQ(g.field.ConditionText[static_cast<size_t>(r.c)], r.text);
+    EXPECT_EQ(g.field.ConditionText[static_cast<size_t>(r.c)], CanonicalConditionArg(r.kind, r.text))
+        << "the table's text: \"" << r.text << "\"";
   }
 }
 

@@ -107,26 +107,26 @@ TEST_F(ScriptWriterTest, CommandsGoAtTheCounterAndMoveItOn) {
   const Case cases[] = {
       {"add, chain and last link on or end",
        [](ScriptWriter& w) {
-         w.Add(OpLockInput, "1");
-         w.Chain(OpMusic, "007");
-         w.Last(OpRecoverParty);
+         w.Add(LockInput());
+         w.Chain(Music(7));
+         w.Last(RecoverParty());
        },
        4,
        {"cmd 1: 28 2 0 1", "cmd 2: 20 3 1 007", "cmd 3: 25 0 0 "}},
       {"a branch target: counting goes on from the fixed index",
        [](ScriptWriter& w) {
-         w.Add(OpChoice, "040 ?◆a◆b");
-         w.Last(OpMessage, "a");
+         w.Add(Choice(40, "?◆a◆b"));
+         w.Last(Message("a"));
          w.JumpTo(40);
-         w.Last(OpMessage, "b");
+         w.Last(Message("b"));
        },
        41,
        {"cmd 1: 41 2 0 040 ?◆a◆b", "cmd 2: 1 0 0 a", "cmd 40: 1 0 0 b"}},
       {"straight into the table: every column as given, the counter stays",
        [](ScriptWriter& w) {
-         w.Chain(OpFace, "00 4");
-         w.Put(1, OpBoardVehicle, "001");  // replaces the chained row whole
-         w.Put(910, OpBoardVehicle, "003", 911, true);
+         w.Chain(Face(0, FaceLeft));
+         w.Put(1, BoardVehicle(1));  // replaces the chained row whole
+         w.Put(910, BoardVehicle(3), 911, true);
        },
        2,
        {"cmd 1: 31 0 0 001", "cmd 910: 31 911 1 003"}},
@@ -139,10 +139,10 @@ TEST_F(ScriptWriterTest, CommandsGoAtTheCounterAndMoveItOn) {
        13,
        {"cmd 1: 10 2 0 0008 1 0", "cmd 2: 5 3 0 0899 1", "cmd 3: 19 4 0 0806",
         "cmd 4: 1 0 0 「ポーション」を手に入れた", "cmd 5: 10 6 0 0008 1 0", "cmd 6: 5 7 0 0700 1",
-        "cmd 7: 19 8 0 0806", "cmd 8: 1 9 0 「ポーション」を手に入れた", "cmd 9: 37 10 0 3",
+        "cmd 7: 19 8 0 0806", "cmd 8: 1 9 0 「ポーション」を手に入れた", "cmd 9: 37 10 0 03",
         "cmd 10: 5 11 0 0590 1", "cmd 11: 19 12 0 0806",
-        "cmd 12: 1 0 0 「やきにく」のレシピを◆　　　　　　　　　習得した！", "cond 4: 1 0  899",
-        "cond 5: 1 0  700", "cond 6: 1 0  590"}},
+        "cmd 12: 1 0 0 「やきにく」のレシピを◆　　　　　　　　　習得した！", "cond 4: 1 0 0899",
+        "cond 5: 1 0 0700", "cond 6: 1 0 0590"}},
       {"a treasure moves the counter past its commands even when left out",
        [](ScriptWriter& w) { w.Treasure(499, 3, 3, 8, 704, 7); },
        5,
@@ -154,24 +154,24 @@ TEST_F(ScriptWriterTest, CommandsGoAtTheCounterAndMoveItOn) {
 TEST_F(ScriptWriterTest, SetUpFormsWriteTheirEventsAndCommands) {
   const Case cases[] = {
       {"an exit along a map's border",
-       [](ScriptWriter& w) { w.Exit(1, "0112 019 064 2 1").Border(1, 1, 3, 3); },
+       [](ScriptWriter& w) { w.Exit(1, Warp(112, 19, 64, FaceDown)).Border(1, 1, 3, 3); },
        2,
        {"grid 1 1 0 = 1", "grid 2 1 0 = 1", "grid 3 1 0 = 1", "grid 1 2 0 = 1", "grid 3 2 0 = 1", "grid 1 3 0 = 1",
         "grid 2 3 0 = 1", "grid 3 3 0 = 1", "event 1: 1001 2 0 0 1", "cmd 1: 7 0 0 0112 019 064 2 1"}},
       {"an exit examined, a second one on layer 1 under a flag",
        [](ScriptWriter& w) {
-         w.Exit(1, "0506 040 003 2 1").Trigger(TriggerExamine).At(9, 24);
-         w.Exit(11, "0510 007 009 2 1").Condition(2).At(9, 24, 1);
+         w.Exit(1, Warp(506, 40, 3, FaceDown)).Trigger(TriggerExamine).At(9, 24);
+         w.Exit(11, Warp(510, 7, 9, FaceDown)).Condition(2).At(9, 24, 1);
        },
        3,
        {"grid 9 24 0 = 1", "grid 9 24 1 = 11", "event 1: 1001 1 0 0 1", "event 11: 1001 2 2 0 2",
         "cmd 1: 7 0 0 0506 040 003 2 1", "cmd 2: 7 0 0 0510 007 009 2 1"}},
       {"a door into another area: caption, chained music, warp",
        [](ScriptWriter& w) {
-         w.Last(OpMessage, "x");
-         w.DoorWarp(4, "はじまりのやかた", "085", "0513 009 015 8 1").At(35, 12);
-         w.DoorWarp(5, "", "062", "0580 012 037 7 1").At(3, 4);
-         w.DoorWarp(6, "みなと", "", "0520 001 002 0 1").At(3, 5);
+         w.Last(Message("x"));
+         w.DoorWarp(4, "はじまりのやかた", Music(85), Warp(513, 9, 15, FaceUp)).At(35, 12);
+         w.DoorWarp(5, "", Music(62), Warp(580, 12, 37, FaceUpAlt)).At(3, 4);
+         w.DoorWarp(6, "みなと", std::nullopt, Warp(520, 1, 2, FaceKeep)).At(3, 5);
        },
        9,
        {"grid 3 4 0 = 5", "grid 3 5 0 = 6", "grid 35 12 0 = 4", "event 4: 1001 2 0 0 2", "event 5: 1001 2 0 0 5",
@@ -205,8 +205,8 @@ TEST_F(ScriptWriterTest, SetUpFormsWriteTheirEventsAndCommands) {
       {"a chest and its cover, the closed chest's commands by hand",
        [](ScriptWriter& w) {
          w.Chest(5, 5, 35, 3);
-         w.Add(OpItem, "0001 1 0");
-         w.Last(OpMessage, "x");
+         w.Add(Item(1));
+         w.Last(Message("x"));
          w.Chest(21, 3, 37, 7, TreasureFixed);
          w.ItemGet(8, 704, 7);
        },
@@ -214,7 +214,7 @@ TEST_F(ScriptWriterTest, SetUpFormsWriteTheirEventsAndCommands) {
        {"grid 5 35 0 = 5", "grid 3 37 0 = 21", "grid 5 35 1 = 6", "grid 3 37 1 = 22", "event 5: 1002 1 0 0 1",
         "event 6: 1026 1 3 0 0", "event 21: 1009 1 0 0 3", "event 22: 1009 1 7 0 0", "cmd 1: 10 2 0 0001 1 0",
         "cmd 2: 1 0 0 x", "cmd 3: 10 4 0 0008 1 0", "cmd 4: 5 5 0 0704 1", "cmd 5: 19 6 0 0806",
-        "cmd 6: 1 0 0 「ポーション」を手に入れた", "cond 7: 1 0  704"}},
+        "cmd 6: 1 0 0 「ポーション」を手に入れた", "cond 7: 1 0 0704"}},
       {"walkers: trigger from move type and slot, and one placed directly",
        [](ScriptWriter& w) {
          w.Event(18).At(7, 10).Sprite(LookInvisible).Trigger(WalkerTrigger(9, 4));
@@ -231,36 +231,36 @@ TEST_F(ScriptWriterTest, SetUpFormsWriteTheirEventsAndCommands) {
 
 TEST_F(ScriptWriterTest, CommandRunsAndTablesOfConditionsAndShops) {
   const Case cases[] = {
-      {"a member's speech: the leader override, then the lines",
+      {"a member's speech: the leader override, then the lines, each naming the member",
        [](ScriptWriter& w) {
-         w.Speech(2, OpMessageBottom, {"*2「あ", "　い"});
-         w.Last(OpLeaderOverride, "00");
+         w.Speech(2, OpMessageBottom, {"あ", "い"});
+         w.Last(MemberAsLeader(0));
        },
        5,
-       {"cmd 1: 30 2 0 02", "cmd 2: 2 3 0 *2「あ", "cmd 3: 2 4 0 　い", "cmd 4: 30 0 0 00"}},
+       {"cmd 1: 30 2 0 02", "cmd 2: 2 3 0 *2「あ」", "cmd 3: 2 4 0 *2「い」", "cmd 4: 30 0 0 00"}},
       {"a gift: the jingle chained, the gain, the flag, the message last",
-       [](ScriptWriter& w) { w.Gift(OpLearnRecipe, "03", 590, "もらった"); },
+       [](ScriptWriter& w) { w.Gift(LearnRecipe(3), 590, "もらった"); },
        5,
        {"cmd 1: 19 2 1 0806", "cmd 2: 37 3 0 03", "cmd 3: 5 4 0 0590 1", "cmd 4: 1 0 0 もらった"}},
       {"a find in the builders' order",
-       [](ScriptWriter& w) { w.Find(OpGold, "0 00006000", 940, "6000ギル"); },
+       [](ScriptWriter& w) { w.Find(Gold(6000), 940, "6000ギル"); },
        5,
        {"cmd 1: 12 2 0 0 00006000", "cmd 2: 5 3 0 0940 1", "cmd 3: 19 4 0 0806", "cmd 4: 1 0 0 6000ギル"}},
       {"conditions and shop rows, one opened by its keeper",
        [](ScriptWriter& w) {
-         w.Condition(1, CondFlagSet, "001");
-         w.Condition(3, CondFlagClear, "0120", 4);
+         w.Condition(1, IfFlagSet(1));
+         w.Condition(3, IfFlagClear(120), 4);
          w.ShopRow(2, 1, {101, 102, 103});
-         w.Add(OpMessage, "いらっしゃい");
-         w.OpenShop("007", 2, {201, 202});
+         w.Add(Message("いらっしゃい"));
+         w.OpenShop(7, 2, {201, 202});
        },
        3,
-       {"cmd 1: 1 2 0 いらっしゃい", "cmd 2: 17 0 0 007", "cond 1: 1 0 001", "cond 3: 2 4 0120",
+       {"cmd 1: 1 2 0 いらっしゃい", "cmd 2: 17 0 0 007", "cond 1: 1 0 0001", "cond 3: 2 4 0120",
         "shop 2: 1 101 102 103", "shop 7: 2 201 202"}},
       {"flags read and written while the map is built",
        [](ScriptWriter& w) {
          w.WriteFlag(0, 1);
-         if (w.Flag(0) == 1 && w.Flag(218) == 0) w.Last(OpMessage, "first world");
+         if (w.Flag(0) == 1 && w.Flag(218) == 0) w.Last(Message("first world"));
        },
        2,
        {"cmd 1: 1 0 0 first world", "flag 0 = 1"}},
@@ -270,8 +270,8 @@ TEST_F(ScriptWriterTest, CommandRunsAndTablesOfConditionsAndShops) {
 
 TEST_F(ScriptWriterTest, TheFanfareSpinsTheLeaderAndGrants) {
   ScriptWriter w(g, 511, 40);
-  w.Fanfare(OpMessage, "ジョブを手に入れた", {{OpGrantJob, "99 006"}, {OpGrantJob, "99 007"}});
-  w.Last(OpLockInput, "0");
+  w.Fanfare(OpMessage, "ジョブを手に入れた", {GrantJobToAll(6), GrantJobToAll(7)});
+  w.Last(UnlockInput());
   std::vector<std::string> expected = {"cmd 40: 27 41 1 0"};
   const char* turns[] = {"2", "6", "8", "4", "2", "6", "8", "4", "2", "6", "8", "4", "2"};
   int i = 41;
@@ -292,19 +292,19 @@ TEST_F(ScriptWriterTest, WhatLiesOutsideItsTableIsLeftOut) {
   w.Event(500).At(1, 1).Sprite(5);
   w.Event(-1).Sprite(5);
   w.Event(2).At(100, 0).At(0, -1).At(0, 0, 10);
-  w.Condition(1000, CondFlagSet, "1");
-  w.Condition(5, CondFlagSet, "1", 1000);
+  w.Condition(1000, IfFlagSet(1));
+  w.Condition(5, IfFlagSet(1), 1000);
   w.ShopRow(100, 1, {1});
   w.ShopRow(5, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-  w.Put(1000, OpMessage, "x");
-  w.Put(5, OpMessage, "x", -1);
+  w.Put(1000, Message("x"));
+  w.Put(5, Message("x"), -1);
   w.PlaceWalker(17, 9, 1, 1, 1);
   w.PlaceWalker(1, 9, 100, 1, 1);
   w.WriteFlag(3000, 1);
   EXPECT_EQ(w.Flag(-1), 0);
   w.Speech(5, OpMessage, {"x"});
-  w.Gift(OpGold, "0 00000001", 3000, "x");
-  w.Find(OpGold, "0 00000001", -1, "x");
+  w.Gift(Gold(1), 3000, "x");
+  w.Find(Gold(1), -1, "x");
   w.Chest(20, 1, 1, 1, 9);
   w.Chest(499, 1, 1, 1);  // its cover would be event 500
   g.field.ParkedVehicles(10, 8, 0) = 510;
@@ -312,8 +312,8 @@ TEST_F(ScriptWriterTest, WhatLiesOutsideItsTableIsLeftOut) {
   w.ParkVehicle(0, 0, 1, 1);
   w.ParkVehicle(1, 9, 1, 1);
   w.JumpTo(999);
-  w.Add(OpMessage, "the last row");
-  w.Add(OpMessage, "past the table");
+  w.Add(Message("the last row"));
+  w.Add(Message("past the table"));
   testing::internal::GetCapturedStderr();
   // Of all this only the closed chest 499 and the table's last row are written.
   EXPECT_EQ(Rows(g), (std::vector<std::string>{"grid 1 1 0 = 499", "event 499: 1002 1 0 0 1",
@@ -328,8 +328,8 @@ TEST_F(ScriptWriterTest, ErasingAgainKeepsOrClearsTheShopRows) {
   for (const bool shops : {false, true}) {
     SCOPED_TRACE(shops);
     ScriptWriter w(g, 580);
-    w.Exit(1, "0580 001 001 0 1").At(2, 2);
-    w.Condition(1, CondFlagSet, "1");
+    w.Exit(1, Warp(580, 1, 1, FaceKeep)).At(2, 2);
+    w.Condition(1, IfFlagSet(1));
     w.ShopRow(3, 1, {5});
     g.field.EventGrid(4, 4, 0) = 494;  // a marker object the loader placed
     w.EraseTables(shops);
@@ -337,8 +337,8 @@ TEST_F(ScriptWriterTest, ErasingAgainKeepsOrClearsTheShopRows) {
   }
 }
 
-void BlockA(ScriptWriter& w) { w.Last(OpMessage, "a" + std::to_string(w.MapId())); }
-void BlockB(ScriptWriter& w) { w.Last(OpMessage, "b"); }
+void BlockA(ScriptWriter& w) { w.Last(Message("a" + std::to_string(w.MapId()))); }
+void BlockB(ScriptWriter& w) { w.Last(Message("b")); }
 
 TEST_F(ScriptWriterTest, ARangeProcedureBuildsTheBlockOfItsMapId) {
   constexpr MapBlock kBlocks[] = {{805, BlockA}, {806, BlockA}, {809, BlockB, 0}};

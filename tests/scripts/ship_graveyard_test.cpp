@@ -28,12 +28,9 @@ class ShipGraveyardTest : public ::testing::Test {
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
 
-  // Entering an id of the range, or a later version 900..906 that another
-  // procedure hands over unchanged.
-  void Go(int16_t id, std::initializer_list<int> flags = {}) {
-    Enter(g, id, flags);
-    if (id >= 900) AreaScript563To572(g, id);
-  }
+  // Entering an id of the range, or a later version 900..906 that the
+  // wrecks' range hands over to the graveyard's blocks.
+  void Go(int16_t id, std::initializer_list<int> flags = {}) { Enter(g, id, flags); }
 
   Built Tables() const {
     const auto& f = g.field;
@@ -252,10 +249,9 @@ TEST_F(ShipGraveyardTest, TheLastWreckCaptionsTheRestingPlaceAndSavesOnlyInTheSe
 }
 
 TEST_F(ShipGraveyardTest, IdsWithoutABlockBuildNothing) {
-  for (const int16_t id : {562, 899, 907}) {
+  for (const int16_t id : {899, 907, 909}) {
     SCOPED_TRACE(id);
-    Enter(g, 2);  // an id without a range: erased tables
-    AreaScript563To572(g, id);
+    Enter(g, id);
     EXPECT_EQ(CellsOf(g, 1), 0);
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(1), 0);
   }

@@ -58,25 +58,34 @@ class TowerTest : public ::testing::Test {
   }
 };
 
-TEST_F(TowerTest, AnIdWithoutABlockLeavesTheTablesErasedButNotTheShops) {
-  g.field.EventGrid(3, 3, 0) = 7;
-  g.field.EventTable.EventSprite(7) = 12;
-  g.field.ConditionTable.ConditionKind(4) = CondFlagSet;
-  g.events.ScriptTable.ScriptCode(9) = OpMessage;
-  g.events.ScriptText[9] = "a";
+// Rows a block never writes, left over from an earlier map.
+void PlantStaleRows(Game& g) {
+  g.field.EventGrid(99, 99, 0) = 480;
+  g.field.EventTable.EventSprite(480) = 12;
+  g.field.ConditionTable.ConditionKind(990) = CondFlagSet;
+  g.events.ScriptTable.ScriptCode(990) = OpMessage;
+  g.events.ScriptText[990] = "a";
   g.events.ShopTable.ShopKind(2) = 3;
-  AreaScript590To601(g, 602);
-  EXPECT_EQ(g.field.EventGrid(3, 3, 0), 0);
-  EXPECT_EQ(g.field.EventTable.EventSprite(7), 0);
-  EXPECT_EQ(g.field.ConditionTable.ConditionKind(4), 0);
-  EXPECT_EQ(g.events.ScriptTable.ScriptCode(9), 0);
-  EXPECT_EQ(g.events.ScriptText[9], "");
-  EXPECT_EQ(g.events.ShopTable.ShopKind(2), 3);
+}
+
+TEST_F(TowerTest, TheRangeErasesTheTablesAgainButNotTheShopsAndSoDoesTheDrainedFloorHandedOver) {
+  for (const int16_t id : {595, 870}) {
+    SCOPED_TRACE(id);
+    g.play.CurrentMapId = id;
+    PlantStaleRows(g);
+    RunAreaScript(g, id);
+    EXPECT_EQ(g.field.EventGrid(99, 99, 0), 0);
+    EXPECT_EQ(g.field.EventTable.EventSprite(480), 0);
+    EXPECT_EQ(g.field.ConditionTable.ConditionKind(990), 0);
+    EXPECT_EQ(g.events.ScriptTable.ScriptCode(990), 0);
+    EXPECT_EQ(g.events.ScriptText[990], "");
+    EXPECT_EQ(g.events.ShopTable.ShopKind(2), 3);
+  }
   // The basement range hands over only the drained floor: its other maps
   // are not erased a second time.
-  g.field.EventTable.EventSprite(7) = 12;
+  PlantStaleRows(g);
   RunAreaScript(g, 871);
-  EXPECT_EQ(g.field.EventTable.EventSprite(7), 12);
+  EXPECT_EQ(g.field.EventTable.EventSprite(480), 12);
 }
 
 TEST_F(TowerTest, TheSealedFloor) {

@@ -3,12 +3,13 @@
 // with a job for every member, and the party leaves aboard the airship.
 // Until it has left, the airship is parked here on every entry; every copy
 // of a vehicle parked here becomes a boarding event of its own.
-#include "scripts/chapter1/airship_rest.h"
 
 #include <string>
 
+#include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/speakers.h"
 
 namespace qrzt {
 
@@ -25,116 +26,114 @@ constexpr int kAirship = 1;
 constexpr int kShip = 2;
 constexpr int kDepartureLength = 12;
 
-std::string Engineer(const char* line) { return std::string(names::kShipBuilder) + "「" + line + "」"; }
-
 // The flag that shows the guardian switched on and off, with two frames
 // between, seven times.
 void Flicker(ScriptWriter& w, bool from_on) {
   for (int k = 0; k < 7; ++k) {
-    w.Add(OpSetFlag, (k % 2 == 0) == from_on ? "0060 1" : "0060 0");
-    w.Add(OpWait, "00002");
+    w.Add(SetFlag(60, (k % 2 == 0) == from_on ? 1 : 0));
+    w.Add(Wait(2));
   }
 }
 
 // The engineer runs up to her airship; the view follows her and comes back.
 void Arrival(ScriptWriter& w) {
-  w.Add(OpLockInput, "1");
-  w.Face(kEngineerSlot, FaceUp);
+  w.Add(LockInput());
+  w.Add(Face(kEngineerSlot, FaceUp));
   w.Steps(kEngineerSlot, StepUp, 2, 1);
-  w.Add(OpMessageBottom, Engineer("あった！　わたしの　飛空艇！"));
-  w.Wait(10);
-  w.Add(OpPanView, "0032 0160 002 008");
+  w.Add(Says(speakers::kShipBuilder, "あった！　わたしの　飛空艇！", OpMessageBottom));
+  w.Add(Wait(10));
+  w.Add(PanView(32, 160, 2, 8));
   w.Steps(kEngineerSlot, StepUp, 2, 2);
   w.Steps(kEngineerSlot, StepLeft, 2, 2);
   w.Steps(kEngineerSlot, StepUp, 2, 8);
-  w.Wait(20);
-  w.Add(OpMessageBottom, Engineer("みんなも　はやく　おいで！"));
-  w.Add(OpLeaderOverride, "02");
-  w.Chain(OpPanView, "-032 -080 -32 -80");
-  w.Add(OpWarp, "0572 011 022 7 0");
-  w.Face(0, FaceUp);
-  w.Add(OpPanView, "0000 -080 000 -08");
-  w.Wait(15);
+  w.Add(Wait(20));
+  w.Add(Says(speakers::kShipBuilder, "みんなも　はやく　おいで！", OpMessageBottom));
+  w.Add(MemberAsLeader(2));
+  w.Chain(PanView(-32, -80, -32, -80));
+  w.Add(Warp(572, 11, 22, FaceUpAlt, WarpAtOnce));
+  w.Add(Face(0, FaceUp));
+  w.Add(PanView(0, -80, 0, -8));
+  w.Add(Wait(15));
   for (const int facing : {FaceLeft, FaceRight, FaceDown}) {
-    w.Face(0, facing);
-    w.Wait(20);
+    w.Add(Face(0, facing));
+    w.Add(Wait(20));
   }
-  w.Add(OpMessage, "*2「なんだか　いやな◆けはいが　する……。」");
-  w.Add(OpLeaderOverride, "00");
-  w.Face(0, FaceUp);
-  w.Add(OpSetFlag, "0058 1");
-  w.Last(OpLockInput, "0");
+  w.Add(Says(Member(2), "なんだか　いやな◆けはいが　する……。"));
+  w.Add(MemberAsLeader(0));
+  w.Add(Face(0, FaceUp));
+  w.Add(SetFlag(58));
+  w.Last(UnlockInput());
 }
 
 // The guardian rises before the airship and is fought.
 void GuardianRises(ScriptWriter& w) {
-  w.Add(OpLockInput, "1");
-  w.Add(OpMessage, Engineer("さあ　のって！◆すぐに　とびたつわよ。"));
-  w.Add(OpSetFlag, "0058 0");
-  w.Face(kEngineerSlot, FaceUp);
+  w.Add(LockInput());
+  w.Add(Says(speakers::kShipBuilder, "さあ　のって！◆すぐに　とびたつわよ。"));
+  w.Add(ClearFlag(58));
+  w.Add(Face(kEngineerSlot, FaceUp));
   w.Steps(kEngineerSlot, StepUp, 4, 2);
-  w.Wait(20);
-  w.Face(kEngineerSlot, FaceRight);
-  w.Add(OpMessageBottom, Engineer("まって……◆なにか　いる！"));
+  w.Add(Wait(20));
+  w.Add(Face(kEngineerSlot, FaceRight));
+  w.Add(Says(speakers::kShipBuilder, "まって……◆なにか　いる！", OpMessageBottom));
   w.Steps(kEngineerSlot, StepUp, 4, 1);
   Flicker(w, true);
-  w.Face(kGuardianSlot, FaceLeft);
-  w.Face(0, FaceUp);
-  w.Add(OpLeaderOverride, "01");
-  w.Add(OpMessageBottom, "*1・" + std::string(names::kShipBuilder) + "「竜！？」");
-  w.Add(OpMessageBottom, "ここは　ねむりの　地……。◆さわがす　ものは　ゆるさぬ……。");
-  w.Face(kEngineerSlot, FaceUp);
-  w.Wait(10);
-  w.Face(kGuardianSlot, FaceDown);
-  w.Add(OpLeaderOverride, "03");
-  w.Add(OpMessageBottom, "*3「この　船の　墓場の◆番人か！」");
-  w.Add(OpMessageBottom, "*3「やるしか　ない！」");
-  w.Add(OpLeaderOverride, "02");
-  w.Add(OpMessageBottom, "*2「でも　とても◆くるしそう……。」");
-  w.Add(OpMessageBottom, "*2「ずっと　ここで◆ねむれずに　いたのかな。」");
-  w.Add(OpLeaderOverride, "01");
-  w.Add(OpMessageBottom, "*1「くるぞ！」");
-  w.Add(OpWalkerStep, "1 01 1 0 07 04 1");
-  w.Add(OpWalkerStep, "1 01 1 0 07 04 1");
-  w.Face(kGuardianSlot, FaceLeft);
-  w.Face(0, FaceRight);
-  w.Add(OpBattle, "00043");
-  w.Chain(OpHoldMusic, "0");
+  w.Add(Face(kGuardianSlot, FaceLeft));
+  w.Add(Face(0, FaceUp));
+  w.Add(MemberAsLeader(1));
+  w.Add(MessageBottom("*1・" + std::string(names::kShipBuilder) + "「竜！？」"));
+  w.Add(MessageBottom("ここは　ねむりの　地……。◆さわがす　ものは　ゆるさぬ……。"));
+  w.Add(Face(kEngineerSlot, FaceUp));
+  w.Add(Wait(10));
+  w.Add(Face(kGuardianSlot, FaceDown));
+  w.Add(MemberAsLeader(3));
+  w.Add(Says(Member(3), "この　船の　墓場の◆番人か！", OpMessageBottom));
+  w.Add(Says(Member(3), "やるしか　ない！", OpMessageBottom));
+  w.Add(MemberAsLeader(2));
+  w.Add(Says(Member(2), "でも　とても◆くるしそう……。", OpMessageBottom));
+  w.Add(Says(Member(2), "ずっと　ここで◆ねむれずに　いたのかな。", OpMessageBottom));
+  w.Add(MemberAsLeader(1));
+  w.Add(Says(Member(1), "くるぞ！", OpMessageBottom));
+  w.Add(WalkerStep(7, StepDown, 4, {.no_count = true}));
+  w.Add(WalkerStep(7, StepDown, 4, {.no_count = true}));
+  w.Add(Face(kGuardianSlot, FaceLeft));
+  w.Add(Face(0, FaceRight));
+  w.Add(Battle(43));
+  w.Chain(HoldMusic());
 }
 
 // The guardian fades and leaves a crystal shard with job 11; the engineer
 // goes aboard.
 void GuardianFades(ScriptWriter& w) {
   w.Steps(kEngineerSlot, StepUp, 16, 1);
-  w.Add(OpSound, "0201");
-  w.Add(OpMessage, "グオオオオ……！");
-  w.Wait(80);
-  w.Face(kGuardianSlot, FaceDown);
+  w.Add(Sound(201));
+  w.Add(Message("グオオオオ……！"));
+  w.Add(Wait(80));
+  w.Add(Face(kGuardianSlot, FaceDown));
   Flicker(w, false);
-  w.Add(OpLeaderOverride, "04");
-  w.Add(OpMessageBottom, "*4「きえちゃった……。」");
-  w.Add(OpMessageBottom, Engineer("あれは……？"));
+  w.Add(MemberAsLeader(4));
+  w.Add(Says(Member(4), "きえちゃった……。", OpMessageBottom));
+  w.Add(Says(speakers::kShipBuilder, "あれは……？", OpMessageBottom));
   w.Steps(kEngineerSlot, StepDown, 16, 1);
-  w.Add(OpSetFlag, "0061 1");
-  w.Add(OpLeaderOverride, "01");
-  w.Add(OpMessageBottom, "*1「クリスタルの　かけらだ！」");
-  w.Add(OpMessageBottom, Engineer("竜は　これを◆まもって　いたのね。"));
-  w.Add(OpMessageBottom, Engineer("やっと　ゆっくり◆ねむれるわね。"));
-  w.Add(OpMessageBottom, "*1「かけらが　ひかってる……！」");
-  w.Add(OpSetFlag, "0060 0");
-  w.Add(OpSetFlag, "0061 0");
-  w.Add(OpLeaderOverride, "00");
-  w.Chain(OpSound, "0809");
-  w.Chain(OpWait, "00100");
-  w.Add(OpMessage, "かけらから　あたらしい◆ジョブを　さずかった！");
-  w.Add(OpGrantJob, "99 011");
-  w.Chain(OpWait, "0030");
-  w.Add(OpMessageBottom, Engineer("さあ　こんどこそ◆出発よ！"));
-  w.Add(OpHoldMusic, "1");
+  w.Add(SetFlag(61));
+  w.Add(MemberAsLeader(1));
+  w.Add(Says(Member(1), "クリスタルの　かけらだ！", OpMessageBottom));
+  w.Add(Says(speakers::kShipBuilder, "竜は　これを◆まもって　いたのね。", OpMessageBottom));
+  w.Add(Says(speakers::kShipBuilder, "やっと　ゆっくり◆ねむれるわね。", OpMessageBottom));
+  w.Add(Says(Member(1), "かけらが　ひかってる……！", OpMessageBottom));
+  w.Add(ClearFlag(60));
+  w.Add(ClearFlag(61));
+  w.Add(MemberAsLeader(0));
+  w.Chain(Sound(809));
+  w.Chain(Wait(100));
+  w.Add(Message("かけらから　あたらしい◆ジョブを　さずかった！"));
+  w.Add(GrantJobToAll(11));
+  w.Chain(Wait(30));
+  w.Add(Says(speakers::kShipBuilder, "さあ　こんどこそ◆出発よ！", OpMessageBottom));
+  w.Add(ResumeMusic());
   w.Steps(kEngineerSlot, StepUp, 2, 2);
-  w.Add(OpSetFlag, "0059 1");
+  w.Add(SetFlag(59));
   w.Steps(kEngineerSlot, StepLeft, 2, 2);
-  w.Last(OpLockInput, "0");
+  w.Last(UnlockInput());
 }
 
 // Boarding and departure from a parked copy: the boarding command goes
@@ -142,26 +141,24 @@ void GuardianFades(ScriptWriter& w) {
 void Departure(ScriptWriter& w, int e, int x, int y) {
   const int i = w.Here();
   w.Event(e).At(x, y, 0).Sprite(LookAirship).Trigger(TriggerStep).Script(i);
-  w.Put(i, OpBoardVehicle, "001", i + 1);
+  w.Put(i, BoardVehicle(1), i + 1);
   w.JumpTo(i + 1);
-  w.Add(OpLockInput, "1");
-  w.Add(OpMessage, Engineer("みんな　ありがとう。"));
-  w.Add(OpMessage, Engineer("この　飛空艇で◆どこへでも　つれて　いくわ。"));
-  w.Add(OpMessage, Engineer("でも　その前に◆よりたい　ところが　あるの。"));
-  w.Add(OpPlaceKnown, "015");
-  w.Add(OpMessage, Engineer("わたしの　工房よ。◆東の　運河の　むこうに　あるの。"));
-  w.Add(OpMessage, Engineer("この　飛空艇だけじゃ◆あれた　海は　こえられない。"));
-  w.Add(OpMessage, Engineer("工房で　新しい　船の◆じゅんびを　しなくちゃ。"));
-  w.Add(OpSetFlag, "0062 1");
-  w.Add(OpLockInput, "0");
-  w.Last(OpWarp, "0113 082 054 2 1");
+  w.Add(LockInput());
+  w.Add(Says(speakers::kShipBuilder, "みんな　ありがとう。"));
+  w.Add(Says(speakers::kShipBuilder, "この　飛空艇で◆どこへでも　つれて　いくわ。"));
+  w.Add(Says(speakers::kShipBuilder, "でも　その前に◆よりたい　ところが　あるの。"));
+  w.Add(PlaceKnown(15));
+  w.Add(Says(speakers::kShipBuilder, "わたしの　工房よ。◆東の　運河の　むこうに　あるの。"));
+  w.Add(Says(speakers::kShipBuilder, "この　飛空艇だけじゃ◆あれた　海は　こえられない。"));
+  w.Add(Says(speakers::kShipBuilder, "工房で　新しい　船の◆じゅんびを　しなくちゃ。"));
+  w.Add(SetFlag(62));
+  w.Add(UnlockInput());
+  w.Last(Warp(113, 82, 54, FaceDown));
 }
-
-}  // namespace
 
 void BuildAirshipRest(ScriptWriter& w) {
   w.Inert(1).At(13, 27);
-  w.Exit(2, "0571 014 011 0 1").Layer(1).At(13, 27).Condition(2);
+  w.Exit(2, Warp(571, 14, 11, FaceKeep)).Layer(1).At(13, 27).Condition(2);
   w.Blocker(89).At(9, 15).At(9, 16).At(9, 17).At(10, 15).At(10, 16).At(10, 17).At(12, 17);
   w.Blocker(89).At(19, 25).At(19, 26).At(20, 24);
   const int16_t engineer = WalkerTrigger(9, kEngineerSlot);
@@ -175,10 +172,10 @@ void BuildAirshipRest(ScriptWriter& w) {
   w.Event(11).At(12, 14).Sprite(LookInvisible).Trigger(guardian);
   w.Event(12).At(12, 14, 1).Sprite(LookGuardian).Trigger(guardian).Condition(3);
   w.Event(13).At(12, 14, 2).Sprite(LookShard).Trigger(guardian).Condition(4);
-  w.Condition(1, CondFlagSet, "0058");
-  w.Condition(2, CondFlagSet, "0059");
-  w.Condition(3, CondFlagSet, "0060");
-  w.Condition(4, CondFlagSet, "0061");
+  w.Condition(1, IfFlagSet(58));
+  w.Condition(2, IfFlagSet(59));
+  w.Condition(3, IfFlagSet(60));
+  w.Condition(4, IfFlagSet(61));
   if (w.Flag(kAirshipLeft) == 0) {
     w.UnparkVehicle(kAirship);
     w.UnparkVehicle(kShip);
@@ -193,5 +190,11 @@ void BuildAirshipRest(ScriptWriter& w) {
     }
   }
 }
+
+constexpr MapBlock kBlocks[] = {{572, BuildAirshipRest}};
+
+}  // namespace
+
+std::span<const MapBlock> AirshipRestBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -4,12 +4,13 @@
 // throne room where the king refuses the party his ship until its builder
 // steps in and lends it (flags 48 and 49). The castle's people speak a
 // second set of lines once the world has changed (flag 218).
-#include "scripts/chapter1/castle.h"
 
 #include <string>
 
+#include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/speakers.h"
 #include "scripts/story_flags.h"
 
 namespace qrzt {
@@ -27,19 +28,17 @@ void Talker(ScriptWriter& w, int e, int x, int y, int look, int trigger) {
   w.Event(e).At(x, y).Sprite(look).Trigger(trigger).Commands();
 }
 
-std::string Builder(const std::string& line) { return kBuilder + "「" + line + "」"; }
 // The builder before she has given her name.
-std::string Stranger(const std::string& line) { return "？？？「" + line + "」"; }
 
 void HallPeople(ScriptWriter& w) {
   const bool changed = w.Flag(flags::kSecondWorld) != 0;
   Talker(w, 9, 15, 27, 25, WalkerTrigger(0, 1));
-  w.Add(OpMessage, "この城は　水の　神に◆まもられて　おるのじゃ。");
+  w.Add(Message("この城は　水の　神に◆まもられて　おるのじゃ。"));
   if (!changed) {
-    w.Last(OpMessage, "城を　かこむ　水が◆神の　力を　はこんで◆くれるのじゃよ。");
+    w.Last(Message("城を　かこむ　水が◆神の　力を　はこんで◆くれるのじゃよ。"));
   } else {
-    w.Add(OpMessage, "じゃが　海は　いまや◆遠くへ　ひいて　しまった。");
-    w.Last(OpMessage, "神の　力も　もう◆この城には　とどかぬ。");
+    w.Add(Message("じゃが　海は　いまや◆遠くへ　ひいて　しまった。"));
+    w.Last(Message("神の　力も　もう◆この城には　とどかぬ。"));
   }
   Talker(w, 10, 29, 32, 36, WalkerTrigger(0, 2));
   if (!changed) {
@@ -60,26 +59,26 @@ void HallPeople(ScriptWriter& w) {
 }
 
 void Map553(ScriptWriter& w) {
-  w.Exit(1, "0552 036 010 0 1").Area(19, 38, 21, 38);
-  w.Exit(2, "0554 009 017 0 1").At(10, 19);
-  w.Exit(3, "0555 010 017 0 1").At(31, 19);
-  w.Exit(4, "0556 010 027 0 1").At(19, 6);
-  w.Exit(5, "0556 011 027 0 1").At(20, 6);
-  w.Exit(6, "0556 012 027 0 1").At(21, 6);
+  w.Exit(1, Warp(552, 36, 10, FaceKeep)).Area(19, 38, 21, 38);
+  w.Exit(2, Warp(554, 9, 17, FaceKeep)).At(10, 19);
+  w.Exit(3, Warp(555, 10, 17, FaceKeep)).At(31, 19);
+  w.Exit(4, Warp(556, 10, 27, FaceKeep)).At(19, 6);
+  w.Exit(5, Warp(556, 11, 27, FaceKeep)).At(20, 6);
+  w.Exit(6, Warp(556, 12, 27, FaceKeep)).At(21, 6);
   // The two guards at the door share one line.
   Talker(w, 7, 18, 34, 36, 5);
-  w.Last(OpMessage, std::string("ここは　") + names::kCastle + "だ。");
+  w.Last(Message(std::string("ここは　") + names::kCastle + "だ。"));
   w.Event(8).At(22, 34).Sprite(36).Trigger(3).Script(7);
   HallPeople(w);
 }
 
 void Map554(ScriptWriter& w) {
-  w.Exit(1, "0553 010 020 0 1").At(9, 18);
+  w.Exit(1, Warp(553, 10, 20, FaceKeep)).At(9, 18);
   Talker(w, 2, 5, 12, 4, WalkerTrigger(0, 1));
-  w.Add(OpMessage, "城の　北の　海は◆じつは　大きな　湖なんだ。");
-  w.Add(OpMessage, "外へ　出る　道は◆運河　ひとつ　だけさ。");
-  w.Add(OpPlaceKnown, "014");
-  w.Last(OpMessage, "でも　その　運河には◆へんな　魔物が◆すみついて　いるらしい。");
+  w.Add(Message("城の　北の　海は◆じつは　大きな　湖なんだ。"));
+  w.Add(Message("外へ　出る　道は◆運河　ひとつ　だけさ。"));
+  w.Add(PlaceKnown(14));
+  w.Last(Message("でも　その　運河には◆へんな　魔物が◆すみついて　いるらしい。"));
   Talker(w, 3, 13, 13, 4, WalkerTrigger(0, 2));
   if (w.Flag(flags::kSecondWorld) == 1) {
     w.Lines(OpMessage,
@@ -90,17 +89,17 @@ void Map554(ScriptWriter& w) {
   }
   w.Treasure(22, 10, 9, 1516, 564, 22, TreasureHidden);
   w.Blocker(24).At(8, 9).Trigger(TriggerExamine).Commands();
-  w.Gift(OpLearnRecipe, "25", 563, w.RecipeLearned(25));
-  w.Condition(12, CondFlagSet, "563");
+  w.Gift(LearnRecipe(25), 563, w.RecipeLearned(25));
+  w.Condition(12, IfFlagSet(563));
   w.Cover(25, 12).At(8, 9);
 }
 
 void Map555(ScriptWriter& w) {
-  w.Exit(1, "0553 031 020 0 1").At(10, 18);
+  w.Exit(1, Warp(553, 31, 20, FaceKeep)).At(10, 18);
   Talker(w, 2, 8, 11, 4, WalkerTrigger(0, 2));
-  w.Add(OpMessage, "城の　北には◆船の墓場が　あるんだ。");
-  w.Add(OpPlaceKnown, "010");
-  w.Last(OpMessage, "かじを　なくした　船は◆みんな　あそこへ◆ながれつくのさ。");
+  w.Add(Message("城の　北には◆船の墓場が　あるんだ。"));
+  w.Add(PlaceKnown(10));
+  w.Last(Message("かじを　なくした　船は◆みんな　あそこへ◆ながれつくのさ。"));
   Talker(w, 3, 13, 13, 4, WalkerTrigger(0, 1));
   w.Lines(OpMessage, {"こおりついた　仲間は◆火の　まほうで　早めに◆とかして　やるんだ。",
                       "こおった　体は◆たたかれると　もろいからね。"});
@@ -130,94 +129,94 @@ void Court(ScriptWriter& w) {
     w.Lines(OpMessage, {kBuilder + "どのは　船だけ◆でなく　なんでも◆作って　しまう。", "まさに　天才だよ。"});
   }
   Talker(w, 7, 9, 20, 36, 5);
-  w.Last(OpMessage, "王さまの　前だ。◆しずかに　したまえ。");
+  w.Last(Message("王さまの　前だ。◆しずかに　したまえ。"));
   w.Event(99).At(10, 10).At(12, 10).Sprite(36).Trigger(TriggerExamine).Commands();
   w.Lines(OpMessage, {"王さまに　ぶれいの◆ないように。", "へんな　まねを　したら◆ただでは　すまんぞ。"});
 }
 
 // The party asks for the ship and tells of the crystal; the king refuses.
 void Request(ScriptWriter& w) {
-  w.Add(OpLockInput, "1");
-  w.Add(OpPanView, "0000 0016 000 002");
-  w.Add(OpMessage, "よくぞ　まいった。◆わしに　なにか　用か？");
-  w.Speech(1, OpMessage, {"*1「王さま　おねがいが◆あります。」", "*1「この国の　船を◆かして　ください。」"});
-  w.Add(OpMessage, "船を　とな？◆なにゆえじゃ。");
-  w.Speech(
-      2, OpMessage,
-      {"*2「内海の　塔に◆クリスタルが　あるんです。」", "*2「その　クリスタルが◆うずしおを　おこして◆いるの。」"});
-  w.Add(OpFace, "00 1");
+  w.Add(LockInput());
+  w.Add(PanView(0, 16, 0, 2));
+  w.Add(Message("よくぞ　まいった。◆わしに　なにか　用か？"));
+  w.Speech(1, OpMessage, {"王さま　おねがいが◆あります。", "この国の　船を◆かして　ください。"});
+  w.Add(Message("船を　とな？◆なにゆえじゃ。"));
+  w.Speech(2, OpMessage,
+           {"内海の　塔に◆クリスタルが　あるんです。", "その　クリスタルが◆うずしおを　おこして◆いるの。"});
+  w.Add(Face(0, FaceDownAlt));
   w.Speech(1, OpMessage, {"*1（しんじて◆もらえる　かな……。）"});
   w.Speech(2, OpMessage, {"*2（おねがい……。）"});
-  w.Add(OpFace, "00 7");
-  w.Add(OpLeaderOverride, "00");
+  w.Add(Face(0, FaceUpAlt));
+  w.Add(MemberAsLeader(0));
   for (const char* line :
        {"内海の　塔は　はるか◆むかしに　ふうじられた。", "クリスタルの　話も◆いいつたえに　すぎぬ。",
         "うずしおの　せいで◆船は　いくつも◆しずんで　おる。", "そのような　話を◆しんじる　わけには◆いかぬ。"}) {
-    w.Add(OpMessage, line);
+    w.Add(Message(line));
   }
-  w.Add(OpLeaderOverride, "04");
-  w.Add(OpFace, "00 1");
-  w.Add(OpMessage, "*4「でも　ほんとう　なんです！」");
-  w.Add(OpFace, "00 7");
-  w.Add(OpMessage, "ならぬ！◆船は　かせぬ！");
-  w.Add(OpMessage, Stranger("まって！"));
+  w.Add(MemberAsLeader(4));
+  w.Add(Face(0, FaceDownAlt));
+  w.Add(Says(Member(4), "でも　ほんとう　なんです！"));
+  w.Add(Face(0, FaceUpAlt));
+  w.Add(Message("ならぬ！◆船は　かせぬ！"));
+  w.Add(Says(speakers::kStranger, "まって！"));
 }
 
 // The builder walks in from the left and offers her ship; the king gives
 // in, and she tells who she is.
 void BuilderStepsIn(ScriptWriter& w) {
-  w.Chain(OpHoldMusic, "0");
-  w.Add(OpWait, "00010");
-  w.Chain(OpHoldMusic, "1");
-  w.Chain(OpMusic, "022");
-  w.Chain(OpFace, "00 4");
-  w.Add(OpSetFlag, "0048 1");
-  w.Add(OpPanView, "0096 0000 008 000");
-  w.Add(OpWait, "00020");
-  w.Add(OpPanView, "-096 0000 -02 000");
-  for (int k = 0; k < 7; ++k) w.Add(OpWalkerStep, "3 01 0 0 09 02 1");
-  w.Add(OpMessage, "*4「だれ？」");
-  w.Add(OpMessage, Stranger("王さま　その　船◆わたしが　かすよ！"));
-  w.Add(OpMessage, Stranger("この人たちの　目は◆うそを　ついて◆いないもの。"));
-  w.Chain(OpFace, "09 8");
-  w.Add(OpMessage, "船を　うごかせるのは◆どうせ　わたし　だけ◆だしね。");
-  w.Chain(OpFace, "00 8");
-  w.Add(OpMessage, "むむ……。");
-  w.Add(OpMessage, "……しかたあるまい。◆あの　船は　そなたの◆ものじゃ。");
-  w.Chain(OpFace, "09 2");
-  w.Add(OpMessage, "すきに　いたせ。");
-  w.Chain(OpFace, "00 4");
-  w.Speech(3, OpMessage, {"*3「あなたは　いったい……？」"});
-  w.Chain(OpFace, "09 6");
-  w.Add(OpMessage, Stranger("わたしは　" + kBuilder + "。"));
-  for (const char* turn : {"09 2", "09 4", "09 8", "09 6", "09 2", "09 4", "09 8", "09 6", "09 2"}) {
-    w.Chain(OpFace, turn);
+  w.Chain(HoldMusic());
+  w.Add(Wait(10));
+  w.Chain(ResumeMusic());
+  w.Chain(Music(22));
+  w.Chain(Face(0, FaceLeft));
+  w.Add(SetFlag(48));
+  w.Add(PanView(96, 0, 8, 0));
+  w.Add(Wait(20));
+  w.Add(PanView(-96, 0, -2, 0));
+  for (int k = 0; k < 7; ++k) w.Add(WalkerStep(9, StepRight, 2));
+  w.Add(Says(Member(4), "だれ？"));
+  w.Add(Says(speakers::kStranger, "王さま　その　船◆わたしが　かすよ！"));
+  w.Add(Says(speakers::kStranger, "この人たちの　目は◆うそを　ついて◆いないもの。"));
+  w.Chain(Face(9, FaceUp));
+  w.Add(Message("船を　うごかせるのは◆どうせ　わたし　だけ◆だしね。"));
+  w.Chain(Face(0, FaceUp));
+  w.Add(Message("むむ……。"));
+  w.Add(Message("……しかたあるまい。◆あの　船は　そなたの◆ものじゃ。"));
+  w.Chain(Face(9, FaceDown));
+  w.Add(Message("すきに　いたせ。"));
+  w.Chain(Face(0, FaceLeft));
+  w.Speech(3, OpMessage, {"あなたは　いったい……？"});
+  w.Chain(Face(9, FaceRight));
+  w.Add(Says(speakers::kStranger, "わたしは　" + kBuilder + "。"));
+  for (const int32_t facing :
+       {FaceDown, FaceLeft, FaceUp, FaceRight, FaceDown, FaceLeft, FaceUp, FaceRight, FaceDown}) {
+    w.Chain(Face(9, facing));
   }
-  w.Add(OpMessage, "あの　船を　作った◆船大工さ！");
-  w.Chain(OpFace, "00 2");
-  w.Add(OpLeaderOverride, "04");
+  w.Add(Message("あの　船を　作った◆船大工さ！"));
+  w.Chain(Face(0, FaceDown));
+  w.Add(MemberAsLeader(4));
 }
 
 // Member 4's surprise, the king's blessing, and the builder leaving ahead.
 void Blessing(ScriptWriter& w, bool heard_at_the_mansion) {
-  w.Add(OpMessage, heard_at_the_mansion ? "*4「お屋敷で　聞いた◆船を　作った　娘さんって◆あなた　だったのね！」"
-                                        : "*4「ええっ！？◆あなたが　あの　船を？」");
-  w.Chain(OpFace, "09 6");
-  w.Add(OpMessage, Builder("へへ……　まあね。"));
-  w.Chain(OpFace, "00 4");
-  w.Add(OpMessage, "*4「すごい……！」");
-  w.Add(OpMessage, kBuilder + "は　この国　一の◆船大工じゃ。");
-  w.Add(OpLeaderOverride, "00");
-  w.Add(OpMessage, "そなたたち　船を◆たのんだぞ。");
-  w.Add(OpMessage, "くれぐれも　気を◆つけて　まいれ。");
-  w.Chain(OpFace, "09 2");
-  w.Add(OpMessage, Builder("まかせて！"));
-  w.Chain(OpFace, "09 6");
-  w.Add(OpMessage, "先に　行ってるから◆あとから　ついて　きてね！");
-  w.Add(OpPanView, "0000 -016 000 -02");
-  for (int k = 0; k < 10; ++k) w.Add(OpWalkerStep, "1 01 0 0 09 02 1");
-  w.Add(OpSetFlag, "0049 1");
-  w.Last(OpLockInput, "0");
+  w.Add(Message(heard_at_the_mansion ? "*4「お屋敷で　聞いた◆船を　作った　娘さんって◆あなた　だったのね！」"
+                                     : "*4「ええっ！？◆あなたが　あの　船を？」"));
+  w.Chain(Face(9, FaceRight));
+  w.Add(Says(speakers::kShipBuilder, "へへ……　まあね。"));
+  w.Chain(Face(0, FaceLeft));
+  w.Add(Says(Member(4), "すごい……！"));
+  w.Add(Message(kBuilder + "は　この国　一の◆船大工じゃ。"));
+  w.Add(MemberAsLeader(0));
+  w.Add(Message("そなたたち　船を◆たのんだぞ。"));
+  w.Add(Message("くれぐれも　気を◆つけて　まいれ。"));
+  w.Chain(Face(9, FaceDown));
+  w.Add(Says(speakers::kShipBuilder, "まかせて！"));
+  w.Chain(Face(9, FaceRight));
+  w.Add(Message("先に　行ってるから◆あとから　ついて　きてね！"));
+  w.Add(PanView(0, -16, 0, -2));
+  for (int k = 0; k < 10; ++k) w.Add(WalkerStep(9, StepDown, 2));
+  w.Add(SetFlag(49));
+  w.Last(UnlockInput());
 }
 
 // The king after the audience, by the world and the builder's fate.
@@ -235,9 +234,9 @@ void KingAfterwards(ScriptWriter& w) {
 }
 
 void Map556(ScriptWriter& w) {
-  w.Exit(1, "0553 019 007 0 1").At(10, 28);
-  w.Exit(2, "0553 020 007 0 1").At(11, 28);
-  w.Exit(3, "0553 021 007 0 1").At(12, 28);
+  w.Exit(1, Warp(553, 19, 7, FaceKeep)).At(10, 28);
+  w.Exit(2, Warp(553, 20, 7, FaceKeep)).At(11, 28);
+  w.Exit(3, Warp(553, 21, 7, FaceKeep)).At(12, 28);
   Court(w);
   Talker(w, 9, 11, 10, LookKing, 2);
   Request(w);
@@ -249,8 +248,8 @@ void Map556(ScriptWriter& w) {
   w.Event(11).At(3, 11).Sprite(LookInvisible).Trigger(kBuilderWalker);
   w.Event(12).At(3, 11, 1).Sprite(LookBuilder).Trigger(kBuilderWalker).Condition(1);
   w.Event(13).At(3, 11, 2).Sprite(LookInvisible).Trigger(kBuilderWalker).Condition(2);
-  w.Condition(1, CondFlagSet, "048");
-  w.Condition(2, CondFlagSet, "049");
+  w.Condition(1, IfFlagSet(48));
+  w.Condition(2, IfFlagSet(49));
 }
 
 constexpr MapBlock kBlocks[] = {
@@ -262,6 +261,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-void BuildCastle(Game& g, int16_t map_id) { BuildMapBlock(g, map_id, kBlocks); }
+std::span<const MapBlock> CastleBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -3,6 +3,7 @@
 // and the way out onto the world map.
 #include "scripts/chapter1/cellar_gate.h"
 
+#include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/story_flags.h"
@@ -14,55 +15,52 @@ namespace {
 // The pet is found, a monster attacks, and the party is brought back up
 // into the mansion.
 void RescueScene(ScriptWriter& w) {
-  w.Add(OpLockInput, "1");
+  w.Add(LockInput());
   w.Speech(1, OpMessage, {"いた！　ポチだ！"});
-  w.Add(OpFace, "01 8");
-  w.Chain(OpMessage, "ワン！　ワン！");
-  for (const char* step :
-       {"4 01 0 0 01 08 1", "4 01 0 0 01 08 1", "4 01 0 0 01 08 1", "3 01 0 0 01 08 1", "4 01 0 0 01 08 1"}) {
-    w.Add(OpWalkerStep, step);
-  }
-  w.Add(OpFace, "01 3");
-  w.Add(OpFace, "00 5");
-  w.Add(OpWait, "00010");
+  w.Add(Face(1, FaceUp));
+  w.Chain(Message("ワン！　ワン！"));
+  for (const int32_t direction : {StepUp, StepUp, StepUp, StepRight, StepUp}) w.Add(WalkerStep(1, direction, 8));
+  w.Add(Face(1, FaceLeftAlt));
+  w.Add(Face(0, FaceRightAlt));
+  w.Add(Wait(10));
   w.Speech(2, OpMessage, {"にげちゃった……。"});
-  w.Add(OpWalkerStep, "4 01 0 0 01 04 1");
-  w.Add(OpWalkerStep, "2 01 0 0 01 04 1");
-  w.Add(OpFace, "01 1");
-  w.Add(OpFace, "00 1");
-  w.Add(OpMessage, "なにか　こわがってる？");
-  w.Add(OpLeaderOverride, "01");
-  w.Chain(OpFace, "00 6");
-  w.Add(OpWait, "00015");
-  w.Chain(OpFace, "00 4");
-  w.Add(OpWait, "00015");
-  w.Chain(OpFace, "00 2");
-  w.Add(OpWait, "00013");
-  w.Add(OpSound, "0803");
-  w.Add(OpShake, "025 025");
-  w.Chain(OpMessage, "ワオーン！");
-  w.Add(OpWait, "00003");
-  w.Add(OpBattle, "00023");
-  w.Add(OpSetFlag, "0018 1");
-  w.Add(OpMessage, "ふう……もう　だいじょうぶだ。");
-  w.Chain(OpFace, "00 8");
-  w.Add(OpFace, "01 2");
-  w.Add(OpLeaderOverride, "03");
-  w.Add(OpMessageBottom, "ほら　おいで。");
-  w.Add(OpMessageBottom, "クゥーン……。");
-  w.Add(OpMessageBottom, "ん？　なにか　くわえてるぞ。");
-  w.Add(OpMessageBottom, "ワン！");
-  w.Add(OpLeaderOverride, "04");
-  w.Add(OpMessageBottom, "カギ……？");
-  w.Add(OpMessageBottom, "あの子の　ものかしら。");
-  w.Add(OpSound, "0806");
-  w.Add(OpMessageBottom, "屋敷の　むすめの　カギを◆手に入れた！");
-  w.Add(OpLeaderOverride, "01");
-  w.Add(OpMessage, "さあ　かえろう。");
-  w.Add(OpWarp, "0524 015 010 8 1");
-  w.Add(OpLeaderOverride, "00");
-  w.Add(OpLockInput, "0");
-  w.Last(OpMusic, "159");
+  w.Add(WalkerStep(1, StepUp, 4));
+  w.Add(WalkerStep(1, StepLeft, 4));
+  w.Add(Face(1, FaceDownAlt));
+  w.Add(Face(0, FaceDownAlt));
+  w.Add(Message("なにか　こわがってる？"));
+  w.Add(MemberAsLeader(1));
+  w.Chain(Face(0, FaceRight));
+  w.Add(Wait(15));
+  w.Chain(Face(0, FaceLeft));
+  w.Add(Wait(15));
+  w.Chain(Face(0, FaceDown));
+  w.Add(Wait(13));
+  w.Add(Sound(803));
+  w.Add(Shake(25, 25));
+  w.Chain(Message("ワオーン！"));
+  w.Add(Wait(3));
+  w.Add(Battle(23));
+  w.Add(SetFlag(18));
+  w.Add(Message("ふう……もう　だいじょうぶだ。"));
+  w.Chain(Face(0, FaceUp));
+  w.Add(Face(1, FaceDown));
+  w.Add(MemberAsLeader(3));
+  w.Add(MessageBottom("ほら　おいで。"));
+  w.Add(MessageBottom("クゥーン……。"));
+  w.Add(MessageBottom("ん？　なにか　くわえてるぞ。"));
+  w.Add(MessageBottom("ワン！"));
+  w.Add(MemberAsLeader(4));
+  w.Add(MessageBottom("カギ……？"));
+  w.Add(MessageBottom("あの子の　ものかしら。"));
+  w.Add(Sound(806));
+  w.Add(MessageBottom("屋敷の　むすめの　カギを◆手に入れた！"));
+  w.Add(MemberAsLeader(1));
+  w.Add(Message("さあ　かえろう。"));
+  w.Add(Warp(524, 15, 10, FaceUp));
+  w.Add(MemberAsLeader(0));
+  w.Add(UnlockInput());
+  w.Last(Music(159));
 }
 
 // The gate: a 3 x 3 block of objects whose centre (event 6) carries the
@@ -77,96 +75,96 @@ void Gate(ScriptWriter& w, int x0, int y0, bool bottom_middle) {
 }
 
 void StrangersScene(ScriptWriter& w) {
-  w.Add(OpLockInput, "1");
-  w.Chain(OpMusic, "038");
-  w.Add(OpWalkerStep, "1 01 0 0 02 02 1");
-  w.Add(OpWait, "00013");
-  w.Add(OpMessage, "……来たか。");
-  w.Add(OpWalkerStep, "4 01 0 0 02 01 1");
-  w.Add(OpWalkerStep, "4 01 0 0 02 01 1");
-  w.Add(OpMessage, "この門を　ぬけて◆来る者が　いるとはな。");
+  w.Add(LockInput());
+  w.Chain(Music(38));
+  w.Add(WalkerStep(2, StepDown, 2));
+  w.Add(Wait(13));
+  w.Add(Message("……来たか。"));
+  w.Add(WalkerStep(2, StepUp, 1));
+  w.Add(WalkerStep(2, StepUp, 1));
+  w.Add(Message("この門を　ぬけて◆来る者が　いるとはな。"));
   w.Speech(1, OpMessage, {"あなたは　だれ？"});
-  w.Add(OpFace, "02 1");
-  w.Add(OpMessage, "名乗るほどの　者ではない。");
-  w.Add(OpMessageBottom, "クリスタルの　光を◆感じる……。");
-  w.Add(OpFace, "02 7");
-  w.Add(OpMessage, "この門は　古い　転送の門だ。");
-  w.Add(OpWalkerStep, "1 01 0 0 02 01 1");
-  w.Add(OpMessage, "いまは　この先へは◆行けぬ。");
+  w.Add(Face(2, FaceDownAlt));
+  w.Add(Message("名乗るほどの　者ではない。"));
+  w.Add(MessageBottom("クリスタルの　光を◆感じる……。"));
+  w.Add(Face(2, FaceUpAlt));
+  w.Add(Message("この門は　古い　転送の門だ。"));
+  w.Add(WalkerStep(2, StepDown, 1));
+  w.Add(Message("いまは　この先へは◆行けぬ。"));
   w.Speech(3, OpMessage, {"なにか　知っているのか？"});
-  w.Add(OpWalkerStep, "4 01 0 0 02 01 1");
-  w.Add(OpMessage, "いずれ　わかる。");
+  w.Add(WalkerStep(2, StepUp, 1));
+  w.Add(Message("いずれ　わかる。"));
   w.Speech(2, OpMessage, {"待って！"});
-  w.Add(OpFace, "02 2");
-  w.Add(OpMessage, "風が　よわまっている。");
-  w.Add(OpMessage, "いそぐことだ。");
-  w.Add(OpMessageBottom, "また　会おう。");
-  w.Add(OpMessage, "……。");
-  w.Add(OpLeaderOverride, "00");
-  for (int k = 0; k < 3; ++k) w.Add(OpWalkerStep, "1 01 0 0 02 02 1");
-  w.Chain(OpMusic, "036");
-  w.Add(OpSetFlag, "0028 1");
-  w.Last(OpLockInput, "0");
+  w.Add(Face(2, FaceDown));
+  w.Add(Message("風が　よわまっている。"));
+  w.Add(Message("いそぐことだ。"));
+  w.Add(MessageBottom("また　会おう。"));
+  w.Add(Message("……。"));
+  w.Add(MemberAsLeader(0));
+  for (int k = 0; k < 3; ++k) w.Add(WalkerStep(2, StepDown, 2));
+  w.Chain(Music(36));
+  w.Add(SetFlag(28));
+  w.Last(UnlockInput());
 }
 
 // A flag switched off and on five times, with a wait after each switch.
-void Flicker(ScriptWriter& w, int16_t code, const char* off, const char* on, const char* wait) {
+void Flicker(ScriptWriter& w, const ScriptCommand& off, const ScriptCommand& on, int wait) {
   for (int k = 0; k < 5; ++k) {
-    w.Add(code, off);
-    w.Add(OpWait, wait);
-    w.Add(code, on);
-    w.Add(OpWait, wait);
+    w.Add(off);
+    w.Add(Wait(wait));
+    w.Add(on);
+    w.Add(Wait(wait));
   }
 }
 
 void AmbushDialogue(ScriptWriter& w) {
-  w.Add(OpMessage, "フフフ……よく来たな。");
-  w.Add(OpMessage, "おまえは！");
-  w.Add(OpLeaderOverride, "03");
-  w.Add(OpMessage, "なぜ　ここに！");
-  w.Add(OpMessage, "この門は　もう　いらぬ。");
-  w.Add(OpMessage, "おまえたちの　旅も◆ここまでだ。");
-  w.Add(OpMessage, "そうは　させない！");
-  w.Add(OpMessage, "ほう……？");
-  w.Add(OpLeaderOverride, "02");
-  w.Add(OpMessage, "みんな　気をつけて！");
-  w.Add(OpFace, "01 1");
-  w.Add(OpMessage, "クリスタルの　力など◆むだなこと。");
-  w.Add(OpFace, "01 7");
-  w.Add(OpMessage, "消えるがいい。");
-  w.Add(OpMessage, "いやっ！");
-  w.Add(OpLeaderOverride, "01");
-  w.Add(OpMessage, "にげろ！");
-  w.Add(OpMessage, "おそい！");
-  w.Add(OpMessage, "ハハハハ！");
-  w.Add(OpLeaderOverride, "04");
-  w.Add(OpMessage, "からだが……！");
-  w.Add(OpMessage, "さらばだ。");
+  w.Add(Message("フフフ……よく来たな。"));
+  w.Add(Message("おまえは！"));
+  w.Add(MemberAsLeader(3));
+  w.Add(Message("なぜ　ここに！"));
+  w.Add(Message("この門は　もう　いらぬ。"));
+  w.Add(Message("おまえたちの　旅も◆ここまでだ。"));
+  w.Add(Message("そうは　させない！"));
+  w.Add(Message("ほう……？"));
+  w.Add(MemberAsLeader(2));
+  w.Add(Message("みんな　気をつけて！"));
+  w.Add(Face(1, FaceDownAlt));
+  w.Add(Message("クリスタルの　力など◆むだなこと。"));
+  w.Add(Face(1, FaceUpAlt));
+  w.Add(Message("消えるがいい。"));
+  w.Add(Message("いやっ！"));
+  w.Add(MemberAsLeader(1));
+  w.Add(Message("にげろ！"));
+  w.Add(Message("おそい！"));
+  w.Add(Message("ハハハハ！"));
+  w.Add(MemberAsLeader(4));
+  w.Add(Message("からだが……！"));
+  w.Add(Message("さらばだ。"));
 }
 
 void AmbushScene(ScriptWriter& w) {
-  w.Add(OpLockInput, "1");
-  w.Add(OpMessageBottom, "……まっていたぞ。");
-  w.Add(OpMessageBottom, "光の　戦士たちよ。");
-  w.Add(OpLeaderOverride, "01");
-  w.Add(OpFace, "00 1");
-  w.Add(OpMessage, "だれだ！");
-  w.Add(OpFace, "01 1");
-  w.Add(OpMusic, "112");
-  Flicker(w, OpSetFlag, "2016 0", "2016 1", "0005 1");
-  w.Add(OpFace, "01 7");
+  w.Add(LockInput());
+  w.Add(MessageBottom("……まっていたぞ。"));
+  w.Add(MessageBottom("光の　戦士たちよ。"));
+  w.Add(MemberAsLeader(1));
+  w.Add(Face(0, FaceDownAlt));
+  w.Add(Message("だれだ！"));
+  w.Add(Face(1, FaceDownAlt));
+  w.Add(Music(112));
+  Flicker(w, ClearFlag(2016), SetFlag(2016), 5);
+  w.Add(Face(1, FaceUpAlt));
   AmbushDialogue(w);
-  Flicker(w, OpHideLeader, "0", "1", "00003");
-  w.Add(OpMessage, "次元の　はざまで◆さまようがいい！");
-  w.Add(OpWalkerStep, "4 01 0 0 01 01 1");
-  w.Add(OpSound, "0188");
-  w.Add(OpWait, "00025");
-  w.Add(OpSound, "0189");
-  Flicker(w, OpSetFlag, "2015 0", "2015 1", "00002");
-  w.Add(OpFace, "01 1");
-  w.Add(OpMessage, "フハハハハ！");
-  w.Add(OpSetFlag, "2016 0");
-  w.Last(OpWarp, "1409 012 005 0 2");
+  Flicker(w, HideLeaderSprite(false), HideLeaderSprite(true), 3);
+  w.Add(Message("次元の　はざまで◆さまようがいい！"));
+  w.Add(WalkerStep(1, StepUp, 1));
+  w.Add(Sound(188));
+  w.Add(Wait(25));
+  w.Add(Sound(189));
+  Flicker(w, ClearFlag(2015), SetFlag(2015), 2);
+  w.Add(Face(1, FaceDownAlt));
+  w.Add(Message("フハハハハ！"));
+  w.Add(ClearFlag(2016));
+  w.Last(Warp(1409, 12, 5, FaceKeep, WarpLateWipe));
 }
 
 void FirstWorldGate(ScriptWriter& w) {
@@ -179,8 +177,8 @@ void FirstWorldGate(ScriptWriter& w) {
 }
 
 void AmbushGate(ScriptWriter& w) {
-  w.Condition(10, CondFlagSet, "2015");
-  w.Condition(11, CondFlagSet, "2016");
+  w.Condition(10, IfFlagSet(2015));
+  w.Condition(11, IfFlagSet(2016));
   w.Event(9).At(9, 11).Sprite(1064).Trigger(TriggerStep).Passage(2);
   w.Event(6).At(9, 10).Sprite(1039).Trigger(TriggerStep).Passage(2).Commands();
   AmbushScene(w);
@@ -191,20 +189,20 @@ void AmbushGate(ScriptWriter& w) {
 
 void TalkGate(ScriptWriter& w) {
   w.Event(9).At(9, 11).Sprite(1064).Trigger(TriggerStep).Passage(2).Commands();
-  w.Add(OpLockInput, "1");
-  w.Add(OpWait, "00020");
+  w.Add(LockInput());
+  w.Add(Wait(20));
   w.Speech(1, OpMessage, {"この門……まだ　うごくのか。"});
   w.Speech(2, OpMessage, {"どこへ　つながって◆いるのかしら。"});
-  w.Add(OpLeaderOverride, "00");
-  w.Add(OpSetFlag, "0230 1");
-  w.Last(OpLockInput, "0");
+  w.Add(MemberAsLeader(0));
+  w.Add(SetFlag(230));
+  w.Last(UnlockInput());
   w.Event(22).At(9, 11, 1).Sprite(1064).Trigger(TriggerStep).Passage(2).Condition(2);
 }
 
 }  // namespace
 
 void PetsRoom(ScriptWriter& w) {
-  w.Exit(1, "0531 010 016 8 1").At(9, 3);
+  w.Exit(1, Warp(531, 10, 16, FaceUp)).At(9, 3);
   if (w.MapId() != 532) return;
   w.Event(2).At(9, 9).Sprite(24).Trigger(WalkerTrigger(9, 1));
   w.Step(3).At(9, 6);
@@ -212,25 +210,25 @@ void PetsRoom(ScriptWriter& w) {
 }
 
 void Map534(ScriptWriter& w) {
-  w.Exit(1, "0525 015 011 2 1").At(11, 16);
+  w.Exit(1, Warp(525, 15, 11, FaceDown)).At(11, 16);
   Gate(w, 10, 10, true);
   if (w.Flag(flags::kSecondWorld) == 0) {
-    w.Last(OpWarp, "0535 009 011 2 1");
+    w.Last(Warp(535, 9, 11, FaceDown));
   } else {
-    w.Add(OpCaption, names::kGateFarSide);
-    w.Chain(OpMusic, "190");
-    w.Last(OpWarp, "0881 015 027 2 1");
+    w.Add(Caption(names::kGateFarSide));
+    w.Chain(Music(190));
+    w.Last(Warp(881, 15, 27, FaceDown));
   }
 }
 
 void Map535(ScriptWriter& w) {
-  w.Exit(1, "0536 009 008 2 1").At(9, 15);
+  w.Exit(1, Warp(536, 9, 8, FaceDown)).At(9, 15);
   Gate(w, 8, 9, false);
   if (w.Flag(flags::kSecondWorld) == 0) {
-    w.Last(OpWarp, "0534 011 012 2 1");
+    w.Last(Warp(534, 11, 12, FaceDown));
   } else {
-    w.Chain(OpMusic, "142");
-    w.Last(OpWarp, "0791 011 012 2 1");
+    w.Chain(Music(142));
+    w.Last(Warp(791, 11, 12, FaceDown));
   }
   // Every version's commands begin at 4, after the longer form of the gate.
   w.JumpTo(4);
@@ -241,15 +239,15 @@ void Map535(ScriptWriter& w) {
   } else {
     TalkGate(w);
   }
-  w.Condition(1, CondFlagSet, "0028");
-  w.Condition(2, CondFlagSet, "0230");
+  w.Condition(1, IfFlagSet(28));
+  w.Condition(2, IfFlagSet(230));
 }
 
 void Map536(ScriptWriter& w) {
   w.Step(1).At(9, 15);
-  w.Add(OpPlaceVisited, "004");
-  w.Last(OpWarp, "0112 066 059 2 1");
-  w.Exit(2, "0535 009 014 8 1").At(9, 7);
+  w.Add(PlaceVisited(4));
+  w.Last(Warp(112, 66, 59, FaceDown));
+  w.Exit(2, Warp(535, 9, 14, FaceUp)).At(9, 7);
 }
 
 }  // namespace qrzt

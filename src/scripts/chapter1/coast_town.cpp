@@ -7,7 +7,7 @@
 #include <string>
 
 #include "menus/shop_rules.h"
-#include "scripts/chapter1/coast_town_shops.h"
+#include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/story_flags.h"
@@ -23,10 +23,10 @@ void Talker(ScriptWriter& w, int e, int x, int y, int look, int trigger) {
 
 // Where the temple door leads: the mages' temple in the first world, then
 // the temple as the changed world and the later story have it.
-std::string TempleDoor(const ScriptWriter& w) {
-  if (w.Flag(flags::kSecondWorld) == 0 && w.Flag(flags::kTempleOpened) == 0) return "0585 020 036 0 1";
-  if (w.Flag(flags::kSecondWorld) == 1 && w.Flag(flags::kTempleOpened) == 0) return "0800 020 036 0 1";
-  return "0815 020 036 0 1";
+ScriptCommand TempleDoor(const ScriptWriter& w) {
+  int map = 815;
+  if (w.Flag(flags::kTempleOpened) == 0) map = w.Flag(flags::kSecondWorld) == 0 ? 585 : 800;
+  return Warp(map, 20, 36, FaceKeep);
 }
 
 void FirstWorldTownspeople(ScriptWriter& w) {
@@ -42,9 +42,9 @@ void FirstWorldTownspeople(ScriptWriter& w) {
   w.Lines(OpMessage, {"外海の　むこうには◆森の中の　王国が　あるの。",
                       std::string("それに　") + names::kDragoonKingdom + "という◆軍事国家も　あるそうよ。"});
   Talker(w, 16, 17, 13, 3, WalkerTrigger(2, 7));
-  w.Add(OpMessage, "町の　東に　洞窟が◆あるんだ。");
-  w.Add(OpPlaceKnown, "029");
-  w.Last(OpMessage, "でも　中は　すぐに◆いきどまりさ。");
+  w.Add(Message("町の　東に　洞窟が◆あるんだ。"));
+  w.Add(PlaceKnown(29));
+  w.Last(Message("でも　中は　すぐに◆いきどまりさ。"));
 }
 
 void SecondWorldTownspeople(ScriptWriter& w) {
@@ -73,20 +73,20 @@ void TownspeopleOfBothWorlds(ScriptWriter& w) {
   Talker(w, 18, 10, 33, 19, TriggerExamine);
   w.Lines(OpMessage, {"ここは　" + names::Place(25) + "。"});
   w.Event(32).At(26, 22).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Add(OpMessage, "ブロンズ像に　らくがきが◆ある。◆なにかの　つくりかたの　ようだ。");
-  w.Gift(OpLearnRecipe, "50", 599, w.RecipeLearned(50));
-  w.Condition(12, CondFlagSet, "0599");
+  w.Add(Message("ブロンズ像に　らくがきが◆ある。◆なにかの　つくりかたの　ようだ。"));
+  w.Gift(LearnRecipe(50), 599, w.RecipeLearned(50));
+  w.Condition(12, IfFlagSet(599));
   w.Event(33).At(26, 22, 1).Sprite(LookBlocker).Trigger(TriggerExamine).Condition(12);
 }
 
 void Map580(ScriptWriter& w) {
-  w.Exit(1, "0109 033 069 1 1").Border(1, 1, 38, 38);
-  w.Exit(2, "0582 012 025 0 1").At(13, 19);
-  w.Exit(3, "0583 007 026 0 1").At(23, 15);
-  w.Exit(4, "0583 022 026 0 1").At(30, 15);
+  w.Exit(1, Warp(109, 33, 69, FaceDownAlt)).Border(1, 1, 38, 38);
+  w.Exit(2, Warp(582, 12, 25, FaceKeep)).At(13, 19);
+  w.Exit(3, Warp(583, 7, 26, FaceKeep)).At(23, 15);
+  w.Exit(4, Warp(583, 22, 26, FaceKeep)).At(30, 15);
   w.Exit(5, TempleDoor(w)).At(30, 23);
-  w.Exit(6, "0584 009 017 0 1").At(35, 8);
-  w.Exit(7, "0581 015 025 0 1").At(35, 34);
+  w.Exit(6, Warp(584, 9, 17, FaceKeep)).At(35, 8);
+  w.Exit(7, Warp(581, 15, 25, FaceKeep)).At(35, 34);
   if (w.Flag(flags::kSecondWorld) == 0) {
     FirstWorldTownspeople(w);
   } else {
@@ -98,51 +98,51 @@ void Map580(ScriptWriter& w) {
 // The hungry man (8, 12) in three states and the cook beside him (11, 12)
 // once she has come (flag 174), who sells ingredients.
 void Map584(ScriptWriter& w) {
-  w.Exit(1, "0580 035 009 0 1").At(9, 18);
+  w.Exit(1, Warp(580, 35, 9, FaceKeep)).At(9, 18);
   w.Event(2).At(8, 12).Sprite(38).Trigger(TriggerExamine).Commands();
-  w.Add(OpSetFlag, "0169 1");
-  w.Last(OpMessage, "ああ……　はらが　へった……。◆どこかに　うでのいい◆料理人は　いないものか……。");
+  w.Add(SetFlag(169));
+  w.Last(Message("ああ……　はらが　へった……。◆どこかに　うでのいい◆料理人は　いないものか……。"));
   w.Event(3).At(8, 12, 1).Sprite(38).Trigger(5).Condition(1).Commands();
-  w.Add(OpLockInput, "1");
-  w.Add(OpSetFlag, "0175 1");
-  w.Add(OpMessage, "あんたたちが　つれてきて◆くれた　料理人の　料理は◆じつに　うまい！");
-  w.Add(OpMessage, "おかげで　いのちびろいしたよ。◆ありがとう。");
-  w.Add(OpMessage, "これは　ほんの　お礼だ。");
-  w.Chain(OpSound, "0806");
-  w.Add(OpItem, "1212 1 0");
-  w.Add(OpMessage, "「" + w.ItemName(1212) + "」を手に入れた");
-  w.Last(OpLockInput, "0");
+  w.Add(LockInput());
+  w.Add(SetFlag(175));
+  w.Add(Message("あんたたちが　つれてきて◆くれた　料理人の　料理は◆じつに　うまい！"));
+  w.Add(Message("おかげで　いのちびろいしたよ。◆ありがとう。"));
+  w.Add(Message("これは　ほんの　お礼だ。"));
+  w.Chain(Sound(806));
+  w.Add(Item(1212));
+  w.Add(Message("「" + w.ItemName(1212) + "」を手に入れた"));
+  w.Last(UnlockInput());
   w.Event(4).At(8, 12, 2).Sprite(38).Trigger(5).Condition(2).Commands();
-  w.Add(OpMessage, "まいにち　食べても◆あきない　味だよ。");
-  w.Last(OpMessage, "おかげで　いのちびろいしたよ。◆ありがとう。");
+  w.Add(Message("まいにち　食べても◆あきない　味だよ。"));
+  w.Last(Message("おかげで　いのちびろいしたよ。◆ありがとう。"));
   w.Inert(6).At(11, 12);
   w.Event(7).At(11, 12, 1).Sprite(69).Trigger(3).Condition(1).Commands();
-  w.Add(OpLockInput, "1");
-  w.Add(OpSetFlag, "0176 1");
-  w.Add(OpMessage, "わたしの　料理を　こんなに◆よろこんで　もらえたのは◆はじめてよ。");
-  w.Add(OpMessage, "いつも　おおぜいの　ために◆料理を　してきたけれど……");
-  w.Add(OpMessage, "ひとりの　ために　つくる◆料理も　いいものね。");
-  w.Add(OpMessage, "そうだ　手もちの　食材を◆わけて　あげましょうか？");
-  w.Add(OpOpenShop, "001");
-  w.Last(OpLockInput, "0");
+  w.Add(LockInput());
+  w.Add(SetFlag(176));
+  w.Add(Message("わたしの　料理を　こんなに◆よろこんで　もらえたのは◆はじめてよ。"));
+  w.Add(Message("いつも　おおぜいの　ために◆料理を　してきたけれど……"));
+  w.Add(Message("ひとりの　ために　つくる◆料理も　いいものね。"));
+  w.Add(Message("そうだ　手もちの　食材を◆わけて　あげましょうか？"));
+  w.Add(OpenShop(1));
+  w.Last(UnlockInput());
   w.Event(8).At(11, 12, 2).Sprite(69).Trigger(3).Condition(3).Commands();
-  w.Add(OpLockInput, "1");
-  w.Add(OpMessage, "料理で　ひとが　よろこぶ◆すがたは　なんど　見ても◆うれしいものね。");
-  w.Add(OpMessage, "食材は　いりようかしら？");
-  w.Add(OpOpenShop, "001");
+  w.Add(LockInput());
+  w.Add(Message("料理で　ひとが　よろこぶ◆すがたは　なんど　見ても◆うれしいものね。"));
+  w.Add(Message("食材は　いりようかしら？"));
+  w.Add(OpenShop(1));
   w.ShopRow(1, ShopKindIngredients, {1505, 1510, 1538, 1565, 1571, 1580, 1583});
-  w.Last(OpLockInput, "0");
-  w.Condition(1, CondFlagSet, "0174");
-  w.Condition(2, CondFlagSet, "0175");
-  w.Condition(3, CondFlagSet, "0176");
+  w.Last(UnlockInput());
+  w.Condition(1, IfFlagSet(174));
+  w.Condition(2, IfFlagSet(175));
+  w.Condition(3, IfFlagSet(176));
   w.Event(32).At(13, 11).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Gift(OpLearnRecipe, "40", 400, w.RecipeLearned(40));
-  w.Condition(12, CondFlagSet, "0400");
+  w.Gift(LearnRecipe(40), 400, w.RecipeLearned(40));
+  w.Condition(12, IfFlagSet(400));
   w.Cover(33, 12).At(13, 11);
 }
 
 void Map585(ScriptWriter& w) {
-  w.Exit(1, "0580 030 024 0 1").Area(19, 37, 21, 37);
+  w.Exit(1, Warp(580, 30, 24, FaceKeep)).Area(19, 37, 21, 37);
   Talker(w, 2, 8, 21, 3, TriggerExamine);
   w.Lines(OpMessage, {"わたしたちは　魔法が◆どこから　きて　どこへ◆いくのかを　しらべている。",
                       "それが　わかれば◆もっと　つよい　魔法を◆うみだせるはずなのだ。"});
@@ -169,9 +169,6 @@ constexpr MapBlock kBlocks[] = {{580, Map580}, {584, Map584}, {585, Map585, 0}};
 
 }  // namespace
 
-void AreaScript580To589(Game& g, int16_t map_id) {
-  ScriptWriter(g, map_id).EraseTables(false);
-  if (!BuildMapBlock(g, map_id, kBlocks)) BuildCoastTownShops(g, map_id);
-}
+std::span<const MapBlock> CoastTownBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -6,9 +6,9 @@
 // (flag 218). The keepers have no commands of their own: their first
 // command is the empty row 0, so examining one from beside the counter does
 // nothing.
-#include "scripts/chapter1/coast_town_shops.h"
 
 #include "menus/shop_rules.h"
+#include "scripts/places.h"
 #include "scripts/script_writer.h"
 #include "scripts/story_flags.h"
 
@@ -18,24 +18,23 @@ namespace {
 
 constexpr int16_t LookKeeper = 23;
 
-// A counter tile: stepped on, it opens shop row `row` (three digits).
-void Counter(ScriptWriter& w, int e, int x, int y, const char* row, int16_t kind,
-             std::initializer_list<int16_t> goods) {
+// A counter tile: stepped on, it opens shop row `row`.
+void Counter(ScriptWriter& w, int e, int x, int y, int row, int16_t kind, std::initializer_list<int16_t> goods) {
   w.Event(e).At(x, y).Sprite(LookInvisible).Trigger(0).Commands();
   w.OpenShop(row, kind, goods);
 }
 
 void Map581(ScriptWriter& w) {
-  w.Exit(1, "0580 035 035 0 1").At(15, 26);
+  w.Exit(1, Warp(580, 35, 35, FaceKeep)).At(15, 26);
   w.Event(2).At(12, 18).At(15, 18).At(18, 18).Sprite(4).Trigger(TriggerExamine);
   if (w.Flag(flags::kSecondWorld) == 0) {
-    Counter(w, 3, 12, 19, "001", ShopKindMagic, {901, 902, 903, 904, 905, 907, 908, 909});
-    Counter(w, 4, 15, 19, "002", ShopKindMagic, {919, 920, 921, 922, 923, 925, 926, 927});
-    Counter(w, 5, 18, 19, "003", ShopKindMagic, {937, 938, 939, 940, 941, 943, 944});
+    Counter(w, 3, 12, 19, 1, ShopKindMagic, {901, 902, 903, 904, 905, 907, 908, 909});
+    Counter(w, 4, 15, 19, 2, ShopKindMagic, {919, 920, 921, 922, 923, 925, 926, 927});
+    Counter(w, 5, 18, 19, 3, ShopKindMagic, {937, 938, 939, 940, 941, 943, 944});
   } else {
-    Counter(w, 3, 12, 19, "001", ShopKindMagic, {910, 911, 912, 913, 914, 915});
-    Counter(w, 4, 15, 19, "002", ShopKindMagic, {928, 929, 930, 931, 932, 933});
-    Counter(w, 5, 18, 19, "003", ShopKindMagic, {946, 947, 948, 949, 950, 951});
+    Counter(w, 3, 12, 19, 1, ShopKindMagic, {910, 911, 912, 913, 914, 915});
+    Counter(w, 4, 15, 19, 2, ShopKindMagic, {928, 929, 930, 931, 932, 933});
+    Counter(w, 5, 18, 19, 3, ShopKindMagic, {946, 947, 948, 949, 950, 951});
   }
 }
 
@@ -43,52 +42,52 @@ void Map581(ScriptWriter& w) {
 // are written even after he has left (flag 261), though no event runs them.
 void Renamer(ScriptWriter& w) {
   if (w.Flag(flags::kRenamerGone) == 0) w.Event(11).At(7, 12).Sprite(82).Trigger(TriggerExamine).Commands();
-  w.Add(OpMessage, "魔法を　おぼえたくて◆この町へ　きたんだがね。");
-  w.Add(OpMessage, "ここへ　きても◆魔法の　ちからは◆身に　つかなかったよ。");
-  w.Add(OpMessage, "まあ　いいさ。◆ここからは　しょうばいだ。");
-  w.Add(OpSetFlag, "0269 1");
-  w.Add(OpSpecial, "18");
-  w.Last(OpMessage, "また　名前を　かえたく◆なったら　おいで。");
+  w.Add(Message("魔法を　おぼえたくて◆この町へ　きたんだがね。"));
+  w.Add(Message("ここへ　きても◆魔法の　ちからは◆身に　つかなかったよ。"));
+  w.Add(Message("まあ　いいさ。◆ここからは　しょうばいだ。"));
+  w.Add(SetFlag(269));
+  w.Add(Special(18));
+  w.Last(Message("また　名前を　かえたく◆なったら　おいで。"));
 }
 
 void Map582(ScriptWriter& w) {
-  w.Exit(1, "0580 013 020 0 1").At(12, 26);
+  w.Exit(1, Warp(580, 13, 20, FaceKeep)).At(12, 26);
   w.Blocker(2).At(10, 20).At(14, 20);
   w.Event(3).At(15, 17).Sprite(LookKeeper).Trigger(3);
   w.Event(4).At(9, 16).Sprite(LookKeeper).Trigger(5);
-  Counter(w, 5, 14, 17, "001", ShopKindInn, {300});
-  Counter(w, 6, 10, 16, "003", ShopKindItems, {1, 2, 4, 8, 9, 10, 12, 22});
+  Counter(w, 5, 14, 17, 1, ShopKindInn, {300});
+  Counter(w, 6, 10, 16, 3, ShopKindItems, {1, 2, 4, 8, 9, 10, 12, 22});
   w.Event(7).At(9, 18).Sprite(14).Trigger(5);
   w.Event(8).At(10, 18).Sprite(LookInvisible).Trigger(0).Commands();
-  w.Add(OpMessage, "ここは　魔力を　こめた◆品を　つくる　店だよ。");
-  w.OpenShop("005", ShopKindSynthesis, {1710, 1713, 1716, 1711, 1714, 1717, 1721, 1722});
+  w.Add(Message("ここは　魔力を　こめた◆品を　つくる　店だよ。"));
+  w.OpenShop(5, ShopKindSynthesis, {1710, 1713, 1716, 1711, 1714, 1717, 1721, 1722});
   Renamer(w);
 }
 
 void Map583(ScriptWriter& w) {
-  w.Exit(1, "0580 030 016 0 1").At(22, 27);
-  w.Exit(2, "0580 023 016 0 1").At(7, 27);
+  w.Exit(1, Warp(580, 30, 16, FaceKeep)).At(22, 27);
+  w.Exit(2, Warp(580, 23, 16, FaceKeep)).At(7, 27);
   EventWriter keepers = w.Event(3);
   for (const int x : {5, 8, 11, 18, 21, 24}) keepers.At(x, 17);
   keepers.Sprite(LookKeeper).Trigger(TriggerExamine);
   if (w.Flag(flags::kSecondWorld) == 0) {
-    Counter(w, 5, 5, 18, "001", ShopKindWeapons, {104, 134, 160, 172, 192, 207});
-    Counter(w, 6, 8, 18, "002", ShopKindArmour, {423, 583, 704, 422, 582, 703});
-    Counter(w, 7, 11, 18, "003", ShopKindArmour, {403, 453, 472, 473, 554, 560, 570});
+    Counter(w, 5, 5, 18, 1, ShopKindWeapons, {104, 134, 160, 172, 192, 207});
+    Counter(w, 6, 8, 18, 2, ShopKindArmour, {423, 583, 704, 422, 582, 703});
+    Counter(w, 7, 11, 18, 3, ShopKindArmour, {403, 453, 472, 473, 554, 560, 570});
   } else {
-    Counter(w, 5, 5, 18, "001", ShopKindWeapons, {150, 155, 161, 225, 246, 265, 301, 345});
-    Counter(w, 6, 8, 18, "002", ShopKindWeapons, {110, 182, 1213, 1214, 1215, 1216, 330});
-    Counter(w, 7, 11, 18, "003", ShopKindArmour, {428, 458, 480, 567, 576, 586, 857, 858});
+    Counter(w, 5, 5, 18, 1, ShopKindWeapons, {150, 155, 161, 225, 246, 265, 301, 345});
+    Counter(w, 6, 8, 18, 2, ShopKindWeapons, {110, 182, 1213, 1214, 1215, 1216, 330});
+    Counter(w, 7, 11, 18, 3, ShopKindArmour, {428, 458, 480, 567, 576, 586, 857, 858});
   }
-  Counter(w, 8, 18, 18, "004", ShopKindAccessories, {801, 835, 836, 838});
-  Counter(w, 9, 21, 18, "005", ShopKindAccessories, {802, 803, 840, 841, 864});
-  Counter(w, 10, 24, 18, "006", ShopKindAccessories, {810, 811, 812, 813, 814, 815, 816});
+  Counter(w, 8, 18, 18, 4, ShopKindAccessories, {801, 835, 836, 838});
+  Counter(w, 9, 21, 18, 5, ShopKindAccessories, {802, 803, 840, 841, 864});
+  Counter(w, 10, 24, 18, 6, ShopKindAccessories, {810, 811, 812, 813, 814, 815, 816});
 }
 
 constexpr MapBlock kBlocks[] = {{581, Map581}, {582, Map582}, {583, Map583}};
 
 }  // namespace
 
-void BuildCoastTownShops(Game& g, int16_t map_id) { BuildMapBlock(g, map_id, kBlocks); }
+std::span<const MapBlock> CoastTownShopsBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -5,6 +5,7 @@
 // the temple (flag 2006).
 #include <string>
 
+#include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/story_flags.h"
@@ -15,30 +16,30 @@ namespace {
 
 constexpr int16_t LookScholar = 55;
 constexpr int16_t kScholarWalker = WalkerTrigger(0, 2);
-constexpr const char* kEyeSound = "0134";
+constexpr int kEyeSound = 134;
 
 // The scholar's one step to the left, through whatever stands there.
-constexpr const char* kScholarStepLeft = "2 01 0 0 02 01 1";
+const ScriptCommand kScholarStepLeft = WalkerStep(2, StepLeft, 1);
 
 // The first world: the east edge loops back to the west entrance until the
 // way is known (flag 39); the first eye lights up on the entrance tile.
 void FirstWorldForest(ScriptWriter& w) {
   w.Step(2).Area(21, 15, 21, 25);
-  w.Add(OpWarp, "0549 008 019 0 0");
+  w.Add(Warp(549, 8, 19, FaceKeep, WarpAtOnce));
   w.Speech(1, OpMessage, {"……あれ？　さっきも◆ここを　とおらなかったか？"});
-  w.Last(OpLeaderOverride, "00");
-  w.Exit(3, "0113 032 078 6 1").Layer(1).Area(21, 15, 21, 25).Condition(1);
+  w.Last(MemberAsLeader(0));
+  w.Exit(3, Warp(113, 32, 78, FaceRight)).Layer(1).Area(21, 15, 21, 25).Condition(1);
   w.Step(4).At(8, 19, 1).Condition(1);
-  w.Add(OpLockInput, "1");
-  w.Add(OpWait, "00020");
-  w.Add(OpMessageBottom, "木の幹に　きざまれた◆ひとつめの　目が◆あかく　光った！");
-  w.Add(OpSound, kEyeSound);
-  w.Add(OpFlash, "020");
-  w.Add(OpSetFlag, "0040 1");
-  w.Add(OpWait, "00030");
-  w.Last(OpLockInput, "0");
-  w.Condition(1, CondFlagSet, "039");
-  w.Condition(2, CondFlagSet, "040");
+  w.Add(LockInput());
+  w.Add(Wait(20));
+  w.Add(MessageBottom("木の幹に　きざまれた◆ひとつめの　目が◆あかく　光った！"));
+  w.Add(Sound(kEyeSound));
+  w.Add(Flash(20));
+  w.Add(SetFlag(40));
+  w.Add(Wait(30));
+  w.Last(UnlockInput());
+  w.Condition(1, IfFlagSet(39));
+  w.Condition(2, IfFlagSet(40));
   w.Inert(5).At(8, 19);
   w.Inert(6).At(8, 19, 2).Condition(2);
 }
@@ -46,30 +47,30 @@ void FirstWorldForest(ScriptWriter& w) {
 // The second world: crossing column 9 lights the second eye; the east edge
 // leads to the clearing, or past it once the temple stands.
 void SecondWorldForest(ScriptWriter& w) {
-  w.Exit(3, "0551 010 026 0 1").Area(21, 15, 21, 25);
-  w.Exit(4, "0550 008 026 0 1").Layer(1).Area(21, 15, 21, 25).Condition(4);
+  w.Exit(3, Warp(551, 10, 26, FaceKeep)).Area(21, 15, 21, 25);
+  w.Exit(4, Warp(550, 8, 26, FaceKeep)).Layer(1).Area(21, 15, 21, 25).Condition(4);
   w.Step(5).Area(9, 16, 9, 25);
-  w.Add(OpLockInput, "1");
-  w.Add(OpWait, "00020");
-  w.Add(OpMessageBottom, "ふたつめの　目が◆あおく　光った！");
-  w.Add(OpSound, kEyeSound);
-  w.Add(OpFlash, "020");
-  w.Add(OpSetFlag, "0263 1");
-  w.Add(OpWait, "00030");
-  w.Add(OpLeaderOverride, "01");
-  w.Add(OpFace, "00 1");
-  w.Add(OpMessage, "ふたつめの　目……◆こんどは　なにが　おきるんだ？");
+  w.Add(LockInput());
+  w.Add(Wait(20));
+  w.Add(MessageBottom("ふたつめの　目が◆あおく　光った！"));
+  w.Add(Sound(kEyeSound));
+  w.Add(Flash(20));
+  w.Add(SetFlag(263));
+  w.Add(Wait(30));
+  w.Add(MemberAsLeader(1));
+  w.Add(Face(0, FaceDownAlt));
+  w.Add(Message("ふたつめの　目……◆こんどは　なにが　おきるんだ？"));
   w.Speech(3, OpMessage, {"ふたつの　目は◆ふたつで　ひとつ。", "魔女が　いっていたのは◆このことだったのね。"});
-  w.Add(OpLeaderOverride, "00");
-  w.Add(OpFace, "00 5");
-  w.Last(OpLockInput, "0");
-  w.Condition(3, CondFlagSet, "263");
-  w.Condition(4, CondFlagSet, "2006");
+  w.Add(MemberAsLeader(0));
+  w.Add(Face(0, FaceRightAlt));
+  w.Last(UnlockInput());
+  w.Condition(3, IfFlagSet(263));
+  w.Condition(4, IfFlagSet(2006));
   w.Event(6).Layer(1).Area(9, 16, 9, 25).Sprite(LookInvisible).Trigger(3).Condition(3);
 }
 
 void Map549(ScriptWriter& w) {
-  w.Exit(1, "0113 028 078 4 1").Area(7, 16, 7, 25);
+  w.Exit(1, Warp(113, 28, 78, FaceLeft)).Area(7, 16, 7, 25);
   if (w.Flag(flags::kSecondWorld) == 0) {
     FirstWorldForest(w);
   } else {
@@ -84,27 +85,27 @@ void ClearingChest(ScriptWriter& w) {
 }
 
 void Map550(ScriptWriter& w) {
-  w.Exit(1, "0549 020 021 0 1").Area(7, 21, 7, 31);
-  w.DoorWarp(2, names::kForestTemple, "", "0797 016 027 0 1").At(20, 10).At(9, 16).At(10, 16);
+  w.Exit(1, Warp(549, 20, 21, FaceKeep)).Area(7, 21, 7, 31);
+  w.DoorWarp(2, names::kForestTemple, std::nullopt, Warp(797, 16, 27, FaceKeep)).At(20, 10).At(9, 16).At(10, 16);
   // The chest is built twice; the second build, at the end, gives it the
   // commands it runs, and these first ones are never started.
   ClearingChest(w);
   w.Event(9).At(13, 26).Sprite(LookScholar).Trigger(kScholarWalker);
   w.Event(10).At(13, 26, 1).Sprite(LookInvisible).Trigger(kScholarWalker).Condition(1);
   w.Step(11).At(10, 26);
-  w.Add(OpMessage, "うわっ！");
-  w.Add(OpWait, "00005");
-  w.Add(OpHideLeader, "1");
-  w.Add(OpWalkerStep, kScholarStepLeft);
-  w.Add(OpMessage, "*1！　見るのじゃ！◆神殿が　すがたを　あらわしたぞ！");
-  w.Add(OpWait, "00020");
+  w.Add(Message("うわっ！"));
+  w.Add(Wait(5));
+  w.Add(HideLeaderSprite(true));
+  w.Add(kScholarStepLeft);
+  w.Add(Message("*1！　見るのじゃ！◆神殿が　すがたを　あらわしたぞ！"));
+  w.Add(Wait(20));
   for (int k = 0; k < 4; ++k) {
-    w.Add(OpWalkerStep, "3 01 0 0 02 04 1");
-    w.Add(OpWalkerStep, "2 01 0 0 02 04 1");
+    w.Add(WalkerStep(2, StepRight, 4));
+    w.Add(WalkerStep(2, StepLeft, 4));
   }
-  w.Add(OpLockInput, "0");
-  w.Last(OpWarp, "0797 004 012 2 1");
-  w.Condition(1, CondFlagSet, "2006");
+  w.Add(UnlockInput());
+  w.Last(Warp(797, 4, 12, FaceDown));
+  w.Condition(1, IfFlagSet(2006));
   ClearingChest(w);
 }
 
@@ -112,31 +113,31 @@ void Map550(ScriptWriter& w) {
 // raises the temple, carrying the party to the same tile of map 550.
 void Map551(ScriptWriter& w) {
   w.Step(10).At(10, 26);
-  w.Add(OpLockInput, "1");
-  w.Add(OpWait, "00015");
-  w.Add(OpLeaderOverride, "01");
-  w.Add(OpMessage, "学者さん！");
-  w.Add(OpWalkerStep, kScholarStepLeft);
-  w.Add(OpMessageBottom, "おお　*1！◆よく　もどって　きてくれた。");
-  w.Add(OpMessage, "どうして　こんな◆森の　中に？");
-  w.Add(OpMessageBottom, "書物に　あったのじゃ。◆この森には　神殿が◆かくされて　おるとな。");
-  w.Add(OpWalkerStep, kScholarStepLeft);
-  w.Add(OpWalkerStep, kScholarStepLeft);
-  w.Add(OpSound, kEyeSound);
-  w.Add(OpFlash, "020");
-  w.Add(OpWait, "00030");
-  w.Add(OpLeaderOverride, "01");
-  w.Add(OpFace, "00 1");
-  w.Add(OpMessage, "また　ふたつめの　目が……！");
+  w.Add(LockInput());
+  w.Add(Wait(15));
+  w.Add(MemberAsLeader(1));
+  w.Add(Message("学者さん！"));
+  w.Add(kScholarStepLeft);
+  w.Add(MessageBottom("おお　*1！◆よく　もどって　きてくれた。"));
+  w.Add(Message("どうして　こんな◆森の　中に？"));
+  w.Add(MessageBottom("書物に　あったのじゃ。◆この森には　神殿が◆かくされて　おるとな。"));
+  w.Add(kScholarStepLeft);
+  w.Add(kScholarStepLeft);
+  w.Add(Sound(kEyeSound));
+  w.Add(Flash(20));
+  w.Add(Wait(30));
+  w.Add(MemberAsLeader(1));
+  w.Add(Face(0, FaceDownAlt));
+  w.Add(Message("また　ふたつめの　目が……！"));
   w.Speech(2, OpMessage, {"こんどは　なにが◆おきるの？"});
-  w.Add(OpLeaderOverride, "00");
-  w.Add(OpWait, "00030");
-  w.Add(OpSound, "0803");
-  w.Add(OpShake, "999 999");
-  w.Add(OpWait, "00020");
-  w.Add(OpSound, "0128");
-  w.Add(OpShake, "000 000");
-  w.Last(OpWarp, "-001 000 000 0 0");
+  w.Add(MemberAsLeader(0));
+  w.Add(Wait(30));
+  w.Add(Sound(803));
+  w.Add(Shake(999, 999));
+  w.Add(Wait(20));
+  w.Add(Sound(128));
+  w.Add(Shake(0, 0));
+  w.Last(WarpBy(-1, 0, 0, FaceKeep, WarpAtOnce));
   w.Event(9).At(16, 26).Sprite(LookScholar).Trigger(kScholarWalker);
 }
 
@@ -144,6 +145,6 @@ constexpr MapBlock kBlocks[] = {{549, Map549}, {550, Map550}, {551, Map551}};
 
 }  // namespace
 
-void AreaScript549To551(Game& g, int16_t map_id) { BuildMapBlock(g, map_id, kBlocks); }
+std::span<const MapBlock> ForestTempleBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -3,10 +3,10 @@
 // reunion by story stage, the stair room, three inner floors with chests, the
 // save-point room, and the laboratory with the guardian's ambush and the
 // researcher's scene that gives the key item and two jobs.
-#include "scripts/chapter1/researcher_mansion.h"
 
 #include <string>
 
+#include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/story_flags.h"
@@ -22,7 +22,7 @@ constexpr int16_t LookResearcher = 55;
 void ResearcherAtHome(ScriptWriter& w) {
   w.Inert(11).At(7, 13);
   w.Event(12).At(7, 13, 1).Sprite(LookResearcher).Trigger(WalkerTrigger(0, 2)).Condition(1).Commands();
-  w.Last(OpMessage, "やはり　一階は　いい。◆日の光が　とどくからのう。");
+  w.Last(Message("やはり　一階は　いい。◆日の光が　とどくからのう。"));
 }
 
 void ResearchersMemo(ScriptWriter& w) {
@@ -35,17 +35,16 @@ void ResearchersMemo(ScriptWriter& w) {
 // scene goes on in a later area.
 void Reunion(ScriptWriter& w) {
   w.Step(11).At(10, 16);
-  w.Add(OpLockInput, "1");
-  w.Add(OpWait, "00015");
-  w.Add(OpMessageBottom, "おお　*1！　よく　もどって◆きたのう！");
-  w.Add(OpPanView, "0000 0352 000 004");
-  for (const char* step : {"1 01 0 0 02 01 1", "3 01 0 0 02 01 1", "1 01 0 0 02 01 1", "3 01 0 0 02 01 1",
-                           "3 01 0 0 02 01 1", "1 01 0 0 02 01 1"}) {
-    w.Add(OpWalkerStep, step);
+  w.Add(LockInput());
+  w.Add(Wait(15));
+  w.Add(MessageBottom("おお　*1！　よく　もどって◆きたのう！"));
+  w.Add(PanView(0, 352, 0, 4));
+  for (const int32_t direction : {StepDown, StepRight, StepDown, StepRight, StepRight, StepDown}) {
+    w.Add(WalkerStep(2, direction, 1));
   }
-  w.Add(OpWait, "00030");
-  w.Add(OpHideLeader, "1");
-  w.Last(OpWarp, "0799 010 031 1 0");
+  w.Add(Wait(30));
+  w.Add(HideLeaderSprite(true));
+  w.Last(Warp(799, 10, 31, FaceDownAlt, WarpAtOnce));
   w.Event(12).At(7, 13).Sprite(LookResearcher).Trigger(WalkerTrigger(0, 2));
   w.Cover(13, 2).At(10, 16);
   w.Event(14).At(7, 13, 1).Sprite(LookResearcher).Trigger(WalkerTrigger(0, 2)).Commands();
@@ -54,13 +53,13 @@ void Reunion(ScriptWriter& w) {
 
 void Map542(ScriptWriter& w) {
   w.Step(1).At(10, 17);
-  w.Add(OpWarp, "0537 024 009 0 1");
-  w.Last(OpMusic, "040");
-  w.Exit(2, "0543 009 016 0 1").At(10, 5);
+  w.Add(Warp(537, 24, 9, FaceKeep));
+  w.Last(Music(40));
+  w.Exit(2, Warp(543, 9, 16, FaceKeep)).At(10, 5);
   w.Event(3).At(17, 11).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Gift(OpLearnRecipe, "91", 560, w.RecipeLearned(91));
+  w.Gift(LearnRecipe(91), 560, w.RecipeLearned(91));
   w.Event(4).At(17, 11, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(12);
-  w.Condition(12, CondFlagSet, "0560");
+  w.Condition(12, IfFlagSet(560));
   if (w.Flag(260) != 1) {
     if (w.Flag(flags::kSecondWorld) == 0) {
       ResearcherAtHome(w);
@@ -70,36 +69,36 @@ void Map542(ScriptWriter& w) {
       Reunion(w);
     }
   }
-  w.Condition(1, CondFlagSet, "039");
-  w.Condition(2, CondFlagSet, "2009");
+  w.Condition(1, IfFlagSet(39));
+  w.Condition(2, IfFlagSet(2009));
 }
 
 void Map543(ScriptWriter& w) {
-  w.Exit(1, "0542 010 006 0 1").At(9, 17);
-  w.Exit(2, "0544 010 005 0 1").At(9, 8);
+  w.Exit(1, Warp(542, 10, 6, FaceKeep)).At(9, 17);
+  w.Exit(2, Warp(544, 10, 5, FaceKeep)).At(9, 8);
 }
 
 void Map544(ScriptWriter& w) {
-  w.Exit(1, "0543 009 007 0 1").At(10, 4);
-  w.Exit(2, "0545 020 004 0 1").At(10, 16);
+  w.Exit(1, Warp(543, 9, 7, FaceKeep)).At(10, 4);
+  w.Exit(2, Warp(545, 20, 4, FaceKeep)).At(10, 16);
   w.Chest(3, 17, 14, 1);
   w.ItemGet(22, 716, 1);
 }
 
 void Map545(ScriptWriter& w) {
-  w.Exit(1, "0544 010 015 0 1").At(20, 3);
-  w.Exit(2, "0546 005 003 0 1").At(26, 17);
+  w.Exit(1, Warp(544, 10, 15, FaceKeep)).At(20, 3);
+  w.Exit(2, Warp(546, 5, 3, FaceKeep)).At(26, 17);
   w.Chest(3, 11, 27, 1);
   w.ItemGet(813, 717, 1);
   w.Chest(5, 27, 28, 2);
-  w.Gift(OpGold, "0 00002000", 718, ScriptWriter::GoldObtained(2000));
-  w.Condition(2, CondFlagSet, "718");
+  w.Gift(Gold(2000), 718, ScriptWriter::GoldObtained(2000));
+  w.Condition(2, IfFlagSet(718));
 }
 
 void Map546(ScriptWriter& w) {
-  w.Exit(1, "0545 026 016 0 1").At(5, 2);
-  w.Exit(2, "0547 008 005 0 1").At(9, 16);
-  w.Exit(3, "0548 008 012 0 1").At(2, 16);
+  w.Exit(1, Warp(545, 26, 16, FaceKeep)).At(5, 2);
+  w.Exit(2, Warp(547, 8, 5, FaceKeep)).At(9, 16);
+  w.Exit(3, Warp(548, 8, 12, FaceKeep)).At(2, 16);
   w.Blocker(4).Area(12, 16, 16, 16);
   w.Chest(5, 11, 5, 1);
   w.ItemGet(473, 719, 1);
@@ -108,98 +107,98 @@ void Map546(ScriptWriter& w) {
 }
 
 void Map547(ScriptWriter& w) {
-  w.Exit(1, "0546 009 015 0 1").At(8, 4);
+  w.Exit(1, Warp(546, 9, 15, FaceKeep)).At(8, 4);
   w.SavePoint(7).At(8, 10);
 }
 
 // The guardian stops the party in the corridor and attacks.
 void Ambush(ScriptWriter& w) {
-  w.Add(OpLockInput, "1");
-  w.Add(OpMessage, "まて！");
-  w.Chain(OpFace, "00 8");
-  w.Add(OpWait, "00015");
-  w.Chain(OpFace, "00 2");
-  w.Add(OpWait, "00015");
-  w.Add(OpSetFlag, "0035 1");
-  w.Chain(OpFace, "02 6");
-  w.Chain(OpFace, "00 4");
-  w.Add(OpWait, "00015");
-  w.Add(OpWalkerStep, "3 01 0 0 02 02 1");
-  w.Add(OpMessage, "ここから　先へは　とおさん。");
-  w.Add(OpWalkerStep, "3 01 0 0 02 02 1");
-  w.Add(OpMessage, "あるじの　ねむりを◆さまたげる　ものは　ゆるさん！");
-  for (int k = 0; k < 4; ++k) w.Add(OpWalkerStep, "3 01 0 0 02 16 1");
-  w.Add(OpBattle, "00033");
-  w.Add(OpMessage, "あるじさま……◆もうしわけ　ありません……。");
-  w.Add(OpWait, "00020");
-  w.Add(OpSetFlag, "0036 1");
-  w.Add(OpSetFlag, "0035 0");
-  w.Add(OpSound, "0801");
-  w.Add(OpWait, "00020");
-  w.Last(OpLockInput, "0");
+  w.Add(LockInput());
+  w.Add(Message("まて！"));
+  w.Chain(Face(0, FaceUp));
+  w.Add(Wait(15));
+  w.Chain(Face(0, FaceDown));
+  w.Add(Wait(15));
+  w.Add(SetFlag(35));
+  w.Chain(Face(2, FaceRight));
+  w.Chain(Face(0, FaceLeft));
+  w.Add(Wait(15));
+  w.Add(WalkerStep(2, StepRight, 2));
+  w.Add(Message("ここから　先へは　とおさん。"));
+  w.Add(WalkerStep(2, StepRight, 2));
+  w.Add(Message("あるじの　ねむりを◆さまたげる　ものは　ゆるさん！"));
+  for (int k = 0; k < 4; ++k) w.Add(WalkerStep(2, StepRight, 16));
+  w.Add(Battle(33));
+  w.Add(Message("あるじさま……◆もうしわけ　ありません……。"));
+  w.Add(Wait(20));
+  w.Add(SetFlag(36));
+  w.Add(ClearFlag(35));
+  w.Add(Sound(801));
+  w.Add(Wait(20));
+  w.Last(UnlockInput());
 }
 
 void Glimpse(ScriptWriter& w) {
-  w.Add(OpLockInput, "1");
-  w.Add(OpMessage, "おくに　だれか　いる……？");
-  w.Add(OpPanView, "-064 0000 -02 000");
-  w.Add(OpWait, "00020");
-  w.Add(OpMessage, "ようこそ　お客人。◆こちらへ　おいでなされ。");
-  w.Add(OpWait, "00005");
-  w.Add(OpPanView, "0064 0000 008 000");
-  w.Add(OpSetFlag, "0035 1");
-  w.Last(OpLockInput, "0");
+  w.Add(LockInput());
+  w.Add(Message("おくに　だれか　いる……？"));
+  w.Add(PanView(-64, 0, -2, 0));
+  w.Add(Wait(20));
+  w.Add(Message("ようこそ　お客人。◆こちらへ　おいでなされ。"));
+  w.Add(Wait(5));
+  w.Add(PanView(64, 0, 8, 0));
+  w.Add(SetFlag(35));
+  w.Last(UnlockInput());
 }
 
 // The researcher comes forward and tells of his failed research.
 void SceneMeeting(ScriptWriter& w) {
-  w.Add(OpLockInput, "1");
+  w.Add(LockInput());
   w.Speech(1, OpMessage, {std::string("あなたが　") + names::kScholar + "……？"});
-  w.Add(OpWalkerStep, "1 01 0 0 03 02 1");
-  for (int k = 0; k < 4; ++k) w.Add(OpWalkerStep, "2 01 0 0 03 02 1");
-  w.Chain(OpFace, "00 2");
-  w.Add(OpMessage, "いかにも。わしが　その　学者じゃ。");
+  w.Add(WalkerStep(3, StepDown, 2));
+  for (int k = 0; k < 4; ++k) w.Add(WalkerStep(3, StepLeft, 2));
+  w.Chain(Face(0, FaceDown));
+  w.Add(Message("いかにも。わしが　その　学者じゃ。"));
   w.Speech(4, OpMessage, {"なんだか　からだが◆すけてる……。"});
   for (const char* line : {"死なない　からだを　もとめて◆研究を　つづけたが……。",
                            "しっぱいして　このとおり◆ゆうれいに　なってしもうた。", "もう　どこへも　行けぬ。"}) {
-    w.Add(OpMessage, line);
+    w.Add(Message(line));
   }
   w.Speech(3, OpMessage, {"じゃあ　屋敷の　魔物は……？"});
-  w.Add(OpMessage, "わしの　死を　かくすために◆はなったのじゃ。");
+  w.Add(Message("わしの　死を　かくすために◆はなったのじゃ。"));
   w.Speech(1, OpMessage, {"わたしたち　クリスタルの　ことを◆しりたくて　来ました。", "教えて　ください。"});
-  w.Add(OpMessage, "ふむ……。");
-  w.Add(OpMessage, "おまえたちは　クリスタルに◆えらばれた　もののようじゃな。");
-  w.Add(OpMessage, "えらばれた……？");
-  w.Add(OpMessage, "なにかが　おまえたちに◆はんのう　しておる。");
+  w.Add(Message("ふむ……。"));
+  w.Add(Message("おまえたちは　クリスタルに◆えらばれた　もののようじゃな。"));
+  w.Add(Message("えらばれた……？"));
+  w.Add(Message("なにかが　おまえたちに◆はんのう　しておる。"));
 }
 
 // The shards on the table, and the crystal asleep in the tower of the
 // northern sea.
 void SceneShards(ScriptWriter& w) {
-  w.Add(OpWalkerStep, "3 01 0 0 03 02 1");
-  w.Chain(OpFace, "00 5");
-  w.Add(OpWait, "00010");
-  w.Chain(OpSetFlag, "0037 1");
-  w.Add(OpWait, "00010");
-  w.Chain(OpSetFlag, "0038 1");
-  w.Add(OpWalkerStep, "2 01 0 0 03 02 1");
-  w.Add(OpMessage, "それは　クリスタルの　かけら！");
+  w.Add(WalkerStep(3, StepRight, 2));
+  w.Chain(Face(0, FaceRightAlt));
+  w.Add(Wait(10));
+  w.Chain(SetFlag(37));
+  w.Add(Wait(10));
+  w.Chain(SetFlag(38));
+  w.Add(WalkerStep(3, StepLeft, 2));
+  w.Add(Message("それは　クリスタルの　かけら！"));
   for (const char* line : {"そうじゃ。わしが　あつめた◆かけらじゃ。", "かけらには　ジョブの　力が◆やどっておる。",
                            "おまえたちの　かけらと◆おなじようにな。"}) {
-    w.Add(OpMessage, line);
+    w.Add(Message(line));
   }
-  w.Chain(OpFace, "00 2");
+  w.Chain(Face(0, FaceDown));
   w.Speech(2, OpMessage, {"クリスタルは　ぜんぶで◆いくつ　あるの？"});
-  w.Add(OpMessage, "４つじゃ。");
-  w.Add(OpMessage, "ほかの　クリスタルの　ありかは？");
+  w.Add(Message("４つじゃ。"));
+  w.Add(Message("ほかの　クリスタルの　ありかは？"));
   for (const char* line : {"ひとつの　ありかなら◆わかっておる。", "じゃが……。", "たどりつくのは　むずかしい。"}) {
-    w.Add(OpMessage, line);
+    w.Add(Message(line));
   }
-  w.Add(OpMessage, "どこに　あるの？");
+  w.Add(Message("どこに　あるの？"));
   for (const char* line :
        {"北の　海の　まんなかに◆塔が　ある。", "そこに　クリスタルが◆ねむっておる。", "じゃが　海は　あれておる。",
         "ふつうの　船では◆たどりつけまい。", "それでも　行くか？"}) {
-    w.Add(OpMessage, line);
+    w.Add(Message(line));
   }
 }
 
@@ -208,36 +207,35 @@ void SceneShards(ScriptWriter& w) {
 void SceneWay(ScriptWriter& w) {
   w.Speech(1, OpMessage, {"行きます！"});
   w.Speech(3, OpMessage, {"あれた　海でも　すすめる◆船が　あれば……。", "どこかに　ないかな？"});
-  w.Add(OpMessage, std::string("森の　むこうの　") + names::kCastle + "に◆そういう　船が　あると　きく。");
-  w.Add(OpMessage, "まずは　" + names::Place(8) + "を◆ぬけるのじゃ。");
-  w.Add(OpPlaceKnown, "008");
-  w.Add(OpMessage, names::Place(8) + "は　まぼろしで◆旅人を　まよわせる。");
-  w.Add(OpMessage, "これを　もっていけ。◆まぼろしを　やぶる　お守りじゃ。");
-  w.Add(OpPlaceKnown, "021");
-  w.Add(OpLeaderOverride, "00");
-  w.Chain(OpSound, "0809");
-  w.Chain(OpHoldMusic, "0");
-  w.Chain(OpWait, "00100");
-  w.Add(OpMessage, "だいじな　ものを　手に入れた！");
-  w.Add(OpKeyItem, "01 0");
-  w.Chain(OpHoldMusic, "1");
+  w.Add(Message(std::string("森の　むこうの　") + names::kCastle + "に◆そういう　船が　あると　きく。"));
+  w.Add(Message("まずは　" + names::Place(8) + "を◆ぬけるのじゃ。"));
+  w.Add(PlaceKnown(8));
+  w.Add(Message(names::Place(8) + "は　まぼろしで◆旅人を　まよわせる。"));
+  w.Add(Message("これを　もっていけ。◆まぼろしを　やぶる　お守りじゃ。"));
+  w.Add(PlaceKnown(21));
+  w.Add(MemberAsLeader(0));
+  w.Chain(Sound(809));
+  w.Chain(HoldMusic());
+  w.Chain(Wait(100));
+  w.Add(Message("だいじな　ものを　手に入れた！"));
+  w.Add(KeyItem(1));
+  w.Chain(ResumeMusic());
 }
 
 void SceneJobs(ScriptWriter& w) {
-  w.Add(OpMessage, "それと　クリスタルの　かけらも◆もっていくがよい。");
-  w.Add(OpWalkerStep, "2 01 0 0 04 02 1");
-  w.Add(OpSetFlag, "0037 0");
-  w.Add(OpWalkerStep, "2 01 0 0 04 02 1");
-  w.Add(OpWalkerStep, "2 01 0 0 04 02 1");
-  w.Add(OpWalkerStep, "1 01 0 0 04 02 1");
-  w.Add(OpSetFlag, "0038 0");
-  w.Fanfare(OpMessage, "かけらから　２つの　ジョブを◆さずかった！",
-            {{OpGrantJob, "99 012"}, {OpGrantJob, "99 013"}});
-  w.Add(OpMessage, "わしは　一階に　もどる。");
-  w.Add(OpMessage, "なにか　あれば◆たずねて　くるがよい。");
-  w.Add(OpSetFlag, "0039 1");
-  w.Add(OpWarp, "0542 010 015 2 1");
-  w.Last(OpLockInput, "0");
+  w.Add(Message("それと　クリスタルの　かけらも◆もっていくがよい。"));
+  w.Add(WalkerStep(4, StepLeft, 2));
+  w.Add(ClearFlag(37));
+  w.Add(WalkerStep(4, StepLeft, 2));
+  w.Add(WalkerStep(4, StepLeft, 2));
+  w.Add(WalkerStep(4, StepDown, 2));
+  w.Add(ClearFlag(38));
+  w.Fanfare(OpMessage, "かけらから　２つの　ジョブを◆さずかった！", {GrantJobToAll(12), GrantJobToAll(13)});
+  w.Add(Message("わしは　一階に　もどる。"));
+  w.Add(Message("なにか　あれば◆たずねて　くるがよい。"));
+  w.Add(SetFlag(39));
+  w.Add(Warp(542, 10, 15, FaceDown));
+  w.Last(UnlockInput());
 }
 
 // The corridor's walkers and objects: the guardian's three looks, the
@@ -258,18 +256,18 @@ void Corridor(ScriptWriter& w) {
 }
 
 void Map548(ScriptWriter& w) {
-  w.Exit(1, "0546 002 015 0 1").At(8, 11);
+  w.Exit(1, Warp(546, 2, 15, FaceKeep)).At(8, 11);
   w.Step(2).At(12, 15);
   Ambush(w);
   w.Event(3).At(12, 15, 1).Sprite(LookInvisible).Trigger(0).Condition(2);
   w.Step(4).At(13, 15);
   Glimpse(w);
   w.Cover(5, 1).At(13, 15);
-  w.Condition(1, CondFlagSet, "035");
-  w.Condition(2, CondFlagSet, "036");
-  w.Condition(3, CondFlagSet, "037");
-  w.Condition(4, CondFlagSet, "038");
-  w.Condition(5, CondFlagSet, "039");
+  w.Condition(1, IfFlagSet(35));
+  w.Condition(2, IfFlagSet(36));
+  w.Condition(3, IfFlagSet(37));
+  w.Condition(4, IfFlagSet(38));
+  w.Condition(5, IfFlagSet(39));
   Corridor(w);
   w.Cover(7, 5).At(19, 15);
   w.Step(6).At(19, 15);
@@ -285,6 +283,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-void BuildResearcherMansion(Game& g, int16_t map_id) { BuildMapBlock(g, map_id, kBlocks); }
+std::span<const MapBlock> ResearcherMansionBlocks() { return kBlocks; }
 
 }  // namespace qrzt

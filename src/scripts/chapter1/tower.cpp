@@ -5,7 +5,7 @@
 // own. The basement range hands map 870 over to this procedure.
 #include <string>
 
-#include "scripts/chapter1/crystal_chamber.h"
+#include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/story_flags.h"
@@ -28,57 +28,57 @@ void Chest(ScriptWriter& w, int e, int x, int y, int item, int flag, int c) {
 // floor opened, with the party where it stood.
 void TheSeal(ScriptWriter& w) {
   w.Event(3).At(18, 14).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Add(OpSound, "0803");
-  w.Add(OpShake, "035 035");
-  w.Add(OpWait, "00020");
-  w.Add(OpSound, "0807");
-  w.Add(OpSetFlag, "0065 1");
-  w.Last(OpWarp, "0591 018 015 0 0");
+  w.Add(Sound(803));
+  w.Add(Shake(35, 35));
+  w.Add(Wait(20));
+  w.Add(Sound(807));
+  w.Add(SetFlag(65));
+  w.Last(Warp(591, 18, 15, FaceKeep, WarpAtOnce));
 }
 
 // The door up, open once the seal is broken, and the stairs to the basement.
 void OpenedDoorAndStairs(ScriptWriter& w) {
-  w.Exit(3, "0592 020 027 0 1").Area(17, 14, 19, 14);
+  w.Exit(3, Warp(592, 20, 27, FaceKeep)).Area(17, 14, 19, 14);
   w.Step(4).At(11, 22);
-  w.Chain(OpMusic, "002");
-  w.Add(OpCaption, names::kTowerBasement);
-  w.Last(OpWarp, "0871 006 028 7 1");
+  w.Chain(Music(2));
+  w.Add(Caption(names::kTowerBasement));
+  w.Last(Warp(871, 6, 28, FaceUpAlt));
 }
 
 // The bard of the drained tower: his story once (greeting old friends by
 // name), one line after it, and gone once the basement's key item is taken.
 void TheBard(ScriptWriter& w) {
   w.Event(50).At(17, 20, 0).Sprite(LookBard).Trigger(TriggerExamine).Commands();
-  w.Add(OpLockInput, "1");
+  w.Add(LockInput());
   if (w.Flag(2005) == 1) {
-    w.Add(OpMessage, "おお　また　会えたね！◆" + std::string(names::kBard) + "だよ。◆おぼえているかい？");
+    w.Add(Message("おお　また　会えたね！◆" + std::string(names::kBard) + "だよ。◆おぼえているかい？"));
   } else {
-    w.Add(OpMessage, "やあ　旅の　かたがた。◆わたしは　さすらいの◆吟遊詩人さ。");
+    w.Add(Message("やあ　旅の　かたがた。◆わたしは　さすらいの◆吟遊詩人さ。"));
   }
-  w.Add(OpSetFlag, "2050 1");
-  w.Add(OpSetFlag, "2005 1");
+  w.Add(SetFlag(2050));
+  w.Add(SetFlag(2005));
   for (const char* line : {"この塔には　むかし◆クリスタルが　あったんだ。",
                            "クリスタルを　うしなって◆塔を　かこむ　水も◆ひいてしまった。",
                            "その水が　地下への　道を◆かくしていたのさ。", "いまは　ごらんの　とおりだよ。"}) {
-    w.Add(OpMessage, line);
+    w.Add(Message(line));
   }
-  w.Add(OpPanView, "0048 0000 001 000");
-  w.Add(OpWait, "00048");
-  w.Add(OpMessage, "この先に　なにが　あるのかは◆だれも　しらない。");
-  w.Add(OpPanView, "-048 0000 -01 000");
-  w.Add(OpWait, "00048");
-  w.Last(OpLockInput, "0");
+  w.Add(PanView(48, 0, 1, 0));
+  w.Add(Wait(48));
+  w.Add(Message("この先に　なにが　あるのかは◆だれも　しらない。"));
+  w.Add(PanView(-48, 0, -1, 0));
+  w.Add(Wait(48));
+  w.Last(UnlockInput());
   w.Event(51).At(17, 20, 1).Sprite(LookBard).Trigger(TriggerExamine).Condition(20).Commands();
-  w.Last(OpMessage, "地下への　道か……。◆うたに　なりそうだね。");
+  w.Last(Message("地下への　道か……。◆うたに　なりそうだね。"));
   w.Event(52).At(17, 20, 2).Sprite(LookInvisible).Trigger(TriggerStep).Condition(21);
-  w.Condition(20, CondFlagSet, "2050");
-  w.Condition(21, CondFlagSet, "497");
+  w.Condition(20, IfFlagSet(2050));
+  w.Condition(21, IfFlagSet(497));
 }
 
 void GroundFloor(ScriptWriter& w) {
   const int16_t id = w.MapId();
-  w.Exit(1, "0108 010 080 1 1").Area(17, 25, 19, 25);
-  w.Exit(2, "0593 019 027 0 1").Area(8, 16, 10, 16);
+  w.Exit(1, Warp(108, 10, 80, FaceDownAlt)).Area(17, 25, 19, 25);
+  w.Exit(2, Warp(593, 19, 27, FaceKeep)).Area(8, 16, 10, 16);
   if (id == 590) {
     TheSeal(w);
   } else {
@@ -91,53 +91,53 @@ void GroundFloor(ScriptWriter& w) {
 }
 
 // The stairs down lead to the ground floor of the current world.
-std::string GroundFloorWarp(ScriptWriter& w, const char* cell) {
-  return std::string(w.Flag(flags::kSecondWorld) == 0 ? "0591 " : "0870 ") + cell + " 0 1";
+ScriptCommand GroundFloorWarp(const ScriptWriter& w, int x, int y) {
+  return Warp(w.Flag(flags::kSecondWorld) == 0 ? 591 : 870, x, y, FaceKeep);
 }
 
 void Map592(ScriptWriter& w) {
-  w.Exit(1, GroundFloorWarp(w, "018 015")).Area(19, 28, 21, 28);
-  w.Exit(2, "0595 015 007 0 1").At(4, 2);
-  w.Exit(3, "0594 010 010 0 1").At(23, 2);
-  w.Exit(4, "0593 019 005 0 1").At(7, 27);
+  w.Exit(1, GroundFloorWarp(w, 18, 15)).Area(19, 28, 21, 28);
+  w.Exit(2, Warp(595, 15, 7, FaceKeep)).At(4, 2);
+  w.Exit(3, Warp(594, 10, 10, FaceKeep)).At(23, 2);
+  w.Exit(4, Warp(593, 19, 5, FaceKeep)).At(7, 27);
 }
 
 void Map593(ScriptWriter& w) {
-  w.Exit(1, "0592 007 026 0 1").At(19, 4);
-  w.Exit(2, GroundFloorWarp(w, "009 017")).Area(18, 28, 20, 28);
+  w.Exit(1, Warp(592, 7, 26, FaceKeep)).At(19, 4);
+  w.Exit(2, GroundFloorWarp(w, 9, 17)).Area(18, 28, 20, 28);
   w.Event(3).Area(6, 17, 8, 17).Sprite(LookDecoration).Trigger(TriggerStep).Passage(2);
   Chest(w, 4, 2, 16, 22, 738, 1);
 }
 
 void Map594(ScriptWriter& w) {
-  w.Exit(1, "0592 023 003 0 1").At(10, 11);
+  w.Exit(1, Warp(592, 23, 3, FaceKeep)).At(10, 11);
   Chest(w, 4, 16, 10, 1118, 739, 1);
   Chest(w, 6, 20, 10, 41, 740, 2);
   Chest(w, 8, 10, 27, 104, 741, 3);
 }
 
 void Map595(ScriptWriter& w) {
-  w.Exit(1, "0592 004 003 0 1").At(15, 8);
-  w.Exit(2, "0596 009 015 0 1").At(15, 14);
+  w.Exit(1, Warp(592, 4, 3, FaceKeep)).At(15, 8);
+  w.Exit(2, Warp(596, 9, 15, FaceKeep)).At(15, 14);
 }
 
 void Map596(ScriptWriter& w) {
-  w.Exit(1, "0597 010 020 0 1").At(9, 4);
-  w.Exit(2, "0595 015 015 0 1").At(9, 16);
+  w.Exit(1, Warp(597, 10, 20, FaceKeep)).At(9, 4);
+  w.Exit(2, Warp(595, 15, 15, FaceKeep)).At(9, 16);
   w.SavePoint(3).At(9, 11);  // its chime sounds on every pass
 }
 
 // The stairs up lead to the chamber with its crystal until the shard is won,
 // then to the emptied chamber.
 void Map597(ScriptWriter& w) {
-  w.Exit(1, "0596 009 005 0 1").At(10, 21);
+  w.Exit(1, Warp(596, 9, 5, FaceKeep)).At(10, 21);
   w.Step(2).At(34, 33);
-  w.Add(OpWarp, "0598 021 029 0 1");
-  w.Last(OpMusic, "184");
+  w.Add(Warp(598, 21, 29, FaceKeep));
+  w.Last(Music(184));
   w.Step(12).At(34, 33, 1).Condition(1);
-  w.Add(OpWarp, "0600 021 029 0 1");
-  w.Last(OpMusic, "184");
-  w.Condition(1, CondFlagSet, "078");
+  w.Add(Warp(600, 21, 29, FaceKeep));
+  w.Last(Music(184));
+  w.Condition(1, IfFlagSet(78));
   Chest(w, 3, 37, 6, 8, 742, 3);
   Chest(w, 5, 37, 29, 424, 743, 2);
 }
@@ -149,15 +149,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-void AreaScript590To601(Game& g, int16_t map_id) {
-  ScriptWriter(g, map_id).EraseTables(false);
-  if (!BuildMapBlock(g, map_id, kBlocks)) BuildCrystalChamber(g, map_id);
-}
-
-// Only the drained ground floor is written of the basement range so far; its
-// other maps keep the loader's erased tables.
-void AreaScript870To879(Game& g, int16_t map_id) {
-  if (map_id == 870) AreaScript590To601(g, map_id);
-}
+std::span<const MapBlock> TowerBlocks() { return kBlocks; }
 
 }  // namespace qrzt

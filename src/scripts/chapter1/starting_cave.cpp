@@ -2,6 +2,7 @@
 // into (505, and 506 once the loose rock has moved), the deeper cave with the
 // first save point (507) and the crystal's chamber (508). Nothing is tested
 // while building: every difference between visits lies in condition rows.
+#include "scripts/places.h"
 #include "scripts/script_writer.h"
 
 namespace qrzt {
@@ -11,84 +12,84 @@ namespace {
 // The recovery point: full recovery, its sound and flash, and the message.
 void RecoveryPoint(ScriptWriter& w, int e, int x, int y) {
   w.Event(e).At(x, y).Sprite(LookSavePoint).Trigger(TriggerStep).Passage(2).Commands();
-  w.Add(OpRecoverParty);
-  w.Add(OpSound, "0134");
-  w.Add(OpFlash, "009");
-  w.Last(OpMessage, "ＨＰとＭＰが　ぜんかいふくした！");
+  w.Add(RecoverParty());
+  w.Add(Sound(134));
+  w.Add(Flash(9));
+  w.Last(Message("ＨＰとＭＰが　ぜんかいふくした！"));
 }
 
 // The ground gives way under the party where the new game puts it.
 void Map504(ScriptWriter& w) {
   w.Event(1).At(10, 10).Sprite(LookBlocker).Trigger(TriggerStep).Passage(2).Commands();
-  w.Add(OpLockInput, "1");
-  w.Add(OpSound, "0802");
+  w.Add(LockInput());
+  w.Add(Sound(802));
   for (int round = 0; round < 3; ++round) {
-    for (const char* facing : {"00 4", "00 8", "00 6", "00 2"}) {
-      w.Chain(OpFace, facing);
-      w.Add(OpWait, "00003");
+    for (const int32_t facing : {FaceLeft, FaceUp, FaceRight, FaceDown}) {
+      w.Chain(Face(0, facing));
+      w.Add(Wait(3));
     }
   }
-  w.Add(OpWarp, "0505 033 040 2 1");
-  w.Last(OpLockInput, "0");
+  w.Add(Warp(505, 33, 40, FaceDown));
+  w.Last(UnlockInput());
 }
 
 // The scenes of 505 only: the landing, the ambush, the dead end and the rock.
 void CaveScenes(ScriptWriter& w) {
   w.Step(1).At(33, 40).Passage(2);
-  w.Add(OpLockInput, "1");
-  w.Add(OpSetFlag, "0001 1");
-  w.Chain(OpHoldMusic, "1");
-  w.Chain(OpMusic, "007");
-  w.Add(OpSound, "0803");
-  w.Add(OpShake, "025 025");
+  w.Add(LockInput());
+  w.Add(SetFlag(1));
+  w.Chain(ResumeMusic());
+  w.Chain(Music(7));
+  w.Add(Sound(803));
+  w.Add(Shake(25, 25));
   w.Speech(1, OpMessage, {"いたた……みんな　ぶじか？"});
   w.Speech(2, OpMessage, {"地面が　いきなり◆くずれるなんて……。"});
   w.Speech(1, OpMessage, {"とにかく　出口を　さがそう。"});
-  w.Add(OpLockInput, "0");
-  w.Last(OpLeaderOverride, "00");
+  w.Add(UnlockInput());
+  w.Last(MemberAsLeader(0));
 
   w.Step(3).Area(24, 39, 24, 41).Passage(2);
-  w.Add(OpLockInput, "1");
+  w.Add(LockInput());
   w.Speech(1, OpMessage, {"なにか　来る！"});
-  w.Add(OpBattle, "00005");
-  w.Add(OpSetFlag, "0002 1");
-  w.Add(OpMessage, "ここは　あぶない。いそいで◆ぬけだそう。");
-  w.Add(OpLockInput, "0");
-  w.Last(OpLeaderOverride, "00");
+  w.Add(Battle(5));
+  w.Add(SetFlag(2));
+  w.Add(Message("ここは　あぶない。いそいで◆ぬけだそう。"));
+  w.Add(UnlockInput());
+  w.Last(MemberAsLeader(0));
 
   w.Step(16).Area(28, 14, 28, 15).Passage(2);
-  w.Add(OpLockInput, "1");
-  w.Add(OpSetFlag, "0007 1");
+  w.Add(LockInput());
+  w.Add(SetFlag(7));
   w.Speech(4, OpMessageBottom, {"行き止まりだわ。"});
   w.Speech(3, OpMessageBottom, {"あの岩……ちょっと◆あやしくないか？"});
-  w.Add(OpLockInput, "0");
-  w.Last(OpLeaderOverride, "00");
-  w.Condition(7, CondFlagSet, "007");
+  w.Add(UnlockInput());
+  w.Last(MemberAsLeader(0));
+  w.Condition(7, IfFlagSet(7));
   w.Cover(17, 7).Area(28, 14, 28, 15);
 
   w.Event(13).At(29, 11).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Add(OpSound, "0803");
-  w.Add(OpShake, "035 035");
-  w.Add(OpWait, "00020");
-  w.Add(OpSound, "0807");
-  w.Add(OpSetFlag, "0001 0");
-  w.Add(OpSetFlag, "0002 0");
-  w.Add(OpSetFlag, "0007 0");
-  w.Last(OpWarp, "0506 029 012 0 0");
+  w.Add(Sound(803));
+  w.Add(Shake(35, 35));
+  w.Add(Wait(20));
+  w.Add(Sound(807));
+  w.Add(ClearFlag(1));
+  w.Add(ClearFlag(2));
+  w.Add(ClearFlag(7));
+  w.Last(Warp(506, 29, 12, FaceKeep, WarpAtOnce));
 }
 
 // The cave the party falls into, and the same cave once the rock has moved.
 void Map505And506(ScriptWriter& w) {
   w.Cover(2, 1).At(33, 40).Passage(2);
   w.Cover(4, 2).Area(24, 39, 24, 41).Passage(2);
-  for (int c = 1; c <= 9; ++c) w.Condition(c, CondFlagSet, "000" + std::to_string(c));
+  for (int c = 1; c <= 9; ++c) w.Condition(c, IfFlagSet(c));
   w.Chest(5, 5, 35, 3);
-  w.Add(OpItem, "0001 1 0");
-  w.Add(OpItem, "0001 1 0");
-  w.Add(OpSetFlag, "0898 1");
-  w.Add(OpSound, "0806");
-  w.Last(OpMessage, "「" + w.ItemName(1) + "」を２つ　手に入れた");
-  w.Condition(3, CondFlagSet, "0898");
+  w.Add(Item(1));
+  w.Add(Item(1));
+  w.Add(SetFlag(898));
+  w.Add(Sound(806));
+  w.Last(Message("「" + w.ItemName(1) + "」を２つ　手に入れた"));
+  w.Condition(3, IfFlagSet(898));
   w.Chest(7, 7, 7, 4);
   w.ItemGet(8, 899, 4);
   w.Chest(9, 7, 8, 5);
@@ -96,41 +97,41 @@ void Map505And506(ScriptWriter& w) {
   w.Chest(11, 7, 9, 6);
   w.ItemGet(41, 701, 6);
   if (w.MapId() == 505) CaveScenes(w);
-  w.Exit(14, "0507 009 023 8 1").Trigger(TriggerExamine).At(40, 2);
+  w.Exit(14, Warp(507, 9, 23, FaceUp)).Trigger(TriggerExamine).At(40, 2);
   RecoveryPoint(w, 15, 5, 33);
 }
 
 // The deeper cave: two chests and the first save point, which explains
 // saving once.
 void Map507(ScriptWriter& w) {
-  w.Condition(2, CondFlagSet, "002");
-  w.Exit(1, "0506 040 003 2 1").Trigger(TriggerExamine).At(9, 24);
+  w.Condition(2, IfFlagSet(2));
+  w.Exit(1, Warp(506, 40, 3, FaceDown)).Trigger(TriggerExamine).At(9, 24);
   w.Chest(2, 8, 10, 8);
   w.ItemGet(102, 702, 8);
   w.Chest(4, 27, 20, 9);
   w.ItemGet(552, 703, 9);
   w.Event(6).At(18, 4).Sprite(LookInvisible).Trigger(TriggerExamine).Commands();
-  w.Add(OpWarp, "0508 009 017 8 1");
-  w.Last(OpMusic, "184");
+  w.Add(Warp(508, 9, 17, FaceUp));
+  w.Last(Music(184));
   w.Event(7).At(16, 10).Sprite(LookSavePoint).Trigger(TriggerStep).Passage(2).Commands();
-  w.Add(OpSound, "0134");
-  w.Add(OpSetFlag, "0002 1");
-  w.Last(OpMessage, "この光の上では　メニューから◆セーブできます。");
+  w.Add(Sound(134));
+  w.Add(SetFlag(2));
+  w.Last(Message("この光の上では　メニューから◆セーブできます。"));
   w.SavePoint(8).At(16, 10, 1).Condition(2);
 }
 
 // The guardian's challenge before the crystal speaks.
 void CrystalApproach(ScriptWriter& w) {
-  w.Add(OpLockInput, "1");
+  w.Add(LockInput());
   w.Speech(1, OpMessageBottom, {"あれが……クリスタル？"});
   w.Speech(2, OpMessageBottom, {"なんて　きれいな光……。"});
-  w.Add(OpPanView, "0000 0048 000 002");
-  w.Add(OpLeaderOverride, "00");
-  w.Add(OpMessageBottom, "クリスタルに　ちかづく者は◆だれだ！");
-  w.Add(OpMessageBottom, "ここは　とおさぬ！");
-  w.Add(OpBattle, "00006");
-  w.Add(OpWait, "00001");
-  w.Add(OpMessageBottom, "グオォ……クリスタルを……たのむ◆……。");
+  w.Add(PanView(0, 48, 0, 2));
+  w.Add(MemberAsLeader(0));
+  w.Add(MessageBottom("クリスタルに　ちかづく者は◆だれだ！"));
+  w.Add(MessageBottom("ここは　とおさぬ！"));
+  w.Add(Battle(6));
+  w.Add(Wait(1));
+  w.Add(MessageBottom("グオォ……クリスタルを……たのむ◆……。"));
 }
 
 // The crystal's speech and its four jobs; then the parting, which is all
@@ -140,29 +141,29 @@ void CrystalSpeech(ScriptWriter& w) {
        {"……光の戦士たちよ……。", "わたしは　風のクリスタル。", "大地のゆれで　わたしの力は◆よわまっています。",
         "このままでは　世界の　ちょうわが◆くずれてしまう。", "ほかの　クリスタルも◆あぶない……。",
         "あなたたちに　わたしの力を◆わけあたえましょう。", "受け取ってください……。"}) {
-    w.Add(OpMessageBottom, line);
+    w.Add(MessageBottom(line));
   }
-  w.Add(OpPanView, "0000 -048 000 -02");
+  w.Add(PanView(0, -48, 0, -2));
   w.Fanfare(OpMessageBottom, "４つの　ジョブを　さずかった！",
-            {{OpGrantJob, "99 006"}, {OpGrantJob, "99 007"}, {OpGrantJob, "99 009"}, {OpGrantJob, "99 010"}});
-  w.Add(OpSetFlag, "0010 1");
+            {GrantJobToAll(6), GrantJobToAll(7), GrantJobToAll(9), GrantJobToAll(10)});
+  w.Add(SetFlag(10));
 }
 
 void CrystalParting(ScriptWriter& w) {
-  w.Add(OpRecoverParty);
-  w.Add(OpMessageBottom, "あなたたちの　つかれを◆いやしましょう。");
-  w.Add(OpLockInput, "0");
-  w.Add(OpMessageBottom, "出口は　北です。");
-  w.Last(OpMessageBottom, "村の近くまで　道を◆ひらいておきます……。");
+  w.Add(RecoverParty());
+  w.Add(MessageBottom("あなたたちの　つかれを◆いやしましょう。"));
+  w.Add(UnlockInput());
+  w.Add(MessageBottom("出口は　北です。"));
+  w.Last(MessageBottom("村の近くまで　道を◆ひらいておきます……。"));
 }
 
 void Map508(ScriptWriter& w) {
-  w.Condition(10, CondFlagSet, "0010");
-  w.Condition(11, CondFlagSet, "0039");
-  w.Condition(12, CondFlagSet, "0103");
+  w.Condition(10, IfFlagSet(10));
+  w.Condition(11, IfFlagSet(39));
+  w.Condition(12, IfFlagSet(103));
   w.Event(1).At(9, 18).Sprite(LookInvisible).Trigger(TriggerExamine).Commands();
-  w.Add(OpWarp, "0507 018 005 2 1");
-  w.Last(OpMusic, "007");
+  w.Add(Warp(507, 18, 5, FaceDown));
+  w.Last(Music(7));
   w.Step(7).At(9, 14);
   w.Cover(8, 10).At(9, 14);
   CrystalApproach(w);
@@ -174,8 +175,8 @@ void Map508(ScriptWriter& w) {
   CrystalParting(w);
   w.Cover(15, 12).At(9, 9, 2);
   w.Cover(16, 12).At(9, 10, 2);
-  w.Exit(9, "0112 029 066 2 1").At(9, 3);
-  w.Exit(10, "0112 032 066 2 1").At(9, 3, 1).Condition(11);
+  w.Exit(9, Warp(112, 29, 66, FaceDown)).At(9, 3);
+  w.Exit(10, Warp(112, 32, 66, FaceDown)).At(9, 3, 1).Condition(11);
 }
 
 constexpr MapBlock kBlocks[] = {
@@ -184,6 +185,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-void AreaScript500To509(Game& g, int16_t map_id) { BuildMapBlock(g, map_id, kBlocks); }
+std::span<const MapBlock> StartingCaveBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -9,9 +9,10 @@
 #include <string>
 
 #include "menus/shop_rules.h"
-#include "scripts/chapter1/castle.h"
+#include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/speakers.h"
 #include "scripts/story_flags.h"
 
 namespace qrzt {
@@ -28,18 +29,15 @@ void Talker(ScriptWriter& w, int e, int x, int y, int look, int trigger) {
   w.Event(e).At(x, y).Sprite(look).Trigger(trigger).Commands();
 }
 
-std::string Builder(const std::string& line) { return std::string(names::kShipBuilder) + "「" + line + "」"; }
-std::string Father(const std::string& line) { return std::string(names::kBuildersFather) + "「" + line + "」"; }
-
 void TownDoors(ScriptWriter& w) {
-  w.Exit(1, "0113 074 061 2 1").Area(35, 57, 37, 57);
-  w.Exit(2, "0557 010 016 0 1").At(9, 23);
-  w.Exit(3, "0559 019 027 0 1").At(26, 30);
-  w.Exit(4, "0558 007 016 0 1").At(43, 32);
-  w.Exit(5, "0562 009 015 0 1").At(44, 45);
-  w.Exit(6, "0561 017 026 0 1").At(28, 47);
-  w.Exit(7, "0560 010 016 0 1").At(10, 43);
-  w.Exit(8, "0553 020 037 0 1").At(36, 9);
+  w.Exit(1, Warp(113, 74, 61, FaceDown)).Area(35, 57, 37, 57);
+  w.Exit(2, Warp(557, 10, 16, FaceKeep)).At(9, 23);
+  w.Exit(3, Warp(559, 19, 27, FaceKeep)).At(26, 30);
+  w.Exit(4, Warp(558, 7, 16, FaceKeep)).At(43, 32);
+  w.Exit(5, Warp(562, 9, 15, FaceKeep)).At(44, 45);
+  w.Exit(6, Warp(561, 17, 26, FaceKeep)).At(28, 47);
+  w.Exit(7, Warp(560, 10, 16, FaceKeep)).At(10, 43);
+  w.Exit(8, Warp(553, 20, 37, FaceKeep)).At(36, 9);
 }
 
 void Townspeople(ScriptWriter& w) {
@@ -59,9 +57,9 @@ void Townspeople(ScriptWriter& w) {
                               : "世界には　めずらしい◆たからが　ねむって◆いるそうだ。"});
   Talker(w, 16, 17, 30, 33, WalkerTrigger(0, 5));
   if (!changed) {
-    w.Add(OpMessage, "内海の　まんなかに◆ふうじられた　塔が◆あるんだ。");
-    w.Add(OpPlaceKnown, "021");
-    w.Last(OpMessage, "むかしから　だれも◆近づけないそうだ。");
+    w.Add(Message("内海の　まんなかに◆ふうじられた　塔が◆あるんだ。"));
+    w.Add(PlaceKnown(21));
+    w.Last(Message("むかしから　だれも◆近づけないそうだ。"));
   } else {
     w.Lines(OpMessage, {"内海の　塔の　まわりの◆水が　ひいたそうだよ。"});
   }
@@ -70,48 +68,48 @@ void Townspeople(ScriptWriter& w) {
 // The builder owns up outside the castle gate: the ship drifted away to
 // the ship graveyard, and she goes ahead through the eastern cave.
 void BuilderAtTheGate(ScriptWriter& w) {
-  w.Add(OpLockInput, "1");
-  w.Add(OpWait, "00025");
-  w.Chain(OpFace, "00 4");
-  w.Speech(1, OpMessage, {"*1「あなたは　さっきの……。」"});
-  w.Chain(OpFace, "09 6");
-  w.Add(OpMessage, Builder("待ってたよ。◆ちょっと　話が　あってね。"));
-  w.Speech(4, OpMessage, {"*4「船の　ことですか？」"});
-  w.Chain(OpFace, "09 2");
-  w.Add(OpMessage, Builder("そう　その　船　なんだけど……。"));
-  w.Add(OpMessage, "じつは　ね……。");
-  w.Speech(1, OpMessage, {"*1「どうしたんですか？」"});
-  w.Add(OpWalkerStep, "1 01 0 0 09 02 1");
-  w.Chain(OpFace, "00 2");
-  w.Add(OpMessage, Builder("王さまの　前では◆言えなかったんだけど……。"));
-  w.Add(OpMessage, Builder("船が　いま◆手もとに　ないんだ。"));
-  w.Add(OpMessage, "*1「ええっ！？」");
-  w.Chain(OpFace, "09 8");
-  w.Add(OpMessage, Builder("このまえの　あらしの　夜に◆つなが　切れてね。"));
-  w.Add(OpWalkerStep, "4 01 0 0 09 02 1");
-  w.Chain(OpFace, "09 6");
-  w.Chain(OpFace, "00 4");
-  w.Add(OpMessage, Builder("気づいた　ときには◆もう　沖へ　ながされてた。"));
-  w.Add(OpMessage, Builder("ずっと　さがして◆いたんだけど……。"));
-  w.Add(OpMessage, "*1「それで　船は　どこに？」");
-  w.Add(OpMessage, Builder("潮の　ながれから　すると……。"));
-  w.Add(OpMessage, Builder("北の　船の墓場に◆ながれついて　いるはずだよ。"));
-  w.Add(OpMessage, Builder("かじの　ない　船は◆みんな　あそこへ◆行きつくんだ。"));
-  w.Speech(3, OpMessage, {"*3「船の墓場……。」"});
-  w.Add(OpMessage, Builder("船は　がんじょうに◆作ってある。◆きっと　ぶじさ。"));
-  w.Add(OpMessage, "*3（……ほんとうに◆だいじょうぶかな。）");
-  w.Add(OpLeaderOverride, "00");
-  w.Add(OpMessage, Builder("東の　山の　洞窟を◆ぬければ　船の墓場に◆出られるよ。"));
-  w.Add(OpPlaceKnown, "010");
-  w.Add(OpMessage, "先に　行って　待ってるからね！");
-  w.Add(OpWalkerStep, "1 01 0 0 09 02 1");
-  w.Chain(OpFace, "00 2");
-  for (int k = 0; k < 8; ++k) w.Add(OpWalkerStep, "1 01 0 0 09 02 1");
-  w.Speech(1, OpMessage, {"*1「……行こう。◆船の墓場へ！」"});
-  w.Add(OpLeaderOverride, "00");
-  w.Chain(OpMusic, "070");
-  w.Add(OpSetFlag, "0048 0");
-  w.Last(OpLockInput, "0");
+  w.Add(LockInput());
+  w.Add(Wait(25));
+  w.Chain(Face(0, FaceLeft));
+  w.Speech(1, OpMessage, {"あなたは　さっきの……。"});
+  w.Chain(Face(9, FaceRight));
+  w.Add(Says(speakers::kShipBuilder, "待ってたよ。◆ちょっと　話が　あってね。"));
+  w.Speech(4, OpMessage, {"船の　ことですか？"});
+  w.Chain(Face(9, FaceDown));
+  w.Add(Says(speakers::kShipBuilder, "そう　その　船　なんだけど……。"));
+  w.Add(Message("じつは　ね……。"));
+  w.Speech(1, OpMessage, {"どうしたんですか？"});
+  w.Add(WalkerStep(9, StepDown, 2));
+  w.Chain(Face(0, FaceDown));
+  w.Add(Says(speakers::kShipBuilder, "王さまの　前では◆言えなかったんだけど……。"));
+  w.Add(Says(speakers::kShipBuilder, "船が　いま◆手もとに　ないんだ。"));
+  w.Add(Says(Member(1), "ええっ！？"));
+  w.Chain(Face(9, FaceUp));
+  w.Add(Says(speakers::kShipBuilder, "このまえの　あらしの　夜に◆つなが　切れてね。"));
+  w.Add(WalkerStep(9, StepUp, 2));
+  w.Chain(Face(9, FaceRight));
+  w.Chain(Face(0, FaceLeft));
+  w.Add(Says(speakers::kShipBuilder, "気づいた　ときには◆もう　沖へ　ながされてた。"));
+  w.Add(Says(speakers::kShipBuilder, "ずっと　さがして◆いたんだけど……。"));
+  w.Add(Says(Member(1), "それで　船は　どこに？"));
+  w.Add(Says(speakers::kShipBuilder, "潮の　ながれから　すると……。"));
+  w.Add(Says(speakers::kShipBuilder, "北の　船の墓場に◆ながれついて　いるはずだよ。"));
+  w.Add(Says(speakers::kShipBuilder, "かじの　ない　船は◆みんな　あそこへ◆行きつくんだ。"));
+  w.Speech(3, OpMessage, {"船の墓場……。"});
+  w.Add(Says(speakers::kShipBuilder, "船は　がんじょうに◆作ってある。◆きっと　ぶじさ。"));
+  w.Add(Message("*3（……ほんとうに◆だいじょうぶかな。）"));
+  w.Add(MemberAsLeader(0));
+  w.Add(Says(speakers::kShipBuilder, "東の　山の　洞窟を◆ぬければ　船の墓場に◆出られるよ。"));
+  w.Add(PlaceKnown(10));
+  w.Add(Message("先に　行って　待ってるからね！"));
+  w.Add(WalkerStep(9, StepDown, 2));
+  w.Chain(Face(0, FaceDown));
+  for (int k = 0; k < 8; ++k) w.Add(WalkerStep(9, StepDown, 2));
+  w.Speech(1, OpMessage, {"……行こう。◆船の墓場へ！"});
+  w.Add(MemberAsLeader(0));
+  w.Chain(Music(70));
+  w.Add(ClearFlag(48));
+  w.Last(UnlockInput());
 }
 
 // The tile in front of the gate plays the scene while flag 48 is set and
@@ -120,8 +118,8 @@ void BuilderAtTheGate(ScriptWriter& w) {
 void Gate(ScriptWriter& w) {
   w.Step(30).At(36, 10);
   w.Step(31).At(36, 10, 1).Condition(2);
-  w.Condition(2, CondFlagSet, "0048");
-  w.Condition(3, CondFlagClear, "0048");
+  w.Condition(2, IfFlagSet(48));
+  w.Condition(3, IfFlagClear(48));
   BuilderAtTheGate(w);
   w.Cover(32, 3).At(36, 10, 2);
   w.Event(41).At(35, 10).Sprite(LookInvisible).Trigger(kBuilderWalker);
@@ -143,7 +141,7 @@ void Map552(ScriptWriter& w) {
 }
 
 void Map557(ScriptWriter& w) {
-  w.Exit(1, "0552 009 024 0 1").At(10, 17);
+  w.Exit(1, Warp(552, 9, 24, FaceKeep)).At(10, 17);
   w.Event(2)
       .At(15, 15)
       .At(16, 15)
@@ -156,23 +154,23 @@ void Map557(ScriptWriter& w) {
       .Passage(2);
   w.Event(3).At(10, 10).Sprite(4).Trigger(TriggerExamine);
   w.Event(4).At(10, 11).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("003", ShopKindMagic, {955, 956});
+  w.OpenShop(3, ShopKindMagic, {955, 956});
   w.Event(5).At(3, 16).Sprite(LookPot).Trigger(TriggerExamine).Commands();
   w.ItemGet(812, 722, 1);
   w.Event(6).At(3, 16, 1).Sprite(LookPot).Trigger(TriggerExamine).Condition(1);
 }
 
 void Map558(ScriptWriter& w) {
-  w.Exit(1, "0552 043 033 0 1").At(7, 17);
+  w.Exit(1, Warp(552, 43, 33, FaceKeep)).At(7, 17);
   w.Event(3).At(7, 8).Sprite(23).Trigger(1);
   w.Event(4).At(3, 13).Sprite(23).Trigger(5);
   w.Event(5).At(11, 13).Sprite(23).Trigger(3);
   w.Event(6).At(7, 9).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("003", ShopKindMagic, {919, 920, 921, 922, 923});
+  w.OpenShop(3, ShopKindMagic, {919, 920, 921, 922, 923});
   w.Event(7).At(4, 13).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("004", ShopKindMagic, {901, 902, 903, 904, 905});
+  w.OpenShop(4, ShopKindMagic, {901, 902, 903, 904, 905});
   w.Event(8).At(10, 13).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("005", ShopKindMagic, {937, 938, 939, 940, 941});
+  w.OpenShop(5, ShopKindMagic, {937, 938, 939, 940, 941});
 }
 
 // A pot that gives an item once and stays a pot: the find on layer 0 with
@@ -187,43 +185,43 @@ void PotFind(ScriptWriter& w, int e, int x, int y, int trigger, int item, int fl
 void BuildersFather(ScriptWriter& w) {
   Talker(w, 3, 17, 14, 28, WalkerTrigger(0, 3));
   if (w.Flag(flags::kSecondWorld) == 1) {
-    w.Lines(OpMessage,
-            {Father("娘の　工房が　地の　底へ◆しずんで　しまった。"), Father("あの子は　ぶじ　だろうか……。")});
+    w.Lines(OpMessage, speakers::kBuildersFather,
+            {"娘の　工房が　地の　底へ◆しずんで　しまった。", "あの子は　ぶじ　だろうか……。"});
   } else if (w.Flag(499) == 1) {
-    w.Lines(OpMessage, {Father("娘が　ぶじで◆ほんとうに　よかった。")});
+    w.Lines(OpMessage, speakers::kBuildersFather, {"娘が　ぶじで◆ほんとうに　よかった。"});
   } else {
-    w.Lines(OpMessage, {Father("娘が　ちっとも◆家に　帰って　こないんだ。"),
-                        Father("……ひとりごとを　言っても◆しかたないな。◆はっはっは。")});
+    w.Lines(OpMessage, speakers::kBuildersFather,
+            {"娘が　ちっとも◆家に　帰って　こないんだ。", "……ひとりごとを　言っても◆しかたないな。◆はっはっは。"});
   }
 }
 
 void Map559(ScriptWriter& w) {
-  w.Exit(1, "0552 026 031 0 1").At(19, 28);
+  w.Exit(1, Warp(552, 26, 31, FaceKeep)).At(19, 28);
   w.Event(99).Area(15, 11, 26, 11).Sprite(LookPot).Trigger(TriggerStep);
   PotFind(w, 18, 15, 11, TriggerExamine, 2, 723, 1);
   PotFind(w, 20, 21, 11, 12, 46, 724, 2);
   PotFind(w, 22, 3, 10, TriggerExamine, 172, 725, 3);
   w.Event(24).At(24, 11).Sprite(LookPot).Trigger(TriggerExamine).Commands();
-  w.Gift(OpLearnRecipe, "13", 562, w.RecipeLearned(13));
-  w.Condition(12, CondFlagSet, "0562");
+  w.Gift(LearnRecipe(13), 562, w.RecipeLearned(13));
+  w.Condition(12, IfFlagSet(562));
   w.Event(25).At(24, 11, 1).Sprite(LookPot).Trigger(TriggerStep).Condition(12);
   Talker(w, 2, 21, 25, 35, WalkerTrigger(0, 4));
-  w.Add(OpMessage, std::string("ここは　") + names::kBuildersFather + "さまの◆お屋敷で　ございます。");
-  w.Add(OpSetFlag, "2048 1");
-  w.Last(OpMessage, "だんなさまの　おじょうさまが◆王国の　船を◆お作りに　なったのですよ。");
+  w.Add(Message(std::string("ここは　") + names::kBuildersFather + "さまの◆お屋敷で　ございます。"));
+  w.Add(SetFlag(2048));
+  w.Last(Message("だんなさまの　おじょうさまが◆王国の　船を◆お作りに　なったのですよ。"));
   BuildersFather(w);
   if (w.Flag(261) == 0) {
     Talker(w, 4, 3, 6, 82, 3);
-    w.Add(OpMessage, "わたしは　ここに　間借りして◆しずかに　くらして　います。");
-    w.Add(OpMessage, "さて　しごとを◆しましょうか。");
-    w.Add(OpSpecial, "18");
-    w.Add(OpSetFlag, "0268 1");
-    w.Last(OpMessage, "名前を　かえたく　なったら◆また　どうぞ。");
+    w.Add(Message("わたしは　ここに　間借りして◆しずかに　くらして　います。"));
+    w.Add(Message("さて　しごとを◆しましょうか。"));
+    w.Add(Special(18));
+    w.Add(SetFlag(268));
+    w.Last(Message("名前を　かえたく　なったら◆また　どうぞ。"));
   }
 }
 
 void Map560(ScriptWriter& w) {
-  w.Exit(1, "0552 010 044 0 1").At(10, 17);
+  w.Exit(1, Warp(552, 10, 44, FaceKeep)).At(10, 17);
   Talker(w, 2, 8, 7, 37, WalkerTrigger(9, 1));
   if (w.Flag(flags::kSecondWorld) == 0) {
     w.Lines(OpMessage, {"町の　北の　海は◆陸に　かこまれた◆内海なんだ。", "外の　海へは◆出られないんだよ。"});
@@ -234,28 +232,28 @@ void Map560(ScriptWriter& w) {
 }
 
 void Map561(ScriptWriter& w) {
-  w.Exit(1, "0552 028 048 0 1").At(17, 27);
+  w.Exit(1, Warp(552, 28, 48, FaceKeep)).At(17, 27);
   w.Event(2).At(17, 23).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("001", ShopKindInn, {200});
+  w.OpenShop(1, ShopKindInn, {200});
   w.Event(3).At(15, 19).Sprite(LookInvisible).Trigger(0).Commands();
   if (w.Flag(flags::kSecondWorld) == 1) {
-    w.OpenShop("003", ShopKindItems, {1, 2, 4, 8, 10, 14, 15, 23});
+    w.OpenShop(3, ShopKindItems, {1, 2, 4, 8, 10, 14, 15, 23});
   } else {
-    w.OpenShop("003", ShopKindItems, {1, 2, 4, 8, 9, 10, 11, 1206});
+    w.OpenShop(3, ShopKindItems, {1, 2, 4, 8, 9, 10, 11, 1206});
   }
   w.Event(4).At(17, 22).Sprite(23).Trigger(1);
   w.Event(5).At(16, 19).Sprite(23).Trigger(3);
 }
 
 void Map562(ScriptWriter& w) {
-  w.Exit(1, "0552 044 046 0 1").At(9, 16);
+  w.Exit(1, Warp(552, 44, 46, FaceKeep)).At(9, 16);
   w.Event(2).At(5, 10).At(9, 10).At(13, 10).Sprite(23).Trigger(TriggerExamine);
   w.Event(3).At(5, 11).At(6, 10).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("001", ShopKindWeapons, {103, 133, 160, 172, 191, 206});
+  w.OpenShop(1, ShopKindWeapons, {103, 133, 160, 172, 191, 206});
   w.Event(4).At(8, 10).At(10, 10).At(9, 11).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("002", ShopKindAccessories, {803, 810, 811, 812, 835});
+  w.OpenShop(2, ShopKindAccessories, {803, 810, 811, 812, 835});
   w.Event(5).At(12, 10).At(13, 11).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("003", ShopKindArmour, {403, 423, 453, 472, 473, 583, 570, 704});
+  w.OpenShop(3, ShopKindArmour, {403, 423, 453, 472, 473, 583, 570, 704});
 }
 
 constexpr MapBlock kBlocks[] = {
@@ -264,8 +262,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-void AreaScript552To562(Game& g, int16_t map_id) {
-  if (!BuildMapBlock(g, map_id, kBlocks)) BuildCastle(g, map_id);
-}
+std::span<const MapBlock> CastleTownBlocks() { return kBlocks; }
 
 }  // namespace qrzt

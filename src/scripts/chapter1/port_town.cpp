@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "menus/shop_rules.h"
-#include "scripts/chapter1/port_mansion.h"
+#include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/story_flags.h"
@@ -27,28 +27,28 @@ void Counter(ScriptWriter& w, int e, int x, int y) {
 
 // The doors of the town, in the order of their commands.
 void TownDoors(ScriptWriter& w) {
-  w.Exit(1, "0112 066 037 2 1").Border(0, 0, 49, 49);
-  w.Exit(2, "0517 012 020 8 1").At(17, 9);
-  w.Exit(92, "0523 012 020 8 1").At(17, 9, 1).Condition(3);
+  w.Exit(1, Warp(112, 66, 37, FaceDown)).Border(0, 0, 49, 49);
+  w.Exit(2, Warp(517, 12, 20, FaceUp)).At(17, 9);
+  w.Exit(92, Warp(523, 12, 20, FaceUp)).At(17, 9, 1).Condition(3);
   w.Step(93).At(17, 9, 2).Condition(4);
-  w.Chain(OpMusic, "159");
-  w.Last(OpWarp, "0524 012 020 8 1");
+  w.Chain(Music(159));
+  w.Last(Warp(524, 12, 20, FaceUp));
   w.Inert(94).At(17, 10).Condition(2);
   w.Step(95).At(17, 10, 1).Condition(1);
-  w.Add(OpLockInput, "1");
-  w.Add(OpWait, "00030");
-  w.Add(OpShake, "008 008");
-  w.Add(OpSetFlag, "0015 0");
-  w.Add(OpMessage, std::string(names::kMansionGirl) + "「きゃあああっ！」");
-  w.Last(OpLockInput, "0");
-  w.Exit(3, "0518 010 016 8 1").At(31, 9);
-  w.Exit(5, "0520 010 014 8 1").At(34, 24);
-  w.Exit(6, "0521 021 022 8 1").At(19, 39);
-  w.Exit(7, "0522 009 016 8 1").At(35, 37);
+  w.Add(LockInput());
+  w.Add(Wait(30));
+  w.Add(Shake(8, 8));
+  w.Add(ClearFlag(15));
+  w.Add(Message(std::string(names::kMansionGirl) + "「きゃあああっ！」"));
+  w.Last(UnlockInput());
+  w.Exit(3, Warp(518, 10, 16, FaceUp)).At(31, 9);
+  w.Exit(5, Warp(520, 10, 14, FaceUp)).At(34, 24);
+  w.Exit(6, Warp(521, 21, 22, FaceUp)).At(19, 39);
+  w.Exit(7, Warp(522, 9, 16, FaceUp)).At(35, 37);
   w.Step(17).At(18, 24);
-  w.Chain(OpMusic, "125");
-  w.Add(OpWarp, "1084 011 014 8 1");
-  w.Last(OpCaption, names::kSailorsHouse);
+  w.Chain(Music(125));
+  w.Add(Warp(1084, 11, 14, FaceUp));
+  w.Last(Caption(names::kSailorsHouse));
 }
 
 void Townspeople(ScriptWriter& w) {
@@ -86,18 +86,18 @@ void Townspeople(ScriptWriter& w) {
 }
 
 void Map516(ScriptWriter& w) {
-  w.Condition(1, CondFlagSet, "0015");
-  w.Condition(2, CondFlagClear, "0015");
-  w.Condition(3, CondFlagSet, "0016");
-  w.Condition(4, CondFlagSet, "0018");
-  w.Condition(12, CondFlagSet, "0556");
-  w.Condition(15, CondFlagSet, "0078");
+  w.Condition(1, IfFlagSet(15));
+  w.Condition(2, IfFlagClear(15));
+  w.Condition(3, IfFlagSet(16));
+  w.Condition(4, IfFlagSet(18));
+  w.Condition(12, IfFlagSet(556));
+  w.Condition(15, IfFlagSet(78));
   TownDoors(w);
   Townspeople(w);
   w.Event(22).At(5, 11).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Add(OpMessage, "メモが　おちている。");
-  w.Add(OpMessage, "……………………。");
-  w.Gift(OpLearnRecipe, "23", 556, w.RecipeLearned(23));
+  w.Add(Message("メモが　おちている。"));
+  w.Add(Message("……………………。"));
+  w.Gift(LearnRecipe(23), 556, w.RecipeLearned(23));
   w.Inert(23).At(5, 11, 1).Condition(12);
   if (w.Flag(flags::kSeaCalm) == 0) {
     EventWriter sea = w.Event(20);
@@ -120,16 +120,16 @@ void Map516(ScriptWriter& w) {
 }
 
 void Map518(ScriptWriter& w) {
-  w.Exit(1, "0516 031 010 2 1").At(10, 17);
+  w.Exit(1, Warp(516, 31, 10, FaceDown)).At(10, 17);
   Counter(w, 4, 10, 11);
-  w.OpenShop("001", ShopKindMagic, {901, 902, 903, 919, 920, 921});
+  w.OpenShop(1, ShopKindMagic, {901, 902, 903, 919, 920, 921});
   Person(w, 5, 10, 10, 23, TriggerExamine).Script(0);
 }
 
 void Map520(ScriptWriter& w) {
-  w.Condition(11, CondFlagSet, "0708");
-  w.Condition(12, CondFlagSet, "0557");
-  w.Exit(1, "0516 034 025 2 1").At(10, 15);
+  w.Condition(11, IfFlagSet(708));
+  w.Condition(12, IfFlagSet(557));
+  w.Exit(1, Warp(516, 34, 25, FaceDown)).At(10, 15);
   Person(w, 2, 11, 13, 29, WalkerTrigger(8, 2));
   w.Lines(OpMessage, {"ここは　むかし　にぎやかな◆やどだったんじゃ。", "旅人で　いっぱいじゃった……。"});
   EventWriter wreckage = w.Event(3).Sprite(LookPot).Trigger(TriggerExamine);
@@ -153,30 +153,30 @@ void Map520(ScriptWriter& w) {
     wreckage.At(x, y);
   }
   w.Chest(4, 2, 10, 11, TreasureFixed);
-  w.Gift(OpGold, "0 00000500", 708, ScriptWriter::GoldObtained(500));
+  w.Gift(Gold(500), 708, ScriptWriter::GoldObtained(500));
   w.Chest(6, 17, 14, 12, TreasureFixed);
-  w.Gift(OpLearnRecipe, "35", 557, w.RecipeLearned(35));
+  w.Gift(LearnRecipe(35), 557, w.RecipeLearned(35));
 }
 
 void Map521(ScriptWriter& w) {
   const std::vector<std::string> cook = {"わしは　むかし　城で　料理長を◆しておった。",
                                          "いまは　たいくつで◆しかたがない。", "だれかに　料理を　教えたいのう。",
                                          "よし　おまえさんたちに　これを◆教えよう。"};
-  w.Condition(13, CondFlagSet, "2022");
-  w.Exit(1, "0516 019 040 2 1").At(21, 23);
+  w.Condition(13, IfFlagSet(2022));
+  w.Exit(1, Warp(516, 19, 40, FaceDown)).At(21, 23);
   Counter(w, 2, 23, 21);
-  w.OpenShop("001", ShopKindInn, {50});
+  w.OpenShop(1, ShopKindInn, {50});
   w.Event(3).At(24, 19).At(24, 21).Sprite(23).Trigger(3);
   Counter(w, 4, 23, 19);
-  w.OpenShop("007", ShopKindItems, {1, 9, 10, 8, 21, 1206});
+  w.OpenShop(7, ShopKindItems, {1, 9, 10, 8, 21, 1206});
   w.Blocker(5).At(23, 22);
   w.Event(6).At(7, 8).Sprite(28).Trigger(2);
   w.Event(7).At(7, 9).Sprite(LookBlocker).Trigger(0).Commands();
-  for (const std::string& line : cook) w.Add(OpMessageBottom, line);
-  w.Gift(OpLearnRecipe, "66", 2022, w.RecipeLearned(66));
+  for (const std::string& line : cook) w.Add(MessageBottom(line));
+  w.Gift(LearnRecipe(66), 2022, w.RecipeLearned(66));
   Counter(w, 20, 23, 18);
-  w.Add(OpMessage, "いらなく　なった　ものを◆あたらしく　つくりなおすよ。");
-  w.OpenShop("003", ShopKindSynthesis, {1707, 1708});
+  w.Add(Message("いらなく　なった　ものを◆あたらしく　つくりなおすよ。"));
+  w.OpenShop(3, ShopKindSynthesis, {1707, 1708});
   w.Event(12).At(7, 9, 1).Sprite(LookBlocker).Trigger(0).Condition(13).Commands();
   if (w.Flag(flags::kSecondWorld) == 0) {
     w.Lines(OpMessageBottom, {cook[0], cook[1], cook[2]});
@@ -190,36 +190,32 @@ void Map521(ScriptWriter& w) {
   w.Treasure(10, 2, 17, 9, 709, 26, TreasureFixed);
   // The renaming service's commands stand even after he has left.
   if (w.Flag(261) == 0) Person(w, 19, 12, 10, 82, TriggerExamine);
-  w.Add(OpMessage, "おや　また　会いましたな。");
-  w.Add(OpMessage, "わたしは　旅の　名づけ親。");
-  w.Add(OpMessage, "名前を　かえて◆さしあげましょう。");
-  w.Add(OpSetFlag, "0266 1");
-  w.Add(OpSpecial, "18");
-  w.Last(OpMessage, "また　どうぞ。");
+  w.Add(Message("おや　また　会いましたな。"));
+  w.Add(Message("わたしは　旅の　名づけ親。"));
+  w.Add(Message("名前を　かえて◆さしあげましょう。"));
+  w.Add(SetFlag(266));
+  w.Add(Special(18));
+  w.Last(Message("また　どうぞ。"));
 }
 
 void Map522(ScriptWriter& w) {
-  w.Exit(1, "0516 035 038 2 1").At(9, 17);
+  w.Exit(1, Warp(516, 35, 38, FaceDown)).At(9, 17);
   Counter(w, 2, 12, 9);
-  w.OpenShop("001", ShopKindWeapons, {102, 130, 131, 170, 190});
+  w.OpenShop(1, ShopKindWeapons, {102, 130, 131, 170, 190});
   Counter(w, 3, 6, 9);
-  w.OpenShop("002", ShopKindArmour, {421, 451, 471, 472, 552, 581, 702});
+  w.OpenShop(2, ShopKindArmour, {421, 451, 471, 472, 552, 581, 702});
   Counter(w, 4, 9, 7);
-  w.OpenShop("003", ShopKindAccessories, {801, 802});
+  w.OpenShop(3, ShopKindAccessories, {801, 802});
   w.Event(5).At(9, 6).Sprite(23).Trigger(1);
   w.Event(6).At(5, 9).Sprite(23).Trigger(5);
   w.Event(7).At(13, 9).Sprite(23).Trigger(3);
   w.Event(10).At(6, 12).At(12, 12).Sprite(LookBlocker).Trigger(1);
 }
 
-constexpr MapBlock kBlocks[] = {{516, Map516}, {517, PortMansion}, {523, PortMansion}, {524, PortMansion},
-                                {518, Map518}, {520, Map520},      {521, Map521},      {522, Map522}};
+constexpr MapBlock kBlocks[] = {{516, Map516}, {518, Map518}, {520, Map520}, {521, Map521}, {522, Map522}};
 
 }  // namespace
 
-void AreaScript516To524(Game& g, int16_t map_id) {
-  ScriptWriter(g, map_id).EraseTables(true);
-  BuildMapBlock(g, map_id, kBlocks);
-}
+std::span<const MapBlock> PortTownBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "menus/shop_rules.h"
-#include "scripts/chapter1/researcher_mansion.h"
+#include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/story_flags.h"
@@ -50,7 +50,7 @@ void Townspeople(ScriptWriter& w) {
   Talker(w, 11, 9, 23, 0, 27, WalkerTrigger(0, 4));
   w.Lines(OpMessage, {changed ? "内海が　きえて　しまった……。" : "海が　あれていて　船が◆出せないんだ。"});
   if (!changed) {
-    w.Condition(15, CondFlagSet, "078");
+    w.Condition(15, IfFlagSet(78));
     w.Event(12).At(9, 23, 1).Sprite(27).Trigger(WalkerTrigger(0, 4)).Condition(15).Commands();
     w.Lines(OpMessage, {"海が　やっと◆しずかに　なったよ。"});
   }
@@ -59,21 +59,21 @@ void Townspeople(ScriptWriter& w) {
 // The young man who longs to meet a master of job 8, on one cell in three
 // states: his wish, his gift (or his hope), his thanks.
 void YoungMan(ScriptWriter& w) {
-  w.Condition(31, CondFlagSet, "237");
-  w.Condition(32, CondFlagSet, "238");
+  w.Condition(31, IfFlagSet(237));
+  w.Condition(32, IfFlagSet(238));
   Talker(w, 15, 36, 27, 0, 2, WalkerTrigger(9, 6));
-  w.Add(OpMessage, "ぼく　この　ジョブを◆はじめた　ばかりなんだ。");
-  w.Add(OpMessage, "いつか　この　ジョブを◆きわめた人に　会いたいなあ。");
-  w.Add(OpSetFlag, "0237 1");
-  w.Last(OpMessage, "きわめた人を　見かけたら◆おしえてね。");
+  w.Add(Message("ぼく　この　ジョブを◆はじめた　ばかりなんだ。"));
+  w.Add(Message("いつか　この　ジョブを◆きわめた人に　会いたいなあ。"));
+  w.Add(SetFlag(237));
+  w.Last(Message("きわめた人を　見かけたら◆おしえてね。"));
   w.Event(16).At(36, 27, 1).Sprite(2).Trigger(WalkerTrigger(9, 6)).Condition(31).Commands();
   if (w.JobMastered(kJobOfTheYoungMan)) {
-    w.Add(OpMessage, "あっ！　あなたは　この　ジョブを◆きわめた人ですね！");
-    w.Add(OpMessage, "やっと　会えた！　うれしいなあ。");
-    w.Add(OpMessage, "これは　ほんの　お礼です。");
-    w.Gift(OpLearnRecipe, "88", 238, w.RecipeLearned(88));
+    w.Add(Message("あっ！　あなたは　この　ジョブを◆きわめた人ですね！"));
+    w.Add(Message("やっと　会えた！　うれしいなあ。"));
+    w.Add(Message("これは　ほんの　お礼です。"));
+    w.Gift(LearnRecipe(88), 238, w.RecipeLearned(88));
   } else {
-    w.Last(OpMessage, "きわめた人に　いつか◆会えると　いいなあ。");
+    w.Last(Message("きわめた人に　いつか◆会えると　いいなあ。"));
   }
   w.Event(17).At(36, 27, 2).Sprite(2).Trigger(WalkerTrigger(0, 6)).Condition(32).Commands();
   w.Lines(OpMessage, {"きわめた人に　会えて◆まんぞく　しちゃった。",
@@ -86,14 +86,14 @@ constexpr std::pair<int, int> kSeaCells[] = {{4, 28}, {5, 22},  {6, 17}, {7, 15}
                                              {25, 1}, {19, 3},  {31, 6}, {36, 5}, {37, 7}, {33, 8}};
 
 void Map537(ScriptWriter& w) {
-  w.Exit(1, "0112 087 073 2 1").Border(0, 0, 39, 39);
-  w.Exit(2, "0538 008 015 0 1").At(18, 29);
-  w.Exit(3, "0540 004 017 0 1").At(35, 32);
-  w.Exit(4, "0541 010 023 0 1").At(34, 17);
-  w.Exit(5, "0539 009 016 0 1").At(17, 18);
+  w.Exit(1, Warp(112, 87, 73, FaceDown)).Border(0, 0, 39, 39);
+  w.Exit(2, Warp(538, 8, 15, FaceKeep)).At(18, 29);
+  w.Exit(3, Warp(540, 4, 17, FaceKeep)).At(35, 32);
+  w.Exit(4, Warp(541, 10, 23, FaceKeep)).At(34, 17);
+  w.Exit(5, Warp(539, 9, 16, FaceKeep)).At(17, 18);
   w.Step(6).At(24, 8);
-  w.Add(OpWarp, "0542 010 016 0 1");
-  w.Last(OpMusic, "034");
+  w.Add(Warp(542, 10, 16, FaceKeep));
+  w.Last(Music(34));
   Talker(w, 7, 27, 35, 0, 29, 2);
   w.Lines(OpMessage, {names::Place(5) + "へ　ようこそ。",
                       "この町には　クリスタルを◆しらべている　かわりものの◆学者さまが　すんでいるのよ。"});
@@ -101,69 +101,69 @@ void Map537(ScriptWriter& w) {
   YoungMan(w);
   // The renaming service's commands stand even after he has left.
   if (w.Flag(261) == 0) Talker(w, 19, 17, 10, 0, 82, WalkerTrigger(0, 7));
-  w.Add(OpMessage, "ひさしぶりに　お日さまの◆下へ　出てきたよ。");
-  w.Add(OpMessage, "さて　しごと　しごと。");
-  w.Add(OpSpecial, "18");
-  w.Add(OpSetFlag, "0267 1");
-  w.Last(OpMessage, "名前を　かえたく　なったら◆いつでも　おいで。");
+  w.Add(Message("ひさしぶりに　お日さまの◆下へ　出てきたよ。"));
+  w.Add(Message("さて　しごと　しごと。"));
+  w.Add(Special(18));
+  w.Add(SetFlag(267));
+  w.Last(Message("名前を　かえたく　なったら◆いつでも　おいで。"));
   if (w.Flag(flags::kSeaCalm) == 0) {
     EventWriter sea = w.Event(20);
     for (const auto& [x, y] : kSeaCells) sea.At(x, y);
     sea.Sprite(1034).Trigger(1000);
   }
-  w.Condition(12, CondFlagSet, "0595");
+  w.Condition(12, IfFlagSet(595));
   w.Event(21).At(15, 37).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Gift(OpLearnRecipe, "26", 595, w.RecipeLearned(26));
+  w.Gift(LearnRecipe(26), 595, w.RecipeLearned(26));
   w.Cover(22, 12).At(15, 37);
 }
 
 void Map538(ScriptWriter& w) {
-  w.Exit(1, "0537 018 030 0 1").At(8, 16);
+  w.Exit(1, Warp(537, 18, 30, FaceKeep)).At(8, 16);
   w.Event(2).At(5, 8).At(8, 8).At(11, 8).Sprite(23).Trigger(TriggerExamine);
   w.Event(3).At(8, 9).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("001", ShopKindWeapons, {132, 160, 172, 191, 205});
+  w.OpenShop(1, ShopKindWeapons, {132, 160, 172, 191, 205});
   w.Event(4).At(5, 9).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("002", ShopKindArmour, {403, 422, 452, 472, 553, 582, 703});
+  w.OpenShop(2, ShopKindArmour, {403, 422, 452, 472, 553, 582, 703});
   w.Event(5).At(11, 9).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("003", ShopKindAccessories, {801, 802, 810, 811});
+  w.OpenShop(3, ShopKindAccessories, {801, 802, 810, 811});
 }
 
 void Map539(ScriptWriter& w) {
-  w.Exit(1, "0537 017 019 0 1").At(9, 17);
+  w.Exit(1, Warp(537, 17, 19, FaceKeep)).At(9, 17);
   w.Event(2).At(7, 7).At(9, 7).At(11, 7).Sprite(23).Trigger(TriggerExamine);
   w.Event(3).At(7, 8).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("001", ShopKindMagic, {901, 902, 903, 904, 905});
+  w.OpenShop(1, ShopKindMagic, {901, 902, 903, 904, 905});
   w.Event(4).At(9, 8).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("002", ShopKindMagic, {919, 920, 921, 922, 923});
+  w.OpenShop(2, ShopKindMagic, {919, 920, 921, 922, 923});
   w.Event(5).At(11, 8).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("005", ShopKindMagic, {937, 938, 939});
+  w.OpenShop(5, ShopKindMagic, {937, 938, 939});
 }
 
 void Map540(ScriptWriter& w) {
-  w.Exit(1, "0537 035 033 0 1").At(4, 18);
+  w.Exit(1, Warp(537, 35, 33, FaceKeep)).At(4, 18);
   w.Event(2).At(4, 11).Sprite(23).Trigger(TriggerExamine);
   w.Event(3).At(4, 12).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("001", ShopKindInn, {100});
+  w.OpenShop(1, ShopKindInn, {100});
   w.Event(4).At(9, 5).At(9, 6).Sprite(LookPot).Trigger(TriggerExamine);
   w.Event(5).At(2, 11).Sprite(14).Trigger(TriggerExamine);
   w.Event(6).At(2, 12).Sprite(LookInvisible).Trigger(0).Commands();
-  w.Add(OpMessageBottom, "ものと　ものを　あわせて◆あたらしい　ものを　作る。◆それが　合成屋の　しごとさ。");
-  w.OpenShop("005", ShopKindSynthesis, {1728, 1729, 1709});
+  w.Add(MessageBottom("ものと　ものを　あわせて◆あたらしい　ものを　作る。◆それが　合成屋の　しごとさ。"));
+  w.OpenShop(5, ShopKindSynthesis, {1728, 1729, 1709});
   w.Event(7).At(6, 11).Sprite(23).Trigger(TriggerExamine);
   w.Event(8).At(6, 12).Sprite(LookInvisible).Trigger(0).Commands();
   if (w.Flag(flags::kSecondWorld) == 1) {
-    w.OpenShop("003", ShopKindItems, {1, 2, 4, 8, 9, 10, 11, 23});
+    w.OpenShop(3, ShopKindItems, {1, 2, 4, 8, 9, 10, 11, 23});
   } else {
-    w.OpenShop("003", ShopKindItems, {1, 9, 10, 8, 21, 1206});
+    w.OpenShop(3, ShopKindItems, {1, 9, 10, 8, 21, 1206});
   }
 }
 
 void Map541(ScriptWriter& w) {
-  w.Exit(1, "0537 034 018 0 1").At(10, 24);
+  w.Exit(1, Warp(537, 34, 18, FaceKeep)).At(10, 24);
   Talker(w, 2, 8, 17, 0, 28, 2);
-  w.Last(OpMessage, "この家の　どこかに◆たからを　かくしたんだ。◆さがしてごらん。");
+  w.Last(Message("この家の　どこかに◆たからを　かくしたんだ。◆さがしてごらん。"));
   w.Event(3).At(8, 17, 1).Sprite(28).Trigger(2).Condition(1).Commands();
-  w.Last(OpMessage, "よく　見つけたね！◆かくし通路は　歩けるけど◆走っては　通れないんだ。");
+  w.Last(Message("よく　見つけたね！◆かくし通路は　歩けるけど◆走っては　通れないんだ。"));
   w.Chest(4, 27, 12, 1);
   w.ItemGet(823, 715, 1);
   w.Event(6).Area(15, 14, 25, 14).Sprite(1051).Trigger(TriggerStep).Passage(2);
@@ -176,8 +176,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-void AreaScript537To548(Game& g, int16_t map_id) {
-  if (!BuildMapBlock(g, map_id, kBlocks)) BuildResearcherMansion(g, map_id);
-}
+std::span<const MapBlock> ResearcherTownBlocks() { return kBlocks; }
 
 }  // namespace qrzt

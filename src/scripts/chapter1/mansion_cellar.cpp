@@ -5,6 +5,7 @@
 // two rooms of the transport gate (534, 535) and the way out (536). The
 // procedure erases the tables but the shop rows itself before every id.
 #include "scripts/chapter1/cellar_gate.h"
+#include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 
@@ -13,35 +14,35 @@ namespace qrzt {
 namespace {
 
 void Map525(ScriptWriter& w) {
-  w.Condition(1, CondFlagSet, "0017");
-  w.Condition(3, CondFlagSet, "0018");
+  w.Condition(1, IfFlagSet(17));
+  w.Condition(3, IfFlagSet(18));
   w.Step(1).At(9, 18);
-  w.Chain(OpMusic, "141");
-  w.Last(OpWarp, "0523 024 005 2 1");
+  w.Chain(Music(141));
+  w.Last(Warp(523, 24, 5, FaceDown));
   w.Step(99).At(9, 18, 1).Condition(3);
-  w.Chain(OpMusic, "159");
-  w.Last(OpWarp, "0524 024 005 2 1");
+  w.Chain(Music(159));
+  w.Last(Warp(524, 24, 5, FaceDown));
   w.Step(2).At(9, 4);
-  w.Add(OpCaption, names::kCellar);
-  w.Last(OpWarp, "0526 013 027 8 1");
+  w.Add(Caption(names::kCellar));
+  w.Last(Warp(526, 13, 27, FaceUp));
   w.Event(4).At(15, 10).Sprite(1052).Trigger(TriggerExamine).Commands();
-  w.Last(OpMessage, "とびらは　かたく◆とざされている。");
+  w.Last(Message("とびらは　かたく◆とざされている。"));
   w.Event(5).At(15, 9).Sprite(1027).Trigger(TriggerExamine);
   w.Event(6).At(15, 10, 1).Sprite(1052).Trigger(TriggerExamine).Condition(3).Commands();
-  w.Add(OpSound, "0806");
-  w.Add(OpSetFlag, "0017 1");
-  w.Last(OpMessage, "とびらが　ひらいた！");
+  w.Add(Sound(806));
+  w.Add(SetFlag(17));
+  w.Last(Message("とびらが　ひらいた！"));
   w.Step(3).At(15, 9, 2).At(15, 10, 2).Condition(1);
-  w.Add(OpCaption, names::kTransportGate);
-  w.Last(OpWarp, "0534 011 015 8 1");
+  w.Add(Caption(names::kTransportGate));
+  w.Last(Warp(534, 11, 15, FaceUp));
   w.Event(7).At(9, 10).Sprite(LookSavePoint).Trigger(TriggerStep).Passage(2).Commands();
-  w.Add(OpSound, "0134");
-  w.Last(OpSetFlag, "0002 1");
+  w.Add(Sound(134));
+  w.Last(SetFlag(2));
 }
 
 void Map526(ScriptWriter& w) {
-  w.Exit(1, "0525 009 005 2 1").At(13, 28);
-  w.Exit(2, "0527 019 026 8 1").At(24, 5);
+  w.Exit(1, Warp(525, 9, 5, FaceDown)).At(13, 28);
+  w.Exit(2, Warp(527, 19, 26, FaceUp)).At(24, 5);
   w.Chest(3, 3, 9, 1);
   w.ItemGet(802, 710, 1);
   w.Chest(5, 27, 27, 2);
@@ -49,16 +50,16 @@ void Map526(ScriptWriter& w) {
 }
 
 void Map527(ScriptWriter& w) {
-  w.Condition(1, CondFlagSet, "0712");
-  w.Exit(1, "0526 024 006 2 1").At(19, 27);
-  w.Exit(2, "0528 011 014 8 1").At(25, 4);
-  w.Exit(3, "0529 009 005 2 1").At(3, 26);
+  w.Condition(1, IfFlagSet(712));
+  w.Exit(1, Warp(526, 24, 6, FaceDown)).At(19, 27);
+  w.Exit(2, Warp(528, 11, 14, FaceUp)).At(25, 4);
+  w.Exit(3, Warp(529, 9, 5, FaceDown)).At(3, 26);
   w.Chest(4, 12, 28, 1);
-  w.Find(OpGold, "0 00000800", 712, ScriptWriter::GoldObtained(800));
+  w.Find(Gold(800), 712, ScriptWriter::GoldObtained(800));
 }
 
 void Map528(ScriptWriter& w) {
-  w.Exit(1, "0527 025 005 2 1").At(11, 15);
+  w.Exit(1, Warp(527, 25, 5, FaceDown)).At(11, 15);
   w.Chest(2, 3, 5, 1);
   w.ItemGet(171, 713, 1);
   w.Chest(4, 3, 9, 2);
@@ -66,21 +67,21 @@ void Map528(ScriptWriter& w) {
 }
 
 void Map529(ScriptWriter& w) {
-  w.Exit(1, "0527 003 025 0 1").At(9, 4);
-  w.Exit(2, "0530 010 014 8 1").At(9, 15);
-  w.Exit(3, "0531 010 005 2 1").At(10, 18);
+  w.Exit(1, Warp(527, 3, 25, FaceKeep)).At(9, 4);
+  w.Exit(2, Warp(530, 10, 14, FaceUp)).At(9, 15);
+  w.Exit(3, Warp(531, 10, 5, FaceDown)).At(10, 18);
 }
 
 void Map530(ScriptWriter& w) {
-  w.Exit(1, "0529 009 016 2 1").At(10, 15);
+  w.Exit(1, Warp(529, 9, 16, FaceDown)).At(10, 15);
   w.SavePoint(2).At(10, 10, 1);
 }
 
 void Map531(ScriptWriter& w) {
-  w.Exit(1, "0529 010 017 8 1").At(10, 4);
-  w.Exit(2, "0532 009 004 2 1").At(10, 17);
-  w.Exit(3, "0533 009 004 2 1").At(10, 17, 1).Condition(1);
-  w.Condition(1, CondFlagSet, "0018");
+  w.Exit(1, Warp(529, 10, 17, FaceUp)).At(10, 4);
+  w.Exit(2, Warp(532, 9, 4, FaceDown)).At(10, 17);
+  w.Exit(3, Warp(533, 9, 4, FaceDown)).At(10, 17, 1).Condition(1);
+  w.Condition(1, IfFlagSet(18));
 }
 
 constexpr MapBlock kBlocks[] = {{525, Map525},   {526, Map526}, {527, Map527}, {528, Map528},
@@ -89,9 +90,6 @@ constexpr MapBlock kBlocks[] = {{525, Map525},   {526, Map526}, {527, Map527}, {
 
 }  // namespace
 
-void AreaScript525To536(Game& g, int16_t map_id) {
-  ScriptWriter(g, map_id).EraseTables(false);
-  BuildMapBlock(g, map_id, kBlocks);
-}
+std::span<const MapBlock> MansionCellarBlocks() { return kBlocks; }
 
 }  // namespace qrzt

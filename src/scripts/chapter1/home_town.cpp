@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menus/shop_rules.h"
+#include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/story_flags.h"
@@ -49,69 +50,69 @@ void Townspeople(ScriptWriter& w) {
 }
 
 void Map510(ScriptWriter& w) {
-  w.Condition(1, CondFlagSet, "001");
-  w.Condition(2, CondFlagSet, "2062");
-  w.Exit(1, "0112 019 064 2 1").Border(0, 0, 39, 39);
-  w.Exit(2, "0511 012 017 8 1").At(7, 8);
-  w.Exit(3, "0512 014 017 8 1").At(28, 10);
-  w.DoorWarp(4, kHallName, "085", "0513 009 015 8 1").At(35, 12);
-  w.Exit(5, "0514 007 023 8 1").At(6, 23);
-  w.Exit(6, "0514 023 023 8 1").At(12, 23);
-  w.Exit(7, "0515 011 017 8 1").At(26, 23);
+  w.Condition(1, IfFlagSet(1));
+  w.Condition(2, IfFlagSet(2062));
+  w.Exit(1, Warp(112, 19, 64, FaceDown)).Border(0, 0, 39, 39);
+  w.Exit(2, Warp(511, 12, 17, FaceUp)).At(7, 8);
+  w.Exit(3, Warp(512, 14, 17, FaceUp)).At(28, 10);
+  w.DoorWarp(4, kHallName, Music(85), Warp(513, 9, 15, FaceUp)).At(35, 12);
+  w.Exit(5, Warp(514, 7, 23, FaceUp)).At(6, 23);
+  w.Exit(6, Warp(514, 23, 23, FaceUp)).At(12, 23);
+  w.Exit(7, Warp(515, 11, 17, FaceUp)).At(26, 23);
   Townspeople(w);
   w.Step(13).At(37, 30);
-  w.Add(OpLockInput, "1");
-  w.Add(OpLeaderOverride, "01");
-  w.Add(OpWait, "00010");
-  w.Add(OpMessageBottom, "やっと　" + names::Place(2) + "に◆帰ってきた。◆まずは　長老さまに　知らせよう。");
-  w.Add(OpLeaderOverride, "00");
-  w.Add(OpSetFlag, "0001 1");
-  w.Add(OpLockInput, "0");
-  w.Last(OpWarp, "0511 012 017 8 1");
+  w.Add(LockInput());
+  w.Add(MemberAsLeader(1));
+  w.Add(Wait(10));
+  w.Add(MessageBottom("やっと　" + names::Place(2) + "に◆帰ってきた。◆まずは　長老さまに　知らせよう。"));
+  w.Add(MemberAsLeader(0));
+  w.Add(SetFlag(1));
+  w.Add(UnlockInput());
+  w.Last(Warp(511, 12, 17, FaceUp));
   w.Cover(14, 1).At(37, 30).Passage(2);
   w.Chest(21, 3, 37, 7, TreasureFixed);
   w.ItemGet(8, 704, 7);
   w.Event(23).Area(18, 34, 19, 34).Sprite(LookBlocker).Trigger(TriggerStep).Commands();
-  w.Last(OpMessage, "井戸の水は　つめたい。");
+  w.Last(Message("井戸の水は　つめたい。"));
   Talker(w, 30, 15, 36, 35, 3);
-  w.Add(OpMessage, "わしも　近ごろ　もの忘れが◆ひどくてのう。");
-  w.Add(OpMessage, "忘れんうちに　これを◆教えておこう。");
-  w.Gift(OpLearnRecipe, "02", 2062, w.RecipeLearned(2));
+  w.Add(Message("わしも　近ごろ　もの忘れが◆ひどくてのう。"));
+  w.Add(Message("忘れんうちに　これを◆教えておこう。"));
+  w.Gift(LearnRecipe(2), 2062, w.RecipeLearned(2));
   w.Event(31).At(15, 36, 1).Sprite(35).Trigger(3).Condition(2).Commands();
-  w.Last(OpMessage, "わしも　近ごろ　もの忘れが◆ひどくてのう。");
+  w.Last(Message("わしも　近ごろ　もの忘れが◆ひどくてのう。"));
 }
 
 // The first elder shows the shard that was found with the foundlings, and
 // the shard's power becomes the party's job.
 void ShardScene(ScriptWriter& w) {
-  w.Add(OpLockInput, "1");
+  w.Add(LockInput());
   for (const char* line : {"おお　よくぞ　もどった。", "クリスタルを◆見つけたそうじゃな。",
                            "おまえたちを　赤子のころから◆育ててきたが……。", "見せたいものが　あるのじゃ。"}) {
-    w.Add(OpMessage, line);
+    w.Add(Message(line));
   }
   w.Speech(1, OpMessage, {"長老さま　それは？"});
-  w.Add(OpMessage, "まあ　見るがよい。");
-  w.Add(OpSetFlag, "0170 1");
-  w.Add(OpLeaderOverride, "02");
-  w.Add(OpFace, "00 5");
+  w.Add(Message("まあ　見るがよい。"));
+  w.Add(SetFlag(170));
+  w.Add(MemberAsLeader(2));
+  w.Add(Face(0, FaceRightAlt));
   for (const char* line :
        {"光る　かけら……？", "これは　クリスタルの◆かけらじゃ。", "おまえたちと　いっしょに　森で◆見つかった。",
         "わたしたちと　いっしょに……？", "そうじゃ。ずっと◆しまっておいたのじゃ。"}) {
-    w.Add(OpMessageBottom, line);
+    w.Add(MessageBottom(line));
   }
-  w.Add(OpLeaderOverride, "04");
+  w.Add(MemberAsLeader(4));
   for (const char* line : {"４つの　クリスタルの　どれかが◆くだけたの？", "まさか……。", "それは　わからぬ。",
                            "じゃが　クリスタルを◆ときはなつのが　おまえたちの◆つとめなのじゃろう。",
                            "このかけらを　もっていきなさい。", "さあ　受け取るのじゃ。"}) {
-    w.Add(OpMessageBottom, line);
+    w.Add(MessageBottom(line));
   }
-  w.Add(OpSetFlag, "0170 0");
-  w.Add(OpSetFlag, "0193 1");
+  w.Add(ClearFlag(170));
+  w.Add(SetFlag(193));
   w.Speech(1, OpMessageBottom, {"はい……かならず。"});
-  w.Add(OpLeaderOverride, "00");
-  w.Add(OpMessage, "かけらから　ふしぎな力が◆流れこんでくる……！");
-  w.Fanfare(OpMessage, "かけらの　ジョブを　さずかった！", {{OpGrantJob, "99 008"}});
-  w.Add(OpLockInput, "0");
+  w.Add(MemberAsLeader(0));
+  w.Add(Message("かけらから　ふしぎな力が◆流れこんでくる……！"));
+  w.Fanfare(OpMessage, "かけらの　ジョブを　さずかった！", {GrantJobToAll(8)});
+  w.Add(UnlockInput());
 }
 
 void Elders(ScriptWriter& w) {
@@ -133,16 +134,16 @@ void Elders(ScriptWriter& w) {
   }
   Talker(w, 8, 9, 8, 34, 4);
   if (!changed) {
-    w.Add(OpMessage, "わしは　料理番の　長老じゃ。");
-    w.Add(OpMessage, "ジョブの力は　きっと　役に立つ。");
-    w.Add(OpMessage, "わしからも　はなむけじゃ。");
+    w.Add(Message("わしは　料理番の　長老じゃ。"));
+    w.Add(Message("ジョブの力は　きっと　役に立つ。"));
+    w.Add(Message("わしからも　はなむけじゃ。"));
   } else {
-    w.Add(OpMessage, "おまえたちが　見つかった森は◆もう　ないそうじゃ。");
-    w.Add(OpMessage, "あのころ　はじめて　作ってやった◆料理を　おぼえておるか？");
-    w.Add(OpMessage, "あれを　もう一度　教えよう。");
-    w.Add(OpMessage, "旅の　おともに　するがよい。");
+    w.Add(Message("おまえたちが　見つかった森は◆もう　ないそうじゃ。"));
+    w.Add(Message("あのころ　はじめて　作ってやった◆料理を　おぼえておるか？"));
+    w.Add(Message("あれを　もう一度　教えよう。"));
+    w.Add(Message("旅の　おともに　するがよい。"));
   }
-  w.Gift(OpLearnRecipe, "03", 590, w.RecipeLearned(3));
+  w.Gift(LearnRecipe(3), 590, w.RecipeLearned(3));
   w.Event(9).At(9, 8, 1).Sprite(34).Trigger(4).Condition(12).Commands();
   w.Lines(OpMessage, {"腹が　へっては　旅は　できぬぞ。", "しっかり　食べるのじゃ。"});
   Talker(w, 5, 9, 9, 34, 4);
@@ -159,13 +160,13 @@ void Elders(ScriptWriter& w) {
 }
 
 void Map511(ScriptWriter& w) {
-  w.Condition(1, CondFlagSet, "0170");
-  w.Condition(2, CondFlagSet, "0193");
-  w.Condition(3, CondFlagSet, "0014");
-  w.Condition(12, CondFlagSet, "0590");
+  w.Condition(1, IfFlagSet(170));
+  w.Condition(2, IfFlagSet(193));
+  w.Condition(3, IfFlagSet(14));
+  w.Condition(12, IfFlagSet(590));
   w.Step(1).At(12, 18);
-  w.Last(OpMessage, "まだ　長老さまに　あいさつして◆いないよ。");
-  w.Exit(11, "0510 007 009 2 1").At(12, 18, 1).Condition(2);
+  w.Last(Message("まだ　長老さまに　あいさつして◆いないよ。"));
+  w.Exit(11, Warp(510, 7, 9, FaceDown)).At(12, 18, 1).Condition(2);
   Talker(w, 2, 6, 9, 34, 6);
   ShardScene(w);
   Elders(w);
@@ -174,15 +175,15 @@ void Map511(ScriptWriter& w) {
 }
 
 void Map512(ScriptWriter& w) {
-  w.Condition(11, CondFlagSet, "0705");
-  w.Condition(12, CondFlagSet, "0554");
-  w.Exit(1, "0510 028 011 2 1").At(14, 18);
+  w.Condition(11, IfFlagSet(705));
+  w.Condition(12, IfFlagSet(554));
+  w.Exit(1, Warp(510, 28, 11, FaceDown)).At(14, 18);
   w.Event(2).Area(2, 5, 3, 5).Sprite(1011).Trigger(TriggerExamine);
   w.Event(3).Area(11, 5, 12, 5).Area(14, 5, 15, 5).Sprite(LookPot).Trigger(TriggerExamine);
   w.Chest(4, 13, 5, 11, TreasureFixed);
-  w.Gift(OpGold, "0 00000250", 705, ScriptWriter::GoldObtained(250));
+  w.Gift(Gold(250), 705, ScriptWriter::GoldObtained(250));
   w.Chest(6, 16, 5, 12, TreasureFixed);
-  w.Gift(OpLearnRecipe, "55", 554, w.RecipeLearned(55));
+  w.Gift(LearnRecipe(55), 554, w.RecipeLearned(55));
   Talker(w, 10, 5, 9, 29, 3);
   w.Lines(OpMessage, {std::string("うわさだが　") + names::Place(3) + "の◆地下に　すてられた　通路が◆あるそうだ。",
                       "そこには　おそろしい　魔物が◆すんでいるとか……。"});
@@ -232,8 +233,8 @@ void Books(ScriptWriter& w) {
 
 void Map513(ScriptWriter& w) {
   w.Step(1).At(9, 16);
-  w.Chain(OpMusic, "056");
-  w.Last(OpWarp, "0510 035 013 2 1");
+  w.Chain(Music(56));
+  w.Last(Warp(510, 35, 13, FaceDown));
   Talker(w, 2, 8, 14, 19, 5);
   w.Lines(OpMessage, {std::string(kHallName) + "へ　ようこそ。", "人手も　場所も　たりなくてね。",
                       "本は　左の　たなから　読むと◆いいよ。"});
@@ -243,53 +244,53 @@ void Map513(ScriptWriter& w) {
   w.ItemGet(552, 706, 12);
   Talker(w, 6, 11, 11, 28, 2);
   w.Lines(OpMessage, {"その　たからばこは　わしからの◆プレゼントじゃ。"});
-  w.Condition(13, CondFlagSet, "707");
+  w.Condition(13, IfFlagSet(707));
   w.Event(7).At(11, 11, 1).Sprite(28).Trigger(2).Condition(13).Commands();
   w.Lines(OpMessage, {"おどろいたかね？", "たからばこに　魔物が　ひそんで◆いることも　あるのじゃ。"});
   w.Event(8).At(12, 11).Sprite(LookChestClosed).Trigger(TriggerExamine).Commands();
-  w.Add(OpMessage, "たからばこの　中に　魔物が◆いた！");
-  w.Add(OpBattle, "00005");
-  w.Add(OpItem, "0801 1 0");
-  w.Add(OpSetFlag, "0707 1");
-  w.Add(OpSound, "0806");
-  w.Last(OpMessage, "「" + w.ItemName(801) + "」を手に入れた");
+  w.Add(Message("たからばこの　中に　魔物が◆いた！"));
+  w.Add(Battle(5));
+  w.Add(Item(801));
+  w.Add(SetFlag(707));
+  w.Add(Sound(806));
+  w.Last(Message("「" + w.ItemName(801) + "」を手に入れた"));
   w.Event(9).At(12, 11, 1).Sprite(LookChestOpened).Trigger(2).Condition(13);
   Books(w);
 }
 
 void Map514(ScriptWriter& w) {
-  w.Condition(12, CondFlagSet, "0555");
-  w.Exit(1, "0510 006 024 2 1").At(7, 24);
-  w.Exit(2, "0510 012 024 2 1").At(23, 24);
+  w.Condition(12, IfFlagSet(555));
+  w.Exit(1, Warp(510, 6, 24, FaceDown)).At(7, 24);
+  w.Exit(2, Warp(510, 12, 24, FaceDown)).At(23, 24);
   w.Event(3).At(26, 15).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("001", ShopKindWeapons, {102, 130, 170, 190});
+  w.OpenShop(1, ShopKindWeapons, {102, 130, 170, 190});
   w.Event(4).At(22, 15).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("002", ShopKindArmour, {420, 451, 551, 552, 701, 801});
+  w.OpenShop(2, ShopKindArmour, {420, 451, 551, 552, 701, 801});
   w.Event(5).At(6, 20).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("003", ShopKindItems, {1, 9, 10, 8, 21, 1206});
+  w.OpenShop(3, ShopKindItems, {1, 9, 10, 8, 21, 1206});
   w.Event(6).At(6, 12).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("004", ShopKindMagic, {901, 902, 903, 919, 920, 921});
+  w.OpenShop(4, ShopKindMagic, {901, 902, 903, 919, 920, 921});
   w.Event(7).At(26, 14).At(22, 14).Sprite(23).Trigger(1);
   w.Event(8).At(5, 12).At(5, 20).Sprite(23).Trigger(5);
   w.Blocker(9).At(6, 23);
   w.Event(10).At(16, 10).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Gift(OpLearnRecipe, "89", 555, w.RecipeLearned(89));
+  w.Gift(LearnRecipe(89), 555, w.RecipeLearned(89));
   w.Event(11).At(16, 10, 1).Sprite(LookBlocker).Trigger(TriggerExamine).Condition(12);
 }
 
 void Map515(ScriptWriter& w) {
-  w.Exit(1, "0510 026 024 2 1").At(11, 18);
+  w.Exit(1, Warp(510, 26, 24, FaceDown)).At(11, 18);
   w.Event(2).At(10, 5).Sprite(LookPot).Trigger(TriggerExamine);
   w.Event(4).At(14, 13).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop("001", ShopKindInn, {20});
+  w.OpenShop(1, ShopKindInn, {20});
   w.Event(5).At(14, 12).Sprite(23).Trigger(TriggerExamine);
   // The renaming service's commands stand even after he has left.
   if (w.Flag(261) == 0) Talker(w, 11, 16, 14, 82, TriggerExamine);
-  w.Add(OpMessage, "わたしは　旅の　名づけ親。");
-  w.Add(OpMessage, "名前を　かえたい　ときは◆おまかせあれ。");
-  w.Add(OpSpecial, "18");
-  w.Add(OpSetFlag, "0265 1");
-  w.Last(OpMessage, "また　どうぞ。");
+  w.Add(Message("わたしは　旅の　名づけ親。"));
+  w.Add(Message("名前を　かえたい　ときは◆おまかせあれ。"));
+  w.Add(Special(18));
+  w.Add(SetFlag(265));
+  w.Last(Message("また　どうぞ。"));
 }
 
 constexpr MapBlock kBlocks[] = {
@@ -298,6 +299,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-void AreaScript510To515(Game& g, int16_t map_id) { BuildMapBlock(g, map_id, kBlocks); }
+std::span<const MapBlock> HomeTownBlocks() { return kBlocks; }
 
 }  // namespace qrzt

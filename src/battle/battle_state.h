@@ -62,12 +62,18 @@ enum Status : int {
   StatusConfusion = 35,
   StatusParalysis = 36,  // cannot act
   StatusPetrify = 37,
+  StatusLevelDrain = 38,  // the level bonus drops every 50 frames
   StatusShrunk = 39,
-  StatusHalfGuard = 40,        // no defence, half magic defence
+  // Drawn changed; no defence and half magic defence, attacks become
+  // action 18, actions and commands marked for it are sealed.
+  StatusChangedForm = 40,
   StatusUndead = 41,           // healing turns against it, as against creature family 3
   StatusActionCountdown = 42,  // action 19 when it runs out
+  StatusHpDrain = 43,          // 1 HP every third frame, down to 1
+  StatusMpDrain = 44,          // 1 MP every tenth frame
   StatusHelperTimer = 45,
-  StatusMpRegen = 46,  // the periodic action 5 runs while set
+  StatusMpRegen = 46,      // the periodic action 5 runs while set
+  StatusCommandLock = 47,  // commands other than 1 and 2 are unusable
   StatusNoDefence = 49,
   StatusMagicNull = 50,           // positive magic and plain amounts do nothing
   StatusElementNulledFirst = 61,  // 61..69: element 1..9 nulled
@@ -150,6 +156,20 @@ struct FighterFlagsTable : Table2<int16_t, 12, 100> {
   // Columns of the victory screen and the status countdown.
   QRZT_COLUMN(int16_t, VanishReturn, 24)  // not 0: a vanished fighter lands without striking
   QRZT_COLUMN(int16_t, RareDropSure, 43)  // 1 and above: the rare drop is certain
+};
+
+// HitState.Outcome: how the running hit ended on a target. Above 0 the hit
+// failed and the target takes no amount.
+enum HitOutcome : int32_t {
+  OutcomeHit = 0,
+  OutcomeUndrawn = 1,  // written by nothing here; a party member with it is not drawn
+  OutcomeParried = 2,  // the roll fell in the window of a hand holding a weapon
+  OutcomeBlocked = 3,  // ... of a hand holding a shield
+  OutcomeEvaded = 5,
+  OutcomeImage = 6,    // evaded by the image ability
+  OutcomeMarked = 7,   // a marked hit: its follow-up shows, without the miss mark
+  OutcomeGuarded = 8,  // magic stopped by the guard reaction
+  OutcomeNoMark = 10,  // written by nothing here; a failed hit shown without the miss mark
 };
 
 // Per target of the running action.

@@ -28,7 +28,6 @@ namespace commands {
 
 namespace {
 
-constexpr int32_t kMaxGold = 99999999;
 constexpr int32_t kMapSide = 100;
 
 int32_t Message(Game& g, std::string_view text, int32_t bottom) {
@@ -168,9 +167,7 @@ int32_t OpItem(Game& g, std::string_view arg) {
 
 int32_t OpGold(Game& g, std::string_view arg) {
   const int64_t amount = ArgField(arg, 3, 8);
-  int32_t& gold = g.play.PlayRecord[0];
-  const int64_t total = ArgField(arg, 1, 1) == 0 ? int64_t{gold} + amount : int64_t{gold} - amount;
-  gold = static_cast<int32_t>(std::clamp<int64_t>(total, 0, kMaxGold));
+  AddGold(g, ArgField(arg, 1, 1) == 0 ? amount : -amount);
   return 0;
 }
 

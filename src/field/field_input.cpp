@@ -199,7 +199,8 @@ void StepHp(Game& g, int m, bool& poisoned) {
 }
 
 // Gold by the item bands: items 1114, 1115 and 1116 cost 1, 5 and 10 a
-// step each; every item 1117 cancels one of each.
+// step each; every item 1117 cancels one of each. Unlike AddGold, a step
+// never lowers gold that is already above kMaxGold.
 void StepGold(Game& g) {
   const InventoryTable& inv = g.inventory.Inventory;
   const int32_t guard = inv.Count(1117);
@@ -387,6 +388,7 @@ void StepEffects(Game& g) {
       PickFoundItem(g, 2);
       PlaySoundChannel4(g, 908);
     }
+    // Unlike AddGold: no floor at 0, and gold above kMaxGold is kept.
     int32_t& gold = g.play.PlayRecord[0];
     gold = AddSaturated(gold, 3 * int64_t{g.inventory.Inventory.Count(90)}, INT32_MIN, std::max(gold, kMaxGold));
   }

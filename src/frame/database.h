@@ -32,7 +32,7 @@ struct ActionData : Table2<int16_t, 4000, 21> {
   QRZT_COLUMN(int16_t, Animation, 2)  // animation type 0..99, or an action picture 100+
   QRZT_COLUMN(int16_t, Target, 3)     // target type 0..7
   QRZT_COLUMN(int16_t, Category, 4)
-  QRZT_COLUMN(int16_t, Wardable, 5)  // 1 = status 9 and ability 204 ward it off
+  QRZT_COLUMN(int16_t, Wardable, 5)  // 1 = StatusDeflect and ability 204 ward it off
   QRZT_COLUMN(int16_t, BlockedByStatus32, 6)
   QRZT_COLUMN(int16_t, BlockedByStatus40, 7)
   QRZT_COLUMN(int16_t, Reach, 8)  // 1 = the back rows halve physical hits

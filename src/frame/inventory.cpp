@@ -1,5 +1,6 @@
 #include "frame/inventory.h"
 
+#include "frame/basic_math.h"
 #include "frame/game.h"
 
 namespace qrzt {
@@ -84,6 +85,11 @@ void LoseItem(Game& g, int32_t item) {
   int16_t& count = g.inventory.Inventory.Count(item);
   count = count > 0 ? static_cast<int16_t>(count - 1) : int16_t{0};
   NormalizeInventory(g);
+}
+
+void AddGold(Game& g, int64_t amount) {
+  int32_t& gold = g.play.PlayRecord[0];
+  gold = AddSaturated(gold, amount, 0, kMaxGold);
 }
 
 void NormalizeInventory(Game& g) {

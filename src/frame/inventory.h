@@ -1,7 +1,7 @@
-// The party's items: one table that is both the ordered item list the menus
-// show and the owned count of every item id, kept in order by GainItem,
-// LoseItem and NormalizeInventory. Spell items are never kept: gaining one
-// teaches its spell.
+// The party's items and gold. The items are one table that is both the
+// ordered item list the menus show and the owned count of every item id,
+// kept in order by GainItem, LoseItem and NormalizeInventory. Spell items are
+// never kept: gaining one teaches its spell. The gold is PlayRecord[0].
 #pragma once
 
 #include <array>
@@ -16,8 +16,9 @@ struct Game;
 constexpr int kItemIds = 3000;     // item ids 0..2999, 0 = no item
 constexpr int kMaxItemCount = 99;  // owned count of an item in the list
 constexpr int32_t kMaxItemGotCount = 9999;
-constexpr int kSpellCount = 118;      // spells 0..117
-constexpr int kFirstSpellItem = 901;  // spell s is taught by item 901 + s
+constexpr int32_t kMaxGold = 99999999;  // the most gold the party holds
+constexpr int kSpellCount = 118;        // spells 0..117
+constexpr int kFirstSpellItem = 901;    // spell s is taught by item 901 + s
 
 // Column 0, element i: the item id at list position i (0 = free position).
 // Column 1, element id: how many of item id the party owns.
@@ -41,6 +42,9 @@ void GainItem(Game& g, int32_t item);
 void LoseItem(Game& g, int32_t item);
 // Frees list positions whose item is used up or nameless, and caps counts at 99.
 void NormalizeInventory(Game& g);
+// Adds the amount to the party's gold (takes it when negative), held to
+// 0..kMaxGold.
+void AddGold(Game& g, int64_t amount);
 // Marks the spell learned, with the other listings of the same spell.
 void LearnSpell(Game& g, int32_t spell);
 

@@ -59,11 +59,8 @@ struct PartyState {
   Table2<int32_t, 4, 30> PartyBackup;
 };
 
-// The most gold the party holds.
-constexpr int32_t kMaxGold = 99999999;
-
 struct PlayState {
-  // [0] gold, [1] steps, [2] play time in seconds, [3] the slot last saved or loaded.
+  // [0] gold (changed through AddGold), [1] steps, [2] play time in seconds, [3] the slot last saved or loaded.
   std::array<int32_t, 4> PlayRecord{};
   int16_t LastSlot = 0;  // 1-based, 0 = none
   std::array<int32_t, 3000> ItemGotCount{};

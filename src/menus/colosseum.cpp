@@ -59,13 +59,12 @@ void DrawRanks(Game& g) {
 // fee is paid and the field's colosseum event goes on with the rank.
 void Enter(Game& g, int32_t row) {
   const int16_t rank = RankAt(g, row);
-  int32_t& gold = g.play.PlayRecord[0];
-  if (gold < Fee(g, rank)) {
+  if (g.play.PlayRecord[0] < Fee(g, rank)) {
     Locked(g, SoundRefused, KeyWaitMultiplier::Startup);
     return;
   }
   Locked(g, SoundCursor, KeyWaitMultiplier::Startup);
-  gold = std::max(gold - Fee(g, rank), 0);
+  AddGold(g, -int64_t{Fee(g, rank)});
   g.menus.MenuState = MenuMain;
   g.frame.GameMode = ModeField;
   g.menus.CursorState[0] = -2;

@@ -110,12 +110,11 @@ void Leave(Game& g, int16_t sound) {
 
 void StayAtInn(Game& g, const Shop& shop) {
   const int32_t price = shop.Ware(g, 1);
-  int32_t& gold = g.play.PlayRecord[0];
-  if (gold < price) {
+  if (g.play.PlayRecord[0] < price) {
     ShowNotice(g, NoticeNoMoney, StylePlain);
     return;
   }
-  gold -= price;
+  AddGold(g, -int64_t{price});
   PlaySound(g, SoundInn);
   RestParty(g);
   g.frame.GameMode = ModeRestStart;

@@ -73,8 +73,7 @@ int32_t HighestQuantity(const Game& g, int16_t kind, int32_t item, bool buying) 
 }
 
 void Purchase(Game& g, int16_t kind, int32_t item, int32_t quantity) {
-  int32_t& gold = g.play.PlayRecord[0];
-  gold -= UnitPrice(g, item, true) * quantity;
+  AddGold(g, -int64_t{UnitPrice(g, item, true)} * quantity);
   if (UsesMaterials(g, kind, item)) {
     for (int pair = 0; pair < kMaterialPairs; ++pair) {
       const int32_t material = MaterialId(g, item, pair);
@@ -89,9 +88,7 @@ void Purchase(Game& g, int16_t kind, int32_t item, int32_t quantity) {
 }
 
 void Sale(Game& g, int32_t item, int32_t quantity) {
-  int32_t& gold = g.play.PlayRecord[0];
-  const int64_t earned = static_cast<int64_t>(UnitPrice(g, item, false)) * quantity;
-  gold = static_cast<int32_t>(std::min<int64_t>(gold + earned, kMaxGold));
+  AddGold(g, int64_t{UnitPrice(g, item, false)} * quantity);
   for (int i = 0; i < quantity; ++i) LoseItem(g, item);
 }
 

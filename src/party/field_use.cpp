@@ -107,8 +107,8 @@ bool GrantJob(Game& g, int t, int job) {
 
 // The statuses that clears (table of single-status cures).
 constexpr std::pair<int16_t, int> kStatusCures[] = {
-    {507, StatusPoison}, {508, StatusBlind},  {509, StatusPetrify},   {510, StatusSilence},
-    {511, StatusUndead}, {512, StatusShrunk}, {513, StatusHalfGuard}, {514, StatusBerserk},
+    {507, StatusPoison}, {508, StatusBlind},  {509, StatusPetrify},     {510, StatusSilence},
+    {511, StatusUndead}, {512, StatusShrunk}, {513, StatusChangedForm}, {514, StatusBerserk},
 };
 
 // An item effect on target t; true when it took effect.
@@ -201,7 +201,7 @@ bool ItemEffect(Game& g, int32_t effect, int32_t t) {
       m.Tonic();
       return true;
     case 524:
-      for (int s : {StatusPoison, StatusSilence, StatusBlind, StatusPetrify, StatusShrunk, StatusHalfGuard}) {
+      for (int s : {StatusPoison, StatusSilence, StatusBlind, StatusPetrify, StatusShrunk, StatusChangedForm}) {
         if (m.Status(s) > 0) {
           ClearStatuses(g, t, 7);
           return true;
@@ -258,7 +258,7 @@ bool SpellEffect(Game& g, int32_t spell, int32_t c, int32_t t) {
     }
     case 106:
     case 124: {
-      const int status = spell == 106 ? StatusShrunk : StatusHalfGuard;
+      const int status = spell == 106 ? StatusShrunk : StatusChangedForm;
       if (one) {
         Member m(g, t);
         if (!m.Able()) return false;
@@ -290,8 +290,8 @@ bool SpellEffect(Game& g, int32_t spell, int32_t c, int32_t t) {
       m.Hp() = spell == 108 ? 1 : m.MaxHp();
       return true;
     case 110:
-      for (const int s : std::initializer_list<int>{StatusPoison, StatusSilence, 33, StatusBlind, StatusPetrify,
-                                                    StatusShrunk, StatusHalfGuard}) {
+      for (const int s : std::initializer_list<int>{StatusPoison, StatusSilence, StatusSleep, StatusBlind,
+                                                    StatusPetrify, StatusShrunk, StatusChangedForm}) {
         if (m.Status(s) > 0) {
           ClearStatuses(g, t, 2);
           return true;

@@ -132,7 +132,7 @@ int32_t GetMemberStat(const Game& g, int32_t member, int32_t stat) {
   const PartyRecordTable& pr = g.party.PartyRecord;
   const int m = member;
   const int32_t level = pr.Level(m);
-  const auto half_guard = g.battle.FighterStatus(m, StatusHalfGuard);
+  const auto changed_form = g.battle.FighterStatus(m, StatusChangedForm);
   double v = 0;
   switch (stat) {
     case StatMaxHp:
@@ -175,13 +175,13 @@ int32_t GetMemberStat(const Game& g, int32_t member, int32_t stat) {
     case StatDefence:
       v = static_cast<double>(EquipmentSum(g, m, ItemData::DefenceColumn));
       if (HasAbility(g, m, 501) == 1) v = 0;
-      if (half_guard > 0) v = 0;
+      if (changed_form > 0) v = 0;
       break;
     case StatMagicDefence: {
       int64_t sum = EquipmentSum(g, m, ItemData::MagicDefenceColumn);
       if (HasAbility(g, m, 501) == 1) sum = 0;
       if (HasAbility(g, m, 507) == 1) sum = 0;
-      if (half_guard > 0) sum = sum / 2;
+      if (changed_form > 0) sum = sum / 2;
       v = static_cast<double>(sum);
       break;
     }

@@ -51,7 +51,7 @@ void InstallTestParty(Game& g) {
   PartyState& p = g.party;
   for (const TestColumn& c : kTestParty)
     for (int m = 0; m < 4; ++m) p.PartyRecord(m, c.column) = c.value[static_cast<size_t>(m)];
-  g.play.PlayRecord[0] = 99999999;
+  g.play.PlayRecord[0] = kMaxGold;
   g.play.PlayRecord[1] = 0;
   g.play.PlayRecord[2] = 0;
   for (int m = 0; m < 4; ++m) p.PartyRecord.NextLevelExp(m) = g.db.ExpTable.Get(p.PartyRecord.Level(m));

@@ -31,18 +31,20 @@ constexpr StatusGroup ClearsAllBut(S... s) {
 constexpr int kGroups = 10;
 constexpr StatusGroup kStatusGroups[kGroups] = {
     ClearsAllBut(),
-    ClearsAllBut(StatusPetrify, StatusShrunk, StatusHalfGuard, StatusUndead),
-    Clears(5, 6, StatusPoison, StatusSilence, 33, StatusBlind, StatusConfusion, 36, StatusPetrify, 38,
-           StatusShrunk, StatusHalfGuard),
-    Clears(1, StatusBerserk, StatusFloat, StatusStop, 7, 8, 9, 10, 11, 12, 13, StatusImmunity, 19, StatusSlow,
-           StatusHaste),
-    Clears(7, 8, 9, 10, 11, 12, 13, StatusImmunity),
-    Clears(5, 33, StatusConfusion, 36, 38, 47),
+    ClearsAllBut(StatusPetrify, StatusShrunk, StatusChangedForm, StatusUndead),
+    Clears(StatusFrozen, StatusBurning, StatusPoison, StatusSilence, StatusSleep, StatusBlind, StatusConfusion,
+           StatusParalysis, StatusPetrify, StatusLevelDrain, StatusShrunk, StatusChangedForm),
+    Clears(StatusRegen, StatusBerserk, StatusFloat, StatusStop, StatusMagicBarrier, StatusPhysicalBarrier,
+           StatusDeflect, StatusEffectShield, StatusElementShieldFirst, StatusElementShieldFirst + 1,
+           StatusElementShieldFirst + 2, StatusImmunity, StatusImage, StatusSlow, StatusHaste),
+    Clears(StatusMagicBarrier, StatusPhysicalBarrier, StatusDeflect, StatusEffectShield, StatusElementShieldFirst,
+           StatusElementShieldFirst + 1, StatusElementShieldFirst + 2, StatusImmunity),
+    Clears(StatusFrozen, StatusSleep, StatusConfusion, StatusParalysis, StatusLevelDrain, StatusCommandLock),
     Clears(StatusPoison, StatusSilence, StatusBlind),
-    Clears(StatusPoison, StatusSilence, StatusBlind, StatusPetrify, StatusShrunk, StatusHalfGuard),
+    Clears(StatusPoison, StatusSilence, StatusBlind, StatusPetrify, StatusShrunk, StatusChangedForm),
     Clears(),
     ClearsAllBut(StatusFloat, StatusPoison, StatusSilence, StatusBlind, StatusPetrify, StatusShrunk,
-                 StatusHalfGuard, StatusUndead),
+                 StatusChangedForm, StatusUndead),
 };
 
 bool Listed(const StatusGroup& group, int status) {

@@ -157,7 +157,7 @@ TEST_F(FamilyTest, ItemsGoldJobsAndTheParty) {
       {"gold held at 0", OpGold, "1 99999999", [](Game& g) { g.play.PlayRecord[0] = 500; },
        [](const Game& g) { EXPECT_EQ(g.play.PlayRecord[0], 0); }},
       {"gold held at the top", OpGold, "0 00040000", [](Game& g) { g.play.PlayRecord[0] = 99990000; },
-       [](const Game& g) { EXPECT_EQ(g.play.PlayRecord[0], 99999999); }},
+       [](const Game& g) { EXPECT_EQ(g.play.PlayRecord[0], kMaxGold); }},
       {"a job for everybody keeps levels", OpGrantJob, "99 034", [](Game& g) { g.party.JobLevels(1, 34) = 5; },
        [](const Game& g) {
          EXPECT_EQ(g.party.JobLevels(0, 34), 1);

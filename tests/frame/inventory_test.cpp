@@ -1,6 +1,6 @@
 // The item list and counts: positions filled in order of first gain, the
 // cap of 99, the obtained counter, spell items teaching spells, and ids
-// from data that lie outside the table.
+// from data that lie outside the table; and the gold held to its bounds.
 #include "frame/inventory.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +153,29 @@ TEST_F(InventoryTest, WithEveryPositionTakenANewItemIsNotAdded) {
   EXPECT_EQ(g->play.ItemGotCount[25], 1);
   GainItem(*g, 3);
   EXPECT_EQ(inv.Count(3), 6);
+}
+
+// Amounts past either bound, and past the 32-bit range, stop at the bound.
+TEST_F(InventoryTest, GoldIsHeldBetweenZeroAndItsMost) {
+  struct Case {
+    int32_t before;
+    int64_t amount;
+    int32_t after;
+  };
+  const Case cases[] = {
+      {100, 50, 150},
+      {100, -100, 0},
+      {100, -101, 0},
+      {kMaxGold - 5, 5, kMaxGold},
+      {kMaxGold - 5, 6, kMaxGold},
+      {10, int64_t{1} << 40, kMaxGold},
+      {10, -(int64_t{1} << 40), 0},
+  };
+  for (const Case& c : cases) {
+    g->play.PlayRecord[0] = c.before;
+    AddGold(*g, c.amount);
+    EXPECT_EQ(g->play.PlayRecord[0], c.after) << c.before << " + " << c.amount;
+  }
 }
 
 }  // namespace

@@ -102,17 +102,18 @@ TEST(UseInField, ItemEffects) {
       {"501 heals 100", 501, 1, true, nullptr, [](Fixture& f) { EXPECT_EQ(f.pr().Hp(1), 600); }},
       {"501 at full HP", 501, 1, false, [](Fixture& f) { f.pr().Hp(1) = kMaxHp; }, nullptr},
       {"501 on a fallen member", 501, 1, false, [](Fixture& f) { f.pr().Hp(1) = 0; }, nullptr},
-      {"501 on a petrified member", 501, 1, false, [](Fixture& f) { f.Status(1, 37) = 20000; }, nullptr},
+      {"501 on a petrified member", 501, 1, false, [](Fixture& f) { f.Status(1, StatusPetrify) = 20000; },
+       nullptr},
       {"502 near full is held to the maximum", 502, 1, true, [](Fixture& f) { f.pr().Hp(1) = 950; },
        [](Fixture& f) { EXPECT_EQ(f.pr().Hp(1), kMaxHp); }},
       {"503 heals fully", 503, 2, true, nullptr, [](Fixture& f) { EXPECT_EQ(f.pr().Hp(2), kMaxHp); }},
       {"505 gives MP", 505, 0, true, nullptr, [](Fixture& f) { EXPECT_EQ(f.pr().Mp(0), 200); }},
       {"506 at full MP", 506, 0, false, [](Fixture& f) { f.pr().Mp(0) = kMaxMp; }, nullptr},
-      {"507 cures poison", 507, 3, true, [](Fixture& f) { f.Status(3, 31) = 50; },
-       [](Fixture& f) { EXPECT_EQ(f.Status(3, 31), 0); }},
+      {"507 cures poison", 507, 3, true, [](Fixture& f) { f.Status(3, StatusPoison) = 50; },
+       [](Fixture& f) { EXPECT_EQ(f.Status(3, StatusPoison), 0); }},
       {"507 without poison", 507, 3, false, nullptr, nullptr},
-      {"514 cures status 2", 514, 3, true, [](Fixture& f) { f.Status(3, 2) = 20000; },
-       [](Fixture& f) { EXPECT_EQ(f.Status(3, 2), 0); }},
+      {"514 cures berserk", 514, 3, true, [](Fixture& f) { f.Status(3, StatusBerserk) = 20000; },
+       [](Fixture& f) { EXPECT_EQ(f.Status(3, StatusBerserk), 0); }},
       {"516 raises a fallen member", 516, 2, true, [](Fixture& f) { f.pr().Hp(2) = 0; },
        [](Fixture& f) { EXPECT_EQ(f.pr().Hp(2), 1); }},
       {"517 on a standing member", 517, 2, false, nullptr, nullptr},
@@ -127,17 +128,17 @@ TEST(UseInField, ItemEffects) {
       {"520 on a fallen, petrified and poisoned member", 520, 1, true,
        [](Fixture& f) {
          f.pr().Hp(1) = 0;
-         f.Status(1, 37) = 20000;
-         f.Status(1, 31) = 20000;
+         f.Status(1, StatusPetrify) = 20000;
+         f.Status(1, StatusPoison) = 20000;
        },
        [](Fixture& f) {
          EXPECT_EQ(f.pr().Hp(1), kMaxHp);
          EXPECT_EQ(f.pr().Mp(1), kMaxMp);
-         EXPECT_EQ(f.Status(1, 37), 0);
-         EXPECT_EQ(f.Status(1, 31), 0);
+         EXPECT_EQ(f.Status(1, StatusPetrify), 0);
+         EXPECT_EQ(f.Status(1, StatusPoison), 0);
        }},
-      {"524 cures the group", 524, 0, true, [](Fixture& f) { f.Status(0, 40) = 9; },
-       [](Fixture& f) { EXPECT_EQ(f.Status(0, 40), 0); }},
+      {"524 cures the group", 524, 0, true, [](Fixture& f) { f.Status(0, StatusChangedForm) = 9; },
+       [](Fixture& f) { EXPECT_EQ(f.Status(0, StatusChangedForm), 0); }},
       {"563 with an empty row's HP 0", 563, 5, true,
        [](Fixture& f) {
          f.pr().Level(2) = 0;
@@ -214,7 +215,7 @@ TEST(UseInField, RestItemsLeaveTheMenuForTheRest) {
     f.g.menus.MenuState = 10;
     f.g.frame.GameMode = ModeMenu;
     f.pr().Hp(0) = 0;  // no able test: a fallen member is healed too
-    f.Status(0, 37) = 20000;
+    f.Status(0, StatusPetrify) = 20000;
     EXPECT_EQ(f.UseItem(effect, 5), 1);  // the cleared request names item 0, of which there are none
     EXPECT_EQ(f.g.frame.GameMode, ModeRestStart);
     EXPECT_EQ(f.g.menus.MenuState, 0);
@@ -223,7 +224,7 @@ TEST(UseInField, RestItemsLeaveTheMenuForTheRest) {
     EXPECT_EQ(f.g.inventory.Inventory.Count(kItem), 1);
     EXPECT_EQ(f.Sound(), "810");
     EXPECT_GT(f.pr().Hp(0), 0);
-    EXPECT_EQ(f.Status(0, 37), 0);
+    EXPECT_EQ(f.Status(0, StatusPetrify), 0);
   }
   Fixture full;
   full.g.frame.GameMode = ModeMenu;
@@ -270,13 +271,13 @@ TEST(UseInField, SpellEffectsAndTheirCost) {
   // 106 switches status 39 on an able member; not on a fallen one, at no cost.
   Fixture sw;
   sw.Cast(106, 1, 2);
-  EXPECT_EQ(sw.Status(2, 39), 20000);
+  EXPECT_EQ(sw.Status(2, StatusShrunk), 20000);
   sw.Cast(106, 1, 2);
-  EXPECT_EQ(sw.Status(2, 39), 0);
+  EXPECT_EQ(sw.Status(2, StatusShrunk), 0);
   EXPECT_EQ(sw.pr().Mp(1), 80);
   sw.pr().Hp(2) = 0;
   sw.Cast(106, 1, 2);
-  EXPECT_EQ(sw.Status(2, 39), 0);
+  EXPECT_EQ(sw.Status(2, StatusShrunk), 0);
   EXPECT_EQ(sw.pr().Mp(1), 80);
 
   // The result: back to the list once the caster cannot pay again, also
@@ -286,9 +287,9 @@ TEST(UseInField, SpellEffectsAndTheirCost) {
   EXPECT_EQ(poor.Cast(103, 0, 1, 16), 1);  // no poison: no effect, but 15 is below 16
   EXPECT_EQ(poor.pr().Mp(0), 15);
   EXPECT_EQ(poor.Sound(), "none");
-  poor.Status(1, 31) = 5;
+  poor.Status(1, StatusPoison) = 5;
   EXPECT_EQ(poor.Cast(103, 0, 1, 10), 1);  // cured; 5 left is below 10
-  EXPECT_EQ(poor.Status(1, 31), 0);
+  EXPECT_EQ(poor.Status(1, StatusPoison), 0);
   EXPECT_EQ(poor.pr().Mp(0), 5);
 
   Fixture misc;
@@ -296,8 +297,8 @@ TEST(UseInField, SpellEffectsAndTheirCost) {
   misc.Cast(116, 0, 3);
   EXPECT_EQ(misc.pr().Hp(3), kMaxHp);
   misc.Cast(142, 0, 1);
-  EXPECT_EQ(misc.Status(1, 3), 20000);
-  misc.Status(2, 33) = 7;
+  EXPECT_EQ(misc.Status(1, StatusFloat), 20000);
+  misc.Status(2, StatusSleep) = 7;
   misc.Cast(110, 0, 2);
   EXPECT_EQ(misc.pr().Mp(0), 70);
 }
@@ -346,9 +347,9 @@ TEST(CanCastInField, CommandsSilenceAndMp) {
   f.g.play.CurrentMapId = 525;
   EXPECT_EQ(castable(26), "142 145 ");
   f.pr().Commands(0, 1) = 10;
-  f.Status(0, 32) = 1;
+  f.Status(0, StatusSilence) = 1;
   EXPECT_EQ(CanCastInField(f.g, 0, 101), 0);
-  f.Status(0, 32) = 0;
+  f.Status(0, StatusSilence) = 0;
   f.pr().Mp(0) = 5;
   EXPECT_EQ(CanCastInField(f.g, 0, 101), 0);
   f.pr().Mp(0) = 6;

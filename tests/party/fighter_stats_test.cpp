@@ -142,11 +142,11 @@ TEST_F(FighterStatsTest, DefenceStanceAndTheAbilitiesAndStatusThatRemoveDefence)
   enemies().Defence(kEnemyId) = 40;
   enemies().MagicDefence(kEnemyId) = 25;
   auto& status = g->battle.FighterStatus;
-  status(kEnemy, 15) = 20016;
+  status(kEnemy, StatusGuardStance) = 20016;
   EXPECT_EQ(Stat(kEnemy, StatDefence), 70);
-  status(kEnemy, 15) = 20015;
+  status(kEnemy, StatusGuardStance) = 20015;
   EXPECT_EQ(Stat(kEnemy, StatDefence), 40);
-  status(kEnemy, 15) = 20016;
+  status(kEnemy, StatusGuardStance) = 20016;
   status(kEnemy, StatusNoDefence) = 4;
   EXPECT_EQ(Stat(kEnemy, StatDefence), 0);
   EXPECT_EQ(Stat(kEnemy, StatMagicDefence), 0);

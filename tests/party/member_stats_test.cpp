@@ -269,19 +269,19 @@ TEST(GetMemberStat, WorkedCases) {
          f.pr().Head(kM) = 72;
          f.Give(501, 1);
        }},
-      {"status 40 removes defence", StatDefence, 0,
+      {"a changed form removes defence", StatDefence, 0,
        [](Fixture& f) {
          f.items().Defence(72) = 10;
          f.pr().Head(kM) = 72;
-         f.g->battle.FighterStatus(kM, 40) = 3;
+         f.g->battle.FighterStatus(kM, StatusChangedForm) = 3;
        }},
-      {"status 40 halves magic defence", StatMagicDefence, 7,
+      {"a changed form halves magic defence", StatMagicDefence, 7,
        [](Fixture& f) {
          f.items().MagicDefence(72) = 7;
          f.items().MagicDefence(73) = 8;
          f.pr().Head(kM) = 72;
          f.pr().Body(kM) = 73;
-         f.g->battle.FighterStatus(kM, 40) = 20000;
+         f.g->battle.FighterStatus(kM, StatusChangedForm) = 20000;
        }},
       {"ability 507 removes magic defence", StatMagicDefence, 0,
        [](Fixture& f) {

@@ -23,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kDialSpell = 141;
-constexpr int kGuardOutcome = 8;
 
 class StandardEffectShots : public testing::Test {
  protected:
@@ -85,8 +84,8 @@ TEST_F(StandardEffectShots, AGuardedHitOnAMember) {
     for (int m = 0; m < 4 && !guarded; ++m) {
       // The hit is resolved on the counter's first frame; from the next one
       // on the member guards it.
-      if (g.battle.HitState.AnimCounter(m) == 2 && g.battle.HitState.Outcome(m) == 0) {
-        g.battle.HitState.Outcome(m) = kGuardOutcome;
+      if (g.battle.HitState.AnimCounter(m) == 2 && g.battle.HitState.Outcome(m) == OutcomeHit) {
+        g.battle.HitState.Outcome(m) = OutcomeGuarded;
         guarded = true;
         member = m;
       }

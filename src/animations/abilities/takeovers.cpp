@@ -205,8 +205,7 @@ void ConvertToMoney(EffectContext& e, int32_t) {
   if (e.At(50)) {
     e.End();
     b.FighterFlags.Absent(t) = kLasting;
-    int32_t& gold = g.play.PlayRecord[0];
-    gold = AddSaturated(gold, amount, 0, kMaxGold);
+    AddGold(g, amount);
     b.FighterFlags.RareDropSure(t) = kLasting;
   }
 }

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int32_t kLifted = 1000;
 constexpr int16_t kReturning = 20000;
-constexpr int32_t kUnableToAct = 18;
 
 // The pillar with left edge p: four cells in turn, each built from its top
 // 96 and top 65 rows, standing from y 12 to y 172.
@@ -123,7 +122,7 @@ void MemberCarriedOff(EffectContext& e, int32_t) {
     fr.Y(t) = b.HomeY[static_cast<size_t>(t)];
     b.FighterFlags.CounterBlow(t) = kReturning;
     fr.Gauge(t) = 6400;
-    b.FighterStatus(t, kUnableToAct) = 1;
+    b.FighterStatus(t, StatusStunned) = 1;
     e.End();
   }
 }

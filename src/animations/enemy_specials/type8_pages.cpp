@@ -236,7 +236,7 @@ void Stabbing(EffectContext& e, int32_t) {
     g.battle.HitState.Amount(e.target) = 0;
     if (e.At(40)) {
       e.End();
-      g.battle.HitState.Outcome(e.target) = 5;
+      g.battle.HitState.Outcome(e.target) = OutcomeEvaded;
     }
     return;
   }

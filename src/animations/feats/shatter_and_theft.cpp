@@ -56,7 +56,7 @@ void GoldTheft(EffectContext& e, int32_t) {
     fr.Y(a) = e.Foot() - fr.Height(a);
   }
   if (e.Between(5, 11)) fr.X(a) += 8;
-  int32_t& gold = g.play.PlayRecord[0];
+  const int32_t gold = g.play.PlayRecord[0];
   int64_t amount = static_cast<int64_t>(RoundHalfEven(GetFighterStat(g, e.target, kLevelStat))) * 100;
   if (gold < amount) amount = gold;
   if (e.F() >= 8) {
@@ -68,7 +68,7 @@ void GoldTheft(EffectContext& e, int32_t) {
     g.frame.MessageText.clear();
     fr.X(a) = b.AnimWork[0];
     fr.Y(a) = b.AnimWork[1];
-    gold -= static_cast<int32_t>(amount);
+    AddGold(g, -amount);
   }
 }
 

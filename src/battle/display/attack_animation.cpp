@@ -20,10 +20,11 @@ constexpr int16_t kBattlePictureAction = 1861;  // draws the target enemy's own 
 constexpr int32_t kFollowUpType = 2;
 constexpr int16_t kSkipSound = 904;
 
-// The follow-up animation of hit outcomes 2..8 (0: none).
+// The follow-up animation of a hit outcome from parried to guarded (0:
+// none); code 4 between them is written by nothing.
 int32_t FollowUpOf(int32_t outcome) {
   constexpr int32_t kFollowUps[] = {10, 11, 12, 14, 13, 16, 23};
-  return outcome >= 2 && outcome <= 8 ? kFollowUps[outcome - 2] : 0;
+  return outcome >= OutcomeParried && outcome <= OutcomeGuarded ? kFollowUps[outcome - OutcomeParried] : 0;
 }
 
 void LoadActionPicture(Game& g, int32_t number) {
@@ -76,18 +77,18 @@ void PlayAttackAnimation(Game& g, int16_t& actionId) {
       if (hit.AnimCounter(i) <= 0) continue;
       kept = i;
       kept_outcome = hit.Outcome(i);
-      hit.Outcome(i) = 0;
+      hit.Outcome(i) = OutcomeHit;
       v.AnimLock() = i + 1;
     }
   }
-  if (hit.Outcome(t) == 0) {
+  if (hit.Outcome(t) == OutcomeHit) {
     LoadPicturesFor(g, actionId, t);
     const int32_t type = g.db.ActionTable.Get(actionId, ActionData::AnimationColumn);
     DrawAttackAnimation(g, type, actionId, t, b.AnimFrame);
     if (b.AnimFrame == 0) hit.AnimCounter(t) = 0;
   }
   const int32_t outcome = hit.Outcome(t);
-  if (outcome != 0) {
+  if (outcome != OutcomeHit) {
     if (const int32_t follow_up = FollowUpOf(outcome); follow_up > 0) {
       DrawAttackAnimation(g, kFollowUpType, follow_up, t, b.AnimFrame);
     } else if (b.AnimFrame >= kUnknownAnimationLastFrame) {
@@ -95,7 +96,7 @@ void PlayAttackAnimation(Game& g, int16_t& actionId) {
     }
     if (b.AnimFrame == 0) {
       hit.AnimCounter(t) = 0;
-      if (outcome > 0 && ActorCallsMonsters(g)) v.CalledMonsterTimer() = 0;
+      if (outcome > OutcomeHit && ActorCallsMonsters(g)) v.CalledMonsterTimer() = 0;
     }
   }
   if ((g.host.keys.AsyncKeyState('E') & g.host.keys.AsyncKeyState(platform::VkShift)) != 0) {

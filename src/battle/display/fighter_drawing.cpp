@@ -13,9 +13,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kStatusBurning = 6;
-constexpr int kStatusParalysed = 36;
-constexpr int kStatusCountdown = 42;
 constexpr int kStatMaxHp = 1;
 
 struct LeftIcon {
@@ -30,8 +27,8 @@ constexpr std::array<LeftIcon, 9> kLeftIcons{{
     {StatusSilence, 0, 0, 272},
     {StatusSleep, 0, 0, 252},
     {StatusFrozen, 0, 0, 332},
-    {38, 0, 0, 412},
-    {47, 0, 0, 372},
+    {StatusLevelDrain, 0, 0, 412},
+    {StatusCommandLock, 0, 0, 372},
     {StatusVulnerable, 0, 0, 392},
 }};
 
@@ -81,7 +78,7 @@ void DrawIcons(Game& g, int32_t f, int32_t x, int32_t y) {
   if (left >= 0)
     BltStretch(d.BackBuffer, x - 15, y - 10, 20, 16, d.SystemSheet, kLeftIcons[static_cast<size_t>(left)].sx, 246,
                20, 16, 1);
-  if (Set(g, f, kStatusParalysed)) {
+  if (Set(g, f, StatusParalysis)) {
     const int32_t sx = (cycle / 2) % 2 == 0 ? 434 : 439;
     BltStretch(d.BackBuffer, (cycle / 4) % 2 == 0 ? x - 8 : x + 27, y + 5, 5, 20, d.SystemSheet, sx, 246, 5, 20,
                1);
@@ -117,7 +114,7 @@ void DrawPose(Game& g, int32_t f, int32_t x, int32_t y) {
     pose = 12;
   } else if (g.frame.GameMode == ModeBattleWon && b.BattleBackgroundId != 31) {
     pose = (cycle / 4) % 2 == 1 ? 11 : 0;
-  } else if (Set(g, f, StatusSleep) || Set(g, f, kStatusParalysed)) {
+  } else if (Set(g, f, StatusSleep) || Set(g, f, StatusParalysis)) {
     pose = 10;
   } else if (Set(g, f, StatusConfusion)) {
     const int32_t k = (cycle % 10) / 5;
@@ -143,10 +140,10 @@ void DrawMarks(Game& g, int32_t f) {
   DisplayState& d = g.display;
   const FighterRecordTable& r = g.battle.FighterRecord;
   const int32_t x = r.X(f), y = r.Y(f);
-  if (Set(g, f, kStatusBurning))
+  if (Set(g, f, StatusBurning))
     BltFastClipped(d.BackBuffer, x + 6, y + 17, 20, 14, d.SystemSheet, g.frame.FrameCycle % 2 == 0 ? 332 : 312,
                    277, 1);
-  const int32_t counter = g.battle.FighterStatus(f, kStatusCountdown);
+  const int32_t counter = g.battle.FighterStatus(f, StatusActionCountdown);
   if (counter <= 0) return;
   const int32_t n = (counter - 2) / 20 + 1;
   if (n / 10 > 0) BltStretch(d.BackBuffer, x + 5, y + 2, 8, 8, d.SystemSheet, 72 + 8 * (n / 10), 246, 8, 8, 1);

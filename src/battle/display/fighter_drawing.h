@@ -13,7 +13,7 @@ struct Game;
 void DrawEnemyFighter(Game& g, int32_t fighter, int32_t mode);
 
 // Party slot 0..3 in the pose its state calls for, hovering when it floats,
-// with its status icons, the mark of status 6 and its countdown.
+// with its status icons, the burning mark and its countdown.
 void DrawPartyFighter(Game& g, int32_t fighter);
 
 }  // namespace qrzt

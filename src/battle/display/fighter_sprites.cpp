@@ -12,8 +12,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kStatusChangedForm = 40;
-constexpr int kStatusCountdown = 42;
 constexpr int kNoFallColumn = 87;     // EnemyTable: not 0 = the enemy never sinks
 constexpr int kWaitsForScript = 988;  // a trait: does not sink before its script starts
 constexpr int kChangedFormEnemy = 9;  // the small creature every changed enemy becomes
@@ -83,9 +81,9 @@ void DrawBands(Game& g, const SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t
   }
 }
 
-// The countdown of status 42 over the fighter's box: tens only from 10 up.
+// The action countdown over the fighter's box: tens only from 10 up.
 void DrawCountdown(Game& g, int32_t fighter) {
-  const int32_t counter = g.battle.FighterStatus(fighter, kStatusCountdown);
+  const int32_t counter = g.battle.FighterStatus(fighter, StatusActionCountdown);
   if (counter <= 0) return;
   const int32_t n = (counter - 2) / 20 + 1;
   const FighterRecordTable& r = g.battle.FighterRecord;
@@ -116,7 +114,7 @@ void DrawEnemySprite(Game& g, int32_t fighter, int32_t x, int32_t y, int32_t mod
   const int32_t e = g1 + (growth > 20000 ? growth - 20000 : 0);
 
   const SpriteBox kept = KeepBox(g, fighter);
-  if (b.FighterStatus(fighter, kStatusChangedForm) > 0) {
+  if (b.FighterStatus(fighter, StatusChangedForm) > 0) {
     r.DataId(fighter) = kChangedFormEnemy;
     r.X(fighter) = kept.x + kept.w / 2 - 8;
     r.Y(fighter) = kept.y + kept.h - 15;

@@ -8,8 +8,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kStatusAfterimages = 19;  // 20000 one, 20001 two, 20002 and more three
-constexpr int kStatusChangedForm = 40;  // drawn from the changed-form sheet
 constexpr int kFirstChangedFormSheet = 17;
 constexpr int kCell = 27;
 
@@ -23,15 +21,15 @@ void DrawPartySprite(Game& g, int32_t fighter, int32_t x, int32_t y, int32_t pos
   const auto status = [&](int s) { return g.battle.FighterStatus(fighter, s); };
   const int32_t c = g.party.PartyRecord.Character(fighter);
   if (c < 0 || c > 7) return;  // no sheet for such a code
-  const SurfaceRef& sheet = d.BattleCharaSheets[static_cast<size_t>(
-      status(kStatusChangedForm) > 0 ? kFirstChangedFormSheet + c % 4 : c)];
+  const SurfaceRef& sheet =
+      d.BattleCharaSheets[static_cast<size_t>(status(StatusChangedForm) > 0 ? kFirstChangedFormSheet + c % 4 : c)];
   const int32_t sx = kCell * pose;
   if (status(StatusShrunk) >= 1) {
     BltStretch(d.BackBuffer, x + 5, y + 5, 15, 15, sheet, sx, 0, kCell, kCell, 1);
     return;
   }
   if (g.frame.FrameCycle % 2 == 0) {
-    const int16_t images = status(kStatusAfterimages);
+    const int16_t images = status(StatusImage);
     if (images >= 20002) BltStretch(d.BackBuffer, x + 12, y, kCell, kCell, sheet, sx, 0, kCell, kCell, 1);
     if (images >= 20001) BltStretch(d.BackBuffer, x + 8, y, kCell, kCell, sheet, sx, 0, kCell, kCell, 1);
     if (images >= 20000) BltStretch(d.BackBuffer, x + 4, y, kCell, kCell, sheet, sx, 0, kCell, kCell, 1);

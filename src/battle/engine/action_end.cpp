@@ -74,8 +74,7 @@ void ChargeCosts(Game& g) {
   if (doubled <= 10000) doubled = 0;
   if (v.ItemsSpent() == 0) v.ItemsSpent() = 1;
   ChargeItems(g, actor);
-  int32_t& gold = g.play.PlayRecord[0];
-  gold = Clamp(AddSaturated(gold, -int64_t{v.MoneyCost()}), 0, kMaxGold);
+  AddGold(g, -int64_t{v.MoneyCost()});
   v.MoneyCost() = 0;
   ChargeRecipe(g);
 }

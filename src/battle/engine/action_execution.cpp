@@ -72,13 +72,13 @@ void DrawStruckMember(Game& g, int k) {
     return;
   }
   switch (hs.Outcome(k)) {
-    case 1: break;
-    case 3:
+    case OutcomeUndrawn: break;
+    case OutcomeBlocked:
       DrawPose(g, k, kPoseGuard);
       DrawHeldShield(g, k);
       break;
-    case 6: DrawPose(g, k, kPoseImage); break;
-    case 8:
+    case OutcomeImage: DrawPose(g, k, kPoseImage); break;
+    case OutcomeGuarded:
       DrawPose(g, k, kPoseGuard);
       DrawGuardShield(g, k);
       if (hs.AnimCounter(k) == 2) PlaySound(g, kGuardSound);
@@ -101,7 +101,7 @@ void RedrawStruck(Game& g, int t, int actor, int16_t action) {
         } else if (k != actor) {
           DrawStruckMember(g, k);
         }
-      } else if (b.HitState.Outcome(k) == 8 && k < 4) {
+      } else if (b.HitState.Outcome(k) == OutcomeGuarded && k < 4) {
         DrawPose(g, k, kPoseGuard);
         DrawGuardShield(g, k);
         if (b.HitState.AnimCounter(t) == 2 * (k - t) + 4) PlaySound(g, kGuardSound);
@@ -120,10 +120,10 @@ void RedrawStruck(Game& g, int t, int actor, int16_t action) {
 void ResolveHit(Game& g, int t, int actor, int16_t action) {
   BattleState& b = g.battle;
   HitStateTable& hs = b.HitState;
-  if (RollActionStatus(g, t) == 0) hs.Outcome(t) = 5;
-  if (HasAbility(g, t, 911) == 1 && t != actor) hs.Outcome(t) = 5;
+  if (RollActionStatus(g, t) == 0) hs.Outcome(t) = OutcomeEvaded;
+  if (HasAbility(g, t, 911) == 1 && t != actor) hs.Outcome(t) = OutcomeEvaded;
   hs.Amount(t) = RoundHalfEvenClamped(CalculateDamage(g, t));
-  if (hs.Outcome(t) < 1) {
+  if (hs.Outcome(t) <= OutcomeHit) {
     if (t < 4 || g.db.ActionTable.MultiTargetAnimationOr0(action) == 0) b.BattleVars.HitPose(t) = 1;
   } else {
     hs.Amount(t) = 0;
@@ -152,9 +152,9 @@ void AnimationEnded(Game& g, int t, int16_t action) {
   } else if (t == v.AnimLock() - 1) {
     for (int k = 0; k < 12; ++k) v.HitPose(k) = 0;
   }
-  if (b.HitState.Outcome(t) == 0) ApplyActionEffects(g, t);
+  if (b.HitState.Outcome(t) == OutcomeHit) ApplyActionEffects(g, t);
   const ActionData& at = g.db.ActionTable;
-  if (b.HitState.Outcome(t) > 0 || at.RestorativeOr0(action) == 1 || at.ClassOr0(action) > 0)
+  if (b.HitState.Outcome(t) > OutcomeHit || at.RestorativeOr0(action) == 1 || at.ClassOr0(action) > 0)
     b.HitState.NumberFrame(t) = 1;
 }
 

@@ -261,11 +261,11 @@ void EnemyStart(Game& g, int actor, int16_t action) {
 // the action off are marked.
 void HandOver(Game& g, int actor, int16_t action) {
   BattleState& b = g.battle;
-  for (int t = 0; t < 12; ++t) b.HitState.Outcome(t) = 0;
+  for (int t = 0; t < 12; ++t) b.HitState.Outcome(t) = OutcomeHit;
   if (g.db.ActionTable.WardableOr0(action) != 1 || Has(g, actor, 266)) return;
   for (int k = 0; k < 12; ++k)
     if (b.HitState.AnimCounter(k) > 0 && (b.FighterStatus(k, StatusDeflect) > 0 || Has(g, k, 204)))
-      b.HitState.Outcome(k) = 7;
+      b.HitState.Outcome(k) = OutcomeMarked;
 }
 
 // Targets that can no longer be hit are dropped; a fallen target stays for
@@ -377,7 +377,7 @@ void ActionStartPhase(Game& g, int16_t& actor, int16_t& actionId) {
   BattleState& b = g.battle;
   const ActionData& at = g.db.ActionTable;
   if (at.CategoryOr0(actionId) == 20) actionId = 1;
-  if (actionId == 1 && b.FighterStatus(actor, StatusHalfGuard) > 0) actionId = 18;
+  if (actionId == 1 && b.FighterStatus(actor, StatusChangedForm) > 0) actionId = 18;
   b.BattleVars.ReactionDue() = 1;
   const bool member = actor < 4;
   if (member) {

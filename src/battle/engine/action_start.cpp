@@ -234,7 +234,7 @@ void ResetTargets(Game& g) {
   BattleState& b = g.battle;
   if (b.BattleVars.ReactionPhase() != 0) return;
   for (int t = 0; t < 12; ++t) {
-    b.HitState.Outcome(t) = 0;
+    b.HitState.Outcome(t) = OutcomeHit;
     b.HitState.FallCounter(t) = 0;
     b.BattleVars.AnimLock() = 0;
     b.HitState.WasActive(t) = GetFighterState(g, t) == FighterActive ? 1 : 0;

@@ -24,7 +24,6 @@ constexpr int32_t kFieldX = 40, kFieldY = 12;
 constexpr int32_t kFlashRight = 280, kFlashBottom = 172;
 constexpr int32_t kCyclePicture = 134;  // the picture of the four-frame cycle
 constexpr int16_t kKeepsEveryone = 3;   // an action class whose fighters the scene always draws
-constexpr int kStatusAfterimages = 19;
 
 SurfaceRef LoadBattlefield(Game& g, int32_t number) {
   return LoadBattlePicture(g, "\\battlefield\\" + std::to_string(number) + ".gif", kBattlefieldWidth,
@@ -172,7 +171,7 @@ void DebugKeys(Game& g) {
     if (b.FighterRecord.Hp(f) > 1) b.FighterRecord.Hp(f) = 1;
   for (int f = 0; f <= 3; ++f) {
     b.FighterRecord.Hp(f) = 9999;
-    b.FighterStatus(f, kStatusAfterimages) = 9999;
+    b.FighterStatus(f, StatusImage) = 9999;
   }
 }
 
@@ -199,7 +198,7 @@ void BattleScene(Game& g, int16_t& actor, int16_t& actionId) {
   DrawBattleMessage(g);
   if (b.ActionPhase == 0) ActionIdlePhase(g, actor, actionId);
   if (b.BattleVars.CycleBackground() == 1)
-    for (int f = 0; f <= 11; ++f) b.FighterStatus(f, kStatusAfterimages) = 20002;
+    for (int f = 0; f <= 11; ++f) b.FighterStatus(f, StatusImage) = 20002;
   DrawBattleStatus(g);
   BattleEscape(g);
   BattleCommand(g);

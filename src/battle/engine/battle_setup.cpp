@@ -123,7 +123,7 @@ constexpr StartAbility kStartAbilities[] = {
     {834, [](Game& g, int s) { SetStatus(g, s, StatusHaste, 20000); }},
     {835, [](Game& g, int s) { SetStatus(g, s, StatusImage, 20000); }},
     {840, [](Game& g, int s) { SetStatus(g, s, StatusRegen, 10002); }},
-    {839, [](Game& g, int s) { SetStatus(g, s, StatusHalfGuard, 20002); }},
+    {839, [](Game& g, int s) { SetStatus(g, s, StatusChangedForm, 20002); }},
     {836,
      [](Game& g, int s) {
        SetStatus(g, s, StatusPhysicalBarrier, 20000);

@@ -291,7 +291,7 @@ void MemberAnswers(Game& g, const Hit& h) {
   const int32_t max_hp = RoundHalfEven(GetFighterStat(g, h.t, StatMaxHp));
 
   // Counterattack on the enemy that struck.
-  if (h.hp - h.amount > 0 && g.battle.HitState.Outcome(h.t) == 0 && by_enemy && CanAct(g, h.t) == 1 &&
+  if (h.hp - h.amount > 0 && g.battle.HitState.Outcome(h.t) == OutcomeHit && by_enemy && CanAct(g, h.t) == 1 &&
       plain_strike && Roll(g, 33) && (Has(g, h.t, 301) || job == 7)) {
     bv.CounterChoice() = 1;
     if (CanUseAction(g, h.t, 1) == 1) AnswerOn(g, h.t, 1, h.attacker);
@@ -345,7 +345,7 @@ void QueueCountersAfterHit(Game& g, int32_t t) {
     MemberAnswers(g, h);
   }
   // A shield block is answered with a blow.
-  if (b.HitState.Outcome(t) == 3 && IsEnemySlot(h.attacker) && CanAct(g, t) == 1 && Has(g, t, 323)) {
+  if (b.HitState.Outcome(t) == OutcomeBlocked && IsEnemySlot(h.attacker) && CanAct(g, t) == 1 && Has(g, t, 323)) {
     b.BattleVars.CounterChoice() = 1;
     if (CanUseAction(g, t, 1) == 1) AnswerOn(g, t, 1, h.attacker);
   }

@@ -74,9 +74,8 @@ void RollEscapeGold(Game& g) {
 
 void SettleEscapeGold(Game& g) {
   const int32_t amount = g.battle.BattleVars.EscapeGold();
-  int32_t& gold = g.play.PlayRecord[0];
-  if (PartyHasAbility(g, 228) == 1 && amount > 0) gold = AddSaturated(gold, amount, 0, kMaxGold);
-  if (amount < 0) gold = AddSaturated(gold, amount, 0, kMaxGold);
+  if (PartyHasAbility(g, 228) == 1 && amount > 0) AddGold(g, amount);
+  if (amount < 0) AddGold(g, amount);
 }
 
 void FirstEscapeFrame(Game& g) {

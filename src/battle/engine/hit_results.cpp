@@ -57,10 +57,10 @@ void ShowResult(Game& g, int16_t t, int32_t n) {
   BattleVarsTable& v = b.BattleVars;
   const int16_t action = b.CurrentAction.ActionId();
   const bool marked = (g.db.ActionTable.RestorativeOr0(action) != 1 && v.DrawnAction() != 1) ||
-                      hs.Outcome(t) != 0 || v.SingleTargetCure() != 0;
+                      hs.Outcome(t) != OutcomeHit || v.SingleTargetCure() != 0;
   if (marked) {
     const int32_t outcome = hs.Outcome(t);
-    if (outcome > 0 && outcome != 7 && outcome != 10) {
+    if (outcome > OutcomeHit && outcome != OutcomeMarked && outcome != OutcomeNoMark) {
       v.NoEscape() = 1;
       if (n == 3) PlaySound(g, kMissSound);
       const FighterRecordTable& fr = b.FighterRecord;
@@ -69,7 +69,7 @@ void ShowResult(Game& g, int16_t t, int32_t n) {
     }
     if (n == kResultFrames) {
       hs.NumberFrame(t) = 0;
-      hs.Outcome(t) = 0;
+      hs.Outcome(t) = OutcomeHit;
       v.HitPose(t) = 0;
     }
     return;

@@ -15,11 +15,6 @@ namespace qrzt {
 namespace {
 
 constexpr int16_t kLasting = 20000;
-constexpr int kStatusCharged = 42;  // counts down to action 19
-constexpr int kStatusLevelDrain = 38;
-constexpr int kStatusHpDrain = 43;
-constexpr int kStatusMpDrain = 44;
-constexpr int kStatusPeriodic5 = 46;  // runs the periodic action 5
 
 bool Counting(int32_t v) { return v >= 1 && v < kLasting; }
 
@@ -44,7 +39,7 @@ void CountDown(Game& g, int f) {
   if (g.battle.ForcedTurn >= 1) return;
   for (int s = 1; s < kStatusCount; ++s) {
     int16_t& v = StatusOf(g, f, s);
-    if (Counting(v) && !(s == kStatusCharged && v == 1)) --v;
+    if (Counting(v) && !(s == StatusActionCountdown && v == 1)) --v;
   }
   if (f >= 4 || !Active(g, f) || g.battle.FighterFlags.ChargeMode(f) <= 0) return;
   int16_t& charge = g.party.ChargeGauge[static_cast<size_t>(f)];
@@ -63,12 +58,12 @@ void DismissCompanion(Game& g, int f) {
 // The HP drain stops at 1 HP, stunning the fighter with action 17.
 void DrainHp(Game& g, int f) {
   if (Cycle(g) % 3 != 0 || StatusOf(g, f, StatusPetrify) != 0) return;
-  if (StatusOf(g, f, kStatusHpDrain) <= 0 && !Has(g, f, 509)) return;
+  if (StatusOf(g, f, StatusHpDrain) <= 0 && !Has(g, f, 509)) return;
   int32_t& hp = g.battle.FighterRecord.Hp(f);
   if (hp == 1) {
     QueueOnSelf(g, f, 17, QueueTimedStatus, 1);
     StatusOf(g, f, StatusStunned) = kLasting;
-    StatusOf(g, f, kStatusHpDrain) = 0;
+    StatusOf(g, f, StatusHpDrain) = 0;
   } else if (hp > 0) {
     --hp;
   }
@@ -76,7 +71,7 @@ void DrainHp(Game& g, int f) {
 
 void DrainMp(Game& g, int f) {
   if (Cycle(g) % 10 != 0) return;
-  if (StatusOf(g, f, kStatusMpDrain) <= 0 && !Has(g, f, 514)) return;
+  if (StatusOf(g, f, StatusMpDrain) <= 0 && !Has(g, f, 514)) return;
   int32_t& mp = g.battle.FighterRecord.Mp(f);
   if (mp > 0) --mp;
 }
@@ -105,23 +100,23 @@ void Renew(Game& g, int f, int status, int ability, int helper) {
   StatusOf(g, f, status) = Wrap16(RoundHalfEven(static_cast<float>(500 + RandomBelow(g.rnd, 600)) * factor));
 }
 
-void Periodic1(Game& g, int f) {
+void Regen(Game& g, int f) {
   Renew(g, f, StatusRegen, 205, HelperRegen);
   const int16_t v = StatusOf(g, f, StatusRegen);
   if (v > 0 && g.battle.ForcedTurn == 0 && g.battle.GuestBattle != 8)
     FireOnInterval(g, f, v, VitalityInterval(g, f), 7);
 }
 
-void Periodic46(Game& g, int f) {
-  Renew(g, f, kStatusPeriodic5, 276, HelperAbility276);
-  const int16_t v = StatusOf(g, f, kStatusPeriodic5);
+void MpRegen(Game& g, int f) {
+  Renew(g, f, StatusMpRegen, 276, HelperAbility276);
+  const int16_t v = StatusOf(g, f, StatusMpRegen);
   if (v > 0 && g.battle.ForcedTurn == 0) FireOnInterval(g, f, v, VitalityInterval(g, f), 5);
 }
 
-// Status 42 counts to action 19: twice as fast with haste, a step back
-// every fourth frame with slow.
-void Charged(Game& g, int f) {
-  int16_t& v = StatusOf(g, f, kStatusCharged);
+// The action countdown runs to action 19: twice as fast with haste, a step
+// back every fourth frame with slow.
+void ActionCountdown(Game& g, int f) {
+  int16_t& v = StatusOf(g, f, StatusActionCountdown);
   if (Has(g, f, 551) && v == 0 && Active(g, f)) v = 600;
   if ((Has(g, f, 210) || StatusOf(g, f, StatusHaste) > 0) && v > 1) --v;
   if ((Has(g, f, 510) || StatusOf(g, f, StatusSlow) > 0) && v > 1 && Cycle(g) % 4 == 1) ++v;
@@ -132,7 +127,7 @@ void Charged(Game& g, int f) {
 }
 
 void LevelDrain(Game& g, int f) {
-  if (StatusOf(g, f, kStatusLevelDrain) > 0 && Cycle(g) % 50 == 0) --g.battle.FighterRecord.LevelBonus(f);
+  if (StatusOf(g, f, StatusLevelDrain) > 0 && Cycle(g) % 50 == 0) --g.battle.FighterRecord.LevelBonus(f);
 }
 
 void CompanionEffects(Game& g, int f) {
@@ -156,9 +151,9 @@ void PeriodicEffects(Game& g, int f) {
   DrainHp(g, f);
   DrainMp(g, f);
   Poison(g, f);
-  Periodic1(g, f);
-  Periodic46(g, f);
-  Charged(g, f);
+  Regen(g, f);
+  MpRegen(g, f);
+  ActionCountdown(g, f);
   LevelDrain(g, f);
   CompanionEffects(g, f);
 }

@@ -80,8 +80,7 @@ void GiveMoney(Game& g, Pages& pages) {
   const int64_t taken = g.battle.GoldGained[4];
   const int64_t total = rate * sum / 100 + taken;
   if (total <= 0) return;
-  int32_t& gold = g.play.PlayRecord[0];
-  gold = AddSaturated(gold, total - taken, 0, kMaxGold);
+  AddGold(g, total - taken);
   pages.Add(Str(total) + std::string(kCurrencyWord) + "獲得！");
 }
 

@@ -180,7 +180,7 @@ TEST_F(Type8PagesTest, AFailedStabbingRollCountsAsEvaded) {
     EXPECT_EQ(g.battle.HitState.Amount(kEnemy), 0) << f;
   }
   EXPECT_EQ(end, 40);
-  EXPECT_EQ(g.battle.HitState.Outcome(kEnemy), 5);
+  EXPECT_EQ(g.battle.HitState.Outcome(kEnemy), OutcomeEvaded);
   EXPECT_EQ(g.battle.BattleVars.HidePartySprites(), 0);  // the short blink ends on 34
 }
 

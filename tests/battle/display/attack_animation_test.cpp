@@ -59,8 +59,8 @@ TEST_F(AttackAnimationTest, WhatNothingDrawsEndsAfterAShortRun) {
     int32_t outcome;
   };
   const Case cases[] = {
-      {"type 9", 9, 0},    {"type 50", 50, 0},  {"negative type", -3, 0},
-      {"outcome 1", 0, 1}, {"outcome 9", 0, 9}, {"negative outcome", 0, -1},
+      {"type 9", 9, 0},    {"type 50", 50, 0},          {"negative type", -3, 0}, {"outcome 1", 0, OutcomeUndrawn},
+      {"outcome 9", 0, 9}, {"negative outcome", 0, -1},
   };
   for (const Case& c : cases) {
     g.db.ActionTable.Animation(kNothingDrawn) = c.type;
@@ -90,17 +90,17 @@ TEST_F(AttackAnimationTest, TheSkipKeyEndsEveryRunningTarget) {
 // first call, and the evasion is back in place after every call.
 TEST_F(AttackAnimationTest, ASharedAnimationPlaysOnTheLowestRunningTarget) {
   for (int t : {5, 6, 9}) g.battle.HitState.AnimCounter(t) = 1;
-  g.battle.HitState.Outcome(5) = 5;
+  g.battle.HitState.Outcome(5) = OutcomeEvaded;
   Frame(kShared);
   EXPECT_EQ(g.battle.BattleVars.AnimLock(), 6);
   EXPECT_EQ(g.battle.HitState.AnimCounter(5), 2);
   EXPECT_EQ(g.battle.HitState.AnimCounter(6), 0);
   EXPECT_EQ(g.battle.HitState.AnimCounter(9), 0);
-  EXPECT_EQ(g.battle.HitState.Outcome(5), 5);
+  EXPECT_EQ(g.battle.HitState.Outcome(5), OutcomeEvaded);
   // It runs as the main animation (type 9: the short run), not as the
   // evasion's follow-up.
   EXPECT_EQ(FramesToEnd(kShared, 5), kUnknownAnimationLastFrame - 1);
-  EXPECT_EQ(g.battle.HitState.Outcome(5), 5);
+  EXPECT_EQ(g.battle.HitState.Outcome(5), OutcomeEvaded);
 }
 
 // Action pictures are loaded only when the wanted number is not the one

@@ -35,7 +35,7 @@ void SetUpBattle(Game& g) {
   }
   b.FighterStatus(1, StatusPoison) = 100;
   b.FighterStatus(2, StatusFloat) = 20000;
-  b.FighterStatus(3, 42) = 302;
+  b.FighterStatus(3, StatusActionCountdown) = 302;
   for (int f = 4; f <= 11; ++f) {
     const int e = f - 3;
     b.FighterRecord.DataId(f) = e;

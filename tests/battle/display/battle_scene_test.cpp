@@ -83,7 +83,7 @@ TEST_F(BattleSceneTest, AChangeDuringTheCycleLoadsItsPictureAndShowsNothing) {
   EXPECT_EQ(Find(kFieldColour), Box{});
   EXPECT_NE(g.display.BattlefieldSheet, before);
   EXPECT_EQ(g.battle.BattleVars.BackgroundRequest(), 0);
-  EXPECT_EQ(g.battle.FighterStatus(7, 19), 20002) << "the cycle keeps three afterimages on everyone";
+  EXPECT_EQ(g.battle.FighterStatus(7, StatusImage), 20002) << "the cycle keeps three afterimages on everyone";
 }
 
 TEST_F(BattleSceneTest, StoppedFightersLeaveTheHeadOneAFrame) {
@@ -166,7 +166,7 @@ TEST_F(BattleSceneTest, TheDebugKeysNeedTheDevelopmentTools) {
   EXPECT_EQ(r.Hp(4), 1);
   EXPECT_EQ(r.Hp(5), 1);
   EXPECT_EQ(r.Hp(0), 9999);
-  EXPECT_EQ(g.battle.FighterStatus(0, 19), 9999);
+  EXPECT_EQ(g.battle.FighterStatus(0, StatusImage), 9999);
 }
 
 TEST_F(BattleSceneTest, TheFrameCountsThePhaseAndTheBandSplit) {

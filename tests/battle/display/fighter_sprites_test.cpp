@@ -28,7 +28,7 @@ TEST_F(FighterSpritesTest, APoseIsTheCellAt27TimesThePose) {
     EXPECT_EQ(g.battle.FighterFlags.Pose(1), pose);
   }
   // A changed member of character code 5 is drawn from sheet 17 + 5 mod 4.
-  g.battle.FighterStatus(1, 40) = 1;
+  g.battle.FighterStatus(1, StatusChangedForm) = 1;
   g.party.PartyRecord.Character(1) = 5;
   g.display.BattleCharaSheets[18] = g.display.BattleCharaSheets[0];
   Clear();
@@ -46,7 +46,7 @@ TEST_F(FighterSpritesTest, APoseIsTheCellAt27TimesThePose) {
 // them.
 TEST_F(FighterSpritesTest, AfterimagesShowOnEvenFramesAndNotWhenShrunk) {
   PlaceMember(0, 0, 0, 0);
-  g.battle.FighterStatus(0, 19) = 20001;
+  g.battle.FighterStatus(0, StatusImage) = 20001;
   struct Case {
     int16_t cycle, shrunk;
     Box drawn;
@@ -158,13 +158,13 @@ TEST_F(FighterSpritesTest, ChangedAndShrunkEnemies) {
   PlaceEnemy(7, 40, 100, 60, 40, 40);
   g.db.EnemyTable.SpriteRect(9, 0) = 5;
   g.db.EnemyTable.SpriteRect(9, 1) = 5;
-  g.battle.FighterStatus(7, 40) = 1;
+  g.battle.FighterStatus(7, StatusChangedForm) = 1;
   DrawEnemySprite(g, 7, 100, 60, 0);
   EXPECT_EQ(Find(kEnemyColour), (Box{112, 85, 15, 15}));
   EXPECT_EQ(g.battle.FighterRecord.DataId(7), 40);
   EXPECT_EQ(g.battle.FighterRecord.X(7), 100);
   EXPECT_EQ(g.battle.FighterRecord.Height(7), 40);
-  g.battle.FighterStatus(7, 40) = 0;
+  g.battle.FighterStatus(7, StatusChangedForm) = 0;
   g.battle.FighterStatus(7, StatusShrunk) = 1;
   Clear();
   DrawEnemySprite(g, 7, 100, 60, 0);
@@ -206,7 +206,7 @@ TEST_F(FighterSpritesTest, BandSplit) {
   }
 }
 
-// The countdown of status 42 shows (value - 2) \ 20 + 1 over the box; the
+// The action countdown shows (value - 2) \ 20 + 1 over the box; the
 // tens only from 10 up.
 TEST_F(FighterSpritesTest, EnemyCountdown) {
   PlaceEnemy(8, 60, 100, 60, 40, 40);
@@ -216,7 +216,7 @@ TEST_F(FighterSpritesTest, EnemyCountdown) {
   };
   const Case cases[] = {{22, 0, 2}, {21, 0, 1}, {1, 0, 1}, {181, 0, 9}, {182, 1, 0}, {600, 3, 0}};
   for (const Case& c : cases) {
-    g.battle.FighterStatus(8, 42) = c.counter;
+    g.battle.FighterStatus(8, StatusActionCountdown) = c.counter;
     Clear();
     DrawEnemySprite(g, 8, 100, 60, 0);
     EXPECT_EQ(Find(DigitColour(0, 0, c.ones)), (Box{133, 62, 8, 8})) << c.counter;

@@ -44,7 +44,7 @@ TEST(ActionPhases, OneEnemyAttackFromStartToReturn) {
       if (frame == 5) {
         // The rules' amount and outcome of the hit, fixed for the case.
         fx.hs().Amount(0) = 120;
-        fx.hs().Outcome(0) = 0;
+        fx.hs().Outcome(0) = OutcomeHit;
       }
       if (frame == 28) {
         EXPECT_EQ(fx.fr().Hp(0), 500);

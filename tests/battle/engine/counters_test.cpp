@@ -322,7 +322,7 @@ TEST_F(CountersTest, MemberAbilitiesAnswerAnEnemyHit) {
       {"323 strikes back after a shield block",
        [](CountersBattle& t) {
          t.Give(kMember, 323);
-         t.b().HitState.Outcome(kMember) = 3;
+         t.b().HitState.Outcome(kMember) = OutcomeBlocked;
        },
        1,
        500,

@@ -30,13 +30,13 @@ struct ResultCase {
 
 TEST(HitResults, AmountsTakenOnTheirFrameAndHeldToTheirBounds) {
   const ResultCase cases[] = {
-      {"a hit for 50 on 200 HP", 0, 0, 0, 200, 0, 999, 50, 0, 18, 150, 19},
-      {"a hit for 120 on 100 HP falls", 0, 0, 0, 100, 0, 999, 120, 0, 18, 0, 19},
-      {"healing 300 at 900 of 999", 0, 0, 0, 900, 0, 999, -300, 0, 18, 999, 19},
-      {"an MP amount of 50 on 30 MP", 0, 0, 1, 200, 30, 999, 50, 0, 18, 0, 19},
-      {"a poison tick: at once, shown to frame 15", 2, 1, 0, 200, 0, 999, 20, 0, 1, 180, 15},
-      {"a periodic MP action: at once, shown 19 frames", 2, 0, 1, 200, 30, 999, 10, 0, 1, 20, 19},
-      {"an evaded hit takes nothing", 0, 0, 0, 200, 0, 999, 0, 5, 18, 200, 19},
+      {"a hit for 50 on 200 HP", 0, 0, 0, 200, 0, 999, 50, OutcomeHit, 18, 150, 19},
+      {"a hit for 120 on 100 HP falls", 0, 0, 0, 100, 0, 999, 120, OutcomeHit, 18, 0, 19},
+      {"healing 300 at 900 of 999", 0, 0, 0, 900, 0, 999, -300, OutcomeHit, 18, 999, 19},
+      {"an MP amount of 50 on 30 MP", 0, 0, 1, 200, 30, 999, 50, OutcomeHit, 18, 0, 19},
+      {"a poison tick: at once, shown to frame 15", 2, 1, 0, 200, 0, 999, 20, OutcomeHit, 1, 180, 15},
+      {"a periodic MP action: at once, shown 19 frames", 2, 0, 1, 200, 30, 999, 10, OutcomeHit, 1, 20, 19},
+      {"an evaded hit takes nothing", 0, 0, 0, 200, 0, 999, 0, OutcomeEvaded, 18, 200, 19},
   };
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,7 +70,7 @@ TEST(HitResults, AmountsTakenOnTheirFrameAndHeldToTheirBounds) {
     if (c.amount_is_mp == 1) {
       EXPECT_EQ(fx.fr().Hp(kFoe), c.hp);
     }
-    if (c.outcome == 5) {
+    if (c.outcome == OutcomeEvaded) {
       EXPECT_EQ(fx.vars().NoEscape(), 1);
     }
   }

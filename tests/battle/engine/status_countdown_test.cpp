@@ -97,73 +97,76 @@ TEST(StatusCountdown, PeriodicActionsFireOnTheirIntervals) {
        nullptr},
       {"poison at 120 counts to 119: nothing", [](Countdown& f) { f.St(StatusPoison) = 120; }, kNothing, nullptr},
       {"lasting poison at 20000 never fires", [](Countdown& f) { f.St(StatusPoison) = 20000; }, kNothing, nullptr},
-      {"status 1 every 130 - 30 \\ 3 = 120 frames: action 7",
+      {"regen every 130 - 30 \\ 3 = 120 frames: action 7",
        [](Countdown& f) {
          f.g.battle.FighterRecord.VitalityBonus(kE) = 30;
          f.St(StatusRegen) = 241;
        },
        {kE, 7, kE, 2},
        nullptr},
-      {"status 1 of a guest battle of kind 8 does not fire",
+      {"regen in a guest battle of kind 8 does not fire",
        [](Countdown& f) {
          f.g.battle.GuestBattle = 8;
          f.St(StatusRegen) = 131;
        },
        kNothing, nullptr},
-      {"status 46 on the same interval: action 5", [](Countdown& f) { f.St(46) = 131; }, {kE, 5, kE, 2}, nullptr},
+      {"MP regen on the same interval: action 5",
+       [](Countdown& f) { f.St(StatusMpRegen) = 131; },
+       {kE, 5, kE, 2},
+       nullptr},
       {"an interval of 0 (vitality 390) fires nothing",
        [](Countdown& f) {
          f.g.battle.FighterRecord.VitalityBonus(kE) = 390;
          f.St(StatusRegen) = 131;
-         f.St(46) = 131;
+         f.St(StatusMpRegen) = 131;
        },
        kNothing, nullptr},
-      {"status 42 at 1 waits for its step: action 19",
-       [](Countdown& f) { f.St(42) = 1; },
+      {"the action countdown at 1 waits for its step: action 19",
+       [](Countdown& f) { f.St(StatusActionCountdown) = 1; },
        {kE, 19, kE, 7},
-       [](Countdown& f) { EXPECT_EQ(f.St(42), 0); }},
-      {"status 42 with haste takes two steps",
+       [](Countdown& f) { EXPECT_EQ(f.St(StatusActionCountdown), 0); }},
+      {"the action countdown with haste takes two steps",
        [](Countdown& f) {
-         f.St(42) = 3;
+         f.St(StatusActionCountdown) = 3;
          f.St(StatusHaste) = 50;
        },
        {kE, 19, kE, 7},
        nullptr},
-      {"status 42 with slow steps back on frames 1 mod 4",
+      {"the action countdown with slow steps back on frames 1 mod 4",
        [](Countdown& f) {
-         f.St(42) = 10;
+         f.St(StatusActionCountdown) = 10;
          f.St(StatusSlow) = 50;
          f.g.frame.FrameCycle = 5;
        },
-       kNothing, [](Countdown& f) { EXPECT_EQ(f.St(42), 10); }},
+       kNothing, [](Countdown& f) { EXPECT_EQ(f.St(StatusActionCountdown), 10); }},
   });
 }
 
 TEST(StatusCountdown, DrainsStopAtOneHpAndTheLevelDrainLowersTheLevel) {
   RunCases({
-      {"HP drain on a frame 0 mod 3", [](Countdown& f) { f.St(43) = 99; }, kNothing,
+      {"HP drain on a frame 0 mod 3", [](Countdown& f) { f.St(StatusHpDrain) = 99; }, kNothing,
        [](Countdown& f) { EXPECT_EQ(f.g.battle.FighterRecord.Hp(kE), 49); }},
       {"HP drain at 1 HP: action 17 and status 18 instead",
        [](Countdown& f) {
-         f.St(43) = 99;
+         f.St(StatusHpDrain) = 99;
          f.g.battle.FighterRecord.Hp(kE) = 1;
        },
        {kE, 17, kE, 7},
        [](Countdown& f) {
          EXPECT_EQ(f.g.battle.FighterRecord.Hp(kE), 1);
          EXPECT_EQ(f.St(StatusStunned), 20000);
-         EXPECT_EQ(f.St(43), 0);
+         EXPECT_EQ(f.St(StatusHpDrain), 0);
        }},
       {"no HP drain on a petrified fighter or off the frame",
        [](Countdown& f) {
-         f.St(43) = 99;
+         f.St(StatusHpDrain) = 99;
          f.g.frame.FrameCycle = 4;
        },
        kNothing, [](Countdown& f) { EXPECT_EQ(f.g.battle.FighterRecord.Hp(kE), 50); }},
       {"MP drain every tenth frame, level drain every fiftieth",
        [](Countdown& f) {
-         f.St(44) = 99;
-         f.St(38) = 99;
+         f.St(StatusMpDrain) = 99;
+         f.St(StatusLevelDrain) = 99;
          f.g.battle.FighterRecord.Mp(kE) = 3;
          f.g.frame.FrameCycle = 50;
        },

@@ -117,11 +117,11 @@ TEST_F(AvailabilityTest, CanAct) {
          t.status(kEnemy, StatusStop) = 1;
        },
        0},
-      {"status 33", [](AvailabilityTest& t) { t.status(kEnemy, 33) = 5; }, 0},
-      {"status 36", [](AvailabilityTest& t) { t.status(kEnemy, 36) = 5; }, 0},
-      {"status 29", [](AvailabilityTest& t) { t.status(kEnemy, 29) = 5; }, 0},
-      {"status 5", [](AvailabilityTest& t) { t.status(kEnemy, 5) = 5; }, 0},
-      {"status 18", [](AvailabilityTest& t) { t.status(kEnemy, 18) = 1; }, 0},
+      {"asleep", [](AvailabilityTest& t) { t.status(kEnemy, StatusSleep) = 5; }, 0},
+      {"paralysed", [](AvailabilityTest& t) { t.status(kEnemy, StatusParalysis) = 5; }, 0},
+      {"held", [](AvailabilityTest& t) { t.status(kEnemy, StatusHeld) = 5; }, 0},
+      {"frozen", [](AvailabilityTest& t) { t.status(kEnemy, StatusFrozen) = 5; }, 0},
+      {"stunned", [](AvailabilityTest& t) { t.status(kEnemy, StatusStunned) = 1; }, 0},
       {"the cannot-act flag", [](AvailabilityTest& t) { t.flags().CannotAct(kEnemy) = 1; }, 0},
       {"berserk still acts", [](AvailabilityTest& t) { t.status(kEnemy, StatusBerserk) = 9; }, 1},
   };
@@ -185,7 +185,7 @@ TEST_F(AvailabilityTest, CreatureFamilies) {
   EXPECT_EQ(FighterIsKind(*g, kMember, 2), 1);
   EXPECT_EQ(FighterIsKind(*g, kMember, 3), 0);
   // Status 3 makes any fighter family 1 as well.
-  status(kMember, 3) = 20000;
+  status(kMember, StatusFloat) = 20000;
   EXPECT_EQ(FighterIsKind(*g, kMember, 1), 1);
   EXPECT_EQ(FighterIsKind(*g, kMember, 2), 1);
   // So does ability 208, whatever the family columns hold.

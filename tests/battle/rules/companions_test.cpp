@@ -56,7 +56,7 @@ TEST_F(CompanionsTest, BlessingsLastByBattleSpeed) {
       {"haste at speed 1: 687.5 to the even 688", 1, 3, StatusHaste, 688},
       {"haste at speed 5: 437.5 to 438", 5, 3, StatusHaste, 438},
       {"haste at speed 7: 312.5 to 312", 7, 3, StatusHaste, 312},
-      {"status 3 lasts", 1, 4, StatusFloat, 20000},
+      {"float lasts", 1, 4, StatusFloat, 20000},
   };
   for (const Case& c : cases) {
     g->settings.ConfigValues[CfgBattleSpeed] = static_cast<int16_t>(c.speed);
@@ -89,7 +89,8 @@ TEST_F(CompanionsTest, FallenSlotGetsNoBlessingAndNoBlessingDraw) {
   }();
   EXPECT_NEAR(HelperEffect(*g, kHelped, HelperBlessing), 30, 0.2);
   EXPECT_EQ(DrawsBetween(start, g->rnd), 2);
-  for (int s : {1, 3, 7, 8, 22}) EXPECT_EQ(status(3, s), 0);
+  for (int s : {StatusRegen, StatusFloat, StatusMagicBarrier, StatusPhysicalBarrier, StatusHaste})
+    EXPECT_EQ(status(3, s), 0);
 }
 
 TEST_F(CompanionsTest, BoostsStopAtFortyAndSkipTheFallen) {

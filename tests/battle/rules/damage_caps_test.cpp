@@ -174,7 +174,7 @@ TEST(FinalDamageAdjustments, AffinityAbilitiesAndReversals) {
          f.actions().MpCost(kAction) = 12;
        },
        -12},
-      {"status 82 nulls a hit without an element", 300,
+      {"the non-elemental null stops a hit without an element", 300,
        [](DamageFixture& f, DamageCalc&) { f.status(kFoe, StatusNonElementalNull) = 1; }, 0},
       {"but not a fire hit", 300,
        [](DamageFixture& f, DamageCalc& c) {
@@ -212,8 +212,8 @@ TEST(FinalDamageAdjustments, AffinityAbilitiesAndReversals) {
 
 TEST(FinalDamageAdjustments, ElementsClearStatusesAndMarkForcedEntry) {
   DamageFixture f;
-  f.status(kFoe, 5) = 300;
-  f.status(kFoe, 6) = 300;
+  f.status(kFoe, StatusFrozen) = 300;
+  f.status(kFoe, StatusBurning) = 300;
   f.GiveEnemy(kFoe, 989);
   const Case fire_and_thunder = {"", 100,
                                  [](DamageFixture&, DamageCalc& c) {
@@ -222,8 +222,8 @@ TEST(FinalDamageAdjustments, ElementsClearStatusesAndMarkForcedEntry) {
                                  },
                                  100};
   EXPECT_EQ(Final(fire_and_thunder, f), 100);
-  EXPECT_EQ(f.status(kFoe, 5), 0);
-  EXPECT_EQ(f.status(kFoe, 6), 300);
+  EXPECT_EQ(f.status(kFoe, StatusFrozen), 0);
+  EXPECT_EQ(f.status(kFoe, StatusBurning), 300);
   EXPECT_EQ(f.flags().ForcedEntry(kFoe), 20007);
 }
 
@@ -302,8 +302,8 @@ TEST(FinalDamageAdjustments, ContactStatusesDrainBladeAndTransfer) {
   ASSERT_TRUE(PinDraws(f.g->rnd, {Roll(50, 100), Roll(99, 100)}));
   const Case blow = {"", 100, [](DamageFixture&, DamageCalc& c) { c.StatusTimeFactor = 1; }, 100};
   EXPECT_EQ(Final(blow, f), 100);
-  EXPECT_EQ(f.status(kHero, 5), 250);
-  EXPECT_EQ(f.status(kHero, 6), 299);
+  EXPECT_EQ(f.status(kHero, StatusFrozen), 250);
+  EXPECT_EQ(f.status(kHero, StatusBurning), 299);
 
   // The drain blade: the actor regains what the target loses.
   DamageFixture d;

@@ -224,7 +224,7 @@ TEST(DamageFormulas, SpellVariants) {
        kHero,
        1386,
        {Roll(0, 30)},
-       [](DamageFixture& f) { f.status(kFoe, 3) = 20000; },
+       [](DamageFixture& f) { f.status(kFoe, StatusFloat) = 20000; },
        100,
        9},
       {"all nine elements (1884)", kHero, 1884, {Roll(0, 39)}, Nothing, 185, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9}},

@@ -113,25 +113,25 @@ TEST(DamagePipeline, WorkedPhysicalHit) {
     int contact = 1;  // the blow touched its target
   } cases[] = {
       // 60 - 25 = 35; Int(35 x 6) = 210.
-      {"front row", kFoe, false, [](DamageFixture&) {}, 210, 0},
+      {"front row", kFoe, false, [](DamageFixture&) {}, 210, OutcomeHit},
       // Slot 6 stands behind the targetable slot 4: multiplier 3, 35 x 3.
-      {"enemy in the back row", 6, false, [](DamageFixture&) {}, 105, 0},
+      {"enemy in the back row", 6, false, [](DamageFixture&) {}, 105, OutcomeHit},
       {"slot 6 is in front when slot 4 has fallen", 6, false, [](DamageFixture& f) { f.fr().Hp(kFoe) = 0; }, 210,
-       0},
-      {"actor in the back row", kFoe, false, [](DamageFixture& f) { f.fr().Row(kHero) = 1; }, 105, 0},
+       OutcomeHit},
+      {"actor in the back row", kFoe, false, [](DamageFixture& f) { f.fr().Row(kHero) = 1; }, 105, OutcomeHit},
       {"a back-row weapon strikes fully from the back row", 6, false,
        [](DamageFixture& f) {
          f.fr().Row(kHero) = 1;
          f.items().EquipFlags(101) = 10000;
        },
-       210, 0, 0},
+       210, OutcomeHit, 0},
       {"an action without reach is never halved", 6, false, [](DamageFixture& f) { f.actions().Reach(1) = 0; },
-       210, 0},
+       210, OutcomeHit},
       // Critical: multiplier 12, defence ignored: Int(60 x 12) = 720.
-      {"critical", kFoe, true, [](DamageFixture&) {}, 720, 0},
-      {"critical on the back row: 60 x 6", 6, true, [](DamageFixture&) {}, 360, 0},
+      {"critical", kFoe, true, [](DamageFixture&) {}, 720, OutcomeHit},
+      {"critical on the back row: 60 x 6", 6, true, [](DamageFixture&) {}, 360, OutcomeHit},
       // Evasion 100 takes every roll from 1 up: no damage, and no critical.
-      {"evaded", kFoe, true, [](DamageFixture& f) { f.Foe(kFoe, 25, 0, 100); }, 0, 5},
+      {"evaded", kFoe, true, [](DamageFixture& f) { f.Foe(kFoe, 25, 0, 100); }, 0, OutcomeEvaded},
   };
   for (const Case& c : cases) {
     DamageFixture f;
@@ -147,7 +147,7 @@ TEST(DamagePipeline, WorkedPhysicalHit) {
     const Random before = f.g->rnd;
     EXPECT_EQ(f.Damage(c.target), c.expect) << c.name;
     EXPECT_EQ(f.outcome(c.target), c.outcome) << c.name;
-    EXPECT_EQ(f.vars().CriticalHit(), c.critical && c.outcome == 0 ? 1 : 0) << c.name;
+    EXPECT_EQ(f.vars().CriticalHit(), c.critical && c.outcome == OutcomeHit ? 1 : 0) << c.name;
     EXPECT_EQ(DrawsBetween(before, f.g->rnd), 3) << c.name;
     EXPECT_EQ(f.vars().ContactHit(), c.contact) << c.name;
   }
@@ -166,9 +166,10 @@ TEST(DamagePipeline, WorkedMagicHit) {
       {"halved: Int(176 / 2)", [](DamageFixture& f) { f.enemies()(50, 18) = 3; }, 88},
       {"nulled", [](DamageFixture& f) { f.enemies()(50, 18) = 2; }, 0},
       {"absorbed: 16 x 16 reversed", [](DamageFixture& f) { f.enemies()(50, 18) = 4; }, -256},
-      {"magic barrier halves the multiplier: 11 x 8", [](DamageFixture& f) { f.status(kFoe, 7) = 100; }, 88},
-      {"status 16 halves the defence that counts: 13.5 x 16", [](DamageFixture& f) { f.status(kFoe, 16) = 1; },
-       216},
+      {"magic barrier halves the multiplier: 11 x 8",
+       [](DamageFixture& f) { f.status(kFoe, StatusMagicBarrier) = 100; }, 88},
+      {"the magic stance halves the defence that counts: 13.5 x 16",
+       [](DamageFixture& f) { f.status(kFoe, StatusMagicStance) = 1; }, 216},
       {"spread over a side: 11 x 8",
        [](DamageFixture& f) {
          f.actions().Target(119) = 5;

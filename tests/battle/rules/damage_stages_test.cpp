@@ -176,17 +176,19 @@ TEST(PhysicalPath, Details) {
          f.fr().Row(kHero) = 1;
        },
        40},
-      {"status 81 counts twice: x 4", [](DamageFixture& f, DamageCalc&) { f.status(kFoe, 81) = 100; }, 320},
-      {"status 5: x 2.5", [](DamageFixture& f, DamageCalc&) { f.status(kFoe, 5) = 100; }, 200},
-      {"status 39: x 1.5", [](DamageFixture& f, DamageCalc&) { f.status(kFoe, 39) = 100; }, 120},
+      {"vulnerable counts twice: x 4",
+       [](DamageFixture& f, DamageCalc&) { f.status(kFoe, StatusVulnerable) = 100; }, 320},
+      {"frozen: x 2.5", [](DamageFixture& f, DamageCalc&) { f.status(kFoe, StatusFrozen) = 100; }, 200},
+      {"shrunk: x 1.5", [](DamageFixture& f, DamageCalc&) { f.status(kFoe, StatusShrunk) = 100; }, 120},
       {"a berserk actor: x 1.5", [](DamageFixture& f, DamageCalc&) { f.status(kHero, StatusBerserk) = 1; }, 120},
-      {"a physical barrier halves", [](DamageFixture& f, DamageCalc&) { f.status(kFoe, 8) = 1; }, 40},
+      {"a physical barrier halves",
+       [](DamageFixture& f, DamageCalc&) { f.status(kFoe, StatusPhysicalBarrier) = 1; }, 40},
       {"defending halves", [](DamageFixture& f, DamageCalc&) { f.flags().Defending(kFoe) = 1; }, 40},
       {"guarded takes nothing", [](DamageFixture& f, DamageCalc&) { f.flags().Guarded(kFoe) = 1; }, 0},
       {"a stance of 20016 adds 20 to defence: (50 - 30) x 2",
        [](DamageFixture& f, DamageCalc&) { f.status(kFoe, StatusWard) = 20016; }, 40},
-      {"status 15 halves the defence that counts", [](DamageFixture& f, DamageCalc&) { f.status(kFoe, 15) = 1; },
-       90},
+      {"the guard stance halves the defence that counts",
+       [](DamageFixture& f, DamageCalc&) { f.status(kFoe, StatusGuardStance) = 1; }, 90},
       {"evasion digit 3 ignores defence", [](DamageFixture& f, DamageCalc&) { f.actions().HitFlags(1) = 3; }, 100},
       {"job 7 at level 50 counts half the defence",
        [](DamageFixture& f, DamageCalc& c) {
@@ -230,8 +232,8 @@ TEST(PhysicalPath, LandedBlowEndsStatusesAndDequeues) {
   f.Action(1, 2, 1, 21);
   f.Acting(kHero, 1);
   QueueAction(*f.g, kFoe, 30, 0, 0, QueueOrdinary, 0);
-  f.status(kFoe, 5) = 100;
-  f.status(kFoe, 81) = 100;
+  f.status(kFoe, StatusFrozen) = 100;
+  f.status(kFoe, StatusVulnerable) = 100;
   f.status(kFoe, StatusControlLink) = 20001;
   f.status(2, StatusControlLink) = 20000 + kFoe;  // member 2 controls it
   f.g->battle.CursorState[BattleState::CursorPhaseIndex] = 2;
@@ -240,8 +242,8 @@ TEST(PhysicalPath, LandedBlowEndsStatusesAndDequeues) {
   // The defence roll, then the gauge push-backs of the two removals.
   ASSERT_TRUE(PinDraws(f.g->rnd, {Within(0.5, 0.4)}));
   ResolveHitByClass(*f.g, calc);
-  EXPECT_EQ(f.status(kFoe, 5), 0);
-  EXPECT_EQ(f.status(kFoe, 81), 0);
+  EXPECT_EQ(f.status(kFoe, StatusFrozen), 0);
+  EXPECT_EQ(f.status(kFoe, StatusVulnerable), 0);
   EXPECT_EQ(f.status(kFoe, StatusControlLink), 0);
   EXPECT_EQ(f.status(2, StatusControlLink), 0);
   EXPECT_EQ(f.g->battle.CursorState[BattleState::CursorPhaseIndex], 0);
@@ -253,13 +255,13 @@ TEST(PhysicalPath, LandedBlowEndsStatusesAndDequeues) {
   e.Action(1, 2, 1, 21);
   e.Foe(kFoe, 0, 0, 100);
   e.Acting(kHero, 1);
-  e.status(kFoe, 81) = 100;
+  e.status(kFoe, StatusVulnerable) = 100;
   DamageCalc missed = Entering(kHero, kFoe, 1, 50, 1);
   ASSERT_TRUE(PinDraws(e.g->rnd, {Within(0.5, 0.4)}));
   ResolveHitByClass(*e.g, missed);
   EXPECT_EQ(missed.Amount, 0);
-  EXPECT_EQ(e.outcome(kFoe), 5);
-  EXPECT_EQ(e.status(kFoe, 81), 100);
+  EXPECT_EQ(e.outcome(kFoe), OutcomeEvaded);
+  EXPECT_EQ(e.status(kFoe, StatusVulnerable), 100);
 }
 
 TEST(PhysicalPath, DrainAndRecoilReachTheActor) {

@@ -188,16 +188,17 @@ TEST_F(ResistancesTest, ElementAffinities) {
        [](ResistancesTest& t) { t.Wear(503, 2, 2, AffinityNull, t.pr().RightHand(kMember)); }},
       {"a shield's code is", kMember, 62, AffinityHalve,
        [](ResistancesTest& t) { t.Wear(504, 3, 2, AffinityHalve, t.pr().LeftHand(kMember)); }},
-      {"status 61 nulls fire", kEnemy, 61, AffinityNull, [](ResistancesTest& t) { t.status(kEnemy, 61) = 1; }},
+      {"status 61 nulls fire", kEnemy, 61, AffinityNull,
+       [](ResistancesTest& t) { t.status(kEnemy, StatusElementNulledFirst) = 1; }},
       {"statuses 65 and 75 cancel", kEnemy, 65, AffinityNeutral,
        [](ResistancesTest& t) {
-         t.status(kEnemy, 65) = 1;
-         t.status(kEnemy, 75) = 1;
+         t.status(kEnemy, StatusElementNulledFirst + 4) = 1;
+         t.status(kEnemy, StatusElementWeakFirst + 4) = 1;
        }},
       {"status 72 makes an absorbing enemy neutral", kEnemy, 62, AffinityNeutral,
        [](ResistancesTest& t) {
          t.enemies()(kEnemyId, 19) = AffinityAbsorb;
-         t.status(kEnemy, 72) = 1;
+         t.status(kEnemy, StatusElementWeakFirst + 1) = 1;
        }},
       {"ward 3 halves thunder", kEnemy, 63, AffinityHalve, [](ResistancesTest& t) { t.Ward(kEnemy, 3); }},
       {"status 12 nulls cold", kEnemy, 62, AffinityNull,

@@ -118,27 +118,31 @@ TEST(ResolvePhysicalDefense, PartyWindows) {
     std::function<void(DamageFixture&)> setup;
     int outcome;
   } cases[] = {
-      {"a roll of 0 misses", 0, [](DamageFixture&) {}, 5},
-      {"1 is parried by the sword", 1, [](DamageFixture&) {}, 2},
-      {"24 is parried", 24, [](DamageFixture&) {}, 2},
-      {"25 is blocked by the shield", 25, [](DamageFixture&) {}, 3},
-      {"34 is blocked", 34, [](DamageFixture&) {}, 3},
-      {"35 hits", 35, [](DamageFixture&) {}, 0},
-      {"100 hits", 100, [](DamageFixture&) {}, 0},
+      {"a roll of 0 misses", 0, [](DamageFixture&) {}, OutcomeEvaded},
+      {"1 is parried by the sword", 1, [](DamageFixture&) {}, OutcomeParried},
+      {"24 is parried", 24, [](DamageFixture&) {}, OutcomeParried},
+      {"25 is blocked by the shield", 25, [](DamageFixture&) {}, OutcomeBlocked},
+      {"34 is blocked", 34, [](DamageFixture&) {}, OutcomeBlocked},
+      {"35 hits", 35, [](DamageFixture&) {}, OutcomeHit},
+      {"100 hits", 100, [](DamageFixture&) {}, OutcomeHit},
       // Image: B3 = RoundEven(Int(65 / 4) + 35) = 51.
-      {"35 is evaded by the image", 35, [](DamageFixture& f) { f.g->battle.BattleAbilitySlots(1, 5) = 302; }, 6},
-      {"50 is evaded by the image", 50, [](DamageFixture& f) { f.g->battle.BattleAbilitySlots(1, 5) = 302; }, 6},
-      {"51 hits past the image", 51, [](DamageFixture& f) { f.g->battle.BattleAbilitySlots(1, 5) = 302; }, 0},
+      {"35 is evaded by the image", 35, [](DamageFixture& f) { f.g->battle.BattleAbilitySlots(1, 5) = 302; },
+       OutcomeImage},
+      {"50 is evaded by the image", 50, [](DamageFixture& f) { f.g->battle.BattleAbilitySlots(1, 5) = 302; },
+       OutcomeImage},
+      {"51 hits past the image", 51, [](DamageFixture& f) { f.g->battle.BattleAbilitySlots(1, 5) = 302; },
+       OutcomeHit},
       // Companion 6: B4 = 35 + 65 \ 2 = 67.
-      {"66 is evaded with a companion", 66, [](DamageFixture& f) { f.status(3, StatusHelper) = 20006; }, 5},
-      {"67 hits past the companion", 67, [](DamageFixture& f) { f.status(3, StatusHelper) = 20006; }, 0},
+      {"66 is evaded with a companion", 66, [](DamageFixture& f) { f.status(3, StatusHelper) = 20006; },
+       OutcomeEvaded},
+      {"67 hits past the companion", 67, [](DamageFixture& f) { f.status(3, StatusHelper) = 20006; }, OutcomeHit},
       // Ability 319 widens an evade of 25 by 20 and one of 10 by 10: 45, 65.
-      {"44 is parried with ability 319", 44, [](DamageFixture& f) { f.GiveMember(1, 319, 2); }, 2},
-      {"64 is blocked with ability 319", 64, [](DamageFixture& f) { f.GiveMember(1, 319, 2); }, 3},
+      {"44 is parried with ability 319", 44, [](DamageFixture& f) { f.GiveMember(1, 319, 2); }, OutcomeParried},
+      {"64 is blocked with ability 319", 64, [](DamageFixture& f) { f.GiveMember(1, 319, 2); }, OutcomeBlocked},
       // Blindness: B5 = RoundEven(Int(65 / 2) + 35) = 67.
-      {"a blind attacker misses at 66", 66, [](DamageFixture& f) { f.status(5, StatusBlind) = 9; }, 5},
+      {"a blind attacker misses at 66", 66, [](DamageFixture& f) { f.status(5, StatusBlind) = 9; }, OutcomeEvaded},
       {"a member striking itself has no hand windows", 20,
-       [](DamageFixture& f) { f.g->battle.CurrentAction.Actor() = 1; }, 0},
+       [](DamageFixture& f) { f.g->battle.CurrentAction.Actor() = 1; }, OutcomeHit},
   };
   for (const Case& c : cases) {
     DamageFixture f;
@@ -164,33 +168,36 @@ TEST(ResolvePhysicalDefense, EnemyEvasionAndSpecialRules) {
     std::function<void(DamageFixture&)> setup;
     int outcome;
   } cases[] = {
-      {"0 misses", 0, [](DamageFixture&) {}, 5},
-      {"29 is evaded", 29, [](DamageFixture&) {}, 5},
-      {"30 hits", 30, [](DamageFixture&) {}, 0},
-      {"a blind attacker: 64 is evaded", 64, [](DamageFixture& f) { f.status(kHero, StatusBlind) = 5; }, 5},
-      {"a blind attacker: 65 hits", 65, [](DamageFixture& f) { f.status(kHero, StatusBlind) = 5; }, 0},
+      {"0 misses", 0, [](DamageFixture&) {}, OutcomeEvaded},
+      {"29 is evaded", 29, [](DamageFixture&) {}, OutcomeEvaded},
+      {"30 hits", 30, [](DamageFixture&) {}, OutcomeHit},
+      {"a blind attacker: 64 is evaded", 64, [](DamageFixture& f) { f.status(kHero, StatusBlind) = 5; },
+       OutcomeEvaded},
+      {"a blind attacker: 65 hits", 65, [](DamageFixture& f) { f.status(kHero, StatusBlind) = 5; }, OutcomeHit},
       // Accuracy -10 makes H 10: rolls up to 10 miss, the window runs to 40.
-      {"10 misses on a weapon of accuracy -10", 10, [](DamageFixture& f) { f.items().Accuracy(101) = -10; }, 5},
-      {"39 is evaded on it", 39, [](DamageFixture& f) { f.items().Accuracy(101) = -10; }, 5},
-      {"40 hits on it", 40, [](DamageFixture& f) { f.items().Accuracy(101) = -10; }, 0},
-      {"action 941 always misses", 90, [](DamageFixture& f) { f.g->battle.ResolvingAction = 941; }, 5},
-      {"ability 270 never misses", 0, [](DamageFixture& f) { f.GiveMember(kHero, 270, 2); }, 0},
+      {"10 misses on a weapon of accuracy -10", 10, [](DamageFixture& f) { f.items().Accuracy(101) = -10; },
+       OutcomeEvaded},
+      {"39 is evaded on it", 39, [](DamageFixture& f) { f.items().Accuracy(101) = -10; }, OutcomeEvaded},
+      {"40 hits on it", 40, [](DamageFixture& f) { f.items().Accuracy(101) = -10; }, OutcomeHit},
+      {"action 941 always misses", 90, [](DamageFixture& f) { f.g->battle.ResolvingAction = 941; }, OutcomeEvaded},
+      {"ability 270 never misses", 0, [](DamageFixture& f) { f.GiveMember(kHero, 270, 2); }, OutcomeHit},
       {"ability 279 never misses with a plain attack", 0, [](DamageFixture& f) { f.GiveMember(kHero, 279, 2); },
-       0},
-      {"action 343 lands only as a critical", 90, [](DamageFixture& f) { f.g->battle.ResolvingAction = 343; }, 5},
+       OutcomeHit},
+      {"action 343 lands only as a critical", 90, [](DamageFixture& f) { f.g->battle.ResolvingAction = 343; },
+       OutcomeEvaded},
       {"action 343 as a critical is rolled", 90,
        [](DamageFixture& f) {
          f.g->battle.ResolvingAction = 343;
          f.vars().CriticalHit() = 1;
        },
-       0},
-      {"a sure hit never misses", 0, [](DamageFixture& f) { f.vars().SureHit() = 1; }, 0},
-      {"status 19 at 20000 misses even a sure hit", 90,
+       OutcomeHit},
+      {"a sure hit never misses", 0, [](DamageFixture& f) { f.vars().SureHit() = 1; }, OutcomeHit},
+      {"an image at 20000 misses even a sure hit", 90,
        [](DamageFixture& f) {
          f.status(kFoe, StatusImage) = 20000;
          f.vars().SureHit() = 1;
        },
-       5},
+       OutcomeEvaded},
   };
   for (const Case& c : cases) {
     DamageFixture f;
@@ -211,18 +218,18 @@ TEST(ResolvePhysicalDefense, ImageCountsDownAndSomeHitsDrawNothing) {
   f.status(kFoe, StatusImage) = 20001;  // two more misses
   ResolvePhysicalDefense(*f.g, kFoe);
   EXPECT_EQ(f.status(kFoe, StatusImage), 20000);
-  f.outcome(kFoe) = 0;
+  f.outcome(kFoe) = OutcomeHit;
   ResolvePhysicalDefense(*f.g, kFoe);
   EXPECT_EQ(f.status(kFoe, StatusImage), 0);
-  EXPECT_EQ(f.outcome(kFoe), 5);
+  EXPECT_EQ(f.outcome(kFoe), OutcomeEvaded);
 
   // An outcome already written, or an unevadable action: no roll.
   Random before = f.g->rnd;
   ResolvePhysicalDefense(*f.g, kFoe);
-  f.outcome(kFoe) = 0;
+  f.outcome(kFoe) = OutcomeHit;
   f.actions().HitFlags(1) = 2;
   ResolvePhysicalDefense(*f.g, kFoe);
-  EXPECT_EQ(f.outcome(kFoe), 0);
+  EXPECT_EQ(f.outcome(kFoe), OutcomeHit);
   EXPECT_EQ(DrawsBetween(before, f.g->rnd), 0);
 }
 
@@ -236,11 +243,11 @@ TEST(CheckGuardReaction, OneInFourAgainstEnemyMagic) {
     int outcome;
     int draws;
   } cases[] = {
-      {"24.9 guards", 5, 0.249, 0, 0, 8, 1},
-      {"25 does not", 5, 0.25, 0, 0, 0, 1},
-      {"the development start always guards", 5, 0.9, 1, 0, 8, 1},
-      {"a party actor's magic is never guarded", 2, 0.0, 0, 0, 0, 0},
-      {"an unevadable action is never guarded", 5, 0.0, 0, 3, 0, 0},
+      {"24.9 guards", 5, 0.249, 0, 0, OutcomeGuarded, 1},
+      {"25 does not", 5, 0.25, 0, 0, OutcomeHit, 1},
+      {"the development start always guards", 5, 0.9, 1, 0, OutcomeGuarded, 1},
+      {"a party actor's magic is never guarded", 2, 0.0, 0, 0, OutcomeHit, 0},
+      {"an unevadable action is never guarded", 5, 0.0, 0, 3, OutcomeHit, 0},
   };
   for (const Case& c : cases) {
     DamageFixture f;

@@ -37,7 +37,7 @@ bool Undead(const Game& g, int32_t fighter) { return FighterIsKind(g, fighter, k
 
 // An enemy's hit on a party member meets the member's shielding accessory.
 void AccessoryShields(Game& g, DamageCalc& c, int32_t cls) {
-  if (IsMember(c.Actor) || g.battle.HitState.Outcome(c.Target) > 0 || !IsMember(c.Target)) return;
+  if (IsMember(c.Actor) || g.battle.HitState.Outcome(c.Target) > OutcomeHit || !IsMember(c.Target)) return;
   const int32_t family = Digit(g.db.ActionTable.HitFlagsOr0(c.ActionId), 100);
   int32_t& accessory = g.party.PartyRecord.Accessory(c.Target);
   if (family == 4 || cls == 2) {

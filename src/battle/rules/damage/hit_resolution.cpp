@@ -93,7 +93,7 @@ void StanceAndRoll(Game& g, PhysicalHit& h) {
     ResolvePhysicalDefense(g, c.Target);
     b.BattleVars.SureHit() = 0;
   }
-  if (b.HitState.Outcome(c.Target) > 0) b.BattleVars.CriticalHit() = 0;
+  if (b.HitState.Outcome(c.Target) > OutcomeHit) b.BattleVars.CriticalHit() = 0;
   if (b.BattleVars.CriticalHit() == 1) c.DefenceFactor = 0;
   if (status(c.Actor, StatusShrunk) > 0 || (c.Multiplier > 0 && c.Multiplier < 1)) c.Multiplier = 1;
 }
@@ -204,7 +204,7 @@ void PhysicalPath(Game& g, DamageCalc& c) {
   if (b.FighterFlags.ChargeMode(c.Actor) > 0) c.Amount *= 1.5;
   if (b.FighterFlags.ChargeMode(c.Target) > 0) c.Amount = static_cast<double>(IDivRound(c.Amount, 1.5));
   c.Amount = Int(c.Amount * c.Multiplier);
-  if (b.HitState.Outcome(c.Target) > 0)
+  if (b.HitState.Outcome(c.Target) > OutcomeHit)
     c.Amount = 0;
   else
     LandedBlow(g, c);

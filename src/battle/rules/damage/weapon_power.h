@@ -8,17 +8,6 @@ namespace qrzt {
 
 struct Game;
 
-// HitState.Outcome codes.
-enum HitOutcome : int32_t {
-  OutcomeHit = 0,
-  OutcomeParried = 2,  // the roll fell in the window of a hand holding a weapon
-  OutcomeBlocked = 3,  // ... of a hand holding a shield
-  OutcomeEvaded = 5,
-  OutcomeImage = 6,  // evaded by the image ability
-  OutcomeMarked = 7,
-  OutcomeGuarded = 8,  // magic stopped by the guard reaction
-};
-
 // The attack value of a fighter for a hand: 1 the right hand, 2 the left;
 // the weapon formulas pass the acting action id, so any id above 2 asks
 // for the fighter's attack stat. Draws one number (a gain of 0 to 6.25 %).

@@ -119,14 +119,14 @@ void HealHpAndMp(EffectCall& c) {
 void ReviveWithCountdown(EffectCall& c) {
   if (c.Hp() != 0) return;
   c.Hp() = c.FullHp();
-  c.Status(42) = 50;
+  c.Status(StatusActionCountdown) = 50;
 }
 
 void ReviveConfused(EffectCall& c) {
   if (c.Hp() == 0) {
     c.Hp() = 3;
     c.Gauge() = 6400;
-    c.Status(43) = 20000;
+    c.Status(StatusHpDrain) = 20000;
   }
   c.Status(StatusConfusion) = 10000;
 }
@@ -369,7 +369,7 @@ constexpr Recipe kBattleRecipes[] = {
       1245, 1358, 1380, 1481, 1529, 1770, 1804, 1805, 1861, 1970},
      {SetHp(0), MarkHit()}},
     {{17}, {SetHp(0)}},
-    {{1846}, {S(37, kPermanent), SetHp(0), MarkHit()}},
+    {{1846}, {S(StatusPetrify, kPermanent), SetHp(0), MarkHit()}},
     {{822}, {RollFor(25, 51, 2), SetHp(0), MarkHit()}},
     {{1346}, {RollFor(75, 51, 2), SetHp(0), MarkHit()}},
     {{1322, 1492}, {}, &FellOrOne},
@@ -384,8 +384,8 @@ constexpr Recipe kBattleRecipes[] = {
     {{116, 517, 614, 834, 1352, 1524, 1552, 1682, 1966}, {}, &ReviveFull},
     {{108, 516, 563}, {}, &ReviveEighth},
     {{330}, {Cancel(2)}, &ReviveEighth},
-    {{1633}, {S(8, D2000)}, &ReviveEighth},
-    {{1634}, {S(7, D2000)}, &ReviveEighth},
+    {{1633}, {S(StatusPhysicalBarrier, D2000)}, &ReviveEighth},
+    {{1634}, {S(StatusMagicBarrier, D2000)}, &ReviveEighth},
     {{113, 1437, 1967}, {}, &HealOneTarget},
     {{503}, {}, &HealUnlessItHurts},
     {{1681}, {}, &HealHp},
@@ -396,15 +396,18 @@ constexpr Recipe kBattleRecipes[] = {
     {{170}, {}, &ReviveChosen},
     {{288}, {}, &SacrificeHeal},
     {{270}, {}, &SacrificeHpAndMp},
-    {{819}, {S(7, kPermanent), S(8, kPermanent), S(1, kPermanent), S(14, kPermanent), S(22, kPermanent)}, &Ascend},
+    {{819},
+     {S(StatusMagicBarrier, kPermanent), S(StatusPhysicalBarrier, kPermanent), S(StatusRegen, kPermanent),
+      S(StatusImmunity, kPermanent), S(StatusHaste, kPermanent)},
+     &Ascend},
     {{557}, {}, &DoubleMaxHp},
 
     // Time gauges, one-tick stops and cancels.
     {{3, 4}, {}, &StunActorAndCancel},
-    {{705, 884, 1436, 1537, 1772}, {SetGauge(1400), S(18, Fixed(1)), Cancel(1)}},
-    {{1543, 1946}, {RollFor(80, 56, 3), SetGauge(1400), S(18, Fixed(1)), Cancel(1)}},
-    {{1790}, {SetGauge(1400), S(18, Fixed(1)), Cancel(1)}, &SwallowVanished},
-    {{1851}, {SetGauge(1400), S(18, Fixed(1)), Cancel(1)}},
+    {{705, 884, 1436, 1537, 1772}, {SetGauge(1400), S(StatusStunned, Fixed(1)), Cancel(1)}},
+    {{1543, 1946}, {RollFor(80, 56, 3), SetGauge(1400), S(StatusStunned, Fixed(1)), Cancel(1)}},
+    {{1790}, {SetGauge(1400), S(StatusStunned, Fixed(1)), Cancel(1)}, &SwallowVanished},
+    {{1851}, {SetGauge(1400), S(StatusStunned, Fixed(1)), Cancel(1)}},
     {{1872}, {}, &GaugeBack},
     {{154}, {SetGauge(6400)}},
     {{613}, {}, &FillPartyGauges},
@@ -424,7 +427,7 @@ constexpr Recipe kBattleRecipes[] = {
     {{1427}, {}, &ActorStrengthPlus3},
     {{1522}, {}, &ActorAttackPlus20},
     {{1523}, {}, &ActorDefencePlus20},
-    {{1377}, {S(21, kOff), S(22, D400), S(8, D2000)}, &NextForm},
+    {{1377}, {S(StatusSlow, kOff), S(StatusHaste, D400), S(StatusPhysicalBarrier, D2000)}, &NextForm},
 
     // Drains and shared amounts.
     {{136,  261,  318,  548,  549,  716,  724,  725,  767,  811,  839,  870,  1203, 1233, 1259, 1344,
@@ -460,7 +463,7 @@ constexpr Recipe kBattleRecipes[] = {
     {{1495}, {}, &Program26},
     {{1496}, {}, &Program25},
     {{1497}, {}, &ProgramByRightHand},
-    {{1498}, {RollFor(80, 56, 3), SetGauge(1400), S(18, Fixed(1)), Cancel(1)}, &Program27},
+    {{1498}, {RollFor(80, 56, 3), SetGauge(1400), S(StatusStunned, Fixed(1)), Cancel(1)}, &Program27},
     {{1904}, {Message(11)}, &Illusion},
     {{1572}, {}, &TakeThreeTurns},
     {{1782}, {Message(1)}},

@@ -86,7 +86,6 @@ using effects::EffectCall;
 constexpr int kFighters = 12;
 constexpr int kPartySize = 4;
 constexpr int kMarkedHitIndex = 45;  // BattleVars: the hit shows its status follow-up
-constexpr int32_t kMarkedOutcome = 7;
 constexpr int16_t kEnemySkillCategory = 5;
 constexpr int32_t kFirstEnemySkill = 251;
 constexpr int kEnemySkills = 48;
@@ -175,10 +174,10 @@ void CancelCommand(EffectCall& c) {
   if (c.result.Cancel == 2 && b.FighterRecord.Gauge(c.T) > 3500) b.FighterRecord.Gauge(c.T) = 3500;
 }
 
-// Statuses 31..50 that a fighter with ability 508 had before the hit or has
-// now are held at a long value.
+// Statuses from poison to magic null that a fighter with ability 508 had
+// before the hit or has now are held at a long value.
 void HoldLongStatuses(EffectCall& c, const std::array<int16_t, kStatusCount>& before) {
-  for (int s = 31; s <= 50; ++s) {
+  for (int s = StatusPoison; s <= StatusMagicNull; ++s) {
     int16_t& now = c.Status(s);
     if ((now > 0 || before[static_cast<size_t>(s)] > 0) && now < 10000) now = 10000;
   }
@@ -191,7 +190,7 @@ void Close(EffectCall& c, const std::array<int16_t, kStatusCount>& before) {
   if (c.result.Cancel == 1 || c.result.Cancel == 2) CancelCommand(c);
   if (c.result.Mark == 1) {
     b.BattleVars[kMarkedHitIndex] = 1;
-    hit.Outcome(c.T) = kMarkedOutcome;
+    hit.Outcome(c.T) = OutcomeMarked;
   }
   if (c.Hp() < 0) ClearStatuses(g, c.T, 1);
   if (c.Has(c.A, 284) && c.id >= 901 && c.id <= 906 && c.ActorStatus(StatusImage) == 0)

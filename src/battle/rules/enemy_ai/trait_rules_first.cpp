@@ -13,7 +13,6 @@ namespace {
 
 constexpr Outcome kEnd = Outcome::End;
 constexpr Outcome kNext = Outcome::Next;
-constexpr int kDeflect = StatusDeflect;
 
 bool HalfHpOrLess(const Game& g, int16_t f) { return Hp(g, f) <= IDiv(MaxHp(g, f), 2); }
 bool NextFormSameName(Game& g, int16_t f) { return EnemyName(g, Id(g, f) + 1) == EnemyName(g, Id(g, f)); }
@@ -282,7 +281,7 @@ Outcome NextFormWhenAlone(Game& g, int16_t f) {
 }
 
 Outcome DeflectAtHalfHp(Game& g, int16_t f) {
-  if (Status(g, f, kDeflect) > 0 && S(g) == 0 && HalfHpOrLess(g, f)) {
+  if (Status(g, f, StatusDeflect) > 0 && S(g) == 0 && HalfHpOrLess(g, f)) {
     ++Id(g, f);
     S(g) = 1;
     Aim(g, f, 115, TargetActor);

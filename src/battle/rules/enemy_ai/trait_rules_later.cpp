@@ -11,8 +11,6 @@ namespace {
 
 constexpr Outcome kEnd = Outcome::End;
 constexpr Outcome kNext = Outcome::Next;
-constexpr int kDeflect = StatusDeflect;
-constexpr int kStatusMarked = 42;
 constexpr int32_t kHoldAction = 1590;
 constexpr int32_t kHeldBlowAction = 1708;
 
@@ -21,11 +19,11 @@ Outcome FormerFormByChance(Game& g, int16_t f) {
   return kNext;
 }
 
-// Every fourth step one of two sweeps, the wider one while a member is marked.
-Outcome MarkedSweep(Game& g, int16_t f) {
+// Every fourth step one of two sweeps, the wider one while a member counts down.
+Outcome CountdownSweep(Game& g, int16_t f) {
   if (++S(g) == 8) S(g) = 2;
   if (Mod(S(g), 4) != 1) return kNext;
-  if (PartyHasStatus(g, kStatusMarked))
+  if (PartyHasStatus(g, StatusActionCountdown))
     Aim(g, f, 1424, TargetEverybody);
   else
     Aim(g, f, 1407, TargetPartySide);
@@ -70,7 +68,7 @@ Outcome FormerFormHighMp(Game& g, int16_t f) {
 template <int Action>
 Outcome AnswerDeflectors(Game& g, int16_t f) {
   const int n = CountSlots(g, 0, kPartySlots, [](const Game& gg, int s) {
-    return Status(gg, s, kDeflect) > 0 || HasAbility(gg, s, 204) == 1;
+    return Status(gg, s, StatusDeflect) > 0 || HasAbility(gg, s, 204) == 1;
   });
   if (n > 0) Aim(g, f, Action, TargetActor);
   return kNext;
@@ -97,9 +95,9 @@ Outcome EightStepSeries(Game& g, int16_t f) {
   return kEnd;
 }
 
-Outcome CureHalfGuarded(Game& g, int16_t f) {
+Outcome CureChangedForm(Game& g, int16_t f) {
   const int n = CountSlots(g, kFirstEnemy, kFighters,
-                           [](const Game& gg, int s) { return Status(gg, s, StatusHalfGuard) > 0; });
+                           [](const Game& gg, int s) { return Status(gg, s, StatusChangedForm) > 0; });
   if (n > 0) Aim(g, f, 124, TargetEnemySide);
   return kNext;
 }
@@ -182,7 +180,7 @@ Outcome DispelProtections(Game& g, int16_t f) {
     int status, ability;
   };
   constexpr Guard kGuards[] = {
-      {kDeflect, 204}, {StatusMagicBarrier, 206}, {StatusPhysicalBarrier, 207}, {StatusHaste, 210}};
+      {StatusDeflect, 204}, {StatusMagicBarrier, 206}, {StatusPhysicalBarrier, 207}, {StatusHaste, 210}};
   int n = 0;
   for (int m = 0; m < kPartySlots; ++m)
     for (const Guard& guard : kGuards)
@@ -248,7 +246,7 @@ Outcome AfterTenSteps(Game& g, int16_t f) {
 }
 
 Outcome DispelPartyBoons(Game& g, int16_t f) {
-  constexpr int kBoons[] = {kDeflect, StatusFloat, StatusHaste, StatusMagicBarrier, StatusPhysicalBarrier};
+  constexpr int kBoons[] = {StatusDeflect, StatusFloat, StatusHaste, StatusMagicBarrier, StatusPhysicalBarrier};
   bool any = false;
   for (int status : kBoons) any = any || PartyHasStatus(g, status);
   if (any) Aim(g, f, 1485, TargetPartySide);
@@ -311,7 +309,7 @@ Outcome DispelByChance(Game& g, int16_t f) {
 
 constexpr TraitRule kRules[] = {
     {{943}, FormerFormByChance},
-    {{941}, MarkedSweep},
+    {{941}, CountdownSweep},
     {{940}, GrowStrength<3>},
     {{927}, ChangeFormWhenAlone<2>},
     {{934}, NextFormLowMp},
@@ -323,7 +321,7 @@ constexpr TraitRule kRules[] = {
     {{927}, ChangeFormWhenPartyThin<1>},
     {{926}, ChangeFormWhenPartyThin<-1>},
     {{919}, AnswerDeflectors<1529>},
-    {{917}, CureHalfGuarded},
+    {{917}, CureChangedForm},
     {{916}, ReviveWhenAlone},
     {{915}, ThreeSelfStepsThenStrike},
     {{912}, HoldAndRelease},

@@ -85,11 +85,6 @@ constexpr RollGroup kRollGroups[] = {
     {K::Either, 2, 100, 35, 80, {1548}},
 };
 
-constexpr int kStatusShrunk = 39;
-constexpr int kStatusHalfGuard = 40;
-constexpr int kStatusMarked = 42;
-constexpr int kStatusFloat = 3;
-constexpr int kStatusDeflect = 9;
 constexpr int kUndeadFamily = 3;
 constexpr int kFlyingFamily = 1;
 constexpr int kUndeadAbility = 550;
@@ -113,24 +108,24 @@ bool PlainRoll(Game& g, const RollContext& c, int attribute, int chance) {
 
 // Shrinking that undoes itself: lands on the shrunk, else rolls.
 int16_t ShrinkToggle(Game& g, const RollContext& c, int16_t) {
-  if (Status(g, c.target, kStatusShrunk) != 0) return 1;
-  return Roll(g, c, kStatusShrunk, 70) ? 0 : 1;
+  if (Status(g, c.target, StatusShrunk) != 0) return 1;
+  return Roll(g, c, StatusShrunk, 70) ? 0 : 1;
 }
-int16_t HalfGuardToggle(Game& g, const RollContext& c, int16_t) {
-  if (Status(g, c.target, kStatusHalfGuard) != 0) return 1;
-  return Roll(g, c, kStatusHalfGuard, 60) ? 0 : 1;
+int16_t ChangedFormToggle(Game& g, const RollContext& c, int16_t) {
+  if (Status(g, c.target, StatusChangedForm) != 0) return 1;
+  return Roll(g, c, StatusChangedForm, 60) ? 0 : 1;
 }
 int16_t ShrinkOnce(Game& g, const RollContext& c, int16_t) {
-  if (Status(g, c.target, kStatusShrunk) > 0) return 0;
-  return PlainRoll(g, c, kStatusShrunk, 85) ? 0 : 1;
+  if (Status(g, c.target, StatusShrunk) > 0) return 0;
+  return PlainRoll(g, c, StatusShrunk, 85) ? 0 : 1;
 }
-int16_t HalfGuardOnce(Game& g, const RollContext& c, int16_t) {
-  if (Status(g, c.target, kStatusHalfGuard) > 0) return 0;
-  return PlainRoll(g, c, kStatusHalfGuard, 85) ? 0 : 1;
+int16_t ChangedFormOnce(Game& g, const RollContext& c, int16_t) {
+  if (Status(g, c.target, StatusChangedForm) > 0) return 0;
+  return PlainRoll(g, c, StatusChangedForm, 85) ? 0 : 1;
 }
-int16_t MarkOnce(Game& g, const RollContext& c, int16_t r) {
-  if (Roll(g, c, kStatusMarked, 90)) r = 0;
-  if (Status(g, c.target, kStatusMarked) > 0) r = 0;
+int16_t CountdownOnce(Game& g, const RollContext& c, int16_t r) {
+  if (Roll(g, c, StatusActionCountdown, 90)) r = 0;
+  if (Status(g, c.target, StatusActionCountdown) > 0) r = 0;
   return r;
 }
 // Always lands on the undead.
@@ -231,23 +226,23 @@ int16_t NotOnFlying(Game& g, const RollContext& c, int16_t r) {
 int16_t OnlyAsleep(Game& g, const RollContext& c, int16_t r) {
   return Status(g, c.target, StatusSleep) == 0 ? 0 : r;
 }
-int16_t OnlyUnmarked(Game& g, const RollContext& c, int16_t r) {
-  return Status(g, c.target, kStatusMarked) > 0 ? 0 : r;
+int16_t OnlyWithoutCountdown(Game& g, const RollContext& c, int16_t r) {
+  return Status(g, c.target, StatusActionCountdown) > 0 ? 0 : r;
 }
-int16_t OnlyMarkedOrActor(Game& g, const RollContext& c, int16_t r) {
-  return Status(g, c.target, kStatusMarked) == 0 && c.target != c.actor ? 0 : r;
+int16_t OnlyCountingDownOrActor(Game& g, const RollContext& c, int16_t r) {
+  return Status(g, c.target, StatusActionCountdown) == 0 && c.target != c.actor ? 0 : r;
 }
 int16_t ImagesBelowTwo(Game& g, const RollContext& c, int16_t r) {
   return Status(g, c.target, StatusImage) > 20001 ? 0 : r;
 }
 int16_t OnlyDeflecting(Game& g, const RollContext& c, int16_t r) {
-  return Status(g, c.target, kStatusDeflect) == 0 && !Has(g, c.target, 204) ? 0 : r;
+  return Status(g, c.target, StatusDeflect) == 0 && !Has(g, c.target, 204) ? 0 : r;
 }
 int16_t OnlyHasted(Game& g, const RollContext& c, int16_t r) {
   return Status(g, c.target, StatusHaste) == 0 && !Has(g, c.target, 210) ? 0 : r;
 }
 int16_t OnlyFloating(Game& g, const RollContext& c, int16_t r) {
-  return Status(g, c.target, kStatusFloat) == 0 && !Has(g, c.target, 208) ? 0 : r;
+  return Status(g, c.target, StatusFloat) == 0 && !Has(g, c.target, 208) ? 0 : r;
 }
 int16_t OnlyVulnerable(Game& g, const RollContext& c, int16_t r) {
   return Status(g, c.target, StatusVulnerable) == 0 ? 0 : r;
@@ -263,10 +258,10 @@ struct FunctionGroup {
 
 constexpr FunctionGroup kFunctionGroups[] = {
     {ShrinkToggle, {106, 1867}},
-    {HalfGuardToggle, {124, 1866}},
+    {ChangedFormToggle, {124, 1866}},
     {ShrinkOnce, {267, 411, 1636}},
-    {HalfGuardOnce, {266, 412, 1570}},
-    {MarkOnce, {269, 1256, 1335, 1410, 1422, 1556, 1576, 1826}},
+    {ChangedFormOnce, {266, 412, 1570}},
+    {CountdownOnce, {269, 1256, 1335, 1410, 1422, 1556, 1576, 1826}},
     {RollThenUndead, {134, 315}},
     {AlikeToOrigin, {285}},
     {RollDecidesForUndead, {769}},
@@ -287,8 +282,8 @@ constexpr FunctionGroup kFunctionGroups[] = {
     {NotOnActor, {288}},
     {NotOnFlying, {357, 1896}},
     {OnlyAsleep, {852}},
-    {OnlyUnmarked, {1407}},
-    {OnlyMarkedOrActor, {1424}},
+    {OnlyWithoutCountdown, {1407}},
+    {OnlyCountingDownOrActor, {1424}},
     {ImagesBelowTwo, {111, 1390, 1530}},
     {OnlyDeflecting, {1484}},
     {OnlyHasted, {1588}},

@@ -9,7 +9,6 @@ namespace qrzt {
 namespace {
 
 constexpr int kFlyingFamily = 1;
-constexpr int kOutcomeMarked = 7;
 // Actions that never land on a flying creature.
 constexpr int16_t kNeverOnFlying[] = {164, 253, 550, 608, 804, 805, 869, 1244, 1245, 1358, 1895, 1932};
 
@@ -53,7 +52,7 @@ int16_t RollActionStatus(Game& g, int32_t target) {
   for (int16_t id : kNeverOnFlying)
     if (id == action && FighterIsKind(g, target, kFlyingFamily) == 1) r = 0;
   if (b.BattleVars.DrawnAction() == 1) r = 1;
-  if (b.HitState.Outcome(target) == kOutcomeMarked && b.RepeatHits[static_cast<size_t>(target)] == 0) r = 1;
+  if (b.HitState.Outcome(target) == OutcomeMarked && b.RepeatHits[static_cast<size_t>(target)] == 0) r = 1;
   return r;
 }
 

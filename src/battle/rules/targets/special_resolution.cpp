@@ -18,7 +18,6 @@ constexpr int16_t kNothingHappens = 869;
 constexpr int kFirstEnemy = 4;
 constexpr int kUndeadAbility = 550;
 constexpr int kDeflectAbility = 204;
-constexpr int kStatusDeflect = 9;
 constexpr int kDrawToFirstEnemyAbility = 935;
 constexpr int kShieldWeakestAbility = 938;
 
@@ -90,7 +89,7 @@ void DeflectingMember(Game& g) {
   g.battle.ActionQueue.TargetGroup(0) = 0;
   DrawPartyTargetWhenZero(g);
   const int32_t slot = DrawCandidate(g, 0, kPartySlots, [&](int f) {
-    return g.battle.FighterStatus(f, kStatusDeflect) > 0 || HasAbility(g, f, kDeflectAbility) == 1;
+    return g.battle.FighterStatus(f, StatusDeflect) > 0 || HasAbility(g, f, kDeflectAbility) == 1;
   });
   if (slot >= 0) g.battle.ActionQueue.Target(0) = static_cast<int16_t>(slot);
 }

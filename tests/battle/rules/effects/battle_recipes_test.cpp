@@ -47,7 +47,7 @@ TEST_F(EffectsTest, HpRecipes) {
     Pin(c.draws);
     Act(kMember, c.action, kEnemy, c.group);
     EXPECT_EQ(Hp(kEnemy), c.hp_after);
-    EXPECT_EQ(g->battle.HitState.Outcome(kEnemy), c.marked ? 7 : 0);
+    EXPECT_EQ(g->battle.HitState.Outcome(kEnemy), c.marked ? OutcomeMarked : OutcomeHit);
   }
 }
 

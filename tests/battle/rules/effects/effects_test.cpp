@@ -131,9 +131,9 @@ TEST_F(EffectsTest, CancelRemovesThePendingCommand) {
   }
 }
 
-TEST_F(EffectsTest, AMarkedHitShowsOutcome7) {
+TEST_F(EffectsTest, AMarkedHitShowsTheMarkedOutcome) {
   Act(kEnemy, 1511, kMember);
-  EXPECT_EQ(g->battle.HitState.Outcome(kMember), 7);
+  EXPECT_EQ(g->battle.HitState.Outcome(kMember), OutcomeMarked);
   EXPECT_EQ(g->battle.BattleVars[45], 1);
   EXPECT_EQ(g->battle.FighterFlags.Absent(kMember), 20000);
 }

@@ -24,9 +24,9 @@ TEST_F(EffectsTest, StatusesGivenWithTheirDurations) {
       {"122: DP = Int(Rnd x 130) + 10000", 122, StatusPoison, {Roll(50, 130)}, 10050},
       {"123: 400 + Int(Rnd x 200)", 123, StatusSleep, {Roll(37, 200)}, 437},
       {"363: Int(Rnd x 200) + 250", 363, StatusParalysis, {Roll(10, 200)}, 260},
-      {"269: a countdown of 600", 269, 42, {}, 600},
+      {"269: a countdown of 600", 269, StatusActionCountdown, {}, 600},
       {"112: confusion at the long value", 112, StatusConfusion, {}, 10000},
-      {"1879: Int(Rnd x 30) + 220", 1879, 44, {Roll(29, 30)}, 249},
+      {"1879: Int(Rnd x 30) + 220", 1879, StatusMpDrain, {Roll(29, 30)}, 249},
       {"1935: 350 scaled", 1935, StatusPhysicalBarrier, {}, 350},
       {"141 hastes for D400", 141, StatusHaste, {Roll(99, 100)}, 499},
   };
@@ -138,7 +138,7 @@ TEST_F(EffectsTest, RecipesThatReadWhatTheAnimationLeft) {
   for (int s = 71; s <= 79; ++s) EXPECT_EQ(St(kEnemy, s), 0);
   g->battle.AnimWork[0] = 3;
   Act(kMember, 1528, kEnemy);
-  EXPECT_EQ(St(kEnemy, 73), 20000);
+  EXPECT_EQ(St(kEnemy, StatusElementWeakFirst + 2), 20000);
 }
 
 TEST_F(EffectsTest, OneOfFiveBlessings) {
@@ -158,7 +158,7 @@ TEST_F(EffectsTest, TogglesAndCures) {
   // Petrify toggles: on, marked; off again.
   Act(kEnemy, 130, kMember);
   EXPECT_EQ(St(kMember, StatusPetrify), 20000);
-  EXPECT_EQ(g->battle.HitState.Outcome(kMember), 7);
+  EXPECT_EQ(g->battle.HitState.Outcome(kMember), OutcomeMarked);
   Act(kEnemy, 130, kMember);
   EXPECT_EQ(St(kMember, StatusPetrify), 0);
 

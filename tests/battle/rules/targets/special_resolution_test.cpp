@@ -172,7 +172,7 @@ TEST_F(SpecialResolutionTest, TargetsAndRoulettes) {
                 0,
                 3},
                {"1484 queued on 0 draws, then the deflecting member",
-                [](T& t) { t.status(1, 9) = 9; },
+                [](T& t) { t.status(1, StatusDeflect) = 9; },
                 1484,
                 1,
                 0,

@@ -185,7 +185,7 @@ TEST_F(LoadMapTest, ATownMapIsReadWithItsChipset) {
   EXPECT_EQ(g_->play.CurrentMapId, 510);
   EXPECT_EQ(f_.PreviousMapId, 510);
   EXPECT_GT(f_.MapLastX, 10);
-  EXPECT_EQ(f_.MapTiles(f_.MapLastX, f_.MapLastY), 8);  // the sample rooms are walled
+  EXPECT_EQ(f_.MapTiles(f_.MapLastX / 2, f_.MapLastY / 2), 66);  // the rug in the middle of the sample room
   // The per-map tables were erased; event 499 sits at (0, 0) and is invisible.
   EXPECT_EQ(f_.EventGrid(40, 40, 3), 0);
   EXPECT_EQ(g_->events.ScriptText[900], "");

@@ -1,27 +1,37 @@
 // The map files of the sample data set: one text file for every map id the
 // game can enter, and the chip sets they are drawn with (pictures_maps.cpp).
 //
-// Area maps are rooms: a wall round a floor, with the cells where the game
-// puts exits on the wall opened, a rug, a plank over animated water, an arch
-// drawn over the sprites, and a row of the chip set's animated chips. Each
-// is sized to hold every cell its events use. Dungeon-like maps carry an
-// encounter list. The world sectors 101..150 are cut out of the sample world
-// map, as the game cuts them when it walks from sector to sector; test maps
-// 1 and 301 are small rooms whose edges are the way out, map 1 with a wall
-// to walk round and a row of one-way chips.
+// Area maps are rooms: a wall round a floor, a rug, a plank over animated
+// water, an arch drawn over the sprites, and a row of the chip set's
+// animated chips. The area scripts decide where the wall opens: every cell
+// their warps land the party on and every cell whose step starts a warp is
+// floor, found by entering each map's tables under the flag sets of the map
+// survey; decorations that block keep off those cells and their neighbours.
+// Each room is sized to hold every cell its events use. Dungeon-like maps
+// carry an encounter list. The world sectors 101..150 are cut out of the
+// sample world map, as the game cuts them when it walks from sector to
+// sector; test maps 1 and 301 are small rooms whose edges are the way out,
+// map 1 with a wall to walk round and a row of one-way chips.
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "events/event_state.h"
+#include "events/script_text.h"
 #include "field/map_files.h"
+#include "frame/game.h"
 #include "frame/world_map.h"
 #include "pictures_passability.h"
 #include "sampledata.h"
+#include "scripts/map_survey.h"
 
 namespace sampledata {
 
@@ -238,33 +248,6 @@ constexpr SampleMap kAreaMaps[] = {
     {1487, 45, 44, 4, 1},  {1488, 45, 44, 4, 1},    {1489, 45, 44, 4, 1},  {1490, 20, 15, 4, 0},
 };
 
-// Cells on an area map's edge where the game puts an exit or an arrival:
-// floor instead of wall.
-struct EdgeCell {
-  int16_t id, x, y;
-};
-constexpr EdgeCell kOpenEdges[] = {
-    {510, 0, 0},  {511, 0, 0},  {512, 0, 0},  {513, 0, 0},  {514, 0, 0},  {515, 0, 0},  {516, 0, 0},
-    {518, 0, 0},  {519, 0, 0},  {520, 0, 0},  {521, 0, 0},  {522, 0, 0},  {537, 0, 0},  {537, 29, 39},
-    {538, 0, 0},  {539, 0, 0},  {540, 0, 0},  {541, 0, 0},  {554, 0, 0},  {556, 0, 0},  {557, 0, 0},
-    {590, 0, 0},  {595, 0, 0},  {602, 0, 48}, {602, 48, 0}, {603, 0, 48}, {603, 48, 0}, {604, 0, 48},
-    {604, 48, 0}, {605, 0, 48}, {605, 48, 0}, {606, 0, 48}, {606, 48, 0}, {607, 0, 48}, {607, 48, 0},
-    {608, 0, 16}, {608, 0, 17}, {608, 0, 48}, {608, 48, 0}, {609, 0, 16}, {609, 0, 17}, {609, 0, 48},
-    {609, 48, 0}, {610, 0, 48}, {610, 48, 0}, {611, 0, 48}, {611, 48, 0}, {612, 0, 48}, {612, 48, 0},
-    {613, 0, 48}, {613, 48, 0}, {614, 0, 48}, {614, 48, 0}, {615, 0, 48}, {615, 48, 0}, {616, 0, 48},
-    {616, 48, 0}, {617, 0, 48}, {617, 48, 0}, {618, 0, 48}, {618, 48, 0}, {619, 0, 48}, {619, 48, 0},
-    {631, 0, 0},  {631, 0, 1},  {631, 1, 0},  {632, 0, 0},  {632, 0, 1},  {632, 1, 0},  {633, 0, 0},
-    {633, 0, 1},  {633, 1, 0},  {634, 0, 0},  {634, 0, 1},  {634, 1, 0},  {635, 0, 0},  {635, 0, 1},
-    {635, 1, 0},  {636, 0, 0},  {636, 0, 1},  {636, 1, 0},  {637, 0, 0},  {637, 0, 1},  {637, 1, 0},
-    {638, 0, 0},  {638, 0, 1},  {638, 1, 0},  {639, 0, 0},  {639, 0, 1},  {639, 1, 0},  {661, 0, 48},
-    {698, 0, 4},  {698, 0, 13}, {704, 0, 0},  {705, 0, 0},  {708, 0, 0},  {709, 0, 0},  {715, 0, 0},
-    {765, 0, 9},  {766, 0, 9},  {767, 0, 9},  {768, 0, 9},  {769, 0, 9},  {770, 0, 9},  {771, 0, 9},
-    {772, 0, 9},  {869, 0, 0},  {869, 0, 1},  {869, 1, 0},  {870, 0, 0},  {870, 0, 1},  {870, 1, 0},
-    {871, 0, 0},  {871, 0, 1},  {871, 1, 0},  {872, 0, 0},  {872, 0, 1},  {872, 1, 0},  {874, 0, 16},
-    {874, 0, 17}, {1031, 0, 0}, {1295, 0, 0}, {1300, 0, 0}, {1301, 0, 0}, {1302, 0, 0}, {1303, 0, 0},
-    {1304, 0, 0},
-};
-
 // Chips of the sample chip sets (pictures_maps.cpp draws them).
 constexpr int16_t kFloor = MapChip::Floor;
 constexpr int16_t kWall = MapChip::Wall;
@@ -327,7 +310,44 @@ class Tiles {
   std::vector<int16_t> chips_;
 };
 
-Tiles Room(const SampleMap& m) {
+// Whether the commands of event e (their chain and the branches of their
+// choices) hold a warp.
+bool Warps(const qrzt::Game& g, int e) {
+  const qrzt::ScriptTableT& t = g.events.ScriptTable;
+  std::vector<int32_t> open = {g.field.EventTable.EventScript(e)};
+  std::set<int32_t> seen;
+  while (!open.empty()) {
+    int32_t i = open.back();
+    open.pop_back();
+    while (i >= 0 && i < qrzt::kScriptCount && seen.insert(i).second) {
+      const int16_t code = t.ScriptCode(i);
+      if (code == qrzt::OpWarp) return true;
+      if (code == qrzt::OpChoice || code == qrzt::OpChoiceBottom) {
+        open.push_back(qrzt::ArgField(g.events.ScriptText[static_cast<size_t>(i)], 1, 3));
+      }
+      i = t.ScriptNext(i);
+      if (i == 0) break;
+    }
+  }
+  return false;
+}
+
+const SampleMap* AreaMap(int16_t id) {
+  const auto found =
+      std::find_if(std::begin(kAreaMaps), std::end(kAreaMaps), [id](const SampleMap& m) { return m.id == id; });
+  return found == std::end(kAreaMaps) ? nullptr : &*found;
+}
+
+// A decoration that blocks does not go on a clear cell nor next to one, so
+// that it neither covers the cell nor walls it off.
+bool NearClear(const MapCells& clear, int x, int y) {
+  for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    if (clear.contains({x + dx, y + dy})) return true;
+  }
+  return false;
+}
+
+Tiles Room(const SampleMap& m, const MapCells& clear) {
   Tiles t(m.width, m.height);
   const int w = m.width, h = m.height;
   const int16_t edge = m.chipset == 6 ? MapChip::Sky : kWall;
@@ -339,9 +359,7 @@ Tiles Room(const SampleMap& m) {
     t.Set(0, y, edge);
     t.Set(w - 1, y, edge);
   }
-  for (const EdgeCell& c : kOpenEdges) {
-    if (c.id == m.id) t.Set(c.x, c.y, kFloor);
-  }
+  for (const auto& [x, y] : clear) t.Set(x, y, kFloor);
   // A rug in the middle, an arch near the top, a plank over water.
   for (int x = w / 2 - 2; x <= w / 2 + 2; ++x) {
     for (int y = h / 2 - 1; y <= h / 2 + 1; ++y) t.Set(x, y, MapChip::Rug);
@@ -349,8 +367,15 @@ Tiles Room(const SampleMap& m) {
   for (int x = 2; x <= 4; ++x) t.Set(x, 1, MapChip::Arch);
   for (int x = w - 5; x <= w - 3; ++x) t.Set(x, 2, MapChip::Plank);
   int x = 2;
-  for (const int16_t chip : AnimatedRow(m.chipset)) t.Set(x++, h - 2, chip);
-  if (m.chipset == MapChip::MarkerChipset && w > 4 && h > 6) t.Set(2, 2, MapChip::Marker);
+  for (const int16_t chip : AnimatedRow(m.chipset)) {
+    if (SampleChipPass(m.chipset, chip) == 0 || !NearClear(clear, x, h - 2)) t.Set(x, h - 2, chip);
+    ++x;
+  }
+  // The marker becomes a blocking chip at (2, 2) and two objects below it.
+  if (m.chipset == MapChip::MarkerChipset && w > 4 && h > 6 && !NearClear(clear, 2, 2) &&
+      !NearClear(clear, 2, 3) && !NearClear(clear, 2, 4)) {
+    t.Set(2, 2, MapChip::Marker);
+  }
   if (m.chipset == MapChip::PanelChipset) {
     t.Set(3, h / 2, MapChip::PanelSwitch);
     for (int px = 5; px <= 9; ++px) t.Set(px, h / 2, MapChip::Panel);
@@ -401,8 +426,43 @@ void CanalWater(Tiles& t) {
   }
 }
 
-std::string AreaMapText(const SampleMap& m) {
-  Tiles t = m.chipset == 13 ? WorldRoom(m) : Room(m);
+std::map<int16_t, MapCells> ScriptedCells() {
+  auto game = std::make_unique<qrzt::Game>();
+  qrzt::Game& g = *game;
+  std::map<int16_t, MapCells> cells;
+  for (const qrzt::SurveyFlags& flags : qrzt::SurveyFlagSets()) {
+    for (const int16_t id : qrzt::SurveyMapIds()) {
+      qrzt::EnterScriptedTables(g, id, flags);
+      for (int i = 0; i < qrzt::kScriptCount; ++i) {
+        const std::string& text = g.events.ScriptText[static_cast<size_t>(i)];
+        // A relative warp lands wherever the party stands.
+        if (g.events.ScriptTable.ScriptCode(i) != qrzt::OpWarp || text.starts_with('+') || text.starts_with('-')) {
+          continue;
+        }
+        const int32_t map = qrzt::ArgField(text, 1, 4);
+        if (map < 0 || map > INT16_MAX) continue;
+        cells[static_cast<int16_t>(map)].insert({qrzt::ArgField(text, 6, 3), qrzt::ArgField(text, 10, 3)});
+      }
+      const SampleMap* m = AreaMap(id);
+      if (m == nullptr) continue;
+      const qrzt::EventTableT& events = g.field.EventTable;
+      for (int x = 0; x < m->width; ++x) {
+        for (int y = 0; y < m->height; ++y) {
+          for (int layer = 0; layer < qrzt::kEventLayers; ++layer) {
+            const int16_t e = g.field.EventGrid(x, y, layer);
+            if (e <= 0 || e >= qrzt::kEventCount) continue;
+            const int16_t trigger = events.EventTrigger(e);
+            if ((trigger == qrzt::TriggerStep || trigger == 3) && Warps(g, e)) cells[id].insert({x, y});
+          }
+        }
+      }
+    }
+  }
+  return cells;
+}
+
+std::string AreaMapText(const SampleMap& m, const MapCells& clear) {
+  Tiles t = m.chipset == 13 ? WorldRoom(m) : Room(m, clear);
   if (m.id == 573) CanalWater(t);
   if (!m.encounters) return t.Text(m.chipset, 0, 0, {});
   const int16_t f = static_cast<int16_t>(1 + m.id % 100);
@@ -423,7 +483,7 @@ std::string SectorMapText(const qrzt::WorldState& world, int16_t id) {
 std::string TestMapText(int16_t id) {
   // Map 1: the exits along the bottom row; map 301: exits all round.
   const SampleMap m = id == 1 ? SampleMap{1, 20, 15, 1, 0} : SampleMap{301, 40, 40, 1, 0};
-  Tiles t = Room(m);
+  Tiles t = Room(m, {});
   for (int x = 0; x < m.width; ++x) {
     t.Set(x, m.height - 1, kFloor);
     if (id == 301) t.Set(x, 0, kFloor);
@@ -443,7 +503,11 @@ std::string TestMapText(int16_t id) {
 
 void WriteMaps(const fs::path& out) {
   fs::create_directories(out / "mapdata");
-  for (const SampleMap& m : kAreaMaps) WriteText(MapFilePath(out, m.id), AreaMapText(m));
+  const std::map<int16_t, MapCells> clear = ScriptedCells();
+  for (const SampleMap& m : kAreaMaps) {
+    const auto found = clear.find(m.id);
+    WriteText(MapFilePath(out, m.id), AreaMapText(m, found == clear.end() ? MapCells{} : found->second));
+  }
   for (const int16_t id : {int16_t{1}, int16_t{301}}) WriteText(MapFilePath(out, id), TestMapText(id));
   const auto world = std::make_unique<qrzt::WorldState>();
   FillSampleWorldMaps(*world);

@@ -215,6 +215,8 @@ fs::path DataPath(const fs::path& out, const std::string& game_path) {
 
 }  // namespace
 
+int16_t SampleChipPass(int16_t set, int c) { return RuleOf(set, c).pass; }
+
 void WriteChipsets(const fs::path& out) {
   fs::create_directories(out / "mapdata");
   for (const int16_t set : kSampleChipsets) {

@@ -6,8 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace qrzt {
 struct Database;
@@ -41,6 +44,8 @@ void WriteEventMap(const fs::path& out);
 std::string EventMapText();
 // The chip-set pictures and chip attribute files of kSampleChipsets.
 void WriteChipsets(const fs::path& out);
+// The passability code of chip c in the attribute file of chip set set.
+int16_t SampleChipPass(int16_t set, int c);
 
 // An area map of the sample: its size, chip set and whether random battles
 // happen on it.
@@ -48,8 +53,15 @@ struct SampleMap {
   int16_t id, width, height, chipset, encounters;
 };
 std::span<const SampleMap> SampleAreaMaps();
-// The text of a map file.
-std::string AreaMapText(const SampleMap& m);
+// Cells (x, y) of one map.
+using MapCells = std::set<std::pair<int, int>>;
+// The cells of each map id that the area scripts need walkable: where a warp
+// lands the party and where stepping starts a warp, under every flag set of
+// the map survey. An area map opens its wall there and keeps decorations
+// that block off and away from them.
+std::map<int16_t, MapCells> ScriptedCells();
+// The text of a map file; clear are the map's cells of ScriptedCells.
+std::string AreaMapText(const SampleMap& m, const MapCells& clear);
 std::string SectorMapText(const qrzt::WorldState& world, int16_t id);
 std::string TestMapText(int16_t id);
 

@@ -16,8 +16,8 @@
 #include "party/field_use.h"
 #include "party/job_rules.h"
 #include "party/member_stats.h"
+#include "party/menu_list.h"
 #include "platform/keyboard.h"
-#include "ui/menu_list.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

@@ -13,7 +13,7 @@
 #include "frame/title.h"
 #include "menus/menu_common.h"
 #include "menus/menu_screens.h"
-#include "ui/menu_list.h"
+#include "party/menu_list.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

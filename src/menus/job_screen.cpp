@@ -13,8 +13,8 @@
 #include "menus/menu_screens.h"
 #include "party/job_rules.h"
 #include "party/member_stats.h"
+#include "party/menu_list.h"
 #include "platform/keyboard.h"
-#include "ui/menu_list.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

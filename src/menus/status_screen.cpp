@@ -10,7 +10,7 @@
 #include "menus/menu_common.h"
 #include "menus/menu_screens.h"
 #include "party/member_stats.h"
-#include "ui/menu_list.h"
+#include "party/menu_list.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/display/party_pictures.h"
 #include "battle/engine/battle_main.h"
 #include "field/encounter.h"
 #include "field/field_frame.h"
@@ -21,6 +20,7 @@
 #include "menus/rest_scene.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
+#include "ui/party_pictures.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

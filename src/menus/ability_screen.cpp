@@ -3,7 +3,6 @@
 // job's ability capacity. A slot holding the job's own entry is fixed.
 #include <string>
 
-#include "battle/display/party_sprite.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/music.h"
@@ -13,6 +12,7 @@
 #include "party/job_rules.h"
 #include "party/menu_list.h"
 #include "platform/keyboard.h"
+#include "ui/party_sprite.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "battle/display/party_sprite.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
@@ -18,6 +17,7 @@
 #include "party/member_stats.h"
 #include "party/menu_list.h"
 #include "platform/keyboard.h"
+#include "ui/party_sprite.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 
-#include "battle/display/party_pictures.h"
 #include "events/script_text.h"
 #include "frame/display.h"
 #include "frame/game.h"
@@ -14,6 +13,7 @@
 #include "menus/menu_common.h"
 #include "menus/menu_screens.h"
 #include "party/menu_list.h"
+#include "ui/party_pictures.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/display/party_sprite.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/music.h"
@@ -20,6 +19,7 @@
 #include "party/job_rules.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "ui/party_sprite.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "battle/display/party_sprite.h"
 #include "events/script_text.h"
 #include "frame/display.h"
 #include "frame/game.h"
@@ -14,6 +13,7 @@
 #include "menus/menu_common.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
+#include "ui/party_sprite.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

@@ -18,6 +18,7 @@
 #include "menus/field_menu.h"
 #include "menus/name_entry.h"
 #include "menus/rest_scene.h"
+#include "menus/save_screen.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
 #include "ui/party_pictures.h"

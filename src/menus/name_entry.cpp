@@ -26,7 +26,7 @@ void RenameMenuFrame(Game& g) {
   }
   f.ScreenTimer = static_cast<float>(g.host.clock->Ticks());
   f.MusicRequest = 29;
-  g.menus.MenuState = 20;
+  g.menus.MenuState = MenuRenaming;
   StatusCommand(g);
   g.menus.CursorState[2] = 0;
 }

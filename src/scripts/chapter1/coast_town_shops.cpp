@@ -8,7 +8,7 @@
 // nothing.
 #include "scripts/chapter1/coast_town_shops.h"
 
-#include "menus/shop_rules.h"
+#include "events/event_state.h"
 #include "scripts/script_writer.h"
 #include "scripts/story_flags.h"
 

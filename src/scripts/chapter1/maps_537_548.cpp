@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/shop_rules.h"
+#include "events/event_state.h"
 #include "scripts/chapter1/researcher_mansion.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"

@@ -7,11 +7,11 @@
 
 #include "battle/battle_state.h"
 #include "battle/display/attack_animation.h"
-#include "battle/display/battle_pictures.h"
 #include "battle/display/command_motion.h"
 #include "battle/display/damage_numbers.h"
 #include "battle/display/fighter_drawing.h"
 #include "battle/engine/battle_scene.h"
+#include "frame/display.h"
 #include "frame/game.h"
 #include "frame/startup.h"
 

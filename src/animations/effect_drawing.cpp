@@ -1,11 +1,11 @@
 #include "animations/effect_drawing.h"
 
 #include "battle/display/fighter_sprites.h"
-#include "battle/display/party_sprite.h"
 #include "battle/rules/queue/availability.h"
 #include "frame/basic_math.h"
 #include "frame/display.h"
 #include "frame/music.h"
+#include "ui/party_sprite.h"
 
 namespace qrzt {
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "battle/display/fighter_sprites.h"
-#include "battle/display/party_sprite.h"
 #include "battle/rules/queue/action_queue.h"
 #include "battle/rules/resistances/resistances.h"
 #include "battle/rules/time_factor.h"
@@ -18,6 +17,7 @@
 #include "frame/random.h"
 #include "party/fighter_stats.h"
 #include "party/member_stats.h"
+#include "ui/party_sprite.h"
 
 namespace qrzt {
 

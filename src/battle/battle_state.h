@@ -1,5 +1,6 @@
 // Battle tables that the frame, the field, the party rules and the saves
-// share with the battle.
+// share with the battle, and the reset of what a battle leaves for the rest
+// of the run.
 #pragma once
 
 #include <array>
@@ -411,5 +412,11 @@ struct BattleState {
   int16_t MonsterCallPhase = 0;
   int16_t MonsterCallTarget = 0;
 };
+
+struct Game;
+
+// Puts back what a battle changed for the rest of the run: the database
+// category of ActionCategoryOverride. A new game and a load call it.
+void ResetBattleRun(Game& g);
 
 }  // namespace qrzt

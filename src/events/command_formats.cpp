@@ -19,8 +19,8 @@ constexpr int32_t kAny3 = 999;
 // One flag, value and the like.
 constexpr F kBit[] = {{"value", 1, 1, 1, 0, 1}};
 constexpr F kTwoDigits[] = {{"value", 1, 2, 2, 0, 99}};
-constexpr F kStep[] = {{"direction", 1, 1, 1, 0, 9},   {"count", 3, 2, 2, 1, 1, true},   {"no-count", 6, 1, 1, 0, 1},
-                       {"keep-facing", 8, 1, 1, 0, 1}, {"walker", 10, 2, 2, 0, 16}, {"speed", 13, 2, 2, 0, 99},
+constexpr F kStep[] = {{"direction", 1, 1, 1, 0, 9},   {"count", 3, 2, 2, 1, 1, true}, {"no-count", 6, 1, 1, 0, 1},
+                       {"keep-facing", 8, 1, 1, 0, 1}, {"walker", 10, 2, 2, 0, 16},    {"speed", 13, 2, 2, 0, 99},
                        {"through", 16, 1, 1, 0, 1}};
 constexpr F kSetFlag[] = {{"flag", 1, 4, 4, 0, 2999}, {"value", 6, 1, 1, 0, 2}};
 constexpr F kWarp[] = {{"map", 1, 4, 4, 0, 9999},

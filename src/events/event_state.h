@@ -77,6 +77,19 @@ struct ScriptTableT : Table2<int16_t, 1000, 3> {
 };
 constexpr int kScriptCount = 1000;
 
+// The kinds of shop: column 0 of a shop row, the shop OpOpenShop opens.
+enum ShopKindValue : int16_t {
+  ShopKindInn = 0,
+  ShopKindWeapons = 1,
+  ShopKindMagic = 2,
+  ShopKindItems = 3,
+  ShopKindArmour = 4,
+  ShopKindAccessories = 5,
+  ShopKindIngredients = 6,
+  ShopKindProcessing = 7,
+  ShopKindSynthesis = 8,
+};
+
 // Shop rows 0..99: the kind (column 0) and up to eight wares (columns 1..8,
 // the list ends at the first 0; an inn's column 1 is the price of a night).
 struct ShopTableT : Table2<int16_t, 100, 9> {

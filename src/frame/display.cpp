@@ -74,6 +74,12 @@ SurfaceRef LoadOptionalPictureSurface(Game& g, std::string_view game_path) {
   }
 }
 
+SurfaceRef LoadBattlePicture(Game& g, std::string_view game_path, int width, int height) {
+  SurfaceRef s = LoadOptionalPictureSurface(g, game_path);
+  if (s) return s;
+  return CreateSurfaceFromPicture(CreateOffscreenSurface(width, height, 0), 0);
+}
+
 int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src,
                        int32_t sx, int32_t sy, int16_t keyed) {
   if (!dst || !src) return DDERR_INVALIDOBJECT;

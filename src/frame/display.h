@@ -67,6 +67,18 @@ SurfaceRef LoadPictureSurface(const Game& g, std::string_view game_path);
 // a missing or damaged file warns once on standard error and gives no surface,
 // which draws nothing.
 SurfaceRef LoadOptionalPictureSurface(Game& g, std::string_view game_path);
+
+// Sizes of the battle pictures that are loaded during play.
+constexpr int kBattleCharaSheetWidth = 27 * 15, kBattleCharaSheetHeight = 27;
+constexpr int kBattlefieldWidth = 240, kBattlefieldHeight = 160;
+constexpr int kActionPictureWidth = 480, kActionPictureHeight = 960;
+
+// A battle picture at the game path as a surface keyed by its top-left
+// pixel. A missing or damaged file warns once, naming the file, and gives a
+// blank surface of width x height instead: keyed copies from it draw nothing
+// and opaque ones draw black, and the battle goes on.
+SurfaceRef LoadBattlePicture(Game& g, std::string_view game_path, int width, int height);
+
 int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src,
                        int32_t sx, int32_t sy, int16_t keyed);
 int32_t BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src, int32_t sx,

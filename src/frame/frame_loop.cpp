@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/display/party_pictures.h"
 #include "battle/engine/battle_main.h"
 #include "field/encounter.h"
 #include "field/field_frame.h"
@@ -19,8 +18,10 @@
 #include "menus/field_menu.h"
 #include "menus/name_entry.h"
 #include "menus/rest_scene.h"
+#include "menus/save_screen.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
+#include "ui/party_pictures.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

@@ -24,7 +24,7 @@
 #include "frame/title.h"
 #include "frame/world_map.h"
 #include "menus/menu_state.h"
-#include "ui/menu_list.h"
+#include "party/menu_list.h"
 
 namespace qrzt {
 

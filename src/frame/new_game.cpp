@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "battle/rules/effects/effects.h"
+#include "battle/battle_state.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/music.h"
@@ -279,7 +279,7 @@ void StartNewGame(Game& g) {
   g.field.WalkerTable.Sprite(0) = 1;
   g.field.WalkerTable.Facing(0) = 1;
   g.battle.BattleVars.NewGameMark() = 1;
-  ResetActionCategoryOverride(g);
+  ResetBattleRun(g);
   g.frame.ReloadPartySprites = 1;
 }
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "battle/rules/effects/effects.h"
+#include "battle/battle_state.h"
 #include "field/map_files.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
@@ -194,7 +194,7 @@ void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before) {
   }
   g.battle.BattleVars.NewGameMark() = 0;
   g.battle.BattleVars.LoadMark() = 1;
-  ResetActionCategoryOverride(g);
+  ResetBattleRun(g);
   if (g.GameVars[PictureRequest] > 10000) g.GameVars[PictureRequest] = 0;
 }
 

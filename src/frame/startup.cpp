@@ -7,7 +7,6 @@
 #include <exception>
 #include <string>
 
-#include "battle/display/party_pictures.h"
 #include "frame/database.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
@@ -19,6 +18,7 @@
 #include "party/new_game_data.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "ui/party_pictures.h"
 
 namespace qrzt {
 

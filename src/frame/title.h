@@ -1,4 +1,6 @@
-// The prologue, the title with its save menus, and the carry-over menu.
+// The state of the title and its save menus, the prologue, the carry-over
+// menu and the way into a loaded game. The slot panels of the title menu and
+// the save screen are menus/save_screen.h.
 #pragma once
 
 #include <array>
@@ -46,12 +48,6 @@ struct TitleState {
 
 // One prologue frame; the timer is the frame loop's ScreenTimer.
 void PrologueScreen(Game& g, float& screen_timer);
-// Reads the four slots' previews without touching the live game. At the
-// title (mode ModeTitleStart), where no game is in play, the live game is
-// then reset as a new title expects and holds the last slot read.
-void ScanSaveSlots(Game& g);
-// One frame of the title menu (0) or of the field menu's save screen (1).
-void SaveLoadMenu(Game& g, int16_t from_menu);
 // One frame of the carry-over screen.
 void CarryOverMenu(Game& g);
 

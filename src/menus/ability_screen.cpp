@@ -3,7 +3,6 @@
 // job's ability capacity. A slot holding the job's own entry is fixed.
 #include <string>
 
-#include "battle/display/party_sprite.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/music.h"
@@ -11,8 +10,9 @@
 #include "menus/menu_common.h"
 #include "menus/menu_screens.h"
 #include "party/job_rules.h"
+#include "party/menu_list.h"
 #include "platform/keyboard.h"
-#include "ui/menu_list.h"
+#include "ui/party_sprite.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

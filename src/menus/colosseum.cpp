@@ -12,8 +12,8 @@
 #include "frame/music.h"
 #include "menus/field_menu.h"
 #include "menus/menu_common.h"
+#include "party/menu_list.h"
 #include "platform/keyboard.h"
-#include "ui/menu_list.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

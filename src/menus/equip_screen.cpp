@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "battle/display/party_sprite.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
@@ -16,8 +15,9 @@
 #include "party/field_use.h"
 #include "party/job_rules.h"
 #include "party/member_stats.h"
+#include "party/menu_list.h"
 #include "platform/keyboard.h"
-#include "ui/menu_list.h"
+#include "ui/party_sprite.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

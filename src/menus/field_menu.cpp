@@ -6,14 +6,14 @@
 #include <array>
 #include <string>
 
-#include "battle/display/party_pictures.h"
 #include "events/script_text.h"
 #include "frame/display.h"
 #include "frame/game.h"
-#include "frame/title.h"
 #include "menus/menu_common.h"
 #include "menus/menu_screens.h"
-#include "ui/menu_list.h"
+#include "menus/save_screen.h"
+#include "party/menu_list.h"
+#include "ui/party_pictures.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

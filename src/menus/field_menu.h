@@ -3,31 +3,11 @@
 
 #include <cstdint>
 
+#include "menus/menu_state.h"
+
 namespace qrzt {
 
 struct Game;
-
-// The menu states the frame loop and the other screens set.
-enum MenuStateValue : int16_t {
-  MenuMemberChoice = -1,
-  MenuMain = 0,
-  MenuJobs = 1,
-  MenuAbilities = 2,
-  MenuItems = 3,
-  MenuMagic = 4,
-  MenuEquipment = 5,
-  MenuStatus = 6,
-  MenuLibrary = 7,
-  MenuSave = 8,
-  MenuFormation = 9,
-  MenuFieldTarget = 10,
-  MenuConfig = 11,
-  MenuRenaming = 20,
-  MenuItemDetail = 21,
-  MenuLibraryItemDetail = 22,
-  MenuColosseum = 25,
-  MenuSaveConfirm = 99,
-};
 
 // The frame loop's handler of the menu modes: one frame of MenuFrame for
 // MenuMember, which takes the member the screen hands back.

@@ -11,7 +11,7 @@
 #include "menus/menu_common.h"
 #include "menus/menu_screens.h"
 #include "party/job_rules.h"
-#include "ui/menu_list.h"
+#include "party/menu_list.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

@@ -12,8 +12,8 @@
 #include "menus/menu_screens.h"
 #include "party/guest_party.h"
 #include "party/inventory_order.h"
+#include "party/menu_list.h"
 #include "platform/keyboard.h"
-#include "ui/menu_list.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

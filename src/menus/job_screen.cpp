@@ -4,7 +4,6 @@
 // after a change leads on to the ability setting or the equipment screen.
 #include <string>
 
-#include "battle/display/party_sprite.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/music.h"
@@ -13,8 +12,9 @@
 #include "menus/menu_screens.h"
 #include "party/job_rules.h"
 #include "party/member_stats.h"
+#include "party/menu_list.h"
 #include "platform/keyboard.h"
-#include "ui/menu_list.h"
+#include "ui/party_sprite.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

@@ -16,8 +16,8 @@
 #include "menus/field_menu.h"
 #include "menus/menu_common.h"
 #include "menus/menu_screens.h"
+#include "party/menu_list.h"
 #include "platform/keyboard.h"
-#include "ui/menu_list.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

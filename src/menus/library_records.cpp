@@ -11,8 +11,8 @@
 #include "menus/library.h"
 #include "menus/menu_common.h"
 #include "party/job_rules.h"
+#include "party/menu_list.h"
 #include "platform/keyboard.h"
-#include "ui/menu_list.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

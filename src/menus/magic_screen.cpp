@@ -8,7 +8,6 @@
 #include <iterator>
 #include <string>
 
-#include "battle/display/party_sprite.h"
 #include "battle/rules/targets/usability.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
@@ -18,8 +17,9 @@
 #include "menus/menu_screens.h"
 #include "party/field_use.h"
 #include "party/job_rules.h"
+#include "party/menu_list.h"
 #include "platform/keyboard.h"
-#include "ui/menu_list.h"
+#include "ui/party_sprite.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

@@ -6,20 +6,20 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/display/party_sprite.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/music.h"
 #include "frame/saves.h"
-#include "frame/title.h"
 #include "menus/field_menu.h"
 #include "menus/menu_common.h"
+#include "menus/save_screen.h"
 #include "party/field_use.h"
 #include "party/fighter_stats.h"
 #include "party/guest_party.h"
 #include "party/job_rules.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "ui/party_sprite.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

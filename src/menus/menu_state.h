@@ -7,8 +7,31 @@
 
 namespace qrzt {
 
+// The field menu's sub-screens (MenusState::MenuState), which the frame
+// loop and the other screens set.
+enum MenuStateValue : int16_t {
+  MenuMemberChoice = -1,
+  MenuMain = 0,
+  MenuJobs = 1,
+  MenuAbilities = 2,
+  MenuItems = 3,
+  MenuMagic = 4,
+  MenuEquipment = 5,
+  MenuStatus = 6,
+  MenuLibrary = 7,
+  MenuSave = 8,
+  MenuFormation = 9,
+  MenuFieldTarget = 10,
+  MenuConfig = 11,
+  MenuRenaming = 20,
+  MenuItemDetail = 21,
+  MenuLibraryItemDetail = 22,
+  MenuColosseum = 25,
+  MenuSaveConfirm = 99,
+};
+
 struct MenusState {
-  int16_t MenuState = 0;                 // the field menu's sub-screen
+  int16_t MenuState = MenuMain;          // the field menu's sub-screen
   std::array<int32_t, 6> CursorState{};  // cursors and sub-states of menus and screens
   // The item or spell use the menu asks for: [0] caster row (4 for an item),
   // [1] effect id, [2] target choice, [3] menu state to return to, [4] item to consume.

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "battle/display/party_sprite.h"
 #include "events/script_text.h"
 #include "frame/display.h"
 #include "frame/game.h"
@@ -14,6 +13,7 @@
 #include "menus/menu_common.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
+#include "ui/party_sprite.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {
@@ -26,7 +26,7 @@ void RenameMenuFrame(Game& g) {
   }
   f.ScreenTimer = static_cast<float>(g.host.clock->Ticks());
   f.MusicRequest = 29;
-  g.menus.MenuState = 20;
+  g.menus.MenuState = MenuRenaming;
   StatusCommand(g);
   g.menus.CursorState[2] = 0;
 }

@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "battle/display/party_sprite.h"
 #include "events/script_text.h"
 #include "frame/basic_math.h"
 #include "frame/display.h"
@@ -19,6 +18,7 @@
 #include "menus/shop_rules.h"
 #include "party/job_rules.h"
 #include "platform/keyboard.h"
+#include "ui/party_sprite.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

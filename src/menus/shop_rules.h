@@ -5,23 +5,12 @@
 
 #include <cstdint>
 
+#include "events/event_state.h"
 #include "frame/state.h"
 
 namespace qrzt {
 
 struct Game;
-
-enum ShopKindValue : int16_t {
-  ShopKindInn = 0,
-  ShopKindWeapons = 1,
-  ShopKindMagic = 2,
-  ShopKindItems = 3,
-  ShopKindArmour = 4,
-  ShopKindAccessories = 5,
-  ShopKindIngredients = 6,
-  ShopKindProcessing = 7,
-  ShopKindSynthesis = 8,
-};
 
 constexpr int32_t kShopStockLimit = 99;  // owned and worn together
 constexpr int32_t kTypeLinkedWare = 112;

@@ -2,7 +2,6 @@
 // the member and Z returns to the main menu.
 #include <string>
 
-#include "battle/display/party_sprite.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/music.h"
@@ -10,7 +9,8 @@
 #include "menus/menu_common.h"
 #include "menus/menu_screens.h"
 #include "party/member_stats.h"
-#include "ui/menu_list.h"
+#include "party/menu_list.h"
+#include "ui/party_sprite.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

@@ -10,6 +10,7 @@
 #include "frame/inventory.h"
 #include "frame/music.h"
 #include "frame/settings.h"
+#include "menus/menu_state.h"
 #include "party/exit_points.h"
 #include "party/fighter_stats.h"
 #include "party/member_stats.h"
@@ -229,7 +230,7 @@ void Escape(Game& g) {
   g.music.WipeStep = 1;
   g.field.MapLoaded = 1;
   g.menus.CursorState.fill(0);
-  g.menus.MenuState = 0;
+  g.menus.MenuState = MenuMain;
 }
 
 // A spell cast by row c on target t; true when it took effect.
@@ -327,7 +328,7 @@ int16_t UseInField(Game& g) {
       if (effect == 521 || effect == 522) {
         PlaySound(g, 810);
         g.frame.GameMode = ModeRestStart;
-        g.menus.MenuState = 0;
+        g.menus.MenuState = MenuMain;
         g.menus.CursorState.fill(0);
         request.fill(0);
       } else {

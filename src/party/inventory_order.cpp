@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "frame/game.h"
-#include "ui/menu_list.h"
+#include "party/menu_list.h"
 
 namespace qrzt {
 

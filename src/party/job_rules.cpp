@@ -6,7 +6,7 @@
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "party/fighter_stats.h"
-#include "ui/menu_list.h"
+#include "party/menu_list.h"
 
 namespace qrzt {
 

@@ -1,11 +1,13 @@
 // The story flags that several maps read, or that a map and its tests share:
 // named once here and used by the area scripts and their tests alike. A flag
-// that one map alone sets and tests keeps its number where the map's table
-// gives it.
+// that a map merely sets or tests keeps its number where the map's table
+// gives it (w.Add(SetFlag(170))); a flag given a name is named here.
 #pragma once
 
 namespace qrzt::flags {
 
+// The engineer has flown off in the airship from its resting place.
+inline constexpr int kAirshipLeft = 62;
 // The sea has calmed: the sea objects and the world's obstacles are gone.
 inline constexpr int kSeaCalm = 78;
 // The renamer has left the coast town's shop hall.

@@ -8,8 +8,8 @@
 
 #include "frame/inventory.h"
 #include "menu_fixture.h"
+#include "party/menu_list.h"
 #include "platform/keyboard.h"
-#include "ui/menu_list.h"
 
 namespace qrzt {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "frame/game.h"
 #include "party/inventory_order.h"
-#include "ui/menu_list.h"
+#include "party/menu_list.h"
 
 namespace qrzt {
 namespace {

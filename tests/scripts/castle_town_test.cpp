@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "events/event_state.h"
 #include "field/event_grid.h"
 #include "map_rows.h"
-#include "menus/shop_rules.h"
 #include "scripts/proper_names.h"
 #include "scripts/story_flags.h"
 

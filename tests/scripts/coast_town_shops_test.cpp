@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "events/event_state.h"
 #include "events/interpreter.h"
 #include "map_rows.h"
-#include "menus/shop_rules.h"
 #include "scripts/story_flags.h"
 
 namespace qrzt {

@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "events/event_state.h"
 #include "field/event_grid.h"
 #include "map_rows.h"
-#include "menus/shop_rules.h"
 #include "scripts/story_flags.h"
 
 namespace qrzt {

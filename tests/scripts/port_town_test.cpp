@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "events/event_state.h"
 #include "map_rows.h"
-#include "menus/shop_rules.h"
 #include "scripts/story_flags.h"
 
 namespace qrzt {

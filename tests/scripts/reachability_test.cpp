@@ -232,62 +232,62 @@ TEST(Reachability, TheWalkStopsAtEachKindOfObstacle) {
     void (*build)(Game& g, ScriptWriter& w);
     bool fault;  // exit event 1 is reported
   } cases[] = {
-      {"an open room", [](Game&, ScriptWriter& w) { w.Exit(1, "0112 019 064 2 1").At(3, 3); }, false},
+      {"an open room", [](Game&, ScriptWriter& w) { w.Exit(1, Warp(112, 19, 64, FaceDown)).At(3, 3); }, false},
       {"a wall round the exit",
        [](Game& g, ScriptWriter& w) {
-         w.Exit(1, "0112 019 064 2 1").At(3, 3);
+         w.Exit(1, Warp(112, 19, 64, FaceDown)).At(3, 3);
          for (int k = 2; k <= 4; ++k) {
            for (const auto& [x, y] : {std::pair{k, 2}, {k, 4}, {2, k}, {4, k}}) g.field.MapTiles(x, y) = 8;
          }
        },
        true},
-      {"an exit on the wall", [](Game&, ScriptWriter& w) { w.Exit(1, "0112 019 064 2 1").Border(0, 0, 0, 19); },
-       true},
+      {"an exit on the wall",
+       [](Game&, ScriptWriter& w) { w.Exit(1, Warp(112, 19, 64, FaceDown)).Border(0, 0, 0, 19); }, true},
       {"an exit on an opened wall cell",
        [](Game& g, ScriptWriter& w) {
-         w.Exit(1, "0112 019 064 2 1").Border(0, 0, 0, 19);
+         w.Exit(1, Warp(112, 19, 64, FaceDown)).Border(0, 0, 0, 19);
          g.field.MapTiles(0, 7) = 7;
        },
        false},
       {"blockers round the exit",
        [](Game&, ScriptWriter& w) {
-         w.Exit(1, "0112 019 064 2 1").At(1, 1);
+         w.Exit(1, Warp(112, 19, 64, FaceDown)).At(1, 1);
          w.Blocker(2).At(2, 1).At(1, 2);
        },
        true},
       {"invisible events round the exit",
        [](Game&, ScriptWriter& w) {
-         w.Exit(1, "0112 019 064 2 1").At(1, 1);
+         w.Exit(1, Warp(112, 19, 64, FaceDown)).At(1, 1);
          w.Inert(2).At(2, 1).At(1, 2);
        },
        false},
       {"another exit in the only way",
        [](Game&, ScriptWriter& w) {
-         w.Exit(1, "0112 019 064 2 1").At(1, 1);
-         w.Exit(2, "0113 019 064 2 1").At(2, 1).At(1, 2);
+         w.Exit(1, Warp(112, 19, 64, FaceDown)).At(1, 1);
+         w.Exit(2, Warp(113, 19, 64, FaceDown)).At(2, 1).At(1, 2);
        },
        true},
       {"a warp within the map in the way",
        [](Game&, ScriptWriter& w) {
-         w.Exit(1, "0112 019 064 2 1").At(1, 1);
-         w.Exit(2, "0510 015 015 2 1").At(2, 1).At(1, 2);
+         w.Exit(1, Warp(112, 19, 64, FaceDown)).At(1, 1);
+         w.Exit(2, Warp(510, 15, 15, FaceDown)).At(2, 1).At(1, 2);
        },
        false},
       {"a landing on water that sails to an exit on it",
        [](Game& g, ScriptWriter& w) {
          Canal(g);
-         w.Exit(1, "0112 019 064 2 1").At(10, 1);
+         w.Exit(1, Warp(112, 19, 64, FaceDown)).At(10, 1);
        },
        false},
       {"a landing on water whose exit is on land",
        [](Game& g, ScriptWriter& w) {
          Canal(g);
-         w.Exit(1, "0112 019 064 2 1").At(3, 3);
+         w.Exit(1, Warp(112, 19, 64, FaceDown)).At(3, 3);
        },
        true},
       {"the exit covered",
        [](Game&, ScriptWriter& w) {
-         w.Exit(1, "0112 019 064 2 1").At(1, 1);
+         w.Exit(1, Warp(112, 19, 64, FaceDown)).At(1, 1);
          w.Blocker(2).At(2, 1).At(1, 2);
          w.Cover(3, 0).At(1, 1);
        },

@@ -5,13 +5,13 @@
 #include "animations/effect_drawing.h"
 #include "battle/battle_state.h"
 #include "battle/display/fighter_sprites.h"
-#include "battle/display/party_sprite.h"
 #include "battle/rules/time_factor.h"
 #include "frame/basic_math.h"
 #include "frame/display.h"
 #include "frame/game.h"
 #include "frame/random.h"
 #include "party/fighter_stats.h"
+#include "ui/party_sprite.h"
 
 namespace qrzt::boss_scenes {
 

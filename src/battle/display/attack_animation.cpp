@@ -4,9 +4,9 @@
 
 #include "animations/animation_table.h"
 #include "battle/battle_state.h"
-#include "battle/display/battle_pictures.h"
 #include "battle/display/fighter_sprites.h"
 #include "frame/basic_math.h"
+#include "frame/display.h"
 #include "frame/game.h"
 #include "frame/music.h"
 #include "platform/keyboard.h"

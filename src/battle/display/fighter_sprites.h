@@ -1,11 +1,11 @@
 // The small procedures that draw one fighter or one called monster on the
 // back buffer, and a fighter's centre. The party's sprite is drawn by
-// DrawPartySprite (party_sprite.h), which the menus share.
+// DrawPartySprite (ui/party_sprite.h), which the menus share.
 #pragma once
 
 #include <cstdint>
 
-#include "battle/display/party_sprite.h"
+#include "ui/party_sprite.h"
 
 namespace qrzt {
 

@@ -1,7 +1,6 @@
 #include "battle/engine/action_phases.h"
 
 #include "battle/display/fighter_drawing.h"
-#include "battle/display/party_sprite.h"
 #include "battle/rules/queue/action_queue.h"
 #include "battle/rules/queue/availability.h"
 #include "battle/rules/reactions/reactions.h"
@@ -11,6 +10,7 @@
 #include "frame/game.h"
 #include "frame/random.h"
 #include "party/fighter_stats.h"
+#include "ui/party_sprite.h"
 
 namespace qrzt {
 namespace {

@@ -1,6 +1,5 @@
 #include "battle/engine/battle_end.h"
 
-#include "battle/display/party_pictures.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "party/field_use.h"
@@ -8,6 +7,7 @@
 #include "party/guest_party.h"
 #include "party/member_stats.h"
 #include "party/status_rules.h"
+#include "ui/party_pictures.h"
 
 namespace qrzt {
 namespace {

@@ -5,7 +5,6 @@
 #include "battle/battle_state.h"
 #include "battle/display/battle_backgrounds.h"
 #include "battle/display/battle_messages.h"
-#include "battle/display/battle_pictures.h"
 #include "battle/display/fighter_drawing.h"
 #include "battle/display/status_window.h"
 #include "battle/engine/action_execution.h"

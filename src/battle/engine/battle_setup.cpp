@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "battle/display/party_pictures.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/music.h"
@@ -11,6 +10,7 @@
 #include "party/fighter_stats.h"
 #include "party/guest_party.h"
 #include "party/status_rules.h"
+#include "ui/party_pictures.h"
 
 namespace qrzt {
 namespace {

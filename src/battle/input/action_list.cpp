@@ -10,9 +10,9 @@
 #include "frame/game.h"
 #include "frame/music.h"
 #include "party/fighter_stats.h"
+#include "party/menu_list.h"
+#include "party/spell_list.h"
 #include "platform/keyboard.h"
-#include "ui/menu_list.h"
-#include "ui/spell_list.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

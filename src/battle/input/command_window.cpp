@@ -14,10 +14,10 @@
 #include "frame/display.h"
 #include "frame/game.h"
 #include "frame/music.h"
+#include "party/menu_list.h"
+#include "party/spell_list.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
-#include "ui/menu_list.h"
-#include "ui/spell_list.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

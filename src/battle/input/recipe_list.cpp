@@ -6,8 +6,8 @@
 #include "battle/rules/queue/availability.h"
 #include "frame/game.h"
 #include "party/job_rules.h"
+#include "party/menu_list.h"
 #include "platform/keyboard.h"
-#include "ui/menu_list.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

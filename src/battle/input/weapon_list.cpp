@@ -6,9 +6,9 @@
 #include "battle/rules/queue/action_queue.h"
 #include "frame/game.h"
 #include "party/job_rules.h"
+#include "party/menu_list.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
-#include "ui/menu_list.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {

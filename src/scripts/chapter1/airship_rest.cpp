@@ -10,6 +10,7 @@
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kEngineerSlot = 9;
 constexpr int kGuardianSlot = 7;
-constexpr int kAirshipLeft = 62;
 constexpr int16_t LookEngineer = 40;
 constexpr int16_t LookGuardian = 41;
 constexpr int16_t LookShard = 1012;
@@ -176,7 +176,7 @@ void BuildAirshipRest(ScriptWriter& w) {
   w.Condition(2, IfFlagSet(59));
   w.Condition(3, IfFlagSet(60));
   w.Condition(4, IfFlagSet(61));
-  if (w.Flag(kAirshipLeft) == 0) {
+  if (w.Flag(flags::kAirshipLeft) == 0) {
     w.UnparkVehicle(kAirship);
     w.UnparkVehicle(kShip);
     w.ParkVehicle(kAirship, 0, 11, 12);

@@ -8,7 +8,7 @@
 // world has changed (flag 218).
 #include <string>
 
-#include "menus/shop_rules.h"
+#include "events/event_state.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"

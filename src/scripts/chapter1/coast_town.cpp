@@ -6,7 +6,7 @@
 // the temple door leads elsewhere as the story goes on.
 #include <string>
 
-#include "menus/shop_rules.h"
+#include "events/event_state.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"

@@ -7,7 +7,7 @@
 // command is the empty row 0, so examining one from beside the counter does
 // nothing.
 
-#include "menus/shop_rules.h"
+#include "events/event_state.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
 #include "scripts/story_flags.h"

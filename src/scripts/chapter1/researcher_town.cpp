@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/shop_rules.h"
+#include "events/event_state.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"

@@ -8,11 +8,11 @@
 
 #include "battle/battle_state.h"
 #include "battle/display/attack_animation.h"
-#include "battle/display/battle_pictures.h"
 #include "battle/display/command_motion.h"
 #include "battle/display/damage_numbers.h"
 #include "battle/display/fighter_drawing.h"
 #include "battle/engine/battle_scene.h"
+#include "frame/display.h"
 #include "platform/picture.h"
 #include "support/paths.h"
 #include "support/started_game.h"

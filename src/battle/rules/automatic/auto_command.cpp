@@ -7,7 +7,7 @@
 #include "battle/rules/targets/usability.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
-#include "ui/spell_list.h"
+#include "party/spell_list.h"
 
 namespace qrzt {
 

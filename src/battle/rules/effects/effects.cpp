@@ -245,10 +245,4 @@ void ShowSpecialEffectMessage(Game& g, int32_t n) {
   g.battle.EffectMessageTimer = kMessageTicks;
 }
 
-void ResetActionCategoryOverride(Game& g) {
-  BattleState::CategoryOverride& o = g.battle.ActionCategoryOverride;
-  if (o.Action != 0) g.db.ActionTable.Category(o.Action) = o.Original;
-  o = {};
-}
-
 }  // namespace qrzt

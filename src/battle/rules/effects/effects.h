@@ -17,8 +17,4 @@ void ApplyActionEffects(Game& g, int32_t target);
 // Message n = 1..16 for 30 ticks; any other n changes nothing.
 void ShowSpecialEffectMessage(Game& g, int32_t n);
 
-// Puts back the database category that a side effect changed for the rest
-// of the run; a new game and a load call it.
-void ResetActionCategoryOverride(Game& g);
-
 }  // namespace qrzt

@@ -154,9 +154,9 @@ TEST_F(EffectsTest, TheTechniqueCategoryChangeLastsUntilANewGameOrALoad) {
   EXPECT_EQ(g->db.ActionTable.Category(1721), 14);
   Act(kMember, 4, kEnemy);
   EXPECT_EQ(g->db.ActionTable.Category(1721), 14);
-  ResetActionCategoryOverride(*g);
+  ResetBattleRun(*g);
   EXPECT_EQ(g->db.ActionTable.Category(1721), 21);
-  ResetActionCategoryOverride(*g);
+  ResetBattleRun(*g);
   EXPECT_EQ(g->db.ActionTable.Category(1721), 21);
 }
 

@@ -1,10 +1,10 @@
-#include "battle/display/party_pictures.h"
+#include "ui/party_pictures.h"
 
 #include <array>
 #include <string>
 
-#include "battle/display/battle_pictures.h"
 #include "frame/basic_math.h"
+#include "frame/display.h"
 #include "frame/game.h"
 
 namespace qrzt {

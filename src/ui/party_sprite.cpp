@@ -1,4 +1,4 @@
-#include "battle/display/party_sprite.h"
+#include "ui/party_sprite.h"
 
 #include "battle/battle_state.h"
 #include "frame/display.h"

@@ -1,7 +1,7 @@
 // Party battle pictures: a member's sheet by character and job with the
 // job-1 fallback, and a missing sheet that leaves a blank one of the right
 // size with one warning instead of stopping the game.
-#include "battle/display/party_pictures.h"
+#include "ui/party_pictures.h"
 
 #include <gtest/gtest.h>
 

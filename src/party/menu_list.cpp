@@ -1,4 +1,4 @@
-#include "ui/menu_list.h"
+#include "party/menu_list.h"
 
 #include <algorithm>
 #include <array>

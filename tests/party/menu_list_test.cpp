@@ -1,5 +1,5 @@
 // The menu list builder, kind by kind, on small fixtures.
-#include "ui/menu_list.h"
+#include "party/menu_list.h"
 
 #include <gtest/gtest.h>
 

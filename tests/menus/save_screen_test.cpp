@@ -1,16 +1,16 @@
 // The title and the save screen: slot previews read without touching the
 // game in play, damaged slots shown and left alone, loading, saving and the
 // way into the carry-over new game.
-#include "frame/title.h"
+#include "menus/save_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "frame/save_file.h"
+#include "frame/save_test_support.h"
 #include "frame/saves.h"
 #include "platform/keyboard.h"
-#include "save_test_support.h"
 
 namespace qrzt {
 namespace {
@@ -20,7 +20,7 @@ using platform::VkDown;
 using platform::VkLeft;
 using platform::VkUp;
 
-class TitleTest : public testing::Test {
+class SaveScreenTest : public testing::Test {
  protected:
   void SetUp() override {
     dir_ = TestScratchDir("title");
@@ -65,7 +65,7 @@ class TitleTest : public testing::Test {
   std::unique_ptr<Game> g_;
 };
 
-TEST_F(TitleTest, PreviewsAreReadFromTheFilesAndDamagedSlotsAreLeftAlone) {
+TEST_F(SaveScreenTest, PreviewsAreReadFromTheFilesAndDamagedSlotsAreLeftAlone) {
   WriteSlot(0, "セイル", 12, 3725, [](Game& s) {
     s.GameVars[GameCleared] = 1;
     s.play.CarryOverRecord(0, 30) = 2;
@@ -116,7 +116,7 @@ TEST_F(TitleTest, PreviewsAreReadFromTheFilesAndDamagedSlotsAreLeftAlone) {
   EXPECT_EQ(FileBytes(Slot(1)), damaged);
 }
 
-TEST_F(TitleTest, CursorMovesAndWraps) {
+TEST_F(SaveScreenTest, CursorMovesAndWraps) {
   StartTitle();
   auto& cursor = g_->title.SaveMenuState[0];
   const struct {
@@ -137,7 +137,7 @@ TEST_F(TitleTest, CursorMovesAndWraps) {
   }
 }
 
-TEST_F(TitleTest, XOnTheNewGameRowStartsANewGame) {
+TEST_F(SaveScreenTest, XOnTheNewGameRowStartsANewGame) {
   g_->frame.CarryOverOptions.fill(1);
   StartTitle();
   Frame('X', 0);
@@ -147,14 +147,14 @@ TEST_F(TitleTest, XOnTheNewGameRowStartsANewGame) {
   EXPECT_EQ(g_->play.PlayRecord[0], 100);
 }
 
-TEST_F(TitleTest, LoadingASlotAfterItsConfirmation) {
+TEST_F(SaveScreenTest, LoadingASlotAfterItsConfirmation) {
   WriteSlot(1, "ミレイ", 30, 59);
   g_->frame.MusicRequest = 184;
   StartTitle();
   g_->title.SaveMenuState[0] = 2;
   Frame('X', 0);
   EXPECT_EQ(g_->title.SaveMenuState[1], 1);
-  EXPECT_EQ(g_->menus.MenuState, 99);
+  EXPECT_EQ(g_->menus.MenuState, MenuSaveConfirm);
   EXPECT_EQ(g_->party.PartyNames(0, 0), "ミレイ");  // shown by the confirmation
 
   // Cancel, then load for real.
@@ -176,7 +176,7 @@ TEST_F(TitleTest, LoadingASlotAfterItsConfirmation) {
   EXPECT_EQ(g_->title.SaveMenuState[1], 0);
 }
 
-TEST_F(TitleTest, ASaveOnTheLastMapIsLoadedOnTheMapBefore) {
+TEST_F(SaveScreenTest, ASaveOnTheLastMapIsLoadedOnTheMapBefore) {
   WriteSlot(0, "セイル", 60, 100, [](Game& s) {
     s.play.CurrentMapId = 1345;
     s.EventFlags[353] = 1;
@@ -199,7 +199,7 @@ TEST_F(TitleTest, ASaveOnTheLastMapIsLoadedOnTheMapBefore) {
   EXPECT_EQ(g_->frame.MusicRequest, 59);
 }
 
-TEST_F(TitleTest, LeftOnAFinishedSlotLoadsThatSlotForTheCarryOver) {
+TEST_F(SaveScreenTest, LeftOnAFinishedSlotLoadsThatSlotForTheCarryOver) {
   WriteSlot(0, "まだ", 10, 100);
   WriteSlot(1, "おわり", 70, 200, [](Game& s) {
     s.EventFlags[215] = 1;
@@ -225,11 +225,11 @@ TEST_F(TitleTest, LeftOnAFinishedSlotLoadsThatSlotForTheCarryOver) {
   EXPECT_EQ(g_->GameVars[SnapshotSave], 0);
 }
 
-TEST_F(TitleTest, TheSaveScreenWritesTheGameInPlayAndKeepsItRunning) {
+TEST_F(SaveScreenTest, TheSaveScreenWritesTheGameInPlayAndKeepsItRunning) {
   WriteSlot(2, "むかし", 3, 50);
   Game& g = *g_;
   g.frame.GameMode = ModeMenu;
-  g.menus.MenuState = 8;
+  g.menus.MenuState = MenuSave;
   g.party.PartyNames(0, 0) = "いまの";
   g.party.PartyRecord.Level(0) = 44;
   g.GameVars[Countdown] = 777;
@@ -249,10 +249,10 @@ TEST_F(TitleTest, TheSaveScreenWritesTheGameInPlayAndKeepsItRunning) {
   // question gives back the game in play exactly.
   g.title.SaveMenuState[0] = 3;
   Frame('X', 1);
-  EXPECT_EQ(g.menus.MenuState, 99);
+  EXPECT_EQ(g.menus.MenuState, MenuSaveConfirm);
   EXPECT_EQ(g.party.PartyNames(0, 0), "むかし");
   Frame('Z', 1);
-  EXPECT_EQ(g.menus.MenuState, 8);
+  EXPECT_EQ(g.menus.MenuState, MenuSave);
   EXPECT_EQ(g.party.PartyNames(0, 0), "いまの");
   EXPECT_EQ(g.GameVars[Countdown], 777);
   EXPECT_EQ(g.frame.MusicRequest, 33);
@@ -260,7 +260,7 @@ TEST_F(TitleTest, TheSaveScreenWritesTheGameInPlayAndKeepsItRunning) {
   // Overwritten: the slot now holds the game in play, which runs on.
   Frame('X', 1);
   Frame('X', 1);
-  EXPECT_EQ(g.menus.MenuState, 8);
+  EXPECT_EQ(g.menus.MenuState, MenuSave);
   EXPECT_EQ(g.title.SaveMenuState[1], 0);
   EXPECT_EQ(g.party.PartyNames(0, 0), "いまの");
   EXPECT_EQ(g.GameVars[Countdown], 777);
@@ -271,11 +271,11 @@ TEST_F(TitleTest, TheSaveScreenWritesTheGameInPlayAndKeepsItRunning) {
 
   // Z leaves for the field menu.
   Frame('Z', 1);
-  EXPECT_EQ(g.menus.MenuState, 0);
+  EXPECT_EQ(g.menus.MenuState, MenuMain);
   EXPECT_EQ(g.GameVars[Countdown], 777);
 }
 
-TEST_F(TitleTest, ADamagedSlotIsOverwrittenOnlyWhenThePlayerSavesThere) {
+TEST_F(SaveScreenTest, ADamagedSlotIsOverwrittenOnlyWhenThePlayerSavesThere) {
   WriteBytes(Slot(0), std::vector<uint8_t>(100, 7));
   StartTitle();
   EXPECT_EQ(g_->title.SlotDamaged[0], 1);

@@ -1,4 +1,4 @@
-#include "ui/spell_list.h"
+#include "party/spell_list.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "party/fighter_stats.h"
-#include "ui/menu_list.h"
+#include "party/menu_list.h"
 
 namespace qrzt {
 

@@ -1,6 +1,6 @@
 // The battle's spell lists per command and family: fixed positions, the
 // widening abilities 280..282 and the one extra family they append.
-#include "ui/spell_list.h"
+#include "party/spell_list.h"
 
 #include <gtest/gtest.h>
 

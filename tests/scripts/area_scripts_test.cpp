@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "events/command_formats.h"
 #include "events/interpreter.h"
 #include "events/script_text.h"
 #include "field/map_files.h"
@@ -120,8 +123,19 @@ std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
       c = conditions.ConditionNext(c);
     }
   }
+  for (const std::string& fault : g.events.ScriptFaults) faults.push_back("the script reported: " + fault);
+  for (int c = 0; c < kConditionCount; ++c) {
+    const int16_t kind = conditions.ConditionKind(c);
+    if (kind == 0) continue;
+    if (const auto fault = ConditionArgFault(kind, g.field.ConditionText[static_cast<size_t>(c)])) {
+      faults.push_back("condition " + std::to_string(c) + ": " + *fault);
+    }
+  }
   for (int i = 0; i < kScriptCount; ++i) {
     const std::string& text = g.events.ScriptText[static_cast<size_t>(i)];
+    const int16_t code = commands.ScriptCode(i);
+    if (code == 0 && text.empty()) continue;
+    if (const auto fault = CommandArgFault(code, text)) faults.push_back(CommandName(g, i) + ": " + *fault);
     if (commands.ScriptCode(i) == OpWarp) {
       const bool relative = !text.empty() && (text[0] == '+' || text[0] == '-');
       const int32_t map = relative ? g.play.CurrentMapId + ArgField(text, 1, 4) : ArgField(text, 1, 4);
@@ -183,7 +197,9 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
   const struct {
     const char* name;
     void (*write)(ScriptWriter& w);
-    std::string fault;  // a part of the one fault reported, empty for none
+    std::string fault;                 // a part of the one fault reported, empty for none
+    void (*plant)(Game& g) = nullptr;  // a row written past the writer
+    size_t count = 1;                  // the faults reported
   } cases[] = {
       {"a sound map",
        [](ScriptWriter& w) {
@@ -235,6 +251,41 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
        "shop row 13 has no kind"},
       {"a condition not written", [](ScriptWriter& w) { w.Event(7).At(1, 1).Sprite(5).Condition(9); },
        "names condition 9"},
+      {"a flag number one column to the left, read as another flag",
+       [](ScriptWriter& w) {
+         w.Event(7).At(1, 1).Sprite(5).Commands();
+         w.Last(Message("x"));
+       },
+       "\"170 1\" reads as \"0170 0\"",
+       [](Game& g) {
+         g.events.ScriptTable.ScriptCode(1) = OpSetFlag;
+         g.events.ScriptText[1] = "170 1";
+       }},
+      {"a warp with a field short", [](ScriptWriter& w) { w.Exit(1, Warp(301, 10, 10, FaceUp)).At(1, 1); },
+       "reads as", [](Game& g) { g.events.ScriptText[1] = "0301 010 010 8"; }},
+      {"a condition's flag past the flags",
+       [](ScriptWriter& w) {
+         w.Condition(1, IfFlagSet(1));
+         w.Event(7).At(1, 1).Sprite(5).Condition(1);
+       },
+       "lies outside 0..2999", [](Game& g) { g.field.ConditionText[1] = "3000"; }},
+      {"a code without a meaning", [](ScriptWriter& w) { w.Exit(1, Warp(301, 10, 10, FaceUp)).At(1, 1); },
+       "command code 60 has no argument format", [](Game& g) { g.events.ScriptTable.ScriptCode(1) = 60; }},
+      {"a value that does not fit its command, reported by the writer",
+       [](ScriptWriter& w) {
+         w.Event(7).At(1, 1).Sprite(5).Commands();
+         w.Last(Wait(100000));
+       },
+       // and its empty text read back as another wait
+       "the script reported: command 1: OpWait: frames 100000 lies outside", nullptr, 2},
+      {"a counter that has drifted from the index the table gives",
+       [](ScriptWriter& w) {
+         w.Event(7).At(1, 1).Sprite(5).Commands();
+         w.Add(Message("a"));
+         w.ExpectNext(3);
+         w.Last(Message("b"));
+       },
+       "the next command is 2 where the map's table gives 3"},
       {"a chain of conditions that runs into an unwritten one",
        [](ScriptWriter& w) {
          w.Condition(1, IfFlagSet(1), 2);
@@ -247,12 +298,14 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
     g.play.CurrentMapId = 1;
     ScriptWriter w(g, 1);
     w.EraseTables(true);
+    g.events.ScriptFaults.clear();
     c.write(w);
+    if (c.plant) c.plant(g);
     const std::vector<std::string> faults = TableFaults(g, sizes);
     if (c.fault.empty()) {
       EXPECT_TRUE(faults.empty()) << faults.front();
     } else {
-      ASSERT_EQ(faults.size(), 1u);
+      ASSERT_EQ(faults.size(), c.count);
       EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
     }
   }

@@ -162,10 +162,13 @@ void BuildAirshipRest(ScriptWriter& w) {
   w.Blocker(89).At(9, 15).At(9, 16).At(9, 17).At(10, 15).At(10, 16).At(10, 17).At(12, 17);
   w.Blocker(89).At(19, 25).At(19, 26).At(20, 24);
   const int16_t engineer = WalkerTrigger(9, kEngineerSlot);
+  w.ExpectNext(2);
   w.Event(42).At(13, 26).Sprite(LookEngineer).Trigger(engineer).Commands();
   Arrival(w);
+  w.ExpectNext(39);
   w.Event(43).At(13, 26, 1).Sprite(LookEngineer).Trigger(engineer).Condition(1).Commands();
   GuardianRises(w);
+  w.ExpectNext(85);
   GuardianFades(w);
   w.Event(44).At(13, 26, 2).Sprite(LookInvisible).Trigger(engineer).Condition(2);
   const int16_t guardian = WalkerTrigger(9, kGuardianSlot);
@@ -183,6 +186,7 @@ void BuildAirshipRest(ScriptWriter& w) {
   }
   // Every parked copy boards the airship; a sequence that would run past
   // the command table is left out.
+  w.ExpectNext(130);
   for (int v = 1; v <= 11; ++v) {
     for (const auto& [x, y] : w.ParkedCells(v)) {
       if (w.Here() + kDepartureLength > kScriptCount) return;

@@ -1,7 +1,7 @@
 // The canal crossing (573), where a monster under the hull stops the ship
 // and leaves a crystal shard with a job for every member, and the airship
 // engineer's workshop (574), where she builds the second airship once the
-// party brings the missing part. Ids 575..579 have no block. The procedure
+// party brings the missing part. Ids 575..579 are left empty. The procedure
 // erases the tables once more before any block, which takes away the
 // marker objects the loader puts on maps of chip set 5.
 #include <string>
@@ -145,7 +145,10 @@ void MapWorkshop(ScriptWriter& w) {
   w.Event(33).At(13, 4, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(12);
 }
 
-constexpr MapBlock kBlocks[] = {{573, MapCanal}, {574, MapWorkshop}};
+constexpr MapBlock kBlocks[] = {
+    {573, MapCanal}, {574, MapWorkshop}, {575, nullptr}, {576, nullptr},
+    {577, nullptr},  {578, nullptr},     {579, nullptr},
+};
 
 }  // namespace
 

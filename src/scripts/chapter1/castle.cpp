@@ -32,6 +32,7 @@ void Talker(ScriptWriter& w, int e, int x, int y, int look, int trigger) {
 
 void HallPeople(ScriptWriter& w) {
   const bool changed = w.Flag(flags::kSecondWorld) != 0;
+  w.ExpectNext(8);
   Talker(w, 9, 15, 27, 25, WalkerTrigger(0, 1));
   w.Add(Message("この城は　水の　神に◆まもられて　おるのじゃ。"));
   if (!changed) {
@@ -40,6 +41,7 @@ void HallPeople(ScriptWriter& w) {
     w.Add(Message("じゃが　海は　いまや◆遠くへ　ひいて　しまった。"));
     w.Last(Message("神の　力も　もう◆この城には　とどかぬ。"));
   }
+  w.ExpectNext(changed ? 11 : 10);
   Talker(w, 10, 29, 32, 36, WalkerTrigger(0, 2));
   if (!changed) {
     w.Lines(OpMessage, {"わが国の　兵士の　よろいは◆青く　ぬって　あるんだ。", "内海の　色さ。"});
@@ -47,6 +49,7 @@ void HallPeople(ScriptWriter& w) {
     w.Lines(OpMessage, {"しらべに　行った　者の◆話では　工房は　地の　底へ◆しずんで　しまったそうだ。",
                         "あとには　洞窟が◆口を　あけて　いたらしい。", kBuilder + "どのは◆ぶじ　だろうか……。"});
   }
+  w.ExpectNext(changed ? 14 : 12);
   Talker(w, 11, 30, 10, 4, WalkerTrigger(0, 3));
   if (!changed) {
     w.Lines(OpMessage,
@@ -66,6 +69,7 @@ void Map553(ScriptWriter& w) {
   w.Exit(5, Warp(556, 11, 27, FaceKeep)).At(20, 6);
   w.Exit(6, Warp(556, 12, 27, FaceKeep)).At(21, 6);
   // The two guards at the door share one line.
+  w.ExpectNext(7);
   Talker(w, 7, 18, 34, 36, 5);
   w.Last(Message(std::string("ここは　") + names::kCastle + "だ。"));
   w.Event(8).At(22, 34).Sprite(36).Trigger(3).Script(7);
@@ -74,11 +78,13 @@ void Map553(ScriptWriter& w) {
 
 void Map554(ScriptWriter& w) {
   w.Exit(1, Warp(553, 10, 20, FaceKeep)).At(9, 18);
+  w.ExpectNext(2);
   Talker(w, 2, 5, 12, 4, WalkerTrigger(0, 1));
   w.Add(Message("城の　北の　海は◆じつは　大きな　湖なんだ。"));
   w.Add(Message("外へ　出る　道は◆運河　ひとつ　だけさ。"));
   w.Add(PlaceKnown(14));
   w.Last(Message("でも　その　運河には◆へんな　魔物が◆すみついて　いるらしい。"));
+  w.ExpectNext(6);
   Talker(w, 3, 13, 13, 4, WalkerTrigger(0, 2));
   if (w.Flag(flags::kSecondWorld) == 1) {
     w.Lines(OpMessage,
@@ -87,7 +93,11 @@ void Map554(ScriptWriter& w) {
   } else {
     w.Lines(OpMessage, {"内海の　ほとりには◆４つの　町が　あるんだ。", "船が　あれば◆どこへでも　行けるのにね。"});
   }
+  // The third man's lines with the changed world are one command longer.
+  const int longer = w.Flag(flags::kSecondWorld) == 1 ? 1 : 0;
+  w.ExpectNext(8 + longer);
   w.Treasure(22, 10, 9, 1516, 564, 22, TreasureHidden);
+  w.ExpectNext(12 + longer);
   w.Blocker(24).At(8, 9).Trigger(TriggerExamine).Commands();
   w.Gift(LearnRecipe(25), 563, w.RecipeLearned(25));
   w.Condition(12, IfFlagSet(563));
@@ -96,10 +106,12 @@ void Map554(ScriptWriter& w) {
 
 void Map555(ScriptWriter& w) {
   w.Exit(1, Warp(553, 31, 20, FaceKeep)).At(10, 18);
+  w.ExpectNext(2);
   Talker(w, 2, 8, 11, 4, WalkerTrigger(0, 2));
   w.Add(Message("城の　北には◆船の墓場が　あるんだ。"));
   w.Add(PlaceKnown(10));
   w.Last(Message("かじを　なくした　船は◆みんな　あそこへ◆ながれつくのさ。"));
+  w.ExpectNext(5);
   Talker(w, 3, 13, 13, 4, WalkerTrigger(0, 1));
   w.Lines(OpMessage, {"こおりついた　仲間は◆火の　まほうで　早めに◆とかして　やるんだ。",
                       "こおった　体は◆たたかれると　もろいからね。"});
@@ -108,6 +120,7 @@ void Map555(ScriptWriter& w) {
 // The people of the throne room around the king.
 void Court(ScriptWriter& w) {
   const bool changed = w.Flag(flags::kSecondWorld) != 0;
+  w.ExpectNext(4);
   Talker(w, 4, 16, 17, 4, 1);
   if (!changed) {
     w.Lines(OpMessage, {kBuilder + "どのは　空を　とぶ◆船の　研究も　して◆いるそうだ。",
@@ -115,6 +128,7 @@ void Court(ScriptWriter& w) {
   } else {
     w.Lines(OpMessage, {kBuilder + "どのの◆お帰りが　まちどおしい。", "ぶじで　いて　くれると◆よいのだが……。"});
   }
+  w.ExpectNext(changed ? 6 : 7);
   Talker(w, 5, 7, 10, 4, 2);
   if (!changed) {
     w.Lines(OpMessage, {"あの　船には　とても◆強い　エンジンが◆ついて　いるんだ。"});
@@ -122,6 +136,8 @@ void Court(ScriptWriter& w) {
     w.Lines(OpMessage, {"あの　船には　魔物を◆よせつけない　部品が◆ついて　いたらしい。",
                         "だから　船の　旅では◆魔物に　おそわれないのさ。"});
   }
+  // Event 4 has one line more and event 5 one fewer with the first world.
+  w.ExpectNext(8);
   Talker(w, 8, 13, 20, 36, 3);
   if (!changed) {
     w.Lines(OpMessage, {"王国の　船を　作ったのは◆ある　若い　娘だそうだ。", "あの　若さで◆たいした　ものだ。"});
@@ -130,6 +146,7 @@ void Court(ScriptWriter& w) {
   }
   Talker(w, 7, 9, 20, 36, 5);
   w.Last(Message("王さまの　前だ。◆しずかに　したまえ。"));
+  w.ExpectNext(11);
   w.Event(99).At(10, 10).At(12, 10).Sprite(36).Trigger(TriggerExamine).Commands();
   w.Lines(OpMessage, {"王さまに　ぶれいの◆ないように。", "へんな　まねを　したら◆ただでは　すまんぞ。"});
 }
@@ -238,10 +255,13 @@ void Map556(ScriptWriter& w) {
   w.Exit(2, Warp(553, 20, 7, FaceKeep)).At(11, 28);
   w.Exit(3, Warp(553, 21, 7, FaceKeep)).At(12, 28);
   Court(w);
+  w.ExpectNext(13);
   Talker(w, 9, 11, 10, LookKing, 2);
   Request(w);
   BuilderStepsIn(w);
   Blessing(w, w.Flag(2048) == 1);
+  // The audience takes 96 commands.
+  w.ExpectNext(109);
   KingAfterwards(w);
   // Walker 9 is the builder only between her coming forward and the end of
   // the audience.

@@ -42,10 +42,12 @@ void TownDoors(ScriptWriter& w) {
 
 void Townspeople(ScriptWriter& w) {
   const bool changed = w.Flag(flags::kSecondWorld) != 0;
+  w.ExpectNext(13);
   Talker(w, 12, 4, 19, 26, WalkerTrigger(0, 4));
   w.Lines(OpMessage, {"この　あたりで　だいじな◆ものを　おとしちゃったの。", "土に　うもれて　いないかしら……。"});
   Talker(w, 13, 34, 49, 36, WalkerTrigger(0, 1));
   w.Lines(OpMessage, {names::Place(9) + "へ　ようこそ。◆この　道の　先に◆お城が　あります。"});
+  w.ExpectNext(16);
   Talker(w, 17, 24, 17, 38, WalkerTrigger(0, 6));
   w.Lines(OpMessage,
           {"きのう　へんな　じゅもんを◆となえる　人を　見たんだ。", "なんの　じゅもん　だったのかなあ。"});
@@ -55,6 +57,7 @@ void Townspeople(ScriptWriter& w) {
   Talker(w, 15, 43, 18, 36, WalkerTrigger(0, 3));
   w.Lines(OpMessage, {changed ? "たからを　さがす　一家が◆この町を　通って　いったよ。"
                               : "世界には　めずらしい◆たからが　ねむって◆いるそうだ。"});
+  w.ExpectNext(20);
   Talker(w, 16, 17, 30, 33, WalkerTrigger(0, 5));
   if (!changed) {
     w.Add(Message("内海の　まんなかに◆ふうじられた　塔が◆あるんだ。"));
@@ -128,16 +131,23 @@ void Gate(ScriptWriter& w) {
 }
 
 void Map552(ScriptWriter& w) {
+  // Event 16's lines once the world has changed are two commands shorter.
+  const int shorter = w.Flag(flags::kSecondWorld) != 0 ? 2 : 0;
   TownDoors(w);
+  w.ExpectNext(9);
   w.Blocker(10).At(13, 19).Commands();
   w.ItemGet(822, 561, 4);
   w.Cover(11, 4).At(13, 19);
   Townspeople(w);
+  w.ExpectNext(23 - shorter);
   w.Event(18).At(8, 48).Sprite(LookPot).Trigger(TriggerExamine).Commands();
   w.ItemGet(21, 721, 1);
   w.Event(19).At(8, 48, 1).Sprite(LookPot).Trigger(TriggerStep).Condition(1);
   w.Event(20).At(7, 48).At(7, 49).At(8, 49).At(9, 48).At(9, 49).Sprite(LookPot).Trigger(TriggerStep);
+  w.ExpectNext(27 - shorter);
   Gate(w);
+  // The scene's 54 commands end just before the index event 32 stands at.
+  w.ExpectNext(81 - shorter);
 }
 
 void Map557(ScriptWriter& w) {
@@ -155,6 +165,7 @@ void Map557(ScriptWriter& w) {
   w.Event(3).At(10, 10).Sprite(4).Trigger(TriggerExamine);
   w.Event(4).At(10, 11).Sprite(LookInvisible).Trigger(0).Commands();
   w.OpenShop(3, ShopKindMagic, {955, 956});
+  w.ExpectNext(3);
   w.Event(5).At(3, 16).Sprite(LookPot).Trigger(TriggerExamine).Commands();
   w.ItemGet(812, 722, 1);
   w.Event(6).At(3, 16, 1).Sprite(LookPot).Trigger(TriggerExamine).Condition(1);
@@ -198,18 +209,26 @@ void BuildersFather(ScriptWriter& w) {
 void Map559(ScriptWriter& w) {
   w.Exit(1, Warp(552, 26, 31, FaceKeep)).At(19, 28);
   w.Event(99).Area(15, 11, 26, 11).Sprite(LookPot).Trigger(TriggerStep);
+  w.ExpectNext(2);
   PotFind(w, 18, 15, 11, TriggerExamine, 2, 723, 1);
+  w.ExpectNext(6);
   PotFind(w, 20, 21, 11, 12, 46, 724, 2);
+  w.ExpectNext(10);
   PotFind(w, 22, 3, 10, TriggerExamine, 172, 725, 3);
+  w.ExpectNext(14);
   w.Event(24).At(24, 11).Sprite(LookPot).Trigger(TriggerExamine).Commands();
   w.Gift(LearnRecipe(13), 562, w.RecipeLearned(13));
   w.Condition(12, IfFlagSet(562));
   w.Event(25).At(24, 11, 1).Sprite(LookPot).Trigger(TriggerStep).Condition(12);
+  w.ExpectNext(18);
   Talker(w, 2, 21, 25, 35, WalkerTrigger(0, 4));
   w.Add(Message(std::string("ここは　") + names::kBuildersFather + "さまの◆お屋敷で　ございます。"));
   w.Add(SetFlag(2048));
   w.Last(Message("だんなさまの　おじょうさまが◆王国の　船を◆お作りに　なったのですよ。"));
+  w.ExpectNext(21);
   BuildersFather(w);
+  // The father's relief is one line, where his other lines are two.
+  w.ExpectNext(w.Flag(flags::kSecondWorld) != 1 && w.Flag(499) == 1 ? 22 : 23);
   if (w.Flag(261) == 0) {
     Talker(w, 4, 3, 6, 82, 3);
     w.Add(Message("わたしは　ここに　間借りして◆しずかに　くらして　います。"));
@@ -222,6 +241,7 @@ void Map559(ScriptWriter& w) {
 
 void Map560(ScriptWriter& w) {
   w.Exit(1, Warp(552, 10, 44, FaceKeep)).At(10, 17);
+  w.ExpectNext(2);
   Talker(w, 2, 8, 7, 37, WalkerTrigger(9, 1));
   if (w.Flag(flags::kSecondWorld) == 0) {
     w.Lines(OpMessage, {"町の　北の　海は◆陸に　かこまれた◆内海なんだ。", "外の　海へは◆出られないんだよ。"});

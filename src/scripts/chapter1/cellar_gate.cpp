@@ -205,12 +205,14 @@ void PetsRoom(ScriptWriter& w) {
   w.Exit(1, Warp(531, 10, 16, FaceUp)).At(9, 3);
   if (w.MapId() != 532) return;
   w.Event(2).At(9, 9).Sprite(24).Trigger(WalkerTrigger(9, 1));
+  w.ExpectNext(2);
   w.Step(3).At(9, 6);
   RescueScene(w);
 }
 
 void Map534(ScriptWriter& w) {
   w.Exit(1, Warp(525, 15, 11, FaceDown)).At(11, 16);
+  w.ExpectNext(2);
   Gate(w, 10, 10, true);
   if (w.Flag(flags::kSecondWorld) == 0) {
     w.Last(Warp(535, 9, 11, FaceDown));
@@ -223,6 +225,7 @@ void Map534(ScriptWriter& w) {
 
 void Map535(ScriptWriter& w) {
   w.Exit(1, Warp(536, 9, 8, FaceDown)).At(9, 15);
+  w.ExpectNext(2);
   Gate(w, 8, 9, false);
   if (w.Flag(flags::kSecondWorld) == 0) {
     w.Last(Warp(534, 11, 12, FaceDown));
@@ -247,6 +250,7 @@ void Map536(ScriptWriter& w) {
   w.Step(1).At(9, 15);
   w.Add(PlaceVisited(4));
   w.Last(Warp(112, 66, 59, FaceDown));
+  w.ExpectNext(3);
   w.Exit(2, Warp(535, 9, 14, FaceUp)).At(9, 7);
 }
 

@@ -58,9 +58,13 @@ void Map582(ScriptWriter& w) {
   Counter(w, 5, 14, 17, 1, ShopKindInn, {300});
   Counter(w, 6, 10, 16, 3, ShopKindItems, {1, 2, 4, 8, 9, 10, 12, 22});
   w.Event(7).At(9, 18).Sprite(14).Trigger(5);
+  // The block begins at 1, so that row 0 stays empty for the keepers, and
+  // every command stands one index later than it would from 0.
+  w.ExpectNext(4);
   w.Event(8).At(10, 18).Sprite(LookInvisible).Trigger(0).Commands();
   w.Add(Message("ここは　魔力を　こめた◆品を　つくる　店だよ。"));
   w.OpenShop(5, ShopKindSynthesis, {1710, 1713, 1716, 1711, 1714, 1717, 1721, 1722});
+  w.ExpectNext(6);
   Renamer(w);
 }
 

@@ -124,8 +124,11 @@ void TheCrystalScene(ScriptWriter& w) {
   w.Cover(7, 4).At(21, 22);
   w.Step(6).At(21, 22);
   SceneArrival(w);
+  w.ExpectNext(31);
   SceneSummons(w);
+  w.ExpectNext(55);
   SceneShard(w);
+  w.ExpectNext(134);
   w.Event(10).At(23, 15).Sprite(LookAntagonist).Trigger(WalkerTrigger(9, 3));
   w.Cover(11, 3).At(23, 15);
   w.Event(20).At(21, 21).Sprite(LookInvisible).Trigger(WalkerTrigger(9, 4));
@@ -198,6 +201,7 @@ void SceneSeizure(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   w.Add(Wait(30));
   // One step down, not counted for encounters, written straight into its row.
+  w.ExpectNext(78);
   w.Put(w.Here(), LeaderStep(StepDown, 4, {.no_count = true, .through = false}), w.Here() + 1);
   w.JumpTo(w.Here() + 1);
   w.Last(Warp(601, 10, 80, FaceDownAlt));
@@ -206,6 +210,7 @@ void SceneSeizure(ScriptWriter& w) {
 void TheSeizure(ScriptWriter& w) {
   w.Step(6).At(21, 22);
   SceneVoice(w);
+  w.ExpectNext(51);
   SceneSeizure(w);
   w.Event(10).At(21, 30).Sprite(LookCommander).Trigger(WalkerTrigger(9, 3));
   w.Event(20).Area(11, 12, 13, 21).Sprite(LookSoldier).Trigger(FaceRightAlt);
@@ -220,6 +225,7 @@ void TheChamber(ScriptWriter& w) {
   w.Event(3).At(21, 18).Sprite(1031).Trigger(TriggerExamine);
   w.Event(4).At(21, 19).Sprite(1056).Trigger(TriggerExamine);
   w.Event(5).At(21, 20).Sprite(1081).Trigger(TriggerExamine);
+  w.ExpectNext(3);
   if (w.MapId() == 598) {
     TheCrystalScene(w);
   } else {

@@ -24,11 +24,13 @@ const ScriptCommand kScholarStepLeft = WalkerStep(2, StepLeft, 1);
 // The first world: the east edge loops back to the west entrance until the
 // way is known (flag 39); the first eye lights up on the entrance tile.
 void FirstWorldForest(ScriptWriter& w) {
+  w.ExpectNext(2);
   w.Step(2).Area(21, 15, 21, 25);
   w.Add(Warp(549, 8, 19, FaceKeep, WarpAtOnce));
   w.Speech(1, OpMessage, {"……あれ？　さっきも◆ここを　とおらなかったか？"});
   w.Last(MemberAsLeader(0));
   w.Exit(3, Warp(113, 32, 78, FaceRight)).Layer(1).Area(21, 15, 21, 25).Condition(1);
+  w.ExpectNext(7);
   w.Step(4).At(8, 19, 1).Condition(1);
   w.Add(LockInput());
   w.Add(Wait(20));
@@ -49,6 +51,7 @@ void FirstWorldForest(ScriptWriter& w) {
 void SecondWorldForest(ScriptWriter& w) {
   w.Exit(3, Warp(551, 10, 26, FaceKeep)).Area(21, 15, 21, 25);
   w.Exit(4, Warp(550, 8, 26, FaceKeep)).Layer(1).Area(21, 15, 21, 25).Condition(4);
+  w.ExpectNext(4);
   w.Step(5).Area(9, 16, 9, 25);
   w.Add(LockInput());
   w.Add(Wait(20));
@@ -86,12 +89,15 @@ void ClearingChest(ScriptWriter& w) {
 
 void Map550(ScriptWriter& w) {
   w.Exit(1, Warp(549, 20, 21, FaceKeep)).Area(7, 21, 7, 31);
+  w.ExpectNext(2);
   w.DoorWarp(2, names::kForestTemple, std::nullopt, Warp(797, 16, 27, FaceKeep)).At(20, 10).At(9, 16).At(10, 16);
   // The chest is built twice; the second build, at the end, gives it the
   // commands it runs, and these first ones are never started.
+  w.ExpectNext(4);
   ClearingChest(w);
   w.Event(9).At(13, 26).Sprite(LookScholar).Trigger(kScholarWalker);
   w.Event(10).At(13, 26, 1).Sprite(LookInvisible).Trigger(kScholarWalker).Condition(1);
+  w.ExpectNext(8);
   w.Step(11).At(10, 26);
   w.Add(Message("うわっ！"));
   w.Add(Wait(5));
@@ -106,6 +112,7 @@ void Map550(ScriptWriter& w) {
   w.Add(UnlockInput());
   w.Last(Warp(797, 4, 12, FaceDown));
   w.Condition(1, IfFlagSet(2006));
+  w.ExpectNext(24);
   ClearingChest(w);
 }
 

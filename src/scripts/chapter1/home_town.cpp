@@ -24,14 +24,18 @@ void Talker(ScriptWriter& w, int e, int x, int y, int look, int trigger) {
 
 void Townspeople(ScriptWriter& w) {
   const bool changed = w.Flag(flags::kSecondWorld) == 1;
+  // Both sets of lines take commands 10..15.
+  w.ExpectNext(10);
   Talker(w, 8, 36, 28, 27, 2);
   if (!changed) {
     w.Lines(OpMessage, {"おかえり！　ぶじだったか。", "長老さまが　ずっと◆まっておられたぞ。"});
   } else {
     w.Lines(OpMessage, {"大地震のあと　みんな◆ぶじだったか？"});
   }
+  w.ExpectNext(changed ? 11 : 12);
   Talker(w, 10, 23, 31, 26, WalkerTrigger(0, 8));
   w.Lines(OpMessage, {changed ? "こわいよう……。" : "おかえりなさい！"});
+  w.ExpectNext(changed ? 12 : 13);
   Talker(w, 11, 10, 28, 27, WalkerTrigger(0, 4));
   if (!changed) {
     w.Lines(OpMessage,
@@ -39,12 +43,14 @@ void Townspeople(ScriptWriter& w) {
   } else {
     w.Lines(OpMessage, {"町のまわりに　見たこともない◆魔物が　出るんだ。", "外へ出るなら　気をつけな。"});
   }
+  w.ExpectNext(changed ? 14 : 15);
   Talker(w, 12, 34, 13, 27, 2);
   if (!changed) {
     w.Lines(OpMessage, {std::string(kHallName) + "へ　ようこそ。◆旅の心得を　学べるよ。"});
   } else {
     w.Lines(OpMessage, {"こんなときこそ　学ぶことが◆大事さ。", "中で　本を　読んでいくといい。"});
   }
+  w.ExpectNext(16);
   Talker(w, 9, 25, 13, 25, WalkerTrigger(0, 2));
   w.Lines(OpMessage, {"この村には　４人の　長老さまが◆いるのよ。"});
 }
@@ -55,11 +61,13 @@ void Map510(ScriptWriter& w) {
   w.Exit(1, Warp(112, 19, 64, FaceDown)).Border(0, 0, 39, 39);
   w.Exit(2, Warp(511, 12, 17, FaceUp)).At(7, 8);
   w.Exit(3, Warp(512, 14, 17, FaceUp)).At(28, 10);
+  w.ExpectNext(4);
   w.DoorWarp(4, kHallName, Music(85), Warp(513, 9, 15, FaceUp)).At(35, 12);
   w.Exit(5, Warp(514, 7, 23, FaceUp)).At(6, 23);
   w.Exit(6, Warp(514, 23, 23, FaceUp)).At(12, 23);
   w.Exit(7, Warp(515, 11, 17, FaceUp)).At(26, 23);
   Townspeople(w);
+  w.ExpectNext(17);
   w.Step(13).At(37, 30);
   w.Add(LockInput());
   w.Add(MemberAsLeader(1));
@@ -70,14 +78,18 @@ void Map510(ScriptWriter& w) {
   w.Add(UnlockInput());
   w.Last(Warp(511, 12, 17, FaceUp));
   w.Cover(14, 1).At(37, 30).Passage(2);
+  w.ExpectNext(25);
   w.Chest(21, 3, 37, 7, TreasureFixed);
   w.ItemGet(8, 704, 7);
+  w.ExpectNext(29);
   w.Event(23).Area(18, 34, 19, 34).Sprite(LookBlocker).Trigger(TriggerStep).Commands();
   w.Last(Message("井戸の水は　つめたい。"));
+  w.ExpectNext(30);
   Talker(w, 30, 15, 36, 35, 3);
   w.Add(Message("わしも　近ごろ　もの忘れが◆ひどくてのう。"));
   w.Add(Message("忘れんうちに　これを◆教えておこう。"));
   w.Gift(LearnRecipe(2), 2062, w.RecipeLearned(2));
+  w.ExpectNext(36);
   w.Event(31).At(15, 36, 1).Sprite(35).Trigger(3).Condition(2).Commands();
   w.Last(Message("わしも　近ごろ　もの忘れが◆ひどくてのう。"));
 }
@@ -117,6 +129,8 @@ void ShardScene(ScriptWriter& w) {
 
 void Elders(ScriptWriter& w) {
   const bool changed = w.Flag(flags::kSecondWorld) == 1;
+  // The shard scene runs on into the first elder's later words.
+  w.ExpectNext(52);
   w.Event(12).At(6, 9, 1).Sprite(34).Trigger(6).Condition(2).Commands();
   if (!changed) {
     w.Lines(OpMessage, {"気をつけて　行くのじゃぞ。"});
@@ -124,6 +138,7 @@ void Elders(ScriptWriter& w) {
     w.Lines(OpMessage,
             {"世界が　すっかり◆かわってしまった……。", "じゃが　おまえたちなら　きっと◆だいじょうぶじゃ。"});
   }
+  w.ExpectNext(changed ? 54 : 53);
   Talker(w, 3, 6, 8, 34, 6);
   if (!changed) {
     w.Lines(OpMessage, {"クリスタルが　ふうじられてから◆地震が　つづいておる。", "魔物も　ふえた。",
@@ -132,6 +147,7 @@ void Elders(ScriptWriter& w) {
     w.Lines(OpMessage,
             {"大地が　ひとつに◆なってしまうとは……。", "見なれぬ　土地が　あらわれた。", "気を　ぬくでないぞ。"});
   }
+  w.ExpectNext(changed ? 57 : 56);
   Talker(w, 8, 9, 8, 34, 4);
   if (!changed) {
     w.Add(Message("わしは　料理番の　長老じゃ。"));
@@ -144,13 +160,16 @@ void Elders(ScriptWriter& w) {
     w.Add(Message("旅の　おともに　するがよい。"));
   }
   w.Gift(LearnRecipe(3), 590, w.RecipeLearned(3));
+  w.ExpectNext(changed ? 65 : 63);
   w.Event(9).At(9, 8, 1).Sprite(34).Trigger(4).Condition(12).Commands();
   w.Lines(OpMessage, {"腹が　へっては　旅は　できぬぞ。", "しっかり　食べるのじゃ。"});
+  w.ExpectNext(changed ? 67 : 65);
   Talker(w, 5, 9, 9, 34, 4);
   if (!changed) {
     w.Lines(OpMessage, {"北東に　" + names::Place(3) + "が　ある。",
                         std::string("そこから　船で◆") + names::kScholar + "の◆町へ　行けるはずじゃ。",
                         "学者は　クリスタルを◆しらべておる。", "わたしたち　行ってみます！"});
+    w.ExpectNext(69);
     w.Event(6).At(9, 9, 1).Sprite(34).Trigger(4).Condition(3).Commands();
     w.Lines(OpMessage, {names::Place(3) + "は　どうじゃった？"});
   } else {
@@ -167,6 +186,7 @@ void Map511(ScriptWriter& w) {
   w.Step(1).At(12, 18);
   w.Last(Message("まだ　長老さまに　あいさつして◆いないよ。"));
   w.Exit(11, Warp(510, 7, 9, FaceDown)).At(12, 18, 1).Condition(2);
+  w.ExpectNext(3);
   Talker(w, 2, 6, 9, 34, 6);
   ShardScene(w);
   Elders(w);
@@ -180,10 +200,13 @@ void Map512(ScriptWriter& w) {
   w.Exit(1, Warp(510, 28, 11, FaceDown)).At(14, 18);
   w.Event(2).Area(2, 5, 3, 5).Sprite(1011).Trigger(TriggerExamine);
   w.Event(3).Area(11, 5, 12, 5).Area(14, 5, 15, 5).Sprite(LookPot).Trigger(TriggerExamine);
+  w.ExpectNext(2);
   w.Chest(4, 13, 5, 11, TreasureFixed);
   w.Gift(Gold(250), 705, ScriptWriter::GoldObtained(250));
+  w.ExpectNext(6);
   w.Chest(6, 16, 5, 12, TreasureFixed);
   w.Gift(LearnRecipe(55), 554, w.RecipeLearned(55));
+  w.ExpectNext(10);
   Talker(w, 10, 5, 9, 29, 3);
   w.Lines(OpMessage, {std::string("うわさだが　") + names::Place(3) + "の◆地下に　すてられた　通路が◆あるそうだ。",
                       "そこには　おそろしい　魔物が◆すんでいるとか……。"});
@@ -193,39 +216,49 @@ void Map512(ScriptWriter& w) {
 void Books(ScriptWriter& w) {
   const struct {
     int x;
+    int first_command;
     std::vector<std::string> pages;
   } kBooks[] = {
       {5,
+       20,
        {"『ジョブの　かえかた』", "メニューの　ジョブで　ジョブを◆かえられる。",
         "ジョブごとに　とくいな　ことが◆ちがう。", "いろいろ　ためしてみよう。"}},
       {6,
+       24,
        {"『アビリティ　その１』", "戦いに　勝つと　ＡＢＰが◆もらえる。", "ＡＢＰが　たまると",
         "ジョブレベルが　上がる。", "レベルが　上がると　アビリティを◆おぼえる。", "おぼえた　アビリティは",
         "ジョブを　かえても　忘れない。", "どんどん　おぼえよう。"}},
       {7,
+       32,
        {"『アビリティ　その２』", "アビリティには", "いくつかの　しゅるいが　ある。", "コマンドに　なるもの。",
         "いつも　はたらくもの。", "そうびを　ふやすもの。", "どれも", "しゅるいごとに　ひとつずつ◆つけられる。",
         "くみあわせを　考えよう。"}},
       {8,
+       41,
        {"『アビリティ　その３』", "ジョブには　ポイントが　ある。", "アビリティにも　ポイントが◆ある。",
         "つけられるのは", "ジョブの　ポイントまで。", "ポイントは　レベルで　ふえる。",
         "よく　考えて　えらぼう。"}},
       {10,
+       48,
        {"『９つの　ぞくせい』", "まほうや　ぶきには　ぞくせいが◆ある。", "ほのお　れいき　いかずち　など",
         "ぜんぶで　９つ。", "ぞくせいの　ない　ものも　ある。", "てきの　よわみを　つけば",
         "大きな　ダメージに　なる。"}},
       {11,
+       55,
        {"『はじめての　たたかい』", "たたかいが　くるしいときは", "にげるのも　手だ。",
         "Ｑか　Ｗを　おしつづければ", "にげだせる。"}},
       {12,
+       60,
        {"『じょうたい　いじょう』", "どく：すこしずつ　ＨＰが　へる。", "くらやみ：こうげきが◆あたりにくい。",
         "ちんもく：まほうが　つかえない。", "ねむり：うごけない。", "こんらん：みかたを◆こうげきする。",
         "いし：うごけなくなる。", "アイテムで　なおそう。"}},
       {13,
+       68,
        {"『ぜんれつと　こうれつ』", "ぜんれつは　こうげきが　つよい。", "そのぶん　うける　ダメージも◆大きい。",
         "こうれつは　こうげきが　よわい。", "うける　ダメージも　小さい。", "まほうつかいは　こうれつが◆いい。"}},
   };
   for (int k = 0; k < 8; ++k) {
+    w.ExpectNext(kBooks[k].first_command);
     w.Event(20 + k).At(kBooks[k].x, 8).Sprite(LookInvisible).Trigger(0).Commands();
     w.Lines(OpMessage, kBooks[k].pages);
   }
@@ -235,18 +268,22 @@ void Map513(ScriptWriter& w) {
   w.Step(1).At(9, 16);
   w.Chain(Music(56));
   w.Last(Warp(510, 35, 13, FaceDown));
+  w.ExpectNext(3);
   Talker(w, 2, 8, 14, 19, 5);
   w.Lines(OpMessage, {std::string(kHallName) + "へ　ようこそ。", "人手も　場所も　たりなくてね。",
                       "本は　左の　たなから　読むと◆いいよ。"});
   Talker(w, 3, 7, 11, 28, 2);
   w.Lines(OpMessage, {"たるや　つぼの　中には◆アイテムが　ある　ことが◆あるぞ。"});
+  w.ExpectNext(7);
   w.Chest(4, 6, 11, 12, TreasureFixed);
   w.ItemGet(552, 706, 12);
   Talker(w, 6, 11, 11, 28, 2);
   w.Lines(OpMessage, {"その　たからばこは　わしからの◆プレゼントじゃ。"});
   w.Condition(13, IfFlagSet(707));
+  w.ExpectNext(12);
   w.Event(7).At(11, 11, 1).Sprite(28).Trigger(2).Condition(13).Commands();
   w.Lines(OpMessage, {"おどろいたかね？", "たからばこに　魔物が　ひそんで◆いることも　あるのじゃ。"});
+  w.ExpectNext(14);
   w.Event(8).At(12, 11).Sprite(LookChestClosed).Trigger(TriggerExamine).Commands();
   w.Add(Message("たからばこの　中に　魔物が◆いた！"));
   w.Add(Battle(5));
@@ -273,6 +310,7 @@ void Map514(ScriptWriter& w) {
   w.Event(7).At(26, 14).At(22, 14).Sprite(23).Trigger(1);
   w.Event(8).At(5, 12).At(5, 20).Sprite(23).Trigger(5);
   w.Blocker(9).At(6, 23);
+  w.ExpectNext(7);
   w.Event(10).At(16, 10).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
   w.Gift(LearnRecipe(89), 555, w.RecipeLearned(89));
   w.Event(11).At(16, 10, 1).Sprite(LookBlocker).Trigger(TriggerExamine).Condition(12);
@@ -285,6 +323,7 @@ void Map515(ScriptWriter& w) {
   w.OpenShop(1, ShopKindInn, {20});
   w.Event(5).At(14, 12).Sprite(23).Trigger(TriggerExamine);
   // The renaming service's commands stand even after he has left.
+  w.ExpectNext(3);
   if (w.Flag(261) == 0) Talker(w, 11, 16, 14, 82, TriggerExamine);
   w.Add(Message("わたしは　旅の　名づけ親。"));
   w.Add(Message("名前を　かえたい　ときは◆おまかせあれ。"));

@@ -46,13 +46,17 @@ void Map517(ScriptWriter& w) {
   w.Event(3).At(6, 17, 1).Sprite(32).Trigger(WalkerTrigger(9, 2)).Condition(3).Commands();
   w.Last(Says(speakers::kMansionGirl, "ポチが　いなく◆なっちゃった……。"));
   w.Event(4).At(6, 10, 1).Sprite(24).Trigger(WalkerTrigger(9, 1));
+  // The pet scene from its start (7), or from its second command (8).
+  w.ExpectNext(7);
   w.Step(95).At(12, 20, 1).Condition(1);
   w.Step(96).At(12, 20, 2).Condition(2).Script(w.Here() + 1);
   PetScene(w);
   w.Inert(97).At(12, 20, 3).Condition(5);
+  w.ExpectNext(30);
   w.Step(5).At(12, 21, 1).Condition(3);
   w.Add(SetFlag(15));
   w.Last(Warp(516, 17, 10, FaceDown));
+  w.ExpectNext(32);  // the shared closing
 }
 
 // The plea: the girl walks down to the party's row (each cell enters the
@@ -85,6 +89,7 @@ void Map523(ScriptWriter& w) {
   w.Event(17).At(24, 6).Sprite(32).Trigger(WalkerTrigger(9, 1)).Commands();
   w.Last(Message("ポチを　たすけて！"));
   w.Event(19).Layer(1).Area(23, 7, 23, 12).Sprite(LookInvisible).Trigger(0).Condition(1);
+  w.ExpectNext(34);  // the shared closing
 }
 
 // The thanks scene: the girl comes down, the key the party found below is
@@ -146,22 +151,27 @@ void Thanks(ScriptWriter& w, char variant) {
                         "ぶじだと　いいけど。", "ポチが　いるから◆さびしくないわ。"});
   }
   if (variant == 'C') w.Lines(OpMessage, {"もう　すっかり◆元気に　なったわ！", "ほんとうに　ありがとう。"});
+  w.ExpectNext(variant == 'A' ? 4 : variant == 'B' ? 7 : 5);
   w.Event(4).At(16, 7).Sprite(24).Trigger(WalkerTrigger(0, 2)).Commands();
   if (variant == 'A') w.Lines(OpMessage, {"ワン！"});
   if (variant == 'B') w.Lines(OpMessage, {"ワン！", "クゥーン……。"});
   if (variant == 'C') {
     PetGift(w);
+    w.ExpectNext(21);
     w.Event(5).At(16, 7, 1).Sprite(24).Trigger(WalkerTrigger(0, 2)).Condition(10).Commands();
     w.Lines(OpMessage, {"ワン！"});
   }
+  w.ExpectNext(variant == 'A' ? 5 : variant == 'B' ? 9 : 22);
   w.Event(30).At(15, 10).Sprite(LookInvisible).Trigger(WalkerTrigger(9, 3)).Commands();
   ThanksScene(w);
   w.Inert(21).At(15, 10, 1).Condition(1);
+  w.ExpectNext(variant == 'A' ? 44 : variant == 'B' ? 48 : 61);  // the shared closing
 }
 
 // The way back into the inner world, offered by the pet (the second answer
 // at the fixed index 50).
 void WayBackIn(ScriptWriter& w) {
+  w.ExpectNext(4);
   w.Event(6).At(5, 5).Sprite(24).Trigger(TriggerExamine).Condition(6).Commands();
   w.Add(Choice(50, "ワン？（夢の中へ　もどる？）◆もどる◆やめる"));
   w.Add(LockInput());
@@ -265,9 +275,11 @@ void Illness(ScriptWriter& w) {
   for (int k = 0; k < 5; ++k) {
     w.Event(30 + k).At(5, 14, k).Sprite(kMemberLooks[k]).Trigger(WalkerTrigger(9, 5)).Condition(k);
   }
+  w.ExpectNext(51);
   w.Step(40).At(6, 15);
   CallScene(w);
   w.Inert(41).At(6, 15, 1).Condition(6);
+  w.ExpectNext(131);  // the shared closing
 }
 
 void Map524(ScriptWriter& w) {
@@ -288,6 +300,7 @@ void PortMansion(ScriptWriter& w) {
   w.Chain(Music(141));
   w.Last(Warp(516, 17, 10, FaceDown));
   w.Event(25).At(11, 5).At(23, 5).Sprite(LookBlocker).Trigger(0);
+  w.ExpectNext(3);
   if (w.MapId() == 517) Map517(w);
   if (w.MapId() == 523) Map523(w);
   if (w.MapId() == 524) Map524(w);

@@ -30,10 +30,12 @@ void TownDoors(ScriptWriter& w) {
   w.Exit(1, Warp(112, 66, 37, FaceDown)).Border(0, 0, 49, 49);
   w.Exit(2, Warp(517, 12, 20, FaceUp)).At(17, 9);
   w.Exit(92, Warp(523, 12, 20, FaceUp)).At(17, 9, 1).Condition(3);
+  w.ExpectNext(4);
   w.Step(93).At(17, 9, 2).Condition(4);
   w.Chain(Music(159));
   w.Last(Warp(524, 12, 20, FaceUp));
   w.Inert(94).At(17, 10).Condition(2);
+  w.ExpectNext(6);
   w.Step(95).At(17, 10, 1).Condition(1);
   w.Add(LockInput());
   w.Add(Wait(30));
@@ -45,6 +47,7 @@ void TownDoors(ScriptWriter& w) {
   w.Exit(5, Warp(520, 10, 14, FaceUp)).At(34, 24);
   w.Exit(6, Warp(521, 21, 22, FaceUp)).At(19, 39);
   w.Exit(7, Warp(522, 9, 16, FaceUp)).At(35, 37);
+  w.ExpectNext(16);
   w.Step(17).At(18, 24);
   w.Chain(Music(125));
   w.Add(Warp(1084, 11, 14, FaceUp));
@@ -54,12 +57,14 @@ void TownDoors(ScriptWriter& w) {
 void Townspeople(ScriptWriter& w) {
   const bool changed = w.Flag(flags::kSecondWorld) == 1;
   const std::string port = names::Place(3);
+  w.ExpectNext(19);
   Person(w, 8, 26, 45, 33, WalkerTrigger(0, 2));
   if (!changed) {
     w.Lines(OpMessage, {port + "へ　ようこそ！"});
   } else {
     w.Lines(OpMessage, {port + "へ◆ようこそ……と　言いたいが。", "見てのとおり　魔物のせいで◆さびれちまった。"});
   }
+  w.ExpectNext(changed ? 21 : 20);
   Person(w, 9, 25, 13, 26, WalkerTrigger(0, 4));
   w.Lines(OpMessage,
           {changed ? "魔物が　いて　船が◆出せないんだって。" : "うずしおの　せいで　船が◆出ないんだ。"});
@@ -67,6 +72,7 @@ void Townspeople(ScriptWriter& w) {
     w.Event(29).At(25, 13, 1).Sprite(26).Trigger(WalkerTrigger(0, 4)).Condition(15).Commands();
     w.Lines(OpMessage, {"うずしおが　きえたよ！　また◆船が　出るね。"});
   }
+  w.ExpectNext(22);
   Person(w, 11, 10, 28, 25, WalkerTrigger(0, 5));
   if (!changed) {
     w.Lines(OpMessage, {"やしきの　むすめさんは　ひとりで◆るすばんなの。", "ご両親は　旅に　出ているそうよ。",
@@ -74,6 +80,7 @@ void Townspeople(ScriptWriter& w) {
   } else {
     w.Lines(OpMessage, {"やしきの　むすめさん　すっかり◆元気に　なったわ。", "あの子の　ペットの　おかげね。"});
   }
+  w.ExpectNext(changed ? 24 : 25);
   Person(w, 12, 41, 26, 27, 6);
   w.Lines(OpMessage,
           {changed ? "魔物が　海に　いるかぎり　船は◆出せん。" : "この　うずしおでは　船は◆出せんよ。"});
@@ -81,6 +88,7 @@ void Townspeople(ScriptWriter& w) {
     w.Event(32).At(41, 26, 1).Sprite(27).Trigger(6).Condition(15).Commands();
     w.Lines(OpMessage, {"海が　しずまった！　これで　船が◆出せるぞ。"});
   }
+  w.ExpectNext(changed ? 25 : 27);
   Person(w, 10, 6, 35, 27, 6);
   w.Lines(OpMessage, {"花の　せわは　たいへんだよ。", "でも　きれいに　さくと◆うれしいもんさ。"});
 }
@@ -94,6 +102,7 @@ void Map516(ScriptWriter& w) {
   w.Condition(15, IfFlagSet(78));
   TownDoors(w);
   Townspeople(w);
+  w.ExpectNext(w.Flag(flags::kSecondWorld) == 1 ? 27 : 29);
   w.Event(22).At(5, 11).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
   w.Add(Message("メモが　おちている。"));
   w.Add(Message("……………………。"));
@@ -130,6 +139,7 @@ void Map520(ScriptWriter& w) {
   w.Condition(11, IfFlagSet(708));
   w.Condition(12, IfFlagSet(557));
   w.Exit(1, Warp(516, 34, 25, FaceDown)).At(10, 15);
+  w.ExpectNext(2);
   Person(w, 2, 11, 13, 29, WalkerTrigger(8, 2));
   w.Lines(OpMessage, {"ここは　むかし　にぎやかな◆やどだったんじゃ。", "旅人で　いっぱいじゃった……。"});
   EventWriter wreckage = w.Event(3).Sprite(LookPot).Trigger(TriggerExamine);
@@ -152,8 +162,10 @@ void Map520(ScriptWriter& w) {
                                                              {16, 13}}) {
     wreckage.At(x, y);
   }
+  w.ExpectNext(4);
   w.Chest(4, 2, 10, 11, TreasureFixed);
   w.Gift(Gold(500), 708, ScriptWriter::GoldObtained(500));
+  w.ExpectNext(8);
   w.Chest(6, 17, 14, 12, TreasureFixed);
   w.Gift(LearnRecipe(35), 557, w.RecipeLearned(35));
 }
@@ -171,12 +183,15 @@ void Map521(ScriptWriter& w) {
   w.OpenShop(7, ShopKindItems, {1, 9, 10, 8, 21, 1206});
   w.Blocker(5).At(23, 22);
   w.Event(6).At(7, 8).Sprite(28).Trigger(2);
+  w.ExpectNext(4);
   w.Event(7).At(7, 9).Sprite(LookBlocker).Trigger(0).Commands();
   for (const std::string& line : cook) w.Add(MessageBottom(line));
   w.Gift(LearnRecipe(66), 2022, w.RecipeLearned(66));
+  w.ExpectNext(12);
   Counter(w, 20, 23, 18);
   w.Add(Message("いらなく　なった　ものを◆あたらしく　つくりなおすよ。"));
   w.OpenShop(3, ShopKindSynthesis, {1707, 1708});
+  w.ExpectNext(14);
   w.Event(12).At(7, 9, 1).Sprite(LookBlocker).Trigger(0).Condition(13).Commands();
   if (w.Flag(flags::kSecondWorld) == 0) {
     w.Lines(OpMessageBottom, {cook[0], cook[1], cook[2]});
@@ -187,8 +202,10 @@ void Map521(ScriptWriter& w) {
   w.Event(21).At(24, 18).Sprite(14).Trigger(3);
   w.Event(8).Area(2, 10, 2, 22).Sprite(LookPot).Trigger(TriggerExamine);
   w.Event(9).At(17, 17).At(17, 18).Sprite(1011).Trigger(TriggerExamine);
+  w.ExpectNext(17);
   w.Treasure(10, 2, 17, 9, 709, 26, TreasureFixed);
   // The renaming service's commands stand even after he has left.
+  w.ExpectNext(21);
   if (w.Flag(261) == 0) Person(w, 19, 12, 10, 82, TriggerExamine);
   w.Add(Message("おや　また　会いましたな。"));
   w.Add(Message("わたしは　旅の　名づけ親。"));
@@ -212,7 +229,9 @@ void Map522(ScriptWriter& w) {
   w.Event(10).At(6, 12).At(12, 12).Sprite(LookBlocker).Trigger(1);
 }
 
-constexpr MapBlock kBlocks[] = {{516, Map516}, {518, Map518}, {520, Map520}, {521, Map521}, {522, Map522}};
+constexpr MapBlock kBlocks[] = {
+    {516, Map516}, {518, Map518}, {519, nullptr}, {520, Map520}, {521, Map521}, {522, Map522},
+};
 
 }  // namespace
 

@@ -47,6 +47,7 @@ void Reunion(ScriptWriter& w) {
   w.Last(Warp(799, 10, 31, FaceDownAlt, WarpAtOnce));
   w.Event(12).At(7, 13).Sprite(LookResearcher).Trigger(WalkerTrigger(0, 2));
   w.Cover(13, 2).At(10, 16);
+  w.ExpectNext(21);
   w.Event(14).At(7, 13, 1).Sprite(LookResearcher).Trigger(WalkerTrigger(0, 2)).Commands();
   w.Lines(OpMessage, {"みちがえるようじゃ。", "たくましく　なったのう。"});
 }
@@ -56,10 +57,13 @@ void Map542(ScriptWriter& w) {
   w.Add(Warp(537, 24, 9, FaceKeep));
   w.Last(Music(40));
   w.Exit(2, Warp(543, 9, 16, FaceKeep)).At(10, 5);
+  w.ExpectNext(4);
   w.Event(3).At(17, 11).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
   w.Gift(LearnRecipe(91), 560, w.RecipeLearned(91));
   w.Event(4).At(17, 11, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(12);
   w.Condition(12, IfFlagSet(560));
+  // The researcher's events, whichever the stage, begin at 8.
+  w.ExpectNext(8);
   if (w.Flag(260) != 1) {
     if (w.Flag(flags::kSecondWorld) == 0) {
       ResearcherAtHome(w);
@@ -81,6 +85,7 @@ void Map543(ScriptWriter& w) {
 void Map544(ScriptWriter& w) {
   w.Exit(1, Warp(543, 9, 7, FaceKeep)).At(10, 4);
   w.Exit(2, Warp(545, 20, 4, FaceKeep)).At(10, 16);
+  w.ExpectNext(3);
   w.Chest(3, 17, 14, 1);
   w.ItemGet(22, 716, 1);
 }
@@ -88,8 +93,10 @@ void Map544(ScriptWriter& w) {
 void Map545(ScriptWriter& w) {
   w.Exit(1, Warp(544, 10, 15, FaceKeep)).At(20, 3);
   w.Exit(2, Warp(546, 5, 3, FaceKeep)).At(26, 17);
+  w.ExpectNext(3);
   w.Chest(3, 11, 27, 1);
   w.ItemGet(813, 717, 1);
+  w.ExpectNext(7);
   w.Chest(5, 27, 28, 2);
   w.Gift(Gold(2000), 718, ScriptWriter::GoldObtained(2000));
   w.Condition(2, IfFlagSet(718));
@@ -100,8 +107,10 @@ void Map546(ScriptWriter& w) {
   w.Exit(2, Warp(547, 8, 5, FaceKeep)).At(9, 16);
   w.Exit(3, Warp(548, 8, 12, FaceKeep)).At(2, 16);
   w.Blocker(4).Area(12, 16, 16, 16);
+  w.ExpectNext(4);
   w.Chest(5, 11, 5, 1);
   w.ItemGet(473, 719, 1);
+  w.ExpectNext(8);
   w.Chest(7, 13, 6, 2);
   w.ItemGet(4, 720, 2);
 }
@@ -257,9 +266,11 @@ void Corridor(ScriptWriter& w) {
 
 void Map548(ScriptWriter& w) {
   w.Exit(1, Warp(546, 2, 15, FaceKeep)).At(8, 11);
+  w.ExpectNext(2);
   w.Step(2).At(12, 15);
   Ambush(w);
   w.Event(3).At(12, 15, 1).Sprite(LookInvisible).Trigger(0).Condition(2);
+  w.ExpectNext(28);
   w.Step(4).At(13, 15);
   Glimpse(w);
   w.Cover(5, 1).At(13, 15);
@@ -270,10 +281,14 @@ void Map548(ScriptWriter& w) {
   w.Condition(5, IfFlagSet(39));
   Corridor(w);
   w.Cover(7, 5).At(19, 15);
+  w.ExpectNext(37);
   w.Step(6).At(19, 15);
   SceneMeeting(w);
+  w.ExpectNext(62);
   SceneShards(w);
+  w.ExpectNext(87);
   SceneWay(w);
+  w.ExpectNext(105);
   SceneJobs(w);
 }
 

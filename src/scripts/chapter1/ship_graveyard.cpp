@@ -91,6 +91,7 @@ void MapCliff(ScriptWriter& w) {
     w.Event(41).At(16, 19).Sprite(LookInvisible).Trigger(WalkerTrigger(9, kEngineerSlot));
     w.Event(42).At(16, 19, 1).Sprite(LookEngineer).Trigger(WalkerTrigger(9, kEngineerSlot)).Condition(1);
     w.Inert(2).At(16, 21);
+    w.ExpectNext(2);
     w.Event(3).At(16, 21, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(1).Commands();
     Blast(w);
     return;
@@ -98,15 +99,18 @@ void MapCliff(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(50));
   w.Event(42).At(14, 16).Sprite(LookEngineer).Trigger(WalkerTrigger(9, kEngineerSlot));
   w.Event(43).At(14, 16, 1).Sprite(LookInvisible).Trigger(WalkerTrigger(9, kEngineerSlot)).Condition(1);
+  w.ExpectNext(2);
   w.Step(3).At(16, 21);
   CaveOpen(w);
   w.Cover(5, 1).At(16, 21);
+  w.ExpectNext(19);
   w.Exit(10, Wreck(w, 565, 12, 16, FaceKeep)).At(14, 12);
 }
 
 void MapCaveMouth(ScriptWriter& w) {
   w.Exit(1, Warp(564, 14, 13, FaceKeep)).At(12, 17);
   w.Exit(2, Wreck(w, 566, 13, 25, FaceKeep)).At(14, 7);
+  w.ExpectNext(3);
   w.Chest(20, 17, 14, 1);
   w.ItemGet(8, 726, 1);
 }
@@ -120,6 +124,7 @@ void MapHub(ScriptWriter& w) {
 
 void MapSideRoom(ScriptWriter& w) {
   w.Exit(1, Wreck(w, 566, 21, 19, FaceKeep)).At(4, 4);
+  w.ExpectNext(2);
   w.Chest(20, 11, 14, 1);
   w.ItemGet(811, 727, 1);
 }
@@ -131,16 +136,20 @@ void MapLargeWreck(ScriptWriter& w) {
   w.SavePoint(4).At(18, 29);
   w.Event(5).Area(31, 24, 34, 24).Sprite(LookWalkOver).Trigger(TriggerStep).Passage(2);
   // Four pieces of one item in one chest, written out by hand.
+  w.ExpectNext(5);
   w.Chest(20, 5, 34, 1);
   for (int k = 0; k < 4; ++k) w.Add(Item(10));
   w.Add(SetFlag(728));
   w.Add(Sound(806));
   w.Last(Message("「" + w.ItemName(10) + "」を　４つ◆手に入れた"));
   w.Condition(1, IfFlagSet(728));
+  w.ExpectNext(12);
   w.Chest(22, 3, 22, 2);
   w.ItemGet(8, 729, 2);
+  w.ExpectNext(16);
   w.Chest(24, 26, 29, 3);
   w.ItemGet(803, 730, 3);
+  w.ExpectNext(20);
   w.Chest(26, 36, 26, 4);
   w.ItemGet(2, 731, 4);
 }
@@ -155,6 +164,7 @@ void MapWalledWreck(ScriptWriter& w) {
   w.Exit(2, Wreck(w, 568, 30, 26, FaceKeep)).At(27, 28);
   w.Exit(3, Wreck(w, 568, 18, 25, FaceDown)).At(11, 26);
   // One flag for both worlds' versions of the chest.
+  w.ExpectNext(4);
   w.Chest(20, 30, 19, 1);
   w.ItemGet(SecondWorld(w) ? 711 : 22, 732, 1);
   EventWriter walls = w.Blocker(89).Layer(1);
@@ -168,16 +178,19 @@ void MapPassage(ScriptWriter& w) {
 
 void MapLastWreck(ScriptWriter& w) {
   w.DoorWarp(1, names::kAirshipRest, std::nullopt, Wreck(w, 572, 13, 26, FaceKeep)).Area(13, 10, 15, 10);
+  w.ExpectNext(3);
   w.Exit(2, Wreck(w, 570, 13, 6, FaceKeep)).At(11, 26);
   if (SecondWorld(w)) w.SavePoint(3).At(19, 18);
   w.Blocker(89).Layer(1).At(15, 22).At(16, 22).At(9, 23);
 }
 
+// The later versions' 907..909 (the second world's resting place and the
+// ids after it) are left empty here.
 constexpr MapBlock kBlocks[] = {
-    {563, MapCliff},      {564, MapCliff},      {565, MapCaveMouth},   {900, MapCaveMouth},
-    {566, MapHub},        {901, MapHub},        {567, MapSideRoom},    {902, MapSideRoom},
-    {568, MapLargeWreck}, {903, MapLargeWreck}, {569, MapWalledWreck}, {904, MapWalledWreck},
-    {570, MapPassage},    {905, MapPassage},    {571, MapLastWreck},   {906, MapLastWreck},
+    {563, MapCliff},       {564, MapCliff},       {565, MapCaveMouth}, {900, MapCaveMouth},  {566, MapHub},
+    {901, MapHub},         {567, MapSideRoom},    {902, MapSideRoom},  {568, MapLargeWreck}, {903, MapLargeWreck},
+    {569, MapWalledWreck}, {904, MapWalledWreck}, {570, MapPassage},   {905, MapPassage},    {571, MapLastWreck},
+    {906, MapLastWreck},   {907, nullptr},        {908, nullptr},      {909, nullptr},
 };
 
 }  // namespace

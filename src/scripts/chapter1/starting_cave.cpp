@@ -35,6 +35,7 @@ void Map504(ScriptWriter& w) {
 
 // The scenes of 505 only: the landing, the ambush, the dead end and the rock.
 void CaveScenes(ScriptWriter& w) {
+  w.ExpectNext(18);
   w.Step(1).At(33, 40).Passage(2);
   w.Add(LockInput());
   w.Add(SetFlag(1));
@@ -48,6 +49,7 @@ void CaveScenes(ScriptWriter& w) {
   w.Add(UnlockInput());
   w.Last(MemberAsLeader(0));
 
+  w.ExpectNext(32);
   w.Step(3).Area(24, 39, 24, 41).Passage(2);
   w.Add(LockInput());
   w.Speech(1, OpMessage, {"なにか　来る！"});
@@ -57,6 +59,7 @@ void CaveScenes(ScriptWriter& w) {
   w.Add(UnlockInput());
   w.Last(MemberAsLeader(0));
 
+  w.ExpectNext(40);
   w.Step(16).Area(28, 14, 28, 15).Passage(2);
   w.Add(LockInput());
   w.Add(SetFlag(7));
@@ -67,6 +70,7 @@ void CaveScenes(ScriptWriter& w) {
   w.Condition(7, IfFlagSet(7));
   w.Cover(17, 7).Area(28, 14, 28, 15);
 
+  w.ExpectNext(48);
   w.Event(13).At(29, 11).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
   w.Add(Sound(803));
   w.Add(Shake(35, 35));
@@ -90,14 +94,20 @@ void Map505And506(ScriptWriter& w) {
   w.Add(Sound(806));
   w.Last(Message("「" + w.ItemName(1) + "」を２つ　手に入れた"));
   w.Condition(3, IfFlagSet(898));
+  w.ExpectNext(6);
   w.Chest(7, 7, 7, 4);
   w.ItemGet(8, 899, 4);
+  w.ExpectNext(10);
   w.Chest(9, 7, 8, 5);
   w.ItemGet(102, 700, 5);
+  w.ExpectNext(14);
   w.Chest(11, 7, 9, 6);
   w.ItemGet(41, 701, 6);
   if (w.MapId() == 505) CaveScenes(w);
+  // The exit and the recovery point follow the scenes' commands in 505.
+  w.ExpectNext(w.MapId() == 505 ? 56 : 18);
   w.Exit(14, Warp(507, 9, 23, FaceUp)).Trigger(TriggerExamine).At(40, 2);
+  w.ExpectNext(w.MapId() == 505 ? 57 : 19);
   RecoveryPoint(w, 15, 5, 33);
 }
 
@@ -106,17 +116,22 @@ void Map505And506(ScriptWriter& w) {
 void Map507(ScriptWriter& w) {
   w.Condition(2, IfFlagSet(2));
   w.Exit(1, Warp(506, 40, 3, FaceDown)).Trigger(TriggerExamine).At(9, 24);
+  w.ExpectNext(2);
   w.Chest(2, 8, 10, 8);
   w.ItemGet(102, 702, 8);
+  w.ExpectNext(6);
   w.Chest(4, 27, 20, 9);
   w.ItemGet(552, 703, 9);
+  w.ExpectNext(10);
   w.Event(6).At(18, 4).Sprite(LookInvisible).Trigger(TriggerExamine).Commands();
   w.Add(Warp(508, 9, 17, FaceUp));
   w.Last(Music(184));
+  w.ExpectNext(12);
   w.Event(7).At(16, 10).Sprite(LookSavePoint).Trigger(TriggerStep).Passage(2).Commands();
   w.Add(Sound(134));
   w.Add(SetFlag(2));
   w.Last(Message("この光の上では　メニューから◆セーブできます。"));
+  w.ExpectNext(15);
   w.SavePoint(8).At(16, 10, 1).Condition(2);
 }
 
@@ -164,23 +179,29 @@ void Map508(ScriptWriter& w) {
   w.Event(1).At(9, 18).Sprite(LookInvisible).Trigger(TriggerExamine).Commands();
   w.Add(Warp(507, 18, 5, FaceDown));
   w.Last(Music(7));
+  w.ExpectNext(3);
   w.Step(7).At(9, 14);
   w.Cover(8, 10).At(9, 14);
   CrystalApproach(w);
+  // The approach runs on into the speech, which runs on into the parting.
+  w.ExpectNext(15);
   w.Event(3).At(9, 9).Sprite(1031).Trigger(TriggerExamine).Commands();
   w.Event(4).At(9, 10).Sprite(1056).Trigger(TriggerExamine).Commands();
   CrystalSpeech(w);
+  w.ExpectNext(46);
   w.Event(5).At(9, 9, 1).Sprite(1031).Trigger(TriggerExamine).Condition(10).Commands();
   w.Event(6).At(9, 10, 1).Sprite(1056).Trigger(TriggerExamine).Condition(10).Commands();
   CrystalParting(w);
   w.Cover(15, 12).At(9, 9, 2);
   w.Cover(16, 12).At(9, 10, 2);
+  w.ExpectNext(51);
   w.Exit(9, Warp(112, 29, 66, FaceDown)).At(9, 3);
   w.Exit(10, Warp(112, 32, 66, FaceDown)).At(9, 3, 1).Condition(11);
 }
 
 constexpr MapBlock kBlocks[] = {
-    {504, Map504}, {505, Map505And506}, {506, Map505And506}, {507, Map507}, {508, Map508},
+    {500, nullptr},      {501, nullptr},      {502, nullptr}, {503, nullptr}, {504, Map504},
+    {505, Map505And506}, {506, Map505And506}, {507, Map507},  {508, Map508},  {509, nullptr},
 };
 
 }  // namespace

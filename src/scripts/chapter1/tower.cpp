@@ -39,6 +39,7 @@ void TheSeal(ScriptWriter& w) {
 // The door up, open once the seal is broken, and the stairs to the basement.
 void OpenedDoorAndStairs(ScriptWriter& w) {
   w.Exit(3, Warp(592, 20, 27, FaceKeep)).Area(17, 14, 19, 14);
+  w.ExpectNext(4);
   w.Step(4).At(11, 22);
   w.Chain(Music(2));
   w.Add(Caption(names::kTowerBasement));
@@ -79,14 +80,23 @@ void GroundFloor(ScriptWriter& w) {
   const int16_t id = w.MapId();
   w.Exit(1, Warp(108, 10, 80, FaceDownAlt)).Area(17, 25, 19, 25);
   w.Exit(2, Warp(593, 19, 27, FaceKeep)).Area(8, 16, 10, 16);
+  w.ExpectNext(3);
   if (id == 590) {
     TheSeal(w);
   } else {
     OpenedDoorAndStairs(w);
   }
-  if (id == 870) TheBard(w);
+  if (id == 870) {
+    w.ExpectNext(7);
+    TheBard(w);
+  }
+  // The chests follow the seal (3..8), the stairs (3..6) or the bard (7..21).
+  const int chests = id == 590 ? 9 : id == 870 ? 22 : 7;
+  w.ExpectNext(chests);
   Chest(w, 5, 13, 17, 12, 735, 1);
+  w.ExpectNext(chests + 4);
   Chest(w, 7, 13, 18, 175, 736, 2);
+  w.ExpectNext(chests + 8);
   Chest(w, 9, 13, 19, 831, 737, 3);
 }
 
@@ -106,13 +116,17 @@ void Map593(ScriptWriter& w) {
   w.Exit(1, Warp(592, 7, 26, FaceKeep)).At(19, 4);
   w.Exit(2, GroundFloorWarp(w, 9, 17)).Area(18, 28, 20, 28);
   w.Event(3).Area(6, 17, 8, 17).Sprite(LookDecoration).Trigger(TriggerStep).Passage(2);
+  w.ExpectNext(3);
   Chest(w, 4, 2, 16, 22, 738, 1);
 }
 
 void Map594(ScriptWriter& w) {
   w.Exit(1, Warp(592, 23, 3, FaceKeep)).At(10, 11);
+  w.ExpectNext(2);
   Chest(w, 4, 16, 10, 1118, 739, 1);
+  w.ExpectNext(6);
   Chest(w, 6, 20, 10, 41, 740, 2);
+  w.ExpectNext(10);
   Chest(w, 8, 10, 27, 104, 741, 3);
 }
 
@@ -131,20 +145,26 @@ void Map596(ScriptWriter& w) {
 // then to the emptied chamber.
 void Map597(ScriptWriter& w) {
   w.Exit(1, Warp(596, 9, 5, FaceKeep)).At(10, 21);
+  w.ExpectNext(2);
   w.Step(2).At(34, 33);
   w.Add(Warp(598, 21, 29, FaceKeep));
   w.Last(Music(184));
+  w.ExpectNext(4);
   w.Step(12).At(34, 33, 1).Condition(1);
   w.Add(Warp(600, 21, 29, FaceKeep));
   w.Last(Music(184));
   w.Condition(1, IfFlagSet(78));
+  w.ExpectNext(6);
   Chest(w, 3, 37, 6, 8, 742, 3);
+  w.ExpectNext(10);
   Chest(w, 5, 37, 29, 424, 743, 2);
 }
 
+// The basement's floors 871..879 are left empty here.
 constexpr MapBlock kBlocks[] = {
-    {590, GroundFloor}, {591, GroundFloor}, {870, GroundFloor}, {592, Map592}, {593, Map593},
-    {594, Map594},      {595, Map595},      {596, Map596},      {597, Map597},
+    {590, GroundFloor}, {591, GroundFloor}, {870, GroundFloor}, {592, Map592},  {593, Map593},  {594, Map594},
+    {595, Map595},      {596, Map596},      {597, Map597},      {871, nullptr}, {872, nullptr}, {873, nullptr},
+    {874, nullptr},     {875, nullptr},     {876, nullptr},     {877, nullptr}, {878, nullptr}, {879, nullptr},
 };
 
 }  // namespace

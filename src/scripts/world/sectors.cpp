@@ -76,6 +76,7 @@ void ObjectEntrance(ScriptWriter& w, int x0, int y0) {
 void Sector102(ScriptWriter& w) {
   w.Step(1).At(82, 73);
   Standard(w, 43, Warp(670, 25, 47, FaceUpAlt), 88);
+  w.ExpectNext(5);
   w.Step(2).At(15, 74);
   Standard(w, 44, Warp(713, 20, 28, FaceUpAlt), 124);
 }
@@ -96,6 +97,7 @@ void Sector107(ScriptWriter& w) {
   Standard(w, 23, SecondWorld(w) ? Warp(811, 10, 17, FaceUpAlt) : Warp(711, 10, 17, FaceUpAlt), 104);
   if (!SecondWorld(w)) Obstacles(w, 498, kFixed);
   if (SecondWorld(w)) ZoneBarrier(w, 18, 18, 50, 46);
+  w.ExpectNext(5);
   w.Step(4).At(33, 35);
   w.Add(Warp(940, 32, 15, FaceDownAlt));
   CaptionOf(w, 24);
@@ -114,11 +116,13 @@ void Sector108(ScriptWriter& w) {
   if (!SecondWorld(w)) {
     Standard(w, 21, Warp(590, 18, 24, FaceUpAlt), 50);
     w.Condition(1, IfFlagSet(65));
+    w.ExpectNext(5);
     w.Step(2).At(10, 79, 1).Condition(1);
     Standard(w, 21, Warp(591, 18, 24, FaceUpAlt), 50);
     Wall(w, 3).At(10, 78);
   } else {
     Standard(w, 21, Warp(870, 18, 24, FaceUpAlt), 50);
+    w.ExpectNext(5);
     w.Step(2).At(78, 42);
     Standard(w, 22, Warp(1432, 9, 16, FaceUpAlt), 137);
   }
@@ -128,19 +132,23 @@ void Sector108(ScriptWriter& w) {
 void Sector109(ScriptWriter& w) {
   w.Step(1).At(33, 68).At(34, 68);
   Standard(w, 25, Warp(580, 12, 37, FaceUpAlt), 62);
+  w.ExpectNext(5);
   w.Step(2).Area(43, 20, 44, 21);
   Standard(w, 26, Warp(602, 29, 47, FaceUpAlt), 60);
+  w.ExpectNext(9);
   w.Step(3).At(35, 33);
   CaptionOf(w, 27);
   Visited(w, 27);
   w.Chain(Music(25));
   w.Last(Warp(612, 9, 16, FaceUpAlt));
+  w.ExpectNext(13);
   w.Step(4).At(45, 68);
   CaptionOf(w, 28);
   Visited(w, 28);
   w.Add(SetFlag(2042));
   w.Add(SecondWorld(w) ? Warp(938, 12, 6, FaceDownAlt) : Warp(937, 12, 6, FaceDownAlt));
   w.Last(Music(123));
+  w.ExpectNext(18);
   w.Step(5).At(63, 88);
   CaptionOf(w, 29);
   Visited(w, 29);
@@ -166,8 +174,10 @@ void Sector111(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(148));
   w.Condition(2, IfFlagSet(149));
   Standard(w, 35, Warp(1080, 26, 37, FaceUpAlt), 101);
+  w.ExpectNext(4);
   w.Step(22).At(85, 75, 1).Condition(1);
   Standard(w, 35, Warp(1080, 26, 37, FaceUpAlt), 53);
+  w.ExpectNext(8);
   w.Step(23).At(85, 75, 2).Condition(2);
   Standard(w, 35, Warp(1080, 26, 37, FaceUpAlt), 101);
 }
@@ -182,24 +192,31 @@ void Sector112(ScriptWriter& w) {
   CaptionOf(w, 1);
   w.Add(Warp(508, 9, 4, FaceDown));
   w.Last(Music(184));
+  w.ExpectNext(5);
   w.Step(2).At(19, 63).At(20, 63);
   Visited(w, 2);
   w.Add(Warp(510, 37, 30, FaceLeft));
   w.Last(Music(56));
+  w.ExpectNext(8);
   w.Step(12).At(19, 63, 1).At(20, 63, 1).Condition(1);
   Standard(w, 2, Warp(510, 37, 30, FaceLeft), 56);
+  w.ExpectNext(12);
   w.Step(3).At(66, 36).At(67, 36);
   Standard(w, 3, Warp(516, 27, 47, FaceUp), 141);
+  w.ExpectNext(16);
   w.Step(4).At(66, 58);
   Standard(w, 4, Warp(536, 9, 14, FaceUp), 36);
+  w.ExpectNext(20);
   w.Step(5).At(87, 72).At(88, 72);
   Standard(w, 5, Warp(537, 29, 37, FaceUp), 40);
+  w.ExpectNext(24);
   if (!SecondWorld(w)) {
     w.Step(10).At(38, 60);
     Standard(w, 6, Warp(1088, 26, 28, FaceUpAlt), 172);
   } else {
     w.Step(10).At(74, 68);
     Standard(w, 7, Warp(820, 13, 34, FaceRightAlt), 152);
+    w.ExpectNext(28);
     w.Step(11).At(85, 70);
     Standard(w, 7, Warp(824, 49, 25, FaceLeftAlt), 152);
     EventWriter wall = Wall(w, 13);
@@ -218,27 +235,36 @@ void Sector113(ScriptWriter& w) {
   w.Condition(3, IfFlagSet(40));
   w.Step(1).At(29, 78);
   Standard(w, 8, Warp(549, 8, 19, FaceRight), 189);
+  w.ExpectNext(5);
   w.Step(2).At(31, 78);
   Standard(w, 8, Warp(549, 20, 21, FaceLeft), 189);
+  w.ExpectNext(9);
   w.Step(11).At(29, 78, 1).Condition(2);
   w.Add(Warp(549, 8, 19, FaceRight));
   w.Last(Music(189));
+  w.ExpectNext(11);
   w.Step(12).At(29, 78, 2).Condition(3);
   Standard(w, 8, Warp(549, 8, 19, FaceRight), 189);
+  w.ExpectNext(15);
   w.Step(3).Area(73, 59, 74, 60);
   Standard(w, 9, Warp(552, 36, 51, FaceUp), 70);
+  w.ExpectNext(19);
   w.Step(4).At(86, 59);
   Standard(w, 10, Warp(563, 16, 21, FaceUp), 28);
+  w.ExpectNext(23);
   w.Step(5).At(86, 59, 1).Condition(1);
   Standard(w, 10, Warp(564, 16, 21, FaceUp), 28);
+  w.ExpectNext(27);
   if (w.Flag(304) == 1 || SecondWorld(w)) {
     w.Step(6).At(50, 50);
     Standard(w, 11, w.Flag(304) == 1 ? Warp(1275, 22, 88, FaceUp) : Warp(1251, 22, 88, FaceUp), 223);
     w.Inert(7).At(49, 50).At(51, 50);
   }
   if (SecondWorld(w)) {
+    w.ExpectNext(31);
     w.Step(8).At(56, 12);
     Standard(w, 12, Warp(1240, 18, 36, FaceUpAlt), 136);
+    w.ExpectNext(35);
     w.Step(9).At(20, 66);
     Standard(w, 13, Warp(1430, 11, 27, FaceUpAlt), 118);
     Wall(w, 10).At(50, 49).At(49, 50).At(49, 51).At(51, 50).At(51, 51);
@@ -252,28 +278,36 @@ void Sector114(ScriptWriter& w) {
     CaptionOf(w, 14);
     Visited(w, 14);
     w.Last(Warp(573, 30, 41, FaceUpAlt));
+    w.ExpectNext(4);
     w.Step(2).At(13, 24);
     CaptionOf(w, 14);
     Visited(w, 14);
     w.Last(Warp(573, 30, 7, FaceDownAlt));
     w.Inert(3).At(13, 39).Area(13, 25, 13, 28).Area(69, 41, 71, 45).At(14, 77);
+    w.ExpectNext(7);
     w.Step(4).At(39, 21);
     Standard(w, 15, Warp(574, 18, 37, FaceUpAlt), 22);
     return;
   }
   w.Step(4).At(42, 22);
   Standard(w, 16, Warp(830, 18, 25, FaceUpAlt), 146);
+  w.ExpectNext(5);
   w.Step(6).At(70, 45);
   Standard(w, 17, Warp(1170, 15, 35, FaceUpAlt), 167);
+  w.ExpectNext(9);
   w.Step(7).At(70, 44);
   Standard(w, 17, Warp(1174, 8, 6, FaceDownAlt), 167);
+  w.ExpectNext(13);
   w.Step(8).At(70, 42);
   Standard(w, 18, Warp(1181, 38, 57, FaceUpAlt), 207);
   w.Inert(3).At(37, 47).At(37, 46);
+  w.ExpectNext(17);
   w.Step(9).At(85, 67);
   Standard(w, 19, Warp(1435, 12, 33, FaceUpAlt), 81);
+  w.ExpectNext(21);
   w.Step(10).At(32, 46);
   Standard(w, 20, Warp(1450, 9, 17, FaceUpAlt), 21);
+  w.ExpectNext(25);
   w.Step(11).At(37, 46);
   Standard(w, 20, Warp(1454, 9, 17, FaceUpAlt), 21);
 }
@@ -305,6 +339,7 @@ void Sector118(ScriptWriter& w) {
   w.Step(1).Area(56, 40, 57, 41);
   Standard(w, 45, Warp(690, 15, 47, FaceUpAlt), 114);
   if (!SecondWorld(w)) return;
+  w.ExpectNext(5);
   w.Step(2).At(56, 38);
   Standard(w, 46, Warp(850, 8, 23, FaceUpAlt), 66);
 }
@@ -317,6 +352,7 @@ void Sector119(ScriptWriter& w) {
   }
   w.Step(1).At(58, 67);
   Standard(w, 40, Warp(980, 9, 27, FaceUpAlt), 57);
+  w.ExpectNext(5);
   w.Step(2).At(47, 44);
   Standard(w, 41, Warp(1433, 10, 23, FaceUpAlt), 205);
 }
@@ -329,6 +365,7 @@ void Sector121(ScriptWriter& w) {
   }
   w.Step(1).At(76, 85);
   Standard(w, 48, Warp(964, 25, 59, FaceUpAlt), 91);
+  w.ExpectNext(5);
   w.Step(3).At(68, 62);
   CaptionOf(w, 49);
   Visited(w, 49);
@@ -341,8 +378,10 @@ void Sector123(ScriptWriter& w) {
   if (SecondWorld(w)) {
     w.Step(3).At(38, 72);
     Standard(w, 53, Warp(780, 13, 14, FaceUpAlt), 26);
+    w.ExpectNext(5);
     w.Step(4).At(50, 67).At(51, 67);
     Standard(w, 54, Warp(782, 11, 57, FaceUpAlt), 109);
+    w.ExpectNext(9);
     w.Step(5).At(45, 55);
     Standard(w, 55, Warp(891, 25, 57, FaceUpAlt), 170);
   } else if (w.Flag(172) == 1) {
@@ -366,9 +405,11 @@ void Sector123(ScriptWriter& w) {
 void Sector142(ScriptWriter& w) {
   w.Step(1).At(35, 17);
   Standard(w, 37, Warp(1150, 23, 6, FaceDownAlt), 19);
+  w.ExpectNext(5);
   w.Step(2).At(42, 13);
   Standard(w, 38, Warp(1085, 11, 27, FaceUpAlt), 215);
   if (!SecondWorld(w)) return;
+  w.ExpectNext(9);
   w.Step(3).At(26, 43);
   Standard(w, 39, Warp(650, 16, 25, FaceUpAlt), 127);
 }

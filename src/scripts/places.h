@@ -1,5 +1,6 @@
 // The block lists of the places whose maps the area scripts build, one file
-// per place; the range table (scripts/area_scripts.cpp) names them.
+// per place; the range table (scripts/area_scripts.cpp) names them. The ids
+// are those a place names, its built maps and the maps it leaves empty.
 #pragma once
 
 #include <span>

@@ -176,6 +176,48 @@ TEST(AreaScripts, TheRangesAscendWithoutOverlapAndLeaveTheOtherIdsOut) {
   EXPECT_EQ(ranges.back().last, INT16_MAX);
 }
 
+int BlocksOf(const AreaScriptRange& r, int16_t id) {
+  int n = 0;
+  for (const std::span<const MapBlock> place : r.places) {
+    for (const MapBlock& b : place) n += b.map_id == id ? 1 : 0;
+  }
+  return n;
+}
+
+const AreaScriptRange* RangeStarting(int16_t first) {
+  for (const AreaScriptRange& r : AreaScriptRanges()) {
+    if (r.first == first) return &r;
+  }
+  return nullptr;
+}
+
+// A written range (one with places or a hand-over) names every id once: a
+// block of one of its places, of the range it hands over to, or a map its
+// place declares empty. A block outside its range is one handed over.
+TEST(AreaScripts, EveryIdOfAWrittenRangeHasOneBlockOrIsDeclaredEmpty) {
+  for (const AreaScriptRange& r : AreaScriptRanges()) {
+    if (r.places.empty() && r.hand_over == 0) continue;
+    const AreaScriptRange* other = r.hand_over != 0 ? RangeStarting(r.hand_over) : nullptr;
+    if (r.hand_over != 0) {
+      ASSERT_NE(other, nullptr) << "range " << r.first << " hands over to " << r.hand_over;
+    }
+    for (int id = r.first; id <= std::min<int>(r.last, 1499); ++id) {
+      const int own = BlocksOf(r, static_cast<int16_t>(id));
+      const int handed = own == 0 && other ? BlocksOf(*other, static_cast<int16_t>(id)) : 0;
+      EXPECT_EQ(own + handed, 1) << "map " << id << " of range " << r.first << ".." << r.last;
+    }
+    for (const std::span<const MapBlock> place : r.places) {
+      for (const MapBlock& b : place) {
+        const AreaScriptRange* owner = AreaScriptRangeOf(b.map_id);
+        ASSERT_NE(owner, nullptr) << "block " << b.map_id;
+        EXPECT_TRUE(owner == &r || owner->hand_over == r.first)
+            << "block " << b.map_id << " of range " << r.first << " lies in range " << owner->first
+            << ", which does not hand its maps over";
+      }
+    }
+  }
+}
+
 TEST(AreaScripts, EveryMapTheGameCanEnterHoldsTogether) {
   auto game = std::make_unique<Game>();
   Game& g = *game;

@@ -107,13 +107,18 @@ TEST_F(GraveyardToWorkshopScenario, TheMonsterUnderTheHullAndTheSecondAirship) {
   Walk(platform::VkUp, 11);
   Play([&] { return At(114, 13, 23); }, "out of the canal");
 
-  // With her letter read and the part in hand, on foot.
+  // With her letter read and the part in hand, on foot, just in at the
+  // workshop's door, where the world map's entrance puts the party (the
+  // sample world's land round that entrance is not open to walk); up to her.
   g.GameVars[Vehicle] = 0;
   SetFlags({116, 134});
   g.party.KeyItems[6] = 1;
-  PlaceInField(g, 574, 6, 33);
-  Play([&] { return At(574, 6, 33); }, "the workshop");
+  PlaceInField(g, 574, 18, 37);
+  Frame();  // the field's first frame enters the map
+  Play([&] { return At(574, 18, 37); }, "the workshop's door");
+  WalkTo(6, 33);
   Walk(platform::VkUp, 1);
+  ASSERT_TRUE(At(574, 6, 32));
   Examine();
   Play([&] { return Flag(167) == 1 && state.MessageOpen() == 0; }, "she works at the western spot");
   Shot("airship-workshop");

@@ -1,8 +1,9 @@
 // The second half of the first chapter played in one run through the frame
 // loop on the sample data, from a save written where the first half ends
 // (the party just out of the mansion cellar, on the world map) to the
-// departure from the tower: every step walked, every scene and event battle
-// played, nothing set by hand on the way.
+// departure from the tower: every step walked, every exit found to land the
+// party where its warp says, every scene and event battle played, nothing
+// set by hand on the way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,12 +52,6 @@ class SecondHalfRoad : public testing_support::RoadPlay {
     StartFromSaveFile(g, save);
     for (int f = 0; f < 4; ++f) Frame();  // the map is loaded by the field's first frame
   }
-  // Walks to a way out and lets its scenes play until the party stands in
-  // the next map.
-  void Through(int x, int y, int map) {
-    ASSERT_NO_FATAL_FAILURE(WalkTo(x, y));
-    Play([&] { return g.play.CurrentMapId == map && Idle(); }, "through to the next map");
-  }
   // Turns the ship towards the land on one side and lands there.
   void Land(int vk) {
     if (HasFatalFailure()) return;
@@ -75,13 +70,13 @@ TEST_F(SecondHalfRoad, FromTheCellarToTheDeparture) {
   ASSERT_NO_FATAL_FAILURE(StartFromFirstHalfSave());
   Play([&] { return At(112, 66, 59); }, "the save's place");
   // The researcher's town and his mansion.
-  Through(87, 72, 537);
-  Through(24, 8, 542);
-  Through(10, 5, 543);
-  Through(9, 8, 544);
-  Through(10, 16, 545);
-  Through(26, 17, 546);
-  Through(2, 16, 548);
+  Through(87, 72, 537, 29, 37);
+  Through(24, 8, 542, 10, 16);
+  Through(10, 5, 543, 9, 16);
+  Through(9, 8, 544, 10, 5);
+  Through(10, 16, 545, 20, 4);
+  Through(26, 17, 546, 5, 3);
+  Through(2, 16, 548, 8, 12);
   // The laboratory: the guardian's ambush, then the researcher's scene.
   WalkTo(12, 15);
   Play([&] { return Flag(36) == 1 && Idle(); }, "the guardian beaten");
@@ -94,44 +89,44 @@ TEST_F(SecondHalfRoad, FromTheCellarToTheDeparture) {
 
   // Out through the town onto the world map, and east into the next sector
   // to the forest.
-  Through(10, 17, 537);
-  Through(29, 39, 112);
+  Through(10, 17, 537, 24, 9);
+  Through(29, 39, 112, 87, 73);
   Through(90, 73, 113);
   // The forest: the first eye lights at its entrance; its east edge leads
   // out towards the castle town.
   WalkTo(29, 78);
   Play([&] { return Flag(40) == 1 && At(549, 8, 19); }, "the first eye");
-  Through(21, 16, 113);
-  EXPECT_TRUE(At(113, 32, 78));
+  Through(21, 16, 113, 32, 78);
 
   // The castle town and the audience: the king refuses, the builder lends
   // her ship, and at the gate she owns up that it drifted away.
-  Through(73, 60, 552);
-  Through(36, 9, 553);
-  Through(20, 6, 556);
+  Through(73, 60, 552, 36, 51);
+  Through(36, 9, 553, 20, 37);
+  Through(20, 6, 556, 11, 27);
   WalkTo(11, 11);
   Examine();
   Play([&] { return Flag(48) == 1 && state.MessageOpen() == 1 && g.field.WalkerTable.X(9) == 10; },
        "the builder before the king");
   Shot("royal-audience");
   Play([&] { return Flag(49) == 1 && Idle(); }, "the audience");
-  Through(11, 28, 553);
+  Through(11, 28, 553, 20, 7);
   WalkTo(20, 38);
   Play([&] { return g.play.CurrentMapId == 552 && Flag(48) == 0 && Idle(); }, "the builder at the gate");
+  EXPECT_TRUE(At(552, 36, 10));          // where the castle's exit puts the party
   EXPECT_EQ(g.play.PlaceStatus[10], 2);  // the ship graveyard is known
-  Through(36, 57, 113);
+  Through(36, 57, 113, 74, 61);
 
   // The ship graveyard: she blows the cliff open.
   WalkTo(86, 59);
   Play([&] { return Flag(50) == 1 && Idle(); }, "the blast and the open cave");
   EXPECT_TRUE(At(564, 16, 21));
   // Through the wrecks to the airship's resting place.
-  Through(14, 12, 565);
-  Through(14, 7, 566);
-  Through(20, 8, 568);
-  Through(18, 24, 569);
-  Through(31, 9, 570);
-  Through(13, 5, 571);
+  Through(14, 12, 565, 12, 16);
+  Through(14, 7, 566, 13, 25);
+  Through(20, 8, 568, 14, 36);
+  Through(18, 24, 569, 11, 27);
+  Through(31, 9, 570, 13, 27);
+  Through(13, 5, 571, 11, 25);
   WalkTo(14, 10);
   Play([&] { return Flag(58) == 1 && At(572, 11, 22); }, "the arrival scene");
   // She waits by the airship; speaking to her wakes the guardian.
@@ -146,13 +141,12 @@ TEST_F(SecondHalfRoad, FromTheCellarToTheDeparture) {
 
   // East over the sea into the next sector, and into the canal.
   Through(90, 20, 114);
-  Through(13, 29, 573);
+  Through(13, 29, 573, 30, 41);
   // The monster under the hull stops the ship; its shard gives a job.
   WalkTo(30, 16, true);
   Play([&] { return Flag(63) == 1 && Idle(); }, "the monster under the hull");
   EXPECT_TRUE(AllHaveJob(22));
-  Through(30, 6, 114);
-  EXPECT_TRUE(At(114, 13, 23));
+  Through(30, 6, 114, 13, 23);
   EXPECT_EQ(g.GameVars[Vehicle], 1);
 
   // North and west over the sea to the ancient tower's shore.
@@ -163,16 +157,16 @@ TEST_F(SecondHalfRoad, FromTheCellarToTheDeparture) {
   EXPECT_TRUE(At(108, 12, 80));
 
   // The tower: the seal broken, then up the floors to the crystal.
-  Through(10, 79, 590);
+  Through(10, 79, 590, 18, 24);
   WalkTo(18, 15);
   Examine();
   Play([&] { return At(591, 18, 15); }, "the seal broken");
   EXPECT_EQ(Flag(65), 1);
-  Through(18, 14, 592);
-  Through(4, 2, 595);
-  Through(15, 14, 596);
-  Through(9, 4, 597);
-  Through(34, 33, 598);
+  Through(18, 14, 592, 20, 27);
+  Through(4, 2, 595, 15, 7);
+  Through(15, 14, 596, 9, 15);
+  Through(9, 4, 597, 10, 20);
+  Through(34, 33, 598, 21, 29);
 
   // The crystal chamber: its guardian creature, the shard, the dragoons
   // seizing the crystal, and the departure back onto the world map.

@@ -1,9 +1,10 @@
 // The end of the first chapter played through the frame loop on the sample
 // data: from the world map into the sealed tower, the seal broken and a
 // chest opened; then, from the top floor's stairs, the crystal chamber's
-// scene with its battle, the crystal seized by the dragoons and the
-// departure back onto the world map. A screenshot of the chamber is kept in
-// the scratch folder to be looked at.
+// scene with its battle, the crystal seized by the dragoons, the departure
+// back onto the world map and the climb back up the floors to the emptied
+// chamber. A screenshot of the chamber is kept in the scratch folder to be
+// looked at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -115,11 +116,14 @@ TEST_F(TowerScenario, TheChamberTheSeizureAndTheDeparture) {
   EXPECT_EQ(g.play.PlaceStatus[32], 2);
   EXPECT_EQ(g.GameVars[InputLock], 0);
 
-  // The stairs now lead to the empty chamber.
-  PlaceInField(g, 597, 34, 34);
-  Play([&] { return At(597, 34, 34); }, "the top floor again");
-  Walk(platform::VkUp, 1);
-  Play([&] { return At(600, 21, 29); }, "into the empty chamber");
+  // Back into the tower, its door open, and up the floors: the top floor's
+  // stairs now lead to the empty chamber.
+  Through(10, 79, 591, 18, 24);
+  Through(18, 14, 592, 20, 27);
+  Through(4, 2, 595, 15, 7);
+  Through(15, 14, 596, 9, 15);
+  Through(9, 4, 597, 10, 20);
+  Through(34, 33, 600, 21, 29);
 }
 
 }  // namespace

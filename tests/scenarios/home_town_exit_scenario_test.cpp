@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The town's exit on its whole edge: "0112 019 064 2 1".
+// The town's exit on its whole edge: Warp(112, 19, 64, FaceDown).
 constexpr int kWorldSector = 112;
 constexpr int kOutsideX = 19;
 constexpr int kOutsideY = 64;

@@ -2,9 +2,10 @@
 // data: the fall of a new game into the cave and the landing scene; then,
 // from a state past the cave's two battles, out of the crystal's chamber
 // onto the world map, along the road to the home town, the homecoming, the
-// elder's shard scene and its job, and the shop hall's item counter.
-// Screenshots of the homecoming, the shard and the shop are kept in the
-// scratch folder to be looked at.
+// elder's shard scene and its job, and the shop hall's item counter; and
+// from the home town after the shard, off its edge and over the world map
+// into the port town and its mansion. Screenshots of the homecoming, the
+// shard and the shop are kept in the scratch folder to be looked at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -96,14 +97,18 @@ TEST_F(MainRoadScenario, FromTheCrystalHomeToTheEldersShardAndTheShop) {
   EXPECT_EQ(g.events.ShopTable.ShopGoods(3, 5), 1206);
 }
 
-TEST_F(MainRoadScenario, FromTheWorldMapIntoThePortTownAndItsMansion) {
-  // After the shard scene, on the road below the port town's entrance.
+TEST_F(MainRoadScenario, OutOfTheHomeTownOverTheWorldMapIntoThePortTownAndItsMansion) {
+  // After the shard scene, before the elders' door.
   StartNewGame(g);
   for (const int f : {1, 10, 193}) g.EventFlags[static_cast<size_t>(f)] = 1;
-  PlaceInField(g, 112, 66, 38);
-  Play([&] { return At(112, 66, 38); }, "the world map");
-  Walk(platform::VkUp, 2);
-  Play([&] { return At(516, 27, 47); }, "into the port town");
+  g.settings.NormalPlay = 0;  // no random battles on the road
+  PlaceInField(g, 510, 7, 9);
+  Frame();  // the field's first frame enters the map
+  Play([&] { return At(510, 7, 9); }, "the home town");
+  // West off the town's edge, every cell of which leads out, and along the
+  // road to the port town's entrance.
+  Through(0, 9, 112, 19, 64);
+  Through(66, 36, 516, 27, 47);
   EXPECT_EQ(g.play.PlaceStatus[3], 3);
   Walk(platform::VkUp, 37);
   Walk(platform::VkLeft, 10);

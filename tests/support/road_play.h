@@ -104,6 +104,21 @@ class RoadPlay : public ::testing::Test {
       ASSERT_NO_FATAL_FAILURE(Walk(vk, 1));
     }
   }
+  // Walks to a way out at (x, y) and lets what it starts play out until the
+  // party stands on map `to`: the next sector of the world map, whose edge
+  // names no cell to land on.
+  void Through(int x, int y, int to) {
+    ASSERT_NO_FATAL_FAILURE(WalkTo(x, y));
+    Play([&] { return g.play.CurrentMapId == to && Idle(); }, "through to the next map");
+  }
+  // Walks through an exit at (x, y) and finds the party where the exit's
+  // warp puts it: (to_x, to_y) on map `to`.
+  void Through(int x, int y, int to, int to_x, int to_y) {
+    ASSERT_NO_FATAL_FAILURE(Through(x, y, to));
+    ASSERT_TRUE(g.play.MapX == to_x && g.play.MapY == to_y)
+        << "through (" << x << ", " << y << ") to map " << to << ": landed at (" << g.play.MapX << ", "
+        << g.play.MapY << "), not (" << to_x << ", " << to_y << ")";
+  }
   // A screenshot after `settle` more frames (an open message typed out).
   void Shot(const char* name, int settle = 90) {
     for (int f = 0; f < settle; ++f) Frame();

@@ -80,6 +80,11 @@ void GainItem(Game& g, int32_t item) {
   NormalizeInventory(g);
 }
 
+bool HasRoomFor(const Game& g, int32_t item, int32_t pieces) {
+  if (item <= 0 || item >= kItemIds || g.db.ItemTable.Kind(item) == kKindSpell) return true;
+  return g.inventory.Inventory.Count(item) + pieces <= kMaxItemCount;
+}
+
 void LoseItem(Game& g, int32_t item) {
   if (!ItemInRange(item)) return;
   int16_t& count = g.inventory.Inventory.Count(item);

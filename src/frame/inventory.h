@@ -38,6 +38,10 @@ struct InventoryState {
 // Adds one of the item (a spell item teaches its spell instead) and counts
 // it as obtained. An id outside 0..2999 adds nothing.
 void GainItem(Game& g, int32_t item);
+// Whether `pieces` more of the item fit in the list without its count
+// passing the cap, so that none is dropped. No item (0 or outside 0..2999)
+// and spell items, which are never kept, always fit.
+bool HasRoomFor(const Game& g, int32_t item, int32_t pieces = 1);
 // Removes one of the item; a count never goes below 0.
 void LoseItem(Game& g, int32_t item);
 // Frees list positions whose item is used up or nameless, and caps counts at 99.

@@ -35,8 +35,8 @@ void DrawTitleAndGold(Game& g) {
   MenuPanel(g, 132, 14, 224, 30);
   DrawWindowFrame(g, 130, 12, 225, 31);
   DrawTextShadowed(g, 201, 19, kCurrencyWord, kTextConfigured);
-  const std::string gold = Str(g.play.PlayRecord[0]);
-  DrawTextShadowed(g, 212 - 9 * static_cast<int32_t>(gold.size()), 19, WideText(gold), kTextConfigured);
+  // The gold ends short of the label, inside the frame's inner line (x 133).
+  DrawAmountEndingAt(g, 199, 135, 19, g.play.PlayRecord[0]);
 }
 
 // The ranks offered, greyed where the gold does not reach the fee.

@@ -127,8 +127,8 @@ void DrawItemList(Game& g) {
     const int16_t item = EntryAt(g, ms.ListScroll + u);
     DrawTextShadowed(g, 57, 100 + 12 * u, g.db.ItemTexts.NameOr0(item), kTextConfigured);
     DrawCategoryIcon(g, 49, 101 + 12 * u, items.TypeOr0(item));
-    if (item > 0)
-      DrawTextShadowed(g, 139, 100 + 12 * u, Str(g.inventory.Inventory.CountOr0(item)) + " ", kTextConfigured);
+    // The count ends inside the list's frame, whose inner line is at x 157.
+    if (item > 0) DrawTextEndingAt(g, 155, 100 + 12 * u, Str(g.inventory.Inventory.CountOr0(item)));
   }
   const int32_t flags = items.EquipFlagsOr0(UnderCursor(g));
   const int32_t hands = flags / 100 % 10;
@@ -174,6 +174,14 @@ void TakeOff(Game& g, int16_t member, int32_t slot) {
   SlotItem(g, member, slot) = 0;
 }
 
+// A change that takes pieces off is refused when one of them would not fit
+// back into the inventory (held at the cap): nothing owned is dropped.
+bool RefusedTakingOff(Game& g, int16_t member, int32_t first, int32_t last) {
+  if (CanTakeOff(g, member, first, last)) return false;
+  Locked(g, SoundRefused, kLock);
+  return true;
+}
+
 void CommandInput(Game& g, int16_t& member) {
   MenusState& ms = g.menus;
   int32_t& command = ms.CursorState[2];
@@ -195,9 +203,11 @@ void CommandInput(Game& g, int16_t& member) {
       PlaySound(g, SoundCursor);
       ms.ListCursor = ModeSlots;
     } else if (command == CommandOptimum) {
+      if (RefusedTakingOff(g, member, 0, 4)) return;
       OptimizeEquipment(g, member);
       PlaySound(g, SoundDone);
     } else if (command == CommandRemoveAll) {
+      if (RefusedTakingOff(g, member, 0, 4)) return;
       for (int slot = 0; slot <= 4; ++slot) TakeOff(g, member, slot);
       PlaySound(g, SoundRemove);
     }
@@ -223,6 +233,7 @@ void SlotInput(Game& g, int16_t& member) {
   } else if (SwitchMember(g, member)) {
     // Q or W: the screen shows the other member from the next frame.
   } else if (Pressed(g, 'S') || (ms.CursorState[2] == CommandRemove && Pressed(g, 'X'))) {
+    if (RefusedTakingOff(g, member, slot, slot)) return;
     Locked(g, SoundRemove, kLock);
     TakeOff(g, member, slot);
   } else if (Pressed(g, 'Z')) {
@@ -250,6 +261,12 @@ void ItemInput(Game& g, int16_t member) {
     const int32_t slot = ms.CursorState[3];
     const int32_t item = UnderCursor(g);
     if (CanEquipInSlot(g, member, item, slot) != 1) return;
+    if (item == SlotItem(g, member, slot)) {  // the same piece again: nothing changes
+      ms.ListCursor = ModeSlots;
+      ms.ListScroll = 0;
+      return;
+    }
+    if (RefusedTakingOff(g, member, slot, slot)) return;
     GainItem(g, SlotItem(g, member, slot));
     SlotItem(g, member, slot) = item;
     LoseItem(g, item);

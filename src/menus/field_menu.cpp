@@ -88,8 +88,9 @@ void EquipFrame(Game& g, int16_t& member) {
     DrawHelpLines(g, g.db.ItemTexts.HelpOr0(item), 50, 19, 36);
   } else {
     DrawTextShadowed(g, 60, 18, "そうび", kTextConfigured);
-    DrawTextShadowed(g, 110, 18, "さいきょう", kTextConfigured);
-    DrawTextShadowed(g, 160, 18, "はずす", kTextConfigured);
+    // "さいきょう" is a full 50 pixels wide: it and "はずす" stand apart.
+    DrawTextShadowed(g, 108, 18, "さいきょう", kTextConfigured);
+    DrawTextShadowed(g, 163, 18, "はずす", kTextConfigured);
     DrawTextShadowed(g, 210, 18, "すべてはずす", kTextConfigured);
     DrawMemberLine(g, member, 75, 33);
     DrawJobLine(g, member, 80, 44);
@@ -174,7 +175,9 @@ void StatusCommand(Game& g) { g.menus.MenuMember = MenuFrame(g, g.menus.MenuMemb
 int16_t MenuFrame(Game& g, int16_t member) {
   DisplayState& d = g.display;
   ClearSurface(d.BackBuffer, d.ClearColor);
-  if (d.BackBuffer) d.BackBuffer->fill_style = platform::FillTransparent;
+  // The panels are filled with the window colour, so that a box drawn over
+  // another hides what lies under it.
+  if (d.BackBuffer) d.BackBuffer->fill_style = platform::FillSolid;
   const int state = g.menus.MenuState;
   if (state >= kLowestState && state <= kHighestState) {
     if (const StateFrame f = kStateFrames[static_cast<size_t>(state - kLowestState)]) f(g, member);

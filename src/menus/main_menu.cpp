@@ -2,6 +2,7 @@
 // column, the member choice, the formation, the field target choice of an
 // item or spell, and the member choices of the renaming service and the
 // colosseum.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -19,6 +20,7 @@
 #include "party/job_rules.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/text.h"
 #include "ui/party_sprite.h"
 #include "ui/window_draw.h"
 
@@ -33,6 +35,9 @@ using platform::VkUp;
 
 constexpr const char* kRenamingTitle = "なまえや";
 constexpr int32_t kAbilityUndeadMark = 550;
+// Where a text right-aligned in the time and gold frames ends (their inner
+// grey line stands at x 277).
+constexpr int32_t kFramedTextEnd = 275;
 
 bool Present(const Game& g, int m) { return g.party.PartyRecord.Level(m) > 0; }
 
@@ -169,10 +174,11 @@ void DrawTimeAndGold(Game& g) {
   char narrow[32];
   const int n = std::snprintf(narrow, sizeof narrow, "%02d:%02d:%02d", static_cast<int>(t / 3600),
                               static_cast<int>(t / 60 % 60), static_cast<int>(t % 60));
-  DrawTextShadowed(g, 299 - 10 * n, 183, WideText(narrow), kTextConfigured);
+  // Both end inside their frames' right edge; the time's full-width form is
+  // wider than its frame, so it keeps its narrow digits.
+  DrawTextEndingAt(g, kFramedTextEnd, 183, std::string_view(narrow, static_cast<size_t>(n)), kTextConfigured);
   DrawTextShadowed(g, 210, 201, kCurrencyWord, kTextConfigured);
-  const std::string gold = Str(g.play.PlayRecord[0]);
-  DrawTextShadowed(g, 290 - 9 * static_cast<int32_t>(gold.size()), 212, WideText(gold), kTextConfigured);
+  DrawAmountEndingAt(g, kFramedTextEnd, 207, 212, g.play.PlayRecord[0]);
 }
 
 void DrawPanel(Game& g) {
@@ -335,9 +341,13 @@ void FieldTarget(Game& g, int16_t&) {
   const int32_t target_type = g.db.ActionTable.TargetOr0(action);
   MenuPanel(g, 22, 3, 139, 18);
   DrawWindowFrame(g, 20, 1, 140, 19);
-  DrawTextShadowed(g, 24, 6, g.db.ActionTexts.DisplayNameOr0(action), kTextConfigured);
+  const std::string name = g.db.ActionTexts.DisplayNameOr0(action);
+  DrawTextShadowed(g, 24, 6, name, kTextConfigured);
   const int32_t cost = g.db.ActionTable.MpCostOr0(action);
-  if (cost > 0) DrawTextShadowed(g, 80, 6, "ＭＰ" + Str(cost), kTextConfigured);
+  // The cost keeps a gap after a long name.
+  const int32_t name_end =
+      g.display.BackBuffer && g.display.BackBuffer->font ? 24 + g.display.BackBuffer->font->TextWidth(name) : 0;
+  if (cost > 0) DrawTextShadowed(g, std::max(80, name_end + 4), 6, "ＭＰ" + Str(cost), kTextConfigured);
   if (ms.CursorState[0] == 2)
     DrawTextShadowed(g, 115, 6, Str(g.inventory.Inventory.CountOr0(request[4])), kTextConfigured);
   if (target_type != 4 && target_type != 5) request[2] = 0;

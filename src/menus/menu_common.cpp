@@ -4,9 +4,11 @@
 #include "frame/basic_math.h"
 #include "frame/display.h"
 #include "frame/game.h"
+#include "frame/inventory.h"
 #include "party/fighter_stats.h"
 #include "party/job_rules.h"
 #include "party/member_stats.h"
+#include "platform/text.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {
@@ -117,6 +119,20 @@ void DrawRightAligned(Game& g, int32_t end, int32_t y, int32_t per_char, std::st
   DrawTextShadowed(g, end - per_char * static_cast<int32_t>(CharCount(text)), y, text, colour);
 }
 
+void DrawTextEndingAt(Game& g, int32_t end, int32_t y, std::string_view text, int32_t colour) {
+  const platform::Surface* s = g.display.BackBuffer.get();
+  if (!s || !s->font) return;
+  DrawTextShadowed(g, end - s->font->TextWidth(text), y, text, colour);
+}
+
+void DrawAmountEndingAt(Game& g, int32_t end, int32_t left, int32_t y, int64_t n, int32_t colour) {
+  const platform::Surface* s = g.display.BackBuffer.get();
+  if (!s || !s->font) return;
+  const std::string narrow = std::to_string(n);
+  const std::string wide = WideText(narrow);
+  DrawTextEndingAt(g, end, y, end - s->font->TextWidth(wide) >= left ? wide : narrow, colour);
+}
+
 void DrawNumberEndingAt(Game& g, int32_t end, int32_t y, int32_t per_char, int64_t n, int32_t colour) {
   DrawRightAligned(g, end, y, per_char, Str(n), colour);
 }
@@ -178,15 +194,31 @@ int16_t NeighbourMember(const Game& g, int32_t m, int step) {
   return static_cast<int16_t>(m);
 }
 
+bool CanTakeOff(const Game& g, int32_t member, int32_t first, int32_t last) {
+  const PartyRecordTable& r = g.party.PartyRecord;
+  for (int32_t slot = first; slot <= last; ++slot) {
+    const int32_t item = r.Get(member, PartyRecordTable::RightHandColumn + slot);
+    // Both hands may hold the same item: every copy worn must fit.
+    int32_t copies = 0;
+    for (int32_t other = first; other <= last; ++other)
+      if (r.Get(member, PartyRecordTable::RightHandColumn + other) == item) ++copies;
+    if (!HasRoomFor(g, item, copies)) return false;
+  }
+  return true;
+}
+
 void ReequipMember(Game& g, int32_t member) {
-  if (g.settings.ConfigValues[CfgAutoEquip] == 0) {
+  const bool all_fit = CanTakeOff(g, member);
+  if (g.settings.ConfigValues[CfgAutoEquip] == 0 && all_fit) {
     OptimizeEquipment(g, member);
     return;
   }
   PartyRecordTable& r = g.party.PartyRecord;
   for (int slot = 0; slot <= 4; ++slot) {
-    GainItem(g, r(member, PartyRecordTable::RightHandColumn + slot));
-    r(member, PartyRecordTable::RightHandColumn + slot) = 0;
+    int32_t& worn = r(member, PartyRecordTable::RightHandColumn + slot);
+    if (!HasRoomFor(g, worn)) continue;  // kept on rather than dropped
+    GainItem(g, worn);
+    worn = 0;
   }
 }
 

@@ -76,6 +76,13 @@ void UseHelpFont(Game& g);
 // A text drawn so that it ends at x `end`, `per_char` pixels a character.
 void DrawRightAligned(Game& g, int32_t end, int32_t y, int32_t per_char, std::string_view text,
                       int32_t colour = kTextConfigured);
+// A text drawn so that its last glyph's advance ends at x `end`, measured in
+// the back buffer's font.
+void DrawTextEndingAt(Game& g, int32_t end, int32_t y, std::string_view text, int32_t colour = kTextConfigured);
+// An amount right-aligned to end at `end` in full-width digits, or in
+// narrow digits when the full-width ones would reach left of `left`.
+void DrawAmountEndingAt(Game& g, int32_t end, int32_t left, int32_t y, int64_t n,
+                        int32_t colour = kTextConfigured);
 // The number in the run time's Str form (a leading blank unless negative),
 // right-aligned the same way.
 void DrawNumberEndingAt(Game& g, int32_t end, int32_t y, int32_t per_char, int64_t n,
@@ -99,8 +106,14 @@ void DrawHpMpLine(Game& g, int32_t member, bool mp, int32_t label_x, int32_t y, 
 // wrapping; m itself when no other row has one.
 int16_t NeighbourMember(const Game& g, int32_t m, int step);
 
+// Whether the pieces the member wears in slots first..last (0..4) all fit
+// back into the inventory: a piece held at the item cap would be dropped.
+bool CanTakeOff(const Game& g, int32_t member, int32_t first = 0, int32_t last = 4);
+
 // After an ability or job change: with CfgAutoEquip 0 the member's best
 // equipment is put on, otherwise all five pieces go back into the inventory.
+// When some piece would not fit back, nothing is optimised and only the
+// pieces that fit are taken off; the rest stay worn.
 void ReequipMember(Game& g, int32_t member);
 
 // The bare-hand weapon name by level, for a member that fights bare-handed

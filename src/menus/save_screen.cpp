@@ -396,7 +396,9 @@ void SaveLoadMenu(Game& g, int16_t from_menu) {
   if (d.BackBuffer) {
     ClearSurface(d.BackBuffer, d.ClearColor);
     platform::Surface& s = *d.BackBuffer;
-    s.fill_style = platform::FillTransparent;
+    // From the title the box is an outline; from the field menu it keeps the
+    // menu's filled panels, as the main menu drawn under the confirmation does.
+    if (from_menu != 1) s.fill_style = platform::FillTransparent;
     s.fore_color = platform::Rgb(112, 112, 112);
     s.fill_color = platform::Rgb(0, 0, 128);
     platform::DrawBox(s, 42, 14, 279, 224);

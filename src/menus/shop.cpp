@@ -223,7 +223,8 @@ void DrawSellPage(Game& g) {
     DrawCategoryIcon(g, 49 + x, y, g.db.ItemTable.TypeOr0(item));
     DrawTextShadowed(g, 58 + x, y, g.db.ItemTexts.NameOr0(item), kTextWhite);
     const int16_t count = g.inventory.Inventory.CountOr0(item);
-    if (count > 0) DrawTextShadowed(g, 143 + x, y, ":" + Str(count), kTextWhite);
+    // The count ends where the column does; the right one inside the frame.
+    if (count > 0) DrawTextEndingAt(g, 158 + x, y, ":" + std::to_string(count), kTextWhite);
   }
   const int32_t slot = g.menus.CursorState[2];
   DrawCursorHand(g, 37 + 117 * (slot % 2), 70 + 13 * ((slot - 2 * first_line) / 2));
@@ -505,7 +506,7 @@ void ShopScreen(Game& g, int32_t& shop_row) {
   const int16_t kind = g.events.ShopTable.ShopKind(shop_row);
   const Shop shop{shop_row, kind, StyleOf(kind)};
   DisplayState& d = g.display;
-  if (d.BackBuffer) d.BackBuffer->fill_style = platform::FillTransparent;
+  if (d.BackBuffer) d.BackBuffer->fill_style = platform::FillSolid;  // filled panels
   DrawFrame(g);
   MenusState& ms = g.menus;
   if (ms.ShopNoticeTimer > 0) {

@@ -83,5 +83,29 @@ TEST_F(ColosseumRankTest, TheCursorStaysOnTheRanksOffered) {
   EXPECT_EQ(g.menus.CursorState[2], 0);
 }
 
+// The gold ends short of its label, inside its frame: the label and the
+// frame's pixels are those drawn with no gold.
+TEST_F(ColosseumRankTest, TheGoldEndsBeforeItsLabelInsideItsFrame) {
+  const auto draw = [&](int32_t gold) {
+    Gold() = gold;
+    ColosseumRankScreen(g);
+    return *g.display.BackBuffer;
+  };
+  const platform::Surface none = draw(0);
+  for (const int32_t gold : {7, 123456, 1234567, 99999999}) {
+    SCOPED_TRACE(gold);
+    const platform::Surface shown = draw(gold);
+    int outside = 0, inside = 0;
+    for (int y = 12; y <= 31; ++y) {
+      for (int x = 125; x <= 230; ++x) {
+        const bool differs = shown.Pixel(x, y) != none.Pixel(x, y);
+        (x >= 135 && x <= 199 ? inside : outside) += differs ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 0);
+  }
+}
+
 }  // namespace
 }  // namespace qrzt

@@ -145,6 +145,87 @@ TEST_F(EquipScreenTest, RemoveAllAndRemoveGiveThePiecesBack) {
   EXPECT_EQ(g.inventory.Inventory.Count(551), 2);  // one from the remove all
 }
 
+// Taking a piece off while the inventory holds the most of it would drop
+// the piece: every change that takes it off is refused with nothing
+// changed, and with one fewer held the same change goes through.
+TEST_F(EquipScreenTest, APieceHeldAtTheCapIsNeverTakenOff) {
+  struct Case {
+    const char* what;
+    int32_t command;
+    bool slot_key;  // through the slot choice (S on the right hand)
+    int sound_done;
+  };
+  const auto owned = [&] {
+    int n = g.inventory.Inventory.Count(101);
+    for (int slot = 0; slot <= 4; ++slot) n += g.party.PartyRecord(0, 23 + slot) == 101 ? 1 : 0;
+    return n;
+  };
+  for (const Case c :
+       {Case{"remove", 2, true, 106}, Case{"remove all", 3, false, 106}, Case{"optimum", 1, false, 906}}) {
+    for (const int held : {99, 98}) {
+      SCOPED_TRACE(std::string(c.what) + " with " + std::to_string(held) + " held");
+      g.inventory.Inventory.Fill(0);
+      g.inventory.Inventory.Slot(0) = 101;
+      g.inventory.Inventory.Count(101) = static_cast<int16_t>(held);
+      Right() = 101;
+      g.menus.ListCursor = 0;
+      g.menus.CursorState[2] = c.command;
+      g.menus.CursorState[3] = 0;
+      int sound = 0;
+      if (c.slot_key) {
+        Key('X');
+        ASSERT_EQ(g.menus.ListCursor, 1);
+        sound = Key('S');
+      } else {
+        sound = Key('X');
+      }
+      if (held == 99) {
+        EXPECT_EQ(sound, 903);
+        EXPECT_EQ(Right(), 101);
+        EXPECT_EQ(g.inventory.Inventory.Count(101), 99);
+      } else {
+        EXPECT_EQ(sound, c.sound_done);
+        EXPECT_EQ(owned(), 99);
+      }
+    }
+  }
+}
+
+TEST_F(EquipScreenTest, EquippingOverAPieceHeldAtTheCapIsRefused) {
+  g.inventory.Inventory.Slot(0) = 101;
+  g.inventory.Inventory.Count(101) = 99;
+  Own({105});
+  Key('X');  // equip
+  Key('X');  // the right hand
+  ASSERT_EQ(g.menus.ListCursor, 2);
+  int row = 0;
+  while (g.lists.MenuList[static_cast<size_t>(row)] != 105) ++row;
+  g.menus.CursorState[4] = row;
+  EXPECT_EQ(Key('X'), 903);
+  EXPECT_EQ(Right(), 101);
+  EXPECT_EQ(g.inventory.Inventory.Count(101), 99);
+  EXPECT_EQ(g.inventory.Inventory.Count(105), 1);
+}
+
+// After a job or ability change a piece that would not fit back stays worn,
+// whichever way the equipment is set; the others come off.
+TEST_F(EquipScreenTest, ReequippingKeepsOnAPieceHeldAtTheCap) {
+  for (const int16_t auto_equip : {0, 1}) {
+    SCOPED_TRACE(auto_equip);
+    g.settings.ConfigValues[CfgAutoEquip] = auto_equip;
+    g.inventory.Inventory.Fill(0);
+    g.inventory.Inventory.Slot(0) = 101;
+    g.inventory.Inventory.Count(101) = 99;
+    Right() = 101;
+    g.party.PartyRecord.Head(0) = 551;
+    ReequipMember(g, 0);
+    EXPECT_EQ(Right(), 101);
+    EXPECT_EQ(g.inventory.Inventory.Count(101), 99);
+    EXPECT_EQ(g.party.PartyRecord.Head(0), 0);
+    EXPECT_EQ(g.inventory.Inventory.Count(551), 1);
+  }
+}
+
 TEST_F(EquipScreenTest, LeavingHoldsEveryMembersHpAndMpWithinTheNewMaxima) {
   g.party.PartyRecord.Hp(2) = 99999;
   g.party.PartyRecord.Mp(3) = 99999;

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "frame/inventory.h"
 #include "menu_fixture.h"
+#include "menus/menu_common.h"
 #include "party/member_stats.h"
 #include "platform/keyboard.h"
 
@@ -163,6 +165,58 @@ TEST_F(MainMenuTest, RenamingAndTheColosseumRefuseAnEmptySlot) {
   EXPECT_EQ(g.frame.GameMode, ModeColosseumRank);
   EXPECT_EQ(g.battle.EventBattle[1], 2);
   EXPECT_EQ(g.GameVars[ColosseumWon], 1);
+}
+
+// The panels are filled with the configured window colour: inside the main
+// panel, and inside the title boxes drawn over the panel's border (which
+// no longer shows through) and over the shorter box beneath them.
+TEST_F(MainMenuTest, PanelsAndTitleBoxesAreFilledWithTheWindowColour) {
+  auto& cfg = g.settings.ConfigValues;
+  cfg[CfgWindowRed] = 16;
+  cfg[CfgWindowGreen] = 4;
+  cfg[CfgWindowBlue] = 0;
+  const uint16_t window = platform::RgbTo565(MenuWindowColour(g));
+  struct Case {
+    int16_t state;
+    int x, y;  // a pixel the state draws nothing on but its panel
+  };
+  for (const Case c : {Case{MenuMain, 200, 30}, Case{MenuFormation, 80, 12}, Case{MenuFormation, 80, 14},
+                       Case{MenuRenaming, 88, 4}, Case{MenuRenaming, 100, 10}, Case{MenuColosseum, 88, 4}}) {
+    SCOPED_TRACE(testing::Message() << c.state << " at " << c.x << "," << c.y);
+    g.menus.MenuState = c.state;
+    g.menus.ListCursor = 4;
+    g.menus.CursorState[0] = 0;
+    g.menus.CursorState[1] = 0;
+    Frame();
+    EXPECT_EQ(g.display.BackBuffer->Pixel(c.x, c.y), window);
+  }
+}
+
+// The play time and the gold end inside their frames, whatever their size:
+// the frames' pixels are those drawn with nothing to show.
+TEST_F(MainMenuTest, PlayTimeAndGoldStayInsideTheirFrames) {
+  const auto draw = [&](int32_t seconds, int32_t gold) {
+    g.play.PlayRecord[2] = seconds;
+    g.play.PlayRecord[0] = gold;
+    Frame();
+    return *g.display.BackBuffer;
+  };
+  const platform::Surface little = draw(0, 0);
+  int outside = 0, inside = 0;
+  for (const auto& [seconds, gold] : {std::pair{359999, 99999999}, std::pair{3600 * 123 + 61, 1234567}}) {
+    const platform::Surface big = draw(seconds, gold);
+    for (int y = 169; y <= 225; ++y) {
+      for (int x = 200; x < 320; ++x) {
+        const bool differs = big.Pixel(x, y) != little.Pixel(x, y);
+        const bool in_time = y >= 173 && y <= 192 && x >= 216 && x <= 276;
+        const bool in_gold = y >= 201 && y <= 221 && x >= 206 && x <= 276;
+        const bool in_frame = in_time || in_gold;
+        (in_frame ? inside : outside) += differs ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inside, 0);
 }
 
 }  // namespace

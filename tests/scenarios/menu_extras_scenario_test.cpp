@@ -5,6 +5,8 @@
 
 #include "frame/saves.h"
 #include "menu_scenario_support.h"
+#include "platform/picture.h"
+#include "ui/window_draw.h"
 
 namespace qrzt {
 namespace {
@@ -87,6 +89,22 @@ TEST(MenuExtrasScenario, TheColosseumTakesTheFeeOfTheRankChosen) {
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.end->PlayRecord[0], 500);
   EXPECT_EQ(run.end->MergedGameVar(ColosseumWon), 1);
+}
+
+// The window colour chosen in the configuration fills the menu's panels:
+// the main panel, and the formation's title box over the panel's border.
+TEST(MenuExtrasScenario, TheConfiguredWindowColourFillsThePanels) {
+  Script s;
+  s.Tap("S").Repeat("Down", 5).Tap("X").Repeat("Down", 10).Repeat("Right", 6).Shot("config-window-red");
+  s.Tap("Z").Shot("menu-window-colour").Tap("Left").Shot("menu-formation-filled").Tap("Z");
+  const auto run = Play("window-colour", s);
+  ASSERT_EQ(run.status, 0) << run.output;
+  ASSERT_EQ(run.end->ConfigValues[CfgWindowRed], 6);
+  const uint16_t window = platform::RgbTo565(ConfiguredColor(6, 0, run.end->ConfigValues[CfgWindowBlue]));
+  const auto main_menu = platform::LoadPicture(menu_scenario::ShotDir() / "menu-window-colour.png");
+  EXPECT_EQ(main_menu->Pixel(200, 30), window);
+  const auto formation = platform::LoadPicture(menu_scenario::ShotDir() / "menu-formation-filled.png");
+  EXPECT_EQ(formation->Pixel(80, 13), window);
 }
 
 }  // namespace

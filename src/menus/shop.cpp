@@ -228,8 +228,10 @@ void DrawSellPage(Game& g) {
   }
   const int32_t slot = g.menus.CursorState[2];
   DrawCursorHand(g, 37 + 117 * (slot % 2), 70 + 13 * ((slot - 2 * first_line) / 2));
-  if (first_line > 0) DrawScrollArrow(g, 266, 60, true);
-  if (first_line < kLastSellLine) DrawScrollArrow(g, 266, 175, false);
+  // The arrows stand just right of the list's frame, level with its first
+  // and last lines: inside, the counts fill the right edge of each line.
+  if (first_line > 0) DrawScrollArrow(g, 283, 71, true);
+  if (first_line < kLastSellLine) DrawScrollArrow(g, 283, 162, false);
 }
 
 void SellInput(Game& g) {

@@ -391,6 +391,37 @@ TEST_F(ShopScreenTest, TheSellListEndsAtTheLastSlot) {
   EXPECT_EQ(Row(), 2982);
 }
 
+// The sell page's counts and scroll arrows keep off the list's frame: every
+// pixel of its rings is as the frame draws it alone.
+TEST_F(ShopScreenTest, TheSellPageKeepsItsCountsAndArrowsOffTheFrame) {
+  Open(ShopKindWeapons, {101});
+  Shop(VkRight);
+  Shop('X');
+  ASSERT_EQ(Sub(), 2);
+  platform::Surface& screen = *g.display.BackBuffer;
+  ClearSurface(g.display.BackBuffer, g.display.ClearColor);
+  DrawWindowFrame(g, 40, 62, 280, 179);
+  const platform::Surface frame = screen;
+  InventoryTable& inv = g.inventory.Inventory;
+  inv.Fill(0);
+  for (int k = 0; k < 16; ++k) {
+    inv.Slot(2 * 1400 + k) = static_cast<int16_t>(101 + k);
+    inv.Count(101 + k) = 99;
+  }
+  g.menus.ListCursor = 1400;  // both arrows and sixteen counts of 99
+  Shop();
+  int rings = 0, changed = 0;
+  for (int y = 62; y <= 179; ++y) {
+    for (int x = 40; x <= 280; ++x) {
+      if (frame.Pixel(x, y) == g.display.ClearColor) continue;
+      ++rings;
+      changed += screen.Pixel(x, y) != frame.Pixel(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(rings, 0);
+  EXPECT_EQ(changed, 0);
+}
+
 TEST_F(ShopScreenTest, TheInnTakesItsPriceAndStartsTheRest) {
   Open(ShopKindInn, {60});
   g.party.PartyRecord.Hp(0) = 1;

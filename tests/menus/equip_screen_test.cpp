@@ -226,6 +226,38 @@ TEST_F(EquipScreenTest, ReequippingKeepsOnAPieceHeldAtTheCap) {
   }
 }
 
+// The item list's counts end inside its frame, and the command labels
+// stand apart: between "さいきょう" and "はずす" a column of the panel
+// shows nothing but its fill.
+TEST_F(EquipScreenTest, CountsStayInsideTheListAndTheCommandsStandApart) {
+  for (int item : {105, 106, 107}) g.inventory.Inventory.Slot(item - 105) = static_cast<int16_t>(item);
+  for (int item : {105, 106, 107}) g.inventory.Inventory.Count(item) = 99;
+  platform::Surface& screen = *g.display.BackBuffer;
+  ClearSurface(g.display.BackBuffer, g.display.ClearColor);
+  DrawWindowFrame(g, 40, 93, 160, 225);
+  const platform::Surface frame = screen;
+  Key('X');  // equip
+  Key('X');  // the right hand
+  ASSERT_EQ(g.menus.ListCursor, 2);
+  ASSERT_GT(g.lists.MenuList[2], 0);  // three rows of 99
+  Frame();
+  int rings = 0, changed = 0;
+  for (int y = 93; y <= 225; ++y) {
+    for (int x = 130; x <= 160; ++x) {  // the right side: the hand points in from the left
+      if (frame.Pixel(x, y) == g.display.ClearColor) continue;
+      ++rings;
+      changed += screen.Pixel(x, y) != frame.Pixel(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(rings, 0);
+  EXPECT_EQ(changed, 0);
+  g.menus.ListCursor = 0;
+  Frame();
+  const uint16_t fill = screen.Pixel(160, 16);
+  EXPECT_EQ(fill, platform::RgbTo565(MenuWindowColour(g)));
+  for (int y = 16; y <= 26; ++y) EXPECT_EQ(screen.Pixel(161, y), fill) << y;
+}
+
 TEST_F(EquipScreenTest, LeavingHoldsEveryMembersHpAndMpWithinTheNewMaxima) {
   g.party.PartyRecord.Hp(2) = 99999;
   g.party.PartyRecord.Mp(3) = 99999;

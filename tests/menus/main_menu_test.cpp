@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "frame/basic_math.h"
 #include "frame/inventory.h"
 #include "menu_fixture.h"
 #include "menus/menu_common.h"
@@ -144,6 +145,20 @@ TEST_F(MainMenuTest, TheFieldTargetChoiceUsesTheItemAndReturnsWhenItRunsOut) {
   EXPECT_EQ(inv.Count(1), 0);
   EXPECT_EQ(g.menus.MenuState, MenuItems);
   EXPECT_EQ(g.menus.CursorState[4], 0);
+}
+
+// A long name in the target choice's title keeps clear of its MP cost: the
+// name stands whole and the cost follows it after a gap.
+TEST_F(MainMenuTest, TheTargetTitleKeepsALongNameClearOfItsCost) {
+  const int16_t action = static_cast<int16_t>(g.db.ItemTable.Action(1));
+  g.db.ActionTexts.DisplayName(action) = "ながいなまえ";  // six characters, 60 pixels
+  g.db.ActionTable.MpCost(action) = 12;
+  g.menus.CursorState[0] = 3;
+  g.menus.FieldUseRequest = {0, action, 0, MenuMagic, 0};
+  g.menus.MenuState = MenuFieldTarget;
+  Frame();
+  EXPECT_TRUE(Shows(24, 6, "ながいなまえ"));
+  EXPECT_TRUE(Shows(24 + 60 + 4, 6, "ＭＰ" + Str(12)));
 }
 
 // Nobody stands in an empty slot: the renaming service and the colosseum

@@ -89,6 +89,8 @@ void ScriptWriter::WriteFlag(int32_t f, int32_t value) {
 
 std::string ScriptWriter::ItemName(int32_t item) const { return g_.db.ItemTexts.MessageNameOr0(item); }
 
+std::string ScriptWriter::JobName(int32_t job) const { return g_.db.JobTexts.NameOr0(job); }
+
 std::string ScriptWriter::RecipeLearned(int32_t recipe) const {
   return "「" + g_.db.RecipeTexts.NameOr0(recipe) + "」のレシピを◆　　　　　　　　　習得した！";
 }

@@ -122,9 +122,10 @@ class ScriptWriter {
   // Whether one of the member slots 0..3 has mastered job j (job level 8).
   bool JobMastered(int32_t j) const;
 
-  // An item's name as obtained messages show it, and the obtained messages
-  // of a recipe and of gold.
+  // An item's name as obtained messages show it, a job's name from the job
+  // texts, and the obtained messages of a recipe and of gold.
   std::string ItemName(int32_t item) const;
+  std::string JobName(int32_t job) const;
   std::string RecipeLearned(int32_t recipe) const;
   static std::string GoldObtained(int32_t amount);
   // A tile of the map's chips changed, and the encounter zone of a world

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "animations/animation_table.h"
+#include "frame/display.h"
 #include "frame/game.h"
+#include "platform/surface.h"
 #include "support/started_game.h"
 
 namespace qrzt::testing_support {
@@ -38,6 +40,17 @@ struct EndsAndSounds {
   int end;
   std::vector<PlayedSound> sounds;
 };
+
+// The back buffer's settings as the battle's status windows leave them after
+// every tick, and so as the next tick's animations find them: solid lines and
+// filled shapes, white fore colour, yellow fill colour.
+inline void StatusWindowSettings(Game& g) {
+  platform::Surface& s = *g.display.BackBuffer;
+  s.draw_style = platform::DrawSolid;
+  s.fill_style = platform::FillSolid;
+  s.fore_color = platform::Rgb(255, 255, 255);
+  s.fill_color = platform::Rgb(255, 255, 0);
+}
 
 class AnimationBattle {
  public:
@@ -78,6 +91,7 @@ class AnimationBattle {
     EffectRun run;
     for (int counter = 1; counter <= limit; ++counter) {
       for (int c : kSoundChannels) g.music.lib.STReadFile(c, "none");
+      if (battle_settings) StatusWindowSettings(g);
       int32_t frame = counter;
       DrawAttackAnimation(g, type, effect, target, frame);
       for (int c : kSoundChannels) {
@@ -108,6 +122,9 @@ class AnimationBattle {
 
   std::unique_ptr<Game> game = StartedGame(3);
   Game& g = *game;
+  // Play gives every frame the back buffer's settings of a battle tick (the
+  // contact sheets, which show the effects as a battle would).
+  bool battle_settings = false;
 
  private:
   static constexpr int kSoundChannels[] = {3, 4, 5};

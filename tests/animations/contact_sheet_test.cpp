@@ -41,6 +41,7 @@ TEST(ContactSheet, StrikeStylesAndType3Effects) {
   for (int id : {4, 9}) tiles.push_back({"type 3: " + std::to_string(id), 3, id, kMember, kMember, 0});
 
   AnimationBattle battle;
+  battle.battle_settings = true;
   Game& g = battle.g;
   const int rows = (static_cast<int>(tiles.size()) + kColumns - 1) / kColumns;
   platform::Surface sheet(kTileW * kColumns, kTileH * rows);
@@ -72,6 +73,33 @@ TEST(ContactSheet, StrikeStylesAndType3Effects) {
   const std::filesystem::path out = testing_support::ScratchRoot() / "animations" / "strikes-and-type3.png";
   std::filesystem::create_directories(out.parent_path());
   platform::SavePng(sheet, out);
+}
+
+// The sheets show the shapes as a battle does: the status windows leave the
+// back buffer filling its shapes, so the swelling circles of type-6 effect
+// 891 are discs there. Without those settings only their rims are drawn and
+// the centre keeps the field.
+TEST(ContactSheet, ShapesAreFilledAsInABattle) {
+  for (const bool settings : {false, true}) {
+    SCOPED_TRACE(settings);
+    AnimationBattle battle;
+    battle.battle_settings = settings;
+    Game& g = battle.g;
+    platform::SurfaceRef blank = platform::MakeSurface(640, 640);  // no monster over the circles
+    ClearSurface(blank, 0x0001);
+    blank->SetColorKey(0x0001);
+    g.display.EnemySheets[0] = blank;
+    g.display.BackBuffer->fill_style = platform::FillTransparent;
+    const uint16_t field = RgbToSurfaceColor(g, platform::Rgb(64, 32, 32));
+    ClearSurface(g.display.BackBuffer, field);
+    battle.Play(6, 891, AnimationBattle::kEnemy, 60);
+    const uint16_t centre = g.display.BackBuffer->Pixel(160, 105);
+    if (settings) {
+      EXPECT_NE(centre, field);
+    } else {
+      EXPECT_EQ(centre, field);
+    }
+  }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ inline void WriteScreenContactSheet(const std::vector<ScreenTile>& tiles, Animat
                                     const char* file) {
   constexpr int kColumns = 4, kScreenW = 320, kScreenH = 240;
   AnimationBattle battle;
+  battle.battle_settings = true;
   Game& g = battle.g;
   const int rows = (static_cast<int>(tiles.size()) + kColumns - 1) / kColumns;
   platform::Surface sheet(kScreenW * kColumns, kScreenH * rows);
@@ -46,6 +47,7 @@ inline void WriteScreenContactSheet(const std::vector<ScreenTile>& tiles, Animat
     battle.Reset();
     for (int f = 1; f <= t.frame; ++f) {
       ClearSurface(g.display.BackBuffer, field);
+      StatusWindowSettings(g);
       int32_t frame = f;
       ASSERT_TRUE(procedure(g, t.id, t.target, frame));
     }

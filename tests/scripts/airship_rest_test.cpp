@@ -30,6 +30,7 @@ class AirshipRestTest : public ::testing::Test {
 };
 
 TEST_F(AirshipRestTest, TheFirstEntryHoldsTheScenesAndTheClosedExit) {
+  g.db.JobTexts.Name(11) = "ジョブ１１";
   Enter(g, 572);
   ExpectConditions(
       g, {{1, CondFlagSet, "0058"}, {2, CondFlagSet, "0059"}, {3, CondFlagSet, "0060"}, {4, CondFlagSet, "0061"}});
@@ -96,7 +97,7 @@ TEST_F(AirshipRestTest, TheFirstEntryHoldsTheScenesAndTheClosedExit) {
                      {116, OpLeaderOverride, "00", Add},
                      {117, OpSound, "0809", Chain},
                      {118, OpWait, "00100", Chain},
-                     {119, OpMessage, Text(119), Add},
+                     {119, OpMessage, "かけらから　「ジョブ１１」の◆ジョブを　さずかった！", Add},
                      {120, OpGrantJob, "99 011", Add},
                      {121, OpWait, "0030", Chain},
                      {123, OpHoldMusic, "1", Add},

@@ -48,6 +48,7 @@ TEST_F(CanalWorkshopTest, EveryIdErasesTheMarkersAgainButKeepsTheShopRows) {
 }
 
 TEST_F(CanalWorkshopTest, TheCanalsRowsAndTheMonsterUnderTheHull) {
+  g.db.JobTexts.Name(22) = "ジョブ２２";
   Enter(g, 573);
   ExpectConditions(g, {{1, CondFlagSet, "0063"}});
   for (int x = 22; x <= 39; ++x) {
@@ -71,7 +72,7 @@ TEST_F(CanalWorkshopTest, TheCanalsRowsAndTheMonsterUnderTheHull) {
                      {14, OpHoldMusic, "0", Chain},
                      {29, OpSound, "0809", Chain},
                      {30, OpWait, "00100", Chain},
-                     {31, OpMessage, Text(31), Add},
+                     {31, OpMessage, "かけらから　「ジョブ２２」の◆ジョブを　さずかった！", Add},
                      {32, OpGrantJob, "99 022", Add},
                      {33, OpHoldMusic, "1", Add},
                      {34, OpSetFlag, "0063 1", Add},

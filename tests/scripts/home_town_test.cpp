@@ -68,6 +68,7 @@ TEST_F(HomeTownTest, TheTownsDoorsEdgeAndHomecoming) {
 }
 
 TEST_F(HomeTownTest, TheEldersHouseHoldsThePartyUntilTheShardIsGiven) {
+  g.db.JobTexts.Name(8) = "ジョブ８";
   Enter(g, 511, {14});
   ExpectConditions(
       g,
@@ -97,6 +98,7 @@ TEST_F(HomeTownTest, TheEldersHouseHoldsThePartyUntilTheShardIsGiven) {
                      {45, OpFace, "00 2", Add},
                      {46, OpSound, "0809", Chain},
                      {47, OpWait, "00100", Chain},
+                     {48, OpMessage, "かけらから　「ジョブ８」の◆ジョブを　さずかった！", Add},
                      {49, OpGrantJob, "99 008", Add},
                      {50, OpHoldMusic, "1", Add},
                      {51, OpLockInput, "0", Add},  // runs on into the elder's later words

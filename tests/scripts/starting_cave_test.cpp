@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "map_rows.h"
 
@@ -109,6 +110,7 @@ TEST_F(StartingCaveTest, TheDeeperCavesSavePointExplainsItselfOnce) {
 }
 
 TEST_F(StartingCaveTest, TheCrystalsSceneSharesItsTailsAndTheExitMovesWithFlag39) {
+  for (const int j : {6, 7, 9, 10}) g.db.JobTexts.Name(j) = "ジョブ" + std::to_string(j);
   Enter(g, 508);
   ExpectConditions(g, {{10, CondFlagSet, "0010"}, {11, CondFlagSet, "0039"}, {12, CondFlagSet, "0103"}});
   ExpectEvents(g, {{1, 9, 18, 0, 1001, 1, 0, 1},
@@ -122,28 +124,30 @@ TEST_F(StartingCaveTest, TheCrystalsSceneSharesItsTailsAndTheExitMovesWithFlag39
                    {16, 9, 10, 2, 1001, 2, 12, 0},
                    {9, 9, 3, 0, 1001, 2, 0, 51},
                    {10, 9, 3, 1, 1001, 2, 11, 52}});
-  ExpectCommands(g, {{1, OpWarp, "0507 018 005 2 1", Add},
-                     {2, OpMusic, "007", Last},
-                     {8, OpPanView, "0000 0048 000 002", Add},
-                     {12, OpBattle, "00006", Add},
-                     {13, OpWait, "00001", Add},
-                     {14, OpMessageBottom, g.events.ScriptText[14], Add},  // runs on into the speech
-                     {22, OpPanView, "0000 -048 000 -02", Add},
-                     {23, OpHoldMusic, "0", Chain},
-                     {36, OpFace, "00 2", Add},
-                     {37, OpSound, "0809", Chain},
-                     {38, OpWait, "00100", Chain},
-                     {40, OpGrantJob, "99 006", Add},
-                     {41, OpGrantJob, "99 007", Add},
-                     {42, OpGrantJob, "99 009", Add},
-                     {43, OpGrantJob, "99 010", Add},
-                     {44, OpHoldMusic, "1", Add},
-                     {45, OpSetFlag, "0010 1", Add},  // runs on into the parting
-                     {46, OpRecoverParty, "", Add},
-                     {48, OpLockInput, "0", Add},
-                     {50, OpMessageBottom, g.events.ScriptText[50], Last},
-                     {51, OpWarp, "0112 029 066 2 1", Last},
-                     {52, OpWarp, "0112 032 066 2 1", Last}});
+  ExpectCommands(
+      g, {{1, OpWarp, "0507 018 005 2 1", Add},
+          {2, OpMusic, "007", Last},
+          {8, OpPanView, "0000 0048 000 002", Add},
+          {12, OpBattle, "00006", Add},
+          {13, OpWait, "00001", Add},
+          {14, OpMessageBottom, g.events.ScriptText[14], Add},  // runs on into the speech
+          {22, OpPanView, "0000 -048 000 -02", Add},
+          {23, OpHoldMusic, "0", Chain},
+          {36, OpFace, "00 2", Add},
+          {37, OpSound, "0809", Chain},
+          {38, OpWait, "00100", Chain},
+          {39, OpMessageBottom, "「ジョブ6」「ジョブ7」◆「ジョブ9」「ジョブ10」の◆ジョブを　さずかった！", Add},
+          {40, OpGrantJob, "99 006", Add},
+          {41, OpGrantJob, "99 007", Add},
+          {42, OpGrantJob, "99 009", Add},
+          {43, OpGrantJob, "99 010", Add},
+          {44, OpHoldMusic, "1", Add},
+          {45, OpSetFlag, "0010 1", Add},  // runs on into the parting
+          {46, OpRecoverParty, "", Add},
+          {48, OpLockInput, "0", Add},
+          {50, OpMessageBottom, g.events.ScriptText[50], Last},
+          {51, OpWarp, "0112 029 066 2 1", Last},
+          {52, OpWarp, "0112 032 066 2 1", Last}});
 }
 
 TEST_F(StartingCaveTest, IdsWithoutABlockLeaveTheTablesEmpty) {

@@ -116,14 +116,16 @@ bool CreatureShows(int32_t f, int32_t end) {
 }  // namespace
 
 bool AttackAnimation04(Game& g, int32_t action, int32_t target, int32_t& frame) {
-  const Row* row = FindRow(action);
-  if (!row) return false;
-  EffectContext e(g, action, target, frame);
-  Call c{e, frame};
-  const int32_t end = row->group(c, row->param);
-  const int32_t f = frame;
-  if (row->creature && CreatureShows(f, end)) row->creature(c, end);
-  if (f == end + 10) {
+  // An id that no group lists keeps the end value 0: it draws nothing and
+  // closes at frame 10 like any other.
+  int32_t end = 0;
+  if (const Row* row = FindRow(action)) {
+    EffectContext e(g, action, target, frame);
+    Call c{e, frame};
+    end = row->group(c, row->param);
+    if (row->creature && CreatureShows(frame, end)) row->creature(c, end);
+  }
+  if (frame == end + 10) {
     frame = 0;
     g.battle.BattleVars.HidePartySprites() = 0;
     g.battle.BattleFlashColor = 0;

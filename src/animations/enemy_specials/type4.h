@@ -14,8 +14,9 @@ namespace qrzt {
 struct Game;
 
 // Draws frame `frame` of the effect of `action` on target slot `target`;
-// writes 0 into `frame` when the effect ends. Returns false, drawing nothing
-// and leaving `frame` alone, for an action that no group lists.
+// writes 0 into `frame` when the effect ends. An action that no group lists
+// draws nothing and runs the closing step with E = 0, so it ends at frame 10
+// with the same clearing. Always true: every id is the family's own.
 bool AttackAnimation04(Game& g, int32_t action, int32_t target, int32_t& frame);
 
 }  // namespace qrzt

@@ -125,7 +125,7 @@ void GuardianFades(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   w.Chain(Sound(809));
   w.Chain(Wait(100));
-  w.Add(Message("かけらから　あたらしい◆ジョブを　さずかった！"));
+  w.Add(Message("かけらから　「" + w.JobName(11) + "」の◆ジョブを　さずかった！"));
   w.Add(GrantJobToAll(11));
   w.Chain(Wait(30));
   w.Add(Says(speakers::kShipBuilder, "さあ　こんどこそ◆出発よ！", OpMessageBottom));

@@ -42,7 +42,7 @@ void CanalBoss(ScriptWriter& w) {
   w.Add(Face(0, FaceRight));
   w.Chain(Sound(809));
   w.Chain(Wait(100));
-  w.Add(Message("かけらから　あたらしい◆ジョブを　さずかった！"));
+  w.Add(Message("かけらから　「" + w.JobName(22) + "」の◆ジョブを　さずかった！"));
   w.Add(GrantJobToAll(22));
   w.Add(ResumeMusic());
   w.Add(SetFlag(63));

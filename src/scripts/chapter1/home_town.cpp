@@ -123,7 +123,7 @@ void ShardScene(ScriptWriter& w) {
   w.Speech(1, OpMessageBottom, {"はい……かならず。"});
   w.Add(MemberAsLeader(0));
   w.Add(Message("かけらから　ふしぎな力が◆流れこんでくる……！"));
-  w.Fanfare(OpMessage, "かけらの　ジョブを　さずかった！", {GrantJobToAll(8)});
+  w.Fanfare(OpMessage, "かけらから　「" + w.JobName(8) + "」の◆ジョブを　さずかった！", {GrantJobToAll(8)});
   w.Add(UnlockInput());
 }
 

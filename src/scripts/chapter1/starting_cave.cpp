@@ -2,6 +2,8 @@
 // into (505, and 506 once the loose rock has moved), the deeper cave with the
 // first save point (507) and the crystal's chamber (508). Nothing is tested
 // while building: every difference between visits lies in condition rows.
+#include <string>
+
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
 
@@ -159,7 +161,9 @@ void CrystalSpeech(ScriptWriter& w) {
     w.Add(MessageBottom(line));
   }
   w.Add(PanView(0, -48, 0, -2));
-  w.Fanfare(OpMessageBottom, "４つの　ジョブを　さずかった！",
+  w.Fanfare(OpMessageBottom,
+            "「" + w.JobName(6) + "」「" + w.JobName(7) + "」◆「" + w.JobName(9) + "」「" + w.JobName(10) +
+                "」の◆ジョブを　さずかった！",
             {GrantJobToAll(6), GrantJobToAll(7), GrantJobToAll(9), GrantJobToAll(10)});
   w.Add(SetFlag(10));
 }

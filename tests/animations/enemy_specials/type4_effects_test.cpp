@@ -60,17 +60,32 @@ TEST_F(Type4Effects, EveryIdEndsOnItsFrameWithItsSounds) {
                                   {{172}, 60, {}},
                                   {{901}, 75, {{1, 115}}},
                                   {{906}, 100, {{11, 146}, {20, 881}, {23, 146}, {35, 146}, {40, 126}}},
-                                  // Unlisted ids are ended by the dispatcher.
-                                  {{154, 173, 900, 1330}, kUnknownAnimationLastFrame, {}},
+                                  // Unlisted ids close at frame 10 (E = 0).
+                                  {{154, 173, 900, 904, 1330}, 10, {}},
                               });
 }
 
-TEST_F(Type4Effects, UnlistedIdDrawsNothingAndKeepsItsFrame) {
-  testing_support::ClearField(g);
-  int32_t frame = 9;
-  EXPECT_FALSE(AttackAnimation04(g, 904, kEnemy, frame));
-  EXPECT_EQ(frame, 9);
-  EXPECT_EQ(Painted(testing_support::kField), 320 * 240);
+// An unlisted id draws nothing and leaves the battle alone on frames 1 to 9
+// (8 too, where the short run of an unknown effect would have ended it); on
+// frame 10 it ends and clears the tint, the hidden party and the override.
+TEST_F(Type4Effects, UnlistedIdDrawsNothingAndClosesAtFrame10) {
+  BattleState& b = g.battle;
+  for (const int f : {1, 8, 9, 10}) {
+    SCOPED_TRACE(f);
+    b.BattleVars.HidePartySprites() = 1;
+    b.BattleVars.GifOverride() = 5;
+    b.BattleFlashColor = 7;
+    const bool closes = f == 10;
+    EXPECT_EQ(Draw(904, kEnemy, f), closes ? 0 : f);
+    EXPECT_EQ(Painted(testing_support::kField), 320 * 240);
+    EXPECT_EQ(b.BattleVars.HidePartySprites(), closes ? 0 : 1);
+    EXPECT_EQ(b.BattleVars.GifOverride(), closes ? 0 : 5);
+    EXPECT_EQ(b.BattleFlashColor, closes ? 0 : 7);
+  }
+  // Through the table as the battle calls it.
+  int32_t frame = 8;
+  DrawAttackAnimation(g, kType4, 904, kEnemy, frame);
+  EXPECT_EQ(frame, 8);
 }
 
 // The creature blinks in on odd frames, stands from 11 to E - 1, is absent

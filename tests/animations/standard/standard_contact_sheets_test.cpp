@@ -60,6 +60,7 @@ TEST(StandardContactSheets, OneSheetPerFamily) {
       {"type2-fighter-changes", 2, {392}, kEnemy},
   };
   AnimationBattle battle;
+  battle.battle_settings = true;
   Game& g = battle.g;
   const uint16_t field = RgbToSurfaceColor(g, platform::Rgb(32, 32, 64));
   for (const Family& fam : families) {

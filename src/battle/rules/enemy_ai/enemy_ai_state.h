@@ -10,10 +10,14 @@
 
 namespace qrzt {
 
+// No data file carries these texts, so the game writes its own: the cocoon
+// and the wings it breaks out as, and the level-N actions by what they do
+// (sleep, a fall, holy light, raw magic, confusion).
 struct EnemyAiTexts {
-  std::string FirstFormName;
-  std::string SecondFormName;
-  std::array<std::string, 5> LevelActionBaseNames{};  // actions 1364..1368
+  std::string FirstFormName = "くろいまゆ";
+  std::string SecondFormName = "くろいはね";
+  std::array<std::string, 5> LevelActionBaseNames{"ねむり", "そくし", "ひかり", "まりょく",
+                                                  "こんらん"};  // actions 1364..1368
 };
 
 }  // namespace qrzt

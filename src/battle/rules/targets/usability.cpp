@@ -36,15 +36,19 @@ using ActionTest = bool (*)(Game& g, int32_t fighter);
 bool EscapeAllowed(Game& g, int32_t) { return g.battle.BattleVars.NoEscape() != 1; }
 
 // The money attack costs 60 gold per active enemy and level of the member;
-// the cost is computed and tested once, while no cost is kept yet.
+// the cost is computed once, while no cost is kept yet, and every check
+// tests the gold against the kept cost, so that an attack refused for want
+// of gold stays refused.
 bool MoneyAvailable(Game& g, int32_t fighter) {
   BattleVarsTable& vars = g.battle.BattleVars;
-  if (!IsPartySlot(fighter) || vars.MoneyCost() != 0) return true;
-  int32_t active = 0;
-  for (int f = kPartySlots; f < kFighterSlots; ++f)
-    if (GetFighterState(g, f) == FighterActive) ++active;
-  const auto level = static_cast<int32_t>(GetFighterStat(g, fighter, StatLevel));
-  vars.MoneyCost() = active * 60 * level;
+  if (!IsPartySlot(fighter)) return true;
+  if (vars.MoneyCost() == 0) {
+    int32_t active = 0;
+    for (int f = kPartySlots; f < kFighterSlots; ++f)
+      if (GetFighterState(g, f) == FighterActive) ++active;
+    const auto level = static_cast<int32_t>(GetFighterStat(g, fighter, StatLevel));
+    vars.MoneyCost() = active * 60 * level;
+  }
   return g.play.PlayRecord[0] >= vars.MoneyCost();
 }
 
@@ -87,6 +91,25 @@ bool PassesActionRule(Game& g, int32_t fighter, int32_t action) {
 
 bool IsSecondPart(int32_t action) { return action >= 401 && action <= 430; }
 
+// Whether the target of the action that triggered a second part still
+// stands. An action on a whole side (group 1) keeps the side's code as its
+// target, 0 the party and 1 the enemies, never a slot: the side stands while
+// one of its fighters is active.
+bool TriggerTargetStands(Game& g) {
+  const BattleState& b = g.battle;
+  const int16_t group = b.TriggerTarget[0];
+  const int16_t target = b.TriggerTarget[1];
+  if (group == 1) {
+    if (target != 0 && target != 1) return false;
+    const int first = target == 0 ? 0 : kPartySlots;
+    const int last = target == 0 ? kPartySlots : kFighterSlots;
+    for (int f = first; f < last; ++f)
+      if (GetFighterState(g, f) == FighterActive) return true;
+    return false;
+  }
+  return IsFighterSlot(target) && GetFighterState(g, target) == FighterActive;
+}
+
 // A reserved item whose stock has run out.
 bool ReservedItemGone(const Game& g, int32_t fighter) {
   if (!IsPartySlot(fighter)) return false;
@@ -106,10 +129,7 @@ int16_t CanUseAction(Game& g, int32_t fighter, int32_t action) {
   const bool strict = b.BattleVars.StrictUse() == 1;
   int16_t r = 1;
   // A second part needs the target of the action that triggered it active.
-  if (IsSecondPart(action)) {
-    const int16_t trigger = b.TriggerTarget[1];
-    if (!IsFighterSlot(trigger) || GetFighterState(g, trigger) != FighterActive) r = 0;
-  }
+  if (IsSecondPart(action) && !TriggerTargetStands(g)) r = 0;
   if (b.FighterStatus(fighter, StatusSilence) > 0 && actions.BlockedByStatus32Or0(action) > 0) r = 0;
   if (b.FighterStatus(fighter, StatusChangedForm) > 0 && actions.BlockedByStatus40Or0(action) > 0) r = 0;
   if (b.BattleVars.CounterChoice() == 0 && (origin == 0 || origin == 3 || strict)) {

@@ -535,6 +535,39 @@ TEST(EnemyTraitRules, LevelStrikeNamesItsAction) {
   EXPECT_EQ(f.S(), 0);
 }
 
+// The game's own texts: the five base names after the level, and the two
+// form names that trait 968 compares with the enemy's name.
+TEST(EnemyTraitRules, LevelStrikeAndFormsUseTheGamesTexts) {
+  struct Case {
+    double q;
+    int32_t action;
+    const char* name;
+  } cases[] = {{0.10, 1364, "レベル3ねむり"},
+               {0.40, 1365, "レベル3そくし"},
+               {0.60, 1366, "レベル3ひかり"},
+               {0.80, 1367, "レベル3まりょく"},
+               {0.95, 1368, "レベル3こんらん"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    EnemyFixture f;
+    f.Traits({946});
+    f.S() = 2;
+    f.g->battle.BattleVars.RecordedLevel() = 3;
+    ASSERT_TRUE(PinDraws(f.g->rnd, {Near(c.q - 0.001)}));
+    ChooseEnemyAction(*f.g, kEnemySlot);
+    EXPECT_EQ(f.g->db.ActionTexts.DisplayName(c.action), c.name);
+  }
+  // An enemy named as the first form turns at step 0; another name does not.
+  for (const bool named : {true, false}) {
+    SCOPED_TRACE(named);
+    EnemyFixture f;
+    f.Traits({968});
+    Named(f, "", named ? "くろいまゆ" : "くろいけもの", "くろいはね");
+    ChooseEnemyAction(*f.g, kEnemySlot);
+    EXPECT_EQ(f.S(), named ? 1 : 0);
+  }
+}
+
 // The hold and release of a marked member, turn by turn.
 TEST(EnemyTraitRules, HoldAndRelease) {
   EnemyFixture f;

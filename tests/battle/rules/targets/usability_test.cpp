@@ -30,6 +30,11 @@ class UsabilityTest : public ::testing::Test {
     g->frame.GameMode = ModeBattle;
   }
   FighterRecordTable& fr() { return g->battle.FighterRecord; }
+  // The target group and target of the action that triggered a second part.
+  void Trigger(int16_t group, int16_t target) {
+    g->battle.TriggerTarget[0] = group;
+    g->battle.TriggerTarget[1] = target;
+  }
   BattleVarsTable& vars() { return g->battle.BattleVars; }
   PartyRecordTable& pr() { return g->party.PartyRecord; }
   ItemData& items() { return g->db.ItemTable; }
@@ -122,6 +127,25 @@ TEST_F(UsabilityTest, CanUseAction) {
        [](T& t) { t.g->battle.TriggerTarget[1] = kEnemy, t.fr().Hp(kEnemy) = 0; }, kMember, 405, 0},
       {"a second part whose trigger's target is out of range", [](T& t) { t.g->battle.TriggerTarget[1] = 40; },
        kMember, 430, 0},
+      // After an action on a whole side the target is the side's code (0 the
+      // party, 1 the enemies), not the slot of that number.
+      {"a second part after an action on the party's side with member 0 down",
+       [](T& t) { t.Trigger(1, 0), t.fr().Hp(0) = 0; }, kMember, 405, 1},
+      {"a second part after an action on the enemies' side with member 1 down",
+       [](T& t) { t.Trigger(1, 1), t.fr().Hp(1) = 0; }, 0, 405, 1},
+      {"a second part after an action on the enemies' side with one enemy left",
+       [](T& t) {
+         t.Trigger(1, 1);
+         for (int f = 4; f < 12; ++f) t.fr().Hp(f) = f == kEnemy ? 50 : 0;
+       },
+       kMember, 405, 1},
+      {"a second part after an action on the enemies' side with every enemy down",
+       [](T& t) {
+         t.Trigger(1, 1);
+         for (int f = 4; f < 12; ++f) t.fr().Hp(f) = 0;
+       },
+       kMember, 405, 0},
+      {"a second part after an action on a side of no code", [](T& t) { t.Trigger(1, 2); }, kMember, 405, 0},
       // The per-action table.
       {"escape 760 counts as 310", [](T& t) { t.vars().NoEscape() = 1; }, kMember, 760, 0},
       {"escape 847 is refused too", [](T& t) { t.vars().NoEscape() = 1; }, kMember, 847, 0},
@@ -169,15 +193,23 @@ TEST_F(UsabilityTest, StrictVariantTestsMpAndFallenAlways) {
   EXPECT_EQ(CanUseActionStrict(*g, kMember, kSpell), 1);
 }
 
-TEST_F(UsabilityTest, MoneyAttackCostIsComputedOnce) {
+TEST_F(UsabilityTest, MoneyAttackCostIsComputedOnceAndTheGoldTestedEveryTime) {
   // Level 30, three active enemies (the others absent): 3 x 60 x 30 = 5400.
   pr().Level(kMember) = 30;
   for (int f = 7; f < 12; ++f) g->battle.FighterFlags.Absent(f) = 1;
   g->play.PlayRecord[0] = 5000;
   EXPECT_EQ(CanUseAction(*g, kMember, 1220), 0);
   EXPECT_EQ(vars().MoneyCost(), 5400);
-  // The kept cost is not computed again, nor tested again.
+  // The kept cost is not computed again (an enemy down leaves it 5400), but
+  // the gold is tested against it on every check: still refused with 5000,
+  // usable once the gold reaches the cost.
   fr().Hp(4) = 0;
+  EXPECT_EQ(CanUseAction(*g, kMember, 1220), 0);
+  EXPECT_EQ(CanUseAction(*g, kMember, 1220), 0);
+  EXPECT_EQ(vars().MoneyCost(), 5400);
+  g->play.PlayRecord[0] = 5399;
+  EXPECT_EQ(CanUseAction(*g, kMember, 1220), 0);
+  g->play.PlayRecord[0] = 5400;
   EXPECT_EQ(CanUseAction(*g, kMember, 1220), 1);
   EXPECT_EQ(vars().MoneyCost(), 5400);
   // Enough gold.

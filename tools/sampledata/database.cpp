@@ -37,6 +37,10 @@ std::string SpellName(int s) {  // spell s = action 101 + s, s 0..117
   return Named(kSpellSchools[s / 24], s % 24 + 1);
 }
 
+// Commands that act on the fighter itself: defend, row change, the ticks of
+// the periodic statuses and coming back down from a jump.
+bool IsOwnAction(int a) { return (a >= 3 && a <= 7) || a == 9 || a == 24; }
+
 void FillActions(Database& db) {
   auto& t = db.ActionTable;
   auto& x = db.ActionTexts;
@@ -47,13 +51,15 @@ void FillActions(Database& db) {
     if (a <= 2) {  // the plain attack of each hand
       name = "こうげき";
       anim = 1;
-    } else if (a <= 100) {
+    } else if (a <= 100) {  // the plain commands: state changes of the fighters
       name = display = Named("コマンド", a);
-      anim = 5;
+      cls = 3;
+      anim = 3;
+      if (IsOwnAction(a)) target = 0;
     } else if (a <= 218) {
       const int s = a - 101;
       name = display = SpellName(s);
-      cls = 1;
+      cls = 4;  // cast from the caster's place
       anim = 0;
       category = s / 24 + 1;
       mp = 2 + (s % 24) * 3;
@@ -72,7 +78,7 @@ void FillActions(Database& db) {
       target = 5;
     } else if (a <= 298) {  // enemy skills the party can learn
       name = display = Named("あおまほう", a - 250);
-      cls = 1;
+      cls = 4;
       anim = 2;
       category = 5;
       mp = 5 + (a - 251) * 2;
@@ -478,6 +484,21 @@ void FillRecipesKeyItemsPlaces(Database& db) {
   }
 }
 
+// Commands outside 1..100 that the battle runs as changes of state: the
+// escape, the guard, the scans and coming back down from a jump.
+void StateCommands(Database& db) {
+  auto& t = db.ActionTable;
+  struct Row {
+    int action, animation, target;
+  };
+  static constexpr Row kRows[] = {{344, 2, 0}, {345, 3, 0}, {383, 3, 1}, {523, 3, 1}, {894, 3, 1}, {1906, 3, 0}};
+  for (const Row& r : kRows) {
+    t.Class(r.action) = 3;
+    t.Animation(r.action) = I16(r.animation);
+    t.Target(r.action) = I16(r.target);
+  }
+}
+
 // The battle shows a hit's amount as a number only for actions whose
 // column 12 is 1: the plain attack and the black magic that strikes enemies
 // show theirs as the healing does.
@@ -511,6 +532,7 @@ void ToolActionsUseUpTheirItems(Database& db) {
 
 void FillSampleDatabase(Database& db) {
   FillActions(db);
+  StateCommands(db);
   MarkShownAmounts(db);
   FillAbilities(db);
   SpellCommandsOpenTheirLists(db);

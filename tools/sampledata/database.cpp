@@ -373,10 +373,12 @@ void FillWeaponGraphics(Database& db) {
 }
 
 // Formations 1..999: one to four enemies whose level follows the id; every
-// fiftieth a boss alone.
+// fiftieth a boss alone. The slots keep the largest sprite (64 x 64) inside
+// the battlefield, which the opening and escape curtains close over (x 40
+// to 280), and clear of the party standing from x 225.
 void FillFormations(Database& db) {
   auto& t = db.FormationTable;
-  static constexpr int kSlots[4][2] = {{24, 40}, {96, 40}, {24, 110}, {96, 110}};
+  static constexpr int kSlots[4][2] = {{56, 40}, {136, 40}, {56, 110}, {136, 110}};
   for (int f = 1; f < 1000; ++f) {
     const bool boss = f % 50 == 0;
     t.Music(f) = I16(boss ? 50 : 177);

@@ -269,8 +269,8 @@ TEST_F(BattleScenario, ASpellChosenFromTheListStrikesAnEnemy) {
 }
 
 // Member 1, at 5 HP, takes tool 1 (HP + 100) from the item list of its
-// fourth command: picked and confirmed, the cursor starts on the first
-// enemy, Right goes over to member 0 and Down to member 1.
+// fourth command: picked and confirmed, the healing tool's cursor starts on
+// member 0 and Down goes to member 1, so X straight through heals a member.
 TEST_F(BattleScenario, AnItemFromTheItemListIsUsedUp) {
   Game& g = G();
   GainItem(g, 1);
@@ -289,8 +289,7 @@ TEST_F(BattleScenario, AnItemFromTheItemListIsUsedUp) {
   Shot("item-list");
   Tap('X');
   ASSERT_EQ(Window(), WindowTargets);
-  EXPECT_EQ(g.battle.CursorState[TargetCursor], 5);
-  Tap(platform::VkRight);
+  EXPECT_EQ(g.battle.CursorState[TargetCursor], 1) << "member 0";
   Tap(platform::VkDown);
   EXPECT_EQ(g.battle.CursorState[TargetCursor], 2) << "member 1";
   Tap('X');

@@ -103,6 +103,7 @@ void FillActions(Database& db) {
       cls = 3;
       anim = 0;
       target = 7;
+      t.StartOnParty(a) = 1;  // dishes restore a member
     } else if (a < 1800) {
       name = display = Named("けんぎ", a);
       anim = 6;
@@ -455,6 +456,8 @@ void FillFieldItems(Database& db) {
     db.ActionTexts.Help(f.action) = HelpOf(f.name);
     db.ActionTable.Class(f.action) = 3;
     db.ActionTable.Target(f.action) = 7;
+    db.ActionTable.StartOnParty(f.action) = 1;  // the hand starts on the party
+    db.ActionTable.Restorative(f.action) = 1;
   }
 }
 

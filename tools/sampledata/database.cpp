@@ -1,8 +1,11 @@
 // QRZT.dat: a complete placeholder game database, built in the game's own
 // tables and written with the game's own writer and scramble. Names are
-// Japanese placeholders made of a word for the kind of thing and its id in
-// full-width digits (「どうぐ１２」), so that any id seen on screen can be
-// looked up.
+// Japanese placeholders made of a short word for the kind of thing and its
+// id (「どうぐ１２」, 「かこう1100」), so that any id seen on screen can be
+// looked up; they fit the game's columns: at most 72 pixels (six full-width
+// characters at 12 pixels) for items, enemies and actions, four-digit ids in
+// half-width digits, and 45 pixels for spells, whose battle list has three
+// columns. Jobs have two-character names, as the shop's member column shows.
 #include "frame/database.h"
 
 #include <memory>
@@ -25,17 +28,18 @@ std::string FullWidth(int n) {
   return out;
 }
 
-std::string Named(const char* word, int id) { return word + FullWidth(id); }
+// Ids of four digits are written in half-width digits to keep names short.
+std::string Named(const char* word, int id) { return word + (id < 1000 ? FullWidth(id) : std::to_string(id)); }
 std::string HelpOf(const std::string& name) { return name + "のせつめい。"; }
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 // Actions 0..3999 by id range.
-constexpr const char* kSpellSchools[] = {"しろまほう", "くろまほう", "ときまほう", "せいまほう", "しょうかん"};
+constexpr const char* kSpellSchools[] = {"しろ", "くろ", "とき", "せい", "よぶ"};
 
-std::string SpellName(int s) {  // spell s = action 101 + s, s 0..117
-  return Named(kSpellSchools[s / 24], s % 24 + 1);
-}
+// Spell s = action 101 + s, s 0..117: the school and the spell's number in
+// half-width digits (「しろ12」, 36 pixels).
+std::string SpellName(int s) { return kSpellSchools[s / 24] + std::to_string(s % 24 + 1); }
 
 // Commands that act on the fighter itself: defend, row change, the ticks of
 // the periodic statuses and coming back down from a jump.
@@ -71,13 +75,13 @@ void FillActions(Database& db) {
         t.Restorative(a) = 1;
       }
     } else if (a <= 250) {
-      name = display = Named("うた", a);
+      name = display = std::string("うた") + std::to_string(a - 218);
       cls = 3;
       anim = 5;
       category = 7;
       target = 5;
     } else if (a <= 298) {  // enemy skills the party can learn
-      name = display = Named("あおまほう", a - 250);
+      name = display = std::string("あお") + std::to_string(a - 250);
       cls = 4;
       anim = 2;
       category = 5;
@@ -96,7 +100,7 @@ void FillActions(Database& db) {
         t.Restorative(a) = 1;
       }
     } else if (a < 1600) {
-      name = display = Named("てきのわざ", a);
+      name = display = Named("てきわざ", a);
       cls = 1 + a % 2;
     } else if (a < 1700) {  // recipe effects: names come from the recipes
       name = display = Named("りょうり", a - 1600);
@@ -112,7 +116,7 @@ void FillActions(Database& db) {
       name = display = Named("とくしゅ", a);
       anim = a % 2 ? 10 : 4;
     } else {
-      name = display = Named("てきのわざ", a);
+      name = display = Named("てきわざ", a);
       cls = 1 + a % 2;
     }
     x.Name(a) = name;
@@ -160,7 +164,7 @@ void FillEnemies(Database& db) {
   auto& t = db.EnemyTable;
   auto& x = db.EnemyTexts;
   for (int e = 1; e < 2000; ++e) {
-    const std::string name = Named("モンスター", e);
+    const std::string name = Named("まもの", e);
     x.Name(e) = name;
     x.Help(e) = HelpOf(name);
     const int level = e / 20 + 1 > 99 ? 99 : e / 20 + 1;
@@ -300,7 +304,7 @@ void FillItems(Database& db) {
         t.WeaponGraphic(i) = 1 + step % 30;
         break;
       case ItemGroup::Accessory:
-        name = Named("アクセサリ", i);
+        name = Named("かざり", i);
         t.Kind(i) = 6;
         t.Type(i) = 61 + i % 6;
         t.EquipType(i) = 40 + i % 6;
@@ -316,14 +320,14 @@ void FillItems(Database& db) {
         t.Price(i) = 300 + 40 * (i - 901);
         break;
       case ItemGroup::AbilityBook:
-        name = Named("ひでんしょ", i);
+        name = Named("ひでん", i);
         t.Kind(i) = 1;
         t.Type(i) = 201 + i % 5;
         t.GrantedAbility(i) = 120 + (i - 1019) * 5;
         t.Price(i) = 1000;
         break;
       case ItemGroup::Goods:
-        name = Named("かこうひん", i);
+        name = Named("かこう", i);
         t.Kind(i) = 8;
         for (int k = 0; k < 1 + i % 3; ++k) {
           t.Materials(i, 2 * k) = 1600 + (i + 17 * k) % 100;
@@ -332,12 +336,12 @@ void FillItems(Database& db) {
         t.Price(i) = 200 + (i - 1100);
         break;
       case ItemGroup::Ingredient:
-        name = Named("しょくざい", i);
+        name = Named("しょく", i);
         t.Type(i) = 110;
         t.Price(i) = 20 + step;
         break;
       case ItemGroup::Raw:
-        name = Named("げんりょう", i);
+        name = Named("そざい", i);
         t.Type(i) = 111;
         t.Price(i) = 30 + step;
         break;
@@ -347,7 +351,7 @@ void FillItems(Database& db) {
         t.LinkedItem(i) = 100 + i;
         break;
       case ItemGroup::Treasure:
-        name = Named("たからもの", i);
+        name = Named("たから", i);
         t.Price(i) = 1000 + i;
         break;
     }
@@ -400,7 +404,8 @@ void FillJobs(Database& db) {
   auto& t = db.JobTable;
   static constexpr int kPoints[7] = {10, 30, 60, 100, 150, 210, 300};
   for (int j = 1; j <= 50; ++j) {
-    const std::string name = Named("ジョブ", j);
+    // Two characters, the shop's member column: the id in two digits.
+    const std::string name = FullWidth(j / 10) + FullWidth(j % 10);
     db.JobTexts.Name(j) = name;
     db.JobTexts.Help(j) = HelpOf(name);
     for (int level = 1; level <= 7; ++level) {

@@ -158,8 +158,18 @@ void FillAbilities(Database& db) {
   }
 }
 
+// The level of enemy e: the formations of the first chapter's road (ids up
+// to 100, enemies up to 200) follow the party's level there, from 1 in the
+// starting cave to 6 in the tower; later ids rise twice as fast.
+int EnemyLevel(int e) {
+  const int level = e < 200 ? 1 + e / 40 : e / 20 - 4;
+  return level > 99 ? 99 : level;
+}
+
 // Enemies 1..1999: level rises with the id; sprites where the sample enemy
-// sheets draw them.
+// sheets draw them. A battle against enemies of the party's level hurts and
+// lasts well under a minute: their strike gets through the armour of the
+// road, their HP falls in a few hits.
 void FillEnemies(Database& db) {
   auto& t = db.EnemyTable;
   auto& x = db.EnemyTexts;
@@ -167,7 +177,7 @@ void FillEnemies(Database& db) {
     const std::string name = Named("まもの", e);
     x.Name(e) = name;
     x.Help(e) = HelpOf(name);
-    const int level = e / 20 + 1 > 99 ? 99 : e / 20 + 1;
+    const int level = EnemyLevel(e);
     const EnemySprite sprite = EnemySpriteOf(e);  // where the sample sheets draw it
     t.Sheet(e) = sprite.sheet;
     t.SpriteRect(e, 0) = sprite.rect.x;
@@ -175,14 +185,14 @@ void FillEnemies(Database& db) {
     t.SpriteRect(e, 2) = sprite.rect.w;
     t.SpriteRect(e, 3) = sprite.rect.h;
     t.Level(e) = level;
-    t.MaxHp(e) = 20 + 3 * level * level;
+    t.MaxHp(e) = 20 + 6 * level + level * level;
     t.MaxMp(e) = 10 + 5 * level;
-    t.Attack(e) = 5 + level;
+    t.Attack(e) = 22 + 5 * level;
     t.Magic(e) = 3 + level;
-    t.Defence(e) = level / 2;
+    t.Defence(e) = level / 3;
     t.MagicDefence(e) = level / 2;
     t.Evade(e) = 5;
-    t.Speed(e) = 10 + level / 4;
+    t.Speed(e) = 14 + level / 2;
     t.StrikeStyle(e) = e % 4;
     t.Family(e, 0) = 1 + e % 14;
     if (e % 3 == 0) t.Family(e, 1) = 1 + (e / 3) % 14;

@@ -166,8 +166,9 @@ TEST_F(BattleScenario, AForcedEncounterIsFoughtWithAttacksAndWon) {
   const int32_t gold = g.play.PlayRecord[0];
   const int32_t exp0 = g.party.PartyRecord.Exp(0);
   const int16_t map = g.play.CurrentMapId, x = g.play.MapX, y = g.play.MapY;
-  // Formation 1: enemies 2 and 3, level 1, 23 HP each, 7 experience and
-  // 15 gold each.
+  // Formation 1: enemies 2 and 3, level 1, 27 HP each, 7 experience and
+  // 15 gold each. Their strikes hurt: member 1 comes in healed.
+  g.party.PartyRecord.Hp(1) = g.party.PartyRecord.Hp(0);
   Encounter(1);
   bool hit_shot = false, victory_shot = false;
   for (int f = 0; f < 3000 && !(modes.count(ModeBattleWon) && g.frame.GameMode == ModeField); ++f) {
@@ -278,6 +279,7 @@ TEST_F(BattleScenario, AnItemFromTheItemListIsUsedUp) {
   int p = 0;
   while (p < 8 && g.inventory.Inventory.Slot(p) != 1) ++p;
   ASSERT_LT(p, 8) << "tool 1 is in the list's first four rows";
+  g.party.PartyRecord.Hp(1) = 40;  // low, and alive through an enemy strike or two
   Encounter(1);
   OpenWindowOf(1);
   Tap(platform::VkUp);
@@ -433,6 +435,7 @@ TEST_F(BattleScenario, EnemiesStrikingThemselvesFallAndThePartyWins) {
 // row change moves it to the other row.
 TEST_F(BattleScenario, DefendAndRowChangeTakeEffectInPlace) {
   Game& g = G();
+  g.party.PartyRecord.Hp(1) = g.party.PartyRecord.Hp(0);
   Encounter(1);
   ASSERT_TRUE(RunUntil([&] { return g.frame.GameMode == ModeBattle; }));
   struct Case {

@@ -347,7 +347,7 @@ TEST(SampleDatabase, GeneratorTablesReadBackWholeAndMatchTheSampleFile) {
   EXPECT_EQ(DatabaseImage(db), DatabaseImage(*built));
   EXPECT_EQ(db.ItemTexts.Name(12), "どうぐ１２");
   EXPECT_EQ(db.ItemTexts.MessageName(161), "ぶき１６１");
-  EXPECT_EQ(db.EnemyTexts.Name(1999), "モンスター１９９９");
+  EXPECT_EQ(db.EnemyTexts.Name(1999), "まもの1999");
   EXPECT_EQ(db.AbilityTexts.DisplayName(999), "アビリティ９９９プラス");
   EXPECT_EQ(db.EnemyTable.MaxHp(1999), built->EnemyTable.MaxHp(1999));
   EXPECT_EQ(db.FormationTable.Enemies(50, 0, 0), built->FormationTable.Enemies(50, 0, 0));
@@ -357,6 +357,40 @@ TEST(SampleDatabase, GeneratorTablesReadBackWholeAndMatchTheSampleFile) {
 
   // The generator is deterministic: the sample data set holds the same file.
   EXPECT_EQ(platform::ReadWholeFile(testing_support::SampleDataDir() / "QRZT.dat"), stored);
+}
+
+// Drawn width at 12 pixels: 6 for a byte below 0x80, 12 for any other
+// character (the sample names use no half-width kana).
+int NameWidth(const std::string& name) {
+  int w = 0;
+  for (size_t i = 0; i < name.size();) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    w += c < 0x80 ? 6 : 12;
+    i += len;
+  }
+  return w;
+}
+
+// Sample names fit the columns that show them: the spell list's three
+// columns (45 pixels beside the icon), the item list's two (78 after the
+// leading space), the shop's member column (two characters of the job).
+TEST_F(SampleGameData, NamesFitTheirColumns) {
+  const Database& db = game_->db;
+  struct Range {
+    const char* what;
+    int first, last, width;
+    std::string (*name)(const Database&, int);
+  };
+  const Range kRanges[] = {
+      {"spell", 101, 298, 45, [](const Database& d, int a) { return d.ActionTexts.Name(a); }},
+      {"item", 1, 2999, 78, [](const Database& d, int i) { return d.ItemTexts.Name(i); }},
+      {"enemy", 1, 1999, 78, [](const Database& d, int e) { return d.EnemyTexts.Name(e); }},
+      {"job", 1, 50, 24, [](const Database& d, int j) { return d.JobTexts.Name(j); }},
+  };
+  for (const Range& r : kRanges)
+    for (int id = r.first; id <= r.last; ++id)
+      EXPECT_LE(NameWidth(r.name(db, id)), r.width) << r.what << " " << id << " " << r.name(db, id);
 }
 
 TEST_F(SampleGameData, TablesAreFilledForEveryIdRange) {

@@ -7,6 +7,7 @@
 // the scratch folder (battle-shots, menu-shots) to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "battle/input/command_window.h"
+#include "battle/rules/queue/action_queue.h"
 #include "battle/rules/targets/usability.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
@@ -164,8 +166,9 @@ TEST_F(BattleScenario, AForcedEncounterIsFoughtWithAttacksAndWon) {
   const int32_t gold = g.play.PlayRecord[0];
   const int32_t exp0 = g.party.PartyRecord.Exp(0);
   const int16_t map = g.play.CurrentMapId, x = g.play.MapX, y = g.play.MapY;
-  // Formation 1: enemies 2 and 3, level 1, 23 HP each, 7 experience and
-  // 15 gold each.
+  // Formation 1: enemies 2 and 3, level 1, 27 HP each, 7 experience and
+  // 15 gold each. Their strikes hurt: member 1 comes in healed.
+  g.party.PartyRecord.Hp(1) = g.party.PartyRecord.Hp(0);
   Encounter(1);
   bool hit_shot = false, victory_shot = false;
   for (int f = 0; f < 3000 && !(modes.count(ModeBattleWon) && g.frame.GameMode == ModeField); ++f) {
@@ -267,8 +270,8 @@ TEST_F(BattleScenario, ASpellChosenFromTheListStrikesAnEnemy) {
 }
 
 // Member 1, at 5 HP, takes tool 1 (HP + 100) from the item list of its
-// fourth command: picked and confirmed, the cursor starts on the first
-// enemy, Right goes over to member 0 and Down to member 1.
+// fourth command: picked and confirmed, the healing tool's cursor starts on
+// member 0 and Down goes to member 1, so X straight through heals a member.
 TEST_F(BattleScenario, AnItemFromTheItemListIsUsedUp) {
   Game& g = G();
   GainItem(g, 1);
@@ -276,6 +279,7 @@ TEST_F(BattleScenario, AnItemFromTheItemListIsUsedUp) {
   int p = 0;
   while (p < 8 && g.inventory.Inventory.Slot(p) != 1) ++p;
   ASSERT_LT(p, 8) << "tool 1 is in the list's first four rows";
+  g.party.PartyRecord.Hp(1) = 40;  // low, and alive through an enemy strike or two
   Encounter(1);
   OpenWindowOf(1);
   Tap(platform::VkUp);
@@ -287,8 +291,7 @@ TEST_F(BattleScenario, AnItemFromTheItemListIsUsedUp) {
   Shot("item-list");
   Tap('X');
   ASSERT_EQ(Window(), WindowTargets);
-  EXPECT_EQ(g.battle.CursorState[TargetCursor], 5);
-  Tap(platform::VkRight);
+  EXPECT_EQ(g.battle.CursorState[TargetCursor], 1) << "member 0";
   Tap(platform::VkDown);
   EXPECT_EQ(g.battle.CursorState[TargetCursor], 2) << "member 1";
   Tap('X');
@@ -425,6 +428,70 @@ TEST_F(BattleScenario, EnemiesStrikingThemselvesFallAndThePartyWins) {
   WinWithAttacks();
   EXPECT_EQ(g.play.PlayRecord[0], gold + 60);
   for (int e = 6; e <= 9; ++e) EXPECT_EQ(g.play.MonsterRecords(e, 1), 1) << e;
+}
+
+// Defend and the row change are commands the member carries out in its
+// place: it does not step out, defend raises its defending flag, and the
+// row change moves it to the other row.
+TEST_F(BattleScenario, DefendAndRowChangeTakeEffectInPlace) {
+  Game& g = G();
+  g.party.PartyRecord.Hp(1) = g.party.PartyRecord.Hp(0);
+  Encounter(1);
+  ASSERT_TRUE(RunUntil([&] { return g.frame.GameMode == ModeBattle; }));
+  struct Case {
+    int member;
+    int16_t action;
+  };
+  for (const Case c : {Case{0, 3}, Case{1, 4}}) {
+    const int32_t x = g.battle.FighterRecord.X(c.member), row = g.battle.FighterRecord.Row(c.member);
+    int32_t furthest = x;
+    QueueAction(g, c.member, c.action, 0, c.member, QueueOrdinary, 0);
+    const CurrentActionRecord& a = g.battle.CurrentAction;
+    const auto running = [&] {
+      return a.Actor() == c.member && a.ActionId() == c.action && g.battle.ActionPhase != PhaseIdle;
+    };
+    ASSERT_TRUE(RunUntil(running, 3000)) << c.action;
+    for (int f = 0; f < 200 && running(); ++f) {
+      furthest = std::min(furthest, g.battle.FighterRecord.X(c.member));
+      Frame();
+    }
+    ASSERT_FALSE(running()) << c.action << " ends";
+    EXPECT_GT(furthest, x - 27) << c.action << ": no step out toward the enemies";
+    if (c.action == 3) EXPECT_EQ(g.battle.FighterFlags.Defending(c.member), 1);
+    if (c.action == 4) EXPECT_EQ(g.battle.FighterRecord.Row(c.member), 1 - row);
+  }
+}
+
+// A party poisoned to the last member still gets its turns: each tick's
+// animation ends as soon as it starts, so the members act between the
+// ticks and win the battle promptly. Formation 1: enemies 2 and 3, 23 HP each.
+TEST_F(BattleScenario, APoisonedPartyStillActsAndWins) {
+  Game& g = G();
+  Encounter(1);
+  ASSERT_TRUE(RunUntil([&] { return g.frame.GameMode == ModeBattle; }));
+  for (int m = 0; m < 4; ++m) g.battle.FighterStatus(m, StatusPoison) = 3000;
+  std::set<int> acted;
+  int ticks = 0, tick_frames = 0, frames = 0, ticking = -1;
+  for (; frames < 3000 && g.frame.GameMode == ModeBattle; ++frames) {
+    const CurrentActionRecord& a = g.battle.CurrentAction;
+    const bool running = g.battle.ActionPhase != PhaseIdle;
+    if (running && a.Actor() < 4 && a.ActionId() == 1) acted.insert(a.Actor());
+    const int tick = running && a.ActionId() == 6 ? a.Actor() : -1;
+    if (tick >= 0) ++tick_frames;
+    if (tick >= 0 && tick != ticking) ++ticks;
+    ticking = tick;
+    if (frames % 2 == 0) g.host.keys.Press('X');
+    Frame();
+    g.host.keys.Release('X');
+  }
+  EXPECT_NE(g.frame.GameMode, ModeBattle) << "the battle ended";
+  EXPECT_TRUE(modes.count(ModeBattleWon) || g.frame.GameMode == ModeBattleWon);
+  EXPECT_LT(frames, 1500) << "within a minute";
+  EXPECT_FALSE(acted.empty()) << "members attacked between the ticks";
+  EXPECT_GT(ticks, 0);
+  // A tick draws nothing and ends at once; what remains is its amount's
+  // number over the member (about 30 frames), and nobody steps out.
+  EXPECT_LE(tick_frames, 36 * ticks);
 }
 
 // The real program, from a save on world sector 105 one to three steps

@@ -1,8 +1,11 @@
 // QRZT.dat: a complete placeholder game database, built in the game's own
 // tables and written with the game's own writer and scramble. Names are
-// Japanese placeholders made of a word for the kind of thing and its id in
-// full-width digits (「どうぐ１２」), so that any id seen on screen can be
-// looked up.
+// Japanese placeholders made of a short word for the kind of thing and its
+// id (「どうぐ１２」, 「かこう1100」), so that any id seen on screen can be
+// looked up; they fit the game's columns: at most 72 pixels (six full-width
+// characters at 12 pixels) for items, enemies and actions, four-digit ids in
+// half-width digits, and 45 pixels for spells, whose battle list has three
+// columns. Jobs have two-character names, as the shop's member column shows.
 #include "frame/database.h"
 
 #include <memory>
@@ -25,17 +28,22 @@ std::string FullWidth(int n) {
   return out;
 }
 
-std::string Named(const char* word, int id) { return word + FullWidth(id); }
+// Ids of four digits are written in half-width digits to keep names short.
+std::string Named(const char* word, int id) { return word + (id < 1000 ? FullWidth(id) : std::to_string(id)); }
 std::string HelpOf(const std::string& name) { return name + "のせつめい。"; }
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 // Actions 0..3999 by id range.
-constexpr const char* kSpellSchools[] = {"しろまほう", "くろまほう", "ときまほう", "せいまほう", "しょうかん"};
+constexpr const char* kSpellSchools[] = {"しろ", "くろ", "とき", "せい", "よぶ"};
 
-std::string SpellName(int s) {  // spell s = action 101 + s, s 0..117
-  return Named(kSpellSchools[s / 24], s % 24 + 1);
-}
+// Spell s = action 101 + s, s 0..117: the school and the spell's number in
+// half-width digits (「しろ12」, 36 pixels).
+std::string SpellName(int s) { return kSpellSchools[s / 24] + std::to_string(s % 24 + 1); }
+
+// Commands that act on the fighter itself: defend, row change, the ticks of
+// the periodic statuses and coming back down from a jump.
+bool IsOwnAction(int a) { return (a >= 3 && a <= 7) || a == 9 || a == 24; }
 
 void FillActions(Database& db) {
   auto& t = db.ActionTable;
@@ -47,13 +55,15 @@ void FillActions(Database& db) {
     if (a <= 2) {  // the plain attack of each hand
       name = "こうげき";
       anim = 1;
-    } else if (a <= 100) {
+    } else if (a <= 100) {  // the plain commands: state changes of the fighters
       name = display = Named("コマンド", a);
-      anim = 5;
+      cls = 3;
+      anim = 3;
+      if (IsOwnAction(a)) target = 0;
     } else if (a <= 218) {
       const int s = a - 101;
       name = display = SpellName(s);
-      cls = 1;
+      cls = 4;  // cast from the caster's place
       anim = 0;
       category = s / 24 + 1;
       mp = 2 + (s % 24) * 3;
@@ -65,14 +75,14 @@ void FillActions(Database& db) {
         t.Restorative(a) = 1;
       }
     } else if (a <= 250) {
-      name = display = Named("うた", a);
+      name = display = std::string("うた") + std::to_string(a - 218);
       cls = 3;
       anim = 5;
       category = 7;
       target = 5;
     } else if (a <= 298) {  // enemy skills the party can learn
-      name = display = Named("あおまほう", a - 250);
-      cls = 1;
+      name = display = std::string("あお") + std::to_string(a - 250);
+      cls = 4;
       anim = 2;
       category = 5;
       mp = 5 + (a - 251) * 2;
@@ -90,13 +100,14 @@ void FillActions(Database& db) {
         t.Restorative(a) = 1;
       }
     } else if (a < 1600) {
-      name = display = Named("てきのわざ", a);
+      name = display = Named("てきわざ", a);
       cls = 1 + a % 2;
     } else if (a < 1700) {  // recipe effects: names come from the recipes
       name = display = Named("りょうり", a - 1600);
       cls = 3;
       anim = 0;
       target = 7;
+      t.StartOnParty(a) = 1;  // dishes restore a member
     } else if (a < 1800) {
       name = display = Named("けんぎ", a);
       anim = 6;
@@ -105,7 +116,7 @@ void FillActions(Database& db) {
       name = display = Named("とくしゅ", a);
       anim = a % 2 ? 10 : 4;
     } else {
-      name = display = Named("てきのわざ", a);
+      name = display = Named("てきわざ", a);
       cls = 1 + a % 2;
     }
     x.Name(a) = name;
@@ -147,16 +158,26 @@ void FillAbilities(Database& db) {
   }
 }
 
+// The level of enemy e: the formations of the first chapter's road (ids up
+// to 100, enemies up to 200) follow the party's level there, from 1 in the
+// starting cave to 6 in the tower; later ids rise twice as fast.
+int EnemyLevel(int e) {
+  const int level = e < 200 ? 1 + e / 40 : e / 20 - 4;
+  return level > 99 ? 99 : level;
+}
+
 // Enemies 1..1999: level rises with the id; sprites where the sample enemy
-// sheets draw them.
+// sheets draw them. A battle against enemies of the party's level hurts and
+// lasts well under a minute: their strike gets through the armour of the
+// road, their HP falls in a few hits.
 void FillEnemies(Database& db) {
   auto& t = db.EnemyTable;
   auto& x = db.EnemyTexts;
   for (int e = 1; e < 2000; ++e) {
-    const std::string name = Named("モンスター", e);
+    const std::string name = Named("まもの", e);
     x.Name(e) = name;
     x.Help(e) = HelpOf(name);
-    const int level = e / 20 + 1 > 99 ? 99 : e / 20 + 1;
+    const int level = EnemyLevel(e);
     const EnemySprite sprite = EnemySpriteOf(e);  // where the sample sheets draw it
     t.Sheet(e) = sprite.sheet;
     t.SpriteRect(e, 0) = sprite.rect.x;
@@ -164,14 +185,14 @@ void FillEnemies(Database& db) {
     t.SpriteRect(e, 2) = sprite.rect.w;
     t.SpriteRect(e, 3) = sprite.rect.h;
     t.Level(e) = level;
-    t.MaxHp(e) = 20 + 3 * level * level;
+    t.MaxHp(e) = 20 + 6 * level + level * level;
     t.MaxMp(e) = 10 + 5 * level;
-    t.Attack(e) = 5 + level;
+    t.Attack(e) = 22 + 5 * level;
     t.Magic(e) = 3 + level;
-    t.Defence(e) = level / 2;
+    t.Defence(e) = level / 3;
     t.MagicDefence(e) = level / 2;
     t.Evade(e) = 5;
-    t.Speed(e) = 10 + level / 4;
+    t.Speed(e) = 14 + level / 2;
     t.StrikeStyle(e) = e % 4;
     t.Family(e, 0) = 1 + e % 14;
     if (e % 3 == 0) t.Family(e, 1) = 1 + (e / 3) % 14;
@@ -293,7 +314,7 @@ void FillItems(Database& db) {
         t.WeaponGraphic(i) = 1 + step % 30;
         break;
       case ItemGroup::Accessory:
-        name = Named("アクセサリ", i);
+        name = Named("かざり", i);
         t.Kind(i) = 6;
         t.Type(i) = 61 + i % 6;
         t.EquipType(i) = 40 + i % 6;
@@ -309,14 +330,14 @@ void FillItems(Database& db) {
         t.Price(i) = 300 + 40 * (i - 901);
         break;
       case ItemGroup::AbilityBook:
-        name = Named("ひでんしょ", i);
+        name = Named("ひでん", i);
         t.Kind(i) = 1;
         t.Type(i) = 201 + i % 5;
         t.GrantedAbility(i) = 120 + (i - 1019) * 5;
         t.Price(i) = 1000;
         break;
       case ItemGroup::Goods:
-        name = Named("かこうひん", i);
+        name = Named("かこう", i);
         t.Kind(i) = 8;
         for (int k = 0; k < 1 + i % 3; ++k) {
           t.Materials(i, 2 * k) = 1600 + (i + 17 * k) % 100;
@@ -325,12 +346,12 @@ void FillItems(Database& db) {
         t.Price(i) = 200 + (i - 1100);
         break;
       case ItemGroup::Ingredient:
-        name = Named("しょくざい", i);
+        name = Named("しょく", i);
         t.Type(i) = 110;
         t.Price(i) = 20 + step;
         break;
       case ItemGroup::Raw:
-        name = Named("げんりょう", i);
+        name = Named("そざい", i);
         t.Type(i) = 111;
         t.Price(i) = 30 + step;
         break;
@@ -340,7 +361,7 @@ void FillItems(Database& db) {
         t.LinkedItem(i) = 100 + i;
         break;
       case ItemGroup::Treasure:
-        name = Named("たからもの", i);
+        name = Named("たから", i);
         t.Price(i) = 1000 + i;
         break;
     }
@@ -367,10 +388,12 @@ void FillWeaponGraphics(Database& db) {
 }
 
 // Formations 1..999: one to four enemies whose level follows the id; every
-// fiftieth a boss alone.
+// fiftieth a boss alone. The slots keep the largest sprite (64 x 64) inside
+// the battlefield, which the opening and escape curtains close over (x 40
+// to 280), and clear of the party standing from x 225.
 void FillFormations(Database& db) {
   auto& t = db.FormationTable;
-  static constexpr int kSlots[4][2] = {{24, 40}, {96, 40}, {24, 110}, {96, 110}};
+  static constexpr int kSlots[4][2] = {{56, 40}, {136, 40}, {56, 110}, {136, 110}};
   for (int f = 1; f < 1000; ++f) {
     const bool boss = f % 50 == 0;
     t.Music(f) = I16(boss ? 50 : 177);
@@ -391,7 +414,8 @@ void FillJobs(Database& db) {
   auto& t = db.JobTable;
   static constexpr int kPoints[7] = {10, 30, 60, 100, 150, 210, 300};
   for (int j = 1; j <= 50; ++j) {
-    const std::string name = Named("ジョブ", j);
+    // Two characters, the shop's member column: the id in two digits.
+    const std::string name = FullWidth(j / 10) + FullWidth(j % 10);
     db.JobTexts.Name(j) = name;
     db.JobTexts.Help(j) = HelpOf(name);
     for (int level = 1; level <= 7; ++level) {
@@ -447,6 +471,8 @@ void FillFieldItems(Database& db) {
     db.ActionTexts.Help(f.action) = HelpOf(f.name);
     db.ActionTable.Class(f.action) = 3;
     db.ActionTable.Target(f.action) = 7;
+    db.ActionTable.StartOnParty(f.action) = 1;  // the hand starts on the party
+    db.ActionTable.Restorative(f.action) = 1;
   }
 }
 
@@ -475,6 +501,21 @@ void FillRecipesKeyItemsPlaces(Database& db) {
     db.PlaceTable.Y(p) = I16(20 + (p * 29) % 60);
     db.PlaceTable.StartState(p) = I16(p % 5 == 1 ? 2 : 0);
     db.PlaceTable.HideFlag(p) = I16(p % 7 == 0 ? 300 + p : 0);
+  }
+}
+
+// Commands outside 1..100 that the battle runs as changes of state: the
+// escape, the guard, the scans and coming back down from a jump.
+void StateCommands(Database& db) {
+  auto& t = db.ActionTable;
+  struct Row {
+    int action, animation, target;
+  };
+  static constexpr Row kRows[] = {{344, 2, 0}, {345, 3, 0}, {383, 3, 1}, {523, 3, 1}, {894, 3, 1}, {1906, 3, 0}};
+  for (const Row& r : kRows) {
+    t.Class(r.action) = 3;
+    t.Animation(r.action) = I16(r.animation);
+    t.Target(r.action) = I16(r.target);
   }
 }
 
@@ -511,6 +552,7 @@ void ToolActionsUseUpTheirItems(Database& db) {
 
 void FillSampleDatabase(Database& db) {
   FillActions(db);
+  StateCommands(db);
   MarkShownAmounts(db);
   FillAbilities(db);
   SpellCommandsOpenTheirLists(db);

@@ -12,9 +12,8 @@ namespace {
 
 using enum EraseAgain;
 
-// The ranges as the game has them; a row without places keeps its maps with
-// the loader's erased tables (only the loader's own event 499) until its
-// chapter's maps are written.
+// The written ranges; a row without places keeps its maps with the loader's
+// erased tables (only the loader's own event 499).
 std::vector<AreaScriptRange> MakeRanges() {
   std::vector<AreaScriptRange> r = {
       {100, 150, Nothing, {WorldSectorBlocks()}},
@@ -32,18 +31,24 @@ std::vector<AreaScriptRange> MakeRanges() {
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
   };
-  // The ranges whose maps are not written yet.
-  constexpr std::pair<int16_t, int16_t> kUnwritten[] = {
-      {602, 619},   {620, 630},   {631, 640},   {641, 649},   {650, 669},        {670, 689},   {690, 700},
-      {701, 710},   {711, 713},   {714, 729},   {730, 741},   {742, 764},        {765, 778},   {779, 789},
-      {790, 799},   {800, 829},   {830, 849},   {850, 869},   {880, 889},        {890, 899},   {910, 929},
+  // Every range of the game by its bounds; a range without a row above is
+  // not written yet and keeps the loader's erased tables.
+  constexpr std::pair<int16_t, int16_t> kBounds[] = {
+      {100, 150},   {500, 509},   {510, 515},   {516, 524},   {525, 536},        {537, 548},   {549, 551},
+      {552, 562},   {563, 572},   {573, 579},   {580, 589},   {590, 601},        {602, 619},   {620, 630},
+      {631, 640},   {641, 649},   {650, 669},   {670, 689},   {690, 700},        {701, 710},   {711, 713},
+      {714, 729},   {730, 741},   {742, 764},   {765, 778},   {779, 789},        {790, 799},   {800, 829},
+      {830, 849},   {850, 869},   {870, 879},   {880, 889},   {890, 899},        {900, 909},   {910, 929},
       {930, 939},   {940, 959},   {960, 979},   {980, 999},   {1000, 1014},      {1015, 1028}, {1029, 1039},
       {1040, 1049}, {1050, 1059}, {1060, 1079}, {1080, 1089}, {1090, 1109},      {1110, 1119}, {1120, 1139},
       {1140, 1149}, {1150, 1169}, {1170, 1179}, {1180, 1199}, {1200, 1229},      {1230, 1239}, {1240, 1249},
       {1250, 1269}, {1270, 1279}, {1280, 1284}, {1285, 1294}, {1295, 1304},      {1305, 1329}, {1330, 1339},
       {1340, 1399}, {1400, 1429}, {1430, 1449}, {1450, 1479}, {1480, INT16_MAX},
   };
-  for (const auto& [first, last] : kUnwritten) r.push_back({first, last, Nothing, {}, 0});
+  for (const auto& bounds : kBounds) {
+    const auto written = [&](const AreaScriptRange& row) { return row.first == bounds.first; };
+    if (std::none_of(r.begin(), r.end(), written)) r.push_back({bounds.first, bounds.second, Nothing, {}, 0});
+  }
   std::sort(r.begin(), r.end(),
             [](const AreaScriptRange& a, const AreaScriptRange& b) { return a.first < b.first; });
   return r;

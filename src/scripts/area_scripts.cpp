@@ -31,6 +31,11 @@ std::vector<AreaScriptRange> MakeRanges() {
       {590, 601, Tables, {TowerBlocks(), CrystalChamberBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
+      // The bonus areas.
+      {1430, 1449, Nothing, {CaravanBlocks(), IslandShrineBlocks(), OldMansRecordsBlocks(), AirshipWorkshopBlocks(),
+                            LaboratoryBlocks(), GuardiansCastleBlocks(), GuardiansTrialBlocks()}},
+      {1450, 1479, Nothing, {LoopingTempleBlocks()}},
+      {1480, INT16_MAX, Nothing, {PanelDungeonBlocks()}},
   };
   // The ranges whose maps are not written yet.
   constexpr std::pair<int16_t, int16_t> kUnwritten[] = {
@@ -41,7 +46,7 @@ std::vector<AreaScriptRange> MakeRanges() {
       {1040, 1049}, {1050, 1059}, {1060, 1079}, {1080, 1089}, {1090, 1109},      {1110, 1119}, {1120, 1139},
       {1140, 1149}, {1150, 1169}, {1170, 1179}, {1180, 1199}, {1200, 1229},      {1230, 1239}, {1240, 1249},
       {1250, 1269}, {1270, 1279}, {1280, 1284}, {1285, 1294}, {1295, 1304},      {1305, 1329}, {1330, 1339},
-      {1340, 1399}, {1400, 1429}, {1430, 1449}, {1450, 1479}, {1480, INT16_MAX},
+      {1340, 1399}, {1400, 1429},
   };
   for (const auto& [first, last] : kUnwritten) r.push_back({first, last, Nothing, {}, 0});
   std::sort(r.begin(), r.end(),

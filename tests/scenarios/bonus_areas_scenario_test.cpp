@@ -1,0 +1,158 @@
+// The bonus areas played through the frame loop on the sample data: the
+// island shrine's hidden mechanism, the way down and the trial of six
+// battles that gives every member the souls' job; the guardians' castle
+// walked from the world map to the trial chamber, whose two battles give
+// the sealed spells; a panel door opened by lighting its floor; and the
+// engineer's laboratory, whose arrival scene takes the ancient engine,
+// upgrades the airship and sends the party onto the world map. Screenshots
+// of the three scenes are kept in the scratch folder to be looked at.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "frame/frame_loop.h"
+#include "frame/game.h"
+#include "frame/inventory.h"
+#include "frame/modes.h"
+#include "frame/new_game.h"
+#include "party/member_stats.h"
+#include "platform/keyboard.h"
+#include "scenarios/menu_scenario_support.h"
+#include "scripts/story_flags.h"
+#include "support/road_play.h"
+#include "support/started_game.h"
+
+namespace qrzt {
+namespace {
+
+using testing_support::PlaceInField;
+
+class BonusAreasScenario : public testing_support::RoadPlay {
+ protected:
+  BonusAreasScenario() : RoadPlay(7, "bonus-areas-shots") {}
+  void SetUp() override {
+    StartNewGame(g);
+    menu_scenario::StandardParty(g);
+    // The party as the road brings it to these late places, all healed.
+    for (int m = 0; m < 4; ++m) {
+      g.party.PartyRecord.Level(m) = 32;
+      g.party.PartyRecord.Hp(m) = GetMemberStat(g, m, StatMaxHp);
+      g.party.PartyRecord.Mp(m) = GetMemberStat(g, m, StatMaxMp);
+    }
+    g.EventFlags[flags::kSecondWorld] = 1;
+    g.settings.NormalPlay = 0;  // no random battles on the way
+  }
+  // Turns the leader towards a blocked tile.
+  void Turn(int vk) {
+    for (int f = 0; f < 4; ++f) {
+      g.host.keys.Press(vk);
+      Frame();
+    }
+    g.host.keys.Release(vk);
+    Play([&] { return Idle() && g.frame.KeyWait == 0; }, "the turn ends");
+  }
+  int ItemCount(int item) const { return g.inventory.Inventory.Count(item); }
+};
+
+TEST_F(BonusAreasScenario, TheIslandShrineItsWayDownAndItsTrial) {
+  // Monsters met on the road: the trial draws its battles from them.
+  g.play.FormationBattleCount[100] = 1;
+  g.play.FormationBattleCount[250] = 1;
+  PlaceInField(g, 133, 78, 43);
+  Play([&] { return At(133, 78, 43); }, "the world map below the shrine");
+  Walk(platform::VkUp, 1);
+  Play([&] { return At(1432, 9, 16); }, "into the shrine");
+  EXPECT_EQ(g.play.PlaceStatus[22], 3);
+
+  // The mechanism in the rightmost pot of the row above the spirit.
+  WalkTo(13, 7);
+  Turn(platform::VkUp);
+  Examine();
+  Play([&] { return At(1434, 13, 7); }, "the way down opened");
+  Through(9, 9, 1443, 9, 4);
+
+  // The trial: accepted, six battles, the soul light, the new job.
+  WalkTo(9, 10);
+  Turn(platform::VkDown);
+  Examine();
+  Play([&] { return g.GameVars[InputLock] == 1; }, "the trial accepted");
+  Play([&] { return Flag(2052) == 1 && state.MessageOpen() == 1; }, "the six battles", 30000);
+  EXPECT_TRUE(modes_seen.count(ModeBattle));
+  for (int f = 0; f < 40; ++f) Frame();
+  Shot("shrine-trial-passed", 0);
+  Play([&] { return Idle(); }, "the job given", 8000);
+  EXPECT_EQ(Flag(2052), 1);
+  EXPECT_EQ(Flag(flags::kShrineTrialPassed), 1);
+  EXPECT_TRUE(AllHaveJob(25));
+  EXPECT_GE(g.play.FormationBattleCount[100] + g.play.FormationBattleCount[250], 2 + 6);
+
+  // Out of the trial room into the shrine with the way down closed again.
+  Through(9, 3, 1432, 9, 8);
+}
+
+TEST_F(BonusAreasScenario, TheGuardiansCastleAndTheirTrial) {
+  PlaceInField(g, 139, 85, 68);
+  Play([&] { return At(139, 85, 68); }, "the world map below the castle");
+  Walk(platform::VkUp, 1);
+  Play([&] { return At(1435, 12, 33); }, "into the entrance hall");
+  EXPECT_EQ(g.play.PlaceStatus[19], 3);
+  Through(30, 3, 1437, 40, 22);
+  Through(14, 21, 1438, 18, 18);
+  Through(18, 2, 1442, 13, 25);
+
+  WalkTo(13, 16);
+  g.host.keys.Press(platform::VkUp);
+  Play([&] { return Flag(69) == 1 && state.MessageOpen() == 1; }, "the four guardians", 12000);
+  g.host.keys.Release(platform::VkUp);
+  for (int f = 0; f < 60; ++f) Frame();
+  Shot("guardians-four", 0);
+  Play([&] { return Idle(); }, "the trial and the spells", 30000);
+  EXPECT_TRUE(modes_seen.count(ModeBattle));
+  EXPECT_EQ(Flag(flags::kGuardiansTrialPassed), 1);
+  for (const int f : {66, 67, 68, 69}) EXPECT_EQ(Flag(f), 0) << f;
+  // The two spell items teach their spells.
+  EXPECT_EQ(g.party.LearnedSpells[917 - kFirstSpellItem], 1);
+  EXPECT_EQ(g.party.LearnedSpells[935 - kFirstSpellItem], 1);
+
+  // The trial does not start again; the way back leads to the inner hall.
+  Through(13, 26, 1438, 18, 3);
+  Through(18, 2, 1442, 13, 25);
+  WalkTo(13, 15);
+  EXPECT_TRUE(Idle());
+  Through(12, 26, 1438, 17, 3);
+}
+
+TEST_F(BonusAreasScenario, APanelDoorOpensOnceEveryPanelIsLit) {
+  PlaceInField(g, 1482, 22, 30);
+  Play([&] { return At(1482, 22, 30); }, "the dungeon's first floor");
+  // The door is shut: the crossing cannot be reached.
+  EXPECT_TRUE(PathTo(22, 4).empty());
+  const int row = g.field.MapLastY / 2;
+  WalkTo(3, row);
+  Walk(platform::VkRight, 6);
+  EXPECT_EQ(Flag(2077), 0);
+  Through(22, 4, 1483, 17, 18);
+  EXPECT_EQ(Flag(2077), 1);
+  // Back on the first floor the door stays open, panels or not.
+  Through(17, 19, 1482, 22, 5);
+  Through(22, 4, 1483, 17, 18);
+}
+
+TEST_F(BonusAreasScenario, TheLaboratoryArrivalUpgradesTheAirship) {
+  g.party.KeyItems[7] = 1;
+  PlaceInField(g, 1441, 5, 3);
+  Play([&] { return At(1441, 5, 3); }, "in the laboratory below the arrival tile");
+  g.host.keys.Press(platform::VkUp);
+  Play([&] { return Flag(2046) == 1 && Flag(2044) == 1 && state.MessageOpen() == 1; }, "the holograms", 20000);
+  g.host.keys.Release(platform::VkUp);
+  for (int f = 0; f < 60; ++f) Frame();
+  Shot("laboratory-holograms", 0);
+  EXPECT_EQ(g.party.KeyItems[7], 0);
+  Play([&] { return At(109, 33, 69); }, "the airship upgraded and the party out", 40000);
+  EXPECT_EQ(Flag(flags::kBarrierGone), 1);
+  for (const int f : {2043, 2044, 2045, 2046}) EXPECT_EQ(Flag(f), 0) << f;
+  EXPECT_EQ(g.GameVars[InputLock], 0);
+}
+
+}  // namespace
+}  // namespace qrzt

@@ -16,6 +16,10 @@ using enum EraseAgain;
 // the loader's erased tables (only the loader's own event 499) until its
 // chapter's maps are written.
 std::vector<AreaScriptRange> MakeRanges() {
+  // The places of the bonus areas' first range.
+  const std::vector<std::span<const MapBlock>> bonus_areas = {
+      CaravanBlocks(),    IslandShrineBlocks(),    OldMansRecordsBlocks(), AirshipWorkshopBlocks(),
+      LaboratoryBlocks(), GuardiansCastleBlocks(), GuardiansTrialBlocks()};
   std::vector<AreaScriptRange> r = {
       {100, 150, Nothing, {WorldSectorBlocks()}},
       {500, 509, Nothing, {StartingCaveBlocks()}},
@@ -32,20 +36,19 @@ std::vector<AreaScriptRange> MakeRanges() {
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
       // The bonus areas.
-      {1430, 1449, Nothing, {CaravanBlocks(), IslandShrineBlocks(), OldMansRecordsBlocks(), AirshipWorkshopBlocks(),
-                            LaboratoryBlocks(), GuardiansCastleBlocks(), GuardiansTrialBlocks()}},
+      {1430, 1449, Nothing, bonus_areas},
       {1450, 1479, Nothing, {LoopingTempleBlocks()}},
       {1480, INT16_MAX, Nothing, {PanelDungeonBlocks()}},
   };
   // The ranges whose maps are not written yet.
   constexpr std::pair<int16_t, int16_t> kUnwritten[] = {
-      {602, 619},   {620, 630},   {631, 640},   {641, 649},   {650, 669},        {670, 689},   {690, 700},
-      {701, 710},   {711, 713},   {714, 729},   {730, 741},   {742, 764},        {765, 778},   {779, 789},
-      {790, 799},   {800, 829},   {830, 849},   {850, 869},   {880, 889},        {890, 899},   {910, 929},
-      {930, 939},   {940, 959},   {960, 979},   {980, 999},   {1000, 1014},      {1015, 1028}, {1029, 1039},
-      {1040, 1049}, {1050, 1059}, {1060, 1079}, {1080, 1089}, {1090, 1109},      {1110, 1119}, {1120, 1139},
-      {1140, 1149}, {1150, 1169}, {1170, 1179}, {1180, 1199}, {1200, 1229},      {1230, 1239}, {1240, 1249},
-      {1250, 1269}, {1270, 1279}, {1280, 1284}, {1285, 1294}, {1295, 1304},      {1305, 1329}, {1330, 1339},
+      {602, 619},   {620, 630},   {631, 640},   {641, 649},   {650, 669},   {670, 689},   {690, 700},
+      {701, 710},   {711, 713},   {714, 729},   {730, 741},   {742, 764},   {765, 778},   {779, 789},
+      {790, 799},   {800, 829},   {830, 849},   {850, 869},   {880, 889},   {890, 899},   {910, 929},
+      {930, 939},   {940, 959},   {960, 979},   {980, 999},   {1000, 1014}, {1015, 1028}, {1029, 1039},
+      {1040, 1049}, {1050, 1059}, {1060, 1079}, {1080, 1089}, {1090, 1109}, {1110, 1119}, {1120, 1139},
+      {1140, 1149}, {1150, 1169}, {1170, 1179}, {1180, 1199}, {1200, 1229}, {1230, 1239}, {1240, 1249},
+      {1250, 1269}, {1270, 1279}, {1280, 1284}, {1285, 1294}, {1295, 1304}, {1305, 1329}, {1330, 1339},
       {1340, 1399}, {1400, 1429},
   };
   for (const auto& [first, last] : kUnwritten) r.push_back({first, last, Nothing, {}, 0});

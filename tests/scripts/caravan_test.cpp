@@ -92,9 +92,14 @@ TEST_F(CaravanTest, TheShopsAndTheInn) {
                    {20, 9, 9, 0, 23, 1, 0, 20},
                    {21, 10, 9, 0, 23, 1, 0, 21},
                    {22, 11, 9, 0, 23, 1, 0, 22}});
-  ExpectCommands(g, {{15, OpOpenShop, "001", Last}, {16, OpOpenShop, "002", Last}, {17, OpOpenShop, "003", Last},
-                     {18, OpOpenShop, "004", Last}, {19, OpOpenShop, "005", Last}, {20, OpOpenShop, "006", Last},
-                     {21, OpOpenShop, "007", Last}, {22, OpOpenShop, "008", Last}});
+  ExpectCommands(g, {{15, OpOpenShop, "001", Last},
+                     {16, OpOpenShop, "002", Last},
+                     {17, OpOpenShop, "003", Last},
+                     {18, OpOpenShop, "004", Last},
+                     {19, OpOpenShop, "005", Last},
+                     {20, OpOpenShop, "006", Last},
+                     {21, OpOpenShop, "007", Last},
+                     {22, OpOpenShop, "008", Last}});
   ExpectShop(g, 1, ShopKindMagic, {910, 911, 912, 913, 914, 915});
   ExpectShop(g, 2, ShopKindMagic, {928, 929, 930, 931, 932, 933});
   ExpectShop(g, 3, ShopKindMagic, {946, 947, 948, 949, 950, 951});

@@ -49,8 +49,9 @@ void TheAirship(ScriptWriter& w) {
   w.Add(PanView(0, -64, 0, -1));
   Step(w, kHero, StepDown, 5);
   w.ExpectNext(15);
-  SaysAll(w, kEngineer, {"あたらしい　飛空艇…◆わたしの　三号機よ。◆もうすぐ　できあがるわ。",
-                         "二号機より　ずっと◆がんじょうに　つくってるの。"});
+  SaysAll(w, kEngineer,
+          {"あたらしい　飛空艇…◆わたしの　三号機よ。◆もうすぐ　できあがるわ。",
+           "二号機より　ずっと◆がんじょうに　つくってるの。"});
   Step(w, kHero, StepDown, 2);
   w.Add(Face(kHero, FaceRightAlt));
   w.Add(Says(kFirst, "あいかわらず　しごとが◆はやいな。"));
@@ -58,7 +59,7 @@ void TheAirship(ScriptWriter& w) {
   w.ExpectNext(22);
   w.Add(SetFlag(kLatheRunning));
   w.Add(Message("（こんなに　はたらかされたのは◆うまれて　はじめてだ……）"));
-  w.Add(Message("（はやく　うちに　かえりたい……）"));
+  w.Add(Message("（はやく　かえりたい……）"));
   w.Add(Face(kHero, FaceDownAlt));
   w.Add(Face(kSmith, FaceLeftAlt));
   w.Add(WalkerSprite(kSmith, 0));
@@ -78,8 +79,9 @@ void TheDoubts(ScriptWriter& w) {
   SaysAll(w, kEngineer, {"飛空艇の　ことは◆わたしに　まかせて。", "あんしん　していいわよ。"});
   w.Add(Says(kFirst, "ありがとう。◆たよりに　してるよ。"));
   w.Add(WalkerSprite(kSmith, 1323));
-  SaysAll(w, kEngineer, {"……ねえ。◆このまえ　言われた　ことを◆気にしてるんでしょ？",
-                         "あなたたちが　ほんとうは◆なにものなのか……って。"});
+  SaysAll(w, kEngineer,
+          {"……ねえ。◆このまえ　言われた　ことを◆気にしてるんでしょ？",
+           "あなたたちが　ほんとうは◆なにものなのか……って。"});
   w.Add(Face(kHero, FaceDownAlt));
   SaysAll(w, kFirst, {"……おれたちが　なんであれ◆できることは　かわらない。", "そう　思うことに　したんだ。"});
   w.Add(Face(kSmith, FaceRightAlt));
@@ -103,8 +105,9 @@ void TheDoubts(ScriptWriter& w) {
 void WhatSheLivesFor(ScriptWriter& w) {
   w.ExpectNext(61);
   Step(w, kSmith, StepDown);
-  SaysAll(w, kEngineer, {"わたし　こわかったの。", "世界が　かわって◆わたしの　研究所も◆なくなって　しまって……",
-                         "なにも　かも◆おわりだって　思った。"});
+  SaysAll(w, kEngineer,
+          {"わたし　こわかったの。", "世界が　かわって◆わたしの　研究所も◆なくなって　しまって……",
+           "なにも　かも◆おわりだって　思った。"});
   w.Add(WalkerSprite(kSmith, 1320));
   w.Add(Says(kEngineer, "あなたたちの　飛空艇も◆こわれて　しまったし……"));
   w.Add(WalkerSprite(kSmith, 1317));
@@ -117,8 +120,9 @@ void WhatSheLivesFor(ScriptWriter& w) {
   w.Add(Says(kFirst, "どうしたんだ？◆きゅうに。"));
   Step(w, kSmith, StepLeft, 2);
   w.Add(Face(kSmith, FaceUpAlt));
-  SaysAll(w, kEngineer, {"わたし　気づいたの。", "あなたたちが　なにもので◆あっても　かまわない。",
-                         "あなたたちは　わたしの◆希望なんだって。"});
+  SaysAll(w, kEngineer,
+          {"わたし　気づいたの。", "あなたたちが　なにもので◆あっても　かまわない。",
+           "あなたたちは　わたしの◆希望なんだって。"});
   w.Add(Face(kSmith, FaceDownAlt));
   w.Add(Says(kEngineer, "わたしだって　あなたたちの◆ことは　出会ってからの◆ことしか　しらない。"));
   w.Add(WalkerSprite(kSmith, 1317));
@@ -145,16 +149,17 @@ void WhatSheLivesFor(ScriptWriter& w) {
   w.Add(WalkerSprite(kSmith, 0));
   w.Add(Says(kEngineer, "やっと　こたえが◆見つかったわ。"));
   w.Add(Face(kSmith, FaceUpAlt));
-  SaysAll(w, kEngineer, {"わたしの　いのちは◆あなたたちを　たすける◆ために　あるの。",
-                         "あなたたちの　ためなら◆この　いのち……"});
+  SaysAll(w, kEngineer,
+          {"わたしの　いのちは◆あなたたちを　たすける◆ために　あるの。", "あなたたちの　ためなら◆この　いのち……"});
   w.Add(Says(kFirst, "……"));
 }
 
 void TheTask(ScriptWriter& w) {
   w.ExpectNext(114);
   Step(w, kSmith, StepDown);
-  SaysAll(w, kEngineer, {"あなたたちの　いのちにも◆いみが　あるわ。", "世界を　すくうと　いう◆つとめが。",
-                         "だから　さいごまで……", "やりとげて　ちょうだい。"});
+  SaysAll(w, kEngineer,
+          {"あなたたちの　いのちにも◆いみが　あるわ。", "世界を　すくうと　いう◆つとめが。",
+           "だから　さいごまで……", "やりとげて　ちょうだい。"});
   w.Add(WalkerSprite(kHero, 1217));
   w.Add(Wait(5));
   w.Add(WalkerSprite(kHero, 0));

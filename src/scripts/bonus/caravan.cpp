@@ -64,15 +64,15 @@ void Camp(ScriptWriter& w) {
   w.OpenShop(8, ShopKindArmour, {426, 585, 707, 458, 476, 477, 556, 572});
   w.ExpectNext(23);
   Walking(w, 23, 22, 13, 29, WalkerTrigger(0, 2));
-  w.Lines(OpMessage, {"世界を　さまよう　竜の中でも◆いちばん　つよい　やつらには　気をつけな。",
+  w.Lines(OpMessage, {"さまよう　竜の　中でも◆いちばん　つよい　やつらには◆気をつけな。",
                       "まともに　たたかっても◆まず　かてや　しないよ。", "なにか　くふうが　いるだろうね。"});
   Walking(w, 24, 2, 10, LookCaravanMember, WalkerTrigger(0, 3));
   w.Lines(OpMessage, {"まえに　古い　石板を◆売ったことが　あってね。",
                       "ひとつめの　巨人の　よわみは◆その目だ　とだけ◆書いてあったよ。"});
   Walking(w, 25, 3, 15, 4, WalkerTrigger(0, 4));
-  w.Lines(OpMessage, {"魔物の　わざで　いちばん◆こわいのは　ＨＰを　１に◆してしまう　わざだよ。",
-                      "それだけなら　まだいい。", "でも　ＨＰが　へりつづける◆状態の　ときに　くらったら……",
-                      "パーティは　ひとたまりも◆ないだろうね。"});
+  w.Lines(OpMessage,
+          {"魔物の　わざで　いちばん◆こわいのは　ＨＰを　１に◆してしまう　わざだよ。", "それだけなら　まだいい。",
+           "でも　ＨＰが　へりつづける◆状態の　ときに　くらったら……", "パーティは　ひとたまりも◆ないだろうね。"});
   w.ExpectNext(32);
   w.Blocker(26).At(13, 4).At(14, 4).At(15, 4).Trigger(TriggerExamine);
 }

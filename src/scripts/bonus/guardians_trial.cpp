@@ -70,7 +70,7 @@ void TheVoiceAndTheFirstGuardian(ScriptWriter& w) {
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "ほしい！　ぜったい　ほしい！"));
   w.Add(MemberAsLeader(1));
-  w.Add(Says(Member(1), "かるがるしく　言うな。◆相手の　ちからも　わからないんだぞ。"));
+  w.Add(Says(Member(1), "かるがるしく　言うな。◆相手の　ちからも◆わからないんだぞ。"));
   w.Add(MemberAsLeader(0));
   w.Add(Face(0, FaceUpAlt));
   w.Add(Says(kVoice, "よかろう。◆ふたつとも　さずけよう。"));

@@ -43,9 +43,9 @@ void Shrine(ScriptWriter& w) {
   w.ExpectNext(9);
   if (way_down) {
     Spirit(w, 2);
-    w.Lines(OpMessage, {"ほう……　地下への　道を◆見つけたか。",
-                        "この先は　試練の間。◆試練が　おまえたちを◆まっている。",
-                        "のぞむなら　試練を◆うけるが　よい。"});
+    w.Lines(OpMessage,
+            {"ほう……　地下への　道を◆見つけたか。", "この先は　試練の間。◆試練が　おまえたちを◆まっている。",
+             "のぞむなら　試練を◆うけるが　よい。"});
     w.Exit(10, Warp(1443, 9, 4, FaceKeep)).At(9, 9);
     w.Event(11).At(8, 9).At(10, 9).Sprite(LookBlocker);
   } else {
@@ -103,8 +103,7 @@ void TheTrial(ScriptWriter& w) {
   w.Add(SetFlag(flags::kShrineTrialPassed));
   w.Add(MemberAsLeader(0));
   w.ExpectNext(43);
-  w.Fanfare(OpMessage,
-            "魔物たちの　魂から◆あたらしい　ジョブ◆「" + w.JobName(kTrialJob) + "」を　さずかった！",
+  w.Fanfare(OpMessage, "魔物たちの　魂から◆あたらしい　ジョブ◆「" + w.JobName(kTrialJob) + "」を　さずかった！",
             {GrantJobToAll(kTrialJob)});
   w.ExpectNext(62);
   w.Last(UnlockInput());

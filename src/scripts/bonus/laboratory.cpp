@@ -50,8 +50,7 @@ const std::array<std::vector<std::string_view>, 7> kPassages = {{
     {"【伝説の　武器は◆かつての　主の　かたわらに◆ねむる】", "そう　書いてあったわ。"},
     {"【森の　聖域に◆いにしえの　守り手たちの◆魂が　つどう】", "……って。"},
     {"【白と黒の　究極の　魔法を◆封じし　神殿へは◆黄色き　翼と　ゆけ】", "黄色い　翼って　なにかしら。"},
-    {"【究極の　時の　魔法は◆召喚士の　血に　封じられ◆白き身　赤き翼の　獣が◆これを　まもる】",
-     "……そう　あったわ。"},
+    {"【究極の　時の　魔法は◆召喚士の　血に　ねむり◆白き身　赤き翼の　獣が　まもる】", "……そう　あったわ。"},
     {"【魂と　記憶を　ためす◆場所　あり】"},
     {"【異界の　試練を　こえし者◆召喚獣の　ちからを　得ん】"},
     {"【最強の　魔法は◆魔法を　つかう者のみ◆のぼれる　塔に　ねむる】"},
@@ -172,9 +171,12 @@ void TheFirstHologram(ScriptWriter& w) {
   SayMember(w, 3, {"どういう　ことだ！"});
   Say(w, kFirstRival, {"ちからを　封じていた◆ふたつの　封印の　ひとつは◆すでに　こわした。"});
   Step(w, Walker(1), StepUp);
-  SayMember(w, 1, {"その　封印……◆むかしばなしで　きいた　ことが◆ある。", "ふたつの　封印が◆ちからを　おさえて　いると。"});
-  Say(w, kFirstRival, {"そうだ。◆もうひとつの　封印を◆" + std::string(names::kSecondRival) + "が　こわせば……",
-                       "もはや　あの　ちからを◆おさえる　ものは◆なにもない。"});
+  SayMember(
+      w, 1,
+      {"その　封印……◆むかしばなしで　きいた　ことが◆ある。", "ふたつの　封印が◆ちからを　おさえて　いると。"});
+  Say(w, kFirstRival,
+      {"そうだ。◆もうひとつの　封印を◆" + std::string(names::kSecondRival) + "が　こわせば……",
+       "もはや　あの　ちからを◆おさえる　ものは◆なにもない。"});
   Face1(w, Walker(4), FaceDownAlt);
   SayMember(w, 4, {"なら　あいつを　たおして◆封印を　まもれば　いいのね！"});
   Face1(w, Walker(4), FaceUpAlt);
@@ -192,17 +194,18 @@ void TheOtherHolograms(ScriptWriter& w) {
   Say(w, kThirdRival, {"わたしよ。"});
   Step(w, Walker(2), StepUp);
   SayMember(w, 2, {std::string(names::kThirdRival) + "！"});
-  Say(w, kThirdRival, {"きょうは　たたかいに◆来たのでは　ないわ。",
-                       std::string(names::kSecondRival) + "さまの◆ことづてを　とどけに◆来ただけ。"});
+  Say(w, kThirdRival,
+      {"きょうは　たたかいに◆来たのでは　ないわ。",
+       std::string(names::kSecondRival) + "さまの◆ことづてを　とどけに◆来ただけ。"});
   w.ExpectNext(169);
   Flicker(w, kThirdHologram, false);
   SayMember(w, 2, {"なに！？"});
   Say(w, kSecondRival,
       {"もうひとつの　封印も◆たったいま　こわしてやった。", "あの　ちからは◆まもなく　完全な　ものとなる。",
-       "そして　きさまらに◆とどめを　さすのは◆この　おれだ。", "われらの　あるじは◆塔の　いただきで◆まっておられる。",
-       "塔への　道は◆ふたつの　かぎで　ひらく。", "そのひとつは◆この　おれが　もっている。",
-       "ほしければ◆うばいに　来るがいい。", "もっとも……", "きさまらに　できれば◆の　はなしだがな。",
-       "ククク……", "たのしみに　しているぞ。"});
+       "そして　きさまらに◆とどめを　さすのは◆この　おれだ。",
+       "われらの　あるじは◆塔の　いただきで◆まっておられる。", "塔への　道は◆ふたつの　かぎで　ひらく。",
+       "そのひとつは◆この　おれが　もっている。", "ほしければ◆うばいに　来るがいい。", "もっとも……",
+       "きさまらに　できれば◆の　はなしだがな。", "ククク……", "たのしみに　しているぞ。"});
   Say(w, kFirstRival, {"もうひとつの　かぎは◆わたしが　もっている。"});
   Step(w, kStand, StepDown);
   Say(w, kSecondRival, {"いまここで　かたを◆つけてやっても　いいんだぞ。"});
@@ -224,8 +227,8 @@ void TheOtherHolograms(ScriptWriter& w) {
   w.ExpectNext(240);
   Flicker(w, kThirdHologram, true);
   w.Add(ClearFlag(kSecondHologram));
-  Say(w, kThirdRival, {"ことづては　ここまで。", "わたしも　西で◆まっているわ。", "それじゃあ。",
-                       "……さようなら。"});
+  Say(w, kThirdRival,
+      {"ことづては　ここまで。", "わたしも　西で◆まっているわ。", "それじゃあ。", "……さようなら。"});
   w.ExpectNext(265);
   Flicker(w, kThirdHologram, false);
 }
@@ -249,7 +252,9 @@ void TheUpgrade(ScriptWriter& w) {
   Face1(w, kSmith, FaceLeftAlt);
   Say(w, kEngineer, {"この　機関は　わたしが◆あずかるわ。◆いいことに　つかうから。"});
   Step(w, kSmith, StepDown, 1, 2);
-  FaceAll(w, {{Walker(1), FaceDownAlt}, {Walker(2), FaceRightAlt}, {Walker(3), FaceRightAlt}, {Walker(4), FaceDownAlt}});
+  FaceAll(
+      w,
+      {{Walker(1), FaceDownAlt}, {Walker(2), FaceRightAlt}, {Walker(3), FaceRightAlt}, {Walker(4), FaceDownAlt}});
   SayMember(w, 1, {"わかった。◆まかせるよ。"});
   Step(w, kSmith, StepLeft);
   Step(w, kSmith, StepUp);
@@ -277,7 +282,8 @@ void TheUpgrade(ScriptWriter& w) {
   Step(w, Walker(3), StepUp, 16, 2);
   Step(w, Walker(1), StepDown, 16, 2);
   Step(w, Walker(1), StepRight, 16, 2);
-  FaceAll(w, {{Walker(1), FaceLeftAlt}, {Walker(2), FaceLeftAlt}, {Walker(3), FaceLeftAlt}, {Walker(4), FaceLeftAlt}});
+  FaceAll(
+      w, {{Walker(1), FaceLeftAlt}, {Walker(2), FaceLeftAlt}, {Walker(3), FaceLeftAlt}, {Walker(4), FaceLeftAlt}});
   w.Add(Wait(80));
   Step(w, kSmith, StepRight, 1, 5);
   Say(w, kEngineer, {"できたわよ！"});
@@ -328,8 +334,9 @@ void TheEngine(ScriptWriter& w) {
   Say(w, kEngineer, {"そう　思う？"});
   w.ExpectNext(413);
   Step(w, kSmith, StepRight, 2);
-  Say(w, kEngineer, {"あれは　古代の　機関。", "むげんに　エネルギーを◆うみだす　装置なの。",
-                     "つかいかた　しだいで◆なんでも　できるわ。"});
+  Say(w, kEngineer,
+      {"あれは　古代の　機関。", "むげんに　エネルギーを◆うみだす　装置なの。",
+       "つかいかた　しだいで◆なんでも　できるわ。"});
   Face1(w, kSmith, FaceDownAlt);
   Say(w, kEngineer, {"爆弾に　すれば……", "究極の　兵器にも◆なるでしょうね。"});
   Face1(w, kSmith, FaceRightAlt);
@@ -341,7 +348,8 @@ void TheEngine(ScriptWriter& w) {
   Hop(w);
   Say(w, kEngineer, {"わたしは　飛空艇の◆技師だもの。", "飛空艇に　つかう　ほかに◆つかいみちは　ないわ。"});
   Face1(w, kSmith, FaceRightAlt);
-  Say(w, kEngineer, {"うかぶ　ちからは◆いまので　じゅうぶん。", "だから　乱気流を◆つきすすむ　ちからに◆まわしたの。"});
+  Say(w, kEngineer,
+      {"うかぶ　ちからは◆いまので　じゅうぶん。", "だから　乱気流を◆つきすすむ　ちからに◆まわしたの。"});
   Face1(w, Walker(1), FaceDownAlt);
   SayMember(w, 1, {"なんだか　もったいない◆気が　するな。"});
   Face1(w, Walker(1), FaceLeftAlt);
@@ -360,8 +368,9 @@ void TheEngine(ScriptWriter& w) {
   SayMember(w, 1, {"……", "よし　ためしてみよう。"});
   Face1(w, Walker(1), FaceLeftAlt);
   Hop(w);
-  Say(w, kEngineer, {"そうそう。◆もうひとつ　あったわ。", "あなたたちが　見た◆もえてしまった　本。",
-                     "あの本に　なにが◆書いてあったか◆おしえてあげる。"});
+  Say(w, kEngineer,
+      {"そうそう。◆もうひとつ　あったわ。", "あなたたちが　見た◆もえてしまった　本。",
+       "あの本に　なにが◆書いてあったか◆おしえてあげる。"});
 }
 
 void ThePassages(ScriptWriter& w) {
@@ -392,8 +401,8 @@ void ThePassages(ScriptWriter& w) {
               {Walker(4), FaceLeftAlt}});
   Say(w, kEngineer, {"やくに　たちそうなのは◆これくらいね。"});
   Step(w, kSmith, StepLeft);
-  Say(w, kEngineer, {"あいつらと　その　あるじに◆いどむまえに◆本の　ことばを　おもいだして。",
-                     "じゅんびは　しっかりね。"});
+  Say(w, kEngineer,
+      {"あいつらと　その　あるじに◆いどむまえに◆本の　ことばを　おもいだして。", "じゅんびは　しっかりね。"});
   Face1(w, kSmith, FaceUpAlt);
   Say(w, kEngineer, {"いまの　ことばは◆ここの　本棚に◆書いておくわ。"});
   Face1(w, kSmith, FaceRightAlt);

@@ -62,12 +62,11 @@ void EastHall(ScriptWriter& w) {
 }
 
 constexpr MapBlock kBlocks[] = {
-    {1450, WestHall}, {1451, WestRoom}, {1452, Corridor}, {1453, EastRoom}, {1454, EastHall},
-    {1455, nullptr},  {1456, nullptr},  {1457, nullptr},  {1458, nullptr},  {1459, nullptr},
-    {1460, nullptr},  {1461, nullptr},  {1462, nullptr},  {1463, nullptr},  {1464, nullptr},
-    {1465, nullptr},  {1466, nullptr},  {1467, nullptr},  {1468, nullptr},  {1469, nullptr},
-    {1470, nullptr},  {1471, nullptr},  {1472, nullptr},  {1473, nullptr},  {1474, nullptr},
-    {1475, nullptr},  {1476, nullptr},  {1477, nullptr},  {1478, nullptr},  {1479, nullptr},
+    {1450, WestHall}, {1451, WestRoom}, {1452, Corridor}, {1453, EastRoom}, {1454, EastHall}, {1455, nullptr},
+    {1456, nullptr},  {1457, nullptr},  {1458, nullptr},  {1459, nullptr},  {1460, nullptr},  {1461, nullptr},
+    {1462, nullptr},  {1463, nullptr},  {1464, nullptr},  {1465, nullptr},  {1466, nullptr},  {1467, nullptr},
+    {1468, nullptr},  {1469, nullptr},  {1470, nullptr},  {1471, nullptr},  {1472, nullptr},  {1473, nullptr},
+    {1474, nullptr},  {1475, nullptr},  {1476, nullptr},  {1477, nullptr},  {1478, nullptr},  {1479, nullptr},
 };
 
 }  // namespace

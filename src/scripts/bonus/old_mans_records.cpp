@@ -50,8 +50,8 @@ void House(ScriptWriter& w) {
   w.Event(3).At(13, 19).Sprite(29).Trigger(WalkerTrigger(0, 1)).Commands();
   w.Add(Message("ここから　北に　いくと◆「" + names::Place(kCavePlace) + "」の◆洞窟が　あるよ。"));
   w.Add(PlaceKnown(kCavePlace));
-  w.Last(Message("くずれていた　橋が◆なおったから　いまは◆" + names::Place(kBridgeTownPlace) +
-                 "へも　いけるよ。"));
+  w.Last(
+      Message("くずれていた　橋が◆なおったから　いまは◆" + names::Place(kBridgeTownPlace) + "へも　いけるよ。"));
 }
 
 constexpr MapBlock kBlocks[] = {{1433, House}};

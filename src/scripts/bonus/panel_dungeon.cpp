@@ -119,10 +119,10 @@ void Map1489(ScriptWriter& w) {
 void Map1490(ScriptWriter& w) { w.Exit(1, Warp(1487, 22, 5, FaceKeep)).At(10, 16); }
 
 constexpr MapBlock kBlocks[] = {
-    {1480, nullptr}, {1481, nullptr}, {1482, FirstFloor}, {1483, Map1483}, {1484, Map1484}, {1485, Map1485},
-    {1486, Map1486}, {1487, Map1487}, {1488, Map1488},    {1489, Map1489}, {1490, Map1490}, {1491, nullptr},
-    {1492, nullptr}, {1493, nullptr}, {1494, nullptr},    {1495, nullptr}, {1496, nullptr}, {1497, nullptr},
-    {1498, nullptr}, {1499, nullptr},
+    {1480, nullptr}, {1481, nullptr}, {1482, FirstFloor}, {1483, Map1483}, {1484, Map1484},
+    {1485, Map1485}, {1486, Map1486}, {1487, Map1487},    {1488, Map1488}, {1489, Map1489},
+    {1490, Map1490}, {1491, nullptr}, {1492, nullptr},    {1493, nullptr}, {1494, nullptr},
+    {1495, nullptr}, {1496, nullptr}, {1497, nullptr},    {1498, nullptr}, {1499, nullptr},
 };
 
 }  // namespace

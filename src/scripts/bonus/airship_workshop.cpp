@@ -54,8 +54,8 @@ void TheAirship(ScriptWriter& w) {
            "二号機より　ずっと◆がんじょうに　つくってるの。"});
   Step(w, kHero, StepDown, 2);
   w.Add(Face(kHero, FaceRightAlt));
-  w.Add(Says(kFirst, "あいかわらず　しごとが◆はやいな。"));
-  w.Add(Says(kEngineer, "こんどは　町の　ひとたちも◆てつだって　くれてるのよ。"));
+  w.Add(Says(kFirst, "あいかわらず◆しごとが◆はやいな。"));
+  w.Add(Says(kEngineer, "こんどは　町の◆ひとたちも◆てつだって　くれてるのよ。"));
   w.ExpectNext(22);
   w.Add(SetFlag(kLatheRunning));
   w.Add(Message("（こんなに　はたらかされたのは◆うまれて　はじめてだ……）"));
@@ -63,7 +63,7 @@ void TheAirship(ScriptWriter& w) {
   w.Add(Face(kHero, FaceDownAlt));
   w.Add(Face(kSmith, FaceLeftAlt));
   w.Add(WalkerSprite(kSmith, 0));
-  w.Add(Says(kEngineer, "……ん？　いま　なにか◆きこえたような……"));
+  w.Add(Says(kEngineer, "……ん？　いま◆なにか◆きこえたような……"));
   w.Add(Message("（ぎくっ！）"));
   w.ExpectNext(30);
   w.Add(ClearFlag(kLatheRunning));
@@ -76,14 +76,14 @@ void TheAirship(ScriptWriter& w) {
 
 void TheDoubts(ScriptWriter& w) {
   w.ExpectNext(36);
-  SaysAll(w, kEngineer, {"飛空艇の　ことは◆わたしに　まかせて。", "あんしん　していいわよ。"});
+  SaysAll(w, kEngineer, {"飛空艇の　ことは◆わたしに　まかせて。", "あんしん◆していいわよ。"});
   w.Add(Says(kFirst, "ありがとう。◆たよりに　してるよ。"));
   w.Add(WalkerSprite(kSmith, 1323));
   SaysAll(w, kEngineer,
           {"……ねえ。◆このまえ　言われた　ことを◆気にしてるんでしょ？",
-           "あなたたちが　ほんとうは◆なにものなのか……って。"});
+           "あなたたちが◆ほんとうは◆なにものなのか……って。"});
   w.Add(Face(kHero, FaceDownAlt));
-  SaysAll(w, kFirst, {"……おれたちが　なんであれ◆できることは　かわらない。", "そう　思うことに　したんだ。"});
+  SaysAll(w, kFirst, {"……おれたちが◆なんであれ◆できることは　かわらない。", "そう　思うことに◆したんだ。"});
   w.Add(Face(kSmith, FaceRightAlt));
   w.Add(WalkerSprite(kSmith, 0));
   w.Add(Says(kEngineer, "ふふっ。◆あなたって　ほんとうに◆わかりやすいわね。"));
@@ -106,12 +106,12 @@ void WhatSheLivesFor(ScriptWriter& w) {
   w.ExpectNext(61);
   Step(w, kSmith, StepDown);
   SaysAll(w, kEngineer,
-          {"わたし　こわかったの。", "世界が　かわって◆わたしの　研究所も◆なくなって　しまって……",
+          {"わたし◆こわかったの。", "世界が　かわって◆わたしの　研究所も◆なくなって　しまって……",
            "なにも　かも◆おわりだって　思った。"});
   w.Add(WalkerSprite(kSmith, 1320));
-  w.Add(Says(kEngineer, "あなたたちの　飛空艇も◆こわれて　しまったし……"));
+  w.Add(Says(kEngineer, "あなたたちの◆飛空艇も◆こわれて　しまったし……"));
   w.Add(WalkerSprite(kSmith, 1317));
-  SaysAll(w, kEngineer, {"あなたたちが　生きてるのか◆それすら　わからなくて……", "世界は　もう　おわるんだって……"});
+  SaysAll(w, kEngineer, {"あなたたちが◆生きてるのか◆それすら　わからなくて……", "世界は　もう◆おわるんだって……"});
   w.Add(WalkerSprite(kSmith, 0));
   SaysAll(w, kEngineer,
           {"でも　あなたたちは◆生きていた。", "それで　わかったの。◆世界は　まだ◆おわってないって。"});
@@ -121,10 +121,10 @@ void WhatSheLivesFor(ScriptWriter& w) {
   Step(w, kSmith, StepLeft, 2);
   w.Add(Face(kSmith, FaceUpAlt));
   SaysAll(w, kEngineer,
-          {"わたし　気づいたの。", "あなたたちが　なにもので◆あっても　かまわない。",
-           "あなたたちは　わたしの◆希望なんだって。"});
+          {"わたし◆気づいたの。", "あなたたちが◆なにもので◆あっても　かまわない。",
+           "あなたたちは◆わたしの◆希望なんだって。"});
   w.Add(Face(kSmith, FaceDownAlt));
-  w.Add(Says(kEngineer, "わたしだって　あなたたちの◆ことは　出会ってからの◆ことしか　しらない。"));
+  w.Add(Says(kEngineer, "わたしも　あなたたちを◆出会ってからの　ことしか◆しらない。"));
   w.Add(WalkerSprite(kSmith, 1317));
   SaysAll(w, kEngineer, {"だから……", "その……"});
   w.Add(WalkerSprite(kSmith, 0));
@@ -136,21 +136,21 @@ void WhatSheLivesFor(ScriptWriter& w) {
   Step(w, kHero, StepDown);
   w.Add(Face(kHero, FaceDown));
   SaysAll(w, kEngineer,
-          {"わたしには　わかるの。", "世界を　すくえるのは◆あなたたちだけ。", "ほかの　だれにも　できない。"});
+          {"わたしには◆わかるの。", "世界を　すくえるのは◆あなたたちだけ。", "ほかの　だれにも◆できない。"});
   w.Add(Face(kSmith, FaceUpAlt));
   SaysAll(w, kEngineer, {"わたしには　世界を◆すくう　ちからは　ない。", "でも　できることは◆まだ　あるわ。"});
   w.Add(WalkerSprite(kSmith, 1319));
-  w.Add(Says(kEngineer, "飛空艇を　つくること。◆それが　わたしの◆たたかいかたよ。"));
+  w.Add(Says(kEngineer, "飛空艇を　つくる。◆それが　わたしの◆たたかいかたよ。"));
   w.Add(Face(kSmith, FaceDownAlt));
   w.Add(WalkerSprite(kSmith, 0));
   SaysAll(w, kEngineer, {"わたし　ずっと◆かんがえてたの。", "なんの　ために◆うまれてきたのかって。"});
   w.Add(WalkerSprite(kSmith, 1320));
-  w.Add(Says(kEngineer, "世界が　わたしの　いのちに◆なにを　のぞんでいるのか。"));
+  w.Add(Says(kEngineer, "世界が　わたしの◆いのちに◆なにを　のぞんでいるのか。"));
   w.Add(WalkerSprite(kSmith, 0));
   w.Add(Says(kEngineer, "やっと　こたえが◆見つかったわ。"));
   w.Add(Face(kSmith, FaceUpAlt));
   SaysAll(w, kEngineer,
-          {"わたしの　いのちは◆あなたたちを　たすける◆ために　あるの。", "あなたたちの　ためなら◆この　いのち……"});
+          {"わたしの　いのちは◆あなたたちを　たすける◆ために　あるの。", "あなたたちの◆ためなら◆この　いのち……"});
   w.Add(Says(kFirst, "……"));
 }
 
@@ -158,8 +158,8 @@ void TheTask(ScriptWriter& w) {
   w.ExpectNext(114);
   Step(w, kSmith, StepDown);
   SaysAll(w, kEngineer,
-          {"あなたたちの　いのちにも◆いみが　あるわ。", "世界を　すくうと　いう◆つとめが。",
-           "だから　さいごまで……", "やりとげて　ちょうだい。"});
+          {"あなたたちの◆いのちにも◆いみが　あるわ。", "世界を　すくうと◆いう◆つとめが。", "だから◆さいごまで……",
+           "やりとげて◆ちょうだい。"});
   w.Add(WalkerSprite(kHero, 1217));
   w.Add(Wait(5));
   w.Add(WalkerSprite(kHero, 0));

@@ -27,7 +27,7 @@ void Walking(ScriptWriter& w, int e, int x, int y, int look, int16_t trigger) {
 void Camp(ScriptWriter& w) {
   w.Exit(1, Warp(138, 20, 67, FaceDownAlt)).Border(0, 0, 29, 29).Condition(0);
   Standing(w, 2, 8, 24, LookCaravanMember);
-  w.Last(Message("わたしたちは　旅の　キャラバン。◆あちこち　旅を　しながら◆品物を　売っているのさ。"));
+  w.Last(Message("わたしたちは　キャラバン。◆旅を　しながら◆品物を　売っているのさ。"));
   // Four pots: two silent, the recipe on the top right, a find below it.
   w.Event(5).Area(20, 9, 21, 10).Sprite(LookPot).Trigger(TriggerExamine);
   w.ExpectNext(3);
@@ -65,7 +65,7 @@ void Camp(ScriptWriter& w) {
   w.ExpectNext(23);
   Walking(w, 23, 22, 13, 29, WalkerTrigger(0, 2));
   w.Lines(OpMessage, {"さまよう　竜の　中でも◆いちばん　つよい　やつらには◆気をつけな。",
-                      "まともに　たたかっても◆まず　かてや　しないよ。", "なにか　くふうが　いるだろうね。"});
+                      "まともに　たたかっても◆まず　かてや　しないよ。", "なにか　くふうが◆いるだろうね。"});
   Walking(w, 24, 2, 10, LookCaravanMember, WalkerTrigger(0, 3));
   w.Lines(OpMessage, {"まえに　古い　石板を◆売ったことが　あってね。",
                       "ひとつめの　巨人の　よわみは◆その目だ　とだけ◆書いてあったよ。"});

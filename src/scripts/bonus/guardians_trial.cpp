@@ -50,7 +50,7 @@ void LookAround(ScriptWriter& w) {
 
 void TheVoiceAndTheFirstGuardian(ScriptWriter& w) {
   w.Add(LockInput());
-  w.Add(Says(kVoice, "よくぞ　ここまで　来た……", OpMessageBottom));
+  w.Add(Says(kVoice, "よくぞ　ここまで◆来た……", OpMessageBottom));
   LookAround(w);
   w.ExpectNext(12);
   Blink(w, kGuardianShown[0], 4, 10);
@@ -64,13 +64,13 @@ void TheVoiceAndTheFirstGuardian(ScriptWriter& w) {
   w.Add(Says(kVoice, "おまえたちも　白と黒の◆封印魔法を　もとめるか？"));
   w.Add(MemberAsLeader(2));
   w.Add(Face(0, FaceDownAlt));
-  w.Add(Says(Member(2), "封印魔法って　なんだ？"));
+  w.Add(Says(Member(2), "封印魔法って◆なんだ？"));
   w.Add(Says(kVoice, "白の　「" + w.ItemName(kWhiteSeal) + "」と◆黒の　「" + w.ItemName(kBlackSeal) +
                          "」。◆ふたつの　究極の　魔法だ。"));
   w.Add(MemberAsLeader(4));
-  w.Add(Says(Member(4), "ほしい！　ぜったい　ほしい！"));
+  w.Add(Says(Member(4), "ほしい！　ぜったい◆ほしい！"));
   w.Add(MemberAsLeader(1));
-  w.Add(Says(Member(1), "かるがるしく　言うな。◆相手の　ちからも◆わからないんだぞ。"));
+  w.Add(Says(Member(1), "うかつに　言うな。◆相手の　ちからも◆わからないんだぞ。"));
   w.Add(MemberAsLeader(0));
   w.Add(Face(0, FaceUpAlt));
   w.Add(Says(kVoice, "よかろう。◆ふたつとも　さずけよう。"));
@@ -85,7 +85,7 @@ void TheOtherGuardians(ScriptWriter& w) {
   w.Add(Says(kFirstGuardian, "ばかな……◆このおれが　やぶれるとは……"));
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "さあ　約束だよ！◆魔法を　ちょうだい！"));
-  w.Add(Says(kFirstGuardian, "まだだ！◆まだ　みとめるわけには　いかん！"));
+  w.Add(Says(kFirstGuardian, "まだだ！◆まだ　みとめるわけには◆いかん！"));
   w.Add(Says(Member(4), "ずるい！"));
   w.Add(Says(kVoice, "もうよい。◆ひとりで　たちむかうなど◆おまえの　わるい　くせだ。"));
   w.ExpectNext(64);

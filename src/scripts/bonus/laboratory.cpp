@@ -50,7 +50,7 @@ const std::array<std::vector<std::string_view>, 7> kPassages = {{
     {"【伝説の　武器は◆かつての　主の　かたわらに◆ねむる】", "そう　書いてあったわ。"},
     {"【森の　聖域に◆いにしえの　守り手たちの◆魂が　つどう】", "……って。"},
     {"【白と黒の　究極の　魔法を◆封じし　神殿へは◆黄色き　翼と　ゆけ】", "黄色い　翼って　なにかしら。"},
-    {"【究極の　時の　魔法は◆召喚士の　血に　ねむり◆白き身　赤き翼の　獣が　まもる】", "……そう　あったわ。"},
+    {"【究極の　時の　魔法は◆召喚士の　血に　ねむる。◆白き　赤翼の　獣が　まもる】", "……そう　あったわ。"},
     {"【魂と　記憶を　ためす◆場所　あり】"},
     {"【異界の　試練を　こえし者◆召喚獣の　ちからを　得ん】"},
     {"【最強の　魔法は◆魔法を　つかう者のみ◆のぼれる　塔に　ねむる】"},
@@ -104,7 +104,7 @@ void TheArrival(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Music(22));
   Face1(w, kSmith, FaceLeftAlt);
-  Say(w, kEngineer, {"あら　おかえりなさい！"});
+  Say(w, kEngineer, {"あら◆おかえりなさい！"});
   w.Add(PanView(-144, -64, -4, -4));
   w.Add(Wait(40));
   w.Add(HideLeaderSprite(true));
@@ -117,7 +117,7 @@ void TheArrival(ScriptWriter& w) {
   w.ExpectNext(35);
   Face1(w, kSmith, FaceDownAlt);
   Hop(w, 2);
-  Say(w, kEngineer, {"見てのとおり　わたしの◆研究所は　なくなっちゃった。", "きれいさっぱり　ね。"});
+  Say(w, kEngineer, {"見てのとおり◆わたしの◆研究所は　なくなっちゃった。", "きれいさっぱり◆ね。"});
   Hop(w);
   Say(w, kEngineer, {"だから　ここに◆あたらしく　たてたのよ。"});
   Face1(w, kSmith, FaceLeftAlt);
@@ -128,15 +128,15 @@ void TheArrival(ScriptWriter& w) {
   w.Add(Wait(10));
   Step(w, Walker(1), StepRight);
   Step(w, kSmith, StepLeft);
-  Say(w, kEngineer, {"あっ！　それって……", "ちょっと　見せて！"});
+  Say(w, kEngineer, {"あっ！◆それって……", "ちょっと　見せて！"});
   Face1(w, kSmith, FaceDownAlt);
   w.Add(Sound(807));
   w.Add(Message("古代の　機関を◆とりあげられた。"));
   w.ExpectNext(57);
   w.Add(TakeKeyItem(kAncientEngine));
   Face1(w, kSmith, FaceLeftAlt);
-  Say(w, kEngineer, {"これ　どこで　見つけたの？"});
-  SayMember(w, 1, {"古い　遺跡の　おくで。◆ずっと　なにかを◆うごかしていたらしい。"});
+  Say(w, kEngineer, {"これ　どこで◆見つけたの？"});
+  SayMember(w, 1, {"遺跡の　おくで。◆ずっと　なにかを◆うごかしていたらしい。"});
   Say(w, kEngineer, {"やっぱり……◆これ　むかしの　空中都市を◆うごかしていた　ものよ。"});
   Face1(w, kSmith, FaceDownAlt);
   Say(w, kEngineer, {"おもしろいわ……"});
@@ -146,12 +146,12 @@ void TheArrival(ScriptWriter& w) {
   w.Add(WalkerSprite(kSmith, 0));
   Say(w, kEngineer, {"これで　なにか◆すごいものが　つくれそう。"});
   Face1(w, kSmith, FaceLeftAlt);
-  Say(w, kEngineer, {"あいつらの　ちからにも◆まけない　ものが　ね。"});
+  Say(w, kEngineer, {"あいつらの◆ちからにも◆まけない　ものが　ね。"});
   Step(w, Walker(2), StepRight);
   SayMember(w, 2, {"ほんとうか？"});
   w.ExpectNext(73);
   w.Add(HoldMusic());
-  Say(w, kUnseen, {"それは　たのしみだな。"});
+  Say(w, kUnseen, {"それは◆たのしみだな。"});
 }
 
 void TheFirstHologram(ScriptWriter& w) {
@@ -166,7 +166,7 @@ void TheFirstHologram(ScriptWriter& w) {
   Step(w, Walker(3), StepUp);
   SayMember(w, 3, {std::string(names::kFirstRival) + "！"});
   SayMember(w, 4, {"まって！　あれは◆ホログラムよ！"});
-  Say(w, kFirstRival, {"機関を　見つけたか。", "だが　もう　おそい。"});
+  Say(w, kFirstRival, {"機関を◆見つけたか。", "だが　もう◆おそい。"});
   Step(w, Walker(3), StepUp);
   SayMember(w, 3, {"どういう　ことだ！"});
   Say(w, kFirstRival, {"ちからを　封じていた◆ふたつの　封印の　ひとつは◆すでに　こわした。"});
@@ -176,9 +176,9 @@ void TheFirstHologram(ScriptWriter& w) {
       {"その　封印……◆むかしばなしで　きいた　ことが◆ある。", "ふたつの　封印が◆ちからを　おさえて　いると。"});
   Say(w, kFirstRival,
       {"そうだ。◆もうひとつの　封印を◆" + std::string(names::kSecondRival) + "が　こわせば……",
-       "もはや　あの　ちからを◆おさえる　ものは◆なにもない。"});
+       "もはや　ちからを◆おさえる　ものは◆なにもない。"});
   Face1(w, Walker(4), FaceDownAlt);
-  SayMember(w, 4, {"なら　あいつを　たおして◆封印を　まもれば　いいのね！"});
+  SayMember(w, 4, {"なら　あいつを◆たおして◆封印を　まもれば　いいのね！"});
   Face1(w, Walker(4), FaceUpAlt);
   Say(w, kUnseen, {"それも　むだだ。"});
 }
@@ -201,26 +201,26 @@ void TheOtherHolograms(ScriptWriter& w) {
   Flicker(w, kThirdHologram, false);
   SayMember(w, 2, {"なに！？"});
   Say(w, kSecondRival,
-      {"もうひとつの　封印も◆たったいま　こわしてやった。", "あの　ちからは◆まもなく　完全な　ものとなる。",
+      {"もうひとつの　封印も◆たったいま　こわしてやった。", "あの　ちからは◆まもなく　完全な◆ものとなる。",
        "そして　きさまらに◆とどめを　さすのは◆この　おれだ。",
        "われらの　あるじは◆塔の　いただきで◆まっておられる。", "塔への　道は◆ふたつの　かぎで　ひらく。",
        "そのひとつは◆この　おれが　もっている。", "ほしければ◆うばいに　来るがいい。", "もっとも……",
-       "きさまらに　できれば◆の　はなしだがな。", "ククク……", "たのしみに　しているぞ。"});
+       "きさまらに　できれば◆の　はなしだがな。", "ククク……", "たのしみに◆しているぞ。"});
   Say(w, kFirstRival, {"もうひとつの　かぎは◆わたしが　もっている。"});
   Step(w, kStand, StepDown);
   Say(w, kSecondRival, {"いまここで　かたを◆つけてやっても　いいんだぞ。"});
   Face1(w, kStand, FaceUpAlt);
-  Say(w, kFirstRival, {"ぬけがけは　ゆるさん。"});
+  Say(w, kFirstRival, {"ぬけがけは◆ゆるさん。"});
   Face1(w, kStand, FaceDownAlt);
   Say(w, kSecondRival, {"……いいだろう。"});
   w.ExpectNext(208);
   w.Add(WalkerStep(kStand, StepUp, 1, {.no_count = true, .keep_facing = true, .through = true}));
   Say(w, kSecondRival, {"どちらと　たたかうか◆えらばせてやろう。"});
-  Say(w, kFirstRival, {"わたしは　東で　まつ。"});
-  Say(w, kSecondRival, {"おれは　西だ。", "結界は　といておいた。"});
+  Say(w, kFirstRival, {"わたしは　東で◆まつ。"});
+  Say(w, kSecondRival, {"おれは　西だ。", "結界は◆といておいた。"});
   Say(w, kFirstRival, {"こないのが　かしこい◆えらびかただが……"});
-  Say(w, kSecondRival, {"きさまらは　くるだろうな。", "ククク……"});
-  Say(w, kFirstRival, {"では　まっているぞ。", "さらばだ。"});
+  Say(w, kSecondRival, {"きさまらは◆くるだろうな。", "ククク……"});
+  Say(w, kFirstRival, {"では◆まっているぞ。", "さらばだ。"});
   w.ExpectNext(218);
   Flicker(w, kFirstHologram, false);
   Say(w, kSecondRival, {"おれは　西で　まつ。", "せいぜい　じゅんびを◆しておくことだ。"});
@@ -228,7 +228,7 @@ void TheOtherHolograms(ScriptWriter& w) {
   Flicker(w, kThirdHologram, true);
   w.Add(ClearFlag(kSecondHologram));
   Say(w, kThirdRival,
-      {"ことづては　ここまで。", "わたしも　西で◆まっているわ。", "それじゃあ。", "……さようなら。"});
+      {"ことづては◆ここまで。", "わたしも　西で◆まっているわ。", "それじゃあ。", "……さようなら。"});
   w.ExpectNext(265);
   Flicker(w, kThirdHologram, false);
 }
@@ -245,12 +245,12 @@ void TheUpgrade(ScriptWriter& w) {
               {kSmith, FaceLeftAlt}});
   Say(w, kEngineer, {"あなたたち◆ずいぶん　もてるのね。"});
   Face1(w, kSmith, FaceDownAlt);
-  Say(w, kEngineer, {"じょうだんは　さておき……"});
+  Say(w, kEngineer, {"じょうだんは◆さておき……"});
   w.ExpectNext(296);
   w.Add(ResumeMusic());
   w.Add(Music(22));
   Face1(w, kSmith, FaceLeftAlt);
-  Say(w, kEngineer, {"この　機関は　わたしが◆あずかるわ。◆いいことに　つかうから。"});
+  Say(w, kEngineer, {"機関は　わたしが◆あずかるわ。◆いいことに　つかうから。"});
   Step(w, kSmith, StepDown, 1, 2);
   FaceAll(
       w,
@@ -263,7 +263,7 @@ void TheUpgrade(ScriptWriter& w) {
   SayMember(w, 4, {"あいかわらず◆たのもしいわね。"});
   Face1(w, kSmith, FaceDownAlt);
   Hop(w);
-  Say(w, kEngineer, {"さあ　はじめるわよ！"});
+  Say(w, kEngineer, {"さあ◆はじめるわよ！"});
   w.ExpectNext(318);
   w.Add(MemberAsLeader(0));
   w.Add(PanView(0, -400, 0, -4));
@@ -293,15 +293,15 @@ void TheUpgrade(ScriptWriter& w) {
   Face1(w, Walker(4), FaceDownAlt);
   SayMember(w, 4, {"あいかわらず◆いい　しごとね。"});
   Face1(w, Walker(4), FaceLeftAlt);
-  SayMember(w, 4, {"いつも　三日だけど。"});
+  SayMember(w, 4, {"いつも◆三日だけど。"});
   Face1(w, kSmith, FaceDownAlt);
-  Say(w, kEngineer, {"そんなこと　ないわよ。", "ふつうよ　ふつう。"});
+  Say(w, kEngineer, {"そんなこと◆ないわよ。", "ふつうよ　ふつう。"});
   w.Add(WalkerSprite(kSmith, 1317));
   Say(w, kEngineer, {"……でも　まあ◆もっと　ほめても　いいわよ。"});
   w.Add(WalkerSprite(kSmith, 0));
   Face1(w, kSmith, FaceRightAlt);
   Step(w, Walker(3), StepLeft);
-  SayMember(w, 3, {"で　なにが　かわったんだ？"});
+  SayMember(w, 3, {"で　なにが◆かわったんだ？"});
   Face1(w, Walker(3), FaceDownAlt);
   SayMember(w, 3, {"もしかして……"});
   Face1(w, Walker(3), FaceLeftAlt);
@@ -322,12 +322,12 @@ void TheUpgrade(ScriptWriter& w) {
 
 void TheEngine(ScriptWriter& w) {
   Step(w, kSmith, StepDown);
-  Say(w, kEngineer, {"たいへん　だったのよ。"});
+  Say(w, kEngineer, {"たいへん◆だったのよ。"});
   Step(w, kSmith, StepLeft);
   Say(w, kEngineer, {"ある　高さから　上は◆乱気流で　とぶのが◆きけんなの。"});
   Step(w, kSmith, StepUp);
   Face1(w, kSmith, FaceRightAlt);
-  Say(w, kEngineer, {"あの　機関の　ちからなら◆乱気流も　へっちゃらよ。"});
+  Say(w, kEngineer, {"あの　機関の◆ちからなら◆乱気流も　へっちゃらよ。"});
   Step(w, Walker(2), StepLeft);
   SayMember(w, 2, {"すごい　装置に◆見えたけどな。"});
   Face1(w, kSmith, FaceDownAlt);
@@ -335,7 +335,7 @@ void TheEngine(ScriptWriter& w) {
   w.ExpectNext(413);
   Step(w, kSmith, StepRight, 2);
   Say(w, kEngineer,
-      {"あれは　古代の　機関。", "むげんに　エネルギーを◆うみだす　装置なの。",
+      {"あれは　古代の◆機関。", "むげんに◆エネルギーを◆うみだす　装置なの。",
        "つかいかた　しだいで◆なんでも　できるわ。"});
   Face1(w, kSmith, FaceDownAlt);
   Say(w, kEngineer, {"爆弾に　すれば……", "究極の　兵器にも◆なるでしょうね。"});
@@ -346,26 +346,26 @@ void TheEngine(ScriptWriter& w) {
   Hop(w);
   Say(w, kEngineer, {"そうよ。"});
   Hop(w);
-  Say(w, kEngineer, {"わたしは　飛空艇の◆技師だもの。", "飛空艇に　つかう　ほかに◆つかいみちは　ないわ。"});
+  Say(w, kEngineer, {"わたしは　飛空艇の◆技師だもの。", "飛空艇に　つかう◆ほかに◆つかいみちは　ないわ。"});
   Face1(w, kSmith, FaceRightAlt);
   Say(w, kEngineer,
       {"うかぶ　ちからは◆いまので　じゅうぶん。", "だから　乱気流を◆つきすすむ　ちからに◆まわしたの。"});
   Face1(w, Walker(1), FaceDownAlt);
-  SayMember(w, 1, {"なんだか　もったいない◆気が　するな。"});
+  SayMember(w, 1, {"なんだか◆もったいない◆気が　するな。"});
   Face1(w, Walker(1), FaceLeftAlt);
   Say(w, kEngineer, {"とにかく　ためしに◆のってみて！"});
   w.ExpectNext(438);
   Step(w, Walker(4), StepLeft);
-  SayMember(w, 4, {"ためしに　とんだ　ことは◆あるの？"});
+  SayMember(w, 4, {"ためしに　とんだ◆ことは◆あるの？"});
   Face1(w, Walker(4), FaceDownAlt);
   SayMember(w, 4, {"まさか……"});
   Face1(w, Walker(4), FaceLeftAlt);
   Face1(w, kSmith, FaceDownAlt);
   Say(w, kEngineer, {"まだ　いちども◆とんでないわよ。"});
   Face1(w, kSmith, FaceRightAlt);
-  Say(w, kEngineer, {"さいしょの　たのしみは◆あなたたちに　とっておいたの。"});
+  Say(w, kEngineer, {"さいしょの　たのしみは◆あなたたちに◆とっておいたの。"});
   Face1(w, Walker(1), FaceDownAlt);
-  SayMember(w, 1, {"……", "よし　ためしてみよう。"});
+  SayMember(w, 1, {"……", "よし◆ためしてみよう。"});
   Face1(w, Walker(1), FaceLeftAlt);
   Hop(w);
   Say(w, kEngineer,
@@ -399,10 +399,10 @@ void ThePassages(ScriptWriter& w) {
               {Walker(2), FaceLeftAlt},
               {Walker(3), FaceLeftAlt},
               {Walker(4), FaceLeftAlt}});
-  Say(w, kEngineer, {"やくに　たちそうなのは◆これくらいね。"});
+  Say(w, kEngineer, {"やくに◆たちそうなのは◆これくらいね。"});
   Step(w, kSmith, StepLeft);
   Say(w, kEngineer,
-      {"あいつらと　その　あるじに◆いどむまえに◆本の　ことばを　おもいだして。", "じゅんびは　しっかりね。"});
+      {"あいつらや　あるじに◆いどむまえに　本の◆ことばを　おもいだして。", "じゅんびは◆しっかりね。"});
   Face1(w, kSmith, FaceUpAlt);
   Say(w, kEngineer, {"いまの　ことばは◆ここの　本棚に◆書いておくわ。"});
   Face1(w, kSmith, FaceRightAlt);
@@ -468,7 +468,7 @@ void Laboratory(ScriptWriter& w) {
   if (w.Flag(flags::kEngineerLeftLab) == 0) {
     w.Event(10).At(15, 9).Sprite(LookEngineer).Trigger(WalkerTrigger(0, 1)).Commands();
     w.Add(Says(kEngineer, "あら　げんき？"));
-    w.Last(Says(kEngineer, "パワーアップした　飛空艇の◆のりごこちは　どう？"));
+    w.Last(Says(kEngineer, "パワーアップした◆飛空艇の◆のりごこちは　どう？"));
   }
   constexpr int kShelves[] = {3, 6, 8, 9, 11, 14, 16};
   for (int k = 0; k < 7; ++k) {

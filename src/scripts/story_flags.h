@@ -33,5 +33,19 @@ inline constexpr int kGuardiansTrialPassed = 227;
 inline constexpr int kEngineerLeftLab = 260;
 // The island shrine's trial passed: the job of the monsters' souls given.
 inline constexpr int kShrineTrialPassed = 2053;
+// While it is set the soul light shows over the spirit of the shrine's
+// trial room.
+inline constexpr int kSoulLight = 2052;
+// The airship workshop: while it is set the machines hum (the field plays
+// their sounds); the lathe runs; the workshop is lit.
+inline constexpr int kWorkshopHum = 2023;
+inline constexpr int kLatheRunning = 2025;
+inline constexpr int kWorkshopLit = 2026;
+// The engineer's laboratory: the four members stand visible; the three
+// holograms show (the third over the second).
+inline constexpr int kMembersShown = 2043;
+inline constexpr int kFirstHologram = 2044;
+inline constexpr int kSecondHologram = 2045;
+inline constexpr int kThirdHologram = 2046;
 
 }  // namespace qrzt::flags

@@ -11,8 +11,8 @@
 #include <memory>
 #include <set>
 
-#include "frame/frame_loop.h"
 #include "field/event_grid.h"
+#include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/modes.h"

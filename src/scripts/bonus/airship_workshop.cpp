@@ -12,6 +12,7 @@
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -19,11 +20,6 @@ namespace {
 
 const Speaker& kEngineer = speakers::kShipBuilder;
 const Speaker kFirst = Member(1);
-// While it is set the workshop's machines hum.
-constexpr int32_t kWorkshopHum = 2023;
-// While it is set the lathe at (8, 20) runs.
-constexpr int32_t kLatheRunning = 2025;
-constexpr int32_t kWorkshopLit = 2026;
 
 // The first member is walker 1, the engineer walker 2.
 constexpr int32_t kHero = 1;
@@ -42,7 +38,7 @@ void TheAirship(ScriptWriter& w) {
   w.Chain(Music(22));
   w.Chain(Face(kHero, FaceDownAlt));
   w.Add(LockInput());
-  w.Add(SetFlag(kWorkshopHum));
+  w.Add(SetFlag(flags::kWorkshopHum));
   Step(w, kHero, StepDown, 2);
   Step(w, kHero, StepLeft);
   Step(w, kHero, StepDown);
@@ -57,7 +53,7 @@ void TheAirship(ScriptWriter& w) {
   w.Add(Says(kFirst, "あいかわらず◆しごとが◆はやいな。"));
   w.Add(Says(kEngineer, "こんどは　町の◆ひとたちも◆てつだって　くれてるのよ。"));
   w.ExpectNext(22);
-  w.Add(SetFlag(kLatheRunning));
+  w.Add(SetFlag(flags::kLatheRunning));
   w.Add(Message("（こんなに　はたらかされたのは◆うまれて　はじめてだ……）"));
   w.Add(Message("（はやく　かえりたい……）"));
   w.Add(Face(kHero, FaceDownAlt));
@@ -66,7 +62,7 @@ void TheAirship(ScriptWriter& w) {
   w.Add(Says(kEngineer, "……ん？　いま◆なにか◆きこえたような……"));
   w.Add(Message("（ぎくっ！）"));
   w.ExpectNext(30);
-  w.Add(ClearFlag(kLatheRunning));
+  w.Add(ClearFlag(flags::kLatheRunning));
   w.Add(Wait(20));
   w.Add(Face(kSmith, FaceRightAlt));
   w.Add(Wait(3));
@@ -93,7 +89,7 @@ void TheDoubts(ScriptWriter& w) {
   Step(w, kHero, StepUp);
   w.Add(Face(kSmith, FaceDownAlt));
   w.Add(HoldMusic());
-  w.Add(ClearFlag(kWorkshopHum));
+  w.Add(ClearFlag(flags::kWorkshopHum));
   w.Add(Says(kEngineer, "……"));
   Step(w, kHero, StepUp);
   w.Add(Says(kEngineer, "……ありがとう。"));
@@ -200,8 +196,8 @@ void Workshop(ScriptWriter& w) {
   w.Event(11).At(7, 8, 1).Sprite(39).Trigger(3);
   w.Event(12).At(15, 9, 1).Sprite(13).Trigger(5);
   w.Event(13).At(16, 9, 1).Sprite(6).Trigger(3);
-  w.Condition(1, IfFlagSet(kLatheRunning));
-  w.Condition(2, IfFlagSet(kWorkshopLit));
+  w.Condition(1, IfFlagSet(flags::kLatheRunning));
+  w.Condition(2, IfFlagSet(flags::kWorkshopLit));
 }
 
 constexpr MapBlock kBlocks[] = {{1440, Workshop, 0}};

@@ -18,8 +18,6 @@ namespace {
 constexpr int16_t LookSpirit = 28;
 constexpr int16_t LookSoulLight = 1012;
 constexpr int32_t kTrialJob = 25;
-// While it is set the soul light shows over the spirit of the trial room.
-constexpr int32_t kSoulLight = 2052;
 
 // The spirit on (9, 7); its praise on layer 1 once the trial is passed.
 void Spirit(ScriptWriter& w, int e, int layer = 0, int condition = 0) {
@@ -93,9 +91,9 @@ void TheTrial(ScriptWriter& w) {
   w.Add(Message("もはや　思いのこす◆ことは　ない……"));
   w.ExpectNext(24);
   for (int pass = 0; pass < 4; ++pass) {
-    w.Add(ClearFlag(kSoulLight));
+    w.Add(ClearFlag(flags::kSoulLight));
     w.Add(Wait(5));
-    w.Add(SetFlag(kSoulLight));
+    w.Add(SetFlag(flags::kSoulLight));
     w.Add(Wait(5));
   }
   w.ExpectNext(40);
@@ -117,7 +115,7 @@ void TrialRoom(ScriptWriter& w) {
   TheTrial(w);
   w.Event(31).At(9, 11, 1).Sprite(LookSoulLight).Trigger(3).Condition(1);
   w.Event(32).At(9, 11, 2).Sprite(LookInvisible).Trigger(3).Condition(2);
-  w.Condition(1, IfFlagSet(kSoulLight));
+  w.Condition(1, IfFlagSet(flags::kSoulLight));
   w.Condition(2, IfFlagSet(flags::kShrineTrialPassed));
 }
 

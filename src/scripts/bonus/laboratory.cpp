@@ -31,12 +31,6 @@ const Speaker& kUnseen = speakers::kStranger;
 
 constexpr int16_t LookEngineer = 40;
 constexpr int32_t kAncientEngine = 7;  // the key item the engineer takes
-// While it is set the four members stand visible in the laboratory.
-constexpr int32_t kMembersShown = 2043;
-// The holograms: the first on its stand, the second and third on walker 7.
-constexpr int32_t kFirstHologram = 2044;
-constexpr int32_t kSecondHologram = 2045;
-constexpr int32_t kThirdHologram = 2046;
 
 // Walkers of the scene: 1 the engineer, 2..5 the members 1..4, 7 the
 // hologram stand.
@@ -108,7 +102,7 @@ void TheArrival(ScriptWriter& w) {
   w.Add(PanView(-144, -64, -4, -4));
   w.Add(Wait(40));
   w.Add(HideLeaderSprite(true));
-  w.Add(SetFlag(kMembersShown));
+  w.Add(SetFlag(flags::kMembersShown));
   w.ExpectNext(11);
   for (int k = 0; k < 6; ++k) {
     w.Add(WalkerStep(Walker(1), StepRight, 1));
@@ -162,7 +156,7 @@ void TheFirstHologram(ScriptWriter& w) {
   for (int walker = kSmith; walker <= Walker(4); ++walker) w.Chain(Face(walker, FaceUpAlt));
   w.Add(Music(112));
   w.ExpectNext(84);
-  Flicker(w, kFirstHologram, true);
+  Flicker(w, flags::kFirstHologram, true);
   Step(w, Walker(3), StepUp);
   SayMember(w, 3, {std::string(names::kFirstRival) + "！"});
   SayMember(w, 4, {"まって！　あれは◆ホログラムよ！"});
@@ -185,12 +179,12 @@ void TheFirstHologram(ScriptWriter& w) {
 
 void TheOtherHolograms(ScriptWriter& w) {
   w.ExpectNext(121);
-  Flicker(w, kSecondHologram, true);
+  Flicker(w, flags::kSecondHologram, true);
   Step(w, Walker(1), StepUp);
   SayMember(w, 1, {std::string(names::kSecondRival) + "！"});
   Say(w, kSecondRival, {"ククク……◆あいかわらず　おめでたい◆やつらだ。"});
   w.ExpectNext(144);
-  Flicker(w, kThirdHologram, true);
+  Flicker(w, flags::kThirdHologram, true);
   Say(w, kThirdRival, {"わたしよ。"});
   Step(w, Walker(2), StepUp);
   SayMember(w, 2, {std::string(names::kThirdRival) + "！"});
@@ -198,7 +192,7 @@ void TheOtherHolograms(ScriptWriter& w) {
       {"きょうは　たたかいに◆来たのでは　ないわ。",
        std::string(names::kSecondRival) + "さまの◆ことづてを　とどけに◆来ただけ。"});
   w.ExpectNext(169);
-  Flicker(w, kThirdHologram, false);
+  Flicker(w, flags::kThirdHologram, false);
   SayMember(w, 2, {"なに！？"});
   Say(w, kSecondRival,
       {"もうひとつの　封印も◆たったいま　こわしてやった。", "あの　ちからは◆まもなく　完全な◆ものとなる。",
@@ -222,15 +216,15 @@ void TheOtherHolograms(ScriptWriter& w) {
   Say(w, kSecondRival, {"きさまらは◆くるだろうな。", "ククク……"});
   Say(w, kFirstRival, {"では◆まっているぞ。", "さらばだ。"});
   w.ExpectNext(218);
-  Flicker(w, kFirstHologram, false);
+  Flicker(w, flags::kFirstHologram, false);
   Say(w, kSecondRival, {"おれは　西で　まつ。", "せいぜい　じゅんびを◆しておくことだ。"});
   w.ExpectNext(240);
-  Flicker(w, kThirdHologram, true);
-  w.Add(ClearFlag(kSecondHologram));
+  Flicker(w, flags::kThirdHologram, true);
+  w.Add(ClearFlag(flags::kSecondHologram));
   Say(w, kThirdRival,
       {"ことづては◆ここまで。", "わたしも　西で◆まっているわ。", "それじゃあ。", "……さようなら。"});
   w.ExpectNext(265);
-  Flicker(w, kThirdHologram, false);
+  Flicker(w, flags::kThirdHologram, false);
 }
 
 void TheUpgrade(ScriptWriter& w) {
@@ -418,7 +412,7 @@ void ThePassages(ScriptWriter& w) {
   w.Add(Wait(10));
   w.Add(Warp(109, 33, 69, FaceDownAlt));
   w.Add(PanView(0, 0, 0, 0));
-  w.Add(ClearFlag(kMembersShown));
+  w.Add(ClearFlag(flags::kMembersShown));
   w.Last(UnlockInput());
 }
 
@@ -442,10 +436,10 @@ void TheActors(ScriptWriter& w) {
   w.Event(52).At(12, 5, 0).Sprite(LookInvisible).Trigger(WalkerTrigger(9, kStand));
   w.Event(53).At(12, 5, 1).Sprite(64).Trigger(WalkerTrigger(9, kStand)).Condition(3);
   w.Event(54).At(12, 5, 2).Sprite(31).Trigger(WalkerTrigger(9, kStand)).Condition(4);
-  w.Condition(1, IfFlagSet(kMembersShown));
-  w.Condition(2, IfFlagSet(kFirstHologram));
-  w.Condition(3, IfFlagSet(kSecondHologram));
-  w.Condition(4, IfFlagSet(kThirdHologram));
+  w.Condition(1, IfFlagSet(flags::kMembersShown));
+  w.Condition(2, IfFlagSet(flags::kFirstHologram));
+  w.Condition(3, IfFlagSet(flags::kSecondHologram));
+  w.Condition(4, IfFlagSet(flags::kThirdHologram));
   w.Condition(5, IfFlagSet(flags::kBarrierGone));
 }
 

@@ -168,6 +168,7 @@ TEST_F(BonusAreasScenario, TheLaboratoryArrivalUpgradesTheAirship) {
   EXPECT_EQ(Flag(flags::kBarrierGone), 1);
   for (const int f : {2043, 2044, 2045, 2046}) EXPECT_EQ(Flag(f), 0) << f;
   EXPECT_EQ(g.GameVars[InputLock], 0);
+  EXPECT_EQ(g.GameVars[HideLeader], 0);  // the wipe shows the party again
 }
 
 }  // namespace

@@ -168,7 +168,9 @@ TEST_F(BonusAreasScenario, TheLaboratoryArrivalUpgradesTheAirship) {
   EXPECT_EQ(Flag(flags::kBarrierGone), 1);
   for (const int f : {2043, 2044, 2045, 2046}) EXPECT_EQ(Flag(f), 0) << f;
   EXPECT_EQ(g.GameVars[InputLock], 0);
-  EXPECT_EQ(g.GameVars[HideLeader], 0);  // the wipe shows the party again
+  // The wipe, still opening, shows the party again.
+  Play([&] { return g.GameVars[HideLeader] == 0; }, "the party shown on the world map", 100);
+  EXPECT_TRUE(At(134, 33, 69));
 }
 
 }  // namespace

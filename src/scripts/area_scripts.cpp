@@ -15,6 +15,10 @@ using enum EraseAgain;
 // The written ranges; a row without places keeps its maps with the loader's
 // erased tables (only the loader's own event 499).
 std::vector<AreaScriptRange> MakeRanges() {
+  // The places of the bonus areas' first range.
+  const std::vector<std::span<const MapBlock>> bonus_areas = {
+      CaravanBlocks(),    IslandShrineBlocks(),    OldMansRecordsBlocks(), AirshipWorkshopBlocks(),
+      LaboratoryBlocks(), GuardiansCastleBlocks(), GuardiansTrialBlocks()};
   std::vector<AreaScriptRange> r = {
       {100, 150, Nothing, {WorldSectorBlocks()}},
       {500, 509, Nothing, {StartingCaveBlocks()}},
@@ -30,6 +34,10 @@ std::vector<AreaScriptRange> MakeRanges() {
       {590, 601, Tables, {TowerBlocks(), CrystalChamberBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
+      // The bonus areas.
+      {1430, 1449, Nothing, bonus_areas},
+      {1450, 1479, Nothing, {LoopingTempleBlocks()}},
+      {1480, INT16_MAX, Nothing, {PanelDungeonBlocks()}},
   };
   // Every range of the game by its bounds; a range without a row above is
   // not written yet and keeps the loader's erased tables.

@@ -31,4 +31,15 @@ std::span<const MapBlock> CoastTownShopsBlocks();     // 581..583
 std::span<const MapBlock> TowerBlocks();              // 590..597, the drained floor 870
 std::span<const MapBlock> CrystalChamberBlocks();     // 598..601
 
+// The bonus areas.
+std::span<const MapBlock> CaravanBlocks();          // 1430, the empty 1431, 1444..1449
+std::span<const MapBlock> IslandShrineBlocks();     // 1432, 1434, 1443
+std::span<const MapBlock> OldMansRecordsBlocks();   // 1433
+std::span<const MapBlock> AirshipWorkshopBlocks();  // 1440
+std::span<const MapBlock> LaboratoryBlocks();       // 1441
+std::span<const MapBlock> GuardiansCastleBlocks();  // 1435..1439
+std::span<const MapBlock> GuardiansTrialBlocks();   // 1442
+std::span<const MapBlock> LoopingTempleBlocks();    // 1450..1454, the empty 1455..1479
+std::span<const MapBlock> PanelDungeonBlocks();     // 1482..1490, the empty 1480, 1481, 1491..1499
+
 }  // namespace qrzt

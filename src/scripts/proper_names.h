@@ -115,4 +115,14 @@ inline constexpr const char* kDragoonKingdom = "バルガン王国";   // the mi
 inline constexpr const char* kDragoonCommander = "ゼクス";       // commander of its dragoons
 inline constexpr const char* kForestKingdom = "オルディア王国";  // whose land holds the dark forest
 
+// The bonus areas (maps 1430..1499) and the road into the last chapter: the
+// three enemies whose holograms challenge the party in the engineer's
+// laboratory, and the guardians of the castle's trial.
+inline constexpr const char* kFirstRival = "ザイラス";  // waits in the east, holds one key
+inline constexpr const char* kSecondRival = "ダルク";   // waits in the west, holds the other
+inline constexpr const char* kThirdRival = "メリザ";    // his messenger
+inline constexpr const char* kGuardianFirst = "守護者ガイラ";
+inline constexpr const char* kGuardianSecond = "守護者シルフェ";
+inline constexpr const char* kGuardianThird = "守護者ネレイド";
+
 }  // namespace qrzt::names

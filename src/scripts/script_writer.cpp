@@ -83,6 +83,8 @@ bool ScriptWriter::JobMastered(int32_t j) const {
   return false;
 }
 
+const PlayState& ScriptWriter::Records() const { return g_.play; }
+
 void ScriptWriter::WriteFlag(int32_t f, int32_t value) {
   if (FlagOk(g_, f)) g_.EventFlags[static_cast<size_t>(f)] = Wrap16(value);
 }

@@ -54,6 +54,7 @@
 namespace qrzt {
 
 struct Game;
+struct PlayState;
 class ScriptWriter;
 
 // Looks of the set-up forms, besides LookBlocker (1000, blocks, nothing
@@ -121,6 +122,9 @@ class ScriptWriter {
   void WriteFlag(int32_t f, int32_t value);
   // Whether one of the member slots 0..3 has mastered job j (job level 8).
   bool JobMastered(int32_t j) const;
+  // The play records as they stand while the map is built (battles fought,
+  // monsters defeated, escapes, steps), for a map that reports them.
+  const PlayState& Records() const;
 
   // An item's name as obtained messages show it, a job's name from the job
   // texts, and the obtained messages of a recipe and of gold.

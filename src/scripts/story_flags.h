@@ -12,12 +12,40 @@ inline constexpr int kAirshipLeft = 62;
 inline constexpr int kSeaCalm = 78;
 // The renamer has left the coast town's shop hall.
 inline constexpr int kRenamerGone = 261;
-// The barrier around the tower's land has fallen.
+// The barrier around the tower's land has fallen: the engineer's upgraded
+// airship flies over every chip.
 inline constexpr int kBarrierGone = 369;
 // The two worlds have become one: towns speak their second lines and the
 // later versions of maps are entered.
 inline constexpr int kSecondWorld = 218;
 // The forest temple by the coast town has been opened.
 inline constexpr int kTempleOpened = 2035;
+
+// The bonus areas and the road into the last chapter.
+// The two ways to the tower's land opened in the seventh chapter: with both
+// set, the looping temple's corridor leads through.
+inline constexpr int kTowerLandWayFirst = 8;
+inline constexpr int kTowerLandWaySecond = 13;
+// The guardians' trial passed (in their castle or in the sixth chapter's
+// fortress): the white and black sealed spells given.
+inline constexpr int kGuardiansTrialPassed = 227;
+// The engineer has left her new laboratory (a scene of the last chapter).
+inline constexpr int kEngineerLeftLab = 260;
+// The island shrine's trial passed: the job of the monsters' souls given.
+inline constexpr int kShrineTrialPassed = 2053;
+// While it is set the soul light shows over the spirit of the shrine's
+// trial room.
+inline constexpr int kSoulLight = 2052;
+// The airship workshop: while it is set the machines hum (the field plays
+// their sounds); the lathe runs; the workshop is lit.
+inline constexpr int kWorkshopHum = 2023;
+inline constexpr int kLatheRunning = 2025;
+inline constexpr int kWorkshopLit = 2026;
+// The engineer's laboratory: the four members stand visible; the three
+// holograms show (the third over the second).
+inline constexpr int kMembersShown = 2043;
+inline constexpr int kFirstHologram = 2044;
+inline constexpr int kSecondHologram = 2045;
+inline constexpr int kThirdHologram = 2046;
 
 }  // namespace qrzt::flags

@@ -541,6 +541,23 @@ void ColosseumFormations(Database& db) {
   for (int f = 474; f <= 482; ++f) db.FormationTable.BattleKind(f) = 6;
 }
 
+// The guardians' trial (the bonus areas' castle and the sixth chapter's
+// fortress): the first guardian alone (formation 338), then the four
+// guardians together (339), the first among them.
+void GuardiansTrialFormations(Database& db) {
+  auto& t = db.FormationTable;
+  static constexpr int kSlots[4][2] = {{56, 40}, {136, 40}, {56, 110}, {136, 110}};
+  for (int s = 0; s < 4; ++s) {
+    for (int k = 0; k < 3; ++k) t.Enemies(338, s, k) = 0;
+    t.Enemies(339, s, 0) = I16(676 + s);
+    t.Enemies(339, s, 1) = I16(kSlots[s][0]);
+    t.Enemies(339, s, 2) = I16(kSlots[s][1]);
+  }
+  t.Enemies(338, 0, 0) = 676;
+  t.Enemies(338, 0, 1) = I16(kSlots[0][0]);
+  t.Enemies(338, 0, 2) = I16(kSlots[0][1]);
+}
+
 // The actions of the tools 1..99 are item actions (category 10): using one
 // in battle takes the item out of stock when the action ends.
 void ToolActionsUseUpTheirItems(Database& db) {
@@ -561,6 +578,7 @@ void FillSampleDatabase(Database& db) {
   FillWeaponGraphics(db);
   FillFormations(db);
   ColosseumFormations(db);
+  GuardiansTrialFormations(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

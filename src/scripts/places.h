@@ -31,4 +31,15 @@ std::span<const MapBlock> CoastTownShopsBlocks();     // 581..583
 std::span<const MapBlock> TowerBlocks();              // 590..597, the drained floor 870
 std::span<const MapBlock> CrystalChamberBlocks();     // 598..601
 
+// Chapter 3: the military kingdom and its laboratory.
+std::span<const MapBlock> KingdomTownBlocks();     // 690
+std::span<const MapBlock> KingdomShopsBlocks();    // 691..693
+std::span<const MapBlock> KingdomHousesBlocks();   // 694, 695, 697
+std::span<const MapBlock> CastleGroundsBlocks();   // 696, 699, 700
+std::span<const MapBlock> StoreroomLaterBlocks();  // 1400: the storeroom's later version
+std::span<const MapBlock> CastleHallBlocks();      // 698
+std::span<const MapBlock> LaboratoryBlocks();      // 701..706
+std::span<const MapBlock> DoctorsRoomBlocks();     // 707, 708
+std::span<const MapBlock> BackGardenBlocks();      // 709, 710
+
 }  // namespace qrzt

@@ -20,4 +20,17 @@ inline constexpr int kSecondWorld = 218;
 // The forest temple by the coast town has been opened.
 inline constexpr int kTempleOpened = 2035;
 
+// The military kingdom (maps 690..710, 1400).
+// The first audience with the kingdom's king is over: the laboratory is open.
+inline constexpr int kLabOpen = 137;
+// The laboratory's doctor is dead (his scene is over).
+inline constexpr int kDoctorDead = 142;
+// The knights' captain has returned from the infirmary.
+inline constexpr int kCaptainReturned = 147;
+// The soldier stands in the doctor's room: the back passage leads to the
+// castle's back garden until the garden's scene clears it.
+inline constexpr int kBackGardenDue = 145;
+// The throne's mechanism has been worked: the storeroom's later version.
+inline constexpr int kThroneMechanism = 2013;
+
 }  // namespace qrzt::flags

@@ -70,7 +70,7 @@ void FirstAudience(ScriptWriter& w) {
   s.Member(1, "王さま　おたずね　したい◆ことが　あります。");
   s.Member(1, "クリスタルの　ことです。");
   s.Member(1, "クリスタルを　集めて◆いるのは　なぜですか？");
-  s.King("国を　まもる　ためじゃ。");
+  s.King("国を　まもる◆ためじゃ。");
   s.Member(1, "まもる　ため……？");
   s.King("クリスタルの　力は◆この国の　機械を　うごかす。");
   s.Member(1, "でも　クリスタルが◆なくなれば　世界が……。");
@@ -92,7 +92,7 @@ void FirstAudience(ScriptWriter& w) {
   s.King("じゃが　博士は◆気むずかしい　男じゃ。");
   s.Face(kLeader, FaceDownAlt);
   s.As(1);
-  s.Member(1, "（博士が　クリスタルを……？）");
+  s.Member(1, "（博士が◆クリスタルを……？）");
   s.As(2);
   s.Member(2, "（なにか　いやな◆よかんが　する……）");
   s.King("研究所は　城の◆中庭の　おくに　ある。");
@@ -102,7 +102,7 @@ void FirstAudience(ScriptWriter& w) {
   s.Member(1, "ありがとう　ございます。");
   s.King("ただし　研究所の　中の◆ものには　手を　だすな。");
   s.Member(1, "はい。");
-  s.King("研究所へ　行くが　よい。");
+  s.King("研究所へ◆行くが　よい。");
   s.King("博士の　話を◆よく　きいて　まいれ。");
   s.As(4);
   s.Member(4, "いそぎましょう。");
@@ -120,7 +120,7 @@ void FirstAudience(ScriptWriter& w) {
 void SecondAudience(ScriptWriter& w) {
   Scene s(w, OpMessageBottom);
   w.Add(LockInput());
-  s.King("博士が　死んだ　そうじゃな。");
+  s.King("博士が　死んだ◆そうじゃな。");
   s.King("研究所の　ことは◆きいた。");
   s.King("博士を　あやつって◆いた　者が　いたとは……。");
   s.Member(1, "その　者は◆にげて　しまいました。");
@@ -184,7 +184,7 @@ void SecondAudience(ScriptWriter& w) {
   t.Leader("よいな。");
   t.Member(2, "そんな……。");
   w.Add(WalkerStep(6, StepUp, 1));
-  t.Knight("隊長の　いう　とおりだ。");
+  t.Knight("隊長の　いう◆とおりだ。");
   t.Face(6, FaceDownAlt);
   t.As(0);
   t.Plain("……。");

@@ -62,13 +62,13 @@ void DoctorScene(ScriptWriter& w) {
   s.Doctor("きまって　おろう。◆兵器の　ちからに　するのじゃ。");
   s.Member(1, "そんな　ことを　したら◆世界が……！");
   s.Member(1, "いますぐ　やめろ！");
-  s.Doctor("やめる？　ばかを　いえ。");
+  s.Doctor("やめる？◆ばかを　いえ。");
   s.Doctor("見よ！◆これが　わしの◆さいこうけっさくじゃ！");
   s.Doctor("ゆけい！");
   w.Add(Battle(119));
   s.As(0);
   s.Doctor("ば……ばかな……。");
-  s.Doctor("わしの　けっさくが……。");
+  s.Doctor("わしの◆けっさくが……。");
   s.Doctor("しんじられん……。");
   s.As(2);
   s.Member(2, "クリスタルを◆かえして　もらうわ。");
@@ -80,7 +80,7 @@ void DoctorScene(ScriptWriter& w) {
   s.As(4);
   s.Member(4, master + "……！？");
   s.Doctor("ひっ……！");
-  s.Doctor("い……いまのは　なしじゃ！");
+  s.Doctor("い……いまのは◆なしじゃ！");
   s.Stranger("やくそくを　やぶったな。");
   s.Stranger("わたしの　名は◆だすなと　いった　はずだ。");
   s.As(1);

@@ -21,6 +21,9 @@ inline constexpr int kSecondWorld = 218;
 inline constexpr int kTempleOpened = 2035;
 
 // The military kingdom (maps 690..710, 1400).
+// The party has landed on the laboratory's trap tile; the spinning trap
+// clears it, so that the landing plays again.
+inline constexpr int kLanded = 138;
 // The first audience with the kingdom's king is over: the laboratory is open.
 inline constexpr int kLabOpen = 137;
 // The laboratory's doctor is dead (his scene is over).

@@ -24,8 +24,6 @@ namespace qrzt {
 namespace {
 
 constexpr int16_t LookPad = 1051;
-// The party has landed on the entrance hall's trap tile.
-constexpr int kLanded = 138;
 
 // One leg of a transport pad: where it starts and lands, the pan of the
 // view that carries the eye across and its wait, and a turn of the leader
@@ -68,7 +66,7 @@ void Map701(ScriptWriter& w) {
   w.ExpectNext(21);
   w.Step(12).At(42, 19).Passage(2);
   w.Add(LockInput());
-  w.Add(SetFlag(kLanded));
+  w.Add(SetFlag(flags::kLanded));
   w.Add(Sound(803));
   w.Add(Shake(25, 25));
   w.Speech(1, OpMessage, {"いたたた……。"});
@@ -76,7 +74,7 @@ void Map701(ScriptWriter& w) {
   w.Add(UnlockInput());
   w.Last(MemberAsLeader(0));
   w.Event(13).At(42, 19, 1).Sprite(LookInvisible).Trigger(TriggerStep).Passage(2).Condition(1);
-  w.Condition(1, IfFlagSet(kLanded));
+  w.Condition(1, IfFlagSet(flags::kLanded));
   w.ExpectNext(31);
   Pad(w, {15, 37, 10, 224, 0, 2, 0, 114, 23, 10});
   w.ExpectNext(39);
@@ -327,7 +325,7 @@ void Map706(ScriptWriter& w) {
     }
   }
   w.Add(Warp(701, 42, 19, FaceDown));
-  w.Add(ClearFlag(kLanded));
+  w.Add(ClearFlag(flags::kLanded));
   w.Last(UnlockInput());
 }
 

@@ -101,6 +101,30 @@ TEST_F(KingdomScenario, FromTheTownToTheKingThroughTheLaboratoryAndOut) {
   EXPECT_EQ(g.GameVars[InputLock], 0);
 }
 
+TEST_F(KingdomScenario, TheLastPadThrowsThePartyThroughTheSpinningTrapBackToTheLanding) {
+  g.EventFlags[flags::kLanded] = 1;  // the party has landed before
+  PlaceInField(g, 703, 36, 27);
+  Play([&] { return At(703, 36, 27); }, "the passage by the transport hall's door");
+  Through(36, 28, 704, 17, 46);
+  WalkTo(34, 5);
+  Play([&] { return g.play.CurrentMapId == 706; }, "into the spinning trap", 2000);
+  // The trap clears the landing flag, so the landing scene speaks again.
+  bool cleared = false, spoke = false;
+  Play(
+      [&] {
+        cleared = cleared || Flag(flags::kLanded) == 0;
+        spoke = spoke || (g.play.CurrentMapId == 701 && state.MessageOpen() == 1);
+        return spoke && g.play.CurrentMapId == 701 && Idle();
+      },
+      "thrown back to the entrance hall and landed", 6000);
+  EXPECT_TRUE(cleared);
+  EXPECT_EQ(g.play.MapX, 42);
+  EXPECT_EQ(g.play.MapY, 19);
+  EXPECT_EQ(Flag(flags::kLanded), 1);
+  EXPECT_EQ(g.GameVars[InputLock], 0);
+  EXPECT_EQ(g.GameVars[LeaderOverride], 0);
+}
+
 TEST_F(KingdomScenario, TheSecondAudienceBringsTheCaptainHome) {
   g.EventFlags[flags::kLabOpen] = 1;
   g.EventFlags[flags::kDoctorDead] = 1;

@@ -35,7 +35,7 @@ class KingdomScenario : public testing_support::RoadPlay {
     // A party of four that has come this far, all healed.
     menu_scenario::StandardParty(g);
     for (int m = 0; m < 4; ++m) {
-      g.party.PartyRecord.Level(m) = 24;
+      g.party.PartyRecord.Level(m) = 14;
       g.party.PartyRecord.Hp(m) = GetMemberStat(g, m, StatMaxHp);
     }
     g.settings.NormalPlay = 0;  // no random battles on the way
@@ -71,8 +71,16 @@ TEST_F(KingdomScenario, FromTheTownToTheKingThroughTheLaboratoryAndOut) {
   Through(21, 24, 705, 4, 20);
   WalkTo(16, 13);
   Play([&] { return g.frame.GameMode != ModeField; }, "the corps' second attacks", 8000);
-  Play([&] { return Flag(140) == 1 && g.frame.GameMode == ModeField; }, "the battle won", 20000);
+  // The fight itself lasts under a minute of game time (1500 frames).
+  int battle_frames = 0;
+  Play(
+      [&] {
+        battle_frames += g.frame.GameMode == ModeBattle ? 1 : 0;
+        return Flag(140) == 1 && g.frame.GameMode == ModeField;
+      },
+      "the battle won", 20000);
   EXPECT_TRUE(modes_seen.count(ModeBattle));
+  EXPECT_LT(battle_frames, 1500);
   Play([&] { return Flag(143) == 1 && state.MessageOpen() == 1; }, "the fragment handed over", 20000);
   Shot("corps-fragment", 40);
   Play([&] { return Flag(141) == 1 && Idle(); }, "the corps leave", 20000);
@@ -85,6 +93,14 @@ TEST_F(KingdomScenario, FromTheTownToTheKingThroughTheLaboratoryAndOut) {
   Through(12, 3, 708, 10, 17);
   WalkTo(10, 14);
   Play([&] { return g.frame.GameMode != ModeField; }, "the doctor's masterpiece", 8000);
+  battle_frames = 0;
+  Play(
+      [&] {
+        battle_frames += g.frame.GameMode == ModeBattle ? 1 : 0;
+        return g.frame.GameMode == ModeField;
+      },
+      "the masterpiece beaten", 20000);
+  EXPECT_LT(battle_frames, 1500);
   Play([&] { return Flag(144) == 1 && state.MessageOpen() == 1; }, "the doctor's master", 20000);
   Shot("doctors-master", 40);
   Play([&] { return Flag(144) == 0 && Idle(); }, "the master walks off", 20000);

@@ -32,6 +32,12 @@ std::vector<AreaScriptRange> MakeRanges() {
       {573, 579, Tables, {CanalWorkshopBlocks()}},
       {580, 589, Tables, {CoastTownBlocks(), CoastTownShopsBlocks()}},
       {590, 601, Tables, {TowerBlocks(), CrystalChamberBlocks()}},
+      {690,
+       700,
+       Nothing,
+       {KingdomTownBlocks(), KingdomShopsBlocks(), KingdomHousesBlocks(), CastleGroundsBlocks(),
+        CastleHallBlocks()}},
+      {701, 710, Nothing, {KingdomLaboratoryBlocks(), DoctorsRoomBlocks(), BackGardenBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
       // The bonus areas.

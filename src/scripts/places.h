@@ -41,5 +41,15 @@ std::span<const MapBlock> GuardiansCastleBlocks();  // 1435..1439
 std::span<const MapBlock> GuardiansTrialBlocks();   // 1442
 std::span<const MapBlock> LoopingTempleBlocks();    // 1450..1454, the empty 1455..1479
 std::span<const MapBlock> PanelDungeonBlocks();     // 1482..1490, the empty 1480, 1481, 1491..1499
+// Chapter 3: the military kingdom and its laboratory.
+std::span<const MapBlock> KingdomTownBlocks();        // 690
+std::span<const MapBlock> KingdomShopsBlocks();       // 691..693
+std::span<const MapBlock> KingdomHousesBlocks();      // 694, 695, 697
+std::span<const MapBlock> CastleGroundsBlocks();      // 696, 699, 700
+std::span<const MapBlock> StoreroomLaterBlocks();     // 1400: the storeroom's later version
+std::span<const MapBlock> CastleHallBlocks();         // 698
+std::span<const MapBlock> KingdomLaboratoryBlocks();  // 701..706
+std::span<const MapBlock> DoctorsRoomBlocks();        // 707, 708
+std::span<const MapBlock> BackGardenBlocks();         // 709, 710
 
 }  // namespace qrzt

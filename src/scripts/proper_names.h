@@ -124,5 +124,22 @@ inline constexpr const char* kThirdRival = "メリザ";    // his messenger
 inline constexpr const char* kGuardianFirst = "守護者ガイラ";
 inline constexpr const char* kGuardianSecond = "守護者シルフェ";
 inline constexpr const char* kGuardianThird = "守護者ネレイド";
+// The military kingdom of chapter 3 (maps 690..710, 1400): kDragoonKingdom
+// with its castle, king and knights, the laboratory inside the castle and
+// the people of its town.
+inline constexpr const char* kDragoonCastle = "バルガン城";
+inline constexpr const char* kDragoonKing = "バルガン王ガイウス";  // opens the king's first line
+inline constexpr const char* kDragoonKingShort = "ガイウス王";     // the king as his lines name him
+inline constexpr const char* kLaboratory = "バルガン城　研究所";   // the laboratory's caption
+inline constexpr const char* kInfirmaryNurse = "ミーナ";           // tends the wounded captain
+inline constexpr const char* kHouseGirl = "ネル";                  // the girl of the town house
+inline constexpr const char* kRenamer = "名づけ親";                // the travelling renamer
+inline constexpr const char* kSecretUnit = "黒槍隊";               // the kingdom's secret unit of four
+inline constexpr const char* kSecretUnitLeader = "ヴォルフ";       // its leader
+inline constexpr const char* kArmouredCorps = "機甲兵団";          // the kingdom's corps of machines
+inline constexpr const char* kArmouredCaptain = "ガルバ";          // the corps' captain
+inline constexpr const char* kArmouredSecond = "ロッツ";           // his second
+inline constexpr const char* kLabDoctor = "ザイン博士";            // the laboratory's doctor
+inline constexpr const char* kSouthIsland = "南の島";              // the unit's next destination
 
 }  // namespace qrzt::names

@@ -13,4 +13,17 @@ inline const Speaker kMansionGirl{names::kMansionGirl};
 // A voice the party does not know yet.
 inline const Speaker kStranger{"？？？"};
 
+// The military kingdom (maps 690..710).
+inline const Speaker kDragoonKing{names::kDragoonKing};
+inline const Speaker kDragoonKingShort{names::kDragoonKingShort};
+inline const Speaker kKnightsCaptain{names::kDragoonCommander};
+inline const Speaker kInfirmaryNurse{names::kInfirmaryNurse};
+inline const Speaker kHouseGirl{names::kHouseGirl};
+inline const Speaker kRenamer{names::kRenamer};
+inline const Speaker kSecretUnitLeader{names::kSecretUnitLeader};
+inline const Speaker kArmouredCaptain{names::kArmouredCaptain};
+inline const Speaker kArmouredSecond{names::kArmouredSecond};
+inline const Speaker kLabDoctor{names::kLabDoctor};
+inline const Speaker kDoctorsAdviser{names::kAntagonist};
+
 }  // namespace qrzt::speakers

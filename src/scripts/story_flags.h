@@ -47,5 +47,20 @@ inline constexpr int kMembersShown = 2043;
 inline constexpr int kFirstHologram = 2044;
 inline constexpr int kSecondHologram = 2045;
 inline constexpr int kThirdHologram = 2046;
+// The military kingdom (maps 690..710, 1400).
+// The party has landed on the laboratory's trap tile; the spinning trap
+// clears it, so that the landing plays again.
+inline constexpr int kLanded = 138;
+// The first audience with the kingdom's king is over: the laboratory is open.
+inline constexpr int kLabOpen = 137;
+// The laboratory's doctor is dead (his scene is over).
+inline constexpr int kDoctorDead = 142;
+// The knights' captain has returned from the infirmary.
+inline constexpr int kCaptainReturned = 147;
+// The soldier stands in the doctor's room: the back passage leads to the
+// castle's back garden until the garden's scene clears it.
+inline constexpr int kBackGardenDue = 145;
+// The throne's mechanism has been worked: the storeroom's later version.
+inline constexpr int kThroneMechanism = 2013;
 
 }  // namespace qrzt::flags

@@ -567,6 +567,19 @@ void ToolActionsUseUpTheirItems(Database& db) {
 
 }  // namespace
 
+// Chapter 3 (maps 690..710): the laboratory's two event battles, the
+// armoured corps' machine (formation 118) and the doctor's masterpiece
+// (119), are each one machine that the road's party beats in well under a
+// minute.
+void ChapterThreeEventBattles(Database& db) {
+  auto& t = db.FormationTable;
+  for (const int f : {118, 119}) {
+    for (int s = 1; s < 4; ++s) {
+      for (int k = 0; k < 3; ++k) t.Enemies(f, s, k) = 0;
+    }
+  }
+}
+
 void FillSampleDatabase(Database& db) {
   FillActions(db);
   StateCommands(db);
@@ -579,6 +592,7 @@ void FillSampleDatabase(Database& db) {
   FillFormations(db);
   ColosseumFormations(db);
   GuardiansTrialFormations(db);
+  ChapterThreeEventBattles(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

@@ -115,4 +115,23 @@ inline constexpr const char* kDragoonKingdom = "バルガン王国";   // the mi
 inline constexpr const char* kDragoonCommander = "ゼクス";       // commander of its dragoons
 inline constexpr const char* kForestKingdom = "オルディア王国";  // whose land holds the dark forest
 
+// The end of the fourth chapter and the dim region of the fifth (maps 742..772).
+// The four leaders sealed in the crystals: the chief (later the master), the
+// second is kAntagonist, who was a researcher beside him; the third and the
+// fourth. The hidden realm that stores the world's energy.
+inline constexpr const char* kLeadersChief = "ザイン";
+inline constexpr const char* kThirdLeader = "ネフィス";
+inline constexpr const char* kFourthLeader = "グラド";
+inline constexpr const char* kHiddenRealm = "幻界";
+// The knights who come to the party's aid in the crystals' chamber, the same
+// squad the first vision of the dim region shows: its captain, the woman,
+// the father and the old soldier; and the woman the researcher loved.
+inline constexpr const char* kKnightOrder = "白翼騎士団";
+inline constexpr const char* kKnightCaptain = "ライゼル";
+inline constexpr const char* kKnightWoman = "ミリア";
+inline constexpr const char* kKnightFather = "ドラン";
+inline constexpr const char* kOldSoldier = "ハーゲン";
+inline constexpr const char* kResearchersLove = "エルナ";
+inline constexpr const char* kDimRegion = "闇の狭間";  // where the darkness took the party
+
 }  // namespace qrzt::names

@@ -52,13 +52,13 @@ TEST_F(ClosingChapter4Scenario, FromTheCrystalsChamberThroughTheClosingVisionsTo
 
   WalkTo(23, 27);
   g.host.keys.Press(platform::VkUp);
-  Play([&] { return g.GameVars[InputLock] == 1; }, "the row of steps starts the scene");
+  Play([&] { return g.play.MapY == 26; }, "a step onto the row");
   g.host.keys.Release(platform::VkUp);
+  Play([&] { return g.GameVars[InputLock] == 1; }, "the row of steps starts the scene");
   Play([&] { return Flag(218) == 1 && state.MessageOpen() == 1; }, "the knights arrive");
   Shot("knights-arrive");
-  Play([&] { return modes_seen.count(ModeBattle) > 0 && g.frame.GameMode == ModeField && state.Command() == 90; },
-       "the battle with the chief", 20000);
-  Play([&] { return Flag(219) == 1 && state.MessageOpen() == 1; }, "the crystals glow", 8000);
+  Play([&] { return Flag(219) == 1 && state.MessageOpen() == 1; }, "the battle, then the crystals glow", 20000);
+  EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
   Shot("crystals-glow");
   EXPECT_EQ(Flag(218), 0);  // the knights are gone
   Play([&] { return g.play.CurrentMapId == 743; }, "into the darkness", 8000);
@@ -67,8 +67,8 @@ TEST_F(ClosingChapter4Scenario, FromTheCrystalsChamberThroughTheClosingVisionsTo
   EXPECT_EQ(Flag(220), 1);
   EXPECT_EQ(g.GameVars[HideLeader], 1);
   EXPECT_EQ(g.GameVars[NoWorldView], 1);
-  Play([&] { return g.play.CurrentMapId == 747 && state.Command() == 30; }, "the closing visions", 8000);
-  Shot("narration-747", 20);
+  Play([&] { return g.play.CurrentMapId == 747; }, "the closing visions", 8000);
+  Shot("narration-747", 120);
   Play([&] { return g.play.CurrentMapId == 764; }, "the montage", 8000);
   // Setting up the credits room lowered the places and unparked the
   // airship before its first command.

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "field/event_grid.h"
 #include "map_rows.h"
@@ -120,9 +121,9 @@ TEST_F(ClosingVisionsTest, TheLoopsRunsTakeTheirIndexes) {
                        {base + 1, OpWalkerStep, "4 01 1 1 01 08 1", Add},
                        {base + 5, OpWalkerStep, "1 01 1 1 02 08 1", Add}});
   }
-  ExpectCommands(g, {{18, OpWalkerStep, "2 01 0 0 01 02 1", Chain},
-                     {46, OpFace, "02 3", Add},
-                     {47, OpMapDrawMode, "01", Add}});
+  ExpectCommands(
+      g,
+      {{18, OpWalkerStep, "2 01 0 0 01 02 1", Chain}, {46, OpFace, "02 3", Add}, {47, OpMapDrawMode, "01", Add}});
 
   // The dance's second page comes after the fourth pass and nowhere else.
   Enter(g, 749);
@@ -135,17 +136,20 @@ TEST_F(ClosingVisionsTest, TheLoopsRunsTakeTheirIndexes) {
 
   Enter(g, 750);
   for (int base = 4; base <= 14; base += 2) {
-    ExpectCommands(g, {{base, OpWalkerStep, "4 01 0 0 01 01 1", Chain}, {base + 1, OpWalkerStep, "4 01 0 0 02 01 1", Add}});
+    ExpectCommands(
+        g, {{base, OpWalkerStep, "4 01 0 0 01 01 1", Chain}, {base + 1, OpWalkerStep, "4 01 0 0 02 01 1", Add}});
   }
   for (int base = 49; base <= 61; base += 2) {
-    ExpectCommands(g, {{base, OpWalkerStep, "4 01 0 0 01 08 1", Chain}, {base + 1, OpWalkerStep, "4 01 0 0 02 08 1", Add}});
+    ExpectCommands(
+        g, {{base, OpWalkerStep, "4 01 0 0 01 08 1", Chain}, {base + 1, OpWalkerStep, "4 01 0 0 02 08 1", Add}});
   }
   ExpectCommands(g, {{39, OpWalkerStep, "4 01 0 0 01 08 1", Chain}, {40, OpWalkerStep, "3 01 0 0 02 08 1", Add}});
 }
 
 TEST_F(ClosingVisionsTest, TheShakeStartsAfterTheNarrationAndTheCreditsEndIt) {
   Enter(g, 751);
-  ExpectCommands(g, {{5, OpShake, "999 999", Add}, {6, OpStartEffect, "01 1 000", Add}, {7, OpMapDrawMode, "00", Add}});
+  ExpectCommands(
+      g, {{5, OpShake, "999 999", Add}, {6, OpStartEffect, "01 1 000", Add}, {7, OpMapDrawMode, "00", Add}});
   Enter(g, 764);
   ExpectCommands(g, {{0, OpWait, "00100", Add},
                      {1, OpShake, "000 000", Add},
@@ -174,7 +178,8 @@ TEST_F(ClosingVisionsTest, EnteringTheCreditsRoomLowersVisitedPlacesAndUnparksEv
   g.field.ParkedVehicles(10, 8, 0) = 742;
   g.field.ParkedVehicles(10, 8, 2) = 12;
   Enter(g, 764);
-  for (const auto& [place, status] : {std::pair{0, 2}, {1, 1}, {2, 2}, {3, 2}, {4, 0}, {199, 2}}) {
+  constexpr std::pair<int, int> kAfter[] = {{0, 2}, {1, 1}, {2, 2}, {3, 2}, {4, 0}, {199, 2}};
+  for (const auto& [place, status] : kAfter) {
     EXPECT_EQ(g.play.PlaceStatus[static_cast<size_t>(place)], status) << "place " << place;
   }
   for (int v = 0; v < 11; ++v) {

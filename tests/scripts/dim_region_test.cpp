@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "field/event_grid.h"
 #include "map_rows.h"
@@ -75,7 +76,8 @@ TEST_F(DimRegionTest, TheTalkingChestAnswersByItsLayers) {
                    {16, 0, 9, 1, 1002, 1, 2, 34},
                    {17, 0, 9, 2, 1002, 1, 3, 47},
                    {18, 0, 9, 3, 1026, 1, 4, 0}});
-  ExpectConditions(g, {{1, CondFlagSet, "214"}, {2, CondFlagSet, "350"}, {3, CondGoldAtMost, "999"}, {4, CondFlagSet, "351"}});
+  ExpectConditions(
+      g, {{1, CondFlagSet, "214"}, {2, CondFlagSet, "350"}, {3, CondGoldAtMost, "999"}, {4, CondFlagSet, "351"}});
   ExpectCommands(g, {{21, OpRecoverParty, "", Add},
                      {22, OpSound, "0806", Add},
                      {23, OpSetFlag, "0351 1", Add},
@@ -95,14 +97,16 @@ TEST_F(DimRegionTest, TheTalkingChestAnswersByItsLayers) {
   // Which layer answers: by flag 351, the gold, and flag 350.
   struct Case {
     int gold;
-    std::initializer_list<int> flags;
+    std::vector<int> flags;
     int event;
   };
-  for (const Case& c : {Case{1000, {}, 15}, Case{999, {}, 17}, Case{0, {350}, 17}, Case{5000, {350}, 16},
-                        Case{5000, {351}, 18}, Case{10, {350, 351}, 18}}) {
+  const Case cases[] = {{1000, {}, 15},    {999, {}, 17},     {0, {350}, 17},
+                        {5000, {350}, 16}, {5000, {351}, 18}, {10, {350, 351}, 18}};
+  for (const Case& c : cases) {
     g.EventFlags.fill(0);
+    for (const int f : c.flags) g.EventFlags[static_cast<size_t>(f)] = 1;
     g.play.PlayRecord[0] = c.gold;
-    EXPECT_EQ(ActiveWith(g, 0, 9, c.flags), c.event) << "gold " << c.gold;
+    EXPECT_EQ(GetActiveEventAt(g, 0, 9), c.event) << "gold " << c.gold;
   }
 }
 
@@ -183,7 +187,8 @@ TEST_F(DimRegionTest, TheSquadsVision) {
                      {157, OpMusic, "140", Chain},
                      {158, OpLockInput, "0", Last}});
   ExpectFlicker(108, "0767 009 015 0 0", "0767 050 050 0 0");
-  ExpectSpeakers(g, {{8, "*1「"}, {12, "*2「"}, {21, "*2「"}, {28, "*3「"}, {35, "*1「"}, {148, "*4「"}, {150, "*1「"}});
+  ExpectSpeakers(
+      g, {{8, "*1「"}, {12, "*2「"}, {21, "*2「"}, {28, "*3「"}, {35, "*1「"}, {148, "*4「"}, {150, "*1「"}});
 }
 
 TEST_F(DimRegionTest, TheResearchersVision) {

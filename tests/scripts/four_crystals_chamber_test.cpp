@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "field/event_grid.h"
 #include "map_rows.h"
@@ -60,19 +62,21 @@ TEST_F(FourCrystalsChamberTest, TheLeadersThePartysFigureAndTheKnights) {
                    {55, 24, 25, 1, 50, 1909, 5, 0}});
   // The party's figure shows the highest layer whose flag is set.
   struct Case {
-    std::initializer_list<int> flags;
+    std::vector<int> flags;
     int event;
   };
-  for (const Case& c : {Case{{}, 30}, Case{{214}, 31}, Case{{214, 2018}, 32}, Case{{2018, 216}, 33},
-                        Case{{214, 216, 217}, 34}}) {
+  const Case cases[] = {{{}, 30}, {{214}, 31}, {{214, 2018}, 32}, {{2018, 216}, 33}, {{214, 216, 217}, 34}};
+  for (const Case& c : cases) {
     g.EventFlags.fill(0);
-    EXPECT_EQ(ActiveWith(g, 23, 24, c.flags), c.event);
+    for (const int f : c.flags) g.EventFlags[static_cast<size_t>(f)] = 1;
+    EXPECT_EQ(GetActiveEventAt(g, 23, 24), c.event);
   }
 }
 
 TEST_F(FourCrystalsChamberTest, TheCrystalsGlowAndVanish) {
   Enter(g, 742);
-  for (const auto& [x, y] : {std::pair{21, 10}, {19, 12}, {23, 12}, {21, 14}}) {
+  constexpr std::pair<int, int> kCrystals[] = {{21, 10}, {19, 12}, {23, 12}, {21, 14}};
+  for (const auto& [x, y] : kCrystals) {
     SCOPED_TRACE("crystal at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
     ExpectEvents(g, {{60, x, y, 0, 1031, 1, 0, 0},
                      {61, x, y + 1, 0, 1056, 1, 0, 0},
@@ -186,7 +190,8 @@ TEST_F(FourCrystalsChamberTest, TheMessagesSitInTheirWindowsAndNameTheirSpeakers
   for (const int i : {15, 16, 25, 26, 29, 30, 33, 36, 41, 43, 153, 162, 165, 189}) {
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(i), OpMessageBottom) << i;
   }
-  for (const int i : {52, 53, 55, 77, 79, 81, 88, 94, 98, 115, 119, 134, 146, 151, 155, 212, 220, 224, 228, 233, 244}) {
+  for (const int i :
+       {52, 53, 55, 77, 79, 81, 88, 94, 98, 115, 119, 134, 146, 151, 155, 212, 220, 224, 228, 233, 244}) {
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(i), OpMessage) << i;
   }
   // The members who call the fallen knights, each shown by walker 5 then.

@@ -52,9 +52,9 @@ TEST_F(LeadersFloorsTest, TheRevelationFloorsEventsAndCovers) {
   EXPECT_EQ(g.field.EventTable.EventPassage(11), 2);
   ExpectConditions(g, {{2, CondFlagSet, "206"}});
   EXPECT_EQ(g.field.ConditionTable.ConditionKind(1), 0);
-  ExpectCommands(g, {{1, OpWarp, "0734 021 015 0 1", Last},
-                     {2, OpWarp, "0738 026 041 0 1", Last},
-                     {3, OpSound, "0134", Last}});
+  ExpectCommands(
+      g,
+      {{1, OpWarp, "0734 021 015 0 1", Last}, {2, OpWarp, "0738 026 041 0 1", Last}, {3, OpSound, "0134", Last}});
   for (const int x : {11, 12, 13}) {
     g.EventFlags.fill(0);
     EXPECT_EQ(GetActiveEventAt(g, x, 23), 20);
@@ -91,7 +91,8 @@ TEST_F(LeadersFloorsTest, TheRevelationScene) {
   EXPECT_EQ(Count(9, 125, OpMessageBottom), 77);
   EXPECT_EQ(Count(140, 164, OpMessage), 17);
   EXPECT_EQ(Count(4, 168, OpMessage) + Count(4, 168, OpMessageBottom), 94);
-  ExpectSpeakers(g, {{12, "*3「"}, {18, "*2「"}, {22, "*1「"}, {94, "*3「"}, {99, "*4「"}, {140, "*1「"}, {161, "*4「"}});
+  ExpectSpeakers(
+      g, {{12, "*3「"}, {18, "*2「"}, {22, "*1「"}, {94, "*3「"}, {99, "*4「"}, {140, "*1「"}, {161, "*4「"}});
 }
 
 TEST_F(LeadersFloorsTest, TheLastFloorsEventsAndTheWayOn) {
@@ -110,7 +111,8 @@ TEST_F(LeadersFloorsTest, TheLastFloorsEventsAndTheWayOn) {
                    {46, 24, 5, 0, 5, 1, 0, 159},
                    {47, 24, 5, 1, 1001, 2, 4, 0},
                    {49, 24, 4, 1, 64, 1, 3, 0}});
-  ExpectConditions(g, {{1, CondFlagSet, "836"}, {2, CondFlagSet, "211"}, {3, CondFlagSet, "212"}, {4, CondFlagSet, "213"}});
+  ExpectConditions(
+      g, {{1, CondFlagSet, "836"}, {2, CondFlagSet, "211"}, {3, CondFlagSet, "212"}, {4, CondFlagSet, "213"}});
   ExpectCommands(g, {{1, OpWarp, "0739 010 010 0 1", Last},
                      {2, OpWarp, "0741 012 014 0 1", Last},
                      {3, OpWarp, "0742 023 040 0 1", Last},

@@ -13,6 +13,7 @@
 // name.
 #include <initializer_list>
 
+#include "events/screen_effects_state.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
 

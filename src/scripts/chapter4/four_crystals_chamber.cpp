@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "events/screen_effects_state.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -170,8 +171,8 @@ void TheKnightsFall(ScriptWriter& w) {
   w.Add(Face(kCaptain, FaceLeftAlt));
   w.ExpectNext(115);
   Talk(w, OpMessage, kKnightCaptain,
-       {"すまない……◆おまえたちを　守りきれ　なかった。", "やつの　力は　本物だ……。",
-        "ここは　にげろ。", "にげて……◆生きのびるんだ……。", "たのんだ　ぞ……。"});
+       {"すまない……◆おまえたちを　守りきれ　なかった。", "やつの　力は　本物だ……。", "ここは　にげろ。",
+        "にげて……◆生きのびるんだ……。", "たのんだ　ぞ……。"});
   KnightsFlicker(w);
   w.Add(ClearFlag(kKnightsHere));
   w.Add(Wait(2));
@@ -320,8 +321,8 @@ void Map742(ScriptWriter& w) {
     w.Event(65).At(x, y + 1, 2).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(7);
   }
   int c = 1;
-  for (const int flag : {kShowsFirst, kShowsSecond, kShowsThird, kShowsFourth, kKnightsHere, kCrystalsGlow,
-                         kCrystalsGone}) {
+  for (const int flag :
+       {kShowsFirst, kShowsSecond, kShowsThird, kShowsFourth, kKnightsHere, kCrystalsGlow, kCrystalsGone}) {
     w.Condition(c++, IfFlagSet(flag));
   }
 }

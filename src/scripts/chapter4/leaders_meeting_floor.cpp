@@ -84,8 +84,9 @@ void TheArrival(ScriptWriter& w) {
   Faces(w, {{kSecond, FaceRightAlt}, {kChief, FaceRightAlt}, {kThird, FaceLeftAlt}});
   Bottom(w, kThirdLeader, {Name(names::kFourthLeader) + "も　もうすぐ◆クリスタルを　もって　来るわ。"});
   Faces(w, {{kThird, FaceUpAlt}, {kSecond, FaceDownAlt}, {kChief, FaceDownAlt}});
-  Bottom(w, kThirdLeader, {"あれは　クリスタルの◆置きみやげ　だった。", "くだける　ときの◆はねかえりで",
-                           "わたしたちを　封じた◆のだからね。"});
+  Bottom(w, kThirdLeader,
+         {"あれは　クリスタルの◆置きみやげ　だった。", "くだける　ときの◆はねかえりで",
+          "わたしたちを　封じた◆のだからね。"});
   w.Add(Face(kThird, FaceDownAlt));
   Bottom(w, Member(1), {"クリスタルの◆はねかえり……？"});
 }
@@ -98,20 +99,24 @@ void TheStory(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   Bottom(w, kLeadersChief, {"かつて　われらは◆あの　クリスタルに◆力を　そそぎこみ"});
   w.Add(Face(kChief, FaceUpAlt));
-  Bottom(w, kLeadersChief, {Name(names::kHiddenRealm) + "を　よびだそうと◆したのだ。", Name(names::kHiddenRealm) + "は　世界を◆ほろぼす　ほどの",
-                            "エネルギーが　放たれた◆ときに　だけ", "それを　すいとろうと◆すがたを　あらわす。",
-                            "だが　われらの　力は◆たりなかった。", "クリスタルは　たえきれず", "くだけ　ちった。"});
+  Bottom(w, kLeadersChief,
+         {Name(names::kHiddenRealm) + "を　よびだそうと◆したのだ。",
+          Name(names::kHiddenRealm) + "は　世界を◆ほろぼす　ほどの", "エネルギーが　放たれた◆ときに　だけ",
+          "それを　すいとろうと◆すがたを　あらわす。", "だが　われらの　力は◆たりなかった。",
+          "クリスタルは　たえきれず", "くだけ　ちった。"});
   w.Add(Face(kChief, FaceDownAlt));
-  Bottom(w, kLeadersChief, {"クリスタルは　その◆エネルギーで　われら◆四人を　封じた。", "からだと　心を◆引きはなして　な。",
-                            "だが　わたしの　心は◆封じられた　まま", "クリスタルの　力を◆あやつる　すべを　えた。",
-                            "おまえたちに　語りかけ", "小さな　地ふるえを◆おこすくらいは　できた。", "封印を　とける　者さえ◆見つかれば",
-                            "それで　じゅうぶん　だった。"});
+  Bottom(w, kLeadersChief,
+         {"クリスタルは　その◆エネルギーで　われら◆四人を　封じた。", "からだと　心を◆引きはなして　な。",
+          "だが　わたしの　心は◆封じられた　まま", "クリスタルの　力を◆あやつる　すべを　えた。",
+          "おまえたちに　語りかけ", "小さな　地ふるえを◆おこすくらいは　できた。",
+          "封印を　とける　者さえ◆見つかれば", "それで　じゅうぶん　だった。"});
   Faces(w, {{kSecond, FaceRightAlt}, {kChief, FaceRightAlt}});
   Bottom(w, kThirdLeader, {"ふふ……◆あわれな　ものね。"});
   w.Add(Face(kThird, FaceLeftAlt));
   Bottom(w, kThirdLeader, {"それで　この子たちは◆どうするの？"});
   Faces(w, {{kSecond, FaceDownAlt}, {kChief, FaceDownAlt}, {kThird, FaceDownAlt}});
-  Bottom(w, kThirdLeader, {"封印は　すべて　とけた。◆もう　用は　ないわ。", "ここで　かたづけて◆しまいましょう。"});
+  Bottom(w, kThirdLeader,
+         {"封印は　すべて　とけた。◆もう　用は　ないわ。", "ここで　かたづけて◆しまいましょう。"});
   w.Add(Face(0, FaceDownAlt));
   Bottom(w, Member(1), {"くっ……！"});
   w.Add(Face(0, FaceUpAlt));
@@ -131,8 +136,8 @@ void TheStory(ScriptWriter& w) {
   w.Add(WalkerStep(kChief, StepUp, 1));
   Bottom(w, kLeadersChief, {"……。"});
   Faces(w, {{kChief, FaceDownAlt}, {kSecond, FaceUpAlt}});
-  Bottom(w, kLeadersChief, {"おまえは　むかしから◆なにを　考えて　いるのか◆わからん　やつだった。",
-                            "すきに　するが　いい。"});
+  Bottom(w, kLeadersChief,
+         {"おまえは　むかしから◆なにを　考えて　いるのか◆わからん　やつだった。", "すきに　するが　いい。"});
   w.Add(Face(kChief, FaceUpAlt));
   Bottom(w, kLeadersChief, {"行くぞ　" + Name(names::kThirdLeader) + "。"});
   Bottom(w, kThirdLeader, {"ええ。"});
@@ -148,8 +153,9 @@ void TheSecondWaits(ScriptWriter& w) {
   w.Add(WalkerStep(kSecond, StepUp, 1));
   w.Add(WalkerStep(kSecond, StepRight, 1));
   w.Add(Face(kSecond, FaceDownAlt));
-  Bottom(w, kSecondLeader, {"ふたりは　行った。", "一度だけ　機会を　やろう。◆引きかえせ。",
-                            "たたかうも　にげるも◆おまえたちの　自由だ。", "わたしは　この先で◆待って　いる。"});
+  Bottom(w, kSecondLeader,
+         {"ふたりは　行った。", "一度だけ　機会を　やろう。◆引きかえせ。",
+          "たたかうも　にげるも◆おまえたちの　自由だ。", "わたしは　この先で◆待って　いる。"});
   for (int k = 0; k < 6; ++k) w.Add(WalkerStep(kSecond, StepUp, 1));
   w.Add(MemberAsLeader(0));
   w.Chain(Music(122));
@@ -163,8 +169,11 @@ void TheDuel(ScriptWriter& w) {
   w.Add(LockInput());
   w.Chain(Music(38));
   Bottom(w, kSecondLeader, {"たたかう　ことを◆えらんだか。"});
-  Bottom(w, Member(1), {"むぼう　なのは◆わかってる。", "でも　ここで　引いたら◆" + Name(names::kHiddenRealm) + "の　力は◆" + names::kLeadersChief + "の　ものだ。",
-                        "止めなきゃ　いけないんだ！"});
+  Bottom(
+      w, Member(1),
+      {"むぼう　なのは◆わかってる。",
+       "でも　ここで　引いたら◆" + Name(names::kHiddenRealm) + "の　力は◆" + names::kLeadersChief + "の　ものだ。",
+       "止めなきゃ　いけないんだ！"});
   Bottom(w, kSecondLeader, {"勇ましい　ことだ。", "さすがは　クリスタルに◆えらばれし　者たち。"});
   Bottom(w, Member(1), {"その　呼び名は　もう◆たくさんだ！", "あいつの　ことばに◆おどらされて　いた◆なんて……！"});
   Bottom(w, kSecondLeader, {"その名の　ほんとうの◆意味を　まだ◆わかって　いないようだな。"});
@@ -180,9 +189,10 @@ void TheDuel(ScriptWriter& w) {
   Bottom(w, kThirdLeader, {"なにを　あそんで◆いるの！"});
   w.Add(Face(0, FaceUpAlt));
   MemberSays(w, 2, {Name(names::kThirdLeader) + "！"});
-  Bottom(w, kThirdLeader, {"その子たちに◆かまっている　ひまは◆ないわ。", Name(names::kFourthLeader) + "が　着いたの。",
-                           "四つの　クリスタルが◆そろったのよ。", Name(names::kHiddenRealm) + "が　いまにも◆あらわれる。",
-                           "ほうって　おいて◆すぐに　来なさい！"});
+  Bottom(w, kThirdLeader,
+         {"その子たちに◆かまっている　ひまは◆ないわ。", Name(names::kFourthLeader) + "が　着いたの。",
+          "四つの　クリスタルが◆そろったのよ。", Name(names::kHiddenRealm) + "が　いまにも◆あらわれる。",
+          "ほうって　おいて◆すぐに　来なさい！"});
   Bottom(w, kSecondLeader, {"……わかった。"});
   w.Add(ClearFlag(kThirdCalls));
   w.Add(SetFlag(kDuelDone));

@@ -45,7 +45,8 @@ void TheSeals(ScriptWriter& w) {
   for (int k = 0; k < 3; ++k) w.Add(WalkerStep(kSecond, StepDown, 1));
   Bottom(w, kSecondLeader, {"よく　ここまで　来たな。", "クリスタルに　えらばれし◆者たちよ。"});
   MemberSays(w, 3, OpMessageBottom, {"その　呼びかたは◆やめてくれ。", "おれたちには◆ちゃんと　名前が　ある。"});
-  Bottom(w, kSecondLeader, {"いや　この名が◆いちばん　ふさわしい。", "自分たちが　何者か◆知らぬ　おまえたちには。"});
+  Bottom(w, kSecondLeader,
+         {"いや　この名が◆いちばん　ふさわしい。", "自分たちが　何者か◆知らぬ　おまえたちには。"});
   w.Add(Face(kSecond, FaceUpAlt));
   MemberSays(w, 2, OpMessageBottom, {"どういう　意味？"});
   w.Add(Face(kSecond, FaceDownAlt));
@@ -61,23 +62,26 @@ void TheSeals(ScriptWriter& w) {
   w.Add(WalkerStep(kSecond, StepUp, 1));
   w.Add(Face(kSecond, FaceDownAlt));
   Bottom(w, kSecondLeader,
-       {"思いだして　みろ。", "封印を　とけと◆おまえたちに　命じたのは◆どこの　だれだ？", "どこで　その役目を◆あたえられた？"});
+         {"思いだして　みろ。", "封印を　とけと◆おまえたちに　命じたのは◆どこの　だれだ？",
+          "どこで　その役目を◆あたえられた？"});
   Bottom(w, Member(1), {"それは……", "最初の　クリスタルが◆わたしたちに……。"});
   w.Add(WalkerStep(kSecond, StepDown, 1));
-  Bottom(w, kSecondLeader, {"そう。◆クリスタルは　おまえたちを◆えらび　告げた。", "世界には　クリスタルの◆力が　必要だと。"});
+  Bottom(w, kSecondLeader,
+         {"そう。◆クリスタルは　おまえたちを◆えらび　告げた。", "世界には　クリスタルの◆力が　必要だと。"});
   Bottom(w, Member(1), {"まさか……。", "いや　そんな　はずは……。"});
   Bottom(w, kSecondLeader,
-       {"封印が　ひとつ　とけるたび◆なにが　起きたか。", "魔物が　あふれ　大地が　ゆれた。",
-        "封じられて　いた　ものが◆解きはなたれたのだ。", "災いが　ひとつずつ。", "その　最後の　ひとつが◆このわたしだ。"});
+         {"封印が　ひとつ　とけるたび◆なにが　起きたか。", "魔物が　あふれ　大地が　ゆれた。",
+          "封じられて　いた　ものが◆解きはなたれたのだ。", "災いが　ひとつずつ。",
+          "その　最後の　ひとつが◆このわたしだ。"});
   Bottom(w, Member(1), {"なんだって！？"});
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(kSecond, StepDown, 1));
   Bottom(w, kSecondLeader,
-       {"わたし　だけでは　ない。", "われら　四人　すべてだ。", "おまえたちが　封印を　とくたび◆世界は　ほろびへと◆近づいて　いった。",
-        "それが　真実だ。"});
+         {"わたし　だけでは　ない。", "われら　四人　すべてだ。",
+          "おまえたちが　封印を　とくたび◆世界は　ほろびへと◆近づいて　いった。", "それが　真実だ。"});
   w.Add(Face(0, FaceDownAlt));
   Bottom(w, Member(1), {"でも　わたしたちは◆たしかに　クリスタルの◆声を　聞いたんだ！"});
-  Bottom(w, kSecondLeader, {"クリスタルは　なにも◆語らない。", "おまえたちに　語りかけて　いたのは",
-                            "べつの　だれかだ。"});
+  Bottom(w, kSecondLeader,
+         {"クリスタルは　なにも◆語らない。", "おまえたちに　語りかけて　いたのは", "べつの　だれかだ。"});
   Bottom(w, kStranger, {"それは　わたしだよ。"});
 }
 
@@ -92,44 +96,54 @@ void TheChief(ScriptWriter& w) {
   w.Add(Face(kSecond, FaceDownAlt));
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(kChief, StepDown, 1));
   Bottom(w, kSecondLeader, {Name(names::kLeadersChief) + "……。", "もう　もどったのか。"});
-  MemberSays(w, 2, OpMessageBottom, {"あの人も……◆" + Name(names::kAntagonist) + "と　いっしょに", "クリスタルに　封じられて◆いたの？"});
+  MemberSays(w, 2, OpMessageBottom,
+             {"あの人も……◆" + Name(names::kAntagonist) + "と　いっしょに", "クリスタルに　封じられて◆いたの？"});
   w.ExpectNext(74);
   w.Chain(WalkerStep(kChief, StepLeft, 1, kBlocked));
   w.Add(WalkerStep(kSecond, StepRight, 1, kBlocked));
-  Bottom(w, kLeadersChief, {"わたしの　からだは◆はるか　とおくに◆封じられて　いてね。", "もどる　すべが◆なかったのだよ。"});
+  Bottom(w, kLeadersChief,
+         {"わたしの　からだは◆はるか　とおくに◆封じられて　いてね。", "もどる　すべが◆なかったのだよ。"});
   w.Add(Face(kChief, FaceDownAlt));
-  Bottom(w, kLeadersChief, {Name(names::kAntagonist) + "が◆からだを　はこんで◆くれて　たすかった。", "おっと……",
-                            "まだ　名のって　いなかったね。"});
+  Bottom(w, kLeadersChief,
+         {Name(names::kAntagonist) + "が◆からだを　はこんで◆くれて　たすかった。", "おっと……",
+          "まだ　名のって　いなかったね。"});
   w.Chain(WalkerStep(kSecond, StepUp, 1));
   w.Add(WalkerStep(kChief, StepDown, 1));
   w.Add(WalkerStep(kSecond, StepUp, 1));
   w.Add(Face(kSecond, FaceDownAlt));
-  Bottom(w, kLeadersChief, {"わたしは　" + Name(names::kLeadersChief) + "。", "クリスタルを　とおして◆おまえたちに　語りかけて◆いた　声の　ぬしだ。",
-                            "そして　かつては", Name(names::kAntagonist) + "と　ともに◆研究を　していた　者だ。"});
+  Bottom(w, kLeadersChief,
+         {"わたしは　" + Name(names::kLeadersChief) + "。",
+          "クリスタルを　とおして◆おまえたちに　語りかけて◆いた　声の　ぬしだ。", "そして　かつては",
+          Name(names::kAntagonist) + "と　ともに◆研究を　していた　者だ。"});
   w.Add(Face(kChief, FaceUpAlt));
   w.Add(Wait(20));
   Bottom(w, kLeadersChief, {"はるか　むかし　われらは◆ひとつの　クリスタルを◆見つけ　研究を　かさねた。"});
   MemberSays(w, 3, OpMessageBottom, {"クリスタルの　研究……？"});
   w.Add(Face(kChief, FaceDownAlt));
-  Bottom(w, kLeadersChief, {"それは　" + Name(names::kHiddenRealm) + "を◆生みだす　ための　研究。", "だが　それは　失敗した。"});
+  Bottom(w, kLeadersChief,
+         {"それは　" + Name(names::kHiddenRealm) + "を◆生みだす　ための　研究。", "だが　それは　失敗した。"});
   MemberSays(w, 4, OpMessageBottom, {Name(names::kHiddenRealm) + "って　なに？"});
   w.ExpectNext(100);
   w.Add(WalkerStep(kChief, StepDown, 1));
-  Bottom(w, kLeadersChief, {Name(names::kHiddenRealm) + "は　世界の◆エネルギーを　たくわえる◆場所だ。",
-                            "生きとし　生ける　ものは◆みな　力を　もっている。", "だが　死ねば　その力は◆うしなわれる。",
-                            "では……"});
+  Bottom(w, kLeadersChief,
+         {Name(names::kHiddenRealm) + "は　世界の◆エネルギーを　たくわえる◆場所だ。",
+          "生きとし　生ける　ものは◆みな　力を　もっている。", "だが　死ねば　その力は◆うしなわれる。", "では……"});
   w.Add(Face(kChief, FaceRightAlt));
   Bottom(w, kLeadersChief, {"その　力は　どこへ◆行くと　思う？"});
   w.Add(Face(kChief, FaceDownAlt));
-  Bottom(w, kLeadersChief, {"すべて　" + Name(names::kHiddenRealm) + "へ　流れこみ", "たくわえられて　いくのだ。",
-                            "はかり　しれぬ　ほどの◆エネルギーが　な。", "わかるかね？"});
+  Bottom(w, kLeadersChief,
+         {"すべて　" + Name(names::kHiddenRealm) + "へ　流れこみ", "たくわえられて　いくのだ。",
+          "はかり　しれぬ　ほどの◆エネルギーが　な。", "わかるかね？"});
   MemberSays(w, 1, OpMessageBottom, {"それを　手に入れて◆どうする　つもりだ！"});
-  Bottom(w, kLeadersChief, {"つきる　ことの　ない◆エネルギー。", "それは　力。", "そして　命。", "永遠の　命だ。",
-                            "たとえ　クリスタルが◆消えようと……", "世界の　バランスが◆くずれようとも　な。",
-                            "わたしには　かかわりの◆ない　ことだ。"});
+  Bottom(w, kLeadersChief,
+         {"つきる　ことの　ない◆エネルギー。", "それは　力。", "そして　命。", "永遠の　命だ。",
+          "たとえ　クリスタルが◆消えようと……", "世界の　バランスが◆くずれようとも　な。",
+          "わたしには　かかわりの◆ない　ことだ。"});
   MemberSays(w, 2, OpMessageBottom, {"なんて　身がってな……！"});
-  Bottom(w, kLeadersChief, {"さて　ぐずぐずしては◆いられない。", Name(names::kFourthLeader) + "が　四つめの◆クリスタルを　はこんで◆くる　ころだ。",
-                            "行くぞ　" + Name(names::kAntagonist) + "。◆最後の　クリスタルの　もとへ。"});
+  Bottom(w, kLeadersChief,
+         {"さて　ぐずぐずしては◆いられない。",
+          Name(names::kFourthLeader) + "が　四つめの◆クリスタルを　はこんで◆くる　ころだ。",
+          "行くぞ　" + Name(names::kAntagonist) + "。◆最後の　クリスタルの　もとへ。"});
   w.ExpectNext(126);
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(kChief, StepUp, 1));
   for (int k = 0; k < 5; ++k) {
@@ -144,8 +158,9 @@ void TheTalk(ScriptWriter& w) {
   w.ExpectNext(139);
   MemberSays(w, 1, OpMessage, {"あの男は……◆いったい　何者なんだ。"});
   MemberSays(w, 2, OpMessage, {"わからない。", "でも　おそろしい　人。", "力も……◆心も。"});
-  MemberSays(w, 3, OpMessage, {"やつの　ねらいは◆" + Name(names::kHiddenRealm) + "の　力。", "その　ために◆クリスタルを　あつめ……",
-                               "おれたちに　封印を◆とかせたんだ。", "まんまと　利用された　わけだ。"});
+  MemberSays(w, 3, OpMessage,
+             {"やつの　ねらいは◆" + Name(names::kHiddenRealm) + "の　力。", "その　ために◆クリスタルを　あつめ……",
+              "おれたちに　封印を◆とかせたんだ。", "まんまと　利用された　わけだ。"});
   MemberSays(w, 4, OpMessage, {"でも　あの人は◆封じられて　いたのよ。", "どうやって　クリスタルに◆語らせたの？"});
   MemberSays(w, 1, OpMessage, {"あとを　追おう。◆真実を　たしかめるんだ。"});
   MemberSays(w, 2, OpMessage, {"あの人……◆わたしたちの　知ってる◆名前を　口に　したわ。"});

@@ -11,6 +11,7 @@
 // same flicker: the party warped nine times back and forth between its
 // scene tile and the far cell (50, 50) of the same map.
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "scripts/places.h"
@@ -321,7 +322,8 @@ void ResearcherVision(ScriptWriter& w) {
   w.Add(Face(1, FaceUpAlt));
 
   w.ExpectNext(26);
-  Talk(w, OpMessageBottom, kSecondLeader, {"すまない　" + love + "……。", "大クリスタルの　研究でも◆きみの　命を◆のばせなかった……。"});
+  Talk(w, OpMessageBottom, kSecondLeader,
+       {"すまない　" + love + "……。", "大クリスタルの　研究でも◆きみの　命を◆のばせなかった……。"});
   w.Add(Face(2, FaceLeftAlt));
   Talk(w, OpMessageBottom, kResearchersLove, {"あやまらないで。", "あなたは　いつも◆わたしの　ために……。"});
   w.Add(Face(1, FaceDownAlt));
@@ -330,7 +332,8 @@ void ResearcherVision(ScriptWriter& w) {
   Talk(w, OpMessageBottom, kResearchersLove, {"もう　いいの。"});
   w.Add(Face(1, FaceUpAlt));
   w.Add(Face(2, FaceLeftAlt));
-  Talk(w, OpMessageBottom, kResearchersLove, {"みじかい　命だったけど◆しあわせ　だったわ。", "あなたに　会えたから。"});
+  Talk(w, OpMessageBottom, kResearchersLove,
+       {"みじかい　命だったけど◆しあわせ　だったわ。", "あなたに　会えたから。"});
   w.Add(Face(1, FaceDownAlt));
   Talk(w, OpMessageBottom, kSecondLeader, {"そんな　ことを◆言うな……！"});
   w.Add(Face(2, FaceDownAlt));
@@ -374,7 +377,9 @@ void ResearcherVision(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   w.Add(Wait(20));
   w.Chain(Music(140));
-  Member1To4(w, 1, {"この　まぼろしは◆なんなんだ……？", "さっきは　" + Name(names::kKnightOrder) + "……◆こんどは　" + researcher + "……。"});
+  Member1To4(w, 1,
+             {"この　まぼろしは◆なんなんだ……？",
+              "さっきは　" + Name(names::kKnightOrder) + "……◆こんどは　" + researcher + "……。"});
   w.Add(MemberAsLeader(2));
   Member1To4(w, 2, {"過去……？"});
   w.Add(MemberAsLeader(1));

@@ -123,14 +123,16 @@ inline constexpr const char* kLeadersChief = "ザイン";
 inline constexpr const char* kThirdLeader = "ネフィス";
 inline constexpr const char* kFourthLeader = "グラド";
 inline constexpr const char* kHiddenRealm = "幻界";
-// The knights who come to the party's aid in the crystals' chamber, the same
-// squad the first vision of the dim region shows: its captain, the woman,
-// the father and the old soldier; and the woman the researcher loved.
+// The four allies who hunt the monster of the island passages come to the
+// party's aid in the crystals' chamber as knights of their order; the first
+// vision of the dim region shows the same four as a squad: its captain, the
+// woman, the father and the old soldier (the names the island passages give
+// them). And the woman the researcher loved.
 inline constexpr const char* kKnightOrder = "白翼騎士団";
-inline constexpr const char* kKnightCaptain = "ライゼル";
-inline constexpr const char* kKnightWoman = "ミリア";
-inline constexpr const char* kKnightFather = "ドラン";
-inline constexpr const char* kOldSoldier = "ハーゲン";
+inline constexpr const char* kKnightCaptain = "ライル";
+inline constexpr const char* kKnightWoman = "ミーナ";
+inline constexpr const char* kKnightFather = "ゴードン";
+inline constexpr const char* kOldSoldier = "シエル";
 inline constexpr const char* kResearchersLove = "エルナ";
 inline constexpr const char* kDimRegion = "闇の狭間";  // where the darkness took the party
 

@@ -156,7 +156,7 @@ TEST_F(LeadersFloorsTest, TheLastFloorsSceneAndDuel) {
                      {196, OpLockInput, "0", Last}});
   EXPECT_EQ(Count(8, 158, OpMessageBottom), 57);
   EXPECT_EQ(Count(159, 196, OpMessageBottom), 23);
-  EXPECT_EQ(Count(1, 196, OpMessage), 0);
+  EXPECT_EQ(Count(8, 196, OpMessage), 0);  // the chest's obtained message is its own
   ExpectSpeakers(g, {{17, "*1「"}, {30, "*3「"}, {48, "*4「"}, {50, "*2「"}, {183, "*2「"}, {193, "*1「"}});
 }
 

@@ -185,7 +185,7 @@ void TheKnightsFall(ScriptWriter& w) {
   Talk(w, OpMessage, Member(2), {Name(names::kKnightFather) + "さん……！"});
   w.Add(ClearFlag(kShowsSecond));
   w.Add(SetFlag(kShowsFourth));
-  Talk(w, OpMessage, Member(4), {Name(names::kOldSoldier) + "じいさん……！"});
+  Talk(w, OpMessage, Member(4), {Name(names::kOldSoldier) + "……！"});
   w.Add(ClearFlag(kShowsFourth));
   w.Add(SetFlag(kShowsFirst));
   w.ExpectNext(146);

@@ -183,7 +183,7 @@ void SquadVision(ScriptWriter& w) {
   Talk(w, OpMessage, Member(3), {"伝説の　魔物……？"});
   w.Add(Face(4, FaceDownAlt));
   w.Add(Face(3, FaceDownAlt));
-  Talk(w, OpMessage, kOldSoldier, {"出発は　明日の　朝だ。◆今夜は　ゆっくり　休め。"});
+  Talk(w, OpMessage, kOldSoldier, {"出発は　明日の　朝。◆今夜は　ゆっくり　休んで。"});
 
   w.ExpectNext(32);
   w.Add(PanView(0, -64, 0, -4));
@@ -236,17 +236,17 @@ void SquadVision(ScriptWriter& w) {
   w.Add(WalkerStep(4, StepLeft, 1));
   w.Add(Face(1, FaceDownAlt));
   w.Add(Face(2, FaceDownAlt));
-  Talk(w, OpMessage, kOldSoldier, {"おまえさん　家に◆むすめを　のこして◆きたんだろう？"});
+  Talk(w, OpMessage, kOldSoldier, {"あなたは　家に◆むすめを　のこして◆きたのでしょう？"});
   w.Add(Face(4, FaceRightAlt));
-  Talk(w, OpMessage, kOldSoldier, {"こわくは　ないのか。"});
+  Talk(w, OpMessage, kOldSoldier, {"こわくは　ないの？"});
   for (const int slot : {1, 2, 3}) w.Add(Face(slot, FaceRightAlt));
   Talk(w, OpMessage, kKnightFather, {"こわいさ。◆だから　かならず◆帰るんだ。"});
   w.Add(WalkerStep(4, StepRight, 1));
-  Talk(w, OpMessage, kOldSoldier, {"わしには　待つ者も　おらん。", "いざと　なったら◆わしが　盾に　なろう。"});
+  Talk(w, OpMessage, kOldSoldier, {"わたしには　待つ者も◆いない。", "いざと　なったら◆わたしが　盾に　なろう。"});
   w.Add(Face(3, FaceDownAlt));
   Talk(w, OpMessage, kKnightFather, {"ばかを　言うな。"});
   w.Add(Face(4, FaceDownAlt));
-  Talk(w, OpMessage, kOldSoldier, {"老いぼれの　命だ。", "若い　者の　ために◆つかえるなら　本望よ。"});
+  Talk(w, OpMessage, kOldSoldier, {"わたしの　命など◆安いものだ。", "若い　者の　ために◆つかえるなら　本望よ。"});
   w.Add(Face(1, FaceDownAlt));
   w.Add(Face(2, FaceDownAlt));
   Talk(w, OpMessage, kKnightCaptain, {"命令だ。"});

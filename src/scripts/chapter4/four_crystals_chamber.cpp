@@ -28,10 +28,6 @@ using namespace speakers;
 // Walker slots of the scene.
 constexpr int kSecond = 1, kChief = 2, kThird = 3, kFourth = 4, kParty = 5, kCaptain = 6;
 
-// The flags that choose which member walker 5 shows, and the others.
-constexpr int kShowsFirst = 214, kShowsSecond = 2018, kShowsThird = 216, kShowsFourth = 217;
-constexpr int kKnightsHere = 218, kCrystalsGlow = 219, kCrystalsGone = 220;
-
 constexpr StepOptions kInPlace{.no_count = true, .keep_facing = true, .through = true};
 constexpr StepOptions kSideways{.no_count = true, .keep_facing = true, .through = false};
 
@@ -53,9 +49,9 @@ void Together(ScriptWriter& w, std::initializer_list<ScriptCommand> steps) {
 // The knights flicker: off and on, two frames each, three times.
 void KnightsFlicker(ScriptWriter& w) {
   for (int k = 0; k < 3; ++k) {
-    w.Add(ClearFlag(kKnightsHere));
+    w.Add(ClearFlag(218));
     w.Add(Wait(2));
-    w.Add(SetFlag(kKnightsHere));
+    w.Add(SetFlag(218));
     w.Add(Wait(2));
   }
 }
@@ -86,18 +82,18 @@ void ThePlan(ScriptWriter& w) {
   w.Add(Wait(2));
   Together(w, {Face(1, FaceDownAlt), Face(2, FaceDownAlt), Face(3, FaceDownAlt), Face(4, FaceDownAlt)});
   w.ExpectNext(15);
-  Talk(w, OpMessageBottom, kLeadersChief, {"よく　来たな。◆クリスタルに　えらばれし　者たちよ。"});
+  Talk(w, OpMessageBottom, kLeadersChief, {"よく　来たな。◆クリスタルに◆えらばれし　者たちよ。"});
   Talk(w, OpMessageBottom, Member(1),
        {Name(names::kLeadersChief) + "……　" + names::kAntagonist + "……◆" + names::kThirdLeader + "に　" +
         names::kFourthLeader + "まで！"});
-  w.Chain(SetFlag(kShowsFirst));
+  w.Chain(SetFlag(214));
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(kParty, StepUp, 2));
   w.Add(PanView(0, -16, 0, -2));
   w.Add(Wait(8));
   w.Add(WalkerStep(kFourth, StepDown, 1));
   w.ExpectNext(25);
   Talk(w, OpMessageBottom, kFourthLeader, {"四人　そろって　出むかえだ。◆ありがたく　思え。"});
-  Talk(w, OpMessageBottom, kLeadersChief, {"まもなく　四つの　クリスタルが◆共鳴を　はじめる。"});
+  Talk(w, OpMessageBottom, kLeadersChief, {"まもなく◆四つの　クリスタルが◆共鳴を　はじめる。"});
   w.Add(PanView(32, 64, 2, 2));
   w.Add(Wait(32));
   Talk(w, OpMessageBottom, kLeadersChief,
@@ -106,13 +102,13 @@ void ThePlan(ScriptWriter& w) {
   w.Add(PanView(-32, -64, -2, -2));
   w.Add(Wait(32));
   Talk(w, OpMessageBottom, kLeadersChief, {"おまえたちは　そこで◆見ているが　いい。"});
-  w.Add(ClearFlag(kShowsFirst));
-  w.Add(SetFlag(kShowsThird));
+  w.Add(ClearFlag(214));
+  w.Add(SetFlag(216));
   Talk(w, OpMessageBottom, Member(3), {"だまって　見ている　わけが◆ないだろう！"});
   w.Add(WalkerStep(kChief, StepUp, 2));
   w.Add(Face(kChief, FaceDownAlt));
-  w.Add(ClearFlag(kShowsThird));
-  w.Add(SetFlag(kShowsFirst));
+  w.Add(ClearFlag(216));
+  w.Add(SetFlag(214));
   Talk(w, OpMessageBottom, kLeadersChief,
        {"ほう……　わたしに◆はむかうと　いうのか。", "おもしろい。", "ならば　ここで◆消えて　もらおう！"});
 }
@@ -123,7 +119,7 @@ void TheKnights(ScriptWriter& w) {
   w.ExpectNext(44);
   w.Add(Face(kCaptain, FaceUpAlt));
   for (int k = 0; k < 5; ++k) w.Add(WalkerStep(kChief, StepDown, 16));
-  w.Add(SetFlag(kKnightsHere));
+  w.Add(SetFlag(218));
   w.Add(Sound(103));
   w.Add(Message(Name(names::kLeadersChief) + "「なにっ！？」◆*1「" + names::kKnightCaptain + "隊長！」"));
   Talk(w, OpMessage, kLeadersChief, {"わたしの　一撃を◆受けとめた　だと……？"});
@@ -171,23 +167,23 @@ void TheKnightsFall(ScriptWriter& w) {
   w.Add(Face(kCaptain, FaceLeftAlt));
   w.ExpectNext(115);
   Talk(w, OpMessage, kKnightCaptain,
-       {"すまない……◆おまえたちを　守りきれ　なかった。", "やつの　力は　本物だ……。", "ここは　にげろ。",
+       {"すまない……◆おまえたちを◆守りきれ　なかった。", "やつの　力は　本物だ……。", "ここは　にげろ。",
         "にげて……◆生きのびるんだ……。", "たのんだ　ぞ……。"});
   KnightsFlicker(w);
-  w.Add(ClearFlag(kKnightsHere));
+  w.Add(ClearFlag(218));
   w.Add(Wait(2));
   Talk(w, OpMessage, Member(1), {Name(names::kKnightCaptain) + "隊長ーっ！"});
-  w.Add(ClearFlag(kShowsFirst));
-  w.Add(SetFlag(kShowsThird));
+  w.Add(ClearFlag(214));
+  w.Add(SetFlag(216));
   Talk(w, OpMessage, Member(3), {Name(names::kKnightWoman) + "……！"});
-  w.Add(ClearFlag(kShowsThird));
-  w.Add(SetFlag(kShowsSecond));
+  w.Add(ClearFlag(216));
+  w.Add(SetFlag(2018));
   Talk(w, OpMessage, Member(2), {Name(names::kKnightFather) + "さん……！"});
-  w.Add(ClearFlag(kShowsSecond));
-  w.Add(SetFlag(kShowsFourth));
+  w.Add(ClearFlag(2018));
+  w.Add(SetFlag(217));
   Talk(w, OpMessage, Member(4), {Name(names::kOldSoldier) + "……！"});
-  w.Add(ClearFlag(kShowsFourth));
-  w.Add(SetFlag(kShowsFirst));
+  w.Add(ClearFlag(217));
+  w.Add(SetFlag(214));
   w.ExpectNext(146);
   Talk(w, OpMessage, kLeadersChief, {"さて……◆つぎは　おまえたちの　番だ。"});
   w.Add(Face(kParty, FaceUpAlt));
@@ -205,7 +201,7 @@ void TheCrystalsVanish(ScriptWriter& w) {
   w.ExpectNext(156);
   w.Chain(Music(156));
   for (const int slot : {kSecond, kThird, kFourth}) w.Add(Face(slot, FaceUpAlt));
-  w.Add(SetFlag(kCrystalsGlow));
+  w.Add(SetFlag(219));
   w.Add(PanView(0, 32, 0, 2));
   Talk(w, OpMessageBottom, Member(1), {"クリスタルが　光って　いる！"});
   Talk(w, OpMessageBottom, kThirdLeader,
@@ -215,27 +211,27 @@ void TheCrystalsVanish(ScriptWriter& w) {
     CrystalFlash(w);
     w.Add(Wait(9));
   }
-  w.Add(SetFlag(kCrystalsGone));
+  w.Add(SetFlag(220));
   w.Add(Wait(4));
   for (int k = 0; k < 3; ++k) {
     CrystalFlash(w);
-    w.Add(SetFlag(kCrystalsGone, k % 2 == 0 ? 0 : 1));
+    w.Add(SetFlag(220, k % 2 == 0 ? 0 : 1));
     w.Add(Wait(k % 2 == 0 ? 5 : 4));
   }
   CrystalFlash(w);
-  w.Add(SetFlag(kCrystalsGone));
+  w.Add(SetFlag(220));
   w.ExpectNext(189);
   Talk(w, OpMessageBottom, Member(1), {"クリスタルが……◆消えた……！"});
   w.Add(StartEffect(1, 1, FxFourRings));
   w.Add(Wait(10));
   for (int k = 0; k < 4; ++k) {
-    w.Add(SetFlag(kCrystalsGone));
+    w.Add(SetFlag(220));
     w.Add(Wait(2));
-    w.Add(ClearFlag(kCrystalsGone));
+    w.Add(ClearFlag(220));
     w.Add(Wait(2));
   }
   w.Add(SetMapDrawMode(2));
-  w.Add(SetFlag(kCrystalsGone));
+  w.Add(SetFlag(220));
   w.Add(Wait(20));
   w.Add(Face(kChief, FaceDownAlt));
   Talk(w, OpMessage, kLeadersChief, {"すばらしい……！", "これが　解きはなたれた◆クリスタルの　力か！"});
@@ -303,7 +299,6 @@ void Map742(ScriptWriter& w) {
   w.Event(33).At(23, 24, 3).Sprite(39).Trigger(party).Condition(3);
   w.Event(34).At(23, 24, 4).Sprite(6).Trigger(party).Condition(4);
   // The captain and the three knights, shown while they are here.
-  constexpr int kKnights[4][4] = {{48, 23, 19, 44}, {50, 23, 25, 43}, {52, 22, 25, 9}, {54, 24, 25, 50}};
   for (int k = 0; k < 4; ++k) {
     const auto [e, x, y, look] = kKnights[k];
     const int16_t trigger = static_cast<int16_t>(WalkerTrigger(9, kCaptain) + k);
@@ -311,7 +306,6 @@ void Map742(ScriptWriter& w) {
     w.Event(e + 1).At(x, y, 1).Sprite(look).Trigger(trigger).Condition(5);
   }
   // The four crystals, two cells each: glowing under flag 219, gone under 220.
-  constexpr int kCrystals[4][2] = {{21, 10}, {19, 12}, {23, 12}, {21, 14}};
   for (const auto& [x, y] : kCrystals) {
     w.Event(60).At(x, y, 0).Sprite(1031).Trigger(TriggerExamine);
     w.Event(61).At(x, y + 1, 0).Sprite(1056).Trigger(TriggerExamine);
@@ -321,8 +315,7 @@ void Map742(ScriptWriter& w) {
     w.Event(65).At(x, y + 1, 2).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(7);
   }
   int c = 1;
-  for (const int flag :
-       {kShowsFirst, kShowsSecond, kShowsThird, kShowsFourth, kKnightsHere, kCrystalsGlow, kCrystalsGone}) {
+  for (const int flag : {214, 2018, 216, 217, 218, 219, 220}) {
     w.Condition(c++, IfFlagSet(flag));
   }
 }

@@ -25,7 +25,6 @@ namespace {
 using namespace speakers;
 
 constexpr int kSecond = 1, kChief = 2, kThird = 3;
-constexpr int kSceneSeen = 211, kThirdCalls = 212, kDuelDone = 213;
 
 std::string Name(const char* name) { return name; }
 
@@ -159,7 +158,7 @@ void TheSecondWaits(ScriptWriter& w) {
   for (int k = 0; k < 6; ++k) w.Add(WalkerStep(kSecond, StepUp, 1));
   w.Add(MemberAsLeader(0));
   w.Chain(Music(122));
-  w.Add(SetFlag(kSceneSeen));
+  w.Add(SetFlag(211));
   w.Last(UnlockInput());
 }
 
@@ -185,7 +184,7 @@ void TheDuel(ScriptWriter& w) {
   w.Add(Battle(129));
   w.Chain(Music(38));
   Bottom(w, kSecondLeader, {"見事だ……。", "ならば　わたしも◆真の　力を……"});
-  w.Add(SetFlag(kThirdCalls));
+  w.Add(SetFlag(212));
   Bottom(w, kThirdLeader, {"なにを　あそんで◆いるの！"});
   w.Add(Face(0, FaceUpAlt));
   MemberSays(w, 2, {Name(names::kThirdLeader) + "！"});
@@ -194,8 +193,8 @@ void TheDuel(ScriptWriter& w) {
           "四つの　クリスタルが◆そろったのよ。", Name(names::kHiddenRealm) + "が　いまにも◆あらわれる。",
           "ほうって　おいて◆すぐに　来なさい！"});
   Bottom(w, kSecondLeader, {"……わかった。"});
-  w.Add(ClearFlag(kThirdCalls));
-  w.Add(SetFlag(kDuelDone));
+  w.Add(ClearFlag(212));
+  w.Add(SetFlag(213));
   MemberSays(w, 1, {"待て！"});
   w.Add(MemberAsLeader(0));
   w.Chain(Music(122));
@@ -230,9 +229,9 @@ void Map740(ScriptWriter& w) {
     w.Event(e).At(x, y).Sprite(static_cast<int16_t>(look)).Trigger(trigger);
     w.Event(e + 1).At(x, y, 1).Sprite(LookInvisible).Trigger(trigger).Condition(2);
   }
-  w.Condition(2, IfFlagSet(kSceneSeen));
-  w.Condition(3, IfFlagSet(kThirdCalls));
-  w.Condition(4, IfFlagSet(kDuelDone));
+  w.Condition(2, IfFlagSet(211));
+  w.Condition(3, IfFlagSet(212));
+  w.Condition(4, IfFlagSet(213));
 }
 
 constexpr MapBlock kBlocks[] = {{740, Map740}};

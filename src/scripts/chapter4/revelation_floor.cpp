@@ -23,7 +23,6 @@ namespace {
 using namespace speakers;
 
 constexpr int kSecond = 1, kChief = 2;
-constexpr int kSceneSeen = 206;
 constexpr StepOptions kBlocked{.through = false};
 
 std::string Name(const char* name) { return name; }
@@ -51,7 +50,7 @@ void TheSeals(ScriptWriter& w) {
   MemberSays(w, 2, OpMessageBottom, {"どういう　意味？"});
   w.Add(Face(kSecond, FaceDownAlt));
   Bottom(w, kSecondLeader, {"おまえたちは　なぜ◆クリスタルを　もとめる？"});
-  MemberSays(w, 1, OpMessageBottom, {"クリスタルの　封印を　とき◆世界に　平和を　もたらす　ためだ！"});
+  MemberSays(w, 1, OpMessageBottom, {"クリスタルの　封印を　とき◆世界に　平和を◆もたらす　ためだ！"});
   Bottom(w, kSecondLeader, {"なぜ　そう　信じる？"});
   w.Add(Face(0, FaceDownAlt));
   Bottom(w, Member(1), {"なぜって……。"});
@@ -70,7 +69,7 @@ void TheSeals(ScriptWriter& w) {
          {"そう。◆クリスタルは　おまえたちを◆えらび　告げた。", "世界には　クリスタルの◆力が　必要だと。"});
   Bottom(w, Member(1), {"まさか……。", "いや　そんな　はずは……。"});
   Bottom(w, kSecondLeader,
-         {"封印が　ひとつ　とけるたび◆なにが　起きたか。", "魔物が　あふれ　大地が　ゆれた。",
+         {"封印が　ひとつ　とけるたび◆なにが　起きたか。", "魔物が　あふれ◆大地が　ゆれた。",
           "封じられて　いた　ものが◆解きはなたれたのだ。", "災いが　ひとつずつ。",
           "その　最後の　ひとつが◆このわたしだ。"});
   Bottom(w, Member(1), {"なんだって！？"});
@@ -81,7 +80,7 @@ void TheSeals(ScriptWriter& w) {
   w.Add(Face(0, FaceDownAlt));
   Bottom(w, Member(1), {"でも　わたしたちは◆たしかに　クリスタルの◆声を　聞いたんだ！"});
   Bottom(w, kSecondLeader,
-         {"クリスタルは　なにも◆語らない。", "おまえたちに　語りかけて　いたのは", "べつの　だれかだ。"});
+         {"クリスタルは　なにも◆語らない。", "おまえたちに◆語りかけて　いたのは", "べつの　だれかだ。"});
   Bottom(w, kStranger, {"それは　わたしだよ。"});
 }
 
@@ -169,7 +168,7 @@ void TheTalk(ScriptWriter& w) {
   MemberSays(w, 1, OpMessage, {"行こう！", "この先に　すべての◆答えが　あるはずだ。"});
   w.Add(MemberAsLeader(0));
   w.Chain(Music(122));
-  w.Add(SetFlag(kSceneSeen));
+  w.Add(SetFlag(206));
   w.Last(UnlockInput());
 }
 
@@ -190,7 +189,7 @@ void Map737(ScriptWriter& w) {
   w.Event(41).At(12, 16, 1).Sprite(LookInvisible).Trigger(WalkerTrigger(9, kSecond)).Condition(2);
   w.Event(42).At(14, 16).Sprite(63).Trigger(WalkerTrigger(9, kChief));
   w.Event(43).At(14, 16, 1).Sprite(LookInvisible).Trigger(WalkerTrigger(9, kChief)).Condition(2);
-  w.Condition(2, IfFlagSet(kSceneSeen));
+  w.Condition(2, IfFlagSet(206));
 }
 
 constexpr MapBlock kBlocks[] = {{737, Map737}};

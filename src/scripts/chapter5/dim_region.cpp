@@ -87,7 +87,7 @@ void TalkingChest(ScriptWriter& w) {
   w.Add(SetFlag(351));
   Talk(w, OpMessage, kTalkingChest, {"やあ　いらっしゃい！"});
   Talk(w, OpMessageBottom, Member(1), {"たからばこが◆しゃべった！？"});
-  Talk(w, OpMessage, kTalkingChest, {"きょうは　きげんが　いいんだ。◆つかれを　いやして　あげよう。"});
+  Talk(w, OpMessage, kTalkingChest, {"きょうは◆きげんが　いいんだ。◆つかれを　いやして　あげよう。"});
   w.Add(Sound(134));
   w.Add(Flash(9));
   w.Add(Wait(10));
@@ -116,7 +116,7 @@ void TalkingChest(ScriptWriter& w) {
   w.Add(Sound(806));
   w.Add(SetFlag(351));
   Talk(w, OpMessage, kTalkingChest,
-       {"きょうは　きげんが　わるいんだ。", "なにも　する　気に◆なれないよ。", "また　こんど　来てくれ。"});
+       {"きょうは　きげんが◆わるいんだ。", "なにも　する　気に◆なれないよ。", "また　こんど　来てくれ。"});
   Talk(w, OpMessageBottom, Member(1), {"……。"});
   w.Last(MemberAsLeader(0));
 
@@ -272,7 +272,7 @@ void SquadVision(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   Member1To4(w, 1, {Name(names::kLeadersChief) + "……！"});
   w.Add(MemberAsLeader(2));
-  Member1To4(w, 2, {"いったい　どういう　ことなの？", "闇に　のみこまれて……◆わたしたち　なにを◆見て　いるの？"});
+  Member1To4(w, 2, {"いったい◆どういう　ことなの？", "闇に　のみこまれて……◆わたしたち　なにを◆見て　いるの？"});
   w.Add(MemberAsLeader(0));
   w.Add(SetFlag(2017));
   w.Add(Warp(768, 34, 55, FaceUpAlt));
@@ -419,10 +419,6 @@ void Map771(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(217));
 }
 
-// The flags of walker 15's layers, one per member it shows.
-constexpr int kShowsFirst = 220, kShowsThird = 222, kShowsFourth = 223;
-constexpr int kBabies = 218, kFifthShard = 219;
-
 // A flash with the shards' sound and a pause.
 void ShardFlash(ScriptWriter& w) {
   w.Add(Sound(134));
@@ -482,36 +478,36 @@ void TheShards(ScriptWriter& w) {
   Member1To4(w, 1, {"クリスタル……！"});
 
   w.ExpectNext(39);
-  w.Add(SetFlag(kShowsFirst));
+  w.Add(SetFlag(220));
   for (int k = 0; k < 7; ++k) w.Add(WalkerStep(15, StepDown, 1));
-  w.Add(SetFlag(kShowsThird));
-  w.Add(ClearFlag(kShowsFirst));
+  w.Add(SetFlag(222));
+  w.Add(ClearFlag(220));
   w.Add(MemberAsLeader(3));
   Member1To4(w, 3, {"流れ星は　クリスタルの◆かけら　だったのか。"});
   w.Add(Wait(10));
   Talk(w, OpMessage, kStranger, {"たしか　この森に◆流れ星が　落ちたはず……。"});
   w.Add(Face(15, FaceRightAlt));
-  w.Add(SetFlag(kShowsFirst));
-  w.Add(ClearFlag(kShowsThird));
+  w.Add(SetFlag(220));
+  w.Add(ClearFlag(222));
   Member1To4(w, 1, {"だれか　来る！"});
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(15, StepRight, 1));
   w.Add(Face(15, FaceDownAlt));
-  w.Add(SetFlag(kShowsFourth));
-  w.Add(ClearFlag(kShowsFirst));
+  w.Add(SetFlag(223));
+  w.Add(ClearFlag(220));
   Member1To4(w, 4, {"かけらが！"});
 
   w.ExpectNext(63);
   for (int k = 0; k < 2; ++k) ShardFlash(w);
   for (int k = 0; k < 2; ++k) {
-    w.Add(SetFlag(kBabies));
+    w.Add(SetFlag(218));
     ShardFlash(w);
-    w.Add(ClearFlag(kBabies));
+    w.Add(ClearFlag(218));
     ShardFlash(w);
   }
-  w.Add(SetFlag(kBabies));
+  w.Add(SetFlag(218));
   ShardFlash(w);
-  w.Add(SetFlag(kShowsFirst));
-  w.Add(ClearFlag(kShowsFourth));
+  w.Add(SetFlag(220));
+  w.Add(ClearFlag(223));
   Member1To4(w, 1, {"かけらが……◆赤ちゃんに　なった！"});
 
   w.ExpectNext(92);
@@ -542,7 +538,7 @@ void TheShards(ScriptWriter& w) {
        {"ふしぎな　えにしじゃ。", "まえに　ひろった◆クリスタルの　かけらの◆力に　ひかれたのかのう。"});
   w.Add(Face(0, FaceDownAlt));
   w.Add(Face(5, FaceLeftAlt));
-  w.Add(SetFlag(kFifthShard));
+  w.Add(SetFlag(219));
   w.Add(Wait(20));
   for (int k = 0; k < 2; ++k) ShardFlash(w);
   w.Add(Wait(60));
@@ -556,8 +552,8 @@ void TheShards(ScriptWriter& w) {
   w.Chain(HideLeaderSprite(false));
   w.Add(PanView(-32, 0, -2, 0));
   w.Add(Wait(100));
-  w.Add(ClearFlag(kBabies));
-  w.Add(ClearFlag(kFifthShard));
+  w.Add(ClearFlag(218));
+  w.Add(ClearFlag(219));
   w.Chain(HideLeaderSprite(true));
   w.Add(PanView(0, 64, 0, 64));
   w.Add(UnlockInput());
@@ -593,8 +589,8 @@ void Map772(ScriptWriter& w) {
     w.Condition(91 + k, IfFlagSet(220 + k));
   }
   w.Condition(1, IfFlagSet(217));
-  w.Condition(2, IfFlagSet(kBabies));
-  w.Condition(3, IfFlagSet(kFifthShard));
+  w.Condition(2, IfFlagSet(218));
+  w.Condition(3, IfFlagSet(219));
 }
 
 constexpr MapBlock kBlocks[] = {{765, Map765}, {766, Map766}, {767, Map767}, {768, Map768},

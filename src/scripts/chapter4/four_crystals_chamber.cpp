@@ -299,6 +299,7 @@ void Map742(ScriptWriter& w) {
   w.Event(33).At(23, 24, 3).Sprite(39).Trigger(party).Condition(3);
   w.Event(34).At(23, 24, 4).Sprite(6).Trigger(party).Condition(4);
   // The captain and the three knights, shown while they are here.
+  constexpr int kKnights[4][4] = {{48, 23, 19, 44}, {50, 23, 25, 43}, {52, 22, 25, 9}, {54, 24, 25, 50}};
   for (int k = 0; k < 4; ++k) {
     const auto [e, x, y, look] = kKnights[k];
     const int16_t trigger = static_cast<int16_t>(WalkerTrigger(9, kCaptain) + k);
@@ -306,6 +307,7 @@ void Map742(ScriptWriter& w) {
     w.Event(e + 1).At(x, y, 1).Sprite(look).Trigger(trigger).Condition(5);
   }
   // The four crystals, two cells each: glowing under flag 219, gone under 220.
+  constexpr int kCrystals[4][2] = {{21, 10}, {19, 12}, {23, 12}, {21, 14}};
   for (const auto& [x, y] : kCrystals) {
     w.Event(60).At(x, y, 0).Sprite(1031).Trigger(TriggerExamine);
     w.Event(61).At(x, y + 1, 0).Sprite(1056).Trigger(TriggerExamine);

@@ -38,6 +38,7 @@ std::vector<AreaScriptRange> MakeRanges() {
        {KingdomTownBlocks(), KingdomShopsBlocks(), KingdomHousesBlocks(), CastleGroundsBlocks(),
         CastleHallBlocks()}},
       {701, 710, Nothing, {KingdomLaboratoryBlocks(), DoctorsRoomBlocks(), BackGardenBlocks()}},
+      {742, 764, Nothing, {FourCrystalsChamberBlocks(), ClosingVisionsBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
       // The bonus areas.

@@ -51,5 +51,16 @@ std::span<const MapBlock> CastleHallBlocks();         // 698
 std::span<const MapBlock> KingdomLaboratoryBlocks();  // 701..706
 std::span<const MapBlock> DoctorsRoomBlocks();        // 707, 708
 std::span<const MapBlock> BackGardenBlocks();         // 709, 710
+// Chapter 4: the floors of the leaders (737 and 740 of the range 730..741,
+// whose other maps are another place's), the crystals' chamber and the
+// closing sequence.
+std::span<const MapBlock> RevelationFloorBlocks();      // 737
+std::span<const MapBlock> LeadersMeetingFloorBlocks();  // 740
+std::span<const MapBlock> FourCrystalsChamberBlocks();  // 742
+std::span<const MapBlock> ClosingVisionsBlocks();       // 743..764
+
+// Chapter 5: the dim region (765..772; the range's 773..778 are not written
+// yet, so the range still keeps its maps empty).
+std::span<const MapBlock> DimRegionBlocks();  // 765..772
 
 }  // namespace qrzt

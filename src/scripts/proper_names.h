@@ -141,5 +141,25 @@ inline constexpr const char* kArmouredCaptain = "ガルバ";          // the cor
 inline constexpr const char* kArmouredSecond = "ロッツ";           // his second
 inline constexpr const char* kLabDoctor = "ザイン博士";            // the laboratory's doctor
 inline constexpr const char* kSouthIsland = "南の島";              // the unit's next destination
+// The end of the fourth chapter and the dim region of the fifth (maps 742..772).
+// The four leaders sealed in the crystals: the chief (later the master), the
+// second is kAntagonist, who was a researcher beside him; the third and the
+// fourth. The hidden realm that stores the world's energy.
+inline constexpr const char* kLeadersChief = "ザイン";
+inline constexpr const char* kThirdLeader = "ネフィス";
+inline constexpr const char* kFourthLeader = "グラド";
+inline constexpr const char* kHiddenRealm = "幻界";
+// The four allies who hunt the monster of the island passages come to the
+// party's aid in the crystals' chamber as knights of their order; the first
+// vision of the dim region shows the same four as a squad: its captain, the
+// woman, the father and the old soldier (the names the island passages give
+// them). And the woman the researcher loved.
+inline constexpr const char* kKnightOrder = "白翼騎士団";
+inline constexpr const char* kKnightCaptain = "ライル";
+inline constexpr const char* kKnightWoman = "ミーナ";
+inline constexpr const char* kKnightFather = "ゴードン";
+inline constexpr const char* kOldSoldier = "シエル";
+inline constexpr const char* kResearchersLove = "エルナ";
+inline constexpr const char* kDimRegion = "闇の狭間";  // where the darkness took the party
 
 }  // namespace qrzt::names

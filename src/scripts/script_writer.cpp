@@ -385,6 +385,14 @@ void ScriptWriter::UnparkVehicle(int32_t v) {
   for (int k = 0; k < 9; ++k) g_.field.ParkedVehicles(v - 1, k, 0) = 0;
 }
 
+void ScriptWriter::EraseParkedVehicles() { g_.field.ParkedVehicles = {}; }
+
+void ScriptWriter::LowerVisitedPlaces() {
+  for (int16_t& status : g_.play.PlaceStatus) {
+    if (status == 3) status = 2;
+  }
+}
+
 void ScriptWriter::ParkVehicle(int32_t v, int32_t k, int32_t x, int32_t y) {
   if (v < 1 || v > 11 || k < 0 || k > 8) {
     ReportScriptFault(g_, "copy %d of vehicle %d lies outside the vehicles 1..11, copies 0..8", k, v);

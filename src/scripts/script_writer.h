@@ -243,6 +243,11 @@ class ScriptWriter {
   // and copy k parked on this map at (x, y).
   void UnparkVehicle(int32_t v);
   void ParkVehicle(int32_t v, int32_t k, int32_t x, int32_t y);
+  // Every vehicle's parked copies erased, cells and all: none is parked on
+  // any map.
+  void EraseParkedVehicles();
+  // Every visited place (status 3) becomes known (2); the others keep theirs.
+  void LowerVisitedPlaces();
 
  private:
   friend class EventWriter;

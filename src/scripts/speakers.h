@@ -25,5 +25,18 @@ inline const Speaker kArmouredCaptain{names::kArmouredCaptain};
 inline const Speaker kArmouredSecond{names::kArmouredSecond};
 inline const Speaker kLabDoctor{names::kLabDoctor};
 inline const Speaker kDoctorsAdviser{names::kAntagonist};
+// The end of the fourth chapter and the dim region (maps 742..772).
+inline const Speaker kLeadersChief{names::kLeadersChief};
+inline const Speaker kSecondLeader{names::kAntagonist};
+inline const Speaker kThirdLeader{names::kThirdLeader};
+inline const Speaker kFourthLeader{names::kFourthLeader};
+inline const Speaker kKnightCaptain{names::kKnightCaptain};
+inline const Speaker kKnightWoman{names::kKnightWoman};
+inline const Speaker kKnightFather{names::kKnightFather};
+inline const Speaker kOldSoldier{names::kOldSoldier};
+inline const Speaker kResearchersLove{names::kResearchersLove};
+inline const Speaker kTalkingChest{"たからばこ"};
+inline const Speaker kElder{"長老"};
+inline const Speaker kVillageOld{"年寄り"};
 
 }  // namespace qrzt::speakers

@@ -13,4 +13,12 @@ inline const Speaker kMansionGirl{names::kMansionGirl};
 // A voice the party does not know yet.
 inline const Speaker kStranger{"？？？"};
 
+inline const Speaker kOrphanageKeeper{names::kOrphanageKeeper};
+inline const Speaker kSwordsmansSpirit{names::kSwordsmansSpirit};
+inline const Speaker kAntagonist{names::kAntagonist};
+inline const Speaker kAlliesLeader{names::kAlliesLeader};
+inline const Speaker kAllySecond{names::kAllySecond};
+inline const Speaker kAllyThird{names::kAllyThird};
+inline const Speaker kAllyMage{names::kAllyMage};
+
 }  // namespace qrzt::speakers

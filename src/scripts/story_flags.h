@@ -20,4 +20,11 @@ inline constexpr int kSecondWorld = 218;
 // The forest temple by the coast town has been opened.
 inline constexpr int kTempleOpened = 2035;
 
+// The orphanage of the second world: the monster's attack seen inside the
+// house arms the fight on the grounds, and the fight won.
+inline constexpr int kOrphanageAttacked = 202;
+inline constexpr int kOrphanageMonsterBeaten = 236;
+// The four allies of the crystal room and its landing are gone from sight.
+inline constexpr int kAlliesAway = 173;
+
 }  // namespace qrzt::flags

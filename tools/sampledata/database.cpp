@@ -541,6 +541,18 @@ void ColosseumFormations(Database& db) {
   for (int f = 474; f <= 482; ++f) db.FormationTable.BattleKind(f) = 6;
 }
 
+// The island corridor's flying monster (formation 483), driven off by the
+// party with the allies' help, is one enemy of the island caves' strength;
+// the strike before it (482) is the colosseum's last rank, which may be
+// lost, as the scene expects.
+void IslandCorridorFormation(Database& db) {
+  auto& t = db.FormationTable;
+  for (int s = 1; s < 4; ++s) {
+    for (int k = 0; k < 3; ++k) t.Enemies(483, s, k) = 0;
+  }
+  t.Enemies(483, 0, 0) = 282;
+}
+
 // The actions of the tools 1..99 are item actions (category 10): using one
 // in battle takes the item out of stock when the action ends.
 void ToolActionsUseUpTheirItems(Database& db) {
@@ -561,6 +573,7 @@ void FillSampleDatabase(Database& db) {
   FillWeaponGraphics(db);
   FillFormations(db);
   ColosseumFormations(db);
+  IslandCorridorFormation(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

@@ -75,11 +75,18 @@ ScriptCommand LockInput() { return MakeCommand(OpLockInput, {1}); }
 ScriptCommand UnlockInput() { return MakeCommand(OpLockInput, {0}); }
 ScriptCommand PrologueMode() { return MakeCommand(OpPrologueMode, {}); }
 
+namespace {
+
+// The step count in columns 3-4 is not read; the game writes 01.
+constexpr int32_t kStepCount = 1;
+
+}  // namespace
+
 ScriptCommand WalkerStep(int32_t walker, int32_t direction, int32_t speed, StepOptions o) {
-  return MakeCommand(OpWalkerStep, {direction, o.unread, o.no_count, o.keep_facing, walker, speed, o.through});
+  return MakeCommand(OpWalkerStep, {direction, kStepCount, o.no_count, o.keep_facing, walker, speed, o.through});
 }
 ScriptCommand LeaderStep(int32_t direction, int32_t speed, StepOptions o) {
-  return MakeCommand(OpLeaderStep, {direction, o.unread, o.no_count, o.keep_facing, 0, speed, o.through});
+  return MakeCommand(OpLeaderStep, {direction, kStepCount, o.no_count, o.keep_facing, 0, speed, o.through});
 }
 ScriptCommand WalkerRoute(int32_t walker, int32_t mode, int32_t position, int32_t speed) {
   return MakeCommand(OpWalkerRoute, {walker, mode, position, speed});

@@ -144,8 +144,6 @@ struct StepOptions {
   bool no_count = false;
   bool keep_facing = false;
   bool through = true;
-  // Columns 3-4, which no step reads: most tables write 01, a few 00.
-  int32_t unread = 1;
 };
 ScriptCommand WalkerStep(int32_t walker, int32_t direction, int32_t speed, StepOptions options = {});
 ScriptCommand LeaderStep(int32_t direction, int32_t speed, StepOptions options = {});

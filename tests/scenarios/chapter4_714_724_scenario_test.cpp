@@ -31,7 +31,17 @@ class Chapter4IslandScenario : public testing_support::RoadPlay {
     }
     g.settings.NormalPlay = 0;  // no random battles on the way
   }
-  bool CommandAt(int i) const { return state.Command() == i; }
+  // One step onto a tile whose event plays a long scene: held until the
+  // party has moved, the scene left to the caller.
+  void StepOnto(int vk) {
+    const int x = g.play.MapX, y = g.play.MapY;
+    for (int f = 0; f < 60 && g.play.MapX == x && g.play.MapY == y; ++f) {
+      g.host.keys.Press(vk);
+      Frame();
+    }
+    g.host.keys.Release(vk);
+    ASSERT_FALSE(g.play.MapX == x && g.play.MapY == y) << "a step from (" << x << ", " << y << ")";
+  }
   // Turns the leader towards a blocked tile.
   void Turn(int vk) {
     for (int f = 0; f < 4; ++f) {
@@ -51,6 +61,7 @@ class Chapter4IslandScenario : public testing_support::RoadPlay {
 
 TEST_F(Chapter4IslandScenario, ThroughThePassagesToTheLandingAndBackToTheAirship) {
   PlaceInField(g, 714, 14, 18);
+  for (int f = 0; f < 3; ++f) Frame();
   Play([&] { return At(714, 14, 18); }, "the island's entrance");
   Through(11, 15, 715, 14, 27);
   Through(33, 35, 717, 37, 38);
@@ -70,9 +81,7 @@ TEST_F(Chapter4IslandScenario, ThroughThePassagesToTheLandingAndBackToTheAirship
 
   // The corridor: the flying monster, the lost battle, the allies.
   WalkTo(17, 25);
-  g.host.keys.Press(platform::VkUp);
-  Frame();
-  g.host.keys.Release(platform::VkUp);
+  StepOnto(platform::VkUp);
   PlayUntilMessageAt(725, 65, "the allies come down the corridor");
   Shot("725-allies", 40);
   Play([&] { return Idle() && Flag(2003) == 1; }, "the corridor's scene", 20000);
@@ -82,14 +91,11 @@ TEST_F(Chapter4IslandScenario, ThroughThePassagesToTheLandingAndBackToTheAirship
   // Into the crystal room; its scene carries everyone to the landing, whose
   // scene ends on the world map.
   WalkTo(17, 14);
-  for (int f = 0; f < 60 && g.play.CurrentMapId == 725; ++f) {
-    g.host.keys.Press(platform::VkUp);
-    Frame();
-  }
-  g.host.keys.Release(platform::VkUp);
+  StepOnto(platform::VkUp);
   PlayUntilMessageAt(723, 95, "the antagonist speaks of the shattered crystal");
   Shot("723-stranger", 40);
-  Play([&] { return g.play.CurrentMapId == 123 && Idle(); }, "the crystal room and the landing", 30000);
+  Play([&] { return g.play.CurrentMapId == 123 && Idle() && g.music.WipeStep == 0; },
+       "the crystal room and the landing", 30000);
   EXPECT_EQ(g.play.MapX, 40);
   EXPECT_EQ(g.play.MapY, 24);
   EXPECT_EQ(Flag(172), 1);

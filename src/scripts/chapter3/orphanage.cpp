@@ -231,8 +231,8 @@ void Thud(ScriptWriter& w) {
 
 void TheAttack(ScriptWriter& w) {
   const Speaker& keeper = speakers::kOrphanageKeeper;
-  constexpr StepOptions kWalk{.through = false, .unread = 0};
-  constexpr StepOptions kStartle{.no_count = true, .keep_facing = true, .through = true, .unread = 0};
+  constexpr StepOptions kWalk{.through = false};
+  constexpr StepOptions kStartle{.no_count = true, .keep_facing = true, .through = true};
   w.Add(LockInput());
   w.Add(Face(1, FaceDownAlt));
   w.Add(Wait(15));

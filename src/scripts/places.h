@@ -32,9 +32,9 @@ std::span<const MapBlock> TowerBlocks();              // 590..597, the drained f
 std::span<const MapBlock> CrystalChamberBlocks();     // 598..601
 
 // Chapter 3: the orphanage and the swordsman's desert.
-std::span<const MapBlock> OrphanageBlocks();              // 711, 712
-std::span<const MapBlock> OrphanageSecondWorldBlocks();   // 811, 812, handed over by the range 800..829
-std::span<const MapBlock> SwordsmanDesertBlocks();        // 713
+std::span<const MapBlock> OrphanageBlocks();             // 711, 712
+std::span<const MapBlock> OrphanageSecondWorldBlocks();  // 811, 812, handed over by the range 800..829
+std::span<const MapBlock> SwordsmanDesertBlocks();       // 713
 
 // Chapter 4.
 std::span<const MapBlock> IslandCavesBlocks();        // 714..722, 725; 726..728 empty

@@ -124,15 +124,15 @@ inline constexpr const char* kSwordsmansSpirit = "剣士の霊";  // waits in th
 // The island passages, the crystal room and the floating land (maps
 // 714..741): the four who hunt the same monster as the party, the monster,
 // the guardians of the hall of graves and the beast in the cave's chest.
-inline constexpr const char* kAlliesLeader = "ライル";   // speaks for the four
-inline constexpr const char* kAllySecond = "ミーナ";     // sees what others miss
-inline constexpr const char* kAllyThird = "ゴードン";    // knows the old tales
-inline constexpr const char* kAllyMage = "シエル";       // carries everyone away with her spell
+inline constexpr const char* kAlliesLeader = "ライル";     // speaks for the four
+inline constexpr const char* kAllySecond = "ミーナ";       // sees what others miss
+inline constexpr const char* kAllyThird = "ゴードン";      // knows the old tales
+inline constexpr const char* kAllyMage = "シエル";         // carries everyone away with her spell
 inline constexpr const char* kWingedMonster = "ザラーム";  // the huge flying monster they chase
 inline constexpr const char* kChestBeast = "ルミナス";     // the beast that lived in a chest
 inline constexpr std::array<const char*, 13> kGuardians = {
-    "剣のアルド",  "盾のベリス",  "弓のカイン",  "槍のドーラ", "斧のエッダ", "杖のフィオ", "鎚のグラム",
-    "爪のヘルガ",  "鞭のイリス",  "竪琴のジーク", "鎌のコルト", "扇のルゥ",   "刀のミフネ",
+    "剣のアルド", "盾のベリス", "弓のカイン",   "槍のドーラ", "斧のエッダ", "杖のフィオ", "鎚のグラム",
+    "爪のヘルガ", "鞭のイリス", "竪琴のジーク", "鎌のコルト", "扇のルゥ",   "刀のミフネ",
 };
 
 }  // namespace qrzt::names

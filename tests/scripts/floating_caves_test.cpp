@@ -171,8 +171,12 @@ TEST_F(FloatingCavesTest, TheGuardianIsFoughtTwiceAndLeavesAFragment) {
   for (int i = 42; i <= 53; i += 4) {
     ExpectCommands(g, {{i, OpWait, "00002", Add}, {i + 1, OpFace, "03 3", Add}, {i + 3, OpFace, "03 1", Add}});
   }
-  ExpectConditions(g, {{1, CondFlagSet, "831"}, {2, CondFlagSet, "832"}, {3, CondFlagSet, "207"},
-                       {4, CondFlagSet, "208"}, {5, CondFlagSet, "209"}, {6, CondFlagSet, "210"}});
+  ExpectConditions(g, {{1, CondFlagSet, "831"},
+                       {2, CondFlagSet, "832"},
+                       {3, CondFlagSet, "207"},
+                       {4, CondFlagSet, "208"},
+                       {5, CondFlagSet, "209"},
+                       {6, CondFlagSet, "210"}});
   EXPECT_EQ(ActiveWith(g, 22, 27, {210}), 31);
   EXPECT_EQ(ActiveWith(g, 22, 26, {207, 208, 209, 210}), 27);
 }

@@ -82,15 +82,7 @@ void SecondWorldGrounds(ScriptWriter& w) {
       .Area(1, 2, 19, 2)
       .Area(1, 18, 19, 18)
       .At(10, 18);
-  w.Blocker(99)
-      .At(2, 18)
-      .At(5, 18)
-      .At(6, 18)
-      .Area(12, 18, 15, 18)
-      .At(18, 16)
-      .At(1, 10)
-      .At(1, 6)
-      .At(18, 8);
+  w.Blocker(99).At(2, 18).At(5, 18).At(6, 18).Area(12, 18, 15, 18).At(18, 16).At(1, 10).At(1, 6).At(18, 8);
   w.Event(10).At(10, 14).Sprite(LookInvisible).Trigger(TriggerStep).Passage(2);
   w.ExpectNext(4);
   w.Step(11).At(10, 14, 1).Condition(10);
@@ -127,23 +119,24 @@ void TheKeepersStory(ScriptWriter& w) {
   w.Add(Says(keeper, "あなたたちを　見ていると◆ある人を　思いだすわ。"));
   w.Speech(1, OpMessage, {"ある人？"});
   for (const std::string& line :
-       {"ここは　むかし　" + teacher + "が◆まもっていた　家なの。", std::string("わたしも　ここで　そだったのよ。"),
+       {"ここは　むかし◆" + teacher + "が◆まもっていた　家なの。", std::string("わたしも　ここで◆そだったのよ。"),
         teacher + "は　やさしくて◆つよい　人だった。", std::string("でも　わかくして◆病に　たおれたの。"),
         std::string("先生の　もとには　まいにち◆ひとりの　男の人が◆かよって　きていたわ。"),
         std::string("その人は　先生の　病を◆なおす　くすりを　さがして◆なんども　旅に　出たの。"),
-        std::string("遠い　国へも　あぶない◆ところへも　出かけて　いった。"),
+        std::string("遠い　国へも◆あぶない　ところへも◆出かけて　いった。"),
         std::string("いくら　さがしても◆くすりは　見つからなかった。"),
         std::string("それでも　あの人は◆あきらめなかったわ。"),
-        std::string("先生が　なくなる　その日まで◆ずっと　ね。"), std::string("……ごめんなさいね。◆しんみりさせて。"),
+        std::string("先生が　なくなる◆その日まで　ずっと　ね。"),
+        std::string("……ごめんなさいね。◆しんみりさせて。"),
         std::string("なんだか　あなたたちの◆まっすぐな　目が◆あの人に　にていたから。")}) {
     w.Add(Says(keeper, line));
   }
   w.Speech(2, OpMessage, {"すてきな　話ね……。"});
   w.Add(MemberAsLeader(0));
   w.Add(Says(keeper, "そうそう　このまえ◆あの人の　知りあいだという◆旅の人が　来てね。"));
-  w.Add(Says(keeper, "あの人から　あずかった　ものを◆おいていったの。"));
+  w.Add(Says(keeper, "あの人から◆あずかった　ものを◆おいていったの。"));
   w.Add(Says(keeper, "おくの　本だなに◆しまってあるわ。"));
-  w.Add(Says(keeper, "よかったら　もっていって。◆きっと　あなたたちの◆役に　たつわ。"));
+  w.Add(Says(keeper, "よかったら　もっていって。◆きっと　役に　たつわ。"));
   w.Add(UnlockInput());
   // Written straight into the table without a next link: the story ends
   // with the flag.
@@ -158,7 +151,7 @@ void TheFragment(ScriptWriter& w, bool first_world) {
   w.Add(SetFlag(182));
   w.Add(MessageBottom("クリスタルの　かけらだ！"));
   if (first_world) w.Speech(4, OpMessageBottom, {"あの話の　男の人が◆のこした　ものかしら。"});
-  w.Speech(3, OpMessageBottom, {"これも　なにかの　えんね。", "ありがたく　もらって◆いきましょう。"});
+  w.Speech(3, OpMessageBottom, {"これも◆なにかの　えんね。", "ありがたく　もらって◆いきましょう。"});
   w.Add(SetFlag(183));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, "かけらから　「" + w.JobName(23) + "」の◆ジョブを　さずかった！", {GrantJobToAll(23)});
@@ -184,7 +177,7 @@ void FirstWorldHouse(ScriptWriter& w) {
   w.ExpectNext(3);
   w.Event(10).At(22, 20).Sprite(LookInvisible).Trigger(0).Commands();
   w.Add(Says(speakers::kOrphanageKeeper, "あら　めずらしい。◆お客さまね。", OpMessageBottom));
-  w.Add(Says(speakers::kOrphanageKeeper, "ここは　みなしごの　家だけど◆宿も　やっているの。◆ひと晩　1Ｇよ。",
+  w.Add(Says(speakers::kOrphanageKeeper, "ここは　みなしごの◆家だけど　宿も　やっているの。◆ひと晩　1Ｇよ。",
              OpMessageBottom));
   w.OpenShop(1, ShopKindInn, {1});
   w.ExpectNext(6);
@@ -213,7 +206,8 @@ void FirstWorldHouse(ScriptWriter& w) {
   TheBoysSecret(w);
   w.ExpectNext(84);
   Person(w, 21, 14, 6, 1, LookChild, WalkerTrigger(0, 7)).Condition(9);
-  w.Lines(OpMessage, {"ちぇっ　つまんないの。", "じゃあ　めがみさまの　石像に◆うまってる　ものの　ことも◆おしえて　あーげない。",
+  w.Lines(OpMessage, {"ちぇっ　つまんないの。",
+                      "じゃあ　めがみさまの　石像に◆うまってる　ものの　ことも◆おしえて　あーげない。",
                       "……あっ！◆いまのは　なし！◆わすれて！"});
   w.Condition(1, IfFlagSet(181));
   w.Condition(2, IfFlagSet(182));
@@ -237,7 +231,7 @@ void TheAttack(ScriptWriter& w) {
   w.Add(Face(1, FaceDownAlt));
   w.Add(Wait(15));
   w.Add(Says(keeper, "あなたたち……◆旅の　かた？", OpMessageBottom));
-  w.Add(Says(keeper, "どうして　こんな　ときに……。", OpMessageBottom));
+  w.Add(Says(keeper, "どうして◆こんな　ときに……。", OpMessageBottom));
   w.Add(WalkerStep(1, StepDown, 1, kWalk));
   w.Speech(1, OpMessageBottom, {"なにが　あったんですか？", "にわが　めちゃくちゃだ。"});
   w.Add(Says(keeper, "はやく　にげて！", OpMessageBottom));
@@ -247,7 +241,7 @@ void TheAttack(ScriptWriter& w) {
   w.Add(Says(Member(2), "あいつって？", OpMessageBottom));
   w.Add(Face(0, FaceUpAlt));
   w.Add(Says(keeper, "世界が　かわってから◆ふるい　魔物が◆めざめたの。", OpMessageBottom));
-  w.Add(Says(keeper, "もう　なんにちも◆この家を　おそって　くるのよ。", OpMessageBottom));
+  w.Add(Says(keeper, "もう　なんにちも◆この家を◆おそって　くるのよ。", OpMessageBottom));
   w.Add(Says(keeper, "子どもたちは　すっかり◆おびえて　しまって……。", OpMessageBottom));
   w.Add(Says(keeper, "わたしの　魔法では◆もう　おいはらうのが◆やっとなの。", OpMessageBottom));
   w.Add(MemberAsLeader(3));
@@ -262,7 +256,7 @@ void TheAttack(ScriptWriter& w) {
   w.Chain(Music(86));
   Thud(w);
   w.Add(Says(keeper, "来たわ！", OpMessageBottom));
-  w.Add(Says(keeper, "わたしが　ひきつけて　おくから◆そのあいだに　にげて！", OpMessageBottom));
+  w.Add(Says(keeper, "わたしが◆ひきつけて　おくから◆そのあいだに　にげて！", OpMessageBottom));
   w.Add(WalkerStep(1, StepDown, 1, kWalk));
   w.Add(WalkerStep(1, StepDown, 1, kWalk));
   w.Add(MemberAsLeader(4));
@@ -301,8 +295,9 @@ void SecondWorldHouse(ScriptWriter& w) {
   Person(w, 19, 8, 24, 0, LookSmallChild, WalkerTrigger(4, 6));
   w.Lines(OpMessage, {Keeper() + "せんせーい！"});
   Person(w, 20, 10, 23, 0, LookChild, WalkerTrigger(0, 7));
-  w.Lines(OpMessage, {Keeper() + "せんせいは　魔法が◆つかえるんだ。", "でも　魔物を　おいはらう◆ことしか　できないんだ。",
-                      "だれか　あいつを◆やっつけて　くれないかな。"});
+  w.Lines(OpMessage,
+          {Keeper() + "せんせいは　魔法が◆つかえるんだ。", "でも　魔物を　おいはらう◆ことしか　できないんだ。",
+           "だれか　あいつを◆やっつけて　くれないかな。"});
   w.ExpectNext(41);
   Person(w, 25, 18, 21, 1, LookKeeper, WalkerTrigger(0, 1)).Condition(15);
   w.Add(Says(speakers::kOrphanageKeeper, "ありがとう。◆あなたたちの　おかげで◆子どもたちも　ぶじよ。"));

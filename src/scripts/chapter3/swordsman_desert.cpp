@@ -19,7 +19,7 @@ void TheDuel(ScriptWriter& w) {
   const Speaker& spirit = speakers::kSwordsmansSpirit;
   w.Add(LockInput());
   w.Add(Says(spirit, "……ながかった。", OpMessageBottom));
-  w.Add(Says(spirit, "剣を　まじえる　あいてを◆ずっと　まって　いた。", OpMessageBottom));
+  w.Add(Says(spirit, "剣を　まじえる◆あいてを◆ずっと　まって　いた。", OpMessageBottom));
   w.Add(Says(spirit, "そなたらの　目……◆よい　剣士の　目だ。", OpMessageBottom));
   w.Add(Says(spirit, "いざ　尋常に◆勝負！", OpMessageBottom));
   w.Add(Battle(w.Flag(flags::kSecondWorld) == 1 ? 497 : 110));

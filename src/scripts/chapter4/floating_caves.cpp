@@ -74,8 +74,8 @@ void Map732(ScriptWriter& w) {
   w.Add(Message(beast + "「やくそくどおり◆わたしの　力を　かそう。」"));
   w.Chain(HoldMusic());
   w.Chain(Sound(809));
-  for (const int32_t facing : {FaceDown, FaceRight, FaceUp, FaceLeft, FaceDown, FaceRight, FaceUp, FaceLeft, FaceDown,
-                               FaceRight, FaceUp, FaceLeft, FaceDown}) {
+  for (const int32_t facing : {FaceDown, FaceRight, FaceUp, FaceLeft, FaceDown, FaceRight, FaceUp, FaceLeft,
+                               FaceDown, FaceRight, FaceUp, FaceLeft, FaceDown}) {
     w.Add(Face(0, facing));
   }
   w.Chain(Wait(100));
@@ -194,8 +194,8 @@ void Map741(ScriptWriter& w) {
 }
 
 constexpr MapBlock kBlocks[] = {
-    {730, Map730}, {731, Map731}, {732, Map732}, {733, nullptr}, {734, Map734}, {735, Map735},
-    {736, Map736}, {737, nullptr}, {738, Map738}, {739, Map739}, {740, nullptr}, {741, Map741},
+    {730, Map730}, {731, Map731},  {732, Map732}, {733, nullptr}, {734, Map734},  {735, Map735},
+    {736, Map736}, {737, nullptr}, {738, Map738}, {739, Map739},  {740, nullptr}, {741, Map741},
 };
 
 }  // namespace

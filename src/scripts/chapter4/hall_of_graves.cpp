@@ -27,7 +27,7 @@ void TheKnight(ScriptWriter& w) {
   w.Add(SetFlag(245));
   w.Add(MessageBottom("あっ……！"));
   w.Add(Says(knight, "わたしが　ふたたび◆目ざめたのは　クリスタルの◆しわざかも　しれぬ。", OpMessageBottom));
-  w.Add(Says(knight, "だが　もう　ねむる　ときだ。", OpMessageBottom));
+  w.Add(Says(knight, "だが　もう◆ねむる　ときだ。", OpMessageBottom));
   w.Add(Says(knight, "この　力……◆そなたらに　あずけよう。", OpMessageBottom));
   w.Add(SetFlag(246));
   w.Add(MemberAsLeader(0));

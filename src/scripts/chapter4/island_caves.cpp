@@ -108,9 +108,9 @@ void Map722(ScriptWriter& w) {
   w.Speech(3, OpMessageBottom, {"見て！◆魔物が　なにか　もってる。"});
   w.Speech(4, OpMessageBottom,
            {"クリスタルの　かけら……。", "かけらの　力で　魔物に◆なった　植物だったのね。",
-            std::string(names::kCrystalBeasts) + "と　おなじ　しくみだわ。"});
-  w.Speech(1, OpMessageBottom, {"あいつが　ちかくに　いるのか。"});
-  w.Speech(2, OpMessageBottom, {"かけらは　もって　いきましょう。"});
+            std::string(names::kCrystalBeasts) + "と◆おなじ　しくみだわ。"});
+  w.Speech(1, OpMessageBottom, {"あいつが◆ちかくに　いるのか。"});
+  w.Speech(2, OpMessageBottom, {"かけらは◆もって　いきましょう。"});
   w.Add(MemberAsLeader(0));
   w.Add(ClearFlag(170));
   w.Add(MemberAsLeader(0));
@@ -177,7 +177,7 @@ void TheAlliesLeave(ScriptWriter& w) {
   w.Add(Face(0, FaceUpAlt));
   w.Add(Says(Member(1), std::string(names::kAlliesLeader) + "！", OpMessageBottom));
   w.Add(WalkerStep(6, StepDown, 1));
-  w.Add(Says(speakers::kAllyMage, "やっぱり　来ちゃったのね。", OpMessageBottom));
+  w.Add(Says(speakers::kAllyMage, "やっぱり◆来ちゃったのね。", OpMessageBottom));
   w.Add(WalkerStep(4, StepDown, 1));
   w.Add(Says(speakers::kAllySecond, "この　さきは　もっと◆あぶないわ。", OpMessageBottom));
   w.Add(Says(speakers::kAllySecond, "つぎは　たすけて◆あげられないかも。", OpMessageBottom));
@@ -187,8 +187,8 @@ void TheAlliesLeave(ScriptWriter& w) {
   w.Add(Says(Member(4), "かけらの　ことも◆知りたいわ。", OpMessageBottom));
   w.Add(MemberAsLeader(0));
   w.Add(WalkerStep(3, StepDown, 1));
-  w.Add(Says(speakers::kAlliesLeader, "おれたちは　さきへ　行く。", OpMessageBottom));
-  w.Add(Says(speakers::kAlliesLeader, "つぎは　たすけないぞ。", OpMessageBottom));
+  w.Add(Says(speakers::kAlliesLeader, "おれたちは◆さきへ　行く。", OpMessageBottom));
+  w.Add(Says(speakers::kAlliesLeader, "つぎは◆たすけないぞ。", OpMessageBottom));
   w.Add(WalkerStep(4, StepDown, 1));
   w.Add(Says(speakers::kAllySecond, "じゃまだけは◆しないでね。", OpMessageBottom));
   w.Add(Face(3, FaceUpAlt));
@@ -228,9 +228,8 @@ void Map725(ScriptWriter& w) {
 }
 
 constexpr MapBlock kBlocks[] = {
-    {714, Map714}, {715, Map715}, {716, Map716}, {717, Map717},  {718, Map718},  {719, Map719},
-    {720, Map720}, {721, Map721}, {722, Map722}, {725, Map725},  {726, nullptr}, {727, nullptr},
-    {728, nullptr},
+    {714, Map714}, {715, Map715}, {716, Map716}, {717, Map717},  {718, Map718},  {719, Map719},  {720, Map720},
+    {721, Map721}, {722, Map722}, {725, Map725}, {726, nullptr}, {727, nullptr}, {728, nullptr},
 };
 
 }  // namespace

@@ -82,12 +82,12 @@ void TheAlliesAhead(ScriptWriter& w) {
   StepTogether(w, 3, 6, StepUp);
   StepTogether(w, 4, 6, StepUp);
   w.Add(Face(3, FaceDownAlt));
-  Bottom(w, Leader(), {"けっきょく　来たのか。"});
+  Bottom(w, Leader(), {"けっきょく◆来たのか。"});
   FaceAll(w, {4, 5, 6}, FaceDownAlt);
   w.Add(WalkerStep(6, StepDown, 1));
   Bottom(w, Mage(), {std::string(names::kWingedMonster) + "は　もう◆ここには　いないわ。"});
   w.Add(WalkerStep(4, StepDown, 1));
-  Bottom(w, Second(), {"それより　あれを　見て。", "おくに　なにか　あるわ。"});
+  Bottom(w, Second(), {"それより◆あれを　見て。", "おくに◆なにか　あるわ。"});
   FaceAll(w, {4, 5, 6, 3}, FaceUpAlt);
   w.Add(PanView(0, 128, 0, 4));
   w.Add(Wait(32));
@@ -99,8 +99,8 @@ void TheAlliesAhead(ScriptWriter& w) {
   FaceAll(w, {4, 5, 6, 3}, FaceDownAlt);
   w.Add(WalkerStep(3, StepDown, 1));
   Bottom(w, Leader(),
-         {"なぜ　" + std::string(names::kWingedMonster) + "は◆ここへ　来たのか。", "クリスタルに　ひかれて　きたのか。",
-          "それとも……。"});
+         {"なぜ　" + std::string(names::kWingedMonster) + "は◆ここへ　来たのか。",
+          "クリスタルに◆ひかれて　きたのか。", "それとも……。"});
   w.Speech(2, OpMessageBottom, {"ほかの　クリスタルは◆どう　なったの？", "まさか　もう……。"});
 }
 
@@ -120,12 +120,12 @@ void TheStranger(ScriptWriter& w) {
   w.Add(WalkerStep(3, StepDown, 1));
   w.Add(WalkerStep(3, StepRight, 1));
   w.Add(MemberAsLeader(0));
-  Bottom(w, Leader(), {"きさまが　" + him + "か。"});
+  Bottom(w, Leader(), {"きさまが◆" + him + "か。"});
   w.Add(WalkerStep(2, StepLeft, 1));
   Bottom(w, Him(), {"これは　これは◆おそろいで。"});
   w.Add(WalkerStep(4, StepDown, 1));
   w.Add(WalkerStep(4, StepRight, 1));
-  Bottom(w, Second(), {"なにを　しに　来たの！"});
+  Bottom(w, Second(), {"なにを◆しに　来たの！"});
   w.Add(WalkerStep(2, StepUp, 1));
   w.Add(WalkerStep(2, StepRight, 1));
   w.Add(Face(2, FaceLeftAlt));
@@ -136,14 +136,14 @@ void TheStranger(ScriptWriter& w) {
   w.Add(Face(0, FaceRightAlt));
   w.Add(Face(3, FaceRightAlt));
   Bottom(w, Him(),
-         {"クリスタルは　この世界を◆ささえる　はしら。", "そして　なにかを◆ふうじる　かぎでも　ある。",
-          "おまえたちの　もつ　かけら。", "あれも　もとは◆クリスタルの　一部だ。",
-          "かけらには　クリスタルの◆力が　やどって　いる。"});
+         {"クリスタルは◆この世界を　ささえる　はしら。", "そして　なにかを◆ふうじる　かぎでも　ある。",
+          "おまえたちの◆もつ　かけら。", "あれも　もとは◆クリスタルの　一部だ。",
+          "かけらには◆クリスタルの　力が◆やどって　いる。"});
   w.Add(WalkerStep(2, StepUp, 1));
   w.Add(Face(2, FaceLeftAlt));
   Bottom(w, Him(), {"かつて　クリスタルは◆もう　ひとつ　あった。"});
   w.Add(Face(2, FaceDownAlt));
-  Bottom(w, Him(), {"いまは　もう　ないがな。"});
+  Bottom(w, Him(), {"いまは◆もう　ないがな。"});
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Says(Member(1), "どういう　ことだ？", OpMessageBottom));
@@ -165,9 +165,10 @@ void TheQuake(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "ふういん……？", OpMessageBottom));
   w.Add(MemberAsLeader(0));
-  Bottom(w, Third(), {"このゆれ……◆ただごとでは　ないぞ。", "島が　うきあがって◆おるのじゃ！", "ここも　もたんぞ！"});
+  Bottom(w, Third(),
+         {"このゆれ……◆ただごとでは　ないぞ。", "島が　うきあがって◆おるのじゃ！", "ここも　もたんぞ！"});
   Bottom(w, Him(), {"では　わたしは◆これで　しつれいする。"});
-  Bottom(w, Mage(), {"じめんが　くずれる！", "ここに　いたら　あぶない！"});
+  Bottom(w, Mage(), {"じめんが　くずれる！", "ここに　いたら◆あぶない！"});
   Bottom(w, Leader(), {"ちかくの　島へ◆にげるぞ！"});
   Bottom(w, Mage(), {"みんな　あつまって！", "テレポ！"});
   w.Add(Sound(808));
@@ -234,30 +235,33 @@ void TheLanding(ScriptWriter& w) {
            {std::string(names::kAntagonist) + "は　なにを◆知って　いるんだ。", "あいつの　ねらいは◆いったい……。"});
   w.Add(WalkerStep(5, StepRight, 1));
   w.Add(Face(5, FaceDownAlt));
-  Bottom(w, Third(), {"みな　ちょっと　きいて◆くれんか。"});
+  Bottom(w, Third(), {"みな◆ちょっと　きいて　くれんか。"});
   FaceTogether(w, {0, 3, 4, 6}, FaceLeftAlt);
-  Bottom(w, Third(), {"もう　ひとつの　世界の◆話を　知っとるか？"});
+  Bottom(w, Third(), {"もう　ひとつの◆世界の　話を◆知っとるか？"});
   w.Add(Says(Member(1), "もう　ひとつの……？", OpMessageBottom));
   w.Add(Face(5, FaceDownAlt));
-  Bottom(w, Third(),
-         {"むかし　この世界とは　べつの◆世界が　あったと　いう。", "その世界は　クリスタルの◆力で　ふうじられたのじゃ。",
-          "ふういんが　とければ◆その世界が　もどって　くる。"});
+  Bottom(
+      w, Third(),
+      {"むかし◆この世界とは　べつの◆世界が　あったと　いう。",
+       "その世界は◆クリスタルの　力で◆ふうじられたのじゃ。", "ふういんが　とければ◆その世界が　もどって　くる。"});
   w.Add(MemberAsLeader(3));
   w.Add(Face(0, FaceDownAlt));
-  w.Add(Says(Member(3), "ふういんが　もう　ひとつ……。", OpMessageBottom));
+  w.Add(Says(Member(3), "ふういんが◆もう　ひとつ……。", OpMessageBottom));
   FaceTogether(w, {3, 4, 5, 6}, FaceDownAlt);
   w.Add(WalkerStep(3, StepDown, 1));
   w.Add(Face(0, FaceUpAlt));
-  Bottom(w, Leader(), {"クリスタルと　ふういん……◆つながって　いるのかも　しれん。"});
+  Bottom(w, Leader(), {"クリスタルと◆ふういん……　つながって◆いるのかも　しれん。"});
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceDownAlt));
-  w.Add(Says(Member(1), "もう　いちど　" + std::string(names::kAntagonist) + "に◆会わなくちゃ。", OpMessageBottom));
-  w.Add(Says(Member(1), "たしかめないと　いけない。", OpMessageBottom));
+  w.Add(
+      Says(Member(1), "もう　いちど　" + std::string(names::kAntagonist) + "に◆会わなくちゃ。", OpMessageBottom));
+  w.Add(Says(Member(1), "たしかめないと◆いけない。", OpMessageBottom));
   w.Speech(4, OpMessageBottom, {"こんどは　いばしょも◆わかってるものね。"});
   w.Add(WalkerStep(3, StepDown, 1));
   w.Add(Face(0, FaceUpAlt));
   Bottom(w, Leader(),
-         {"この　さきは　もっと◆きけんだ。", "おまえたちを　まきこむ◆わけには　いかない。", "ひきかえすなら　いまだぞ。"});
+         {"この　さきは　もっと◆きけんだ。", "おまえたちを　まきこむ◆わけには　いかない。",
+          "ひきかえすなら◆いまだぞ。"});
   w.Speech(2, OpMessageBottom, {"ひきかえしたり◆しないわ。"});
   w.Add(MemberAsLeader(4));
   w.Add(Face(0, FaceDownAlt));
@@ -265,8 +269,8 @@ void TheLanding(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   w.Add(Face(0, FaceUpAlt));
   Bottom(w, Leader(),
-         {"……わかった。", "おれたちは　ひと足　さきに◆行く。",
-          "また　会おう。◆" + std::string(names::kWingedMonster) + "の　さいごの　ときにな。"});
+         {"……わかった。", "おれたちは◆ひと足　さきに　行く。",
+          "また　会おう。◆" + std::string(names::kWingedMonster) + "の◆さいごの　ときにな。"});
   w.Add(WalkerStep(6, StepDown, 1));
   Bottom(w, Mage(), {"テレポ！"});
   w.Add(Sound(808));

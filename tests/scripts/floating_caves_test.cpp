@@ -177,6 +177,8 @@ TEST_F(FloatingCavesTest, TheGuardianIsFoughtTwiceAndLeavesAFragment) {
                        {4, CondFlagSet, "208"},
                        {5, CondFlagSet, "209"},
                        {6, CondFlagSet, "210"}});
+  // The second fight waits on (22, 27) whatever the first left, until flag 210.
+  EXPECT_EQ(ActiveWith(g, 22, 27, {207}), 30);
   EXPECT_EQ(ActiveWith(g, 22, 27, {210}), 31);
   EXPECT_EQ(ActiveWith(g, 22, 26, {207, 208, 209, 210}), 27);
 }

@@ -39,6 +39,9 @@ std::vector<AreaScriptRange> MakeRanges() {
         CastleHallBlocks()}},
       {701, 710, Nothing, {KingdomLaboratoryBlocks(), DoctorsRoomBlocks(), BackGardenBlocks()}},
       {742, 764, Nothing, {FourCrystalsChamberBlocks(), ClosingVisionsBlocks()}},
+      {711, 713, Nothing, {OrphanageBlocks(), SwordsmanDesertBlocks()}},
+      {714, 729, Nothing, {IslandCavesBlocks(), IslandCrystalRoomBlocks(), HallOfGravesBlocks()}},
+      {730, 741, Nothing, {FloatingCavesBlocks(), RevelationFloorBlocks(), LeadersMeetingFloorBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
       // The bonus areas.

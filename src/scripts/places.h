@@ -62,5 +62,15 @@ std::span<const MapBlock> ClosingVisionsBlocks();       // 743..764
 // Chapter 5: the dim region (765..772; the range's 773..778 are not written
 // yet, so the range still keeps its maps empty).
 std::span<const MapBlock> DimRegionBlocks();  // 765..772
+// Chapter 3: the orphanage and the swordsman's desert.
+std::span<const MapBlock> OrphanageBlocks();             // 711, 712
+std::span<const MapBlock> OrphanageSecondWorldBlocks();  // 811, 812, handed over by the range 800..829
+std::span<const MapBlock> SwordsmanDesertBlocks();       // 713
+
+// Chapter 4.
+std::span<const MapBlock> IslandCavesBlocks();        // 714..722, 725; 726..728 empty
+std::span<const MapBlock> IslandCrystalRoomBlocks();  // 723, 724
+std::span<const MapBlock> HallOfGravesBlocks();       // 729
+std::span<const MapBlock> FloatingCavesBlocks();      // 730..736, 738, 739, 741; 733 empty
 
 }  // namespace qrzt

@@ -131,7 +131,7 @@ inline constexpr const char* kDragoonCastle = "バルガン城";
 inline constexpr const char* kDragoonKing = "バルガン王ガイウス";  // opens the king's first line
 inline constexpr const char* kDragoonKingShort = "ガイウス王";     // the king as his lines name him
 inline constexpr const char* kLaboratory = "バルガン城　研究所";   // the laboratory's caption
-inline constexpr const char* kInfirmaryNurse = "ミーナ";           // tends the wounded captain
+inline constexpr const char* kInfirmaryNurse = "リーザ";           // tends the wounded captain
 inline constexpr const char* kHouseGirl = "ネル";                  // the girl of the town house
 inline constexpr const char* kRenamer = "名づけ親";                // the travelling renamer
 inline constexpr const char* kSecretUnit = "黒槍隊";               // the kingdom's secret unit of four
@@ -152,14 +152,29 @@ inline constexpr const char* kHiddenRealm = "幻界";
 // The four allies who hunt the monster of the island passages come to the
 // party's aid in the crystals' chamber as knights of their order; the first
 // vision of the dim region shows the same four as a squad: its captain, the
-// woman, the father and the old soldier (the names the island passages give
-// them). And the woman the researcher loved.
+// woman, the father and the old soldier (kAlliesLeader and the others,
+// below). And the woman the researcher loved.
 inline constexpr const char* kKnightOrder = "白翼騎士団";
-inline constexpr const char* kKnightCaptain = "ライル";
-inline constexpr const char* kKnightWoman = "ミーナ";
-inline constexpr const char* kKnightFather = "ゴードン";
-inline constexpr const char* kOldSoldier = "シエル";
 inline constexpr const char* kResearchersLove = "エルナ";
 inline constexpr const char* kDimRegion = "闇の狭間";  // where the darkness took the party
+// The orphanage that keeps an inn, and the desert where a swordsman's
+// spirit waits (maps 711..713, 811, 812).
+inline constexpr const char* kOrphanageKeeper = "マーサ";     // runs the house and its inn
+inline constexpr const char* kKeepersTeacher = "エレナ先生";  // who kept the house before her
+inline constexpr const char* kSwordsmansSpirit = "剣士の霊";  // waits in the desert for a duel
+
+// The island passages, the crystal room and the floating land (maps
+// 714..741): the four who hunt the same monster as the party, the monster,
+// the guardians of the hall of graves and the beast in the cave's chest.
+inline constexpr const char* kAlliesLeader = "ライル";     // speaks for the four
+inline constexpr const char* kAllySecond = "ミーナ";       // sees what others miss
+inline constexpr const char* kAllyThird = "ゴードン";      // knows the old tales
+inline constexpr const char* kAllyMage = "シエル";         // carries everyone away with her spell
+inline constexpr const char* kWingedMonster = "ザラーム";  // the huge flying monster they chase
+inline constexpr const char* kChestBeast = "ルミナス";     // the beast that lived in a chest
+inline constexpr std::array<const char*, 13> kGuardians = {
+    "剣のアルド", "盾のベリス", "弓のカイン",   "槍のドーラ", "斧のエッダ", "杖のフィオ", "鎚のグラム",
+    "爪のヘルガ", "鞭のイリス", "竪琴のジーク", "鎌のコルト", "扇のルゥ",   "刀のミフネ",
+};
 
 }  // namespace qrzt::names

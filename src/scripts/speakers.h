@@ -30,13 +30,20 @@ inline const Speaker kLeadersChief{names::kLeadersChief};
 inline const Speaker kSecondLeader{names::kAntagonist};
 inline const Speaker kThirdLeader{names::kThirdLeader};
 inline const Speaker kFourthLeader{names::kFourthLeader};
-inline const Speaker kKnightCaptain{names::kKnightCaptain};
-inline const Speaker kKnightWoman{names::kKnightWoman};
-inline const Speaker kKnightFather{names::kKnightFather};
-inline const Speaker kOldSoldier{names::kOldSoldier};
+inline const Speaker kAlliesLeader{names::kAlliesLeader};
+inline const Speaker kAllySecond{names::kAllySecond};
+inline const Speaker kAllyThird{names::kAllyThird};
+inline const Speaker kAllyMage{names::kAllyMage};
 inline const Speaker kResearchersLove{names::kResearchersLove};
 inline const Speaker kTalkingChest{"たからばこ"};
 inline const Speaker kElder{"長老"};
 inline const Speaker kVillageOld{"年寄り"};
+inline const Speaker kOrphanageKeeper{names::kOrphanageKeeper};
+inline const Speaker kSwordsmansSpirit{names::kSwordsmansSpirit};
+inline const Speaker kAntagonist{names::kAntagonist};
+inline const Speaker kAlliesLeader{names::kAlliesLeader};
+inline const Speaker kAllySecond{names::kAllySecond};
+inline const Speaker kAllyThird{names::kAllyThird};
+inline const Speaker kAllyMage{names::kAllyMage};
 
 }  // namespace qrzt::speakers

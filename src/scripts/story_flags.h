@@ -62,5 +62,11 @@ inline constexpr int kCaptainReturned = 147;
 inline constexpr int kBackGardenDue = 145;
 // The throne's mechanism has been worked: the storeroom's later version.
 inline constexpr int kThroneMechanism = 2013;
+// The orphanage of the second world: the monster's attack seen inside the
+// house arms the fight on the grounds, and the fight won.
+inline constexpr int kOrphanageAttacked = 202;
+inline constexpr int kOrphanageMonsterBeaten = 236;
+// The four allies of the crystal room and its landing are gone from sight.
+inline constexpr int kAlliesAway = 173;
 
 }  // namespace qrzt::flags

@@ -556,6 +556,16 @@ void GuardiansTrialFormations(Database& db) {
   t.Enemies(338, 0, 0) = 676;
   t.Enemies(338, 0, 1) = I16(kSlots[0][0]);
   t.Enemies(338, 0, 2) = I16(kSlots[0][1]);
+// The island corridor's flying monster (formation 483), driven off by the
+// party with the allies' help, is one enemy of the island caves' strength;
+// the strike before it (482) is the colosseum's last rank, which may be
+// lost, as the scene expects.
+void IslandCorridorFormation(Database& db) {
+  auto& t = db.FormationTable;
+  for (int s = 1; s < 4; ++s) {
+    for (int k = 0; k < 3; ++k) t.Enemies(483, s, k) = 0;
+  }
+  t.Enemies(483, 0, 0) = 282;
 }
 
 // The actions of the tools 1..99 are item actions (category 10): using one
@@ -593,6 +603,7 @@ void FillSampleDatabase(Database& db) {
   ColosseumFormations(db);
   GuardiansTrialFormations(db);
   ChapterThreeEventBattles(db);
+  IslandCorridorFormation(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

@@ -121,10 +121,10 @@ void TheKnights(ScriptWriter& w) {
   for (int k = 0; k < 5; ++k) w.Add(WalkerStep(kChief, StepDown, 16));
   w.Add(SetFlag(218));
   w.Add(Sound(103));
-  w.Add(Message(Name(names::kLeadersChief) + "「なにっ！？」◆*1「" + names::kKnightCaptain + "隊長！」"));
+  w.Add(Message(Name(names::kLeadersChief) + "「なにっ！？」◆*1「" + names::kAlliesLeader + "隊長！」"));
   Talk(w, OpMessage, kLeadersChief, {"わたしの　一撃を◆受けとめた　だと……？"});
   w.Add(Face(kCaptain, FaceDownAlt));
-  Talk(w, OpMessage, kKnightCaptain, {"ここからは　" + Name(names::kKnightOrder) + "が◆引きうける！"});
+  Talk(w, OpMessage, kAlliesLeader, {"ここからは　" + Name(names::kKnightOrder) + "が◆引きうける！"});
   w.Add(Face(kParty, FaceDownAlt));
   w.Chain(Music(32));
   w.Add(Face(kCaptain, FaceUpAlt));
@@ -138,9 +138,9 @@ void TheKnights(ScriptWriter& w) {
     Together(w, {WalkerStep(7, StepUp, 1), WalkerStep(8, StepUp, 1), WalkerStep(9, StepUp, 1)});
   }
   w.ExpectNext(77);
-  Talk(w, OpMessage, kKnightWoman, {"あなたたちは　さがって！"});
-  Talk(w, OpMessage, kKnightFather, {"ここは　わしらに　まかせろ！"});
-  Talk(w, OpMessage, kKnightCaptain, {Name(names::kLeadersChief) + "！◆相手を　してもらうぞ！"});
+  Talk(w, OpMessage, kAllySecond, {"あなたたちは　さがって！"});
+  Talk(w, OpMessage, kAllyThird, {"ここは　わしらに　まかせろ！"});
+  Talk(w, OpMessage, kAlliesLeader, {Name(names::kLeadersChief) + "！◆相手を　してもらうぞ！"});
   w.Chain(Music(148));
   Talk(w, OpMessage, kLeadersChief, {"ふはははは！"});
   Together(w, {WalkerStep(kSecond, StepUp, 1), WalkerStep(kThird, StepUp, 1), WalkerStep(kFourth, StepUp, 1)});
@@ -160,28 +160,28 @@ void TheKnightsFall(ScriptWriter& w) {
   Talk(w, OpMessage, kLeadersChief, {"これで　終わりだ。"});
   w.Add(Sound(160));
   w.Add(WalkerStep(kCaptain, StepDown, 8, kInPlace));
-  Talk(w, OpMessage, Member(1), {Name(names::kKnightCaptain) + "隊長！"});
+  Talk(w, OpMessage, Member(1), {Name(names::kAlliesLeader) + "隊長！"});
   w.Add(Face(kParty, FaceRightAlt));
   KnightsFlicker(w);
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(kParty, StepRight, 1));
   w.Add(Face(kCaptain, FaceLeftAlt));
   w.ExpectNext(115);
-  Talk(w, OpMessage, kKnightCaptain,
+  Talk(w, OpMessage, kAlliesLeader,
        {"すまない……◆おまえたちを◆守りきれ　なかった。", "やつの　力は　本物だ……。", "ここは　にげろ。",
         "にげて……◆生きのびるんだ……。", "たのんだ　ぞ……。"});
   KnightsFlicker(w);
   w.Add(ClearFlag(218));
   w.Add(Wait(2));
-  Talk(w, OpMessage, Member(1), {Name(names::kKnightCaptain) + "隊長ーっ！"});
+  Talk(w, OpMessage, Member(1), {Name(names::kAlliesLeader) + "隊長ーっ！"});
   w.Add(ClearFlag(214));
   w.Add(SetFlag(216));
-  Talk(w, OpMessage, Member(3), {Name(names::kKnightWoman) + "……！"});
+  Talk(w, OpMessage, Member(3), {Name(names::kAllySecond) + "……！"});
   w.Add(ClearFlag(216));
   w.Add(SetFlag(2018));
-  Talk(w, OpMessage, Member(2), {Name(names::kKnightFather) + "さん……！"});
+  Talk(w, OpMessage, Member(2), {Name(names::kAllyThird) + "さん……！"});
   w.Add(ClearFlag(2018));
   w.Add(SetFlag(217));
-  Talk(w, OpMessage, Member(4), {Name(names::kOldSoldier) + "……！"});
+  Talk(w, OpMessage, Member(4), {Name(names::kAllyMage) + "……！"});
   w.Add(ClearFlag(217));
   w.Add(SetFlag(214));
   w.ExpectNext(146);

@@ -153,7 +153,7 @@ void Map766(ScriptWriter& w) {
 
 // The squad on the eve of its last mission; it cannot see the party.
 void SquadVision(ScriptWriter& w) {
-  const std::string captain = names::kKnightCaptain;
+  const std::string captain = names::kAlliesLeader;
   w.Add(LockInput());
   w.Add(Face(1, FaceDownAlt));
   for (const int slot : {2, 3, 4}) w.Add(Face(slot, FaceUpAlt));
@@ -170,20 +170,20 @@ void SquadVision(ScriptWriter& w) {
   w.Chain(Music(178));
 
   w.ExpectNext(18);
-  Talk(w, OpMessage, kKnightCaptain, {"みんな　そろったな。◆急な　呼びだしで　すまない。"});
+  Talk(w, OpMessage, kAlliesLeader, {"みんな　そろったな。◆急な　呼びだしで　すまない。"});
   w.Add(Face(2, FaceRightAlt));
-  Talk(w, OpMessage, kKnightWoman, {"伝説の　魔物の　討伐……◆生きて　帰れる　保証は◆ないそうね。"});
+  Talk(w, OpMessage, kAllySecond, {"伝説の　魔物の　討伐……◆生きて　帰れる　保証は◆ないそうね。"});
   Talk(w, OpMessage, Member(2), {"なんの　話を◆しているの……？"});
   w.Add(WalkerStep(1, StepUp, 1));
-  Talk(w, OpMessage, kKnightCaptain, {"それでも　行かねば　ならん。"});
+  Talk(w, OpMessage, kAlliesLeader, {"それでも　行かねば　ならん。"});
   w.Add(Face(1, FaceDownAlt));
   w.Add(Face(2, FaceDownAlt));
-  Talk(w, OpMessage, kKnightWoman, {"わかってる。"});
+  Talk(w, OpMessage, kAllySecond, {"わかってる。"});
   w.Add(MemberAsLeader(3));
   Talk(w, OpMessage, Member(3), {"伝説の　魔物……？"});
   w.Add(Face(4, FaceDownAlt));
   w.Add(Face(3, FaceDownAlt));
-  Talk(w, OpMessage, kOldSoldier, {"出発は　明日の　朝。◆今夜は　ゆっくり　休んで。"});
+  Talk(w, OpMessage, kAllyMage, {"出発は　明日の　朝。◆今夜は　ゆっくり　休んで。"});
 
   w.ExpectNext(32);
   w.Add(PanView(0, -64, 0, -4));
@@ -207,27 +207,27 @@ void SquadVision(ScriptWriter& w) {
   w.Add(Wait(80));
 
   w.ExpectNext(51);
-  Talk(w, OpMessage, kKnightWoman, {"ねえ　" + captain + "。"});
+  Talk(w, OpMessage, kAllySecond, {"ねえ　" + captain + "。"});
   w.Add(Face(2, FaceLeftAlt));
   w.Add(Wait(80));
-  Talk(w, OpMessage, kKnightWoman, {"わたし　この任務で◆騎士を　やめようと　思うの。"});
+  Talk(w, OpMessage, kAllySecond, {"わたし　この任務で◆騎士を　やめようと　思うの。"});
   w.Add(Face(2, FaceDownAlt));
-  Talk(w, OpMessage, kKnightCaptain, {"そうか……。", "やめて　どうする？"});
+  Talk(w, OpMessage, kAlliesLeader, {"そうか……。", "やめて　どうする？"});
   w.Add(Face(2, FaceRightAlt));
-  Talk(w, OpMessage, kKnightWoman, {"小さな　家で◆だれかと　いっしょに◆くらすのも　いいかなって。"});
+  Talk(w, OpMessage, kAllySecond, {"小さな　家で◆だれかと　いっしょに◆くらすのも　いいかなって。"});
   w.Add(Face(1, FaceDownAlt));
-  Talk(w, OpMessage, kKnightCaptain, {"……。"});
+  Talk(w, OpMessage, kAlliesLeader, {"……。"});
   w.Add(WalkerStep(2, StepLeft, 1));
   w.Add(Face(1, FaceLeftAlt));
   w.Add(Wait(80));
   w.Add(Face(2, FaceRightAlt));
-  Talk(w, OpMessage, kKnightWoman, {"鈍いんだから。"});
+  Talk(w, OpMessage, kAllySecond, {"鈍いんだから。"});
   w.Add(Face(2, FaceDownAlt));
-  Talk(w, OpMessage, kKnightWoman, {"あなたの　ことよ。"});
+  Talk(w, OpMessage, kAllySecond, {"あなたの　ことよ。"});
   w.Add(WalkerStep(1, StepLeft, 1));
-  Talk(w, OpMessage, kKnightCaptain, {"その話は……◆すべてが　終わってから◆させて　くれ。"});
+  Talk(w, OpMessage, kAlliesLeader, {"その話は……◆すべてが　終わってから◆させて　くれ。"});
   w.Add(Face(1, FaceDownAlt));
-  Talk(w, OpMessage, kKnightCaptain, {"かならず。"});
+  Talk(w, OpMessage, kAlliesLeader, {"かならず。"});
 
   w.ExpectNext(73);
   w.Add(Face(1, FaceLeftAlt));
@@ -236,23 +236,23 @@ void SquadVision(ScriptWriter& w) {
   w.Add(WalkerStep(4, StepLeft, 1));
   w.Add(Face(1, FaceDownAlt));
   w.Add(Face(2, FaceDownAlt));
-  Talk(w, OpMessage, kOldSoldier, {"あなたは　家に◆むすめを　のこして◆きたのでしょう？"});
+  Talk(w, OpMessage, kAllyMage, {"あなたは　家に◆むすめを　のこして◆きたのでしょう？"});
   w.Add(Face(4, FaceRightAlt));
-  Talk(w, OpMessage, kOldSoldier, {"こわくは　ないの？"});
+  Talk(w, OpMessage, kAllyMage, {"こわくは　ないの？"});
   for (const int slot : {1, 2, 3}) w.Add(Face(slot, FaceRightAlt));
-  Talk(w, OpMessage, kKnightFather, {"こわいさ。◆だから　かならず◆帰るんだ。"});
+  Talk(w, OpMessage, kAllyThird, {"こわいさ。◆だから　かならず◆帰るんだ。"});
   w.Add(WalkerStep(4, StepRight, 1));
-  Talk(w, OpMessage, kOldSoldier, {"わたしには　待つ者も◆いない。", "いざと　なったら◆わたしが　盾に　なろう。"});
+  Talk(w, OpMessage, kAllyMage, {"わたしには　待つ者も◆いない。", "いざと　なったら◆わたしが　盾に　なろう。"});
   w.Add(Face(3, FaceDownAlt));
-  Talk(w, OpMessage, kKnightFather, {"ばかを　言うな。"});
+  Talk(w, OpMessage, kAllyThird, {"ばかを　言うな。"});
   w.Add(Face(4, FaceDownAlt));
-  Talk(w, OpMessage, kOldSoldier, {"わたしの　命など◆安いものだ。", "若い　者の　ために◆つかえるなら　本望よ。"});
+  Talk(w, OpMessage, kAllyMage, {"わたしの　命など◆安いものだ。", "若い　者の　ために◆つかえるなら　本望よ。"});
   w.Add(Face(1, FaceDownAlt));
   w.Add(Face(2, FaceDownAlt));
-  Talk(w, OpMessage, kKnightCaptain, {"命令だ。"});
+  Talk(w, OpMessage, kAlliesLeader, {"命令だ。"});
   w.Add(Face(3, FaceUpAlt));
   w.Add(Face(4, FaceUpAlt));
-  Talk(w, OpMessage, kKnightCaptain, {"全員　生きて　帰る。", "いいな！"});
+  Talk(w, OpMessage, kAlliesLeader, {"全員　生きて　帰る。", "いいな！"});
   w.Add(Face(2, FaceRightAlt));
   w.Add(Message("３人「はっ！」"));
 

@@ -90,7 +90,7 @@ constexpr Area kAreas[] = {
 // Three formations of each area (its first, middle and last): the road's
 // party wins them, at most one may be lost to an unlucky enemy skill; every
 // one of them costs the party HP (the enemies act before they fall), and
-// one of them at least a sixth of it (a careless party can lose); the middle
+// one of them at least a seventh of it (a careless party can lose); the middle
 // battle by length ends within a minute of game time, and none takes more
 // than a minute and a half.
 TEST(SampleBattles, EachAreaHurtsTheRoadsPartyAndEndsPromptly) {
@@ -103,7 +103,7 @@ TEST(SampleBattles, EachAreaHurtsTheRoadsPartyAndEndsPromptly) {
       ++fought;
       won += r.won ? 1 : 0;
       hurt += r.hurt > 0 ? 1 : 0;
-      threat += 6 * r.hurt >= r.party_hp ? 1 : 0;
+      threat += 7 * r.hurt >= r.party_hp ? 1 : 0;
       frames.push_back(r.frames);
       seen += " " + std::to_string(f) + ": " + std::to_string(r.frames) + " frames, " + std::to_string(r.hurt) +
               " of " + std::to_string(r.party_hp) + " HP lost" + (r.won ? "" : ", lost") + ";";

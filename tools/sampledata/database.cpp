@@ -201,7 +201,7 @@ void FillEnemies(Database& db) {
     // to strike.
     if (e < kRoadEnemies && e % 100 == 0) t.MaxHp(e) *= 4;
     t.MaxMp(e) = 10 + 5 * level;
-    t.Attack(e) = 10 + 12 * level;
+    t.Attack(e) = 8 + 13 * level;
     t.Magic(e) = 3 + level;
     t.Defence(e) = level / 3;
     t.MagicDefence(e) = level / 2;

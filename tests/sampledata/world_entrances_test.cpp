@@ -200,11 +200,10 @@ TEST(SampleWorldEntrances, EveryEntranceIsReachedOnFootOrByTheVehicleOfItsTime) 
   auto game = std::make_unique<Game>();
   Game& g = *game;
   g.host.data = platform::DataFolder(testing_support::SampleDataDir());
-  // The flags that change which entrances a sector builds. (The object that
-  // rises in sector 123 with flag 172 stands in a square the script clears
-  // to water, which the sample world does not yet join to the sea.)
+  // The flags that change which entrances a sector builds.
   const Variant kVariants[] = {
       {"first world", 101, {}},
+      {"first world, the object risen", 101, {172}},
       {"first world, the shrine opened", 101, {147}},
       {"second world", 126, {218}},
       {"second world, the castle moved", 126, {218, 304}},

@@ -174,6 +174,25 @@ void OpenEntrances(std::vector<int16_t>& chips, const std::set<std::pair<int, in
   }
 }
 
+// The square of sector 123 (column 2, row 4) that its script clears to
+// water round the object risen from the sea, (45, 21) to (59, 37): a channel
+// of sea from its edge the shortest way out to the open sea, which the ship
+// sails in by.
+void ChannelToTheRisenObject(std::vector<int16_t>& chips) {
+  static constexpr int kWays[4][2] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};
+  const int u = 80 * 2 - 10 + 52, v = 80 * 4 - 10 + 29;  // the middle of the square
+  int best = 0, length = kSpan;
+  for (int d = 0; d < 4; ++d) {
+    int n = 9;
+    while (n < 120 && ChipAt(chips, u + n * kWays[d][0], v + n * kWays[d][1]) != WorldChip::Sea) ++n;
+    if (n < length) {
+      best = d;
+      length = n;
+    }
+  }
+  for (int n = 7; n < length; ++n) ChipAt(chips, u + n * kWays[best][0], v + n * kWays[best][1]) = WorldChip::Sea;
+}
+
 }  // namespace
 
 void FillSampleWorldMaps(qrzt::WorldState& world) {
@@ -219,6 +238,7 @@ void FillSampleWorldMaps(qrzt::WorldState& world) {
     }
     if (w == 0) CarveFirstChapterRoad(chips);
     if (w < 2) OpenEntrances(chips, entrances[static_cast<size_t>(w)]);
+    if (w == 0) ChannelToTheRisenObject(chips);
     for (int y = 0; y < qrzt::WorldMap::Height; ++y) {
       const int v = (80 * (y / 100) + y % 100 - 10 + kSpan) % kSpan;
       for (int x = 0; x < qrzt::WorldMap::Width; ++x) {

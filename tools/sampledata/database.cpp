@@ -177,10 +177,10 @@ constexpr int kRoadFormations = 104;
 constexpr int kRoadStrikes[2] = {1239, 1240};
 
 // Enemies 1..1999: level rises with the id; sprites where the sample enemy
-// sheets draw them. A battle against enemies of the party's level hurts and
-// lasts well under a minute: they are quick enough to act before they fall,
-// their strike gets through the armour of the road, their HP falls in a few
-// hits of the road's weapons.
+// sheets draw them. A battle against the road's enemies of the party's
+// level hurts and lasts well under a minute: they are quick enough to act
+// before they fall, their strike gets through the armour of the road, their
+// HP falls in a few hits of the road's weapons.
 void FillEnemies(Database& db) {
   auto& t = db.EnemyTable;
   auto& x = db.EnemyTexts;
@@ -196,17 +196,18 @@ void FillEnemies(Database& db) {
     t.SpriteRect(e, 2) = sprite.rect.w;
     t.SpriteRect(e, 3) = sprite.rect.h;
     t.Level(e) = level;
-    t.MaxHp(e) = 26 + 3 * level + (e < kRoadEnemies ? 0 : level * level);
+    const bool road = e < kRoadEnemies;
+    t.MaxHp(e) = road ? 26 + 3 * level : 20 + 6 * level + level * level;
     // The bosses of the road's formations 50 and 100 hold out long enough
     // to strike.
-    if (e < kRoadEnemies && e % 100 == 0) t.MaxHp(e) *= 4;
+    if (road && e % 100 == 0) t.MaxHp(e) *= 4;
     t.MaxMp(e) = 10 + 5 * level;
-    t.Attack(e) = 8 + 13 * level;
+    t.Attack(e) = road ? 8 + 13 * level : 22 + 5 * level;
     t.Magic(e) = 3 + level;
     t.Defence(e) = level / 3;
     t.MagicDefence(e) = level / 2;
     t.Evade(e) = 5;
-    t.Speed(e) = 24 + level / 2;
+    t.Speed(e) = (road ? 24 : 14) + level / 2;
     t.StrikeStyle(e) = e % 4;
     t.Family(e, 0) = 1 + e % 14;
     if (e % 3 == 0) t.Family(e, 1) = 1 + (e / 3) % 14;
@@ -214,9 +215,9 @@ void FillEnemies(Database& db) {
     for (int k = 0; k < 22; ++k) t.Resistance(e, k) = (e + k) % 5 == 0 ? 50 : 0;
     t.ActionId(e, 1) = 1;  // the plain attack
     t.ActionWeight(e, 1) = 50;
-    t.ActionId(e, 2) = e < kRoadEnemies ? kRoadStrikes[0] : 1100 + e % 500;
+    t.ActionId(e, 2) = road ? kRoadStrikes[0] : 1100 + e % 500;
     t.ActionWeight(e, 2) = 30;
-    t.ActionId(e, 3) = e < kRoadEnemies ? kRoadStrikes[1] : 2000 + (3 * e) % 2000;
+    t.ActionId(e, 3) = road ? kRoadStrikes[1] : 2000 + (3 * e) % 2000;
     t.ActionWeight(e, 3) = 20;
     for (int k = 1; k <= 3; ++k) t.ActionTarget(e, k) = 1;  // a random member
     t.Steal(e) = 1 + e % 30;

@@ -348,7 +348,7 @@ TEST(SampleDatabase, GeneratorTablesReadBackWholeAndMatchTheSampleFile) {
   EXPECT_EQ(db.ItemTexts.Name(12), "どうぐ１２");
   EXPECT_EQ(db.ItemTexts.MessageName(161), "ぶき１６１");
   EXPECT_EQ(db.EnemyTexts.Name(1999), "まもの1999");
-  EXPECT_EQ(db.AbilityTexts.DisplayName(999), "アビリティ９９９プラス");
+  EXPECT_EQ(db.AbilityTexts.DisplayName(999), "アビ999プラス");
   EXPECT_EQ(db.EnemyTable.MaxHp(1999), built->EnemyTable.MaxHp(1999));
   EXPECT_EQ(db.FormationTable.Enemies(50, 0, 0), built->FormationTable.Enemies(50, 0, 0));
   EXPECT_EQ(db.JobTable.LevelPoints(7, 7), built->JobTable.LevelPoints(7, 7));
@@ -374,7 +374,12 @@ int NameWidth(const std::string& name) {
 
 // Sample names fit the columns that show them: the spell list's three
 // columns (45 pixels beside the icon), the item list's two (78 after the
-// leading space), the shop's member column (two characters of the job).
+// leading space), the shop's member column (two characters of the job),
+// the battle's command window (48 pixels from x 93 inside its frame at 88 to
+// 144, the narrowest place a command is named; the job and status screens
+// give it 72), and the ability screen's list and slots (84 pixels from x 168
+// to the cost at 256, from x 54 to the cost ending at 150), which show an
+// ability's display name where it has one.
 TEST_F(SampleGameData, NamesFitTheirColumns) {
   const Database& db = game_->db;
   struct Range {
@@ -387,6 +392,9 @@ TEST_F(SampleGameData, NamesFitTheirColumns) {
       {"item", 1, 2999, 78, [](const Database& d, int i) { return d.ItemTexts.Name(i); }},
       {"enemy", 1, 1999, 78, [](const Database& d, int e) { return d.EnemyTexts.Name(e); }},
       {"job", 1, 50, 24, [](const Database& d, int j) { return d.JobTexts.Name(j); }},
+      {"command", 1, 119, 48, [](const Database& d, int a) { return d.AbilityTexts.Name(a); }},
+      {"ability", 120, 1000, 84, [](const Database& d, int a) { return d.AbilityTexts.Name(a); }},
+      {"display name", 1, 1000, 84, [](const Database& d, int a) { return d.AbilityTexts.DisplayName(a); }},
   };
   for (const Range& r : kRanges)
     for (int id = r.first; id <= r.last; ++id)

@@ -108,8 +108,8 @@ TEST_F(GraveyardToWorkshopScenario, TheMonsterUnderTheHullAndTheSecondAirship) {
   Play([&] { return At(114, 13, 23); }, "out of the canal");
 
   // With her letter read and the part in hand, on foot, just in at the
-  // workshop's door, where the world map's entrance puts the party (the
-  // sample world's land round that entrance is not open to walk); up to her.
+  // workshop's door, where the world map's entrance puts the party; up to
+  // her.
   g.GameVars[Vehicle] = 0;
   SetFlags({116, 134});
   g.party.KeyItems[6] = 1;

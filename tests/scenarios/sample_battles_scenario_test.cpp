@@ -2,7 +2,7 @@
 // game's party at the level the road brings it to each area: the party
 // attacks with whoever's turn comes, the enemies strike back. Each area's
 // battles must hurt (a starting cave whose every hit does 0 damage cannot
-// be lost) and end, typically, within a minute of game time.
+// be lost) and end, typically, within a minute of game time (1500 frames).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,12 +88,14 @@ constexpr Area kAreas[] = {
 };
 
 // Three formations of each area (its first, middle and last): the road's
-// party wins them, at most one may be lost to an unlucky enemy skill; the
-// enemies' strikes get through its armour in at least one of them; and the
-// middle battle by length ends within a minute and a half of game time.
+// party wins them, at most one may be lost to an unlucky enemy skill; every
+// one of them costs the party HP (the enemies act before they fall), and
+// one of them at least a seventh of it (a careless party can lose); the middle
+// battle by length ends within a minute of game time, and none takes more
+// than a minute and a half.
 TEST(SampleBattles, EachAreaHurtsTheRoadsPartyAndEndsPromptly) {
   for (const Area& a : kAreas) {
-    int fought = 0, won = 0, hurt = 0;
+    int fought = 0, won = 0, hurt = 0, threat = 0;
     std::vector<int> frames;
     std::string seen;
     for (const int f : {a.first, (a.first + a.last) / 2 + 1, a.last}) {
@@ -101,14 +103,18 @@ TEST(SampleBattles, EachAreaHurtsTheRoadsPartyAndEndsPromptly) {
       ++fought;
       won += r.won ? 1 : 0;
       hurt += r.hurt > 0 ? 1 : 0;
+      threat += 7 * r.hurt >= r.party_hp ? 1 : 0;
       frames.push_back(r.frames);
       seen += " " + std::to_string(f) + ": " + std::to_string(r.frames) + " frames, " + std::to_string(r.hurt) +
-              " HP lost;";
+              " of " + std::to_string(r.party_hp) + " HP lost" + (r.won ? "" : ", lost") + ";";
     }
     std::sort(frames.begin(), frames.end());
+    RecordProperty(a.name, seen);
     EXPECT_GE(won, fought - 1) << a.name << seen;
-    EXPECT_GE(hurt, 1) << a.name << seen;
-    EXPECT_LE(frames[frames.size() / 2], kMinuteOfFrames * 3 / 2) << a.name << seen;
+    EXPECT_EQ(hurt, fought) << a.name << seen;
+    EXPECT_GE(threat, 1) << a.name << seen;
+    EXPECT_LE(frames[frames.size() / 2], kMinuteOfFrames) << a.name << seen;
+    EXPECT_LE(frames.back(), kMinuteOfFrames * 3 / 2) << a.name << seen;
   }
 }
 

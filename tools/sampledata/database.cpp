@@ -133,7 +133,10 @@ void FillActions(Database& db) {
   }
 }
 
-// Abilities: 1..119 commands, then the typed slots 1..4.
+// Abilities: 1..119 commands, then the typed slots 1..4. Names use
+// half-width ids: a command fits the battle's command window (four
+// full-width characters, 48 pixels: 「コマ119」), an ability and its longer
+// display name the ability screen's list (84 pixels: 「アビ999プラス」).
 void FillAbilities(Database& db) {
   auto& t = db.AbilityTable;
   auto& x = db.AbilityTexts;
@@ -142,11 +145,11 @@ void FillAbilities(Database& db) {
     std::string name;
     if (a < 120) {
       slot = 0;
-      name = Named("コマンド", a);
+      name = "コマ" + std::to_string(a);
       t.Category(a) = I16(a <= 22 ? a : 0);
     } else {
       slot = a < 300 ? 1 : a < 400 ? 2 : a < 500 ? 3 : 4;
-      name = Named("アビリティ", a);
+      name = "アビ" + std::to_string(a);
       t.Category(a) = I16(a % 23);
       t.Cost(a) = I16(1 + a % 5);
       if (slot == 3) t.EquipType(a) = I16(1 + a % 55);
@@ -166,10 +169,18 @@ int EnemyLevel(int e) {
   return level > 99 ? 99 : level;
 }
 
+// The first chapter's enemies (up to 209, the formations of its road up to
+// 104) strike with weapons only: the plain attack and two strikes of their
+// own, so that no early enemy casts a spell that fells a member at once.
+constexpr int kRoadEnemies = 210;
+constexpr int kRoadFormations = 104;
+constexpr int kRoadStrikes[2] = {1239, 1240};
+
 // Enemies 1..1999: level rises with the id; sprites where the sample enemy
-// sheets draw them. A battle against enemies of the party's level hurts and
-// lasts well under a minute: their strike gets through the armour of the
-// road, their HP falls in a few hits.
+// sheets draw them. A battle against the road's enemies of the party's
+// level hurts and lasts well under a minute: they are quick enough to act
+// before they fall, their strike gets through the armour of the road, their
+// HP falls in a few hits of the road's weapons.
 void FillEnemies(Database& db) {
   auto& t = db.EnemyTable;
   auto& x = db.EnemyTexts;
@@ -185,14 +196,18 @@ void FillEnemies(Database& db) {
     t.SpriteRect(e, 2) = sprite.rect.w;
     t.SpriteRect(e, 3) = sprite.rect.h;
     t.Level(e) = level;
-    t.MaxHp(e) = 20 + 6 * level + level * level;
+    const bool road = e < kRoadEnemies;
+    t.MaxHp(e) = road ? 26 + 3 * level : 20 + 6 * level + level * level;
+    // The bosses of the road's formations 50 and 100 hold out long enough
+    // to strike.
+    if (road && e % 100 == 0) t.MaxHp(e) *= 4;
     t.MaxMp(e) = 10 + 5 * level;
-    t.Attack(e) = 22 + 5 * level;
+    t.Attack(e) = road ? 8 + 13 * level : 22 + 5 * level;
     t.Magic(e) = 3 + level;
     t.Defence(e) = level / 3;
     t.MagicDefence(e) = level / 2;
     t.Evade(e) = 5;
-    t.Speed(e) = 14 + level / 2;
+    t.Speed(e) = (road ? 24 : 14) + level / 2;
     t.StrikeStyle(e) = e % 4;
     t.Family(e, 0) = 1 + e % 14;
     if (e % 3 == 0) t.Family(e, 1) = 1 + (e / 3) % 14;
@@ -200,9 +215,9 @@ void FillEnemies(Database& db) {
     for (int k = 0; k < 22; ++k) t.Resistance(e, k) = (e + k) % 5 == 0 ? 50 : 0;
     t.ActionId(e, 1) = 1;  // the plain attack
     t.ActionWeight(e, 1) = 50;
-    t.ActionId(e, 2) = 1100 + e % 500;
+    t.ActionId(e, 2) = road ? kRoadStrikes[0] : 1100 + e % 500;
     t.ActionWeight(e, 2) = 30;
-    t.ActionId(e, 3) = 2000 + (3 * e) % 2000;
+    t.ActionId(e, 3) = road ? kRoadStrikes[1] : 2000 + (3 * e) % 2000;
     t.ActionWeight(e, 3) = 20;
     for (int k = 1; k <= 3; ++k) t.ActionTarget(e, k) = 1;  // a random member
     t.Steal(e) = 1 + e % 30;
@@ -387,7 +402,7 @@ void FillWeaponGraphics(Database& db) {
   }
 }
 
-// Formations 1..999: one to four enemies whose level follows the id; every
+// Formations 1..999: up to four enemies whose level follows the id; every
 // fiftieth a boss alone. The slots keep the largest sprite (64 x 64) inside
 // the battlefield, which the opening and escape curtains close over (x 40
 // to 280), and clear of the party standing from x 225.
@@ -399,7 +414,9 @@ void FillFormations(Database& db) {
     t.Music(f) = I16(boss ? 50 : 177);
     t.Boss(f) = I16(boss ? 1 : 0);
     t.Ap(f) = I16(boss ? 10 + f / 10 : 1 + f / 50);
-    const int count = boss ? 1 : 1 + f % 4;
+    // The first chapter's road meets two enemies where later formations
+    // meet one, so that its battles are never over before the enemies act.
+    const int count = boss ? 1 : f <= kRoadFormations && f % 4 == 0 ? 2 : 1 + f % 4;
     for (int s = 0; s < count; ++s) {
       const int e = 2 * f + s;
       t.Enemies(f, s, 0) = I16(e > 1999 ? 1999 - s : e);

@@ -12,10 +12,17 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
+#include "events/event_state.h"
+#include "events/script_text.h"
+#include "field/field_state.h"
+#include "frame/game.h"
 #include "platform/files.h"
 #include "sampledata.h"
+#include "scripts/map_survey.h"
 
 namespace sampledata {
 
@@ -95,9 +102,101 @@ void CarveFirstChapterRoad(std::vector<int16_t>& chips) {
   CarveGrass(chips, 2, 1, 8, 78, 12, 82);
 }
 
+// The map the first warp of the chain of commands from i leads to; 0 if
+// the chain holds none.
+int32_t WarpTarget(const qrzt::Game& g, int32_t i) {
+  std::set<int32_t> seen;
+  for (; i >= 0 && i < qrzt::kScriptCount && seen.insert(i).second; i = g.events.ScriptTable.ScriptNext(i)) {
+    if (g.events.ScriptTable.ScriptCode(i) == qrzt::OpWarp)
+      return qrzt::ArgField(g.events.ScriptText[static_cast<size_t>(i)], 1, 4);
+    if (g.events.ScriptTable.ScriptNext(i) == 0) break;
+  }
+  return 0;
+}
+
+constexpr int32_t kCanal = 573;  // its mouths are sailed into aboard the ship
+
+// The distinct tiles of each world that the sector scripts make entrances,
+// stepped on or examined, under every flag set of the map survey; the
+// canal's mouths, which stay water, left out.
+std::array<std::set<std::pair<int, int>>, 2> EntranceTiles() {
+  std::array<std::set<std::pair<int, int>>, 2> tiles;
+  auto game = std::make_unique<qrzt::Game>();
+  qrzt::Game& g = *game;
+  for (const qrzt::SurveyFlags& flags : qrzt::SurveyFlagSets()) {
+    for (int16_t id = 101; id <= 150; ++id) {
+      qrzt::EnterScriptedTables(g, id, flags);
+      const int k = (id - 101) % 25;
+      const qrzt::EventTableT& events = g.field.EventTable;
+      for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+          for (int layer = 0; layer < qrzt::kEventLayers; ++layer) {
+            const int16_t e = g.field.EventGrid(x, y, layer);
+            if (e <= 0 || e >= qrzt::kEventCount) continue;
+            const int32_t to = WarpTarget(g, events.EventScript(e));
+            if (to == 0 || to == kCanal) continue;
+            const int trigger = events.EventTrigger(e);
+            if (trigger != qrzt::TriggerStep && trigger != 3 && trigger != qrzt::TriggerExamine) continue;
+            tiles[static_cast<size_t>((id - 101) / 25)].insert(
+                {(80 * (k % 5) + x - 10 + kSpan) % kSpan, (80 * (k / 5) + y - 10 + kSpan) % kSpan});
+          }
+        }
+      }
+    }
+  }
+  return tiles;
+}
+
+int16_t& ChipAt(std::vector<int16_t>& chips, int u, int v) {
+  return chips[static_cast<size_t>((u + kSpan) % kSpan) + static_cast<size_t>(kSpan) * ((v + kSpan) % kSpan)];
+}
+
+// Plain round every entrance, so that it is walked onto from land, or from
+// the shore of an island the ship or the airship reaches; and out of a
+// mountain range, a pass of plain the shortest way to its edge.
+void OpenEntrances(std::vector<int16_t>& chips, const std::set<std::pair<int, int>>& tiles) {
+  static constexpr int kWays[4][2] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};
+  for (const auto& [u, v] : tiles) {
+    int best = -1, length = kSpan;
+    for (int d = 0; d < 4; ++d) {
+      int n = 2;
+      while (n < 40 && ChipAt(chips, u + n * kWays[d][0], v + n * kWays[d][1]) == WorldChip::Mountain) ++n;
+      if (n < length) {
+        best = d;
+        length = n;
+      }
+    }
+    for (int n = 2; n < length; ++n)
+      ChipAt(chips, u + n * kWays[best][0], v + n * kWays[best][1]) = WorldChip::Grass;
+    for (int dv = -1; dv <= 1; ++dv) {
+      for (int du = -1; du <= 1; ++du) ChipAt(chips, u + du, v + dv) = WorldChip::Grass;
+    }
+  }
+}
+
+// The square of sector 123 (column 2, row 4) that its script clears to
+// water round the object risen from the sea, (45, 21) to (59, 37): a channel
+// of sea from its edge the shortest way out to the open sea, which the ship
+// sails in by.
+void ChannelToTheRisenObject(std::vector<int16_t>& chips) {
+  static constexpr int kWays[4][2] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};
+  const int u = 80 * 2 - 10 + 52, v = 80 * 4 - 10 + 29;  // the middle of the square
+  int best = 0, length = kSpan;
+  for (int d = 0; d < 4; ++d) {
+    int n = 9;
+    while (n < 120 && ChipAt(chips, u + n * kWays[d][0], v + n * kWays[d][1]) != WorldChip::Sea) ++n;
+    if (n < length) {
+      best = d;
+      length = n;
+    }
+  }
+  for (int n = 7; n < length; ++n) ChipAt(chips, u + n * kWays[best][0], v + n * kWays[best][1]) = WorldChip::Sea;
+}
+
 }  // namespace
 
 void FillSampleWorldMaps(qrzt::WorldState& world) {
+  const std::array<std::set<std::pair<int, int>>, 2> entrances = EntranceTiles();
   std::vector<int16_t> chips(static_cast<size_t>(kSpan) * kSpan);
   std::vector<int16_t> zones(chips.size());
   for (int w = 0; w < qrzt::WorldMap::Worlds; ++w) {
@@ -138,6 +237,8 @@ void FillSampleWorldMaps(qrzt::WorldState& world) {
       }
     }
     if (w == 0) CarveFirstChapterRoad(chips);
+    if (w < 2) OpenEntrances(chips, entrances[static_cast<size_t>(w)]);
+    if (w == 0) ChannelToTheRisenObject(chips);
     for (int y = 0; y < qrzt::WorldMap::Height; ++y) {
       const int v = (80 * (y / 100) + y % 100 - 10 + kSpan) % kSpan;
       for (int x = 0; x < qrzt::WorldMap::Width; ++x) {

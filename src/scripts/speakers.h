@@ -41,9 +41,5 @@ inline const Speaker kVillageOld{"年寄り"};
 inline const Speaker kOrphanageKeeper{names::kOrphanageKeeper};
 inline const Speaker kSwordsmansSpirit{names::kSwordsmansSpirit};
 inline const Speaker kAntagonist{names::kAntagonist};
-inline const Speaker kAlliesLeader{names::kAlliesLeader};
-inline const Speaker kAllySecond{names::kAllySecond};
-inline const Speaker kAllyThird{names::kAllyThird};
-inline const Speaker kAllyMage{names::kAllyMage};
 
 }  // namespace qrzt::speakers

@@ -573,6 +573,8 @@ void GuardiansTrialFormations(Database& db) {
   t.Enemies(338, 0, 0) = 676;
   t.Enemies(338, 0, 1) = I16(kSlots[0][0]);
   t.Enemies(338, 0, 2) = I16(kSlots[0][1]);
+}
+
 // The island corridor's flying monster (formation 483), driven off by the
 // party with the allies' help, is one enemy of the island caves' strength;
 // the strike before it (482) is the colosseum's last rank, which may be

@@ -31,4 +31,14 @@ std::span<const MapBlock> CoastTownShopsBlocks();     // 581..583
 std::span<const MapBlock> TowerBlocks();              // 590..597, the drained floor 870
 std::span<const MapBlock> CrystalChamberBlocks();     // 598..601
 
+// Chapter 2: the volcano, its village, the riding birds, the speaking trees
+// and the timed trial.
+std::span<const MapBlock> VolcanoBlocks();          // 631..640
+std::span<const MapBlock> VolcanoVillageBlocks();   // 641..649
+std::span<const MapBlock> BirdRuinsBlocks();        // 650..660, 662..669
+std::span<const MapBlock> BirdKingBlocks();         // 661
+std::span<const MapBlock> SpeakingForestBlocks();   // 670..674
+std::span<const MapBlock> TrialMazeBlocks();        // 675..683
+std::span<const MapBlock> TimeOverBlocks();         // 684..689
+
 }  // namespace qrzt

@@ -33,12 +33,12 @@ std::span<const MapBlock> CrystalChamberBlocks();     // 598..601
 
 // Chapter 2: the volcano, its village, the riding birds, the speaking trees
 // and the timed trial.
-std::span<const MapBlock> VolcanoBlocks();          // 631..640
-std::span<const MapBlock> VolcanoVillageBlocks();   // 641..649
-std::span<const MapBlock> BirdRuinsBlocks();        // 650..660, 662..669
-std::span<const MapBlock> BirdKingBlocks();         // 661
-std::span<const MapBlock> SpeakingForestBlocks();   // 670..674
-std::span<const MapBlock> TrialMazeBlocks();        // 675..683
-std::span<const MapBlock> TimeOverBlocks();         // 684..689
+std::span<const MapBlock> VolcanoBlocks();         // 631..640
+std::span<const MapBlock> VolcanoVillageBlocks();  // 641..649
+std::span<const MapBlock> BirdRuinsBlocks();       // 650..660, 662..669
+std::span<const MapBlock> BirdKingBlocks();        // 661
+std::span<const MapBlock> SpeakingForestBlocks();  // 670..674
+std::span<const MapBlock> TrialMazeBlocks();       // 675..683
+std::span<const MapBlock> TimeOverBlocks();        // 684..689
 
 }  // namespace qrzt

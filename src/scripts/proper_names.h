@@ -117,13 +117,13 @@ inline constexpr const char* kForestKingdom = "オルディア王国";  // whose
 
 // The volcano, its village, the riding birds' ruins, the speaking trees and
 // the timed trial (maps 631..684).
-inline constexpr const char* kVolcanoMaster = "ほのおの主";      // the voice in the volcano's heart
-inline constexpr const char* kRidingBird = "駆け鳥";             // the great birds folk ride
-inline constexpr const char* kBirdKing = "駆け鳥の王";           // who rules them from the ruins
-inline constexpr const char* kTrialMaze = "いにしえの試練";      // the ancients' maze with its clock
-inline constexpr const char* kAirshipStone = "ひかりの石";       // the stone that lifts the airship
-inline constexpr const char* kElderTree = "長老の木";            // the oldest of the speaking trees
-inline constexpr const char* kElderDew = "大樹のしずく";         // the cure the elder tree gives
-inline constexpr const char* kSoldiersRing = "誓いの指輪";       // the ring of the village's soldier
+inline constexpr const char* kVolcanoMaster = "ほのおの主";  // the voice in the volcano's heart
+inline constexpr const char* kRidingBird = "駆け鳥";         // the great birds folk ride
+inline constexpr const char* kBirdKing = "駆け鳥の王";       // who rules them from the ruins
+inline constexpr const char* kTrialMaze = "いにしえの試練";  // the ancients' maze with its clock
+inline constexpr const char* kAirshipStone = "ひかりの石";   // the stone that lifts the airship
+inline constexpr const char* kElderTree = "長老の木";        // the oldest of the speaking trees
+inline constexpr const char* kElderDew = "大樹のしずく";     // the cure the elder tree gives
+inline constexpr const char* kSoldiersRing = "誓いの指輪";   // the ring of the village's soldier
 
 }  // namespace qrzt::names

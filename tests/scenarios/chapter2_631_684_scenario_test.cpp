@@ -74,8 +74,8 @@ TEST_F(ChapterTwoScenario, TheVolcanosHeartItsBossAndItsJob) {
   EXPECT_EQ(Flag(80), 0);
   EXPECT_EQ(Flag(81), 1);
   Through(8, 35, 637, 9, 6);
-  WalkTo(4, 8);
-  Turn(platform::VkUp);
+  WalkTo(4, 9);
+  Walk(platform::VkUp, 1);  // up to the lever, facing it
   Examine();
   Play([&] { return Idle(); }, "the lever");
   EXPECT_EQ(Flag(80), 0);

@@ -44,14 +44,18 @@ TEST_F(BirdRuinsTest, TheDoorsOfTheHalls) {
     const char* warp;
   };
   const Door doors[] = {
-      {651, 1, 15, 27, "0650 013 016 0 1"}, {651, 2, 5, 4, "0652 009 012 0 1"},   {651, 3, 24, 4, "0655 013 036 0 1"},
-      {652, 1, 9, 13, "0651 005 005 0 1"},  {653, 1, 9, 13, "0655 005 025 0 1"},  {654, 1, 9, 13, "0655 016 020 0 1"},
-      {655, 1, 13, 37, "0651 024 005 0 1"}, {655, 2, 5, 24, "0653 009 012 0 1"},  {655, 3, 16, 19, "0654 009 012 0 1"},
-      {655, 4, 4, 9, "0656 009 012 0 1"},   {655, 5, 37, 18, "0657 009 012 0 1"}, {655, 6, 23, 22, "0658 011 023 0 1"},
-      {655, 7, 30, 16, "0658 026 010 0 1"}, {656, 1, 9, 13, "0655 004 010 0 1"},  {657, 1, 9, 13, "0655 037 019 0 1"},
-      {657, 2, 9, 4, "0659 013 017 0 1"},   {658, 1, 11, 24, "0655 023 023 0 1"}, {658, 2, 26, 9, "0655 030 015 0 1"},
-      {659, 1, 13, 18, "0657 009 005 0 1"}, {659, 2, 8, 2, "0660 015 027 0 1"},   {660, 1, 15, 28, "0659 008 003 0 1"},
-      {660, 2, 16, 2, "0661 015 027 0 1"},  {662, 1, 9, 13, "0650 022 013 0 1"},
+      {651, 1, 15, 27, "0650 013 016 0 1"}, {651, 2, 5, 4, "0652 009 012 0 1"},
+      {651, 3, 24, 4, "0655 013 036 0 1"},  {652, 1, 9, 13, "0651 005 005 0 1"},
+      {653, 1, 9, 13, "0655 005 025 0 1"},  {654, 1, 9, 13, "0655 016 020 0 1"},
+      {655, 1, 13, 37, "0651 024 005 0 1"}, {655, 2, 5, 24, "0653 009 012 0 1"},
+      {655, 3, 16, 19, "0654 009 012 0 1"}, {655, 4, 4, 9, "0656 009 012 0 1"},
+      {655, 5, 37, 18, "0657 009 012 0 1"}, {655, 6, 23, 22, "0658 011 023 0 1"},
+      {655, 7, 30, 16, "0658 026 010 0 1"}, {656, 1, 9, 13, "0655 004 010 0 1"},
+      {657, 1, 9, 13, "0655 037 019 0 1"},  {657, 2, 9, 4, "0659 013 017 0 1"},
+      {658, 1, 11, 24, "0655 023 023 0 1"}, {658, 2, 26, 9, "0655 030 015 0 1"},
+      {659, 1, 13, 18, "0657 009 005 0 1"}, {659, 2, 8, 2, "0660 015 027 0 1"},
+      {660, 1, 15, 28, "0659 008 003 0 1"}, {660, 2, 16, 2, "0661 015 027 0 1"},
+      {662, 1, 9, 13, "0650 022 013 0 1"},
   };
   for (const Door& d : doors) {
     SCOPED_TRACE(std::to_string(d.map) + " event " + std::to_string(d.e));
@@ -72,9 +76,11 @@ TEST_F(BirdRuinsTest, TheNineChests) {
     int x, y, closed, opened, item, flag, c, first;
   };
   const Chest chests[] = {
-      {651, 24, 14, 11, 12, 454, 875, 3, 4}, {652, 9, 6, 11, 12, 8, 879, 3, 2},    {653, 5, 5, 11, 12, 12, 880, 3, 2},
-      {653, 14, 6, 13, 14, 10, 881, 4, 6},   {655, 21, 17, 11, 12, 815, 876, 3, 8}, {656, 10, 8, 11, 12, 34, 882, 3, 2},
-      {658, 4, 26, 11, 12, 31, 877, 3, 3},   {660, 27, 16, 11, 13, 826, 878, 3, 3}, {662, 9, 6, 11, 12, 7, 883, 3, 2},
+      {651, 24, 14, 11, 12, 454, 875, 3, 4}, {652, 9, 6, 11, 12, 8, 879, 3, 2},
+      {653, 5, 5, 11, 12, 12, 880, 3, 2},    {653, 14, 6, 13, 14, 10, 881, 4, 6},
+      {655, 21, 17, 11, 12, 815, 876, 3, 8}, {656, 10, 8, 11, 12, 34, 882, 3, 2},
+      {658, 4, 26, 11, 12, 31, 877, 3, 3},   {660, 27, 16, 11, 13, 826, 878, 3, 3},
+      {662, 9, 6, 11, 12, 7, 883, 3, 2},
   };
   for (const Chest& c : chests) {
     SCOPED_TRACE(std::to_string(c.map) + " chest at " + std::to_string(c.x) + ", " + std::to_string(c.y));
@@ -160,31 +166,21 @@ TEST_F(BirdRuinsTest, TheChambersDoorsAndTheKingsThreeVersions) {
 
 TEST_F(BirdRuinsTest, TheMeetingItsBattleAndTheOpeningOfTheDoors) {
   Enter(g, 661);
-  ExpectCommands(g, {{6, OpLockInput, "1", Add},
-                     {7, OpLeaderOverride, "04", Add},
-                     {9, OpMessageBottom, Text(9), Add},
-                     {10, OpMessageBottom, Text(10), Add},
-                     {14, OpLeaderOverride, "01", Add},
-                     {20, OpLeaderOverride, "02", Add},
-                     {22, OpMessageBottom, Text(22), Add},
-                     {23, OpBattle, "00092", Add},
-                     {26, OpLeaderOverride, "01", Add},
-                     {29, OpLeaderOverride, "02", Add},
-                     {31, OpLeaderOverride, "01", Add},
-                     {37, OpMessageBottom, Text(37), Add},
-                     {38, OpSound, "0803", Add},
-                     {39, OpShake, "035 035", Add},
-                     {40, OpWait, "00040", Add},
-                     {41, OpSound, "0807", Add},
-                     {42, OpSetFlag, "0120 1", Add},
-                     {46, OpLeaderOverride, "04", Add},
-                     {48, OpLeaderOverride, "00", Add},
-                     {51, OpMessageBottom, Text(51), Add},
-                     {52, OpRecoverParty, "", Add},
-                     {53, OpLockInput, "0", Add},
+  ExpectCommands(g, {{6, OpLockInput, "1", Add},           {7, OpLeaderOverride, "04", Add},
+                     {9, OpMessageBottom, Text(9), Add},   {10, OpMessageBottom, Text(10), Add},
+                     {14, OpLeaderOverride, "01", Add},    {20, OpLeaderOverride, "02", Add},
+                     {22, OpMessageBottom, Text(22), Add}, {23, OpBattle, "00092", Add},
+                     {26, OpLeaderOverride, "01", Add},    {29, OpLeaderOverride, "02", Add},
+                     {31, OpLeaderOverride, "01", Add},    {37, OpMessageBottom, Text(37), Add},
+                     {38, OpSound, "0803", Add},           {39, OpShake, "035 035", Add},
+                     {40, OpWait, "00040", Add},           {41, OpSound, "0807", Add},
+                     {42, OpSetFlag, "0120 1", Add},       {46, OpLeaderOverride, "04", Add},
+                     {48, OpLeaderOverride, "00", Add},    {51, OpMessageBottom, Text(51), Add},
+                     {52, OpRecoverParty, "", Add},        {53, OpLockInput, "0", Add},
                      {54, OpMessageBottom, Text(54), Last}});
   EXPECT_EQ(Text(52), "");
-  ExpectSpeakers(g, {{8, "*4"}, {15, "*1"}, {21, "*2"}, {27, "*1"}, {30, "*2"}, {34, "*1"}, {35, "*1"}, {47, "*4"}});
+  ExpectSpeakers(g,
+                 {{8, "*4"}, {15, "*1"}, {21, "*2"}, {27, "*1"}, {30, "*2"}, {34, "*1"}, {35, "*1"}, {47, "*4"}});
   // Every message of the meeting is in the bottom window.
   for (int i = 8; i <= 51; ++i) {
     const int16_t code = g.events.ScriptTable.ScriptCode(i);

@@ -119,10 +119,8 @@ TEST_F(SpeakingForestTest, TheGroveInBothWorlds) {
                      {17, 15, 11, 1, 1000, 0, 2, f + 53},
                      {18, 15, 11, 2, 1000, 0, 3, f + 54},
                      {19, 15, 11, 3, 1000, 0, 4, f + 60}});
-    ExpectConditions(g, {{1, CondFlagSet, "117"},
-                         {2, CondFlagSet, "118"},
-                         {3, CondFlagSet, "218"},
-                         {4, CondFlagSet, "2063"}});
+    ExpectConditions(
+        g, {{1, CondFlagSet, "117"}, {2, CondFlagSet, "118"}, {3, CondFlagSet, "218"}, {4, CondFlagSet, "2063"}});
     ExpectCommands(g, {{1, OpWarp, "0670 025 002 0 1", Last},
                        {6, OpMessageBottom, Text(6), Last},
                        {9, OpMessageBottom, Text(9), Last},

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "field/event_grid.h"
 #include "frame/state.h"
@@ -51,14 +53,18 @@ TEST_F(TrialMazeTest, TheDoorsOfTheFloors) {
     const char* warp;
   };
   const Door doors[] = {
-      {676, 1, 5, 6, "0677 003 026 0 1"},   {676, 2, 17, 5, "0677 015 026 0 1"},  {677, 1, 3, 27, "0676 005 007 0 1"},
-      {677, 2, 15, 27, "0676 017 006 0 1"}, {677, 3, 15, 4, "0678 019 036 0 1"},  {677, 4, 23, 4, "0678 029 036 0 1"},
-      {678, 1, 11, 37, "0681 012 021 0 1"}, {678, 2, 19, 37, "0677 015 005 0 1"}, {678, 3, 29, 37, "0677 023 005 0 1"},
-      {678, 4, 19, 15, "0679 021 023 0 1"}, {678, 5, 16, 3, "0679 013 007 0 1"},  {678, 6, 25, 2, "0679 024 008 0 1"},
-      {678, 7, 8, 9, "0679 005 014 0 1"},   {678, 8, 4, 19, "0681 009 008 0 1"},  {679, 1, 13, 8, "0678 016 004 0 1"},
-      {679, 2, 24, 9, "0678 025 003 0 1"},  {679, 3, 21, 24, "0678 019 016 0 1"}, {679, 4, 5, 15, "0678 008 010 0 1"},
-      {681, 1, 9, 7, "0678 004 018 0 1"},   {681, 2, 12, 20, "0678 011 036 0 1"}, {681, 3, 10, 18, "0682 004 006 0 1"},
-      {682, 1, 4, 5, "0681 010 017 0 1"},   {682, 2, 14, 5, "0683 010 013 0 1"},  {683, 1, 10, 14, "0682 014 006 0 1"},
+      {676, 1, 5, 6, "0677 003 026 0 1"},   {676, 2, 17, 5, "0677 015 026 0 1"},
+      {677, 1, 3, 27, "0676 005 007 0 1"},  {677, 2, 15, 27, "0676 017 006 0 1"},
+      {677, 3, 15, 4, "0678 019 036 0 1"},  {677, 4, 23, 4, "0678 029 036 0 1"},
+      {678, 1, 11, 37, "0681 012 021 0 1"}, {678, 2, 19, 37, "0677 015 005 0 1"},
+      {678, 3, 29, 37, "0677 023 005 0 1"}, {678, 4, 19, 15, "0679 021 023 0 1"},
+      {678, 5, 16, 3, "0679 013 007 0 1"},  {678, 6, 25, 2, "0679 024 008 0 1"},
+      {678, 7, 8, 9, "0679 005 014 0 1"},   {678, 8, 4, 19, "0681 009 008 0 1"},
+      {679, 1, 13, 8, "0678 016 004 0 1"},  {679, 2, 24, 9, "0678 025 003 0 1"},
+      {679, 3, 21, 24, "0678 019 016 0 1"}, {679, 4, 5, 15, "0678 008 010 0 1"},
+      {681, 1, 9, 7, "0678 004 018 0 1"},   {681, 2, 12, 20, "0678 011 036 0 1"},
+      {681, 3, 10, 18, "0682 004 006 0 1"}, {682, 1, 4, 5, "0681 010 017 0 1"},
+      {682, 2, 14, 5, "0683 010 013 0 1"},  {683, 1, 10, 14, "0682 014 006 0 1"},
   };
   for (const Door& d : doors) {
     SCOPED_TRACE(std::to_string(d.map) + " event " + std::to_string(d.e));
@@ -75,9 +81,9 @@ TEST_F(TrialMazeTest, TheChests) {
   };
   // Plain chests: the item-get run from `first`.
   const Chest plain[] = {
-      {676, 22, 35, 30, 23, 885, 2, 11}, {677, 20, 11, 17, 5, 886, 1, 5},   {677, 26, 20, 14, 814, 889, 4, 25},
-      {678, 20, 35, 9, 817, 890, 1, 9},  {678, 22, 9, 33, 171, 891, 2, 13}, {678, 26, 9, 32, 555, 893, 4, 21},
-      {678, 28, 12, 33, 834, 894, 5, 25}, {679, 20, 3, 5, 16, 895, 1, 5},   {679, 22, 5, 6, 942, 896, 2, 9},
+      {676, 22, 35, 30, 23, 885, 2, 11},  {677, 20, 11, 17, 5, 886, 1, 5},   {677, 26, 20, 14, 814, 889, 4, 25},
+      {678, 20, 35, 9, 817, 890, 1, 9},   {678, 22, 9, 33, 171, 891, 2, 13}, {678, 26, 9, 32, 555, 893, 4, 21},
+      {678, 28, 12, 33, 834, 894, 5, 25}, {679, 20, 3, 5, 16, 895, 1, 5},    {679, 22, 5, 6, 942, 896, 2, 9},
   };
   for (const Chest& c : plain) {
     SCOPED_TRACE(std::to_string(c.map) + " chest " + std::to_string(c.e));
@@ -102,7 +108,8 @@ TEST_F(TrialMazeTest, TheChests) {
                      {20, OpMessage, Text(20), Last}});
   ExpectConditions(g, {{3, CondFlagSet, "892"}});
   // Seven chests lie open from the start and give nothing.
-  for (const auto& [x, y] : {std::pair{15, 36}, {13, 34}, {14, 35}, {15, 33}, {10, 34}, {10, 35}, {10, 33}}) {
+  for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
+           {15, 36}, {13, 34}, {14, 35}, {15, 33}, {10, 34}, {10, 35}, {10, 33}}) {
     ExpectEvents(g, {{30, x, y, 1, 1026, 1, 0, 0}});
     EXPECT_EQ(GetActiveEventAt(g, x, y), 30);
   }
@@ -129,14 +136,15 @@ TEST_F(TrialMazeTest, TheChestsWithAMonsterInside) {
     Enter(g, c.map);
     const int i = c.first;
     ExpectEvents(g, {{c.e, c.x, c.y, 0, 1002, 1, 0, i}, {c.e + 1, c.x, c.y, 1, 1026, 1, c.c, 0}});
-    ExpectCommands(g, {{i, c.message_first ? OpMessage : OpLockInput, c.message_first ? Text(i) : "1", Add},
-                       {i + 1, c.message_first ? OpLockInput : OpMessage, c.message_first ? "1" : Text(i + 1), Add},
-                       {i + 2, OpBattle, c.battle, Add},
-                       {i + 3, OpItem, c.item, Add},
-                       {i + 4, OpSetFlag, c.flag, Add},
-                       {i + 5, OpSound, "0806", Add},
-                       {i + 6, OpMessage, Text(i + 6), Add},  // runs on to the unlock
-                       {i + 7, OpLockInput, "0", Last}});
+    ExpectCommands(g,
+                   {{i, c.message_first ? OpMessage : OpLockInput, c.message_first ? Text(i) : "1", Add},
+                    {i + 1, c.message_first ? OpLockInput : OpMessage, c.message_first ? "1" : Text(i + 1), Add},
+                    {i + 2, OpBattle, c.battle, Add},
+                    {i + 3, OpItem, c.item, Add},
+                    {i + 4, OpSetFlag, c.flag, Add},
+                    {i + 5, OpSound, "0806", Add},
+                    {i + 6, OpMessage, Text(i + 6), Add},  // runs on to the unlock
+                    {i + 7, OpLockInput, "0", Last}});
     ExpectConditions(g, {{c.c, CondFlagSet, std::string(c.flag).substr(1, 3)}});
   }
 }
@@ -222,28 +230,17 @@ TEST_F(TimeOverTest, LostInTheVoid) {
   EnterWithWarpX(11);
   ExpectEvents(g, {{1, 11, 10, 0, 1001, 2, 0, 1}});
   EXPECT_EQ(CellsOf(g, 1), 1);
-  ExpectCommands(g, {{1, OpLockInput, "1", Add},
-                     {3, OpMusic, "017", Chain},
-                     {4, OpLeaderOverride, "1", Add},
-                     {5, OpMessage, Text(5), Add},
-                     {6, OpMessageBottom, Text(6), Add},
-                     {7, OpLeaderOverride, "2", Add},
-                     {9, OpMessageBottom, Text(9), Add},
-                     {10, OpMessageBottom, Text(10), Add},
-                     {11, OpLeaderOverride, "3", Add},
-                     {13, OpMessageBottom, Text(13), Add},
-                     {14, OpLeaderOverride, "4", Add},
-                     {16, OpMessage, Text(16), Add},
-                     {17, OpLeaderOverride, "1", Add},
-                     {23, OpMessage, Text(23), Add},
-                     {24, OpHoldMusic, "1", Add},
-                     {25, OpMessage, Text(25), Add},
-                     {37, OpMessage, Text(37), Add},
-                     {38, OpWait, "040", Add},
-                     {39, OpHideLeader, "1", Chain},
-                     {40, OpWait, "040", Add},
-                     {41, OpSpecial, "03", Add},
-                     {42, OpLockInput, "0", Add},
+  ExpectCommands(g, {{1, OpLockInput, "1", Add},         {3, OpMusic, "017", Chain},
+                     {4, OpLeaderOverride, "1", Add},    {5, OpMessage, Text(5), Add},
+                     {6, OpMessageBottom, Text(6), Add}, {7, OpLeaderOverride, "2", Add},
+                     {9, OpMessageBottom, Text(9), Add}, {10, OpMessageBottom, Text(10), Add},
+                     {11, OpLeaderOverride, "3", Add},   {13, OpMessageBottom, Text(13), Add},
+                     {14, OpLeaderOverride, "4", Add},   {16, OpMessage, Text(16), Add},
+                     {17, OpLeaderOverride, "1", Add},   {23, OpMessage, Text(23), Add},
+                     {24, OpHoldMusic, "1", Add},        {25, OpMessage, Text(25), Add},
+                     {37, OpMessage, Text(37), Add},     {38, OpWait, "040", Add},
+                     {39, OpHideLeader, "1", Chain},     {40, OpWait, "040", Add},
+                     {41, OpSpecial, "03", Add},         {42, OpLockInput, "0", Add},
                      {43, OpSpecial, "03", Last}});
   ExpectSpeakers(g, {{5, "*1"}, {8, "*2"}, {12, "*3"}, {15, "*4"}, {18, "*1"}, {37, "*1"}});
 }

@@ -25,12 +25,16 @@ class VolcanoTest : public ::testing::Test {
 
 TEST_F(VolcanoTest, TheEntranceAndTheFirstHall) {
   Enter(g, 631);
-  ExpectEvents(g, {{1, 16, 25, 0, 1001, 2, 0, 1}, {2, 16, 4, 0, 1001, 2, 0, 2}, {3, 15, 24, 0, 1000, 0, 0, 0},
+  ExpectEvents(g, {{1, 16, 25, 0, 1001, 2, 0, 1},
+                   {2, 16, 4, 0, 1001, 2, 0, 2},
+                   {3, 15, 24, 0, 1000, 0, 0, 0},
                    {3, 17, 24, 0, 1000, 0, 0, 0}});
   ExpectCommands(g, {{1, OpWarp, "0106 027 022 1 1", Last}, {2, OpWarp, "0632 013 015 0 1", Last}});
 
   Enter(g, 632, {80, 81});
-  ExpectEvents(g, {{1, 13, 16, 0, 1001, 2, 0, 1}, {2, 14, 4, 0, 1001, 2, 0, 2}, {8, 8, 9, 0, 1002, 1, 0, 5},
+  ExpectEvents(g, {{1, 13, 16, 0, 1001, 2, 0, 1},
+                   {2, 14, 4, 0, 1001, 2, 0, 2},
+                   {8, 8, 9, 0, 1002, 1, 0, 5},
                    {9, 8, 9, 1, 1026, 1, 3, 0}});
   ExpectCommands(g, {{1, OpWarp, "0631 016 005 1 1", Last},
                      {2, OpSetFlag, "0080 0", Add},
@@ -83,7 +87,8 @@ TEST_F(VolcanoTest, TheLeverCyclesItsFlagsAndTheWayBackFollowsThem) {
   };
   // (0, 0) first position, cavern 634; (1, 0) second, 635; (1, 1) and
   // (0, 1) third, 636.
-  const Case cases[] = {{false, false, 4, 634}, {true, false, 5, 635}, {true, true, 6, 636}, {false, true, 6, 636}};
+  const Case cases[] = {
+      {false, false, 4, 634}, {true, false, 5, 635}, {true, true, 6, 636}, {false, true, 6, 636}};
   for (const int16_t id : {637, 638}) {
     const int lx = id == 637 ? 4 : 13, ly = id == 637 ? 7 : 16, wx = id == 637 ? 9 : 13, wy = 5;
     const int to_x = id == 637 ? 8 : 2, to_y = id == 637 ? 34 : 20;
@@ -100,7 +105,8 @@ TEST_F(VolcanoTest, TheLeverCyclesItsFlagsAndTheWayBackFollowsThem) {
     }
     Enter(g, id);
     ExpectConditions(g, {{1, CondFlagSet, "080"}, {2, CondFlagSet, "081"}});
-    ExpectEvents(g, {{4, lx, ly, 0, 1043, 1, 0, 4}, {5, lx, ly, 1, 1044, 1, 1, 9}, {6, lx, ly, 2, 1045, 1, 2, 14}});
+    ExpectEvents(g,
+                 {{4, lx, ly, 0, 1043, 1, 0, 4}, {5, lx, ly, 1, 1044, 1, 1, 9}, {6, lx, ly, 2, 1045, 1, 2, 14}});
     ExpectCommands(g, {{4, OpSound, "0803", Add},
                        {5, OpShake, "035 035", Add},
                        {6, OpWait, "00020", Add},
@@ -121,7 +127,8 @@ TEST_F(VolcanoTest, TheSavePointAndTheChestOfTheLeverCaves) {
   ExpectCommands(g, {{20, OpSound, "0134", Last}});
   Enter(g, 638);
   ExpectEvents(g, {{10, 17, 17, 0, 1002, 1, 0, 20}, {11, 17, 17, 1, 1026, 1, 3, 0}});
-  ExpectCommands(g, {{20, OpItem, "0173 1 0", Add}, {21, OpSetFlag, "0872 1", Add}, {23, OpMessage, Text(23), Last}});
+  ExpectCommands(g,
+                 {{20, OpItem, "0173 1 0", Add}, {21, OpSetFlag, "0872 1", Add}, {23, OpMessage, Text(23), Last}});
   ExpectConditions(g, {{3, CondFlagSet, " 872"}});
 }
 

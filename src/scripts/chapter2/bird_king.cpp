@@ -28,7 +28,7 @@ struct KingTile {
   int x, y;
   int16_t look;
 };
-constexpr KingTile kKing[] = {{14, 9, 1104}, {15, 9, 1105}, {16, 9, 1106},
+constexpr KingTile kKing[] = {{14, 9, 1104},  {15, 9, 1105},  {16, 9, 1106},
                               {14, 10, 1129}, {15, 10, 1130}, {16, 10, 1131}};
 
 // One version of the king: six events from `first` on `layer`, sharing one
@@ -61,7 +61,9 @@ void Doors(ScriptWriter& w) {
 // The meeting: the king's anger, the battle, and the doors to the maze.
 void TheMeeting(ScriptWriter& w) {
   w.Add(LockInput());
-  w.Speech(4, OpMessageBottom, {"うわあ……◆大きな　鳥！", "こんなに　大きな◆" + std::string(names::kRidingBird) + "は◆はじめて　見た！"});
+  w.Speech(
+      4, OpMessageBottom,
+      {"うわあ……◆大きな　鳥！", "こんなに　大きな◆" + std::string(names::kRidingBird) + "は◆はじめて　見た！"});
   w.Add(Says(speakers::kStranger, "大きな　鳥　だと？", OpMessageBottom));
   KingSays(w, "ぶれいな　人間どもめ。");
   KingSays(w, "わしは　この　聖域を◆おさめる　者。");

@@ -22,8 +22,8 @@ void Chest(ScriptWriter& w, int e, int opened, int x, int y, int item, int flag,
 }
 
 void Map650(ScriptWriter& w) {
-  const ScriptCommand out = w.Flag(flags::kSecondWorld) == 0 ? Warp(119, 47, 45, FaceDownAlt)
-                                                              : Warp(142, 26, 44, FaceDownAlt);
+  const ScriptCommand out =
+      w.Flag(flags::kSecondWorld) == 0 ? Warp(119, 47, 45, FaceDownAlt) : Warp(142, 26, 44, FaceDownAlt);
   w.Exit(1, out).Area(15, 26, 18, 26);
   w.Exit(2, Warp(651, 15, 26, FaceKeep)).At(13, 15);
   w.Exit(3, Warp(662, 9, 12, FaceKeep)).At(22, 12);

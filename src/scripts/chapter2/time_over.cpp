@@ -63,15 +63,15 @@ void LostInTheVoid(ScriptWriter& w) {
   says(4, "みんな……。");
   says(4, "いっしょに　いれば◆こわくないよね……？");
   w.Add(MemberAsLeader(1));
-  for (const char* line : {"ごめんね……。", "わたしが　もっと◆はやく　うごいて　いれば……。", "みんなを◆まもれなかった……。",
-                           "ごめん……", "ほんとうに……", "……"}) {
+  for (const char* line : {"ごめんね……。", "わたしが　もっと◆はやく　うごいて　いれば……。",
+                           "みんなを◆まもれなかった……。", "ごめん……", "ほんとうに……", "……"}) {
     says(1, line);
   }
   w.Add(ResumeMusic());
-  for (const char* line : {"……さむい。", "なにも　見えない……。", "なにも　きこえない……。", "みんなの　こえも……。",
-                           "あたたかかった　日々……。", "ふるさとの　風……。", "たびの　はじまり……。",
-                           "みんなの　わらいごえ……。", "わすれたく　ない……。", "でも……。", "だんだん……◆とおく　なる……。",
-                           "……", "………"}) {
+  for (const char* line :
+       {"……さむい。", "なにも　見えない……。", "なにも　きこえない……。", "みんなの　こえも……。",
+        "あたたかかった　日々……。", "ふるさとの　風……。", "たびの　はじまり……。", "みんなの　わらいごえ……。",
+        "わすれたく　ない……。", "でも……。", "だんだん……◆とおく　なる……。", "……", "………"}) {
     says(1, line);
   }
   w.ExpectNext(38);
@@ -84,7 +84,7 @@ void Map684(ScriptWriter& w) {
   if (x == 11) LostInTheVoid(w);
 }
 
-constexpr MapBlock kBlocks[] = {{684, Map684}, {685, nullptr}, {686, nullptr},
+constexpr MapBlock kBlocks[] = {{684, Map684},  {685, nullptr}, {686, nullptr},
                                 {687, nullptr}, {688, nullptr}, {689, nullptr}};
 
 }  // namespace

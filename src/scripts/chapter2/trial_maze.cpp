@@ -201,7 +201,7 @@ void Map683(ScriptWriter& w) {
 }
 
 constexpr MapBlock kBlocks[] = {
-    {675, Map675}, {676, Map676}, {677, Map677}, {678, Map678}, {679, Map679},
+    {675, Map675},  {676, Map676}, {677, Map677}, {678, Map678}, {679, Map679},
     {680, nullptr}, {681, Map681}, {682, Map682}, {683, Map683},
 };
 

@@ -156,8 +156,8 @@ void Map639(ScriptWriter& w) {
 }
 
 constexpr MapBlock kBlocks[] = {
-    {631, Map631},        {632, Map632},        {633, nullptr}, {634, CentralCavern}, {635, CentralCavern},
-    {636, CentralCavern}, {637, Map637},        {638, Map638},  {639, Map639},        {640, nullptr},
+    {631, Map631},        {632, Map632}, {633, nullptr}, {634, CentralCavern}, {635, CentralCavern},
+    {636, CentralCavern}, {637, Map637}, {638, Map638},  {639, Map639},        {640, nullptr},
 };
 
 }  // namespace

@@ -58,8 +58,8 @@ void Map641(ScriptWriter& w) {
     w.Add(PlaceKnown(30));
     w.Lines(OpMessage, {"東の　山は　" + names::Place(30) + "。◆中には　まっかな◆ようがんが　流れているよ。"});
     Villager(w, 12, 14, 15, 31, WalkerTrigger(0, 3));
-    w.Lines(OpMessage, {"火山に　入った　冒険者は◆だれも　もどって　こない。",
-                        "だから　村の　者は◆近づかないんだ。"});
+    w.Lines(OpMessage,
+            {"火山に　入った　冒険者は◆だれも　もどって　こない。", "だから　村の　者は◆近づかないんだ。"});
     Villager(w, 13, 24, 29, 38, 3);
     w.Lines(OpMessage, {"じばくする　魔物は◆のこりの　ＨＰを　そのまま◆ぶつけてくる。",
                         "先に　ＨＰを　へらして◆おくと　いいぞ。"});
@@ -133,8 +133,15 @@ void Map643(ScriptWriter& w) {
   w.Exit(1, Warp(641, 18, 22, FaceKeep)).At(8, 15);
   w.Exit(2, Warp(641, 22, 23, FaceKeep)).At(15, 18);
   w.Exit(3, Warp(641, 26, 22, FaceKeep)).At(22, 15);
-  w.Event(4).At(5, 12).At(8, 9).At(12, 9).At(17, 9).At(22, 9).At(26, 12).Sprite(LookKeeper).Trigger(
-      TriggerExamine);
+  w.Event(4)
+      .At(5, 12)
+      .At(8, 9)
+      .At(12, 9)
+      .At(17, 9)
+      .At(22, 9)
+      .At(26, 12)
+      .Sprite(LookKeeper)
+      .Trigger(TriggerExamine);
   w.Event(5).At(6, 11).Sprite(LookKeeper).Trigger(5);
   w.Event(6).At(25, 11).Sprite(LookKeeper).Trigger(3);
   // A keeper's greeting, written where no event starts.
@@ -176,8 +183,8 @@ void FatherHome(ScriptWriter& w) {
   w.Lines(OpMessage, {"あなたたちには◆感謝しても　しきれないわ。"});
   w.Condition(3, IfFlagSet(kWifesGift));
   Husband(w);
-  w.Lines(OpMessage, {"かけごとは　もう　やめた。", "これからは　家族の　そばに◆いるよ。",
-                      "もう　心配は　かけないさ。"});
+  w.Lines(OpMessage,
+          {"かけごとは　もう　やめた。", "これからは　家族の　そばに◆いるよ。", "もう　心配は　かけないさ。"});
   Daughter(w);
   w.Lines(OpMessage, {"おとうさんが◆かえって　きたの！"});
 }

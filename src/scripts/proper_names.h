@@ -44,7 +44,7 @@ inline constexpr std::array<const char*, 57> kPlaces = {
     "白砂の遺跡",        // 28 and 29
     "白砂の遺跡",
     "ほのおの山",    // 30: the volcano east of the forest kingdom
-    "ふもとの村",    // 31: the village by the volcano
+    "火守りの村",    // 31: the village by the volcano
     "黒霧の森",      // 32: the forest where the antagonist waits
     "炎の神殿",      // 33
     "忘れられた島",  // 34

@@ -17,8 +17,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kDoorsOpen = 120;
-constexpr int kMazeDone = 134;
 constexpr int kArrivalPending = 2021;
 constexpr int16_t LookDoorTop = 1027;
 constexpr int16_t LookDoorBottom = 1052;
@@ -92,7 +90,7 @@ void TheMeeting(ScriptWriter& w) {
   w.Add(Shake(35, 35));
   w.Add(Wait(40));
   w.Add(Sound(807));
-  w.Add(SetFlag(kDoorsOpen));
+  w.Add(SetFlag(flags::kBirdKingDoorsOpen));
   KingSays(w, "この先は　いにしえの◆民が　のこした　迷宮。");
   KingSays(w, "３０分の　うちに◆おくまで　たどりつけ。");
   KingSays(w, "時が　すぎれば◆迷宮は　くずれおちる。");
@@ -156,7 +154,7 @@ void TheArrival(ScriptWriter& w) {
   w.Speech(3, OpMessage, {"あれは……。"});
   w.Add(Face(0, FaceUpAlt));
   KingSays(w, "おまえたち◆もどったか。", OpMessage);
-  KingSays(w, "世界が　ゆれ　この　遺跡も◆うごいて　しまった。", OpMessage);
+  KingSays(w, "世界が　ゆれて◆この　遺跡も◆うごいて　しまった。", OpMessage);
   KingSays(w, "聖域の　まもりも◆やぶれて　しまった。", OpMessage);
   KingSays(w, "わしの　兵たちも◆ちりぢりに　なった。", OpMessage);
   KingSays(w, "だが　おまえたちが◆ぶじで　よかった。", OpMessage);
@@ -206,8 +204,8 @@ void Map661(ScriptWriter& w) {
   King(w, 31, 1, 1, 54);
   King(w, 41, 3, 3, 55);
   TheSendOff(w);
-  w.Condition(1, IfFlagSet(kDoorsOpen));
-  w.Condition(3, IfFlagSet(kMazeDone));
+  w.Condition(1, IfFlagSet(flags::kBirdKingDoorsOpen));
+  w.Condition(3, IfFlagSet(flags::kTrialStoneTaken));
   if (w.Flag(flags::kSecondWorld) != 0) {
     w.Event(49).At(15, 12, 0).Sprite(LookInvisible).Trigger(TriggerExamine);
     w.JumpTo(103);

@@ -16,9 +16,6 @@ namespace qrzt {
 namespace {
 
 constexpr int kCryHeard = 117;
-constexpr int kElderSpoke = 118;
-constexpr int kShardOnFloor = 398;
-constexpr int kBeastBeaten = 399;
 constexpr int kElderRecipe = 2063;
 constexpr int16_t LookShard = 1012;
 
@@ -45,11 +42,11 @@ void TheAmbush(ScriptWriter& w) {
   w.Add(Battle(481));
   w.Add(SetMapDrawMode(0));
   w.Add(Message("そんな……！"));
-  w.Add(SetFlag(kShardOnFloor));
+  w.Add(SetFlag(flags::kCrystalBeastShard));
   w.Speech(4, OpMessage, {"見て！◆" + beast + "が　かけらに◆なったわ。"});
   w.Speech(2, OpMessage, {std::string(names::kDragoonKingdom) + "は　こんな◆ものまで　研究を……。"});
-  w.Add(ClearFlag(kShardOnFloor));
-  w.Add(SetFlag(kBeastBeaten));
+  w.Add(ClearFlag(flags::kCrystalBeastShard));
+  w.Add(SetFlag(flags::kCrystalBeastBeaten));
   w.Add(MemberAsLeader(0));
   w.ExpectNext(30);
   w.Fanfare(OpMessage, "かけらから　「" + w.JobName(20) + "」の◆ジョブを　さずかった！", {GrantJobToAll(20)});
@@ -68,9 +65,9 @@ void Map670(ScriptWriter& w) {
   // The shard shows while it lies on the floor; it is never spawned as a
   // walker, as its flag is clear whenever the forest is entered.
   w.Event(14).At(25, 33, 1).Sprite(LookShard).Trigger(WalkerTrigger(9, 4)).Condition(2);
-  w.Condition(1, IfFlagSet(kElderSpoke));
-  w.Condition(2, IfFlagSet(kShardOnFloor));
-  w.Condition(3, IfFlagSet(kBeastBeaten));
+  w.Condition(1, IfFlagSet(flags::kElderTreeSpoke));
+  w.Condition(2, IfFlagSet(flags::kCrystalBeastShard));
+  w.Condition(3, IfFlagSet(flags::kCrystalBeastBeaten));
 }
 
 constexpr const char* kTreeSpeaks = "木が　はなしかけて　きた……。";
@@ -92,7 +89,7 @@ void Member(ScriptWriter& w, int member, std::string_view line) {
 // next event.
 void TheElderTalks(ScriptWriter& w) {
   const std::string forest = names::Place(32);
-  w.Add(SetFlag(kElderSpoke));
+  w.Add(SetFlag(flags::kElderTreeSpoke));
   Elder(w, "よく　きたな。◆旅の　者たちよ。");
   w.Add(MemberAsLeader(1));
   Member(w, 1, "木が　しゃべった！？");
@@ -149,7 +146,7 @@ void TheElderTalks(ScriptWriter& w) {
 
 void Map671(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(kCryHeard));
-  w.Condition(2, IfFlagSet(kElderSpoke));
+  w.Condition(2, IfFlagSet(flags::kElderTreeSpoke));
   w.Exit(1, Warp(670, 25, 2, FaceKeep)).Area(13, 22, 17, 22);
   const bool second = w.Flag(flags::kSecondWorld) != 0;
   Tree(w, 11, 8, 14,

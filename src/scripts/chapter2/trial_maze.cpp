@@ -10,13 +10,12 @@
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kStoneTaken = 134;
-constexpr int kHealed = 496;
 constexpr int kCountdown30 = 2;
 constexpr int kCountdownStop = 4;
 
@@ -143,21 +142,21 @@ void Map682(ScriptWriter& w) {
   Door(w, 2, 14, 5, 683, 10, 13);
   w.ExpectNext(3);
   w.Chest(50, 4, 12, 21);
-  w.Add(SetFlag(kHealed));
+  w.Add(SetFlag(flags::kTrialHealed));
   w.Add(Sound(806));
   w.Add(Wait(5));
   w.Add(Sound(134));
   w.Add(Flash(9));
   w.Add(RecoverParty());
   w.Last(Message("ＨＰと　ＭＰが◆かいふく　した！"));
-  w.Condition(21, IfFlagSet(kHealed));
+  w.Condition(21, IfFlagSet(flags::kTrialHealed));
 }
 
 // The stone, the trap that closes the walls, and the king's voice that
 // sends the party up and out.
 void TheStone(ScriptWriter& w) {
   w.Add(LockInput());
-  w.Add(SetFlag(kStoneTaken));
+  w.Add(SetFlag(flags::kTrialStoneTaken));
   w.Add(Sound(806));
   w.Add(Message("「" + std::string(names::kAirshipStone) + "」を手に入れた"));
   w.Add(KeyItem(6));
@@ -197,7 +196,7 @@ void Map683(ScriptWriter& w) {
   w.Chest(20, 10, 8, 1);
   TheStone(w);
   w.ExpectNext(34);
-  w.Condition(1, IfFlagSet(kStoneTaken));
+  w.Condition(1, IfFlagSet(flags::kTrialStoneTaken));
 }
 
 constexpr MapBlock kBlocks[] = {

@@ -15,9 +15,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kLeverOne = 80;
-constexpr int kLeverTwo = 81;
-constexpr int kShardTaken = 86;
 constexpr int16_t LookShard = 1012;
 constexpr int16_t LookLever[3] = {1043, 1044, 1045};
 
@@ -36,8 +33,8 @@ void Map632(ScriptWriter& w) {
   w.Exit(1, Warp(631, 16, 5, FaceDownAlt)).At(13, 16);
   // The way into the cavern always sets both levers back.
   w.Step(2).At(14, 4);
-  w.Add(ClearFlag(kLeverOne));
-  w.Add(ClearFlag(kLeverTwo));
+  w.Add(ClearFlag(flags::kVolcanoLeverOne));
+  w.Add(ClearFlag(flags::kVolcanoLeverTwo));
   w.Last(Warp(634, 22, 26, FaceKeep));
   w.ExpectNext(5);
   Chest(w, 8, 8, 9, 255, 869, 3);
@@ -73,15 +70,15 @@ void Lever(ScriptWriter& w, int x, int y) {
     w.Add(Shake(35, 35));
     w.Add(Wait(20));
     w.Add(Sound(807));
-    if (k == 0) w.Last(SetFlag(kLeverOne));
-    if (k == 1) w.Last(SetFlag(kLeverTwo));
+    if (k == 0) w.Last(SetFlag(flags::kVolcanoLeverOne));
+    if (k == 1) w.Last(SetFlag(flags::kVolcanoLeverTwo));
     if (k == 2) {
-      w.Add(ClearFlag(kLeverOne));
-      w.Last(ClearFlag(kLeverTwo));
+      w.Add(ClearFlag(flags::kVolcanoLeverOne));
+      w.Last(ClearFlag(flags::kVolcanoLeverTwo));
     }
   }
-  w.Condition(1, IfFlagSet(kLeverOne));
-  w.Condition(2, IfFlagSet(kLeverTwo));
+  w.Condition(1, IfFlagSet(flags::kVolcanoLeverOne));
+  w.Condition(2, IfFlagSet(flags::kVolcanoLeverTwo));
 }
 
 void Map637(ScriptWriter& w) {
@@ -134,7 +131,7 @@ void TheShard(ScriptWriter& w) {
   w.Add(MemberAsLeader(4));
   w.Add(Face(0, FaceUpAlt));
   w.Add(Says(Member(4), "かけらは　わたしたちが◆あずかりましょう。"));
-  w.Add(SetFlag(kShardTaken));
+  w.Add(SetFlag(flags::kVolcanoShardTaken));
   w.Add(MemberAsLeader(0));
   w.ExpectNext(33);
   w.Fanfare(OpMessage, "かけらから　「" + w.JobName(15) + "」の◆ジョブを　さずかった！", {GrantJobToAll(15)});
@@ -145,14 +142,14 @@ void TheShard(ScriptWriter& w) {
 void Map639(ScriptWriter& w) {
   // Back to the cavern it was left by: its third version.
   w.Step(1).At(9, 25);
-  w.Add(ClearFlag(kLeverOne));
-  w.Add(SetFlag(kLeverTwo));
+  w.Add(ClearFlag(flags::kVolcanoLeverOne));
+  w.Add(SetFlag(flags::kVolcanoLeverTwo));
   w.Last(Warp(636, 17, 9, FaceKeep));
   w.ExpectNext(4);
   w.Event(2).At(9, 7, 0).Sprite(LookShard).Trigger(WalkerTrigger(9, 4)).Commands();
   TheShard(w);
   w.Event(3).At(9, 7, 1).Sprite(LookInvisible).Trigger(TriggerStep).Condition(1);
-  w.Condition(1, IfFlagSet(kShardTaken));
+  w.Condition(1, IfFlagSet(flags::kVolcanoShardTaken));
 }
 
 constexpr MapBlock kBlocks[] = {

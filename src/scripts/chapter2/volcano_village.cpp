@@ -17,11 +17,7 @@ namespace qrzt {
 namespace {
 
 constexpr int kCookGaveRecipe = 168;
-constexpr int kRenamed = 271;
 constexpr int kRingFindable = 306;
-constexpr int kRingFound = 308;
-constexpr int kFatherHome = 310;
-constexpr int kWifesGift = 311;
 constexpr int kHiddenRecipe = 312;
 constexpr int kBuriedRecipe = 565;
 constexpr int16_t LookKeeper = 23;
@@ -50,7 +46,7 @@ void Map641(ScriptWriter& w) {
   // Three doors lead into the family's house.
   w.Exit(7, Warp(645, 14, 27, FaceKeep)).At(4, 28).At(29, 9).At(30, 9);
   Villager(w, 10, 17, 35, 27, TriggerExamine);
-  w.Lines(OpMessage, {"ここは　" + village + "。◆火の山の　ふもとの　村さ。"});
+  w.Lines(OpMessage, {"ここは　" + village + "。◆" + names::Place(30) + "の　ふもとの◆村さ。"});
   w.ExpectNext(9);
   const bool second = w.Flag(flags::kSecondWorld) != 0;
   if (!second) {
@@ -125,7 +121,7 @@ void RenamingClerk(ScriptWriter& w) {
   w.Add(Message("この　市場の　品は◆どれも　すばらしい。"));
   w.Add(Message("さて　しょうばいだ。◆名前を　かえて　あげよう。"));
   w.Add(Special(18));
-  w.Add(SetFlag(kRenamed));
+  w.Add(SetFlag(flags::kVillageRenamed));
   w.Last(Message("また　名前を　かえたく◆なったら　おいで。"));
 }
 
@@ -175,13 +171,13 @@ void FatherHome(ScriptWriter& w) {
   w.Add(Message("これは　ほんの　お礼です。"));
   w.Chain(Sound(806));
   w.Add(LearnRecipe(4));
-  w.Add(SetFlag(kWifesGift));
+  w.Add(SetFlag(flags::kSoldiersWifeGift));
   // The recipe line runs on into her thanks.
   w.Add(Message(w.RecipeLearned(4)));
   w.ExpectNext(8);
   w.Event(13).At(10, 9, 1).Sprite(31).Trigger(TriggerExamine).Condition(3).Commands();
   w.Lines(OpMessage, {"あなたたちには◆感謝しても　しきれないわ。"});
-  w.Condition(3, IfFlagSet(kWifesGift));
+  w.Condition(3, IfFlagSet(flags::kSoldiersWifeGift));
   Husband(w);
   w.Lines(OpMessage,
           {"かけごとは　もう　やめた。", "これからは　家族の　そばに◆いるよ。", "もう　心配は　かけないさ。"});
@@ -212,16 +208,16 @@ void FatherAway(ScriptWriter& w) {
   w.Add(Sound(806));
   w.Add(Message("「" + std::string(names::kSoldiersRing) + "」を手に入れた"));
   w.Add(KeyItem(13));
-  w.Last(SetFlag(kRingFound));
+  w.Last(SetFlag(flags::kSoldiersRingFound));
   w.Event(22).At(18, 15, 2).Sprite(LookInvisible).Trigger(TriggerStep).Condition(2);
   w.Condition(1, IfFlagSet(kRingFindable));
-  w.Condition(2, IfFlagSet(kRingFound));
+  w.Condition(2, IfFlagSet(flags::kSoldiersRingFound));
 }
 
 void Map645(ScriptWriter& w) {
   w.Exit(1, Warp(641, 4, 29, FaceKeep)).At(14, 28);
   int next = 0;
-  if (w.Flag(kFatherHome) != 0) {
+  if (w.Flag(flags::kSoldierHome) != 0) {
     FatherHome(w);
     next = 13;
   } else if (w.Flag(flags::kSecondWorld) == 0) {

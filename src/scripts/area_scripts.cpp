@@ -42,6 +42,10 @@ std::vector<AreaScriptRange> MakeRanges() {
       {711, 713, Nothing, {OrphanageBlocks(), SwordsmanDesertBlocks()}},
       {714, 729, Nothing, {IslandCavesBlocks(), IslandCrystalRoomBlocks(), HallOfGravesBlocks()}},
       {730, 741, Nothing, {FloatingCavesBlocks(), RevelationFloorBlocks(), LeadersMeetingFloorBlocks()}},
+      {631, 640, Nothing, {VolcanoBlocks()}},
+      {641, 649, Nothing, {VolcanoVillageBlocks()}},
+      {650, 669, Nothing, {BirdRuinsBlocks(), BirdKingBlocks()}},
+      {670, 689, Nothing, {SpeakingForestBlocks(), TrialMazeBlocks(), TimeOverBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
       // The bonus areas.

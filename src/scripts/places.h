@@ -72,5 +72,14 @@ std::span<const MapBlock> IslandCavesBlocks();        // 714..722, 725; 726..728
 std::span<const MapBlock> IslandCrystalRoomBlocks();  // 723, 724
 std::span<const MapBlock> HallOfGravesBlocks();       // 729
 std::span<const MapBlock> FloatingCavesBlocks();      // 730..736, 738, 739, 741; 733 empty
+// Chapter 2: the volcano, its village, the riding birds, the speaking trees
+// and the timed trial.
+std::span<const MapBlock> VolcanoBlocks();         // 631..640
+std::span<const MapBlock> VolcanoVillageBlocks();  // 641..649
+std::span<const MapBlock> BirdRuinsBlocks();       // 650..660, 662..669
+std::span<const MapBlock> BirdKingBlocks();        // 661
+std::span<const MapBlock> SpeakingForestBlocks();  // 670..674
+std::span<const MapBlock> TrialMazeBlocks();       // 675..683
+std::span<const MapBlock> TimeOverBlocks();        // 684..689
 
 }  // namespace qrzt

@@ -43,8 +43,8 @@ inline constexpr std::array<const char*, 57> kPlaces = {
     "地底湖",            // 27
     "白砂の遺跡",        // 28 and 29
     "白砂の遺跡",
-    "流氷の村",      // 30
-    "氷の洞窟",      // 31
+    "ほのおの山",    // 30: the volcano east of the forest kingdom
+    "火守りの村",    // 31: the village by the volcano
     "黒霧の森",      // 32: the forest where the antagonist waits
     "炎の神殿",      // 33
     "忘れられた島",  // 34
@@ -52,11 +52,11 @@ inline constexpr std::array<const char*, 57> kPlaces = {
     "鍛冶の里",      // 36
     "沈んだ神殿",    // 37
     "海賊の隠れ家",  // 38
-    "森の国エルム",  // 39 and 42
+    "駆け鳥の聖域",  // 39 and 42: the riding birds' ruins
     "時の回廊",      // 40
     "古井戸の底",    // 41
-    "森の国エルム",
-    "港町シオン",    // 43
+    "駆け鳥の聖域",
+    "ささやきの森",  // 43: the forest of speaking trees
     "灯台",          // 44
     "城下町ロアン",  // 45
     "ロアン城",      // 46
@@ -176,5 +176,15 @@ inline constexpr std::array<const char*, 13> kGuardians = {
     "剣のアルド", "盾のベリス", "弓のカイン",   "槍のドーラ", "斧のエッダ", "杖のフィオ", "鎚のグラム",
     "爪のヘルガ", "鞭のイリス", "竪琴のジーク", "鎌のコルト", "扇のルゥ",   "刀のミフネ",
 };
+// The volcano, its village, the riding birds' ruins, the speaking trees and
+// the timed trial (maps 631..684).
+inline constexpr const char* kVolcanoMaster = "ほのおの主";  // the voice in the volcano's heart
+inline constexpr const char* kRidingBird = "駆け鳥";         // the great birds folk ride
+inline constexpr const char* kBirdKing = "駆け鳥の王";       // who rules them from the ruins
+inline constexpr const char* kTrialMaze = "いにしえの試練";  // the ancients' maze with its clock
+inline constexpr const char* kAirshipStone = "ひかりの石";   // the stone that lifts the airship
+inline constexpr const char* kElderTree = "長老の木";        // the oldest of the speaking trees
+inline constexpr const char* kElderDew = "大樹のしずく";     // the cure the elder tree gives
+inline constexpr const char* kSoldiersRing = "誓いの指輪";   // the ring of the village's soldier
 
 }  // namespace qrzt::names

@@ -76,6 +76,8 @@ int16_t ScriptWriter::Flag(int32_t f) const {
   return FlagOk(g_, f) ? g_.EventFlags[static_cast<size_t>(f)] : int16_t{0};
 }
 
+int16_t ScriptWriter::PendingWarpX() const { return g_.GameVars[WarpX]; }
+
 bool ScriptWriter::JobMastered(int32_t j) const {
   for (int32_t m = 0; m < 4; ++m) {
     if (g_.party.JobLevels.Get(m, j) == 8) return true;

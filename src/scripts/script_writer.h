@@ -120,6 +120,9 @@ class ScriptWriter {
   // flag written while building.
   int16_t Flag(int32_t f) const;
   void WriteFlag(int32_t f, int32_t value);
+  // The x of the pending map change (the warp request that brought the
+  // party here).
+  int16_t PendingWarpX() const;
   // Whether one of the member slots 0..3 has mastered job j (job level 8).
   bool JobMastered(int32_t j) const;
   // The play records as they stand while the map is built (battles fought,

@@ -10,6 +10,8 @@ namespace qrzt::speakers {
 inline const Speaker kShipBuilder{names::kShipBuilder};
 inline const Speaker kBuildersFather{names::kBuildersFather};
 inline const Speaker kMansionGirl{names::kMansionGirl};
+inline const Speaker kBirdKing{names::kBirdKing};
+inline const Speaker kElderTree{names::kElderTree};
 // A voice the party does not know yet.
 inline const Speaker kStranger{"？？？"};
 

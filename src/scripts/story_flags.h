@@ -68,5 +68,30 @@ inline constexpr int kOrphanageAttacked = 202;
 inline constexpr int kOrphanageMonsterBeaten = 236;
 // The four allies of the crystal room and its landing are gone from sight.
 inline constexpr int kAlliesAway = 173;
+// Chapter 2: the volcano, its village, the riding birds, the speaking trees
+// and the timed maze.
+// The volcano's two lever flags, which choose the central cavern's version.
+inline constexpr int kVolcanoLeverOne = 80;
+inline constexpr int kVolcanoLeverTwo = 81;
+// The volcano's shard has been taken and its master beaten.
+inline constexpr int kVolcanoShardTaken = 86;
+// The elder of the speaking trees has spoken.
+inline constexpr int kElderTreeSpoke = 118;
+// The riding birds' king has been beaten and has opened his doors.
+inline constexpr int kBirdKingDoorsOpen = 120;
+// The stone at the end of the timed maze has been taken.
+inline constexpr int kTrialStoneTaken = 134;
+// The renaming service of the volcano village's hall has been used.
+inline constexpr int kVillageRenamed = 271;
+// The village soldier's ring has been found; he has come home; his wife's
+// gift has been given.
+inline constexpr int kSoldiersRingFound = 308;
+inline constexpr int kSoldierHome = 310;
+inline constexpr int kSoldiersWifeGift = 311;
+// The crystal beast's shard lies on the forest floor; the beast is beaten.
+inline constexpr int kCrystalBeastShard = 398;
+inline constexpr int kCrystalBeastBeaten = 399;
+// The maze's healing chest has been opened.
+inline constexpr int kTrialHealed = 496;
 
 }  // namespace qrzt::flags

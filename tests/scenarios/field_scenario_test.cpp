@@ -120,14 +120,16 @@ TEST(FieldScenario, ACountdownThatRunsOutTakesThePartyToTheTimeOverMapOnce) {
   for (int y = 0; y < sheet.Height(); ++y)
     for (int x = 0; x < sheet.Width(); ++x) differ += sheet.Pixel(x, y) != expected.Pixel(x, y);
   EXPECT_EQ(differ, 0);
-  // The field runs on: the leader walks away and is not put back; the
-  // countdown stays at 1 (shown 00:00) and changes the map no more.
+  // The field runs on: the time-over scene holds the input, so the leader
+  // stays on its tile and is not put back; the countdown stays at 1 (shown
+  // 00:00) and changes the map no more.
   g.host.keys.Press(platform::VkRight);
   ASSERT_TRUE(RunFrame(g));
   g.host.keys.Release(platform::VkRight);
   for (int f = 0; f < 60; ++f) ASSERT_TRUE(RunFrame(g));
+  EXPECT_EQ(g.GameVars[InputLock], 1);
   EXPECT_EQ(g.play.CurrentMapId, 684);
-  EXPECT_EQ(g.play.MapX, 11);
+  EXPECT_EQ(g.play.MapX, 10);
   EXPECT_EQ(g.play.MapY, 10);
   EXPECT_EQ(g.music.WipeStep, 0);
   EXPECT_EQ(g.GameVars[Countdown], 1);

@@ -197,7 +197,7 @@ TEST_F(WorldSectorsTest, OtherSectorBlocks) {
   ExpectEvents(g, {{1, 35, 17, 0, 1001, 2, 0, 1}, {2, 42, 13, 0, 1001, 2, 0, 5}});
   EXPECT_EQ(CellsOf(g, 3), 0);
   Enter(g, 142, {flags::kSecondWorld});
-  ExpectCommands(g, {{9, OpCaption, "森の国エルム", Add}, {11, OpWarp, "0650 016 025 7 1", Add}});
+  ExpectCommands(g, {{9, OpCaption, "駆け鳥の聖域", Add}, {11, OpWarp, "0650 016 025 7 1", Add}});
   Enter(g, 107);
   ExpectEvents(g, {{498, 26, 22, 0, 1034, 1000, 0, 0}, {4, 33, 35, 0, 1001, 2, 0, 5}});
   ExpectCommands(g, {{5, OpWarp, "0940 032 015 1 1", Add}, {8, OpSpecial, "16", Add}, {9, OpMusic, "108", Last}});
@@ -216,7 +216,7 @@ TEST_F(WorldSectorsTest, OtherSectorBlocks) {
       g, {{7, OpWarp, "1090 029 041 7 1", Add}, {8, OpKeepFieldMusic, "1", Add}, {9, OpMusic, "099", Last}});
   Enter(g, 106);
   ExpectCommands(
-      g, {{1, OpWarp, "0631 016 024 7 1", Add}, {2, OpCaption, "流氷の村", Add}, {4, OpMusic, "230", Last}});
+      g, {{1, OpWarp, "0631 016 024 7 1", Add}, {2, OpCaption, "ほのおの山", Add}, {4, OpMusic, "230", Last}});
 }
 
 TEST_F(WorldSectorsTest, ParkedVehiclesBoardFromEverySectorTheyStandOn) {

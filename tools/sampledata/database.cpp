@@ -594,6 +594,29 @@ void ToolActionsUseUpTheirItems(Database& db) {
     if (const int a = db.ItemTable.Action(i); a > 0) db.ActionTable.Category(a) = 10;
 }
 
+// Chapter 2's crystal beast, which ambushes the party in the forest of
+// speaking trees (formation 481, also a colosseum rank): one enemy of the
+// party's level there, so that a party that followed the road beats it.
+void ChapterTwoCrystalBeast(Database& db) {
+  auto& f = db.FormationTable;
+  f.Enemies(481, 1, 0) = 0;
+  f.Enemies(481, 0, 1) = 96;
+  f.Enemies(481, 0, 2) = 70;
+  auto& t = db.EnemyTable;
+  const int e = f.Enemies(481, 0, 0);
+  const int level = 8;
+  t.Level(e) = level;
+  t.MaxHp(e) = 20 + 6 * level + level * level;
+  t.MaxMp(e) = 10 + 5 * level;
+  t.Attack(e) = 22 + 5 * level;
+  t.Magic(e) = 3 + level;
+  t.Defence(e) = level / 3;
+  t.MagicDefence(e) = level / 2;
+  t.Speed(e) = 14 + level / 2;
+  t.Exp(e) = 5 + 2 * level * level;
+  t.Gold(e) = 5 + 10 * level;
+}
+
 }  // namespace
 
 // Chapter 3 (maps 690..710): the laboratory's two event battles, the
@@ -623,6 +646,7 @@ void FillSampleDatabase(Database& db) {
   GuardiansTrialFormations(db);
   ChapterThreeEventBattles(db);
   IslandCorridorFormation(db);
+  ChapterTwoCrystalBeast(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

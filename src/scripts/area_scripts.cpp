@@ -29,12 +29,14 @@ std::vector<AreaScriptRange> MakeRanges() {
       {573, 579, Tables, {CanalWorkshopBlocks()}},
       {580, 589, Tables, {CoastTownBlocks(), CoastTownShopsBlocks()}},
       {590, 601, Tables, {TowerBlocks(), CrystalChamberBlocks()}},
+      {602, 619, Nothing, {ForestTownBlocks(), BirdKeeperHouseBlocks(), ForestCastleBlocks(), RiversideHouseBlocks()}},
+      {620, 630, Nothing, {SacredForestBlocks(), ForestFallBlocks(), ForestCrystalChamberBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
   };
   // The ranges whose maps are not written yet.
   constexpr std::pair<int16_t, int16_t> kUnwritten[] = {
-      {602, 619},   {620, 630},   {631, 640},   {641, 649},   {650, 669},        {670, 689},   {690, 700},
+      {631, 640},   {641, 649},   {650, 669},        {670, 689},   {690, 700},
       {701, 710},   {711, 713},   {714, 729},   {730, 741},   {742, 764},        {765, 778},   {779, 789},
       {790, 799},   {800, 829},   {830, 849},   {850, 869},   {880, 889},        {890, 899},   {910, 929},
       {930, 939},   {940, 959},   {960, 979},   {980, 999},   {1000, 1014},      {1015, 1028}, {1029, 1039},

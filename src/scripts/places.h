@@ -31,4 +31,13 @@ std::span<const MapBlock> CoastTownShopsBlocks();     // 581..583
 std::span<const MapBlock> TowerBlocks();              // 590..597, the drained floor 870
 std::span<const MapBlock> CrystalChamberBlocks();     // 598..601
 
+// Chapter 2: the forest kingdom and its sacred forest.
+std::span<const MapBlock> ForestTownBlocks();            // 602..606, empty 615..619
+std::span<const MapBlock> BirdKeeperHouseBlocks();       // 607
+std::span<const MapBlock> ForestCastleBlocks();          // 608..611
+std::span<const MapBlock> RiversideHouseBlocks();        // 612..614
+std::span<const MapBlock> SacredForestBlocks();          // 620, 624..628, empty 630
+std::span<const MapBlock> ForestFallBlocks();            // 621..623
+std::span<const MapBlock> ForestCrystalChamberBlocks();  // 629
+
 }  // namespace qrzt

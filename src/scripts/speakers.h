@@ -13,4 +13,14 @@ inline const Speaker kMansionGirl{names::kMansionGirl};
 // A voice the party does not know yet.
 inline const Speaker kStranger{"？？？"};
 
+// Chapter 2: the forest kingdom and its sacred forest.
+inline const Speaker kForestKing{"王"};
+inline const Speaker kSoldier{"兵士"};
+inline const Speaker kGranddaughter{names::kKeepersGranddaughter};
+inline const Speaker kRidingBird{names::kRidingBird};
+inline const Speaker kGrandfather{"おじいさん"};
+inline const Speaker kAntagonist{names::kAntagonist};
+inline const Speaker kDragoonCommander{names::kDragoonCommander};
+inline const Speaker kCrystal{"クリスタル"};
+
 }  // namespace qrzt::speakers

@@ -20,4 +20,20 @@ inline constexpr int kSecondWorld = 218;
 // The forest temple by the coast town has been opened.
 inline constexpr int kTempleOpened = 2035;
 
+// Chapter 2: the forest kingdom and its sacred forest.
+// The king has welcomed the party: the forest's guards let it pass.
+inline constexpr int kForestWelcome = 79;
+// The sealed monster is loose and the sacred forest has fallen.
+inline constexpr int kForestFallen = 103;
+// The hall's hidden switch has been used: the chest room's chest is there.
+inline constexpr int kHallSwitch = 114;
+// The builder's letter has been read: the bird's cry is heard in the town.
+inline constexpr int kLetterRead = 116;
+// The cry was heard: the keepers' bird has fallen ill.
+inline constexpr int kBirdIll = 117;
+// The party carries the bird's medicine.
+inline constexpr int kBirdMedicine = 118;
+// The bird is cured and lent to the party.
+inline constexpr int kBirdLent = 119;
+
 }  // namespace qrzt::flags

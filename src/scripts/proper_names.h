@@ -118,7 +118,7 @@ inline constexpr const char* kForestKingdom = "オルディア王国";  // whose
 // Chapter 2: the forest kingdom's town, the riding bird its keepers raised,
 // and the stone the builder's flying machine still lacks (maps 602..629).
 // The kingdom is kForestKingdom and its sacred forest Place(32).
-inline constexpr const char* kRidingBird = "ポポ";             // the keepers' riding bird
+inline constexpr const char* kRidingBird = "ポポ";              // the keepers' riding bird
 inline constexpr const char* kKeepersGranddaughter = "ミーナ";  // who raised it
 inline constexpr const char* kSkyStone = "天空石";              // the stone the flying machine lacks
 

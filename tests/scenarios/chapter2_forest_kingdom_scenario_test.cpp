@@ -65,7 +65,8 @@ TEST_F(ForestKingdomScenario, TheKingWelcomesThePartyIntoTheForest) {
   Turn(platform::VkUp);
   Examine();
   Play([&] { return Flag(flags::kForestWelcome) == 1 && state.MessageOpen() == 1; }, "the soldier runs in");
-  Play([&] { return state.Command() == 32 && state.MessageOpen() == 1; }, "the king asks whether the party knows him");
+  Play([&] { return state.Command() == 32 && state.MessageOpen() == 1; },
+       "the king asks whether the party knows him");
   Shot("throne-room-audience", 40);
   Play([&] { return Idle(); }, "the first audience", 12000);
   EXPECT_EQ(g.GameVars[PanY], 0);

@@ -39,13 +39,13 @@ TEST_F(ForestCrystalChamberTest, TheChambersEvents) {
                    {21, 10, 16, 0, 1001, 2, 0, 4},
                    {22, 10, 16, 1, 1001, 2, 3, 79},
                    {23, 10, 16, 2, 1001, 2, 4, 104}});
-  ExpectConditions(g, {{1, CondFlagSet, "100"}, {2, CondFlagSet, "101"}, {3, CondFlagSet, "102"}, {4, CondFlagSet, "103"}});
+  ExpectConditions(
+      g, {{1, CondFlagSet, "100"}, {2, CondFlagSet, "101"}, {3, CondFlagSet, "102"}, {4, CondFlagSet, "103"}});
   // Event 20 keeps its row and command but stands on no tile.
   EXPECT_EQ(CellsOf(g, 20), 0);
   EXPECT_EQ(g.field.EventTable.EventScript(20), 3);
-  ExpectCommands(g, {{1, OpWarp, "0628 005 026 0 1", Add},
-                     {2, OpMusic, "209", Last},
-                     {3, OpWarp, "0628 005 026 0 1", Last}});
+  ExpectCommands(
+      g, {{1, OpWarp, "0628 005 026 0 1", Add}, {2, OpMusic, "209", Last}, {3, OpWarp, "0628 005 026 0 1", Last}});
   EXPECT_EQ(g.events.ScriptTable.ScriptCode(0), 0);
   EXPECT_EQ(g.events.ScriptTable.ScriptCode(139), 0);
 
@@ -53,8 +53,8 @@ TEST_F(ForestCrystalChamberTest, TheChambersEvents) {
     int x, y;
     std::initializer_list<int> flags;
     int e;
-  } rows[] = {{10, 16, {}, 21},  {10, 16, {102}, 22}, {10, 16, {102, 103}, 23}, {10, 16, {103}, 23},
-              {10, 14, {}, 10},  {10, 14, {100}, 11}, {10, 15, {}, 12},          {10, 15, {101}, 13}};
+  } rows[] = {{10, 16, {}, 21}, {10, 16, {102}, 22}, {10, 16, {102, 103}, 23}, {10, 16, {103}, 23},
+              {10, 14, {}, 10}, {10, 14, {100}, 11}, {10, 15, {}, 12},         {10, 15, {101}, 13}};
   for (const auto& r : rows) {
     g.EventFlags.fill(0);
     EXPECT_EQ(ActiveWith(g, r.x, r.y, r.flags), r.e) << r.x << ", " << r.y;
@@ -89,9 +89,10 @@ TEST_F(ForestCrystalChamberTest, PartOne) {
                      {78, OpWarp, "0623 017 018 0 0", Last}});
   // The stranger flickers in: eleven values of flag 100 from set to set.
   int i = 14;
-  for (const char* wait : {"00005", "00003", "00004", "00002", "00002", "00002", "00002", "00002", "00002", "00002",
-                           "00002"}) {
-    ExpectCommands(g, {{i, OpSetFlag, (i - 14) % 4 == 0 ? "0100 1" : "0100 0", Chain}, {i + 1, OpWait, wait, Add}});
+  for (const char* wait :
+       {"00005", "00003", "00004", "00002", "00002", "00002", "00002", "00002", "00002", "00002", "00002"}) {
+    ExpectCommands(g,
+                   {{i, OpSetFlag, (i - 14) % 4 == 0 ? "0100 1" : "0100 0", Chain}, {i + 1, OpWait, wait, Add}});
     i += 2;
   }
   EXPECT_EQ(i, 36);

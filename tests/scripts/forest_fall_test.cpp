@@ -27,8 +27,8 @@ class ForestFallTest : public ::testing::Test {
   void ExpectRound(int c, const char* directions, int speed, bool last_chained) {
     SCOPED_TRACE("the round from command " + std::to_string(c));
     for (int k = 0; k < 6; ++k) {
-      const std::string text =
-          std::string(1, directions[k]) + " 01 0 0 0" + std::to_string(k + 1) + " 0" + std::to_string(speed) + " 1";
+      const std::string text = std::string(1, directions[k]) + " 01 0 0 0" + std::to_string(k + 1) + " 0" +
+                               std::to_string(speed) + " 1";
       ExpectCommands(g, {{c + k, OpWalkerStep, text, k < 5 || last_chained ? Chain : Add}});
     }
   }
@@ -68,7 +68,8 @@ TEST_F(ForestFallTest, WhereTheForestWas) {
   int steps = 0, messages = 0;
   for (int i = 0; i <= 54; ++i) {
     steps += g.events.ScriptTable.ScriptCode(i) == OpWalkerStep ? 1 : 0;
-    messages += g.events.ScriptTable.ScriptCode(i) == OpMessage || g.events.ScriptTable.ScriptCode(i) == OpMessageBottom;
+    messages +=
+        g.events.ScriptTable.ScriptCode(i) == OpMessage || g.events.ScriptTable.ScriptCode(i) == OpMessageBottom;
   }
   EXPECT_EQ(steps, 8);  // the commander walks eight tiles left
   EXPECT_EQ(messages, 11);

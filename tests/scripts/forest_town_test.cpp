@@ -121,27 +121,14 @@ TEST_F(ForestTownTest, TheSecondWorldsElderSetsTheRideAndRewardsIt) {
                    {14, 45, 30, 0, 26, 1004, 0, 27},
                    {15, 32, 34, 0, 30, 1005, 0, 32}});
   EXPECT_EQ(CellsOf(g, 10), 0);
-  ExpectCommands(g, {{10, OpMessage, Text(10), Add},
-                     {11, OpMessage, Text(11), Last},
-                     {12, OpMessage, Text(12), Add},
-                     {13, OpSpecial, "22", Add},
-                     {14, OpSetFlag, "0150 1", Add},
-                     {15, OpMessage, Text(15), Last},
-                     {16, OpMessage, Text(16), Last},
-                     {19, OpMessage, Text(19), Add},
-                     {20, OpItem, "0404 1 0", Add},
-                     {21, OpSetFlag, "0151 1", Add},
-                     {22, OpSound, "0806", Add},
-                     {23, OpMessage, Text(23), Last},
-                     {24, OpMessage, Text(24), Add},
-                     {25, OpMessage, Text(25), Last},
-                     {26, OpMessage, Text(26), Last},
-                     {27, OpMusic, "090", Chain},
-                     {28, OpMessage, Text(28), Add},
-                     {29, OpWait, "001300", Add},
-                     {30, OpMessage, Text(30), Add},
-                     {31, OpMusic, "060", Last},
-                     {34, OpMessage, Text(34), Last}});
+  ExpectCommands(
+      g, {{10, OpMessage, Text(10), Add},  {11, OpMessage, Text(11), Last}, {12, OpMessage, Text(12), Add},
+          {13, OpSpecial, "22", Add},      {14, OpSetFlag, "0150 1", Add},  {15, OpMessage, Text(15), Last},
+          {16, OpMessage, Text(16), Last}, {19, OpMessage, Text(19), Add},  {20, OpItem, "0404 1 0", Add},
+          {21, OpSetFlag, "0151 1", Add},  {22, OpSound, "0806", Add},      {23, OpMessage, Text(23), Last},
+          {24, OpMessage, Text(24), Add},  {25, OpMessage, Text(25), Last}, {26, OpMessage, Text(26), Last},
+          {27, OpMusic, "090", Chain},     {28, OpMessage, Text(28), Add},  {29, OpWait, "001300", Add},
+          {30, OpMessage, Text(30), Add},  {31, OpMusic, "060", Last},      {34, OpMessage, Text(34), Last}});
   EXPECT_NE(Text(23).find(g.db.ItemTexts.MessageNameOr0(404)), std::string::npos) << Text(23);
   // The after-talk repeats the reward's first two lines.
   EXPECT_EQ(Text(24), Text(17));
@@ -216,7 +203,8 @@ TEST_F(ForestTownTest, TheInnAndTheMagicShop) {
                    {6, 3, 11, 0, 1001, 0, 0, 3},
                    {7, 2, 11, 0, 1001, 0, 0, 4},
                    {8, 4, 11, 0, 1001, 0, 0, 5}});
-  ExpectCommands(g, {{1, OpWarp, "0602 041 043 0 1", Last}, {2, OpOpenShop, "001", Last}, {5, OpOpenShop, "004", Last}});
+  ExpectCommands(
+      g, {{1, OpWarp, "0602 041 043 0 1", Last}, {2, OpOpenShop, "001", Last}, {5, OpOpenShop, "004", Last}});
   ExpectShop(g, 1, ShopKindInn, {300});
   ExpectShop(g, 2, ShopKindItems, {1, 2, 8, 9, 10, 11, 12, 13});
   ExpectShop(g, 3, ShopKindItems, {14, 15, 1206, 4, 21, 22, 23});

@@ -81,7 +81,8 @@ TEST_F(SacredForestTest, TheEntranceItsGuardsAndChests) {
                      {11, OpMessage, Text(11), Last},
                      {12, OpMessage, Text(12), Add},
                      {13, OpMessage, Text(13), Last}});
-  ExpectConditions(g, {{1, CondFlagSet, "79"}, {2, CondFlagSet, " 861"}, {3, CondFlagSet, " 862"}, {4, CondFlagSet, "92"}});
+  ExpectConditions(
+      g, {{1, CondFlagSet, "79"}, {2, CondFlagSet, " 861"}, {3, CondFlagSet, " 862"}, {4, CondFlagSet, "92"}});
   EXPECT_EQ(g.events.ScriptTable.ScriptCode(0), 0);
   ExpectTrial(14, 4, "00079", 2, "0960", "0092");
   EXPECT_EQ(Text(40).find(g.db.ItemTexts.MessageNameOr0(960)) != std::string::npos, true) << Text(40);
@@ -138,7 +139,8 @@ TEST_F(SacredForestTest, TheSecondAndThirdBeasts) {
                      {14, OpItem, "0860 1 0", Add},
                      {15, OpSetFlag, "0865 1", Add}});
   EXPECT_NE(Text(13).find("4000"), std::string::npos) << Text(13);
-  ExpectConditions(g, {{1, CondFlagSet, " 863"}, {2, CondFlagSet, "864"}, {3, CondFlagSet, " 865"}, {4, CondFlagSet, "94"}});
+  ExpectConditions(
+      g, {{1, CondFlagSet, " 863"}, {2, CondFlagSet, "864"}, {3, CondFlagSet, " 865"}, {4, CondFlagSet, "94"}});
   ExpectTrial(18, 3, "00081", 2, "0958", "0094");
   EXPECT_EQ(ActiveWith(g, 8, 29, {94}), 22);
 }

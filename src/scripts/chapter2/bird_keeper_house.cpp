@@ -22,7 +22,6 @@ constexpr int16_t LookGranddaughter = 26;
 constexpr int16_t LookBird = 58;
 constexpr int16_t LookGrandmother = 35;
 constexpr int16_t LookGrandfather = 28;
-constexpr int kThanksGiven = 2065;
 constexpr int kGranddaughter = 2;  // her walker once the bird is ill
 constexpr int kBird = 5;           // the ill bird's walker
 
@@ -161,10 +160,11 @@ void Map607(ScriptWriter& w) {
 
   w.ExpectNext(118);
   w.Event(41).At(12, 16).Sprite(LookGrandmother).Trigger(TriggerExamine).Commands();
-  w.Lines(OpMessage, {"まごは　" + kBirdName + "が　きてから◆いつも　たのしそうでねえ。", "わたしも　うれしいよ。"});
+  w.Lines(OpMessage,
+          {"まごは　" + kBirdName + "が　きてから◆いつも　たのしそうでねえ。", "わたしも　うれしいよ。"});
   w.Event(42).At(12, 16, 1).Sprite(LookGrandmother).Trigger(TriggerExamine).Condition(1).Commands();
-  w.Lines(OpMessage, {kBirdName + "が　びょうきに　なって◆まごは　すっかり◆しょげて　しまって……。",
-                      "見て　いられないよ。"});
+  w.Lines(OpMessage,
+          {kBirdName + "が　びょうきに　なって◆まごは　すっかり◆しょげて　しまって……。", "見て　いられないよ。"});
   w.Event(43).At(12, 16, 2).Sprite(LookGrandmother).Trigger(TriggerExamine).Condition(3).Commands();
   w.Lines(OpMessage, {"まごが　また　わらう◆ように　なったよ。", "あんたたちの　おかげだね。"});
 
@@ -182,16 +182,17 @@ void Map607(ScriptWriter& w) {
   w.Add(Says(kOldMan, "これは　ほんの◆お礼じゃ。"));
   w.Chain(Sound(kTreasureSound));
   w.Add(LearnRecipe(70));
-  w.Add(SetFlag(kThanksGiven));
+  w.Add(SetFlag(2065));
   w.Add(Message(w.RecipeLearned(70)));
   w.Last(Says(kOldMan, kBirdName + "を　たのんだぞ。"));
   w.Event(54).At(13, 21, 3).Sprite(LookGrandfather).Trigger(TriggerExamine).Condition(4).Commands();
-  w.Lines(OpMessage, kOldMan, {"ほんとうに　ありがとう。◆まごも　鳥も◆すくわれた。", kBirdName + "を　たのんだぞ。"});
+  w.Lines(OpMessage, kOldMan,
+          {"ほんとうに　ありがとう。◆まごも　鳥も◆すくわれた。", kBirdName + "を　たのんだぞ。"});
 
   w.Condition(1, IfFlagSet(flags::kBirdIll));
   w.Condition(2, IfFlagSet(flags::kBirdMedicine));
   w.Condition(3, IfFlagSet(flags::kBirdLent));
-  w.Condition(4, IfFlagSet(kThanksGiven));
+  w.Condition(4, IfFlagSet(2065));
   // A recipe tucked away in a pot.
   w.ExpectNext(140);
   w.Event(60).At(21, 14).Sprite(LookPot).Trigger(TriggerExamine).Commands();

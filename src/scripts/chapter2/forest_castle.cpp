@@ -23,10 +23,6 @@ constexpr int16_t LookGuard = 30;
 constexpr int16_t LookCourtier = 4;
 constexpr int16_t LookLady = 31;
 constexpr int16_t LookRenamer = 82;
-constexpr int kRenamed = 270;
-constexpr int kContainerTaken = 874;
-constexpr int kDishServed = 169;
-constexpr int kBarrierTaken = 115;
 // The soldier who comes running in with the news, walker 2 of the throne
 // room, and the member walker 3 turned with the leader.
 constexpr int kMessenger = 2;
@@ -55,7 +51,7 @@ void Renamer(ScriptWriter& w) {
   w.Add(Message("名前を　かえる　しごとを◆して　おります。"));
   w.Add(Message("さて　だれの　名前を◆かえましょうか？"));
   w.Add(Special(18));
-  w.Add(SetFlag(kRenamed));
+  w.Add(SetFlag(270));
   w.Last(Message("また　名前を　かえたく◆なったら　どうぞ。"));
 }
 
@@ -83,7 +79,7 @@ void Map608(ScriptWriter& w) {
   w.ExpectNext(21);
   w.Event(20).Area(9, 37, 11, 37).Area(24, 37, 26, 37).Sprite(LookPot).Trigger(TriggerExamine);
   w.Event(21).At(24, 37).Sprite(LookPot).Trigger(TriggerExamine).Commands();
-  w.ItemGet(4, kContainerTaken, 11);
+  w.ItemGet(4, 874, 11);
   w.Event(22).At(24, 37, 1).Sprite(LookPot).Trigger(TriggerExamine).Condition(11);
   w.ExpectNext(25);
   w.Event(23).At(9, 26).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
@@ -222,8 +218,8 @@ void Map609(ScriptWriter& w) {
   w.Lines(OpMessage, {"あの　魔道士は◆いったい　なにもの◆なのだろう……。"});
   w.ExpectNext(120);
   Person(w, 22, 13, 25, LookGuard, 6);
-  w.Lines(OpMessage, {"森の　入り口で◆声を　聞いた　者が◆いるんだ。", "見えない　かべの　むこうから◆ひびいて　きたそうだ。",
-                      "森の　けものの　声◆だろうか……。"});
+  w.Lines(OpMessage, {"森の　入り口で◆声を　聞いた　者が◆いるんだ。",
+                      "見えない　かべの　むこうから◆ひびいて　きたそうだ。", "森の　けものの　声◆だろうか……。"});
   Person(w, 23, 18, 25, LookGuard, 4);
   w.Lines(OpMessage, {"王さまの　前だ。◆しっかり　立って　いなければ。"});
   Person(w, 24, 18, 11, LookGuard, TriggerExamine);
@@ -245,7 +241,7 @@ void Map610(ScriptWriter& w) {
   w.Add(Message("ようこそ　城の◆しょくぶつえんへ。"));
   w.Add(Message("この国の　名物を◆つかった　りょうりを◆めしあがれ。"));
   w.Add(Message("……◆……◆……"));
-  w.Gift(LearnRecipe(60), kDishServed, w.RecipeLearned(60));
+  w.Gift(LearnRecipe(60), 169, w.RecipeLearned(60));
   w.Event(12).At(10, 10, 1).Sprite(LookLady).Trigger(3).Condition(12).Commands();
   w.Lines(OpMessage, {"この　にわの　草花は◆みんな　わたしが◆そだてたのよ。", "きれい　でしょう？"});
   w.ExpectNext(11);
@@ -257,7 +253,7 @@ void Map610(ScriptWriter& w) {
   w.ExpectNext(15);
   w.Treasure(20, 6, 7, 1511, 567, 21, TreasureHidden);
   w.Treasure(22, 8, 7, 1512, 568, 22, TreasureHidden);
-  w.Condition(12, IfFlagSet(kDishServed));
+  w.Condition(12, IfFlagSet(169));
 }
 
 void Map611(ScriptWriter& w) {
@@ -265,7 +261,7 @@ void Map611(ScriptWriter& w) {
   w.Inert(11).At(11, 9);
   w.ExpectNext(2);
   w.Event(12).At(11, 9, 1).Sprite(LookChestClosed).Trigger(TriggerExamine).Condition(1).Commands();
-  w.Add(SetFlag(kBarrierTaken));
+  w.Add(SetFlag(115));
   w.Add(Sound(807));
   w.Add(Message("中には　ふしぎな　きかいと◆せつめいしょが　入っていた。"));
   w.Add(Message("『この　そうちを◆船に　とりつけて◆ください。』"));
@@ -277,7 +273,7 @@ void Map611(ScriptWriter& w) {
   w.Last(Message("ふしぎな　そうちを◆手に入れた"));
   w.Event(13).At(11, 9, 2).Sprite(LookChestOpened).Trigger(TriggerExamine).Condition(2);
   w.Condition(1, IfFlagSet(flags::kHallSwitch));
-  w.Condition(2, IfFlagSet(kBarrierTaken));
+  w.Condition(2, IfFlagSet(115));
 }
 
 constexpr MapBlock kBlocks[] = {{608, Map608}, {609, Map609}, {610, Map610}, {611, Map611}};

@@ -21,9 +21,6 @@ namespace {
 
 constexpr int16_t LookStranger = 5;
 constexpr int16_t LookFragment = 1012;
-constexpr int kStrangerShown = 100;
-constexpr int kFragmentShown = 101;
-constexpr int kPartOneOver = 102;
 constexpr int kStranger = 2;  // his walker
 constexpr int kFragmentBeast = 82;
 
@@ -56,14 +53,14 @@ void PartOne(ScriptWriter& w) {
   w.Add(Face(kStranger, FaceDownAlt));
   // He flickers into view.
   for (int k = 0; const int frames : {5, 3, 4, 2, 2, 2, 2, 2, 2, 2, 2}) {
-    w.Chain(SetFlag(kStrangerShown, k++ % 2 == 0 ? 1 : 0));
+    w.Chain(SetFlag(100, k++ % 2 == 0 ? 1 : 0));
     w.Add(Wait(frames));
   }
   MemberSays(w, 1, std::string(names::kAntagonist) + "！");
   Bottom(w, kHim,
          {"まって　いたぞ。", "おまえたちに◆みやげが　ある。",
           kKingdom + "の　兵どもに◆くれて　やるのは◆おしいのでな。"});
-  w.Add(SetFlag(kFragmentShown));
+  w.Add(SetFlag(101));
   MemberSays(w, 1, "なにを　たくらんで◆いるんだ……？");
   w.Speech(2, OpMessageBottom, {"まって！◆あの　かけら……◆なにか　へんよ！"});
   w.Add(Flash(9));
@@ -87,7 +84,7 @@ void PartOne(ScriptWriter& w) {
   Bottom(w, kHim, {"あれは……◆" + kKingdom + "の　者ども　だな。"});
   w.Add(Face(0, FaceRightAlt));
   MemberSays(w, 1, kKingdom + "！？");
-  w.Add(SetFlag(kPartOneOver));
+  w.Add(SetFlag(102));
   w.Add(MemberAsLeader(0));
   w.Chain(HideLeaderSprite(true));
   w.Last(Warp(623, 17, 18, FaceKeep, WarpAtOnce));
@@ -140,10 +137,10 @@ void PartThree(ScriptWriter& w) {
   Bottom(w, kCrystal, {"いそいで！"});
   w.Speech(1, OpMessageBottom, {"わかった！"});
   w.Speech(4, OpMessageBottom, {"かけらは　わたしが◆もって　いくわ。"});
-  w.Add(ClearFlag(kFragmentShown));
+  w.Add(ClearFlag(101));
   w.Chain(Sound(kTreasureSound));
-  w.Add(MessageBottom("かけらから　「" + w.JobName(26) + "」と◆「" + w.JobName(11) +
-                      "」の　ジョブを◆手に入れた！"));
+  w.Add(
+      MessageBottom("かけらから　「" + w.JobName(26) + "」と◆「" + w.JobName(11) + "」の　ジョブを◆手に入れた！"));
   w.Add(GrantJobToAll(26));
   w.Add(GrantJobToAll(11));
   w.Add(MemberAsLeader(0));
@@ -167,14 +164,14 @@ void Map629(ScriptWriter& w) {
   w.Last(Warp(628, 5, 26, FaceKeep));
   w.Event(10).At(10, 14).Sprite(LookInvisible).Trigger(WalkerTrigger(9, kStranger));
   w.Event(11).At(10, 14, 1).Sprite(LookStranger).Trigger(WalkerTrigger(9, kStranger)).Condition(1);
-  w.Condition(1, IfFlagSet(kStrangerShown));
+  w.Condition(1, IfFlagSet(100));
   w.Event(12).At(10, 15).Sprite(LookInvisible).Trigger(3);
   w.Event(13).At(10, 15, 1).Sprite(LookFragment).Trigger(3).Condition(2);
-  w.Condition(2, IfFlagSet(kFragmentShown));
+  w.Condition(2, IfFlagSet(101));
   w.ExpectNext(4);
   w.Step(21).At(10, 16);
   PartOne(w);
-  w.Condition(3, IfFlagSet(kPartOneOver));
+  w.Condition(3, IfFlagSet(102));
   w.ExpectNext(79);
   w.Step(22).At(10, 16, 1).Condition(3);
   PartTwo(w);

@@ -23,7 +23,6 @@ namespace {
 constexpr int16_t LookCommander = 15;
 constexpr int16_t LookSoldier = 30;
 constexpr int kCommander = 1;
-constexpr int kSecondPass = 104;
 
 const Speaker& kCommanderSays = speakers::kDragoonCommander;
 
@@ -39,7 +38,8 @@ void Soldiers(ScriptWriter& w, const int (&cells)[6][2]) {
 
 // One step of each walker in the order given, all but the last chained so
 // that they move together (every step chained when `together`).
-void Together(ScriptWriter& w, std::initializer_list<std::pair<int, int>> steps, int speed, bool together = false) {
+void Together(ScriptWriter& w, std::initializer_list<std::pair<int, int>> steps, int speed,
+              bool together = false) {
   size_t left = steps.size();
   for (const auto& [walker, direction] : steps) {
     if (--left > 0 || together) {
@@ -110,8 +110,7 @@ void Map623(ScriptWriter& w) {
   w.ExpectNext(15);
   w.Add(Says(kCommanderSays, "この　森の　どこかに◆クリスタルが　ある。◆さがせ！", OpMessageBottom));
   w.Add(Face(kCommander, FaceDownAlt));
-  w.Add(Says(kCommanderSays, "かくし通路が　ある◆はずだ。◆あやしい　ものには◆火を　はなて！",
-             OpMessageBottom));
+  w.Add(Says(kCommanderSays, "かくし通路が　ある◆はずだ。◆あやしい　ものには◆火を　はなて！", OpMessageBottom));
   w.Add(Face(kCommander, FaceUpAlt));
   w.Add(Wait(64));
   w.Chain(PanView(0, 64, 0, 1));
@@ -174,7 +173,7 @@ void Map622(ScriptWriter& w) {
   w.Add(Wait(10));
   w.Add(MessageBottom("兵士たち「ぎゃあああっ！」"));
   w.ExpectNext(58);
-  Blink(w, kSecondPass);
+  Blink(w, 104);
   w.Add(ShowOverlay(0, 0, 0, 0, 0, 0, 0));
   w.Add(Face(kCommander, FaceRightAlt));
   w.Add(Face(4, FaceLeftAlt));
@@ -187,7 +186,7 @@ void Map622(ScriptWriter& w) {
   w.Add(WalkerStep(4, StepRight, 4));
   w.Last(Warp(629, 10, 16, FaceKeep, WarpAtOnce));
   w.Condition(4, IfFlagSet(flags::kForestFallen));
-  w.Condition(5, IfFlagSet(kSecondPass));
+  w.Condition(5, IfFlagSet(104));
 }
 
 constexpr MapBlock kBlocks[] = {{621, Map621, 0}, {622, Map622, 0}, {623, Map623, 0}};

@@ -21,10 +21,6 @@ namespace {
 
 constexpr int16_t LookElder = 35;
 constexpr int16_t LookKeeper = 23;
-constexpr int kChallengeOffered = 149;
-constexpr int kChallengeAccepted = 150;
-constexpr int kCheckpointCrossed = 152;
-constexpr int kChallengeRewarded = 151;
 constexpr int kChallengeReward = 404;
 
 const std::string kKingdom = names::kForestKingdom;
@@ -59,12 +55,12 @@ void ElderFirstWorld(ScriptWriter& w) {
 void ElderSecondWorld(ScriptWriter& w) {
   w.ExpectNext(10);
   Person(w, 16, 11, 14, LookElder, TriggerExamine);
-  w.Lines(OpMessage, {"おまえさんたちは◆鳥と　なかが　よいのう。",
-                      "また　鳥に　であったら◆わしの　ところへ◆きなされ。"});
+  w.Lines(OpMessage,
+          {"おまえさんたちは◆鳥と　なかが　よいのう。", "また　鳥に　であったら◆わしの　ところへ◆きなされ。"});
   w.Event(17).At(11, 14, 1).Sprite(LookElder).Trigger(TriggerExamine).Condition(4).Commands();
   w.Add(Message("おお　鳥を　つれて◆きたな。◆ひとつ　ためして　みるか。"));
   w.Add(Special(22));
-  w.Add(SetFlag(kChallengeAccepted));
+  w.Add(SetFlag(150));
   w.Last(Message("鳥に　のって　世界を◆ぐるりと　まわって◆きなされ。◆ほうびを　やろう。"));
   w.Event(18).At(11, 14, 2).Sprite(LookElder).Trigger(TriggerExamine).Condition(5).Commands();
   w.Lines(OpMessage, {"どうじゃ　世界は◆まわれたかの？"});
@@ -74,7 +70,7 @@ void ElderSecondWorld(ScriptWriter& w) {
   w.Add(Message("おまえさんたちは◆まことの　鳥のり◆じゃのう。"));
   w.Add(Message("やくそくの　ほうびじゃ。◆うけとって　くれ。"));
   w.Add(Item(kChallengeReward));
-  w.Add(SetFlag(kChallengeRewarded));
+  w.Add(SetFlag(151));
   w.Add(Sound(kTreasureSound));
   w.Last(Message("「" + w.ItemName(kChallengeReward) + "」を手に入れた"));
   w.Event(20).At(11, 14, 4).Sprite(LookElder).Trigger(TriggerExamine).Condition(7).Commands();
@@ -108,9 +104,8 @@ void TownspeopleSecondWorld(ScriptWriter& w) {
   w.Add(Message("♪きえた　森の　あとにも◆また　みどりは◆めばえるでしょう……"));
   w.Last(Music(60));
   Person(w, 15, 32, 34, 30, WalkerTrigger(0, 5));
-  w.Lines(OpMessage,
-          {"鳥たちの　王さまの◆うわさを　聞いたかい？", "どこかの　遺跡の　おくに◆いるらしいよ。",
-           "すべての　鳥を◆したがえて　いるそうだ。"});
+  w.Lines(OpMessage, {"鳥たちの　王さまの◆うわさを　聞いたかい？", "どこかの　遺跡の　おくに◆いるらしいよ。",
+                      "すべての　鳥を◆したがえて　いるそうだ。"});
 }
 
 // The bird's cry before the north gate, heard once after the letter.
@@ -126,7 +121,11 @@ void BirdsCry(ScriptWriter& w) {
 }
 
 void Map602(ScriptWriter& w) {
-  w.Exit(1, Warp(109, 43, 22, FaceDownAlt)).Area(0, 1, 48, 1).Area(0, 48, 48, 48).Area(1, 0, 1, 48).Area(48, 0, 48, 48);
+  w.Exit(1, Warp(109, 43, 22, FaceDownAlt))
+      .Area(0, 1, 48, 1)
+      .Area(0, 48, 48, 48)
+      .Area(1, 0, 1, 48)
+      .Area(48, 0, 48, 48);
   w.Exit(2, Warp(607, 18, 24, FaceKeep)).At(9, 22);
   w.Exit(3, Warp(605, 10, 17, FaceKeep)).At(21, 30);
   w.Exit(4, Warp(606, 12, 17, FaceKeep)).At(10, 34);
@@ -151,10 +150,10 @@ void Map602(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(flags::kLetterRead));
   w.Condition(2, IfFlagSet(flags::kBirdIll));
   w.Condition(3, IfFlagSet(flags::kBirdLent));
-  w.Condition(4, IfFlagSet(kChallengeOffered));
-  w.Condition(5, IfFlagSet(kChallengeAccepted));
-  w.Condition(6, IfFlagSet(kCheckpointCrossed));
-  w.Condition(7, IfFlagSet(kChallengeRewarded));
+  w.Condition(4, IfFlagSet(149));
+  w.Condition(5, IfFlagSet(150));
+  w.Condition(6, IfFlagSet(152));
+  w.Condition(7, IfFlagSet(151));
   // Every visit starts the ride over the checkpoint afresh.
   w.ResetCrossingCheck();
 }
@@ -204,8 +203,8 @@ void Map606(ScriptWriter& w) {
 }
 
 constexpr MapBlock kBlocks[] = {
-    {602, Map602},   {603, Map603},   {604, Map604},   {605, Map605},   {606, Map606},
-    {615, nullptr},  {616, nullptr},  {617, nullptr},  {618, nullptr},  {619, nullptr},
+    {602, Map602},  {603, Map603},  {604, Map604},  {605, Map605},  {606, Map606},
+    {615, nullptr}, {616, nullptr}, {617, nullptr}, {618, nullptr}, {619, nullptr},
 };
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kWellSpell = 5;
 constexpr int kWellSpellBook = 906;
-constexpr int kRecipeFound = 402;
 
 void Map612(ScriptWriter& w) {
   w.Exit(1, Warp(109, 35, 34, FaceDownAlt)).Border(1, 1, 17, 17);
@@ -40,9 +39,9 @@ void Map613(ScriptWriter& w) {
   w.Event(21).At(6, 10).Sprite(28).Trigger(WalkerTrigger(9, 6)).Commands();
   w.Lines(OpMessage, {"この　川に　そって◆北へ　行けば◆" + std::string(names::kForestKingdom) + "だよ。"});
   w.Event(60).At(4, 7).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Gift(LearnRecipe(36), kRecipeFound, w.RecipeLearned(36));
+  w.Gift(LearnRecipe(36), 402, w.RecipeLearned(36));
   w.Cover(61, 12).At(4, 7);
-  w.Condition(12, IfFlagSet(kRecipeFound));
+  w.Condition(12, IfFlagSet(402));
 }
 
 void Map614(ScriptWriter& w) {

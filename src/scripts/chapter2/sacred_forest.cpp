@@ -21,9 +21,6 @@ namespace {
 
 constexpr int16_t LookGuard = 30;
 constexpr int16_t LookLog = 1051;  // fallen trunks the party walks over
-constexpr int kFirstTrial = 92;
-constexpr int kSecondTrial = 93;
-constexpr int kThirdTrial = 94;
 // The leader's turns while a beast's power comes over the party.
 constexpr int32_t kBeastTurns[] = {FaceDown, FaceRight, FaceUp,    FaceLeft, FaceDown, FaceRight, FaceUp,
                                    FaceLeft, FaceDown,  FaceRight, FaceUp,   FaceLeft, FaceDown};
@@ -76,10 +73,9 @@ void Map620(ScriptWriter& w) {
   Trial(w,
         {"ここは　聖なる　森。", "森は　おまえたちを◆ためさねば　ならぬ。",
          "おくへ　すすむに◆ふさわしい　者か◆見せて　もらおう！"},
-        79, {"おまえたちなら◆森を　すくえる　かも◆しれぬ。", "わが　ちからを◆かして　やろう。"}, 960,
-        kFirstTrial);
+        79, {"おまえたちなら◆森を　すくえる　かも◆しれぬ。", "わが　ちからを◆かして　やろう。"}, 960, 92);
   w.ExpectNext(45);
-  w.Condition(4, IfFlagSet(kFirstTrial));
+  w.Condition(4, IfFlagSet(92));
   w.Cover(13, 4).Area(45, 44, 45, 46);
   w.Event(6).Area(23, 37, 26, 37).Sprite(LookLog).Trigger(TriggerStep).Passage(2);
 }
@@ -90,10 +86,10 @@ void Map624(ScriptWriter& w) {
   w.ExpectNext(3);
   w.Event(12).At(10, 12).Sprite(LookBlocker).Trigger(0).Commands();
   Trial(w, {"入り口の　けものを◆たおした　そうだな。", "ならば　つぎは◆わたしが　あいてだ！"}, 80,
-        {"みごとだ。◆おまえたちの　ちからを◆みとめよう。"}, 959, kSecondTrial);
+        {"みごとだ。◆おまえたちの　ちからを◆みとめよう。"}, 959, 93);
   w.ExpectNext(32);
   w.Event(13).At(10, 12, 1).Sprite(LookInvisible).Trigger(0).Condition(4);
-  w.Condition(4, IfFlagSet(kSecondTrial));
+  w.Condition(4, IfFlagSet(93));
 }
 
 void Map625(ScriptWriter& w) {
@@ -112,11 +108,10 @@ void Map625(ScriptWriter& w) {
   w.ItemGet(860, 865, 3);
   w.ExpectNext(18);
   w.Event(21).At(8, 28).At(8, 29).Sprite(LookBlocker).Trigger(0).Commands();
-  Trial(w,
-        {"めずらしい　客　だね。", "ちょっと　あそんで◆いかない？"}, 81,
-        {"ああ　たのしかった！", "こんどは　わたしが◆ちからを　かす◆ばんだね。"}, 958, kThirdTrial);
+  Trial(w, {"めずらしい　客　だね。", "ちょっと　あそんで◆いかない？"}, 81,
+        {"ああ　たのしかった！", "こんどは　わたしが◆ちからを　かす◆ばんだね。"}, 958, 94);
   w.ExpectNext(48);
-  w.Condition(4, IfFlagSet(kThirdTrial));
+  w.Condition(4, IfFlagSet(94));
   w.Event(22).At(8, 28, 1).At(8, 29, 1).Sprite(LookInvisible).Trigger(0).Condition(4);
 }
 

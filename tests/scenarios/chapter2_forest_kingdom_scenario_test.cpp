@@ -57,9 +57,11 @@ class ForestKingdomScenario : public testing_support::RoadPlay {
 };
 
 TEST_F(ForestKingdomScenario, TheKingWelcomesThePartyIntoTheForest) {
-  PlaceInField(g, 602, 29, 12);
-  Play([&] { return At(602, 29, 12); }, "the town before the north gate");
-  Through(29, 9, 608, 18, 37);
+  PlaceInField(g, 602, 29, 11);
+  Play([&] { return At(602, 29, 11); }, "the town before the north gate");
+  // Over the tile before the gate (the cry is not heard yet) and through it.
+  Walk(platform::VkUp, 2);
+  Play([&] { return At(608, 18, 37); }, "into the castle hall");
   Through(18, 14, 609, 15, 26);
   WalkTo(14, 9);
   Turn(platform::VkUp);

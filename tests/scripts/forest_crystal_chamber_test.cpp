@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "events/script_text.h"
 #include "map_rows.h"
 #include "scripts/proper_names.h"
 #include "scripts/story_flags.h"
@@ -110,8 +111,6 @@ TEST_F(ForestCrystalChamberTest, PartsTwoAndThree) {
                      {90, OpMoveOverlay, "0000 -360 000 -15", Add},
                      {91, OpSound, "0166", Add},
                      {92, OpWait, "00050", Add},
-                     {93, OpShowOverlay, "00050", Add},
-                     {94, OpShowOverlay, "000 0300 000 010", Add},
                      {95, OpFace, "00 7", Add},
                      {96, OpLeaderOverride, "02", Add},
                      {97, OpMusic, "086", Chain},
@@ -134,6 +133,11 @@ TEST_F(ForestCrystalChamberTest, PartsTwoAndThree) {
                      {134, OpGrantJob, "99 011", Add},
                      {135, OpLeaderOverride, "00", Add},
                      {138, OpWarp, "0621 017 017 1 1", Last}});
+  // Both overlay commands after the pass name picture 0: the overlay is off.
+  for (const int i : {93, 94}) {
+    EXPECT_EQ(g.events.ScriptTable.ScriptCode(i), OpShowOverlay) << i;
+    EXPECT_EQ(ArgField(Text(i), 1, 3), 0) << i;
+  }
   // The job message names both jobs.
   EXPECT_NE(Text(132).find(g.db.JobTexts.NameOr0(26)), std::string::npos) << Text(132);
   EXPECT_NE(Text(132).find(g.db.JobTexts.NameOr0(11)), std::string::npos) << Text(132);

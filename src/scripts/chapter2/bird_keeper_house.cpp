@@ -146,7 +146,7 @@ void Map607(ScriptWriter& w) {
   w.Event(21).At(7, 9, 1).Sprite(LookGranddaughter).Trigger(WalkerTrigger(9, 2)).Condition(1).Commands();
   w.Lines(OpMessage, {kBirdName + "が　くるしそうなの……。", "なんとか　ならないの？"});
   w.Event(22).At(7, 9, 2).Sprite(LookGranddaughter).Trigger(TriggerStep).Condition(3).Commands();
-  w.Lines(OpMessage, {kBirdName + "を　かして　あげる。◆だいじに　してね。"});
+  w.Lines(OpMessage, kGirl, {kBirdName + "を　かして　あげる。◆だいじに　してね。"});
 
   w.ExpectNext(13);
   w.Step(26).At(9, 8).Condition(2);

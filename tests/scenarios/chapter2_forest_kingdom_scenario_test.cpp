@@ -38,13 +38,16 @@ class ForestKingdomScenario : public testing_support::RoadPlay {
     for (int m = 0; m < 4; ++m) g.party.PartyRecord.Hp(m) = GetMemberStat(g, m, StatMaxHp);
     g.settings.NormalPlay = 0;  // no random battles on the way
   }
-  // Turns the leader towards a blocked tile.
+  // Turns the leader towards a blocked tile, holding the key until the
+  // leader faces it (keys are read only once a step's slide has ended).
   void Turn(int vk) {
-    for (int f = 0; f < 4; ++f) {
+    const int facing = vk == platform::VkUp ? 7 : vk == platform::VkDown ? 1 : vk == platform::VkLeft ? 3 : 5;
+    for (int f = 0; f < 40 && (g.field.WalkerTable.Facing(0) + 1) / 2 != (facing + 1) / 2; ++f) {
       g.host.keys.Press(vk);
       Frame();
     }
     g.host.keys.Release(vk);
+    ASSERT_EQ((g.field.WalkerTable.Facing(0) + 1) / 2, (facing + 1) / 2) << "the turn";
     Play([&] { return Idle() && g.frame.KeyWait == 0; }, "the turn ends");
   }
   // Speaks to what stands in the direction vk and plays it out until done.
@@ -53,7 +56,6 @@ class ForestKingdomScenario : public testing_support::RoadPlay {
     Examine();
     Play([&] { return Flag(flag) == 1 && Idle(); }, what, 30000);
   }
-  int ItemCount(int item) const { return g.inventory.Inventory.Count(item); }
 };
 
 TEST_F(ForestKingdomScenario, TheKingWelcomesThePartyIntoTheForest) {
@@ -71,6 +73,7 @@ TEST_F(ForestKingdomScenario, TheKingWelcomesThePartyIntoTheForest) {
        "the king asks whether the party knows him");
   Shot("throne-room-audience", 40);
   Play([&] { return Idle(); }, "the first audience", 12000);
+  for (int f = 0; f < 10; ++f) Frame();  // the last pan's few frames
   EXPECT_EQ(g.GameVars[PanY], 0);
   EXPECT_EQ(GetActiveEventAt(g, 14, 8), 11);
   // The soldier, walker 2, has run up to the throne with his stack.
@@ -81,7 +84,6 @@ TEST_F(ForestKingdomScenario, TheKingWelcomesThePartyIntoTheForest) {
 
 TEST_F(ForestKingdomScenario, TheForestsTrialsAndTheCrystalChamber) {
   g.EventFlags[flags::kForestWelcome] = 1;
-  const int beasts[] = {ItemCount(958), ItemCount(959), ItemCount(960)};
   PlaceInField(g, 620, 49, 57);
   Play([&] { return At(620, 49, 57); }, "the forest's entrance");
   // The guards have stood aside: straight up to the first beast.
@@ -95,9 +97,9 @@ TEST_F(ForestKingdomScenario, TheForestsTrialsAndTheCrystalChamber) {
   Through(2, 13, 625, 37, 15);
   WalkTo(9, 28);
   TrialFrom(platform::VkLeft, 94, "the third beast's trial");
-  EXPECT_EQ(ItemCount(958), beasts[0] + 1);
-  EXPECT_EQ(ItemCount(959), beasts[1] + 1);
-  EXPECT_EQ(ItemCount(960), beasts[2] + 1);
+  // The beasts come as the books of their summons: the spells are learned.
+  for (const int beast : {958, 959, 960})
+    EXPECT_EQ(g.party.LearnedSpells[static_cast<size_t>(beast - 901)], 1) << beast;
   Through(1, 29, 628, 37, 14);
   Through(5, 25, 629, 10, 17);
 
@@ -115,6 +117,7 @@ TEST_F(ForestKingdomScenario, TheForestsTrialsAndTheCrystalChamber) {
   Shot("forest-monster-pass", 0);
   Play([&] { return g.play.CurrentMapId == 621; }, "the crystal's way out", 12000);
   Play([&] { return At(115, 31, 48); }, "where the forest was, and out", 12000);
+  for (int f = 0; f < 40; ++f) Frame();  // the wipe opens on the party
   for (const int f : {92, 93, 94, 100, 102, 103, 104}) EXPECT_EQ(Flag(f), 1) << f;
   EXPECT_EQ(Flag(101), 0);
   EXPECT_TRUE(AllHaveJob(26));

@@ -23,8 +23,8 @@ constexpr int16_t LookGuard = 30;
 constexpr int16_t LookCourtier = 4;
 constexpr int16_t LookLady = 31;
 constexpr int16_t LookRenamer = 82;
-// The soldier who comes running in with the news, walker 2 of the throne
-// room, and the member walker 3 turned with the leader.
+// The soldier who comes running in with the news: walker 2 of the throne
+// room.
 constexpr int kMessenger = 2;
 
 const std::string kKingdom = names::kForestKingdom;
@@ -101,7 +101,7 @@ void FirstAudience(ScriptWriter& w) {
   w.Add(SetFlag(flags::kForestWelcome));
   w.Add(Says(kSoldier, "王さま！　たいへんです！", OpMessage));
   w.Add(Face(0, FaceDownAlt));
-  w.Add(Face(3, FaceDownAlt));
+  w.Add(Face(3, FaceDownAlt));  // walker 3, which the room does not fill
   w.Add(PanView(0, -160, 0, -8));
   w.Steps(kMessenger, StepUp, 2, 3);
   w.Add(PanView(0, 176, 0, 2));

@@ -46,6 +46,11 @@ std::vector<AreaScriptRange> MakeRanges() {
       {641, 649, Nothing, {VolcanoVillageBlocks()}},
       {650, 669, Nothing, {BirdRuinsBlocks(), BirdKingBlocks()}},
       {670, 689, Nothing, {SpeakingForestBlocks(), TrialMazeBlocks(), TimeOverBlocks()}},
+      {602,
+       619,
+       Nothing,
+       {ForestTownBlocks(), BirdKeeperHouseBlocks(), ForestCastleBlocks(), RiversideHouseBlocks()}},
+      {620, 630, Nothing, {SacredForestBlocks(), ForestFallBlocks(), ForestCrystalChamberBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
       // The bonus areas.

@@ -81,5 +81,13 @@ std::span<const MapBlock> BirdKingBlocks();        // 661
 std::span<const MapBlock> SpeakingForestBlocks();  // 670..674
 std::span<const MapBlock> TrialMazeBlocks();       // 675..683
 std::span<const MapBlock> TimeOverBlocks();        // 684..689
+// Chapter 2: the forest kingdom and its sacred forest.
+std::span<const MapBlock> ForestTownBlocks();            // 602..606, empty 615..619
+std::span<const MapBlock> BirdKeeperHouseBlocks();       // 607
+std::span<const MapBlock> ForestCastleBlocks();          // 608..611
+std::span<const MapBlock> RiversideHouseBlocks();        // 612..614
+std::span<const MapBlock> SacredForestBlocks();          // 620, 624..628, empty 630
+std::span<const MapBlock> ForestFallBlocks();            // 621..623
+std::span<const MapBlock> ForestCrystalChamberBlocks();  // 629
 
 }  // namespace qrzt

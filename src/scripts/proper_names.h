@@ -186,5 +186,11 @@ inline constexpr const char* kAirshipStone = "ひかりの石";   // the stone t
 inline constexpr const char* kElderTree = "長老の木";        // the oldest of the speaking trees
 inline constexpr const char* kElderDew = "大樹のしずく";     // the cure the elder tree gives
 inline constexpr const char* kSoldiersRing = "誓いの指輪";   // the ring of the village's soldier
+// Chapter 2: the forest kingdom's town, the riding bird its keepers raised,
+// and the stone the builder's flying machine still lacks (maps 602..629).
+// The kingdom is kForestKingdom and its sacred forest Place(32).
+inline constexpr const char* kKeepersBird = "ポポ";           // the keepers' riding bird
+inline constexpr const char* kKeepersGranddaughter = "ルル";  // who raised it
+inline constexpr const char* kSkyStone = "天空石";            // the stone the flying machine lacks
 
 }  // namespace qrzt::names

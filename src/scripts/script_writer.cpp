@@ -353,6 +353,11 @@ void ScriptWriter::PlaceWalker(int32_t slot, int16_t look, int32_t x, int32_t y,
   w.FixedSprite(slot) = 1;
 }
 
+void ScriptWriter::ResetCrossingCheck() {
+  g_.field.CrossingLatch = 0;
+  g_.field.CrossingArmed = 0;
+}
+
 void ScriptWriter::EraseTables(bool shops) {
   EventsState& e = g_.events;
   FieldState& f = g_.field;

@@ -234,6 +234,10 @@ class ScriptWriter {
   // whatever its tile's events.
   void PlaceWalker(int32_t slot, int16_t look, int32_t x, int32_t y, int16_t facing);
 
+  // The field's crossing check (the riding bird's ride over the world's
+  // checkpoint) started over: both of its state words 0.
+  void ResetCrossingCheck();
+
   // The per-map tables erased once more, as a few procedures do before their
   // blocks: events, grid, conditions and commands, and the shop rows too
   // when shops is true.

@@ -43,5 +43,13 @@ inline const Speaker kVillageOld{"年寄り"};
 inline const Speaker kOrphanageKeeper{names::kOrphanageKeeper};
 inline const Speaker kSwordsmansSpirit{names::kSwordsmansSpirit};
 inline const Speaker kAntagonist{names::kAntagonist};
+// Chapter 2: the forest kingdom and its sacred forest.
+inline const Speaker kForestKing{"王"};
+inline const Speaker kSoldier{"兵士"};
+inline const Speaker kGranddaughter{names::kKeepersGranddaughter};
+inline const Speaker kKeepersBird{names::kKeepersBird};
+inline const Speaker kGrandfather{"おじいさん"};
+inline const Speaker kDragoonCommander{names::kDragoonCommander};
+inline const Speaker kCrystal{"クリスタル"};
 
 }  // namespace qrzt::speakers

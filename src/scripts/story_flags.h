@@ -75,8 +75,6 @@ inline constexpr int kVolcanoLeverOne = 80;
 inline constexpr int kVolcanoLeverTwo = 81;
 // The volcano's shard has been taken and its master beaten.
 inline constexpr int kVolcanoShardTaken = 86;
-// The elder of the speaking trees has spoken.
-inline constexpr int kElderTreeSpoke = 118;
 // The riding birds' king has been beaten and has opened his doors.
 inline constexpr int kBirdKingDoorsOpen = 120;
 // The stone at the end of the timed maze has been taken.
@@ -93,5 +91,21 @@ inline constexpr int kCrystalBeastShard = 398;
 inline constexpr int kCrystalBeastBeaten = 399;
 // The maze's healing chest has been opened.
 inline constexpr int kTrialHealed = 496;
+// Chapter 2: the forest kingdom and its sacred forest.
+// The king has welcomed the party: the forest's guards let it pass.
+inline constexpr int kForestWelcome = 79;
+// The sealed monster is loose and the sacred forest has fallen.
+inline constexpr int kForestFallen = 103;
+// The hall's hidden switch has been used: the chest room's chest is there.
+inline constexpr int kHallSwitch = 114;
+// The builder's letter has been read: the bird's cry is heard in the town.
+inline constexpr int kLetterRead = 116;
+// The cry was heard: the keepers' bird has fallen ill.
+inline constexpr int kBirdIll = 117;
+// The elder of the speaking trees has spoken and given the party the
+// bird's medicine.
+inline constexpr int kBirdMedicine = 118;
+// The bird is cured and lent to the party.
+inline constexpr int kBirdLent = 119;
 
 }  // namespace qrzt::flags

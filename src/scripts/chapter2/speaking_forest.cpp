@@ -65,7 +65,7 @@ void Map670(ScriptWriter& w) {
   // The shard shows while it lies on the floor; it is never spawned as a
   // walker, as its flag is clear whenever the forest is entered.
   w.Event(14).At(25, 33, 1).Sprite(LookShard).Trigger(WalkerTrigger(9, 4)).Condition(2);
-  w.Condition(1, IfFlagSet(flags::kElderTreeSpoke));
+  w.Condition(1, IfFlagSet(flags::kBirdMedicine));
   w.Condition(2, IfFlagSet(flags::kCrystalBeastShard));
   w.Condition(3, IfFlagSet(flags::kCrystalBeastBeaten));
 }
@@ -89,7 +89,7 @@ void Member(ScriptWriter& w, int member, std::string_view line) {
 // next event.
 void TheElderTalks(ScriptWriter& w) {
   const std::string forest = names::Place(32);
-  w.Add(SetFlag(flags::kElderTreeSpoke));
+  w.Add(SetFlag(flags::kBirdMedicine));
   Elder(w, "よく　きたな。◆旅の　者たちよ。");
   w.Add(MemberAsLeader(1));
   Member(w, 1, "木が　しゃべった！？");
@@ -146,7 +146,7 @@ void TheElderTalks(ScriptWriter& w) {
 
 void Map671(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(kCryHeard));
-  w.Condition(2, IfFlagSet(flags::kElderTreeSpoke));
+  w.Condition(2, IfFlagSet(flags::kBirdMedicine));
   w.Exit(1, Warp(670, 25, 2, FaceKeep)).Area(13, 22, 17, 22);
   const bool second = w.Flag(flags::kSecondWorld) != 0;
   Tree(w, 11, 8, 14,

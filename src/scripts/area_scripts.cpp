@@ -12,6 +12,10 @@ namespace {
 
 using enum EraseAgain;
 
+// The castle's storeroom (1400) belongs to the castle's range, not written
+// yet; the rift's range names it empty until then.
+constexpr MapBlock kStoreroomPending[] = {{1400, nullptr}};
+
 // The ranges as the game has them; a row without places keeps its maps with
 // the loader's erased tables (only the loader's own event 499) until its
 // chapter's maps are written.
@@ -31,6 +35,16 @@ std::vector<AreaScriptRange> MakeRanges() {
       {590, 601, Tables, {TowerBlocks(), CrystalChamberBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
+      // The colosseum.
+      {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},
+      // The storeroom annex and the rift town. Map 1400, the castle's
+      // storeroom, is declared empty here until the castle's range is
+      // written with its block; then this row hands it over to that range.
+      {1400,
+       1429,
+       Nothing,
+       {StoreroomAnnexBlocks(), RiftWildsBlocks(), RiftPedestalBlocks(), RiftTownBlocks(), RiftTownBuildingsBlocks(),
+        ReturnedTownBlocks(), kStoreroomPending}},
   };
   // The ranges whose maps are not written yet.
   constexpr std::pair<int16_t, int16_t> kUnwritten[] = {
@@ -39,9 +53,9 @@ std::vector<AreaScriptRange> MakeRanges() {
       {790, 799},   {800, 829},   {830, 849},   {850, 869},   {880, 889},        {890, 899},   {910, 929},
       {930, 939},   {940, 959},   {960, 979},   {980, 999},   {1000, 1014},      {1015, 1028}, {1029, 1039},
       {1040, 1049}, {1050, 1059}, {1060, 1079}, {1080, 1089}, {1090, 1109},      {1110, 1119}, {1120, 1139},
-      {1140, 1149}, {1150, 1169}, {1170, 1179}, {1180, 1199}, {1200, 1229},      {1230, 1239}, {1240, 1249},
+      {1140, 1149}, {1150, 1169}, {1170, 1179}, {1180, 1199}, {1200, 1229},      {1230, 1239},
       {1250, 1269}, {1270, 1279}, {1280, 1284}, {1285, 1294}, {1295, 1304},      {1305, 1329}, {1330, 1339},
-      {1340, 1399}, {1400, 1429}, {1430, 1449}, {1450, 1479}, {1480, INT16_MAX},
+      {1340, 1399}, {1430, 1449}, {1450, 1479}, {1480, INT16_MAX},
   };
   for (const auto& [first, last] : kUnwritten) r.push_back({first, last, Nothing, {}, 0});
   std::sort(r.begin(), r.end(),

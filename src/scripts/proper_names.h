@@ -115,4 +115,19 @@ inline constexpr const char* kDragoonKingdom = "バルガン王国";   // the mi
 inline constexpr const char* kDragoonCommander = "ゼクス";       // commander of its dragoons
 inline constexpr const char* kForestKingdom = "オルディア王国";  // whose land holds the dark forest
 
+// The colosseum (maps 1240..1249): its owner, and the summoned creature
+// whose stone is one of its rarest prizes.
+inline constexpr const char* kColosseumOwner = "ドン・バルボア";
+inline constexpr const char* kColosseumSummon = "ベヒーモス";
+
+// The rift between dimensions and the town its strays built (maps
+// 1401..1423): the fangs gathered before it, the town's elder, and the two
+// old companions who strayed in after the party.
+inline constexpr const char* kFang = "竜の牙";
+inline constexpr const char* kRift = "次元のはざま";
+inline constexpr const char* kRiftTown = "はざまの町";
+inline constexpr const char* kRiftElder = "長老ナダル";
+inline constexpr const char* kRiftCompanionA = "ガストン";
+inline constexpr const char* kRiftCompanionB = "ミレイ";
+
 }  // namespace qrzt::names

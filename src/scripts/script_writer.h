@@ -121,6 +121,9 @@ class ScriptWriter {
   void WriteFlag(int32_t f, int32_t value);
   // Whether one of the member slots 0..3 has mastered job j (job level 8).
   bool JobMastered(int32_t j) const;
+  // A whole number below n drawn from the game's random source while the
+  // map is built (a map whose people change at every entry).
+  int32_t Draw(int32_t n);
 
   // An item's name as obtained messages show it, a job's name from the job
   // texts, and the obtained messages of a recipe and of gold.

@@ -8,6 +8,7 @@
 // columns. Jobs have two-character names, as the shop's member column shows.
 #include "frame/database.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -541,6 +542,33 @@ void ColosseumFormations(Database& db) {
   for (int f = 474; f <= 482; ++f) db.FormationTable.BattleKind(f) = 6;
 }
 
+// The colosseum's ranks and the rift's two event battles. Each rank is one
+// monster fought by one member, its level rising by rank from what a party
+// that reached the colosseum can beat alone; the assassins' ambush at the
+// pedestal (172) and the battle beside the two companions (484) are pairs
+// of monsters of the party's level in the rift.
+void ColosseumAndRiftFormations(Database& db) {
+  auto& t = db.FormationTable;
+  // The enemy whose level is `level` (levels above 6 follow the id: id / 20 - 4).
+  const auto of_level = [](int level) { return 20 * (level + 4); };
+  const auto set = [&](int f, std::initializer_list<int> enemies) {
+    static constexpr int kSlots[4][2] = {{56, 40}, {136, 40}, {56, 110}, {136, 110}};
+    for (int s = 0; s < 4; ++s) {
+      for (int k = 0; k < 3; ++k) t.Enemies(f, s, k) = 0;
+    }
+    int s = 0;
+    for (const int e : enemies) {
+      t.Enemies(f, s, 0) = I16(e);
+      t.Enemies(f, s, 1) = I16(kSlots[s][0]);
+      t.Enemies(f, s, 2) = I16(kSlots[s][1]);
+      ++s;
+    }
+  };
+  for (int rank = 0; rank <= 8; ++rank) set(474 + rank, {of_level(14 + 6 * rank)});
+  set(172, {of_level(24), of_level(24) + 1});
+  set(484, {of_level(26), of_level(26) + 1});
+}
+
 // The actions of the tools 1..99 are item actions (category 10): using one
 // in battle takes the item out of stock when the action ends.
 void ToolActionsUseUpTheirItems(Database& db) {
@@ -561,6 +589,7 @@ void FillSampleDatabase(Database& db) {
   FillWeaponGraphics(db);
   FillFormations(db);
   ColosseumFormations(db);
+  ColosseumAndRiftFormations(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

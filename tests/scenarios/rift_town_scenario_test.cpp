@@ -66,7 +66,8 @@ TEST_F(RiftScenario, FromTheLandingInTheRiftToThePedestalAndBackToTheWorld) {
   Walk(platform::VkUp, 1);
   Play([&] { return Flag(2020) == 1 && state.MessageOpen() == 1; }, "the third pair appears");
   Shot("pedestal-ambush");
-  Play([&] { return Flag(2029) == 1 && Flag(2018) == 0 && Flag(2020) == 0 && Idle(); }, "the ambush and its battle");
+  Play([&] { return Flag(2029) == 1 && Flag(2018) == 0 && Flag(2020) == 0 && Idle(); },
+       "the ambush and its battle");
   EXPECT_TRUE(modes_seen.contains(ModeBattle));
   EXPECT_TRUE(At(1408, 11, 12));
   EXPECT_EQ(GetActiveEventAt(g, 11, 12), 11);  // it never plays again

@@ -43,27 +43,14 @@ class ColosseumTest : public ::testing::Test {
 
 TEST_F(ColosseumTest, TheLobbysDoorsBarrierAndPeople) {
   Enter(g, 1240);
-  ExpectEvents(g, {{1, 18, 37, 0, 1001, 2, 0, 1},
-                   {2, 4, 9, 0, 1001, 2, 0, 2},
-                   {3, 32, 9, 0, 1001, 2, 0, 3},
-                   {4, 27, 26, 0, 1000, 0, 0, 0},
-                   {4, 13, 4, 0, 1000, 0, 0, 0},
-                   {11, 18, 4, 0, 30, 1, 0, 4},
-                   {12, 15, 5, 0, 30, 1, 0, 0},
-                   {12, 21, 5, 0, 30, 1, 0, 0},
-                   {13, 5, 25, 0, 23, 1, 0, 0},
-                   {13, 32, 25, 0, 23, 1, 0, 0},
-                   {14, 15, 6, 0, 1000, 1, 0, 6},
-                   {17, 21, 20, 0, 33, 1001, 0, 205},
-                   {18, 14, 9, 0, 30, 1002, 0, 207},
-                   {19, 3, 10, 0, 30, 1, 0, 210},
-                   {20, 7, 30, 0, 30, 1003, 0, 212},
-                   {21, 34, 30, 0, 26, 1004, 0, 215},
-                   {22, 19, 32, 0, 30, 1, 0, 216},
-                   {23, 30, 12, 0, 45, 1005, 0, 217},
-                   {24, 30, 26, 0, 1000, 1, 0, 218},
-                   {25, 32, 26, 0, 1000, 1, 0, 219},
-                   {26, 21, 6, 0, 1000, 1, 0, 220}});
+  ExpectEvents(
+      g, {{1, 18, 37, 0, 1001, 2, 0, 1},     {2, 4, 9, 0, 1001, 2, 0, 2},      {3, 32, 9, 0, 1001, 2, 0, 3},
+          {4, 27, 26, 0, 1000, 0, 0, 0},     {4, 13, 4, 0, 1000, 0, 0, 0},     {11, 18, 4, 0, 30, 1, 0, 4},
+          {12, 15, 5, 0, 30, 1, 0, 0},       {12, 21, 5, 0, 30, 1, 0, 0},      {13, 5, 25, 0, 23, 1, 0, 0},
+          {13, 32, 25, 0, 23, 1, 0, 0},      {14, 15, 6, 0, 1000, 1, 0, 6},    {17, 21, 20, 0, 33, 1001, 0, 205},
+          {18, 14, 9, 0, 30, 1002, 0, 207},  {19, 3, 10, 0, 30, 1, 0, 210},    {20, 7, 30, 0, 30, 1003, 0, 212},
+          {21, 34, 30, 0, 26, 1004, 0, 215}, {22, 19, 32, 0, 30, 1, 0, 216},   {23, 30, 12, 0, 45, 1005, 0, 217},
+          {24, 30, 26, 0, 1000, 1, 0, 218},  {25, 32, 26, 0, 1000, 1, 0, 219}, {26, 21, 6, 0, 1000, 1, 0, 220}});
   // 43 writes, 42 cells, five of them later taken by the desks and counters.
   EXPECT_EQ(CellsOf(g, 4), 37);
   ExpectCommands(g, {{1, OpWarp, "0138 056 013 1 1", Last},
@@ -113,8 +100,8 @@ TEST_F(ColosseumTest, TheMatchDeskAndItsBranchTargets) {
     int first;
     int message, grant, resume, closing;
     const char* job;
-  } scenes[] = {{110, 127, 128, 129, 130, "99 034"}, {150, 167, 168, 169, 170, "99 014"},
-                {180, 197, 0, 198, 199, nullptr}};
+  } scenes[] = {
+      {110, 127, 128, 129, 130, "99 034"}, {150, 167, 168, 169, 170, "99 014"}, {180, 197, 0, 198, 199, nullptr}};
   for (const auto& s : scenes) {
     SCOPED_TRACE(s.first);
     ExpectCommands(g, {{s.first, OpLeaderOverride, "00", Add},
@@ -176,9 +163,9 @@ TEST_F(ColosseumTest, EveryDoorLeadsOneTileInsideTheDoorBack) {
     int16_t map;
     int x, y, e;
     const char* warp;
-  } doors[] = {{1240, 4, 9, 2, "1241 013 023 0 1"},  {1241, 13, 24, 1, "1240 004 010 0 1"},
-               {1241, 13, 4, 2, "1242 004 020 0 1"}, {1242, 4, 21, 1, "1241 013 005 0 1"},
-               {1240, 32, 9, 3, "1243 016 026 0 1"}, {1243, 16, 27, 1, "1240 032 010 0 1"},
+  } doors[] = {{1240, 4, 9, 2, "1241 013 023 0 1"},   {1241, 13, 24, 1, "1240 004 010 0 1"},
+               {1241, 13, 4, 2, "1242 004 020 0 1"},  {1242, 4, 21, 1, "1241 013 005 0 1"},
+               {1240, 32, 9, 3, "1243 016 026 0 1"},  {1243, 16, 27, 1, "1240 032 010 0 1"},
                {1243, 16, 10, 2, "1244 012 017 0 1"}, {1244, 12, 18, 1, "1243 016 011 0 1"},
                {1244, 29, 25, 2, "1245 009 005 0 1"}, {1245, 9, 4, 1, "1244 029 024 0 1"}};
   for (const auto& d : doors) {
@@ -222,7 +209,8 @@ TEST_F(ColosseumTest, TheStandsPeople) {
                    {12, 5, 12, 0, 31, 3, 0, 5},
                    {13, 16, 13, 0, 27, 1002, 0, 7},
                    {14, 30, 11, 0, 37, 3, 0, 10}});
-  ExpectCommands(g, {{4, OpMessage, Text(4), Last}, {9, OpMessage, Text(9), Last}, {12, OpMessage, Text(12), Last}});
+  ExpectCommands(g,
+                 {{4, OpMessage, Text(4), Last}, {9, OpMessage, Text(9), Last}, {12, OpMessage, Text(12), Last}});
 }
 
 // The first commands of the betting hall's people in the four cases of flag
@@ -238,7 +226,8 @@ TEST_F(ColosseumTest, TheBettingHallsNumberingMovesWithFlag309AndTheDraw) {
                {true, 5, 11, 14, 15, 16, 22, 26}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.handed_over) + " r " + std::to_string(c.r));
-    ASSERT_TRUE(EnterHallDrawing(c.r, c.handed_over ? std::initializer_list<int>{309} : std::initializer_list<int>{}));
+    ASSERT_TRUE(
+        EnterHallDrawing(c.r, c.handed_over ? std::initializer_list<int>{309} : std::initializer_list<int>{}));
     ExpectEvents(g, {{14, 10, 27, 0, 23, 3, 0, c.clerk},
                      {15, 9, 28, 0, 28, 7, 0, c.old_man},
                      {18, 9, 26, 0, 30, 1, 0, c.soldier},
@@ -280,15 +269,13 @@ TEST_F(ColosseumTest, TheBettingHallsNumberingMovesWithFlag309AndTheDraw) {
       ExpectEvents(g, {{20, 9, 26, 3, 30, 1, 3, 116}});
       ExpectCommands(g, {{116, OpMessage, Text(116), Add}, {117, OpMessage, Text(117), Last}});
     }
-    ExpectConditions(g, {{1, CondFlagSet, "305"}, {2, CondFlagSet, "308"}, {3, CondFlagSet, "309"},
-                         {4, CondFlagSet, "310"}});
+    ExpectConditions(
+        g, {{1, CondFlagSet, "305"}, {2, CondFlagSet, "308"}, {3, CondFlagSet, "309"}, {4, CondFlagSet, "310"}});
   }
 }
 
 TEST_F(ColosseumTest, TheBettorByTheDraw) {
-  const struct {
-    int r, look;
-  } cases[] = {{0, 3}, {1, 3}, {2, 3}, {3, 19}, {4, 19}};
+  const struct { int r, look; } cases[] = {{0, 3}, {1, 3}, {2, 3}, {3, 19}, {4, 19}};
   std::string lost_again, won, lost;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.r);
@@ -309,8 +296,8 @@ TEST_F(ColosseumTest, TheSoldiersTileFollowsTheQuest) {
     std::initializer_list<int> at_entry;
     std::initializer_list<int> later;
     int active;
-  } cases[] = {{{}, {}, 18},          {{306}, {}, 18},      {{306, 308}, {}, 19}, {{308}, {309}, 20},
-               {{308, 309}, {}, 22}, {{308}, {310}, 21},    {{308, 310}, {}, 21}};
+  } cases[] = {{{}, {}, 18},         {{306}, {}, 18},    {{306, 308}, {}, 19}, {{308}, {309}, 20},
+               {{308, 309}, {}, 22}, {{308}, {310}, 21}, {{308, 310}, {}, 21}};
   for (const auto& c : cases) {
     ASSERT_TRUE(EnterHallDrawing(0, c.at_entry));
     EXPECT_EQ(ActiveWith(g, 9, 26, c.later), c.active);

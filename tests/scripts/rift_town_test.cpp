@@ -117,8 +117,8 @@ TEST_F(RiftTownTest, TheArrivalPlaysOnceAndTheTownsDoors) {
     int override_at;
     const char* member;
     int line;
-  } lines[] = {{36, "01", 37}, {39, "02", 40}, {42, "04", 43}, {49, "01", 50}, {53, "04", 54},
-               {57, "02", 58}, {59, "01", 60}, {69, "03", 70}};
+  } lines[] = {{36, "01", 37}, {39, "02", 40}, {42, "04", 43}, {49, "01", 50},
+               {53, "04", 54}, {57, "02", 58}, {59, "01", 60}, {69, "03", 70}};
   for (const auto& l : lines) {
     ExpectCommands(g, {{l.override_at, OpLeaderOverride, l.member, Add}});
     ExpectSpeakers(g, {{l.line, std::string("*") + l.member[1]}});
@@ -176,9 +176,8 @@ TEST_F(RiftTownTest, TheEquipmentShopAndTheInnHouseOverTheirCounters) {
 
   Enter(g, 1413);
   ExpectEvents(g, {{1, 16, 13, 0, 1001, 2, 0, 1}, {20, 8, 10, 0, 3, 1, 0, 2}, {21, 11, 6, 0, 4, 2, 0, 4}});
-  ExpectCommands(g, {{1, OpWarp, "1409 022 027 0 1", Last},
-                     {3, OpMessage, Text(3), Last},
-                     {5, OpMessage, Text(5), Last}});
+  ExpectCommands(
+      g, {{1, OpWarp, "1409 022 027 0 1", Last}, {3, OpMessage, Text(3), Last}, {5, OpMessage, Text(5), Last}});
 }
 
 TEST_F(RiftTownTest, TheWildsDoorsSavePointsAndChests) {
@@ -258,33 +257,16 @@ TEST_F(RiftTownTest, ThePedestalsAmbush) {
                    {31, 12, 15, 1, 46, 1906, 4, 0}});
   EXPECT_EQ(g.field.EventTable.EventPassage(10), 1);
   EXPECT_EQ(g.field.EventTable.EventPassage(11), 1);
-  ExpectCommands(g, {{2, OpLockInput, "1", Add},
-                     {3, OpSetFlag, "2029 1", Add},
-                     {4, OpFace, "01 1", Add},
-                     {9, OpFace, "06 1", Chain},
-                     {14, OpSetFlag, "2018 1", Add},
-                     {15, OpFace, "01 3", Add},
-                     {16, OpFace, "02 5", Chain},
-                     {17, OpWait, "00002", Add},
-                     {39, OpMessage, Text(39), Add},
-                     {63, OpWait, "00002", Add},
-                     {65, OpSetFlag, "2019 1", Add},
-                     {66, OpFace, "03 3", Add},
-                     {90, OpMessage, Text(90), Add},
-                     {116, OpSetFlag, "2020 1", Add},
-                     {117, OpFace, "05 3", Add},
-                     {141, OpMessage, Text(141), Add},
-                     {167, OpFace, "05 3", Add},
-                     {168, OpFace, "06 5", Chain},
-                     {172, OpFace, "04 3", Chain},
-                     {173, OpWait, "00002", Add},
-                     {223, OpMessage, Text(223), Add},
-                     {279, OpWait, "00002", Add},
-                     {280, OpBattle, "00172", Add},
-                     {281, OpSetFlag, "2018 0", Add},
-                     {282, OpSetFlag, "2019 0", Add},
-                     {283, OpSetFlag, "2020 0", Add},
-                     {284, OpLockInput, "0", Last}});
+  ExpectCommands(
+      g, {{2, OpLockInput, "1", Add},       {3, OpSetFlag, "2029 1", Add},   {4, OpFace, "01 1", Add},
+          {9, OpFace, "06 1", Chain},       {14, OpSetFlag, "2018 1", Add},  {15, OpFace, "01 3", Add},
+          {16, OpFace, "02 5", Chain},      {17, OpWait, "00002", Add},      {39, OpMessage, Text(39), Add},
+          {63, OpWait, "00002", Add},       {65, OpSetFlag, "2019 1", Add},  {66, OpFace, "03 3", Add},
+          {90, OpMessage, Text(90), Add},   {116, OpSetFlag, "2020 1", Add}, {117, OpFace, "05 3", Add},
+          {141, OpMessage, Text(141), Add}, {167, OpFace, "05 3", Add},      {168, OpFace, "06 5", Chain},
+          {172, OpFace, "04 3", Chain},     {173, OpWait, "00002", Add},     {223, OpMessage, Text(223), Add},
+          {279, OpWait, "00002", Add},      {280, OpBattle, "00172", Add},   {281, OpSetFlag, "2018 0", Add},
+          {282, OpSetFlag, "2019 0", Add},  {283, OpSetFlag, "2020 0", Add}, {284, OpLockInput, "0", Last}});
   ExpectConditions(g, {{1, CondFlagSet, "2029"},
                        {2, CondFlagSet, "2018"},
                        {3, CondFlagSet, "2019"},

@@ -22,10 +22,10 @@ constexpr int16_t LookStaff = 30;
 constexpr int16_t LookClerk = 23;
 constexpr int16_t LookHost = 93;
 
-constexpr int32_t kEntry = 31;     // clears the match and opens the fighter choice
-constexpr int32_t kMatch = 32;     // arms the rank's battle, or goes on at 100
-constexpr int32_t kResult = 33;    // draws the prize, or goes on at 90
-constexpr int32_t kPrize = 34;     // gives the prize; the reward scenes at 110, 150, 180
+constexpr int32_t kEntry = 31;   // clears the match and opens the fighter choice
+constexpr int32_t kMatch = 32;   // arms the rank's battle, or goes on at 100
+constexpr int32_t kResult = 33;  // draws the prize, or goes on at 90
+constexpr int32_t kPrize = 34;   // gives the prize; the reward scenes at 110, 150, 180
 constexpr int32_t kDrawNormal = 35;
 
 constexpr const char* kNextEntry = "またの　ちょうせんを◆おまちしております。";
@@ -95,7 +95,8 @@ void MatchDesk(ScriptWriter& w) {
 void Host(ScriptWriter& w) {
   w.JumpTo(19);
   w.Event(16).At(14, 7).Sprite(LookHost).Trigger(TriggerExamine).Commands();
-  w.Add(Message(std::string("ようこそ　") + names::Place(12) + "へ！◆ここは　つわものどもが◆ちからを　きそう　場所です。"));
+  w.Add(Message(std::string("ようこそ　") + names::Place(12) +
+                "へ！◆ここは　つわものどもが◆ちからを　きそう　場所です。"));
   w.Add(Choice(200, "ごぞんじでしたか？◆『しっていた◆『しらなかった"));
   w.Last(Message("これは　しつれい。◆どうぞ　ごゆっくり◆おたのしみください。"));
   w.JumpTo(200);

@@ -40,7 +40,14 @@ void Map1419(ScriptWriter& w) {
   // event is left with the last one.
   EventWriter edge = w.Event(13);
   for (int i = 1; i <= 39; ++i) {
-    edge.At(1, i).At(39, i).At(i, 1).At(i, 39).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(0).Commands();
+    edge.At(1, i)
+        .At(39, i)
+        .At(i, 1)
+        .At(i, 39)
+        .Sprite(LookInvisible)
+        .Trigger(TriggerExamine)
+        .Condition(0)
+        .Commands();
     w.Last(Warp(1001, 39, 65, FaceDownAlt));
   }
   w.ExpectNext(50);
@@ -88,10 +95,9 @@ void Map1423(ScriptWriter& w) {
 }
 
 constexpr MapBlock kBlocks[] = {
-    {1414, nullptr}, {1415, nullptr}, {1416, nullptr}, {1417, nullptr}, {1418, nullptr},
-    {1419, Map1419}, {1420, Map1420}, {1421, Map1421}, {1422, nullptr}, {1423, Map1423},
-    {1424, nullptr}, {1425, nullptr}, {1426, nullptr}, {1427, nullptr}, {1428, nullptr},
-    {1429, nullptr},
+    {1414, nullptr}, {1415, nullptr}, {1416, nullptr}, {1417, nullptr}, {1418, nullptr}, {1419, Map1419},
+    {1420, Map1420}, {1421, Map1421}, {1422, nullptr}, {1423, Map1423}, {1424, nullptr}, {1425, nullptr},
+    {1426, nullptr}, {1427, nullptr}, {1428, nullptr}, {1429, nullptr},
 };
 
 }  // namespace

@@ -33,9 +33,9 @@ void Map1403(ScriptWriter& w) {
 void Map1404(ScriptWriter& w) {
   w.Exit(1, Warp(1403, 6, 25, FaceKeep)).At(7, 5);
   w.Exit(2, Warp(1405, 23, 14, FaceKeep)).At(26, 22);
-  for (const auto& [e, x, y, item, flag, first, c] : {std::array{20, 7, 22, 6, 1001, 6, 21},
-                                                      std::array{22, 14, 19, 62, 1002, 34, 22},
-                                                      std::array{24, 14, 3, 67, 1003, 16, 23}}) {
+  for (const auto& [e, x, y, item, flag, first, c] :
+       {std::array{20, 7, 22, 6, 1001, 6, 21}, std::array{22, 14, 19, 62, 1002, 34, 22},
+        std::array{24, 14, 3, 67, 1003, 16, 23}}) {
     w.JumpTo(first);
     w.Treasure(e, x, y, item, flag, c);
   }

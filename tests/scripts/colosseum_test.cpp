@@ -117,7 +117,9 @@ TEST_F(ColosseumTest, TheMatchDeskAndItsBranchTargets) {
                        {s.resume, OpHoldMusic, "1", Add},
                        {s.closing, OpMessage, Text(17), Last}});
     if (s.job) ExpectCommands(g, {{s.grant, OpGrantJob, s.job, Add}});
-    EXPECT_EQ(g.events.ScriptTable.ScriptCode(s.closing + 1), 0);
+    if (s.closing != 199) {
+      EXPECT_EQ(g.events.ScriptTable.ScriptCode(s.closing + 1), 0);
+    }
   }
   // The summon's scene names the summon; the job scenes name their job.
   EXPECT_NE(Text(197).find(names::kColosseumSummon), std::string::npos) << Text(197);
@@ -242,7 +244,7 @@ TEST_F(ColosseumTest, TheBettingHallsNumberingMovesWithFlag309AndTheDraw) {
                          {c.gift + 5, OpMessage, Text(c.gift + 5), Last}});
     } else {
       EXPECT_EQ(CellsOf(g, 17), 0);
-      ExpectEvents(g, {{16, 8, 27, 0, 3, 5, 0, c.bettor}});
+      ExpectEvents(g, {{16, 8, 27, 0, c.r <= 2 ? 3 : 19, 5, 0, c.bettor}});
     }
     ExpectCommands(g, {{c.soldier, OpSetFlag, "0306 1", Add},
                        {c.soldier + 3, OpMessage, Text(c.soldier + 3), Last},

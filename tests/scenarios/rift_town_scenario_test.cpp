@@ -9,6 +9,7 @@
 // the scratch folder to be looked at.
 #include <gtest/gtest.h>
 
+#include "battle/battle_state.h"
 #include "field/event_grid.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
@@ -29,13 +30,22 @@ class RiftScenario : public testing_support::RoadPlay {
   void SetUp() override {
     StartNewGame(g);
     menu_scenario::StandardParty(g);
-    // A party at the level of the rift, healed.
+    // The party healed.
     for (int m = 0; m < 4; ++m) {
-      g.party.PartyRecord.Level(m) = static_cast<int16_t>(30 + m);
       g.party.PartyRecord.Hp(m) = GetMemberStat(g, m, StatMaxHp);
       g.party.PartyRecord.Mp(m) = GetMemberStat(g, m, StatMaxMp);
     }
     g.settings.NormalPlay = 0;  // no random battles on the way
+  }
+  // One step whose scene is left to the caller to play.
+  void StepInto(int vk) {
+    const int x = g.play.MapX, y = g.play.MapY;
+    for (int f = 0; f < 60 && g.play.MapX == x && g.play.MapY == y; ++f) {
+      g.host.keys.Press(vk);
+      Frame();
+    }
+    g.host.keys.Release(vk);
+    ASSERT_FALSE(g.play.MapX == x && g.play.MapY == y) << "a step from (" << x << ", " << y << ")";
   }
   bool WalkerAt(int slot, int x, int y) const {
     return g.field.WalkerTable.X(slot) == x && g.field.WalkerTable.Y(slot) == y;
@@ -62,8 +72,11 @@ TEST_F(RiftScenario, FromTheLandingInTheRiftToThePedestalAndBackToTheWorld) {
   Through(30, 13, 1408, 11, 25);
 
   // North toward the pedestal: the assassins appear two by two and attack.
-  WalkTo(11, 13);
-  Walk(platform::VkUp, 1);
+  // Round the door and up the middle, over the tiles where the companions
+  // will come from.
+  WalkTo(11, 16);
+  Walk(platform::VkUp, 3);
+  StepInto(platform::VkUp);
   Play([&] { return Flag(2020) == 1 && state.MessageOpen() == 1; }, "the third pair appears");
   Shot("pedestal-ambush");
   Play([&] { return Flag(2029) == 1 && Flag(2018) == 0 && Flag(2020) == 0 && Idle(); },
@@ -75,7 +88,8 @@ TEST_F(RiftScenario, FromTheLandingInTheRiftToThePedestalAndBackToTheWorld) {
 
   // On to (11, 9): the companions run up, fight beside the party and hand
   // back the stone, which pulls the party out of the rift.
-  Walk(platform::VkUp, 3);
+  Walk(platform::VkUp, 2);
+  StepInto(platform::VkUp);
   Play([&] { return Flag(2021) == 1 && WalkerAt(7, 10, 10) && WalkerAt(8, 12, 10) && state.MessageOpen() == 1; },
        "the companions beside the party");
   Shot("pedestal-reunion");
@@ -101,13 +115,20 @@ TEST_F(RiftScenario, AMatchAtTheColosseumDesk) {
   }
   g.host.keys.Release(platform::VkUp);
   Examine();
-  // Taking part, the first member, rank 0, the battle; the check key picks
-  // the first of each.
-  Play([&] { return Idle() && g.play.PlayRecord[0] < 10000; }, "a match at rank 0");
+  // Taking part, the first member and rank 0: the check key picks the first
+  // of each; the fee is paid as the rank is confirmed.
+  Play([&] { return g.frame.GameMode == ModeField && g.play.PlayRecord[0] < 10000; }, "the rank confirmed");
   EXPECT_EQ(g.play.PlayRecord[0], 9500);
-  EXPECT_TRUE(modes_seen.contains(ModeBattle));
+  EXPECT_TRUE(modes_seen.contains(ModeColosseumMenu));
+  EXPECT_TRUE(modes_seen.contains(ModeColosseumRank));
+  EXPECT_EQ(g.battle.EventBattle[1], 0);
+  EXPECT_EQ(g.battle.EventBattle[2], 0);
+  // The member fights rank 0's monster alone, wins, and takes the prize.
+  Play([&] { return Idle() && modes_seen.contains(ModeBattleWon); }, "the match and its prize");
   EXPECT_EQ(g.play.ColosseumWins[0], wins + 1);
-  EXPECT_EQ(g.GameVars[MapDrawMode], 0);
+  EXPECT_EQ(g.GameVars[PrizeDrawn], 1);
+  EXPECT_GT(g.GameVars[DrawnPrize], 0);
+  EXPECT_EQ(g.GameVars[MapDrawMode], 0);  // the field is drawn whole again
   EXPECT_TRUE(At(1240, 15, 7));
 }
 

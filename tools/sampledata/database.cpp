@@ -543,10 +543,11 @@ void ColosseumFormations(Database& db) {
 }
 
 // The colosseum's ranks and the rift's two event battles. Each rank is one
-// monster fought by one member, its level rising by rank from what a party
-// that reached the colosseum can beat alone; the assassins' ambush at the
-// pedestal (172) and the battle beside the two companions (484) are pairs
-// of monsters of the party's level in the rift.
+// monster fought by one member, its level rising by three a rank from one
+// that a member of the party leaving the first chapter beats alone; the
+// assassins' ambush at the pedestal (172) and the battle beside the two
+// companions (484) are pairs of monsters that such a party beats in about a
+// minute.
 void ColosseumAndRiftFormations(Database& db) {
   auto& t = db.FormationTable;
   // The enemy whose level is `level` (levels above 6 follow the id: id / 20 - 4).
@@ -564,9 +565,9 @@ void ColosseumAndRiftFormations(Database& db) {
       ++s;
     }
   };
-  for (int rank = 0; rank <= 8; ++rank) set(474 + rank, {of_level(14 + 6 * rank)});
-  set(172, {of_level(24), of_level(24) + 1});
-  set(484, {of_level(26), of_level(26) + 1});
+  for (int rank = 0; rank <= 8; ++rank) set(474 + rank, {of_level(6 + 3 * rank)});
+  set(172, {of_level(7), of_level(7) + 1});
+  set(484, {of_level(8), of_level(8) + 1});
 }
 
 // The actions of the tools 1..99 are item actions (category 10): using one

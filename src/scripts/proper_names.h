@@ -117,7 +117,7 @@ inline constexpr const char* kForestKingdom = "オルディア王国";  // whose
 
 // The colosseum (maps 1240..1249): its owner, and the summoned creature
 // whose stone is one of its rarest prizes.
-inline constexpr const char* kColosseumOwner = "ドン・バルボア";
+inline constexpr const char* kColosseumOwner = "バルボア";
 inline constexpr const char* kColosseumSummon = "ベヒーモス";
 
 // The rift between dimensions and the town its strays built (maps
@@ -126,7 +126,7 @@ inline constexpr const char* kColosseumSummon = "ベヒーモス";
 inline constexpr const char* kFang = "竜の牙";
 inline constexpr const char* kRift = "次元のはざま";
 inline constexpr const char* kRiftTown = "はざまの町";
-inline constexpr const char* kRiftElder = "長老ナダル";
+inline constexpr const char* kRiftElder = "ナダル";
 inline constexpr const char* kRiftCompanionA = "ガストン";
 inline constexpr const char* kRiftCompanionB = "ミレイ";
 

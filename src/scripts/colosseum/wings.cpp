@@ -41,11 +41,11 @@ void Map1242(ScriptWriter& w) {
   w.ExpectNext(6);
   w.Event(13).At(16, 7).Sprite(LookOwner).Trigger(TriggerExamine).Commands();
   w.Add(Says(owner, "ようこそ。◆わしが　この　" + std::string(names::Place(12)) + "の◆オーナーじゃ。"));
-  w.Add(Says(owner, "かしこき　者　つよき　者の◆たたかいが　見たくて◆ここを　たてたのじゃ。"));
+  w.Add(Says(owner, "かしこき　者や◆つよき　者の　たたかいが◆見たくて　ここを　たてた。"));
   w.Add(Says(owner, "おぬしら　なかなか◆つよそうじゃのう。"));
   w.Add(Says(owner, "どうじゃ　ひとつ◆ここで　たたかって　みぬか？"));
   w.Add(SetFlag(297));
-  w.Last(Says(owner, "勝てば　その　つよさに◆ふさわしい　賞品を◆やろう。"));
+  w.Last(Says(owner, "勝てば　つよさに◆ふさわしい　賞品を◆やろう。"));
   w.ExpectNext(12);
   w.Event(14).At(16, 7, 1).Sprite(LookOwner).Trigger(TriggerExamine).Condition(1).Commands();
   w.Last(Says(owner, "どうじゃ　たのしんで◆おるかね？"));

@@ -151,11 +151,11 @@ void TheReunion(ScriptWriter& w) {
   w.Add(WalkerStep(kWalkerB, StepDown, 8, in_place));
   w.Add(Says(CompanionB(), "それじゃあ　もどる◆方法は　ないの……？"));
   w.Add(MemberAsLeader(3));
-  w.Add(Says(Member(3), "なにかが　おこるはず　だった◆のに……　なにも　おきないわ。"));
+  w.Add(Says(Member(3), "なにか　おこる　はずなのに◆なにも　おきないわ。"));
   w.Add(Face(kWalkerB, FaceDownAlt));
   w.Add(Says(CompanionB(), "どうしたら　いいの……。"));
   w.Add(Face(kWalkerA, FaceDownAlt));
-  w.Add(Says(CompanionA(), "おまえたちに　かえす　ものが◆あったんだがな。"));
+  w.Add(Says(CompanionA(), "おまえたちに　かえす◆ものが　あったんだがな。"));
   w.Add(Says(CompanionA(), "いまと　なっては◆いみも　ないか……。"));
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "かえす　もの？"));
@@ -175,7 +175,7 @@ void PulledOut(ScriptWriter& w) {
   w.Add(KeyItem(6));
   w.Speech(2, OpMessage, {"これは……　あの　石！"});
   w.Add(Face(0, FaceDownAlt));
-  w.Speech(1, OpMessage, {"石が……　ひっぱって　いる！", "みんな　つかまれ！"});
+  w.Speech(1, OpMessage, {"石に　ひっぱられる！", "みんな　つかまれ！"});
   w.Add(MemberAsLeader(0));
   w.Add(Sound(188));
   w.ExpectNext(352);
@@ -190,7 +190,7 @@ void PulledOut(ScriptWriter& w) {
   w.Add(Face(kWalkerB, FaceLeftAlt));
   w.Add(Says(CompanionB(), "みんな……　どこへ◆いったの？"));
   w.Add(Face(kWalkerA, FaceDownAlt));
-  w.Add(Says(CompanionA(), "おれたちは　どうなるんだ？"));
+  w.Add(Says(CompanionA(), "おれたちは◆どうなるんだ？"));
   w.Add(Face(kWalkerB, FaceDownAlt));
   w.Add(Says(CompanionB(), "もう　あの子たちには◆あえないのかしら……", OpMessageBottom));
   w.Add(Says(CompanionB(), "げんきでね……。", OpMessageBottom));

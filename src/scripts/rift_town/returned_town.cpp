@@ -19,8 +19,8 @@ constexpr int16_t LookKeeper = 23;
 void Map1419(ScriptWriter& w) {
   const Speaker elder{names::kRiftElder};
   w.Event(20).At(12, 8).Sprite(34).Trigger(WalkerTrigger(9, 1)).Commands();
-  w.Add(Says(elder, "おまえさんたちなら　なにかを◆なしとげると　おもって　おった。"));
-  w.Last(Says(elder, "だが　町ごと　もとの　世界に◆もどして　くれるとは　のう。"));
+  w.Add(Says(elder, "おまえさんたちなら◆なにかを　なしとげると◆おもって　おった。"));
+  w.Last(Says(elder, "だが　町ごと　もとの◆世界に　もどして◆くれるとは　のう。"));
   w.Event(21).At(20, 21).Sprite(37).Trigger(TriggerStep).Commands();
   w.Add(Message("やっと　もとの　世界に◆もどれたけど……"));
   w.Last(Message("そとは　魔物だらけで◆けっきょく　町から◆でられないよ。"));

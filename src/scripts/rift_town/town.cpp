@@ -64,11 +64,11 @@ void ComingTo(ScriptWriter& w) {
 void TheElder(ScriptWriter& w) {
   const std::string town = names::kRiftTown;
   w.ExpectNext(34);
-  w.Add(Says(Elder(), "わしは　この町の　長老じゃ。◆ここは　" + town + "。"));
+  w.Add(Says(Elder(), "わしは　この町の　長老。◆ここは　" + town + "じゃ。"));
   w.Add(Face(kElderWalker, FaceUp));
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "ここは　いったい◆どこなんです？"));
-  w.Add(Says(Elder(), "おまえさんたちの　世界とは◆べつの　空間じゃよ。"));
+  w.Add(Says(Elder(), "おまえさんたちの◆世界とは　べつの　空間じゃよ。"));
   w.Add(MemberAsLeader(2));
   w.Add(Says(Member(2), "どうすれば　もとの　世界に◆もどれるの？"));
   w.Add(Says(Elder(), "もどる　方法は　ない。"));

@@ -20,13 +20,11 @@ namespace qrzt {
 namespace {
 
 constexpr int16_t LookSoldier = 30;
-constexpr int32_t kRingHandedOver = 309;
-constexpr int32_t kWentHome = 310;
 
 // The hand-over after either question: thanks, 40,000 gold, the last bet.
 void HandOver(ScriptWriter& w) {
   w.Add(Message("すまねえ！　こいつは◆ほんの　おれいだ。"));
-  w.Add(SetFlag(kRingHandedOver));
+  w.Add(SetFlag(flags::kRingHandedOver));
   w.Add(Gold(40000));
   w.Add(Sound(806));
   w.Add(Message(ScriptWriter::GoldObtained(40000)));
@@ -62,7 +60,7 @@ void Bettor(ScriptWriter& w, int r) {
 }
 
 void Map1245(ScriptWriter& w) {
-  const bool handed_over = w.Flag(kRingHandedOver) == 1;
+  const bool handed_over = w.Flag(flags::kRingHandedOver) == 1;
   w.Exit(1, Warp(1244, 29, 24, FaceKeep)).At(9, 4);
   w.Event(11).At(7, 14).Sprite(37).Trigger(WalkerTrigger(0, 1)).Commands();
   w.Add(Message("うそだろ……　あいつが◆勝つ　なんて……。"));
@@ -112,7 +110,7 @@ void Map1245(ScriptWriter& w) {
   w.Add(Message("しばらく　家に　かえって◆あたまを　ひやすよ。"));
   w.Add(Message("ありがとうよ。"));
   w.Add(Message("それじゃ　元気でな。"));
-  w.Last(SetFlag(kWentHome));
+  w.Last(SetFlag(flags::kSoldierWentHome));
   w.ExpectNext(116);
   w.Event(21).At(9, 26, 2).Sprite(LookInvisible).Trigger(TriggerStep).Condition(4);
   if (!handed_over) {
@@ -126,8 +124,8 @@ void Map1245(ScriptWriter& w) {
   }
   w.Condition(1, IfFlagSet(305));
   w.Condition(2, IfFlagSet(308));
-  w.Condition(3, IfFlagSet(kRingHandedOver));
-  w.Condition(4, IfFlagSet(kWentHome));
+  w.Condition(3, IfFlagSet(flags::kRingHandedOver));
+  w.Condition(4, IfFlagSet(flags::kSoldierWentHome));
 }
 
 constexpr MapBlock kBlocks[] = {{1245, Map1245}};

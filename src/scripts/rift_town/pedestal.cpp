@@ -16,16 +16,12 @@
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int32_t kAmbushDone = 2029;
-constexpr int32_t kFirstPair = 2018;
-constexpr int32_t kSecondPair = 2019;
-constexpr int32_t kThirdPair = 2020;
-constexpr int32_t kCompanionsShown = 2021;
 constexpr int32_t kAmbushWalker = 10;
 constexpr int32_t kWalkerA = 7;
 constexpr int32_t kWalkerB = 8;
@@ -90,32 +86,32 @@ void Ambush(ScriptWriter& w) {
   w.Event(11).At(11, 12, 1).Sprite(LookInvisible).Trigger(1900 + kAmbushWalker).Condition(1).Passage(1);
   w.Event(10).At(11, 12, 0).Sprite(LookInvisible).Trigger(1900 + kAmbushWalker).Passage(1).Commands();
   w.Add(LockInput());
-  w.Add(SetFlag(kAmbushDone));
+  w.Add(SetFlag(flags::kAssassinsAmbushDone));
   w.Add(Face(1, FaceDownAlt));
   for (int walker = 2; walker <= 6; ++walker) w.Chain(Face(walker, FaceDownAlt));
   w.Add(Says(speakers::kStranger, "きたな……　やつらだ。"));
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "だれだ！？"));
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(kFirstPair));
+  w.Add(SetFlag(2018));
   w.ExpectNext(15);
   LookRound(w, 1, 2, "われらが　なにものか◆おしえて　やろう。");
   w.ExpectNext(64);
   w.Add(Says(Assassin(), "われらは　転送の　装置を◆こわした　あの方に◆つかわされた　刺客。"));
-  w.Add(SetFlag(kSecondPair));
+  w.Add(SetFlag(2019));
   LookRound(w, 3, 4, "きさまらが　はざまで◆いきのびて　いた　ときの◆ために　な。");
   w.ExpectNext(115);
   w.Add(Says(Assassin(), "われらも　きさまらと　ともに◆はざまへ　おくられたのだ。"));
-  w.Add(SetFlag(kThirdPair));
+  w.Add(SetFlag(2020));
   LookRound(w, 5, 6, "まさか　ほんとうに◆いきて　いたとはな。");
   w.ExpectNext(166);
   w.Add(Says(Assassin(), "ごあんしんを。◆かならずや　しとめて　みせます。"));
   AllLookRound(w);
   w.ExpectNext(280);
   w.Add(Battle(172));
-  w.Add(ClearFlag(kFirstPair));
-  w.Add(ClearFlag(kSecondPair));
-  w.Add(ClearFlag(kThirdPair));
+  w.Add(ClearFlag(2018));
+  w.Add(ClearFlag(2019));
+  w.Add(ClearFlag(2020));
   w.Last(UnlockInput());
 }
 
@@ -216,7 +212,7 @@ void Map1408(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(WalkerStep(kAmbushWalker, StepLeft, 16, {.no_count = true, .keep_facing = true}));
   w.Add(Says(speakers::kStranger, "かかって　こい！◆魔物ども！"));
-  w.Add(SetFlag(kCompanionsShown));
+  w.Add(SetFlag(flags::kRiftCompanionsShown));
   CompanionsRunUp(w);
   w.Add(Face(kWalkerA, FaceUpAlt));
   w.Add(Face(kWalkerB, FaceUpAlt));
@@ -231,11 +227,11 @@ void Map1408(ScriptWriter& w) {
   PulledOut(w);
   Figure(w, 32, 11, 15, kWalkerA, 51, 5);
   Figure(w, 34, 11, 17, kWalkerB, 52, 5);
-  w.Condition(1, IfFlagSet(kAmbushDone));
-  w.Condition(2, IfFlagSet(kFirstPair));
-  w.Condition(3, IfFlagSet(kSecondPair));
-  w.Condition(4, IfFlagSet(kThirdPair));
-  w.Condition(5, IfFlagSet(kCompanionsShown));
+  w.Condition(1, IfFlagSet(flags::kAssassinsAmbushDone));
+  w.Condition(2, IfFlagSet(2018));
+  w.Condition(3, IfFlagSet(2019));
+  w.Condition(4, IfFlagSet(2020));
+  w.Condition(5, IfFlagSet(flags::kRiftCompanionsShown));
 }
 
 constexpr MapBlock kBlocks[] = {{1408, Map1408}};

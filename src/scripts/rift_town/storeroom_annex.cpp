@@ -8,12 +8,12 @@
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int32_t kFangTaken = 990;
 constexpr int16_t LookFang = 1113;
 
 void Map1401(ScriptWriter& w) {
@@ -22,7 +22,7 @@ void Map1401(ScriptWriter& w) {
   w.Event(33).At(12, 14, 0).Sprite(LookFang).Trigger(TriggerExamine).Commands();
   w.Add(LockInput());
   w.Add(KeyItem(16));
-  w.Add(SetFlag(kFangTaken));
+  w.Add(SetFlag(flags::kAnnexFangTaken));
   w.Add(Sound(806));
   w.Add(Wait(5));
   w.Add(MemberAsLeader(0));
@@ -36,7 +36,7 @@ void Map1401(ScriptWriter& w) {
   }
   w.Last(UnlockInput());
   w.Event(34).At(12, 14, 1).Sprite(LookChestOpened).Trigger(TriggerExamine).Condition(4);
-  w.Condition(4, IfFlagSet(kFangTaken));
+  w.Condition(4, IfFlagSet(flags::kAnnexFangTaken));
 }
 
 }  // namespace

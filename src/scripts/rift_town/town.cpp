@@ -10,12 +10,12 @@
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int32_t kArrived = 2024;
 constexpr int16_t LookElder = 34;
 constexpr int32_t kElderWalker = 1;
 constexpr int32_t kDazedSprite = 1218;
@@ -29,7 +29,7 @@ const Speaker& Elder() {
 // The party comes to and wonders where it is.
 void ComingTo(ScriptWriter& w) {
   w.Add(WalkerSprite(0, kDazedSprite));
-  w.Add(SetFlag(kArrived));
+  w.Add(SetFlag(flags::kRiftArrived));
   w.Add(LockInput());
   w.Add(HoldMusic());
   w.Add(WalkerSprite(0, kDazedSprite));
@@ -111,7 +111,7 @@ void Map1409(ScriptWriter& w) {
   ComingTo(w);
   TheElder(w);
   w.Cover(2, 1).At(12, 5);
-  w.Condition(1, IfFlagSet(kArrived));
+  w.Condition(1, IfFlagSet(flags::kRiftArrived));
   w.ExpectNext(73);
   w.Event(20).At(12, 16).Sprite(LookElder).Trigger(WalkerTrigger(9, kElderWalker)).Commands();
   w.Last(Says(Elder(), "おまえさんたちなら◆なにかを　なしとげる◆かもしれんのう。"));

@@ -89,5 +89,18 @@ std::span<const MapBlock> RiversideHouseBlocks();        // 612..614
 std::span<const MapBlock> SacredForestBlocks();          // 620, 624..628, empty 630
 std::span<const MapBlock> ForestFallBlocks();            // 621..623
 std::span<const MapBlock> ForestCrystalChamberBlocks();  // 629
+// The colosseum, 1240..1249.
+std::span<const MapBlock> ColosseumLobbyBlocks();        // 1240, the empty 1246..1249
+std::span<const MapBlock> ColosseumWingsBlocks();        // 1241..1244
+std::span<const MapBlock> ColosseumBettingHallBlocks();  // 1245
+
+// The storeroom annex and the rift town, 1400..1429 (the storeroom 1400
+// itself is the military castle's map).
+std::span<const MapBlock> StoreroomAnnexBlocks();     // 1401
+std::span<const MapBlock> RiftWildsBlocks();          // 1402 (empty), 1403..1407
+std::span<const MapBlock> RiftPedestalBlocks();       // 1408
+std::span<const MapBlock> RiftTownBlocks();           // 1409
+std::span<const MapBlock> RiftTownBuildingsBlocks();  // 1410, 1411, 1412 (empty), 1413
+std::span<const MapBlock> ReturnedTownBlocks();       // 1414..1418 and 1422, 1424..1429 (empty), 1419..1423
 
 }  // namespace qrzt

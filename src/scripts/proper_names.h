@@ -192,5 +192,19 @@ inline constexpr const char* kSoldiersRing = "誓いの指輪";   // the ring of
 inline constexpr const char* kKeepersBird = "ポポ";           // the keepers' riding bird
 inline constexpr const char* kKeepersGranddaughter = "ルル";  // who raised it
 inline constexpr const char* kSkyStone = "天空石";            // the stone the flying machine lacks
+// The colosseum (maps 1240..1249): its owner, and the summoned creature
+// whose stone is one of its rarest prizes.
+inline constexpr const char* kColosseumOwner = "バルボア";
+inline constexpr const char* kColosseumSummon = "ベヒーモス";
+
+// The rift between dimensions and the town its strays built (maps
+// 1401..1423): the fangs gathered before it, the town's elder, and the two
+// old companions who strayed in after the party.
+inline constexpr const char* kFang = "竜の牙";
+inline constexpr const char* kRift = "次元のはざま";
+inline constexpr const char* kRiftTown = "はざまの町";
+inline constexpr const char* kRiftElder = "ナダル";
+inline constexpr const char* kRiftCompanionA = "ガストン";
+inline constexpr const char* kRiftCompanionB = "ミレイ";
 
 }  // namespace qrzt::names

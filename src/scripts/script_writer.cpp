@@ -6,6 +6,7 @@
 #include "events/script_faults.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
+#include "frame/random.h"
 
 namespace qrzt {
 
@@ -86,6 +87,7 @@ bool ScriptWriter::JobMastered(int32_t j) const {
 }
 
 const PlayState& ScriptWriter::Records() const { return g_.play; }
+int32_t ScriptWriter::Draw(int32_t n) { return RandomBelow(g_.rnd, n); }
 
 void ScriptWriter::WriteFlag(int32_t f, int32_t value) {
   if (FlagOk(g_, f)) g_.EventFlags[static_cast<size_t>(f)] = Wrap16(value);

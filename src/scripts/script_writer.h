@@ -128,6 +128,9 @@ class ScriptWriter {
   // The play records as they stand while the map is built (battles fought,
   // monsters defeated, escapes, steps), for a map that reports them.
   const PlayState& Records() const;
+  // A whole number below n drawn from the game's random source while the
+  // map is built (a map whose people change at every entry).
+  int32_t Draw(int32_t n);
 
   // An item's name as obtained messages show it, a job's name from the job
   // texts, and the obtained messages of a recipe and of gold.

@@ -107,5 +107,19 @@ inline constexpr int kBirdIll = 117;
 inline constexpr int kBirdMedicine = 118;
 // The bird is cured and lent to the party.
 inline constexpr int kBirdLent = 119;
+// The colosseum's betting hall and the soldier's home town: the wedding
+// ring handed back to the soldier, or refused twice so that he went home.
+inline constexpr int kRingHandedOver = 309;
+inline constexpr int kSoldierWentHome = 310;
+// The fang of the storeroom annex taken; with the other fangs (497, 499)
+// it opens the way into the rift at the transfer gate.
+inline constexpr int kAnnexFangTaken = 990;
+// The rift: the arrival in its town played (also set at the assassins'
+// cave), the assassins' ambush played (also at that cave), and the two
+// companions shown at the pedestal (the landing's scene on map 661 clears
+// it).
+inline constexpr int kRiftArrived = 2024;
+inline constexpr int kAssassinsAmbushDone = 2029;
+inline constexpr int kRiftCompanionsShown = 2021;
 
 }  // namespace qrzt::flags

@@ -8,6 +8,7 @@
 // columns. Jobs have two-character names, as the shop's member column shows.
 #include "frame/database.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -617,6 +618,34 @@ void ChapterTwoCrystalBeast(Database& db) {
   t.Gold(e) = 5 + 10 * level;
 }
 
+// The colosseum's ranks and the rift's two event battles. Each rank is one
+// monster fought by one member, its level rising by three a rank from one
+// that a member of the party leaving the first chapter beats alone; the
+// assassins' ambush at the pedestal (172) and the battle beside the two
+// companions (484) are pairs of monsters that such a party beats in about a
+// minute.
+void ColosseumAndRiftFormations(Database& db) {
+  auto& t = db.FormationTable;
+  // The enemy whose level is `level` (levels above 6 follow the id: id / 20 - 4).
+  const auto of_level = [](int level) { return 20 * (level + 4); };
+  const auto set = [&](int f, std::initializer_list<int> enemies) {
+    static constexpr int kSlots[4][2] = {{56, 40}, {136, 40}, {56, 110}, {136, 110}};
+    for (int s = 0; s < 4; ++s) {
+      for (int k = 0; k < 3; ++k) t.Enemies(f, s, k) = 0;
+    }
+    int s = 0;
+    for (const int e : enemies) {
+      t.Enemies(f, s, 0) = I16(e);
+      t.Enemies(f, s, 1) = I16(kSlots[s][0]);
+      t.Enemies(f, s, 2) = I16(kSlots[s][1]);
+      ++s;
+    }
+  };
+  for (int rank = 0; rank <= 8; ++rank) set(474 + rank, {of_level(6 + 3 * rank)});
+  set(172, {of_level(7), of_level(7) + 1});
+  set(484, {of_level(8), of_level(8) + 1});
+}
+
 }  // namespace
 
 // Chapter 3 (maps 690..710): the laboratory's two event battles, the
@@ -643,6 +672,7 @@ void FillSampleDatabase(Database& db) {
   FillWeaponGraphics(db);
   FillFormations(db);
   ColosseumFormations(db);
+  ColosseumAndRiftFormations(db);
   GuardiansTrialFormations(db);
   ChapterThreeEventBattles(db);
   IslandCorridorFormation(db);

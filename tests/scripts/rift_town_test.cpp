@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "events/event_state.h"
 #include "events/script_text.h"
 #include "field/event_grid.h"
 #include "map_rows.h"
+#include "scripts/area_scripts.h"
 
 namespace qrzt {
 namespace {
@@ -65,7 +67,11 @@ TEST_F(RiftTownTest, TheFangAndTheLinesAboutAllFour) {
 }
 
 TEST_F(RiftTownTest, TheStoreroomAndTheIdsWithoutABlockRegisterNothing) {
-  for (const int16_t id : {1400, 1402, 1412, 1414, 1418, 1422, 1424, 1429}) {
+  // The castle's later storeroom is built with the castle's maps.
+  const std::optional<ResolvedBlock> storeroom = ResolveMapBlock(1400);
+  ASSERT_TRUE(storeroom.has_value());
+  EXPECT_EQ(storeroom->range->first, 690);
+  for (const int16_t id : {1402, 1412, 1414, 1418, 1422, 1424, 1429}) {
     SCOPED_TRACE(id);
     Enter(g, id);
     EXPECT_EQ(CellsOf(g, 0), 100 * 100 * kEventLayers);

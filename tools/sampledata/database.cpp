@@ -626,8 +626,9 @@ void ChapterTwoCrystalBeast(Database& db) {
 // minute.
 void ColosseumAndRiftFormations(Database& db) {
   auto& t = db.FormationTable;
-  // The enemy whose level is `level` (levels above 6 follow the id: id / 20 - 4).
-  const auto of_level = [](int level) { return 20 * (level + 4); };
+  // An enemy whose level is `level` (from 6 up the level follows the id,
+  // id / 20 - 4), past the first chapter's road enemies (up to 209).
+  const auto of_level = [](int level) { return 20 * (level + 4) + 10; };
   const auto set = [&](int f, std::initializer_list<int> enemies) {
     static constexpr int kSlots[4][2] = {{56, 40}, {136, 40}, {56, 110}, {136, 110}};
     for (int s = 0; s < 4; ++s) {

@@ -403,13 +403,15 @@ void FillWeaponGraphics(Database& db) {
   }
 }
 
+// Where a formation's slots 0..3 put their enemies.
+constexpr int kFormationSlots[4][2] = {{56, 40}, {136, 40}, {56, 110}, {136, 110}};
+
 // Formations 1..999: up to four enemies whose level follows the id; every
 // fiftieth a boss alone. The slots keep the largest sprite (64 x 64) inside
 // the battlefield, which the opening and escape curtains close over (x 40
 // to 280), and clear of the party standing from x 225.
 void FillFormations(Database& db) {
   auto& t = db.FormationTable;
-  static constexpr int kSlots[4][2] = {{56, 40}, {136, 40}, {56, 110}, {136, 110}};
   for (int f = 1; f < 1000; ++f) {
     const bool boss = f % 50 == 0;
     t.Music(f) = I16(boss ? 50 : 177);
@@ -421,11 +423,30 @@ void FillFormations(Database& db) {
     for (int s = 0; s < count; ++s) {
       const int e = 2 * f + s;
       t.Enemies(f, s, 0) = I16(e > 1999 ? 1999 - s : e);
-      t.Enemies(f, s, 1) = I16(kSlots[s][0]);
-      t.Enemies(f, s, 2) = I16(kSlots[s][1]);
+      t.Enemies(f, s, 1) = I16(kFormationSlots[s][0]);
+      t.Enemies(f, s, 2) = I16(kFormationSlots[s][1]);
     }
   }
 }
+
+// Formation f meets exactly the enemies given, in slots 0, 1, ... .
+void SetFormation(Database& db, int f, std::initializer_list<int> enemies) {
+  auto& t = db.FormationTable;
+  for (int s = 0; s < 4; ++s) {
+    for (int k = 0; k < 3; ++k) t.Enemies(f, s, k) = 0;
+  }
+  int s = 0;
+  for (const int e : enemies) {
+    t.Enemies(f, s, 0) = I16(e);
+    t.Enemies(f, s, 1) = I16(kFormationSlots[s][0]);
+    t.Enemies(f, s, 2) = I16(kFormationSlots[s][1]);
+    ++s;
+  }
+}
+
+// An enemy of the given level, 6 or above, past the first chapter's road
+// enemies (up to 209): from 200 up the level follows the id, id / 20 - 4.
+int EnemyOfLevel(int level) { return 20 * (level + 4) + 10; }
 
 // Jobs 1..50 and what each may equip.
 void FillJobs(Database& db) {
@@ -563,30 +584,15 @@ void ColosseumFormations(Database& db) {
 // fortress): the first guardian alone (formation 338), then the four
 // guardians together (339), the first among them.
 void GuardiansTrialFormations(Database& db) {
-  auto& t = db.FormationTable;
-  static constexpr int kSlots[4][2] = {{56, 40}, {136, 40}, {56, 110}, {136, 110}};
-  for (int s = 0; s < 4; ++s) {
-    for (int k = 0; k < 3; ++k) t.Enemies(338, s, k) = 0;
-    t.Enemies(339, s, 0) = I16(676 + s);
-    t.Enemies(339, s, 1) = I16(kSlots[s][0]);
-    t.Enemies(339, s, 2) = I16(kSlots[s][1]);
-  }
-  t.Enemies(338, 0, 0) = 676;
-  t.Enemies(338, 0, 1) = I16(kSlots[0][0]);
-  t.Enemies(338, 0, 2) = I16(kSlots[0][1]);
+  SetFormation(db, 338, {676});
+  SetFormation(db, 339, {676, 677, 678, 679});
 }
 
 // The island corridor's flying monster (formation 483), driven off by the
 // party with the allies' help, is one enemy of the island caves' strength;
 // the strike before it (482) is the colosseum's last rank, which may be
 // lost, as the scene expects.
-void IslandCorridorFormation(Database& db) {
-  auto& t = db.FormationTable;
-  for (int s = 1; s < 4; ++s) {
-    for (int k = 0; k < 3; ++k) t.Enemies(483, s, k) = 0;
-  }
-  t.Enemies(483, 0, 0) = 282;
-}
+void IslandCorridorFormation(Database& db) { SetFormation(db, 483, {282}); }
 
 // The actions of the tools 1..99 are item actions (category 10): using one
 // in battle takes the item out of stock when the action ends.
@@ -599,23 +605,9 @@ void ToolActionsUseUpTheirItems(Database& db) {
 // speaking trees (formation 481, also a colosseum rank): one enemy of the
 // party's level there, so that a party that followed the road beats it.
 void ChapterTwoCrystalBeast(Database& db) {
-  auto& f = db.FormationTable;
-  f.Enemies(481, 1, 0) = 0;
-  f.Enemies(481, 0, 1) = 96;
-  f.Enemies(481, 0, 2) = 70;
-  auto& t = db.EnemyTable;
-  const int e = f.Enemies(481, 0, 0);
-  const int level = 8;
-  t.Level(e) = level;
-  t.MaxHp(e) = 20 + 6 * level + level * level;
-  t.MaxMp(e) = 10 + 5 * level;
-  t.Attack(e) = 22 + 5 * level;
-  t.Magic(e) = 3 + level;
-  t.Defence(e) = level / 3;
-  t.MagicDefence(e) = level / 2;
-  t.Speed(e) = 14 + level / 2;
-  t.Exp(e) = 5 + 2 * level * level;
-  t.Gold(e) = 5 + 10 * level;
+  SetFormation(db, 481, {EnemyOfLevel(8)});
+  db.FormationTable.Enemies(481, 0, 1) = 96;  // alone in the field's middle
+  db.FormationTable.Enemies(481, 0, 2) = 70;
 }
 
 // The colosseum's ranks and the rift's two event battles. Each rank is one
@@ -625,26 +617,9 @@ void ChapterTwoCrystalBeast(Database& db) {
 // companions (484) are pairs of monsters that such a party beats in about a
 // minute.
 void ColosseumAndRiftFormations(Database& db) {
-  auto& t = db.FormationTable;
-  // An enemy whose level is `level` (from 6 up the level follows the id,
-  // id / 20 - 4), past the first chapter's road enemies (up to 209).
-  const auto of_level = [](int level) { return 20 * (level + 4) + 10; };
-  const auto set = [&](int f, std::initializer_list<int> enemies) {
-    static constexpr int kSlots[4][2] = {{56, 40}, {136, 40}, {56, 110}, {136, 110}};
-    for (int s = 0; s < 4; ++s) {
-      for (int k = 0; k < 3; ++k) t.Enemies(f, s, k) = 0;
-    }
-    int s = 0;
-    for (const int e : enemies) {
-      t.Enemies(f, s, 0) = I16(e);
-      t.Enemies(f, s, 1) = I16(kSlots[s][0]);
-      t.Enemies(f, s, 2) = I16(kSlots[s][1]);
-      ++s;
-    }
-  };
-  for (int rank = 0; rank <= 8; ++rank) set(474 + rank, {of_level(6 + 3 * rank)});
-  set(172, {of_level(7), of_level(7) + 1});
-  set(484, {of_level(8), of_level(8) + 1});
+  for (int rank = 0; rank <= 8; ++rank) SetFormation(db, 474 + rank, {EnemyOfLevel(6 + 3 * rank)});
+  SetFormation(db, 172, {EnemyOfLevel(7), EnemyOfLevel(7) + 1});
+  SetFormation(db, 484, {EnemyOfLevel(8), EnemyOfLevel(8) + 1});
 }
 
 }  // namespace
@@ -654,12 +629,7 @@ void ColosseumAndRiftFormations(Database& db) {
 // (119), are each one machine that the road's party beats in well under a
 // minute.
 void ChapterThreeEventBattles(Database& db) {
-  auto& t = db.FormationTable;
-  for (const int f : {118, 119}) {
-    for (int s = 1; s < 4; ++s) {
-      for (int k = 0; k < 3; ++k) t.Enemies(f, s, k) = 0;
-    }
-  }
+  for (const int f : {118, 119}) SetFormation(db, f, {db.FormationTable.Enemies(f, 0, 0)});
 }
 
 void FillSampleDatabase(Database& db) {

@@ -17,25 +17,21 @@ void Doorway(ScriptWriter& w, int e, int x, int y, int map, int to_x, int to_y) 
   for (int k = 0; k < 3; ++k) w.Exit(e + k, Warp(map, to_x + k, to_y, FaceKeep)).At(x + k, y);
 }
 
-void Chest(ScriptWriter& w, int e, int x, int y, int item, int flag, int c) {
-  w.Treasure(e, x, y, item, flag, c, TreasureChest);
-}
-
 void EntranceHall(ScriptWriter& w) {
   w.Exit(1, Warp(139, 85, 68, FaceDownAlt)).At(12, 34);
   Doorway(w, 2, 11, 2, 1436, 18, 26);
   Doorway(w, 5, 29, 3, 1437, 39, 22);
   w.ExpectNext(8);
-  Chest(w, 17, 30, 15, 305, 1021, 20);
+  w.Treasure(17, 30, 15, 305, 1021, 20);
 }
 
 void FirstSideHall(ScriptWriter& w) {
   Doorway(w, 1, 18, 27, 1435, 11, 3);
   Doorway(w, 4, 3, 6, 1437, 7, 8);
   w.ExpectNext(7);
-  Chest(w, 20, 18, 7, 37, 1022, 20);
-  Chest(w, 22, 20, 7, 42, 1023, 21);
-  Chest(w, 24, 4, 22, 41, 1024, 22);
+  w.Treasure(20, 18, 7, 37, 1022, 20);
+  w.Treasure(22, 20, 7, 42, 1023, 21);
+  w.Treasure(24, 4, 22, 41, 1024, 22);
 }
 
 void SecondSideHall(ScriptWriter& w) {
@@ -43,10 +39,10 @@ void SecondSideHall(ScriptWriter& w) {
   Doorway(w, 4, 39, 23, 1435, 29, 4);
   Doorway(w, 7, 13, 21, 1438, 17, 18);
   w.ExpectNext(10);
-  Chest(w, 20, 33, 17, 1671, 1025, 20);
-  Chest(w, 22, 34, 17, 38, 1026, 22);
-  Chest(w, 24, 4, 30, 6, 1027, 24);
-  Chest(w, 26, 6, 30, 157, 1028, 26);
+  w.Treasure(20, 33, 17, 1671, 1025, 20);
+  w.Treasure(22, 34, 17, 38, 1026, 22);
+  w.Treasure(24, 4, 30, 6, 1027, 24);
+  w.Treasure(26, 6, 30, 157, 1028, 26);
 }
 
 void InnerHall(ScriptWriter& w) {

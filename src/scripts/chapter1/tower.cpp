@@ -17,13 +17,6 @@ namespace {
 constexpr int16_t LookBard = 81;
 constexpr int16_t LookDecoration = 1051;
 
-// A closed chest on layer 0 with its item-get run, and the opened chest over
-// it once the flag is set.
-void Chest(ScriptWriter& w, int e, int x, int y, int item, int flag, int c) {
-  w.Chest(e, x, y, c);
-  w.ItemGet(item, flag, c);
-}
-
 // Examining the sealed spot shakes the floor, opens the seal and reloads the
 // floor opened, with the party where it stood.
 void TheSeal(ScriptWriter& w) {
@@ -93,11 +86,11 @@ void GroundFloor(ScriptWriter& w) {
   // The chests follow the seal (3..8), the stairs (3..6) or the bard (7..21).
   const int chests = id == 590 ? 9 : id == 870 ? 22 : 7;
   w.ExpectNext(chests);
-  Chest(w, 5, 13, 17, 12, 735, 1);
+  w.Treasure(5, 13, 17, 12, 735, 1);
   w.ExpectNext(chests + 4);
-  Chest(w, 7, 13, 18, 175, 736, 2);
+  w.Treasure(7, 13, 18, 175, 736, 2);
   w.ExpectNext(chests + 8);
-  Chest(w, 9, 13, 19, 831, 737, 3);
+  w.Treasure(9, 13, 19, 831, 737, 3);
 }
 
 // The stairs down lead to the ground floor of the current world.
@@ -117,17 +110,17 @@ void Map593(ScriptWriter& w) {
   w.Exit(2, GroundFloorWarp(w, 9, 17)).Area(18, 28, 20, 28);
   w.Event(3).Area(6, 17, 8, 17).Sprite(LookDecoration).Trigger(TriggerStep).Passage(2);
   w.ExpectNext(3);
-  Chest(w, 4, 2, 16, 22, 738, 1);
+  w.Treasure(4, 2, 16, 22, 738, 1);
 }
 
 void Map594(ScriptWriter& w) {
   w.Exit(1, Warp(592, 23, 3, FaceKeep)).At(10, 11);
   w.ExpectNext(2);
-  Chest(w, 4, 16, 10, 1118, 739, 1);
+  w.Treasure(4, 16, 10, 1118, 739, 1);
   w.ExpectNext(6);
-  Chest(w, 6, 20, 10, 41, 740, 2);
+  w.Treasure(6, 20, 10, 41, 740, 2);
   w.ExpectNext(10);
-  Chest(w, 8, 10, 27, 104, 741, 3);
+  w.Treasure(8, 10, 27, 104, 741, 3);
 }
 
 void Map595(ScriptWriter& w) {
@@ -155,9 +148,9 @@ void Map597(ScriptWriter& w) {
   w.Last(Music(184));
   w.Condition(1, IfFlagSet(78));
   w.ExpectNext(6);
-  Chest(w, 3, 37, 6, 8, 742, 3);
+  w.Treasure(3, 37, 6, 8, 742, 3);
   w.ExpectNext(10);
-  Chest(w, 5, 37, 29, 424, 743, 2);
+  w.Treasure(5, 37, 29, 424, 743, 2);
 }
 
 // The basement's floors 871..879 are left empty here.

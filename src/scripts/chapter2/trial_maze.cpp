@@ -23,11 +23,6 @@ void Door(ScriptWriter& w, int e, int x, int y, int map, int to_x, int to_y) {
   w.Exit(e, Warp(map, to_x, to_y, FaceKeep)).At(x, y);
 }
 
-void Chest(ScriptWriter& w, int e, int x, int y, int item, int flag, int c) {
-  w.Chest(e, x, y, c);
-  w.ItemGet(item, flag, c);
-}
-
 const char* const kMonster = "たからばこの　中から◆魔物が　とびだして　きた！";
 
 // A chest with a monster inside: the battle before the item.
@@ -63,7 +58,7 @@ void Map676(ScriptWriter& w) {
   w.ExpectNext(3);
   MonsterChest(w, 20, 3, 38, 101, 7, 884, 1);
   w.ExpectNext(11);
-  Chest(w, 22, 35, 30, 23, 885, 2);
+  w.Treasure(22, 35, 30, 23, 885, 2);
 }
 
 void Map677(ScriptWriter& w) {
@@ -72,12 +67,12 @@ void Map677(ScriptWriter& w) {
   Door(w, 3, 15, 4, 678, 19, 36);
   Door(w, 4, 23, 4, 678, 29, 36);
   w.ExpectNext(5);
-  Chest(w, 20, 11, 17, 5, 886, 1);
+  w.Treasure(20, 11, 17, 5, 886, 1);
   MonsterChest(w, 22, 10, 17, 5, 401, 887, 2);
   w.ExpectNext(17);
   MonsterChest(w, 24, 19, 19, 100, 37, 888, 3, true);
   w.ExpectNext(25);
-  Chest(w, 26, 20, 14, 814, 889, 4);
+  w.Treasure(26, 20, 14, 814, 889, 4);
 }
 
 void Map678(ScriptWriter& w) {
@@ -90,8 +85,8 @@ void Map678(ScriptWriter& w) {
   Door(w, 7, 8, 9, 679, 5, 14);
   Door(w, 8, 4, 19, 681, 9, 8);
   w.ExpectNext(9);
-  Chest(w, 20, 35, 9, 817, 890, 1);
-  Chest(w, 22, 9, 33, 171, 891, 2);
+  w.Treasure(20, 35, 9, 817, 890, 1);
+  w.Treasure(22, 9, 33, 171, 891, 2);
   // The chest of gold: its flag first, then the gold.
   w.Chest(24, 15, 35, 3);
   w.Add(SetFlag(892));
@@ -99,8 +94,8 @@ void Map678(ScriptWriter& w) {
   w.Add(Sound(806));
   w.Last(Message(ScriptWriter::GoldObtained(5000)));
   w.Condition(3, IfFlagSet(892));
-  Chest(w, 26, 9, 32, 555, 893, 4);
-  Chest(w, 28, 12, 33, 834, 894, 5);
+  w.Treasure(26, 9, 32, 555, 893, 4);
+  w.Treasure(28, 12, 33, 834, 894, 5);
   w.ExpectNext(29);
   w.Condition(4, IfFlagSet(893));
   w.Condition(5, IfFlagSet(894));
@@ -123,8 +118,8 @@ void Map679(ScriptWriter& w) {
   Door(w, 3, 21, 24, 678, 19, 16);
   Door(w, 4, 5, 15, 678, 8, 10);
   w.ExpectNext(5);
-  Chest(w, 20, 3, 5, 16, 895, 1);
-  Chest(w, 22, 5, 6, 942, 896, 2);
+  w.Treasure(20, 3, 5, 16, 895, 1);
+  w.Treasure(22, 5, 6, 942, 896, 2);
 }
 
 void Map681(ScriptWriter& w) {

@@ -18,11 +18,6 @@ namespace {
 constexpr int16_t LookShard = 1012;
 constexpr int16_t LookLever[3] = {1043, 1044, 1045};
 
-void Chest(ScriptWriter& w, int e, int x, int y, int item, int flag, int c) {
-  w.Chest(e, x, y, c);
-  w.ItemGet(item, flag, c);
-}
-
 void Map631(ScriptWriter& w) {
   w.Exit(1, Warp(106, 27, 22, FaceDownAlt)).At(16, 25);
   w.Exit(2, Warp(632, 13, 15, FaceKeep)).At(16, 4);
@@ -37,7 +32,7 @@ void Map632(ScriptWriter& w) {
   w.Add(ClearFlag(flags::kVolcanoLeverTwo));
   w.Last(Warp(634, 22, 26, FaceKeep));
   w.ExpectNext(5);
-  Chest(w, 8, 8, 9, 255, 869, 3);
+  w.Treasure(8, 8, 9, 255, 869, 3);
 }
 
 // The two chests carry the same flags in every version of the cavern.
@@ -47,8 +42,8 @@ void CentralCavern(ScriptWriter& w) {
   w.Exit(3, Warp(637, 9, 6, FaceKeep)).At(8, 35);
   w.Exit(4, Warp(632, 14, 5, FaceKeep)).At(22, 27);
   w.ExpectNext(5);
-  Chest(w, 8, 29, 21, 861, 870, 2);
-  Chest(w, 10, 9, 25, 825, 871, 3);
+  w.Treasure(8, 29, 21, 861, 870, 2);
+  w.Treasure(10, 9, 25, 825, 871, 3);
   if (w.MapId() == 635) w.Event(20).At(19, 26).At(21, 26).Sprite(LookBlocker).Trigger(TriggerExamine);
   if (w.MapId() == 636) w.Event(20).At(20, 26).At(24, 26).Sprite(LookBlocker).Trigger(TriggerExamine);
 }
@@ -95,7 +90,7 @@ void Map638(ScriptWriter& w) {
   w.ExpectNext(4);
   Lever(w, 13, 16);
   w.ExpectNext(20);
-  Chest(w, 10, 17, 17, 173, 872, 3);
+  w.Treasure(10, 17, 17, 173, 872, 3);
 }
 
 // The shard in the volcano's heart, the voice that guards it, its battle

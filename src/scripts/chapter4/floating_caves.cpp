@@ -20,13 +20,6 @@ constexpr int16_t LookParkedAirship = 1054;
 constexpr int16_t LookGuardian = 62;
 constexpr int16_t LookShard = 1012;
 
-// A closed chest on layer 0 with its item-get run, and the opened chest over
-// it once the flag is set.
-void Chest(ScriptWriter& w, int e, int x, int y, int item, int flag, int c) {
-  w.Chest(e, x, y, c);
-  w.ItemGet(item, flag, c);
-}
-
 // The way out boards the airship as the wipe runs.
 void Map730(ScriptWriter& w) {
   w.Step(1).At(31, 26);
@@ -91,17 +84,17 @@ void Map734(ScriptWriter& w) {
   w.Exit(3, Warp(735, 7, 17, FaceKeep)).Area(12, 4, 13, 4);
   w.Exit(4, Warp(737, 12, 26, FaceKeep)).At(21, 14);
   w.ExpectNext(5);
-  Chest(w, 11, 5, 12, 867, 828, 1);
+  w.Treasure(11, 5, 12, 867, 828, 1);
 }
 
 void Map735(ScriptWriter& w) {
   w.Exit(1, Warp(734, 13, 5, FaceKeep)).Area(6, 18, 8, 18);
-  Chest(w, 11, 6, 5, 7, 829, 1);
+  w.Treasure(11, 6, 5, 7, 829, 1);
 }
 
 void Map736(ScriptWriter& w) {
   w.Exit(1, Warp(734, 36, 9, FaceKeep)).Area(13, 18, 15, 18);
-  Chest(w, 11, 17, 5, 143, 830, 1);
+  w.Treasure(11, 17, 5, 143, 830, 1);
 }
 
 // The guardian is beaten and fades out, blinking.
@@ -157,8 +150,8 @@ void Map738(ScriptWriter& w) {
   w.ExpectNext(3);
   w.Step(8).At(26, 41);
   w.Last(Face(3, FaceDownAlt));
-  Chest(w, 11, 12, 23, 565, 831, 1);
-  Chest(w, 13, 18, 22, 241, 832, 2);
+  w.Treasure(11, 12, 23, 565, 831, 1);
+  w.Treasure(13, 18, 22, 241, 832, 2);
   w.ExpectNext(12);
   const int16_t guardian = WalkerTrigger(9, 3);
   w.Event(23).At(22, 26).Sprite(LookGuardian).Trigger(guardian).Facing(1).Commands();
@@ -182,8 +175,8 @@ void Map739(ScriptWriter& w) {
   w.Exit(1, Warp(738, 26, 28, FaceKeep)).At(22, 34);
   w.Exit(2, Warp(740, 24, 37, FaceKeep)).At(10, 9);
   w.ExpectNext(3);
-  Chest(w, 11, 22, 10, 23, 833, 1);
-  Chest(w, 13, 16, 7, 564, 834, 2);
+  w.Treasure(11, 22, 10, 23, 833, 1);
+  w.Treasure(13, 16, 7, 564, 834, 2);
   w.ExpectNext(11);
   w.Treasure(15, 4, 7, 7, 835, 3);
 }

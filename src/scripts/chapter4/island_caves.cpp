@@ -23,13 +23,6 @@ constexpr int16_t LookAllySecond = 43;
 constexpr int16_t LookAllyThird = 9;
 constexpr int16_t LookAllyMage = 50;
 
-// A closed chest on layer 0 with its item-get run, and the opened chest over
-// it once the flag is set.
-void Chest(ScriptWriter& w, int e, int x, int y, int item, int flag, int c) {
-  w.Chest(e, x, y, c);
-  w.ItemGet(item, flag, c);
-}
-
 void Map714(ScriptWriter& w) {
   w.Exit(1, Warp(123, 52, 30, FaceKeep)).At(14, 19);
   w.Exit(2, Warp(715, 14, 27, FaceKeep)).At(11, 15);
@@ -42,13 +35,13 @@ void Map715(ScriptWriter& w) {
   w.Exit(3, Warp(717, 37, 38, FaceKeep)).At(33, 35);
   w.Exit(4, Warp(717, 12, 47, FaceKeep)).At(5, 38);
   w.ExpectNext(5);
-  Chest(w, 21, 4, 8, 818, 818, 1);
-  Chest(w, 23, 21, 5, 11, 819, 2);
+  w.Treasure(21, 4, 8, 818, 818, 1);
+  w.Treasure(23, 21, 5, 11, 819, 2);
 }
 
 void Map716(ScriptWriter& w) {
   w.Exit(1, Warp(715, 27, 5, FaceKeep)).At(11, 17);
-  Chest(w, 21, 14, 5, 223, 820, 1);
+  w.Treasure(21, 14, 5, 223, 820, 1);
 }
 
 void Map717(ScriptWriter& w) {
@@ -61,7 +54,7 @@ void Map717(ScriptWriter& w) {
   w.Exit(7, Warp(719, 35, 11, FaceKeep)).At(28, 10);
   w.Exit(8, Warp(721, 20, 31, FaceKeep)).At(43, 11);
   w.ExpectNext(9);
-  Chest(w, 21, 37, 48, 282, 821, 1);
+  w.Treasure(21, 37, 48, 282, 821, 1);
 }
 
 void Map718(ScriptWriter& w) {
@@ -77,9 +70,9 @@ void Map719(ScriptWriter& w) {
   w.Exit(2, Warp(717, 16, 18, FaceKeep)).At(12, 20);
   w.Exit(3, Warp(717, 28, 11, FaceKeep)).At(35, 12);
   w.ExpectNext(4);
-  Chest(w, 21, 16, 28, 31, 822, 1);
+  w.Treasure(21, 16, 28, 31, 822, 1);
   w.ExpectNext(8);
-  Chest(w, 23, 22, 12, 8, 823, 2);
+  w.Treasure(23, 22, 12, 8, 823, 2);
 }
 
 void Map720(ScriptWriter& w) {
@@ -90,7 +83,7 @@ void Map720(ScriptWriter& w) {
 void Map721(ScriptWriter& w) {
   w.Exit(1, Warp(717, 43, 12, FaceKeep)).At(20, 32);
   w.Exit(2, Warp(722, 12, 22, FaceKeep)).At(8, 16);
-  Chest(w, 23, 21, 7, 868, 824, 2);
+  w.Treasure(23, 21, 7, 868, 824, 2);
 }
 
 // The sprout is a monster; beaten, it leaves a fragment that grants a job,

@@ -28,12 +28,6 @@ using namespace speakers;
 
 std::string Name(const char* name) { return name; }
 
-// A chest: the closed one with its item-get run, the opened one over it.
-void Chest(ScriptWriter& w, int e, int x, int y, int item, int flag, int c) {
-  w.Chest(e, x, y, c);
-  w.ItemGet(item, flag, c);
-}
-
 // A walker of the look standing still in the slot.
 void Standing(ScriptWriter& w, int e, int x, int y, int16_t look, int16_t trigger) {
   w.Event(e).At(x, y).Sprite(look).Trigger(trigger);
@@ -146,8 +140,8 @@ void Map766(ScriptWriter& w) {
   w.Exit(2, Warp(767, 9, 15, FaceKeep)).At(33, 2);
   w.Exit(3, Warp(768, 34, 55, FaceKeep)).At(33, 2, 1).Condition(1);
   w.ExpectNext(5);
-  Chest(w, 11, 1, 14, 842, 929, 2);
-  Chest(w, 13, 10, 27, 109, 930, 3);
+  w.Treasure(11, 1, 14, 842, 929, 2);
+  w.Treasure(13, 10, 27, 109, 930, 3);
   w.Condition(1, IfFlagSet(2017));
 }
 
@@ -294,7 +288,7 @@ void Map768(ScriptWriter& w) {
   w.Exit(2, Warp(769, 18, 19, FaceKeep)).At(34, 3);
   w.Exit(3, Warp(770, 17, 18, FaceKeep)).At(34, 3, 1).Condition(1);
   w.ExpectNext(4);
-  Chest(w, 11, 19, 22, 7, 931, 2);
+  w.Treasure(11, 19, 22, 7, 931, 2);
   w.Condition(1, IfFlagSet(216));
 }
 
@@ -407,7 +401,7 @@ void Map770(ScriptWriter& w) {
   w.Exit(1, Warp(768, 34, 4, FaceKeep)).At(17, 19);
   w.Exit(2, Warp(771, 10, 17, FaceKeep)).At(22, 11);
   w.ExpectNext(3);
-  Chest(w, 11, 19, 10, 996, 932, 21);
+  w.Treasure(11, 19, 10, 996, 932, 21);
 }
 
 void Map771(ScriptWriter& w) {
@@ -415,7 +409,7 @@ void Map771(ScriptWriter& w) {
   w.Exit(2, Warp(772, 12, 14, FaceKeep)).At(10, 2);
   w.Exit(3, Warp(774, 10, 15, FaceKeep)).At(10, 2, 1).Condition(1);
   w.ExpectNext(4);
-  Chest(w, 11, 1, 14, 140, 933, 2);
+  w.Treasure(11, 1, 14, 140, 933, 2);
   w.Condition(1, IfFlagSet(217));
 }
 

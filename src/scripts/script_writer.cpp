@@ -342,6 +342,12 @@ void ScriptWriter::OpenShop(int32_t r, int16_t kind, std::initializer_list<int16
   ShopRow(r, kind, goods);
 }
 
+void ScriptWriter::ShopCounter(int32_t e, int32_t x, int32_t y, int32_t r, int16_t kind,
+                               std::initializer_list<int16_t> goods) {
+  Event(e).At(x, y).Sprite(LookInvisible).Trigger(0).Commands();
+  OpenShop(r, kind, goods);
+}
+
 void ScriptWriter::PlaceWalker(int32_t slot, int16_t look, int32_t x, int32_t y, int16_t facing) {
   if (slot < 1 || slot >= kWalkerSlots || !EventGridT::InBounds(x, y, 0)) {
     ReportScriptFault(g_, "walker slot %d at (%d, %d) lies outside the walker slots 1..16 or the map", slot, x, y);

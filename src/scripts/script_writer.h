@@ -233,6 +233,9 @@ class ScriptWriter {
   void ShopRow(int32_t r, int16_t kind, std::initializer_list<int16_t> goods);
   // A shop keeper's last command, the shop of row r, and the row.
   void OpenShop(int32_t r, int16_t kind, std::initializer_list<int16_t> goods);
+  // A shop counter: the invisible event e on (x, y), read from the next
+  // tile, whose one command opens the shop of row r.
+  void ShopCounter(int32_t e, int32_t x, int32_t y, int32_t r, int16_t kind, std::initializer_list<int16_t> goods);
   // A walker placed directly: look, cell and facing, drawn with that look
   // whatever its tile's events.
   void PlaceWalker(int32_t slot, int16_t look, int32_t x, int32_t y, int16_t facing);

@@ -18,23 +18,17 @@ namespace {
 
 constexpr int16_t LookKeeper = 23;
 
-// A counter tile: stepped on, it opens shop row `row`.
-void Counter(ScriptWriter& w, int e, int x, int y, int row, int16_t kind, std::initializer_list<int16_t> goods) {
-  w.Event(e).At(x, y).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop(row, kind, goods);
-}
-
 void Map581(ScriptWriter& w) {
   w.Exit(1, Warp(580, 35, 35, FaceKeep)).At(15, 26);
   w.Event(2).At(12, 18).At(15, 18).At(18, 18).Sprite(4).Trigger(TriggerExamine);
   if (w.Flag(flags::kSecondWorld) == 0) {
-    Counter(w, 3, 12, 19, 1, ShopKindMagic, {901, 902, 903, 904, 905, 907, 908, 909});
-    Counter(w, 4, 15, 19, 2, ShopKindMagic, {919, 920, 921, 922, 923, 925, 926, 927});
-    Counter(w, 5, 18, 19, 3, ShopKindMagic, {937, 938, 939, 940, 941, 943, 944});
+    w.ShopCounter(3, 12, 19, 1, ShopKindMagic, {901, 902, 903, 904, 905, 907, 908, 909});
+    w.ShopCounter(4, 15, 19, 2, ShopKindMagic, {919, 920, 921, 922, 923, 925, 926, 927});
+    w.ShopCounter(5, 18, 19, 3, ShopKindMagic, {937, 938, 939, 940, 941, 943, 944});
   } else {
-    Counter(w, 3, 12, 19, 1, ShopKindMagic, {910, 911, 912, 913, 914, 915});
-    Counter(w, 4, 15, 19, 2, ShopKindMagic, {928, 929, 930, 931, 932, 933});
-    Counter(w, 5, 18, 19, 3, ShopKindMagic, {946, 947, 948, 949, 950, 951});
+    w.ShopCounter(3, 12, 19, 1, ShopKindMagic, {910, 911, 912, 913, 914, 915});
+    w.ShopCounter(4, 15, 19, 2, ShopKindMagic, {928, 929, 930, 931, 932, 933});
+    w.ShopCounter(5, 18, 19, 3, ShopKindMagic, {946, 947, 948, 949, 950, 951});
   }
 }
 
@@ -55,8 +49,8 @@ void Map582(ScriptWriter& w) {
   w.Blocker(2).At(10, 20).At(14, 20);
   w.Event(3).At(15, 17).Sprite(LookKeeper).Trigger(3);
   w.Event(4).At(9, 16).Sprite(LookKeeper).Trigger(5);
-  Counter(w, 5, 14, 17, 1, ShopKindInn, {300});
-  Counter(w, 6, 10, 16, 3, ShopKindItems, {1, 2, 4, 8, 9, 10, 12, 22});
+  w.ShopCounter(5, 14, 17, 1, ShopKindInn, {300});
+  w.ShopCounter(6, 10, 16, 3, ShopKindItems, {1, 2, 4, 8, 9, 10, 12, 22});
   w.Event(7).At(9, 18).Sprite(14).Trigger(5);
   // The block begins at 1, so that row 0 stays empty for the keepers, and
   // every command stands one index later than it would from 0.
@@ -75,17 +69,17 @@ void Map583(ScriptWriter& w) {
   for (const int x : {5, 8, 11, 18, 21, 24}) keepers.At(x, 17);
   keepers.Sprite(LookKeeper).Trigger(TriggerExamine);
   if (w.Flag(flags::kSecondWorld) == 0) {
-    Counter(w, 5, 5, 18, 1, ShopKindWeapons, {104, 134, 160, 172, 192, 207});
-    Counter(w, 6, 8, 18, 2, ShopKindArmour, {423, 583, 704, 422, 582, 703});
-    Counter(w, 7, 11, 18, 3, ShopKindArmour, {403, 453, 472, 473, 554, 560, 570});
+    w.ShopCounter(5, 5, 18, 1, ShopKindWeapons, {104, 134, 160, 172, 192, 207});
+    w.ShopCounter(6, 8, 18, 2, ShopKindArmour, {423, 583, 704, 422, 582, 703});
+    w.ShopCounter(7, 11, 18, 3, ShopKindArmour, {403, 453, 472, 473, 554, 560, 570});
   } else {
-    Counter(w, 5, 5, 18, 1, ShopKindWeapons, {150, 155, 161, 225, 246, 265, 301, 345});
-    Counter(w, 6, 8, 18, 2, ShopKindWeapons, {110, 182, 1213, 1214, 1215, 1216, 330});
-    Counter(w, 7, 11, 18, 3, ShopKindArmour, {428, 458, 480, 567, 576, 586, 857, 858});
+    w.ShopCounter(5, 5, 18, 1, ShopKindWeapons, {150, 155, 161, 225, 246, 265, 301, 345});
+    w.ShopCounter(6, 8, 18, 2, ShopKindWeapons, {110, 182, 1213, 1214, 1215, 1216, 330});
+    w.ShopCounter(7, 11, 18, 3, ShopKindArmour, {428, 458, 480, 567, 576, 586, 857, 858});
   }
-  Counter(w, 8, 18, 18, 4, ShopKindAccessories, {801, 835, 836, 838});
-  Counter(w, 9, 21, 18, 5, ShopKindAccessories, {802, 803, 840, 841, 864});
-  Counter(w, 10, 24, 18, 6, ShopKindAccessories, {810, 811, 812, 813, 814, 815, 816});
+  w.ShopCounter(8, 18, 18, 4, ShopKindAccessories, {801, 835, 836, 838});
+  w.ShopCounter(9, 21, 18, 5, ShopKindAccessories, {802, 803, 840, 841, 864});
+  w.ShopCounter(10, 24, 18, 6, ShopKindAccessories, {810, 811, 812, 813, 814, 815, 816});
 }
 
 constexpr MapBlock kBlocks[] = {{581, Map581}, {582, Map582}, {583, Map583}};

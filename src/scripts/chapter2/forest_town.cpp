@@ -31,12 +31,6 @@ EventWriter Person(ScriptWriter& w, int e, int x, int y, int look, int trigger) 
   return w.Event(e).At(x, y).Sprite(look).Trigger(trigger).Commands();
 }
 
-// A counter tile in front of a keeper, opening shop row `row`.
-void Counter(ScriptWriter& w, int e, int x, int y, int row, int16_t kind, std::initializer_list<int16_t> goods) {
-  w.Event(e).At(x, y).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop(row, kind, goods);
-}
-
 // The elder in the first world: idle talk, then the bird's ways once it is
 // lent to the party.
 void ElderFirstWorld(ScriptWriter& w) {
@@ -162,9 +156,9 @@ void Map603(ScriptWriter& w) {
   w.Exit(1, Warp(602, 39, 29, FaceKeep)).At(8, 15);
   w.Event(2).At(12, 10).At(12, 11).Sprite(LookKeeper).Trigger(3);
   w.Event(3).At(13, 12).Sprite(LookKeeper).Trigger(TriggerExamine);
-  Counter(w, 5, 11, 10, 1, ShopKindWeapons, {105, 135, 194, 208, 275, 276, 277, 278});
-  Counter(w, 6, 11, 11, 2, ShopKindArmour, {424, 454, 474, 554, 561, 705});
-  Counter(w, 7, 13, 13, 3, ShopKindAccessories, {803, 813, 814, 815, 836, 838, 840, 841});
+  w.ShopCounter(5, 11, 10, 1, ShopKindWeapons, {105, 135, 194, 208, 275, 276, 277, 278});
+  w.ShopCounter(6, 11, 11, 2, ShopKindArmour, {424, 454, 474, 554, 561, 705});
+  w.ShopCounter(7, 13, 13, 3, ShopKindAccessories, {803, 813, 814, 815, 836, 838, 840, 841});
   w.Event(8).At(14, 12).Sprite(14).Trigger(TriggerExamine);
   w.ExpectNext(5);
   w.Event(9).At(14, 13).Sprite(LookInvisible).Trigger(0).Commands();
@@ -180,18 +174,18 @@ void Map604(ScriptWriter& w) {
   w.Exit(1, Warp(602, 41, 43, FaceKeep)).At(5, 18);
   w.Event(3).At(5, 10).At(3, 10).At(2, 10).Sprite(LookKeeper).Trigger(TriggerExamine);
   w.Event(4).At(4, 10).Sprite(69).Trigger(TriggerExamine);
-  Counter(w, 5, 5, 11, 1, ShopKindInn, {300});
-  Counter(w, 6, 3, 11, 2, ShopKindItems, {1, 2, 8, 9, 10, 11, 12, 13});
-  Counter(w, 7, 2, 11, 3, ShopKindItems, {14, 15, 1206, 4, 21, 22, 23});
-  Counter(w, 8, 4, 11, 4, ShopKindIngredients, {1501, 1502, 1503, 1504, 1511, 1514, 1538, 1551});
+  w.ShopCounter(5, 5, 11, 1, ShopKindInn, {300});
+  w.ShopCounter(6, 3, 11, 2, ShopKindItems, {1, 2, 8, 9, 10, 11, 12, 13});
+  w.ShopCounter(7, 2, 11, 3, ShopKindItems, {14, 15, 1206, 4, 21, 22, 23});
+  w.ShopCounter(8, 4, 11, 4, ShopKindIngredients, {1501, 1502, 1503, 1504, 1511, 1514, 1538, 1551});
 }
 
 void Map605(ScriptWriter& w) {
   w.Exit(1, Warp(602, 21, 31, FaceKeep)).At(10, 18);
   w.Event(2).At(8, 11).At(10, 11).At(12, 11).Sprite(LookKeeper).Trigger(TriggerExamine);
-  Counter(w, 3, 8, 12, 1, ShopKindMagic, {922, 923, 925, 926, 927});
-  Counter(w, 4, 10, 12, 2, ShopKindMagic, {904, 905, 907, 908, 909});
-  Counter(w, 5, 12, 12, 3, ShopKindMagic, {940, 941, 943, 944});
+  w.ShopCounter(3, 8, 12, 1, ShopKindMagic, {922, 923, 925, 926, 927});
+  w.ShopCounter(4, 10, 12, 2, ShopKindMagic, {904, 905, 907, 908, 909});
+  w.ShopCounter(5, 12, 12, 3, ShopKindMagic, {940, 941, 943, 944});
 }
 
 void Map606(ScriptWriter& w) {

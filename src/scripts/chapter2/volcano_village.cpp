@@ -22,12 +22,6 @@ constexpr int kHiddenRecipe = 312;
 constexpr int kBuriedRecipe = 565;
 constexpr int16_t LookKeeper = 23;
 
-// A counter tile in front of a keeper: examined, it opens shop row `row`.
-void Counter(ScriptWriter& w, int e, int x, int y, int row, int16_t kind, std::initializer_list<int16_t> goods) {
-  w.Event(e).At(x, y).Sprite(LookInvisible).Trigger(0).Commands();
-  w.OpenShop(row, kind, goods);
-}
-
 void Villager(ScriptWriter& w, int e, int x, int y, int16_t look, int16_t trigger) {
   w.Event(e).At(x, y).Sprite(look).Trigger(trigger).Commands();
 }
@@ -143,14 +137,14 @@ void Map643(ScriptWriter& w) {
   // A keeper's greeting, written where no event starts.
   w.Last(Message("いらっしゃい！◆" + names::Place(31) + "の　市場へ◆ようこそ。"));
   w.ExpectNext(5);
-  Counter(w, 10, 7, 11, 1, ShopKindWeapons, {105, 136, 255, 256, 257, 173, 174, 175});
-  Counter(w, 11, 8, 10, 2, ShopKindArmour, {424, 454, 474, 554, 561, 705});
-  Counter(w, 12, 5, 13, 3, ShopKindAccessories, {810, 811, 812, 813, 814, 815, 817, 818});
-  Counter(w, 13, 12, 10, 4, ShopKindItems, {1, 2, 8, 9, 10, 11, 12, 13});
-  Counter(w, 14, 17, 10, 5, ShopKindItems, {14, 15, 1206, 4, 21, 22, 23});
-  Counter(w, 15, 24, 11, 6, ShopKindMagic, {925, 926, 927});
-  Counter(w, 16, 22, 10, 7, ShopKindMagic, {907, 908, 909, 910});
-  Counter(w, 17, 26, 13, 8, ShopKindMagic, {943, 944});
+  w.ShopCounter(10, 7, 11, 1, ShopKindWeapons, {105, 136, 255, 256, 257, 173, 174, 175});
+  w.ShopCounter(11, 8, 10, 2, ShopKindArmour, {424, 454, 474, 554, 561, 705});
+  w.ShopCounter(12, 5, 13, 3, ShopKindAccessories, {810, 811, 812, 813, 814, 815, 817, 818});
+  w.ShopCounter(13, 12, 10, 4, ShopKindItems, {1, 2, 8, 9, 10, 11, 12, 13});
+  w.ShopCounter(14, 17, 10, 5, ShopKindItems, {14, 15, 1206, 4, 21, 22, 23});
+  w.ShopCounter(15, 24, 11, 6, ShopKindMagic, {925, 926, 927});
+  w.ShopCounter(16, 22, 10, 7, ShopKindMagic, {907, 908, 909, 910});
+  w.ShopCounter(17, 26, 13, 8, ShopKindMagic, {943, 944});
   w.ExpectNext(13);
   RenamingClerk(w);
 }
@@ -158,7 +152,7 @@ void Map643(ScriptWriter& w) {
 void Map644(ScriptWriter& w) {
   w.Exit(1, Warp(641, 30, 29, FaceKeep)).At(12, 18);
   w.Event(3).At(12, 14).Sprite(LookKeeper).Trigger(TriggerExamine);
-  Counter(w, 4, 12, 15, 1, ShopKindInn, {300});
+  w.ShopCounter(4, 12, 15, 1, ShopKindInn, {300});
 }
 
 void Wife(ScriptWriter& w) { Villager(w, 10, 10, 9, 31, TriggerExamine); }

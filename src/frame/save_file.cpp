@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "frame/game.h"
+#include "frame/settings.h"
 #include "platform/sjis.h"
 
 namespace qrzt {
@@ -225,6 +226,30 @@ void CheckSaveImage(const SaveImage& s, const std::string& name) {
     for (int c = 15; c <= 22; ++c) CheckRange(name, 12, "the ability", p(m, c), 0, 1000);
     for (int c = 23; c <= 27; ++c) CheckRange(name, 12, "the item id", p(m, c), 0, kItemIds - 1);
     CheckRange(name, 12, "the captured monster", p(m, 28), 0, 1999);
+    CheckRange(name, 12, "the battle row", p(m, 14), 0, 1);
+    for (int c : kGrowthBaseColumns) CheckRange(name, 12, "the growth value", p(m, c), 0, kMaxGrowthBase);
+  }
+  // A setting the configuration screen cannot choose; a battle speed of 0
+  // stands for the defaults, which the load puts back.
+  static constexpr const char* kSettings[] = {"",
+                                              "the battle speed",
+                                              "the battle mode",
+                                              "the equipment change",
+                                              "the cursor memory",
+                                              "the cursor wait",
+                                              "the key wait",
+                                              "the text shadow",
+                                              "the text red",
+                                              "the text green",
+                                              "the text blue",
+                                              "the window red",
+                                              "the window green",
+                                              "the window blue",
+                                              "the battle theme"};
+  for (int i = CfgBattleSpeed; i <= CfgBattleMusic; ++i) {
+    const int16_t v = s.ConfigValues[static_cast<size_t>(i)];
+    const ConfigChoices c = ConfigChoicesOf(i);
+    if (i != CfgBattleSpeed || v != 0) CheckRange(name, 32, kSettings[i], v, c.lo, c.hi);
   }
   // The counters the game adds to: the gold within its table, the steps and
   // the play time never below 0.
@@ -234,6 +259,9 @@ void CheckSaveImage(const SaveImage& s, const std::string& name) {
   if (s.ItemsRead >= 37)
     for (int16_t m : s.MemberOrder) CheckRange(name, 37, "the marching place", m, 0, 3);
   for (int i = 0; i < 100; ++i) CheckRange(name, 46, "the item id", s.FoundItemLog(i, 0), 0, kItemIds - 1);
+  // An empty gauge is filled by the load.
+  if (s.ItemsRead >= 48)
+    for (int16_t c : s.ChargeGauge) CheckRange(name, 48, "the charge gauge", c, 0, kMaxChargeGauge);
 }
 
 void CaptureSaveImage(const Game& g, SaveImage& s) {

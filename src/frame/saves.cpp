@@ -20,9 +20,8 @@ namespace qrzt {
 
 namespace {
 
-// Changes of the growth values (columns 3, 5, 6, 7, 8, 9) that older saves
-// get once, by character code 0..3.
-constexpr int kAdjustedColumns[6] = {3, 5, 6, 7, 8, 9};
+// Changes of the growth values (kGrowthBaseColumns) that older saves get
+// once, by character code 0..3.
 constexpr int32_t kBaseAdjustments[4][6] = {
     {-600, 4000, -300, -100, 100, 600},
     {500, -1000, 200, 200, -400, -200},
@@ -47,6 +46,14 @@ void LoadFrom(Game& g, const std::filesystem::path& file, const int16_t* n) {
 }
 
 }  // namespace
+
+void ReleaseEventHolds(Game& g) {
+  auto& vars = g.GameVars;
+  std::fill_n(vars.begin(), kEventScopedGameVars, 0);
+  for (int v : {NoTouchEvents, SavedMoveType, InputLock, CaptionPending, ChoiceTarget, ChoiceAnswer, PanX, PanY,
+                PanLeftX, PanLeftY, PanStepX, PanStepY})
+    vars[static_cast<size_t>(v)] = 0;
+}
 
 std::filesystem::path SaveFilePath(const Game& g, int n) {
   return g.host.data.Resolve("\\S" + std::to_string(n) + ".dat");
@@ -116,6 +123,7 @@ void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before) {
   g.frame.SavedMusic = g.frame.MusicRequest;
   g.frame.MusicRequest = music_before;
   g.GameVars[Countdown] = 0;
+  ReleaseEventHolds(g);
   play.PlayRecord[3] = n;
   g.world.SavedEncounterSteps = g.world.EncounterSteps;
   LinkSpellFlags(g);
@@ -127,8 +135,8 @@ void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before) {
       const int32_t c = party.PartyRecord.Character(m);
       if (c < 0 || c > 3) continue;
       for (int k = 0; k < 6; ++k) {
-        int32_t& v = party.PartyRecord(m, kAdjustedColumns[k]);
-        v = AddSaturated(v, kBaseAdjustments[c][k]);
+        int32_t& v = party.PartyRecord(m, kGrowthBaseColumns[k]);
+        v = AddSaturated(v, kBaseAdjustments[c][k], 0, kMaxGrowthBase);
       }
     }
     flag(2030) = 1;

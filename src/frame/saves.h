@@ -42,10 +42,19 @@ std::unique_ptr<SaveImage> ReadSaveFile(const std::filesystem::path& file);
 // map file that cannot be read throws platform::FileError naming it.
 void CheckSavePlace(const Game& g, const SaveImage& s, const std::string& name);
 
+// No event runs after a load, so none would release what a running event
+// held when the state was written: the event's own slots (0..30), the input
+// lock, touch events switched off for a scripted step with the move type it
+// kept, a caption or choice waiting for its message, and a view pan under
+// way. The load clears them.
+void ReleaseEventHolds(Game& g);
+
 // The adjustments every load makes once the items are in the live game:
 // the story fixes, the one-time adjustments of older saves, the settings,
 // the music (the loaded track goes to SavedMusic, music_before stays
-// requested), the slot number and the recomputed weapons.
+// requested), the slot number and the recomputed weapons; what a running
+// event held (the input lock among it) is released, since no event runs
+// after a load.
 void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before);
 
 // Reads the number of the slot used last into LastSlot (0 when S.dat is

@@ -42,6 +42,12 @@ struct PartyRecordTable : Table2<int32_t, 4, 30> {
   const int32_t& Abilities(int m, int type) const { return (*this)(m, 18 + type); }
 };
 
+// The growth values (columns 3 and 5..9) start below 32768, and a level-up
+// adds at most one 16-bit growth to each: 99 levels never take one past this.
+constexpr int32_t kMaxGrowthBase = 99 * 32767;
+constexpr int kGrowthBaseColumns[6] = {3, 5, 6, 7, 8, 9};
+constexpr int16_t kMaxChargeGauge = 600;
+
 struct PartyState {
   PartyRecordTable PartyRecord;
   Table2<std::string, 4, 2> PartyNames;  // column 0 the members, column 1 the story characters
@@ -54,7 +60,7 @@ struct PartyState {
   std::array<int16_t, 100> LearnedTechniques{};
   std::array<int16_t, 100> KeyItems{};
   Table2<int16_t, 100, 4> RecipeBook;    // column 0 known, column 1 effect revealed
-  std::array<int16_t, 4> ChargeGauge{};  // 0..600
+  std::array<int16_t, 4> ChargeGauge{};  // 0..kMaxChargeGauge
   // The party while a guest party fights; not saved.
   Table2<int32_t, 4, 30> PartyBackup;
 };

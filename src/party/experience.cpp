@@ -1,5 +1,6 @@
 #include "party/experience.h"
 
+#include "frame/basic_math.h"
 #include "frame/game.h"
 #include "party/fighter_stats.h"
 
@@ -9,10 +10,10 @@ namespace {
 
 constexpr int32_t kAbilityMoreExperience = 237;
 constexpr int32_t kAbilityLessExperience = 516;
-constexpr int32_t kAbilityHpGrowth = 251;  // 252..256: MP, strength, vitality, magic, speed
+// 251..256: the HP, MP, strength, vitality, magic and speed growth, in the
+// order of kGrowthBaseColumns.
+constexpr int32_t kAbilityHpGrowth = 251;
 constexpr int32_t kAbilityGrowthStep = 125;
-constexpr int kHpBaseColumn = 3;
-constexpr int kMpBaseColumn = 5;  // then strength, vitality, magic, speed base
 
 }  // namespace
 
@@ -33,21 +34,21 @@ int16_t GainExperience(Game& g, int32_t member, int32_t amount) {
     if (next == 0 || next > record.Exp(member)) break;
     ++gained;
     record.Level(member) += 1;
+    // Each growth stops at the ends of its range instead of wrapping.
+    const auto grow = [&](int column, int32_t by) {
+      int32_t& base = record(member, column);
+      base = AddSaturated(base, by, 0, kMaxGrowthBase);
+    };
     bool chosen = false;
-    if (HasAbility(g, member, kAbilityHpGrowth) == 1) {
-      record(member, kHpBaseColumn) += kAbilityGrowthStep;
-      chosen = true;
-    }
-    for (int k = 0; k <= 4; ++k) {
-      if (HasAbility(g, member, kAbilityHpGrowth + 1 + k) == 1) {
-        record(member, kMpBaseColumn + k) += kAbilityGrowthStep;
+    for (int k = 0; k < 6; ++k) {
+      if (HasAbility(g, member, kAbilityHpGrowth + k) == 1) {
+        grow(kGrowthBaseColumns[k], kAbilityGrowthStep);
         chosen = true;
       }
     }
     if (!chosen) {
       const int32_t job = record.Job(member);
-      record.HpBase(member) += g.db.JobTable.LevelGrowthOr0(job, 0);
-      for (int k = 0; k <= 4; ++k) record(member, kMpBaseColumn + k) += g.db.JobTable.LevelGrowthOr0(job, 1 + k);
+      for (int k = 0; k < 6; ++k) grow(kGrowthBaseColumns[k], g.db.JobTable.LevelGrowthOr0(job, k));
     }
   }
   if (record.Level(member) > kMaxLevel) record.Level(member) = kMaxLevel;

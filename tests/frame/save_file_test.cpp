@@ -11,6 +11,7 @@
 
 #include "frame/inventory.h"
 #include "frame/saves.h"
+#include "frame/settings.h"
 #include "platform/files.h"
 #include "save_test_support.h"
 
@@ -182,6 +183,7 @@ void FillEveryTable(Game& g) {
     for (int c = 15; c <= 22; ++c) p(m, c) = next(454);
     for (int c = 23; c <= 27; ++c) p(m, c) = next(3000);
     p.CapturedMonster(m) = next(2000);
+    p.Row(m) = next(2);
   }
   const std::string names[] = {"",  "セイル",   "ミ",    std::string(250, 'n'), "ガルディオス",
                                "x", "フィオナ", "アイウ"};
@@ -204,6 +206,11 @@ void FillEveryTable(Game& g) {
   g.world.WorldReturnY = 37;
   for (auto& v : g.play.BattleCounts) v = next(1000000);
   for (auto& v : g.settings.ConfigValues) v = static_cast<int16_t>(1 + next(16));
+  for (int i = CfgBattleSpeed; i <= CfgBattleMusic; ++i) {
+    const ConfigChoices c = ConfigChoicesOf(i);
+    g.settings.ConfigValues[static_cast<size_t>(i)] =
+        static_cast<int16_t>(c.lo + next(std::min(c.hi - c.lo, 16) + 1));
+  }
   for (auto& v : g.party.RecipeBook.data) v = static_cast<int16_t>(next(2));
   g.party.RecipeBook(64, 0) = 1;
   for (auto& v : g.party.KeyItems) v = static_cast<int16_t>(next(10));
@@ -213,6 +220,7 @@ void FillEveryTable(Game& g) {
   for (auto& v : g.GameVars) v = next(70000) - 100;
   g.GameVars[Countdown] = 0;
   g.GameVars[PictureRequest] = 3;
+  ReleaseEventHolds(g);  // saved from the menu: no event holds anything
   for (auto& v : g.play.CarryOverRecord.data) v = static_cast<int16_t>(next(5));
   for (auto& v : g.play.ColosseumWins) v = static_cast<int16_t>(next(50));
   for (int i = 0; i < 100; ++i) {
@@ -384,6 +392,66 @@ TEST_F(SaveFileTest, TheScratchSaveRecordsSlot99AndKeepsTheMusic) {
   EXPECT_EQ(l->play.PlayRecord[3], 99);
   EXPECT_EQ(l->frame.MusicRequest, 5);
   EXPECT_EQ(l->frame.SavedMusic, 31);
+}
+
+// Values that pass as numbers but that the game cannot play, written by the
+// game's own writer: the load refuses them, naming the save, the item and
+// the range, and changes nothing.
+TEST_F(SaveFileTest, ValuesTheGameCannotPlayAreRefused) {
+  const struct {
+    const char* what;
+    std::function<void(Game&)> set;
+    const char* expect;
+  } cases[] = {
+      {"a row far outside 0..1", [](Game& x) { x.party.PartyRecord.Row(1) = -2147483647; },
+       "item 12 holds the battle row -2147483647, outside its table (0 to 1)"},
+      {"row 2", [](Game& x) { x.party.PartyRecord.Row(3) = 2; }, "the battle row 2"},
+      {"an HP growth near 2^31", [](Game& x) { x.party.PartyRecord.HpBase(0) = INT32_MAX - 3; },
+       "item 12 holds the growth value 2147483644, outside its table (0 to 3243933)"},
+      {"a speed growth below 0", [](Game& x) { x.party.PartyRecord.SpeedBase(2) = -1; }, "the growth value -1"},
+      {"battle speed -4", [](Game& x) { x.settings.ConfigValues[CfgBattleSpeed] = -4; },
+       "item 32 holds the battle speed -4, outside its table (1 to 7)"},
+      {"battle speed -100", [](Game& x) { x.settings.ConfigValues[CfgBattleSpeed] = -100; }, "battle speed -100"},
+      {"battle speed 8", [](Game& x) { x.settings.ConfigValues[CfgBattleSpeed] = 8; }, "battle speed 8"},
+      {"battle mode 2", [](Game& x) { x.settings.ConfigValues[CfgBattleWait] = 2; }, "the battle mode 2"},
+      {"key wait 17", [](Game& x) { x.settings.ConfigValues[CfgKeyWait] = 17; }, "the key wait 17"},
+      {"window blue -1", [](Game& x) { x.settings.ConfigValues[CfgWindowBlue] = -1; }, "the window blue -1"},
+      {"battle theme -1", [](Game& x) { x.settings.ConfigValues[CfgBattleMusic] = -1; }, "the battle theme -1"},
+      {"a charge gauge past its end", [](Game& x) { x.party.ChargeGauge[1] = 601; },
+       "item 48 holds the charge gauge 601, outside its table (0 to 600)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto w = SaveTestGame(dir_);
+    c.set(*w);
+    SaveGame(*w, 2);
+    const std::vector<uint8_t> written = FileBytes(Slot(2));
+    auto l = SaveTestGame(dir_);
+    l->party.PartyNames(0, 0) = "いまの";
+    try {
+      LoadGame(*l, 2);
+      ADD_FAILURE() << "loaded";
+    } catch (const SaveFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expect), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("S2.dat"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(l->play.CurrentMapId, 504);
+    EXPECT_EQ(l->party.PartyNames(0, 0), "いまの");
+    EXPECT_EQ(FileBytes(Slot(2)), written);
+  }
+  // The ends of the ranges load, and a speed of 0 stands for the defaults.
+  auto w = SaveTestGame(dir_);
+  w->party.PartyRecord.Row(0) = 1;
+  w->party.PartyRecord.MpBase(0) = kMaxGrowthBase;
+  w->settings.ConfigValues[CfgBattleSpeed] = 0;
+  w->settings.ConfigValues[CfgTextRed] = 16;
+  w->party.ChargeGauge[0] = 600;
+  SaveGame(*w, 2);
+  auto l = SaveTestGame(dir_);
+  ASSERT_NO_THROW(LoadGame(*l, 2));
+  EXPECT_EQ(l->party.PartyRecord.MpBase(0), kMaxGrowthBase);
+  EXPECT_EQ(l->settings.ConfigValues[CfgBattleSpeed], 4);
+  EXPECT_EQ(l->party.ChargeGauge[0], 600);
 }
 
 TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {

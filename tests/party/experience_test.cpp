@@ -122,5 +122,27 @@ TEST_F(ExperienceTest, AnEmptyTableEntryStopsTheLevelsAndTheLevelStaysAt99) {
   EXPECT_EQ(p.Level(0), 99);
 }
 
+// A level-up one point away from a base at the end of its range (as a
+// hostile save holds it) stops the base there instead of wrapping, by job
+// growth and by the growth abilities alike; a negative growth stops at 0.
+TEST_F(ExperienceTest, AGrowthAtTheEndOfItsRangeStopsThere) {
+  PartyRecordTable& p = g_->party.PartyRecord;
+  p.Exp(0) = 99;
+  p.HpBase(0) = kMaxGrowthBase - 1;
+  p.SpeedBase(0) = 1;
+  g_->db.JobTable.LevelGrowth(kJob, 5) = -7;
+  EXPECT_EQ(GainExperience(*g_, 0, 1), 1);
+  EXPECT_EQ(Bases()[0], kMaxGrowthBase);
+  EXPECT_EQ(Bases()[5], 0);
+
+  SetUp();  // a new game: p no longer refers to it
+  Hold({251});
+  PartyRecordTable& q = g_->party.PartyRecord;
+  q.Exp(0) = 99;
+  q.HpBase(0) = kMaxGrowthBase - 100;
+  EXPECT_EQ(GainExperience(*g_, 0, 1), 1);
+  EXPECT_EQ(Bases()[0], kMaxGrowthBase);
+}
+
 }  // namespace
 }  // namespace qrzt

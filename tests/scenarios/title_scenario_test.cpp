@@ -9,15 +9,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "frame/frame_loop.h"
 #include "frame/game.h"
+#include "frame/modes.h"
 #include "frame/save_file.h"
 #include "frame/saves.h"
 #include "frame/startup.h"
+#include "platform/keyboard.h"
 #include "support/run_program.h"
+#include "support/started_game.h"
 
 namespace qrzt {
 namespace {
@@ -58,6 +62,36 @@ TEST(TitleScenario, ANewGameFromTheTitleFallsFromMap504IntoTheCave) {
   EXPECT_FALSE(fs::exists(dir / "S0.dat"));
 }
 
+// A state written while the fall holds the input: no event runs after the
+// load to release it, so the load does. The party walks and the menu opens.
+TEST(TitleScenario, AStateWrittenDuringTheFallLoadsFreeToWalkAndOpenTheMenu) {
+  const fs::path dir = DataDir("mid-event");
+  WriteText(dir / "keys.txt", std::string(kToTheTitle) + "30 X\n");
+  const fs::path state = dir / "state.dat";
+  const RunResult r = RunQrzt("--headless --frames 100 --seed 1 --data " + dir.string() + " --input " +
+                              (dir / "keys.txt").string() + " --state-out " + state.string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  ASSERT_EQ(ReadSaveFile(state)->GameVars[InputLock], 1) << "the state is written while the input is held";
+
+  auto game = testing_support::StartedGame(1, dir);
+  Game& g = *game;
+  StartFromSaveFile(g, state);
+  EXPECT_EQ(g.GameVars[InputLock], 0);
+  const int16_t map = g.play.CurrentMapId, y = g.play.MapY;
+  const auto hold = [&g](int key, const std::function<bool()>& done) {
+    for (int f = 0; f < 120 && !done(); ++f) {
+      g.host.keys.Press(key);
+      ASSERT_TRUE(RunFrame(g));
+      g.host.keys.Release(key);
+      ASSERT_TRUE(RunFrame(g));
+    }
+  };
+  hold(platform::VkDown, [&] { return g.play.CurrentMapId != map || g.play.MapY != y; });
+  EXPECT_TRUE(g.play.CurrentMapId != map || g.play.MapY != y) << "the party walks";
+  hold('S', [&] { return g.frame.GameMode == ModeMenu; });
+  EXPECT_EQ(g.frame.GameMode, ModeMenu) << "the menu opens";
+}
+
 // A saved game in slot 0 of the folder, taken from a finished run's state.
 void SaveSlot0(const fs::path& dir, const fs::path& state) {
   auto game = std::make_unique<Game>();
@@ -66,8 +100,7 @@ void SaveSlot0(const fs::path& dir, const fs::path& state) {
   Form_Load(g);
   StartFromSaveFile(g, state);
   g.party.PartyNames(0, 0) = "ロード";
-  g.play.MapY = 14;  // away from the fall's cell, the input free again
-  g.GameVars[InputLock] = 0;
+  g.play.MapY = 14;  // away from the fall's cell
   SaveGame(g, 0);
 }
 

@@ -12,6 +12,11 @@ const std::filesystem::path& ProgramFile() {
   return file;
 }
 
+const std::filesystem::path& SourceDir() {
+  static const std::filesystem::path dir = QRZT_SOURCE_DIR;
+  return dir;
+}
+
 const std::filesystem::path& ScratchRoot() {
   static const std::filesystem::path dir = QRZT_TEST_TMP;
   return dir;

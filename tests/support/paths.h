@@ -12,6 +12,8 @@ namespace qrzt::testing_support {
 const std::filesystem::path& SampleDataDir();
 // The game program the build made.
 const std::filesystem::path& ProgramFile();
+// The checkout the build was made from.
+const std::filesystem::path& SourceDir();
 // The build's scratch folder; tests make folders of their own under it.
 const std::filesystem::path& ScratchRoot();
 

@@ -313,11 +313,16 @@ void CreditFalls(Game& g, int16_t actor, int16_t action) {
     for (int s = 4; s < 12; ++s) {
       if (!fallen(s)) continue;
       const int32_t id = b.FighterRecord.DataId(s);
-      if (records && id < 2000) ++g.play.MonsterRecords(id, 0);
+      // The counts stop at the ends of their columns instead of wrapping.
+      if (records && id < 2000) {
+        int16_t& recorded = g.play.MonsterRecords(id, 0);
+        if (recorded < INT16_MAX) ++recorded;
+      }
       const int32_t family = g.db.EnemyTable.FamilyOr0(id, 0);
       if (family >= 0 && family < static_cast<int32_t>(g.play.FamilyHuntCounts.size())) {
-        if (hunts) ++g.play.FamilyHuntCounts[static_cast<size_t>(family)];
-        if (unhunts) --g.play.FamilyHuntCounts[static_cast<size_t>(family)];
+        int32_t& hunted = g.play.FamilyHuntCounts[static_cast<size_t>(family)];
+        if (hunts) hunted = AddSaturated(hunted, 1);
+        if (unhunts) hunted = AddSaturated(hunted, -1);
       }
     }
   }

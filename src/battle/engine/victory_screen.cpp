@@ -21,7 +21,6 @@ namespace qrzt {
 namespace {
 
 constexpr int16_t kVictoryMusic = 9;
-constexpr int32_t kMaxChargeGauge = 600;
 
 // The pages written so far; a page past the last one is not kept.
 struct Pages {
@@ -185,7 +184,10 @@ void CloseCurtains(Game& g) {
   if (b.ActionPhase != 35) return;
   if (b.EventBattle[0] > 0) {
     const int16_t rank = b.EventBattle[2];
-    if (rank >= 0 && rank < 21) ++g.play.ColosseumWins[static_cast<size_t>(rank)];
+    if (rank >= 0 && rank < 21) {
+      int16_t& wins = g.play.ColosseumWins[static_cast<size_t>(rank)];
+      if (wins < INT16_MAX) ++wins;
+    }
     g.GameVars[ColosseumWon] = 1;
     g.GameVars[ColosseumPrize] = rank;
   }

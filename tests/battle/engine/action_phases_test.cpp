@@ -196,6 +196,38 @@ TEST(ActionPhases, IdleCreditsEachFallOnce) {
   EXPECT_EQ(fx.g->play.FamilyHuntCounts[3], 1);
 }
 
+// The counts a fall adds to stop at the ends of their columns: the hunt
+// count of a hunter at 2^31 - 1, of a member with ability 527 at -2^31, the
+// recorded count of a member with ability 215 at 32767.
+TEST(ActionPhases, TheCountsOfAFallStopAtTheirEnds) {
+  const struct {
+    int ability;
+    int32_t hunted, hunted_after;
+    int16_t recorded, recorded_after;
+  } cases[] = {
+      {246, 5, 6, 0, 0}, {246, INT32_MAX, INT32_MAX, 0, 0}, {527, 5, 4, 0, 0}, {527, INT32_MIN, INT32_MIN, 0, 0},
+      {215, 0, 0, 7, 8}, {215, 0, 0, INT16_MAX, INT16_MAX},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ability) + " from " + std::to_string(c.hunted) + ", " +
+                 std::to_string(c.recorded));
+    EngineFixture fx;
+    fx.fr().Hp(5) = 0;
+    const int id = EngineFixture::kFoeId + 5;
+    fx.g->db.EnemyTable.Family(id, 0) = 3;
+    fx.g->db.AbilityTable.SlotType(c.ability) = 4;
+    fx.g->db.ItemTable.GrantedAbility(880) = static_cast<int16_t>(c.ability);
+    fx.g->party.PartyRecord.Accessory(0) = 880;
+    fx.g->play.FamilyHuntCounts[3] = c.hunted;
+    fx.g->play.MonsterRecords(id, 0) = c.recorded;
+    fx.Begin(0, 1, {5});
+    fx.b().ActionPhase = PhaseIdle;
+    fx.SceneFrame();
+    EXPECT_EQ(fx.g->play.FamilyHuntCounts[3], c.hunted_after);
+    EXPECT_EQ(fx.g->play.MonsterRecords(id, 0), c.recorded_after);
+  }
+}
+
 TEST(ActionPhases, IdleDropsCommandsOfFightersThatCannotAct) {
   EngineFixture fx;
   ActionQueueTable& q = fx.b().ActionQueue;

@@ -271,6 +271,12 @@ TEST(VictoryScreen, AVictoryWithNoPageStillWaitsForTheKey) {
   EXPECT_EQ(k.g.play.ColosseumWins[3], 1);
   EXPECT_EQ(k.g.GameVars[ColosseumWon], 1);
   EXPECT_EQ(k.g.GameVars[ColosseumPrize], 3);
+  // A count at the end of its column stays there.
+  BattleFixture full;
+  full.g.battle.EventBattle = {1, 0, 3};
+  full.g.play.ColosseumWins[3] = INT16_MAX;
+  RunVictory(full, {31});
+  EXPECT_EQ(full.g.play.ColosseumWins[3], INT16_MAX);
 }
 
 // The scrolling-background battle hands nothing out and goes straight to

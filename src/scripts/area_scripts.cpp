@@ -51,6 +51,10 @@ std::vector<AreaScriptRange> MakeRanges() {
       {714, 729, Nothing, {IslandCavesBlocks(), IslandCrystalRoomBlocks(), HallOfGravesBlocks()}},
       {730, 741, Nothing, {FloatingCavesBlocks(), RevelationFloorBlocks(), LeadersMeetingFloorBlocks()}},
       {742, 764, Nothing, {FourCrystalsChamberBlocks(), ClosingVisionsBlocks()}},
+      {800,
+       829,
+       Nothing,
+       {MastersStrongholdBlocks(), NewAirshipBlocks(), OrphanageSecondWorldBlocks(), ShardCaveBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
       // The colosseum.

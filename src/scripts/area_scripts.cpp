@@ -55,6 +55,7 @@ std::vector<AreaScriptRange> MakeRanges() {
        829,
        Nothing,
        {MastersStrongholdBlocks(), NewAirshipBlocks(), OrphanageSecondWorldBlocks(), ShardCaveBlocks()}},
+      {830, 849, Nothing, {LairCaveBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
       // The colosseum.

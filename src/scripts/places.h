@@ -67,6 +67,9 @@ std::span<const MapBlock> DimRegionBlocks();  // 765..772
 std::span<const MapBlock> MastersStrongholdBlocks();  // 807
 std::span<const MapBlock> NewAirshipBlocks();         // 808, 809; 810, 813, 814 empty
 std::span<const MapBlock> ShardCaveBlocks();          // 820..826; 816..819, 827..829 empty
+// Chapter 5: the cave of sector 139 with the dragon's lair and the sunken
+// laboratory.
+std::span<const MapBlock> LairCaveBlocks();  // 830..836; 837..849 empty
 // Chapter 3: the orphanage and the swordsman's desert.
 std::span<const MapBlock> OrphanageBlocks();             // 711, 712
 std::span<const MapBlock> OrphanageSecondWorldBlocks();  // 811, 812, handed over by the range 800..829

@@ -56,6 +56,7 @@ std::vector<AreaScriptRange> MakeRanges() {
        Nothing,
        {MastersStrongholdBlocks(), NewAirshipBlocks(), OrphanageSecondWorldBlocks(), ShardCaveBlocks()}},
       {830, 849, Nothing, {LairCaveBlocks()}},
+      {850, 869, Nothing, {RoyalTowerBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
       // The colosseum.

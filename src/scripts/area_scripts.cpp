@@ -57,7 +57,7 @@ std::vector<AreaScriptRange> MakeRanges() {
        {MastersStrongholdBlocks(), NewAirshipBlocks(), OrphanageSecondWorldBlocks(), ShardCaveBlocks()}},
       {830, 849, Nothing, {LairCaveBlocks()}},
       {850, 869, Nothing, {RoyalTowerBlocks()}},
-      {870, 879, Nothing, {}, 590},
+      {870, 879, Nothing, {TowerBasementBlocks()}, 590},
       {900, 909, Nothing, {}, 563},
       // The colosseum.
       {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},

@@ -58,6 +58,7 @@ std::vector<AreaScriptRange> MakeRanges() {
       {830, 849, Nothing, {LairCaveBlocks()}},
       {850, 869, Nothing, {RoyalTowerBlocks()}},
       {870, 879, Nothing, {TowerBasementBlocks()}, 590},
+      {880, 889, Nothing, {SealedDragonSpaceBlocks()}},
       {900, 909, Nothing, {}, 563},
       // The colosseum.
       {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},

@@ -72,8 +72,9 @@ std::span<const MapBlock> ShardCaveBlocks();          // 820..826; 816..819, 827
 std::span<const MapBlock> LairCaveBlocks();  // 830..836; 837..849 empty
 // Chapter 5: the tower of the royal line, the tower basement and the
 // sealed dragon's space.
-std::span<const MapBlock> RoyalTowerBlocks();     // 850, 852..863; 851, 864..869 empty
-std::span<const MapBlock> TowerBasementBlocks();  // 871..877; 878, 879 empty (870 is the tower's)
+std::span<const MapBlock> RoyalTowerBlocks();         // 850, 852..863; 851, 864..869 empty
+std::span<const MapBlock> TowerBasementBlocks();      // 871..877; 878, 879 empty (870 is the tower's)
+std::span<const MapBlock> SealedDragonSpaceBlocks();  // 881..888; 880, 889 empty
 // Chapter 3: the orphanage and the swordsman's desert.
 std::span<const MapBlock> OrphanageBlocks();             // 711, 712
 std::span<const MapBlock> OrphanageSecondWorldBlocks();  // 811, 812, handed over by the range 800..829

@@ -117,6 +117,10 @@ inline constexpr int kSoldierWentHome = 310;
 // The fang of the storeroom annex taken; with the other fangs (497, 499)
 // it opens the way into the rift at the transfer gate.
 inline constexpr int kAnnexFangTaken = 990;
+// Two more of the four fangs: the one in the sunken laboratory's chest,
+// left by its guardian, and the one in the tower basement's deepest chest.
+inline constexpr int kLaboratoryFangTaken = 499;
+inline constexpr int kBasementFangTaken = 497;
 // The rift: the arrival in its town played (also set at the assassins'
 // cave), the assassins' ambush played (also at that cave), and the two
 // companions shown at the pedestal (the landing's scene on map 661 clears

@@ -18,12 +18,8 @@ namespace {
 
 using namespace speakers;
 
-constexpr int kLairDragon = 302;
-constexpr int kLabEntered = 290;
-constexpr int kGuardianShown = 292;
-constexpr int kGuardiansChestTaken = 499;
 // The flags of the other fangs: with both set, this one completes the four.
-constexpr int kOtherFangs[] = {flags::kAnnexFangTaken, 497};
+constexpr int kOtherFangs[] = {flags::kAnnexFangTaken, flags::kBasementFangTaken};
 
 const Speaker kLifeGuardian{names::kGuardians[5]};
 
@@ -70,8 +66,8 @@ void LairDragon(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Message("八竜の　一体が◆すがたを　あらわした！"));
   w.Add(Battle(192));
-  w.Add(SetFlag(kLairDragon));
-  if (OtherDragonsBeaten(w, kLairDragon)) {
+  w.Add(SetFlag(302));
+  if (OtherDragonsBeaten(w, 302)) {
     w.Add(Message("八竜を　すべて　たおした！"));
     w.Add(Message("竜の　からだから◆なにかが　こぼれおちた。"));
     w.Add(Message("クリスタルの　かけらだ！"));
@@ -104,7 +100,7 @@ void Map833(ScriptWriter& w) {
   passage.Area(10, 18, 10, 31).Area(11, 18, 13, 18).Area(11, 31, 13, 31).At(13, 17).Area(13, 28, 13, 32);
   passage.Sprite(1051).Trigger(TriggerStep).Passage(2);
   w.Condition(3, IfFlagSet(980));
-  w.Condition(7, IfFlagSet(kLairDragon));
+  w.Condition(7, IfFlagSet(302));
 }
 
 void Map834(ScriptWriter& w) {
@@ -127,7 +123,7 @@ void LabArrival(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   Talk(w, OpMessage, Member(2), {std::string(names::kShipBuilder) + "は◆どこに　いるの……？"});
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(kLabEntered));
+  w.Add(SetFlag(290));
   w.Last(UnlockInput());
 }
 
@@ -135,7 +131,7 @@ void LabArrival(ScriptWriter& w) {
 // alternating, each followed by a short wait.
 void GuardianFlicker(ScriptWriter& w, int first) {
   for (int k = 0; k < 12; ++k) {
-    w.Add(SetFlag(kGuardianShown, (first + k) % 2));
+    w.Add(SetFlag(292, (first + k) % 2));
     w.Add(Wait(4));
   }
 }
@@ -175,7 +171,7 @@ void GuardiansChest(ScriptWriter& w) {
   w.Add(MessageBottom("封印の　しるしを◆手に入れた！"));
   w.Add(Wait(5));
   w.Add(KeyItem(14));
-  w.Add(SetFlag(kGuardiansChestTaken));
+  w.Add(SetFlag(flags::kLaboratoryFangTaken));
   w.Add(Sound(806));
   w.Add(Wait(5));
   w.Add(MemberAsLeader(0));
@@ -209,9 +205,9 @@ void Map836(ScriptWriter& w) {
   w.Event(32).At(13, 4).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
   w.Gift(LearnRecipe(56), 559, w.RecipeLearned(56));
   w.Event(35).At(13, 4, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(12);
-  w.Condition(1, IfFlagSet(kLabEntered));
-  w.Condition(2, IfFlagSet(kGuardiansChestTaken));
-  w.Condition(3, IfFlagSet(kGuardianShown));
+  w.Condition(1, IfFlagSet(290));
+  w.Condition(2, IfFlagSet(flags::kLaboratoryFangTaken));
+  w.Condition(3, IfFlagSet(292));
   w.Condition(12, IfFlagSet(559));
 }
 

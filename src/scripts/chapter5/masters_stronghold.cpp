@@ -16,8 +16,6 @@ namespace {
 
 using namespace speakers;
 
-constexpr int kTrueForms = 313;  // walkers 3, 7 and 8 show their true forms
-
 void StrongholdScene(ScriptWriter& w) {
   w.Add(HideLeaderSprite(true));
   w.Chain(Music(160));
@@ -50,9 +48,9 @@ void StrongholdScene(ScriptWriter& w) {
   // The three show their true forms.
   w.ExpectNext(35);
   for (int k = 0; k < 6; ++k) {
-    w.Add(SetFlag(kTrueForms, 0));
+    w.Add(SetFlag(313, 0));
     w.Add(Wait(3));
-    w.Add(SetFlag(kTrueForms, 1));
+    w.Add(SetFlag(313, 1));
     w.Add(Wait(3));
   }
   w.ExpectNext(59);
@@ -87,7 +85,7 @@ void Map807(ScriptWriter& w) {
   for (const Servant& s : kRoom) w.Event(s.e).At(s.x, s.y).Sprite(s.look).Trigger(s.trigger);
   constexpr Servant kTrue[] = {{53, 7, 9, 1142, 1903}, {57, 10, 8, 1094, 1907}, {58, 11, 7, 1143, 1908}};
   for (const Servant& s : kTrue) w.Event(s.e).At(s.x, s.y, 1).Sprite(s.look).Trigger(s.trigger).Condition(1);
-  w.Condition(1, IfFlagSet(kTrueForms));
+  w.Condition(1, IfFlagSet(313));
 }
 
 constexpr MapBlock kBlocks[] = {{807, Map807}};

@@ -15,8 +15,6 @@ namespace {
 
 using namespace speakers;
 
-// The second world's map music plays the airship's track.
-constexpr int kAirshipMusic = 233;
 // During the wipe of the next map change the party boards the airship.
 constexpr int kPendingAirship = 8;
 
@@ -33,7 +31,7 @@ void Map808(ScriptWriter& w) {
        {"こまった　ときは◆いつでも　言ってね。",
         "わたしの　研究所は◆しずんで　しまったから◆しばらく　ここに　いるわ。"});
   w.ExpectNext(13);
-  w.Add(SetFlag(kAirshipMusic));
+  w.Add(SetFlag(233));
   w.Speech(1, OpMessage, {"それじゃ　行ってくる。"});
   w.Add(MemberAsLeader(0));
   Talk(w, OpMessage, kShipBuilder, {"気を　つけてね！"});

@@ -16,7 +16,6 @@ namespace {
 
 using namespace speakers;
 
-constexpr int kKingGone = 307;
 constexpr int kKingsSoul = 966;
 
 void Map850(ScriptWriter& w) {
@@ -118,9 +117,9 @@ void KingsScene(ScriptWriter& w) {
   // The king blinks out and stays gone.
   w.ExpectNext(46);
   for (int k = 0; k < 6; ++k) {
-    w.Add(SetFlag(kKingGone, 0));
+    w.Add(SetFlag(307, 0));
     w.Add(Wait(3));
-    w.Add(SetFlag(kKingGone, 1));
+    w.Add(SetFlag(307, 1));
     w.Add(Wait(3));
   }
   w.Add(MemberAsLeader(1));
@@ -156,7 +155,7 @@ void Map859(ScriptWriter& w) {
   w.Event(44).At(34, 14, 1).Sprite(LookInvisible).Trigger(3).Condition(3);
   w.Step(43).At(34, 14);
   KingsScene(w);
-  w.Condition(3, IfFlagSet(kKingGone));
+  w.Condition(3, IfFlagSet(307));
 }
 
 // A side room with a chest, whose way out leads to (56, 14) of the floor.

@@ -15,8 +15,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kCrystalGone = 247;
-
 void Map820(ScriptWriter& w) {
   w.Exit(1, Warp(137, 73, 68, FaceLeftAlt)).At(12, 33).At(12, 34).At(12, 35);
   w.Exit(2, Warp(821, 9, 17, FaceKeep)).At(51, 34);
@@ -78,7 +76,7 @@ void CrystalScene(ScriptWriter& w) {
   w.Add(MemberAsLeader(4));
   Talk(w, OpMessageBottom, Member(4), {"いつもの　ように◆もらって　いこう！"});
   w.ExpectNext(24);
-  w.Add(SetFlag(kCrystalGone));
+  w.Add(SetFlag(247));
   w.Add(MemberAsLeader(0));
   w.FanfareSpin();
   w.Add(Message("クリスタルの　かけらから◆" + w.JobName(29) + "の　力を　さずかった！"));
@@ -99,7 +97,7 @@ void Map824(ScriptWriter& w) {
   w.Event(11).At(35, 36).Sprite(1012).Trigger(TriggerExamine).Commands();
   CrystalScene(w);
   w.Event(12).At(35, 36, 1).Sprite(LookInvisible).Trigger(3).Condition(1);
-  w.Condition(1, IfFlagSet(kCrystalGone));
+  w.Condition(1, IfFlagSet(247));
 }
 
 void Map826(ScriptWriter& w) {

@@ -20,14 +20,8 @@ namespace {
 
 using namespace speakers;
 
-constexpr int kLeverUsed = 306;
-constexpr int kBasementDragon = 362;
 // The countdown of a timed battle is stopped once the battle is over.
 constexpr int kStopCountdown = 4;
-constexpr int kGuardianFigure = 359;
-constexpr int kGuardianBeaten = 360;
-constexpr int kTrialPassed = 361;
-constexpr int kFangTaken = 497;
 constexpr int kSpiritsSword = 968;
 
 const Speaker kBasementGuardian{names::kGuardians[7]};
@@ -39,7 +33,7 @@ void Lever(ScriptWriter& w, std::initializer_list<std::pair<int, int>> cells) {
   EventWriter lever = w.Event(31);
   for (const auto& [x, y] : cells) lever.At(x, y);
   lever.Sprite(first ? 1111 : 1161).Trigger(TriggerExamine).Commands();
-  w.Add(SetFlag(kLeverUsed));
+  w.Add(SetFlag(306));
   w.Add(Sound(806));
   w.Last(WarpBy(first ? 1 : -1, 0, 0, FaceKeep, WarpAtOnce));
 }
@@ -70,8 +64,8 @@ void BasementDragon(ScriptWriter& w) {
   w.Add(Message("八竜の　一体が◆すがたを　あらわした！"));
   w.Add(Battle(217));
   w.Add(Special(kStopCountdown));
-  w.Add(SetFlag(kBasementDragon));
-  if (OtherDragonsBeaten(w, kBasementDragon)) {
+  w.Add(SetFlag(362));
+  if (OtherDragonsBeaten(w, 362)) {
     w.Add(Message("八竜を　すべて　たおした！"));
     w.Add(Message("竜の　からだから◆なにかが　こぼれおちた……◆ひかる　ものが　ある。"));
     w.Add(Message("これは……◆クリスタルの　かけらだ！"));
@@ -102,7 +96,7 @@ void Map875And876(ScriptWriter& w) {
   w.Event(46).At(18, 40, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(7);
   w.SavePoint(11).At(41, 45);
   w.Condition(2, IfFlagSet(800));
-  w.Condition(7, IfFlagSet(kBasementDragon));
+  w.Condition(7, IfFlagSet(362));
 }
 
 // The sword spirit's trial: a timed battle, then its sword as a summon.
@@ -115,7 +109,7 @@ void SpiritsTrial(ScriptWriter& w) {
   w.Add(Special(kStopCountdown));
   Talk(w, OpMessageBottom, kStranger,
        {"おまえたちの　力◆しかと　見とどけた。", "わが　剣は◆おまえたちと　ともに　ある。"});
-  w.Add(SetFlag(kTrialPassed));
+  w.Add(SetFlag(361));
   w.Add(MemberAsLeader(0));
   w.FanfareSpin();
   w.Add(Message("◆召喚獣　「" + w.ItemName(kSpiritsSword) + "」を　手に入れた！"));
@@ -132,9 +126,9 @@ void GuardiansAmbush(ScriptWriter& w) {
   w.Add(MessageBottom("！！"));
   w.ExpectNext(37);
   for (int k = 0; k < 6; ++k) {
-    w.Add(SetFlag(kGuardianFigure, 0));
+    w.Add(SetFlag(359, 0));
     w.Add(Wait(3));
-    w.Add(SetFlag(kGuardianFigure, 1));
+    w.Add(SetFlag(359, 1));
     w.Add(Wait(3));
   }
   Talk(w, OpMessageBottom, kBasementGuardian,
@@ -145,8 +139,8 @@ void GuardiansAmbush(ScriptWriter& w) {
   w.Add(Special(14));
   w.Add(KeyItem(11));
   w.Add(MessageBottom("封印の　しるしを　手に入れた！"));
-  w.Add(SetFlag(kGuardianFigure, 0));
-  w.Add(SetFlag(kGuardianBeaten));
+  w.Add(SetFlag(359, 0));
+  w.Add(SetFlag(360));
   w.Add(Wait(20));
   w.Add(Face(0, FaceDownAlt));
   w.Add(MemberAsLeader(1));
@@ -163,14 +157,14 @@ void GuardiansAmbush(ScriptWriter& w) {
 void FangChest(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(KeyItem(15));
-  w.Add(SetFlag(kFangTaken));
+  w.Add(SetFlag(flags::kBasementFangTaken));
   w.Add(Sound(806));
   w.Add(Wait(5));
   w.Add(MemberAsLeader(0));
   w.FanfareSpin();
   w.Add(Message("「" + std::string(names::kFang) + "」を　手に入れた！"));
   w.Add(ResumeMusic());
-  if (w.Flag(flags::kAnnexFangTaken) == 1 && w.Flag(499) == 1) {
+  if (w.Flag(flags::kAnnexFangTaken) == 1 && w.Flag(flags::kLaboratoryFangTaken) == 1) {
     w.Add(MemberAsLeader(1));
     Talk(w, OpMessage, Member(1), {"これで　四つの　牙が◆そろった！", "町へ　行って　みよう。"});
     w.Add(MemberAsLeader(0));
@@ -201,11 +195,11 @@ void Map877(ScriptWriter& w) {
   FangChest(w);
   w.Event(51).At(9, 9, 1).Sprite(LookChestOpened).Trigger(TriggerExamine).Condition(12);
   w.Treasure(52, 15, 9, 1272, 498, 21);
-  w.Condition(1, IfFlagSet(kGuardianFigure));
-  w.Condition(2, IfFlagSet(kGuardianBeaten));
-  w.Condition(3, IfFlagSet(kTrialPassed));
+  w.Condition(1, IfFlagSet(359));
+  w.Condition(2, IfFlagSet(360));
+  w.Condition(3, IfFlagSet(361));
   w.Condition(6, IfFlagSet(319));
-  w.Condition(12, IfFlagSet(kFangTaken));
+  w.Condition(12, IfFlagSet(flags::kBasementFangTaken));
 }
 
 constexpr MapBlock kBlocks[] = {{871, Map871And872}, {872, Map871And872}, {873, Map873And874},

@@ -67,7 +67,7 @@ void LairDragon(ScriptWriter& w) {
   w.Add(Message("八竜の　一体が◆すがたを　あらわした！"));
   w.Add(Battle(192));
   w.Add(SetFlag(302));
-  if (OtherDragonsBeaten(w, 302)) {
+  if (LastOfTheEightDragons(w, 302)) {
     w.Add(Message("八竜を　すべて　たおした！"));
     w.Add(Message("竜の　からだから◆なにかが　こぼれおちた。"));
     w.Add(Message("クリスタルの　かけらだ！"));

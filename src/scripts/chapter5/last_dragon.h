@@ -12,7 +12,7 @@ inline constexpr int kLastDragonJob = 36;
 
 // Whether every dragon but the one of flag own was beaten when the map was
 // entered.
-inline bool OtherDragonsBeaten(const ScriptWriter& w, int own) {
+inline bool LastOfTheEightDragons(const ScriptWriter& w, int own) {
   for (const int f : flags::kEightDragons) {
     if (f != own && w.Flag(f) != 1) return false;
   }

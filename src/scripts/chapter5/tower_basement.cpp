@@ -65,7 +65,7 @@ void BasementDragon(ScriptWriter& w) {
   w.Add(Battle(217));
   w.Add(Special(kStopCountdown));
   w.Add(SetFlag(362));
-  if (OtherDragonsBeaten(w, 362)) {
+  if (LastOfTheEightDragons(w, 362)) {
     w.Add(Message("八竜を　すべて　たおした！"));
     w.Add(Message("竜の　からだから◆なにかが　こぼれおちた……◆ひかる　ものが　ある。"));
     w.Add(Message("これは……◆クリスタルの　かけらだ！"));
@@ -104,7 +104,7 @@ void SpiritsTrial(ScriptWriter& w) {
   w.Add(LockInput());
   Talk(w, OpMessageBottom, kStranger,
        {"わが　ねむりを◆さましたのは　おまえたちか。", "よかろう　その　いどみ◆うけて　たとう。",
-        "時は　二分。◆それまでに　わしを◆たおして　みせよ。"});
+        "時は　二分。◆それまでに　わしを　たおせ。"});
   w.Add(Battle(215));
   w.Add(Special(kStopCountdown));
   Talk(w, OpMessageBottom, kStranger,

@@ -157,7 +157,7 @@ TEST_F(StrongholdToLaboratoryScenario, FromTheStrongholdThroughTheCrystalsCaveTo
   EXPECT_EQ(Flag(292), 0);
   EXPECT_EQ(g.party.KeyItems[11], 1);
   EXPECT_EQ(g.party.KeyItems[14], 1);
-  EXPECT_EQ(g.play.CurrentMapId, 836);
+  EXPECT_TRUE(At(836, 17, 11));
   EXPECT_EQ(GetActiveEventAt(g, 17, 10), 52);
 }
 

@@ -170,7 +170,8 @@ TEST_F(TowersAndSealedSpaceScenario, UpTheRoyalTowerDownTheBasementAndThroughThe
   Shot("dragon-token");
   Play([&] { return Flag(345) == 1 && Idle(); }, "the token's job", 20000);
   EXPECT_TRUE(AllHaveJob(16));
-  EXPECT_EQ(g.play.CurrentMapId, 888);
+  EXPECT_TRUE(At(888, 10, 9));
+  EXPECT_EQ(Flag(811), 1);
   EXPECT_EQ(GetActiveEventAt(g, 10, 9), 42);
 }
 

@@ -62,6 +62,19 @@ std::span<const MapBlock> ClosingVisionsBlocks();       // 743..764
 // Chapter 5: the dim region (765..772; the range's 773..778 are not written
 // yet, so the range still keeps its maps empty).
 std::span<const MapBlock> DimRegionBlocks();  // 765..772
+// Chapter 5: the master's stronghold seen from afar, the rebuilt airship
+// and the cave of sector 137 (807..829 but for 811, 812 and 815).
+std::span<const MapBlock> MastersStrongholdBlocks();  // 807
+std::span<const MapBlock> NewAirshipBlocks();         // 808, 809; 810, 813, 814 empty
+std::span<const MapBlock> ShardCaveBlocks();          // 820..826; 816..819, 827..829 empty
+// Chapter 5: the cave of sector 139 with the dragon's lair and the sunken
+// laboratory.
+std::span<const MapBlock> LairCaveBlocks();  // 830..836; 837..849 empty
+// Chapter 5: the tower of the royal line, the tower basement and the
+// sealed dragon's space.
+std::span<const MapBlock> RoyalTowerBlocks();         // 850, 852..863; 851, 864..869 empty
+std::span<const MapBlock> TowerBasementBlocks();      // 871..877; 878, 879 empty (870 is the tower's)
+std::span<const MapBlock> SealedDragonSpaceBlocks();  // 881..888; 880, 889 empty
 // Chapter 3: the orphanage and the swordsman's desert.
 std::span<const MapBlock> OrphanageBlocks();             // 711, 712
 std::span<const MapBlock> OrphanageSecondWorldBlocks();  // 811, 812, handed over by the range 800..829

@@ -107,6 +107,7 @@ inline constexpr const char* kSage = "大賢者オルド";  // the coast town's 
 
 // The ancient tower and its crystal chamber (maps 590..601 and 870).
 inline constexpr const char* kTowerBasement = "古代の塔　地下";
+inline constexpr const char* kTowerDepths = "古代の塔　最深部";  // the basement's deepest floor
 inline constexpr const char* kBard = "ロンド";                   // the travelling bard of the drained tower
 inline constexpr const char* kAntagonist = "ヴァルグ";           // who waits behind the tower's crystal
 inline constexpr const char* kSummonedBeast = "ガルム";          // the creature he calls forth
@@ -157,6 +158,8 @@ inline constexpr const char* kHiddenRealm = "幻界";
 inline constexpr const char* kKnightOrder = "白翼騎士団";
 inline constexpr const char* kResearchersLove = "エルナ";
 inline constexpr const char* kDimRegion = "闇の狭間";  // where the darkness took the party
+// The airship the inventor rebuilds in the fifth chapter.
+inline constexpr const char* kNewAirship = "ファルコン号";
 // The orphanage that keeps an inn, and the desert where a swordsman's
 // spirit waits (maps 711..713, 811, 812).
 inline constexpr const char* kOrphanageKeeper = "マーサ";     // runs the house and its inn

@@ -303,11 +303,15 @@ void ScriptWriter::Find(const ScriptCommand& gain, int32_t flag, std::string_vie
   Last(Message(message));
 }
 
-void ScriptWriter::Fanfare(int16_t window, std::string_view message, std::initializer_list<ScriptCommand> grants) {
+void ScriptWriter::FanfareSpin() {
   Chain(HoldMusic());
   for (const int32_t facing : kFanfareTurns) Add(Face(0, facing));
   Chain(Sound(kFanfareSound));
   Chain(Wait(kFanfareWait));
+}
+
+void ScriptWriter::Fanfare(int16_t window, std::string_view message, std::initializer_list<ScriptCommand> grants) {
+  FanfareSpin();
   Add(MessageIn(window, message));
   for (const ScriptCommand& grant : grants) Add(grant);
   Add(ResumeMusic());

@@ -225,6 +225,10 @@ class ScriptWriter {
   // message in the window naming what was obtained, the grants, and the held
   // music resumed (the event goes on after it).
   void Fanfare(int16_t window, std::string_view message, std::initializer_list<ScriptCommand> grants);
+  // The fanfare's opening alone: the music held (chained), the thirteen
+  // turns, the sound and its wait (both chained); the scene goes on with its
+  // own message and resumes the music itself.
+  void FanfareSpin();
 
   // Condition c and the next condition of its chain.
   void Condition(int32_t c, const ScriptCondition& condition, int32_t next = 0);

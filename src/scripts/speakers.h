@@ -42,6 +42,10 @@ inline const Speaker kElder{"長老"};
 inline const Speaker kVillageOld{"年寄り"};
 inline const Speaker kOrphanageKeeper{names::kOrphanageKeeper};
 inline const Speaker kSwordsmansSpirit{names::kSwordsmansSpirit};
+// The king who waits at the top of his royal line's tower (map 859).
+inline const Speaker kTowerKing{"王"};
+// The dragon who sealed itself away with its wisdom (map 888).
+inline const Speaker kSealedDragon{"竜"};
 inline const Speaker kAntagonist{names::kAntagonist};
 // Chapter 2: the forest kingdom and its sacred forest.
 inline const Speaker kForestKing{"王"};

@@ -20,6 +20,9 @@ inline constexpr int kBarrierGone = 369;
 inline constexpr int kSecondWorld = 218;
 // The forest temple by the coast town has been opened.
 inline constexpr int kTempleOpened = 2035;
+// The eight dragons, one flag each, set when the dragon is beaten; the one
+// beaten last (its map entered with the seven others set) gives a job.
+inline constexpr int kEightDragons[] = {198, 200, 302, 358, 362, 370, 2056, 2058};
 
 // The bonus areas and the road into the last chapter.
 // The two ways to the tower's land opened in the seventh chapter: with both
@@ -114,6 +117,10 @@ inline constexpr int kSoldierWentHome = 310;
 // The fang of the storeroom annex taken; with the other fangs (497, 499)
 // it opens the way into the rift at the transfer gate.
 inline constexpr int kAnnexFangTaken = 990;
+// Two more of the four fangs: the one in the sunken laboratory's chest,
+// left by its guardian, and the one in the tower basement's deepest chest.
+inline constexpr int kLaboratoryFangTaken = 499;
+inline constexpr int kBasementFangTaken = 497;
 // The rift: the arrival in its town played (also set at the assassins'
 // cave), the assassins' ambush played (also at that cave), and the two
 // companions shown at the pedestal (the landing's scene on map 661 clears

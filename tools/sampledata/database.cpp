@@ -622,6 +622,17 @@ void ColosseumAndRiftFormations(Database& db) {
   SetFormation(db, 484, {EnemyOfLevel(8), EnemyOfLevel(8) + 1});
 }
 
+// The fifth chapter's event battles from the cave of sector 137 to the
+// sealed dragon's space: the crystal's monster (164), the guardians (191,
+// 214), the dragons (192, 207, 217), the tower's king (202) and the sword
+// spirit (215) are each one enemy of a level that the road's party beats in
+// about a minute, one after the other without a rest; the spirit's is a
+// timed battle.
+void ChapterFiveEventBattles(Database& db) {
+  for (const int f : {164, 191, 192, 202, 207, 214, 215, 217}) SetFormation(db, f, {EnemyOfLevel(11)});
+  db.FormationTable.BattleKind(215) = 3;
+}
+
 }  // namespace
 
 // Chapter 3 (maps 690..710): the laboratory's two event battles, the
@@ -646,6 +657,7 @@ void FillSampleDatabase(Database& db) {
   ColosseumAndRiftFormations(db);
   GuardiansTrialFormations(db);
   ChapterThreeEventBattles(db);
+  ChapterFiveEventBattles(db);
   IslandCorridorFormation(db);
   ChapterTwoCrystalBeast(db);
   FillJobs(db);

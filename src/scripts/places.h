@@ -59,9 +59,9 @@ std::span<const MapBlock> LeadersMeetingFloorBlocks();  // 740
 std::span<const MapBlock> FourCrystalsChamberBlocks();  // 742
 std::span<const MapBlock> ClosingVisionsBlocks();       // 743..764
 
-// Chapter 5: the dim region (765..772; the range's 773..778 are not written
-// yet, so the range still keeps its maps empty).
-std::span<const MapBlock> DimRegionBlocks();  // 765..772
+// Chapter 5: the dim region and its depths.
+std::span<const MapBlock> DimRegionBlocks();        // 765..772
+std::span<const MapBlock> DimRegionDepthsBlocks();  // 773..778
 // Chapter 3: the orphanage and the swordsman's desert.
 std::span<const MapBlock> OrphanageBlocks();             // 711, 712
 std::span<const MapBlock> OrphanageSecondWorldBlocks();  // 811, 812, handed over by the range 800..829

@@ -156,7 +156,9 @@ inline constexpr const char* kHiddenRealm = "幻界";
 // below). And the woman the researcher loved.
 inline constexpr const char* kKnightOrder = "白翼騎士団";
 inline constexpr const char* kResearchersLove = "エルナ";
-inline constexpr const char* kDimRegion = "闇の狭間";  // where the darkness took the party
+inline constexpr const char* kDimRegion = "闇の狭間";       // where the darkness took the party
+inline constexpr const char* kDimWarden = "門番ゾルダ";     // bars the way out of the dim region
+inline constexpr const char* kWardensKey = "うつしよの鍵";  // what the warden leaves behind
 // The orphanage that keeps an inn, and the desert where a swordsman's
 // spirit waits (maps 711..713, 811, 812).
 inline constexpr const char* kOrphanageKeeper = "マーサ";     // runs the house and its inn

@@ -37,6 +37,7 @@ inline const Speaker kAllySecond{names::kAllySecond};
 inline const Speaker kAllyThird{names::kAllyThird};
 inline const Speaker kAllyMage{names::kAllyMage};
 inline const Speaker kResearchersLove{names::kResearchersLove};
+inline const Speaker kDimWarden{names::kDimWarden};
 inline const Speaker kTalkingChest{"たからばこ"};
 inline const Speaker kElder{"長老"};
 inline const Speaker kVillageOld{"年寄り"};

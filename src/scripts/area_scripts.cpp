@@ -52,6 +52,7 @@ std::vector<AreaScriptRange> MakeRanges() {
       {730, 741, Nothing, {FloatingCavesBlocks(), RevelationFloorBlocks(), LeadersMeetingFloorBlocks()}},
       {742, 764, Nothing, {FourCrystalsChamberBlocks(), ClosingVisionsBlocks()}},
       {765, 778, Nothing, {DimRegionBlocks(), DimRegionDepthsBlocks()}},
+      {779, 789, Nothing, {RisenContinentBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
       // The colosseum.

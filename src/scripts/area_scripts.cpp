@@ -53,6 +53,7 @@ std::vector<AreaScriptRange> MakeRanges() {
       {742, 764, Nothing, {FourCrystalsChamberBlocks(), ClosingVisionsBlocks()}},
       {765, 778, Nothing, {DimRegionBlocks(), DimRegionDepthsBlocks()}},
       {779, 789, Nothing, {RisenContinentBlocks()}},
+      {790, 799, Nothing, {FangCaveBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
       // The colosseum.

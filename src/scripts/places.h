@@ -64,6 +64,7 @@ std::span<const MapBlock> DimRegionBlocks();        // 765..772
 std::span<const MapBlock> DimRegionDepthsBlocks();  // 773..778
 // Chapter 5: the continent risen from the sea, its friends' house and town.
 std::span<const MapBlock> RisenContinentBlocks();  // 779..787, 789; 788 empty
+std::span<const MapBlock> FangCaveBlocks();        // 790..799
 // Chapter 3: the orphanage and the swordsman's desert.
 std::span<const MapBlock> OrphanageBlocks();             // 711, 712
 std::span<const MapBlock> OrphanageSecondWorldBlocks();  // 811, 812, handed over by the range 800..829

@@ -156,9 +156,15 @@ inline constexpr const char* kHiddenRealm = "幻界";
 // below). And the woman the researcher loved.
 inline constexpr const char* kKnightOrder = "白翼騎士団";
 inline constexpr const char* kResearchersLove = "エルナ";
-inline constexpr const char* kDimRegion = "闇の狭間";       // where the darkness took the party
-inline constexpr const char* kDimWarden = "門番ゾルダ";     // bars the way out of the dim region
-inline constexpr const char* kWardensKey = "うつしよの鍵";  // what the warden leaves behind
+inline constexpr const char* kDimRegion = "闇の狭間";  // where the darkness took the party
+// What each of the thirteen guardians leaves when beaten.
+inline constexpr const char* kGuardiansSeal = "封印のしるし";
+// The risen continent (maps 790..799): what was called up long ago, broke
+// the world and was sealed by the thirteen heroes; the eye the scholar gave
+// the party and the witch's eye that pairs with it.
+inline constexpr const char* kWorldsBane = "虚無";
+inline constexpr const char* kSunEye = "太陽の目";
+inline constexpr const char* kMoonEye = "月の目";
 // The orphanage that keeps an inn, and the desert where a swordsman's
 // spirit waits (maps 711..713, 811, 812).
 inline constexpr const char* kOrphanageKeeper = "マーサ";     // runs the house and its inn

@@ -237,7 +237,7 @@ TEST_F(DimRegionDepthsTest, TheWayOutItsGuardianAndTheGlint) {
     ExpectCommands(g, {{82 + 4 * pass, OpSetFlag, "0233 1", Add}, {84 + 4 * pass, OpSetFlag, "0233 0", Add}});
   }
   // The key item's message names it.
-  EXPECT_NE(Text(106).find(names::kWardensKey), std::string::npos);
+  EXPECT_NE(Text(106).find(names::kGuardiansSeal), std::string::npos);
   ExpectSpeakers(g, {{5, "*1「"}, {72, "？？？「"}, {116, "*2「"}, {124, "*4「"}});
   // The scene runs until flag 225; the barrier stands with 233; the glint
   // shows with 257.

@@ -445,10 +445,11 @@ void BarrierBlink(ScriptWriter& w, int ends) {
   }
 }
 
-// The wall nobody sees, its guardian and the battle; afterwards member 2
-// glimpses a glint nearby.
+// The wall nobody sees, its guardian (the first of the thirteen) and the
+// battle; afterwards member 2 glimpses a glint nearby.
+const Speaker kDoorWarden{names::kGuardians[0]};
+
 void TheDoorsGuardian(ScriptWriter& w) {
-  const std::string guardian = names::kDimWarden;
   w.Add(LockInput());
   w.Add(MemberAsLeader(1));
   Top(w, Member(1), {"出口は　もうすぐだ。"});
@@ -464,17 +465,17 @@ void TheDoorsGuardian(ScriptWriter& w) {
   BarrierBlink(w, 1);
   w.ExpectNext(72);
   Bottom(w, kStranger, {"ここから　先へは◆行かせぬ。", "この先は　現実の◆世界への　扉。"});
-  Bottom(w, kDimWarden,
-         {"わたしは　" + guardian + "。",
+  Bottom(w, kDoorWarden,
+         {"わが　名は　" + kDoorWarden.name + "。◆十三人の　守護者の◆ひとり。",
           std::string(names::kLeadersChief) + "さまの　めいにより◆扉を　まもる　者。", "扉は　ひらかせぬ！"});
   w.Add(Battle(152));
   w.Add(Special(14));
   w.Add(KeyItem(11));
-  Bottom(w, kDimWarden, {"ば……　ばかな……。", "この　わたしが……。"});
+  Bottom(w, kDoorWarden, {"ば……　ばかな……。", "この　わたしが……。"});
   BarrierBlink(w, 0);
 
   w.ExpectNext(106);
-  w.Add(MessageBottom("「" + std::string(names::kWardensKey) + "」を　手に　いれた。"));
+  w.Add(MessageBottom("「" + std::string(names::kGuardiansSeal) + "」を　手に　いれた。"));
   w.Add(Wait(10));
   w.Add(Face(0, FaceDownAlt));
   Top(w, Member(1), {"力の　番人か……。", "やっかいな　ことに◆なりそうだ。"});

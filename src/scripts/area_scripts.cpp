@@ -54,6 +54,7 @@ std::vector<AreaScriptRange> MakeRanges() {
       {765, 778, Nothing, {DimRegionBlocks(), DimRegionDepthsBlocks()}},
       {779, 789, Nothing, {RisenContinentBlocks()}},
       {790, 799, Nothing, {FangCaveBlocks()}},
+      {800, 829, Nothing, {MagicInstituteBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
       // The colosseum.

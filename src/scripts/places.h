@@ -65,6 +65,8 @@ std::span<const MapBlock> DimRegionDepthsBlocks();  // 773..778
 // Chapter 5: the continent risen from the sea, its friends' house and town.
 std::span<const MapBlock> RisenContinentBlocks();  // 779..787, 789; 788 empty
 std::span<const MapBlock> FangCaveBlocks();        // 790..799
+// The magic research institute and its labyrinth (of the range 800..829).
+std::span<const MapBlock> MagicInstituteBlocks();  // 800..806, 815
 // Chapter 3: the orphanage and the swordsman's desert.
 std::span<const MapBlock> OrphanageBlocks();             // 711, 712
 std::span<const MapBlock> OrphanageSecondWorldBlocks();  // 811, 812, handed over by the range 800..829

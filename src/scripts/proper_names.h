@@ -165,6 +165,10 @@ inline constexpr const char* kGuardiansSeal = "封印のしるし";
 inline constexpr const char* kWorldsBane = "虚無";
 inline constexpr const char* kSunEye = "太陽の目";
 inline constexpr const char* kMoonEye = "月の目";
+// The magic research institute's labyrinth (maps 800..806) and the knight
+// of the master's first follower, met on its deepest floor.
+inline constexpr const char* kInstituteLabyrinth = "魔法研究所　地下迷宮";
+inline constexpr const char* kThirdLeadersKnight = "魔騎士ガロウ";
 // The orphanage that keeps an inn, and the desert where a swordsman's
 // spirit waits (maps 711..713, 811, 812).
 inline constexpr const char* kOrphanageKeeper = "マーサ";     // runs the house and its inn

@@ -252,7 +252,7 @@ void Map782(ScriptWriter& w) {
               {"呪文を　となえさせても◆きかない　てきが　いる。",
                "そいつは　ＭＰが　たりないか◆だまらされて　いるんだ。"});
   w.Event(12).At(29, 54).Sprite(35).Trigger(WalkerTrigger(9, 3)).Commands();
-  w.Add(Message("西に　すむ　魔女なら◆この　大陸の　ことを◆よく　知って　おる。"));
+  w.Add(Message("西の　" + names::Place(50) + "の　魔女なら◆この　大陸の　ことを◆よく　知って　おる。"));
   w.Add(PlaceKnown(50));
   w.Last(Message("そこには　ふしぎな◆魔法陣も　あるそうじゃ。"));
   Townsperson(w, 13, 23, 41, 28, WalkerTrigger(0, 4),

@@ -91,7 +91,7 @@ void TheResearchersWord(ScriptWriter& w) {
   w.Add(Face(1, FaceDownAlt));
   Top(w, Member(1), {"おれたちは◆クリスタルから　生まれた。"});
   FaceAll(w, {2, 3, 4}, FaceUpAlt);
-  Top(w, Member(1), {"そういう　ことなんだろう。"});
+  Top(w, Member(1), {"そういう◆ことなんだろう。"});
 
   w.ExpectNext(36);
   w.Add(Face(4, FaceDownAlt));
@@ -126,7 +126,7 @@ void TheResearchersWord(ScriptWriter& w) {
   w.Add(Face(1, FaceDownAlt));
   Top(w, Member(1), {"……そうか。"});
   w.Add(Face(2, FaceDownAlt));
-  Top(w, Member(2), {"わたしたちの　生まれが……。"});
+  Top(w, Member(2), {"わたしたちの◆生まれが……。"});
   w.Add(Face(4, FaceDownAlt));
   Top(w, Member(4), {"クリスタル……。"});
   FaceAll(w, {1, 2, 3, 4}, FaceUpAlt);
@@ -241,7 +241,7 @@ void TheKeys(ScriptWriter& w) {
   w.Add(Face(4, FaceDownAlt));
   Bottom(w, kSecondFollower, {"なんの　鍵だ？"});
   FaceAll(w, {3, 4}, FaceUpAlt);
-  Bottom(w, kMaster, {"力への　扉を　ひらく　鍵だ。", "のぞむ　ときに◆つかうが　いい。"});
+  Bottom(w, kMaster, {"力への　扉を◆ひらく　鍵だ。", "のぞむ　ときに◆つかうが　いい。"});
   w.Add(Face(3, FaceDownAlt));
   Bottom(w, kFirstFollower, {"ありがたく。"});
   w.Add(Face(4, FaceDownAlt));
@@ -323,7 +323,7 @@ void TheEnd(ScriptWriter& w) {
        "おまえが　おそれた◆この力で　よびもどした。", "たやすい　ことだ。"});
   Top(w, kResearcher, {"どういう　ことだ……？"});
   Top(w, kMaster,
-      {"この力は　わたしの　ものだ。", "ふたり　そろって◆わたしの　呪文で◆きえるが　いい。", "さらばだ。"});
+      {"この力は◆わたしの　ものだ。", "ふたり　そろって◆わたしの　呪文で◆きえるが　いい。", "さらばだ。"});
   w.Add(StartEffect(1, 1, FxBlueOrb));
   w.Add(Wait(110));
   Top(w, kResearcher, {love + "ーっ！！"});
@@ -383,7 +383,7 @@ void TheEnd(ScriptWriter& w) {
   w.Add(MemberAsLeader(3));
   Top(w, Member(3), {"あわれな　やつだ……。"});
   w.Add(MemberAsLeader(1));
-  Top(w, Member(1), {"あいつの　言う　とおりなら……", "もうすぐ　出口が◆あらわれる　はずだ。"});
+  Top(w, Member(1), {"あいつの◆言う　とおりなら……", "もうすぐ　出口が◆あらわれる　はずだ。"});
   w.Add(UnlockInput());
   w.Add(ClearFlag(219));
   w.ExpectNext(270);

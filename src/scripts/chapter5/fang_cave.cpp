@@ -230,7 +230,7 @@ void TheFang(ScriptWriter& w) {
   Bottom(w, Member(1), {"なんだ！？"});
   w.Add(MemberAsLeader(0));
   Top(w, guardian,
-      {"わたしは　牙の　守り手。", "何百年も　牙を◆まもるのは　たいくつ　だった。", "それも　今日で　おわりだ。",
+      {"わたしは◆牙の　守り手。", "何百年も　牙を◆まもるのは　たいくつ　だった。", "それも　今日で　おわりだ。",
        "礼を　言うぞ。◆さあ　かかって　こい！"});
   w.Add(Battle(185));
   Top(w, guardian, {"見事だ……。", "おまえたち　牙が　まもる◆力を　もとめるのか？"});
@@ -470,7 +470,7 @@ void TheBook(ScriptWriter& w) {
       {"なら　わたしたちの◆やる　ことは　ひとつ。", "あいつを　止めるのよ。",
        "それが　わたしたちの◆あたらしい　使命ね。"});
   Top(w, kCrystalScholar,
-      {"この　本には◆まえに　" + bane + "が◆よびだされた　ときの　ことも◆書いて　ある。",
+      {"この　本には　まえに◆" + bane + "が　よびだされた◆ときの　ことも　書いて　ある。",
        "十三人の　勇者の　話じゃ。"});
   Top(w, Member(4), {"魔女が　話して　くれた◆勇者たちね。"});
   Top(w, kCrystalScholar,
@@ -495,7 +495,7 @@ void TheBook(ScriptWriter& w) {
   w.Add(Face(3, FaceLeftAlt));
   Top(w, Member(3), {"なにものだ！"});
   Top(w, guardian,
-      {"わが　名は　" + guardian.name + "。", "十三人の　守護者の◆ひとり。◆おまえたちを　消しに　きた。"});
+      {"わが　名は◆" + guardian.name + "。", "十三人の　守護者の◆ひとり。◆おまえたちを　消しに　きた。"});
   w.Add(Face(1, FaceDownAlt));
   Top(w, Member(1), {"守護者……！"});
   w.Add(Face(1, FaceUpAlt));
@@ -539,7 +539,7 @@ void TheBook(ScriptWriter& w) {
   Top(w, Member(2), {"これから　どうする？"});
   Top(w, Member(4), {"牙を　あと　三つ◆あつめれば……", "召喚士の　村の◆封印が　とけるわ。"});
   Top(w, Member(3), {"牙の　ありかを◆さがさないとな。"});
-  Top(w, kCrystalScholar, {"そう　いえば◆東の　町で　おまえたちの◆仲間が　こまって　いると◆うわさに　きいたぞ。"});
+  Top(w, kCrystalScholar, {"そう　いえば　東の　町で◆おまえたちの　仲間が◆こまって　いると　きいたぞ。"});
   Top(w, Member(1), {"仲間が？"});
   Top(w, kCrystalScholar, {"東への　道は◆まだ　つながって　おる。"});
   w.Add(Face(1, FaceDownAlt));

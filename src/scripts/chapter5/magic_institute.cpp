@@ -88,7 +88,7 @@ void Map800And815(ScriptWriter& w) {
   Researcher(w, 29, 17, 24, LookAssistant, WalkerTrigger(0, 7),
              {"賢者さまが　なくなったと◆いう　知らせが　とどいた。", "おしい　方を　なくしたよ。"});
   Researcher(w, 22, 8, 21, LookResearcher, TriggerExamine,
-             {"ここでは　魔法が　どこから◆くるのかを　研究して　いる。", "答えは　まだ　見えないがね。"});
+             {"ここでは　魔法が　どこから◆くるのかを　研究して　いる。", "答えは　まだ◆見えないがね。"});
   Researcher(w, 23, 12, 26, LookResearcher, WalkerTrigger(0, 2),
              {"魔力は　世界の　命から◆うまれるのでは　ないか。", "それが　わたしの　説だ。"});
   Researcher(w, 25, 28, 22, LookResearcher, WalkerTrigger(0, 4),
@@ -262,7 +262,7 @@ void TheBuilder(ScriptWriter& w) {
   Top(w, Member(1), {"い……　いろいろ◆あったんだよ。"});
   w.Add(WalkerStep(1, StepUp, 8, hop));
   w.Add(WalkerStep(1, StepDown, 8, hop));
-  Top(w, builder, {"飛空艇は　こわれちゃったし！"});
+  Top(w, builder, {"飛空艇は◆こわれちゃったし！"});
   w.Add(MemberAsLeader(2));
   Top(w, Member(2), {"そう　いえば◆こわれたんだった……。"});
   w.Add(WalkerStep(1, StepUp, 1));
@@ -399,7 +399,7 @@ void TheKnight(ScriptWriter& w) {
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(4, StepDown, 1));
   w.Add(Face(3, FaceDownAlt));
   Bottom(w, kFollowersKnight,
-         {"わが　名は　" + kFollowersKnight.name + "。", std::string(names::kThirdLeader) + "さまの◆騎士だ。",
+         {"わが　名は◆" + kFollowersKnight.name + "。", std::string(names::kThirdLeader) + "さまの◆騎士だ。",
           "おまえたちの　力……", "ためさせて　もらう。", "いのちを　かけてな。", "まいる！"});
   for (int k = 0; k < 3; ++k) w.Add(WalkerStep(4, StepDown, 2));
   w.Add(Battle(496));

@@ -132,7 +132,7 @@ void TheReunion(ScriptWriter& w) {
   Bottom(w, Member(2), {"クリスタルが　なくなって◆世界は　どうなったの？"});
   Jump(w, {2, 1});
   w.Add(MessageBottom(std::string(names::kArmouredCaptain) + "・" + names::kArmouredSecond +
-                      "「クリスタルが　なくなった！？」"));
+                      "「クリスタルが◆なくなった！？」"));
   w.Add(MemberAsLeader(4));
   w.Add(Face(0, FaceDownAlt));
   Bottom(w, Member(4), {"まだ　だれも◆知らないのね……。"});
@@ -175,7 +175,7 @@ void TheReunion(ScriptWriter& w) {
   w.Chain(WalkerStep(2, StepDown, 1));
   w.Add(WalkerStep(1, StepDown, 1));
   w.Add(Face(2, FaceDownAlt));
-  Bottom(w, second, {"い……　いまから　ですか！？"});
+  Bottom(w, second, {"い……　いまから◆ですか！？"});
   WalkOut(w, {{StepDown, StepDown},
               {StepDown, StepDown},
               {StepDown, StepRight},

@@ -71,6 +71,21 @@ TEST_F(RisenContinentScenario, OutOfTheDimRegionToTheFriendsHouseAndOut) {
   EXPECT_EQ(g.play.PlaceStatus[53], 3);
 }
 
+TEST_F(RisenContinentScenario, TheTownsHiddenItemAndHiddenShop) {
+  // Out of the inn into the town: the item hidden by the south wall, then
+  // the hidden shop, whose renamer is there while the coast town keeps his.
+  PlaceInField(g, 782, 6, 50);
+  Play([&] { return At(782, 6, 50); }, "the town");
+  WalkTo(44, 55);
+  WalkTo(44, 56);  // facing the wall's foot
+  Examine();
+  Play([&] { return Idle(); }, "the hidden item");
+  EXPECT_EQ(Flag(578), 1);
+  Through(51, 54, 789, 11, 15);
+  EXPECT_EQ(g.field.EventGrid(13, 13, 0), 17);
+  Through(11, 16, 782, 51, 55);
+}
+
 TEST_F(RisenContinentScenario, TheFangCaveAndTheScholarsLibrary) {
   // The quake drops the party onto the cave's lowest floor.
   PlaceInField(g, 797, 4, 12);

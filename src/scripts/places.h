@@ -59,9 +59,14 @@ std::span<const MapBlock> LeadersMeetingFloorBlocks();  // 740
 std::span<const MapBlock> FourCrystalsChamberBlocks();  // 742
 std::span<const MapBlock> ClosingVisionsBlocks();       // 743..764
 
-// Chapter 5: the dim region (765..772; the range's 773..778 are not written
-// yet, so the range still keeps its maps empty).
-std::span<const MapBlock> DimRegionBlocks();  // 765..772
+// Chapter 5: the dim region and its depths.
+std::span<const MapBlock> DimRegionBlocks();        // 765..772
+std::span<const MapBlock> DimRegionDepthsBlocks();  // 773..778
+// Chapter 5: the continent risen from the sea, its friends' house and town.
+std::span<const MapBlock> RisenContinentBlocks();  // 779..787, 789; 788 empty
+std::span<const MapBlock> FangCaveBlocks();        // 790..799
+// The magic research institute and its labyrinth (of the range 800..829).
+std::span<const MapBlock> MagicInstituteBlocks();  // 800..806, 815
 // Chapter 5: the master's stronghold seen from afar, the rebuilt airship
 // and the cave of sector 137 (807..829 but for 811, 812 and 815).
 std::span<const MapBlock> MastersStrongholdBlocks();  // 807

@@ -159,7 +159,19 @@ inline constexpr const char* kKnightOrder = "白翼騎士団";
 inline constexpr const char* kResearchersLove = "エルナ";
 inline constexpr const char* kDimRegion = "闇の狭間";  // where the darkness took the party
 // The airship the inventor rebuilds in the fifth chapter.
-inline constexpr const char* kNewAirship = "ファルコン号";
+inline constexpr const char* kNewAirship = "あけぼの号";
+// What each of the thirteen guardians leaves when beaten.
+inline constexpr const char* kGuardiansSeal = "封印のしるし";
+// The risen continent (maps 790..799): what was called up long ago, broke
+// the world and was sealed by the thirteen heroes; the eye the scholar gave
+// the party and the witch's eye that pairs with it.
+inline constexpr const char* kWorldsBane = "虚無";
+inline constexpr const char* kSunEye = "太陽の目";
+inline constexpr const char* kMoonEye = "月の目";
+// The magic research institute's labyrinth (maps 800..806) and the knight
+// of the master's first follower, met on its deepest floor.
+inline constexpr const char* kInstituteLabyrinth = "魔法研究所　地下迷宮";
+inline constexpr const char* kThirdLeadersKnight = "魔騎士ガロウ";
 // The orphanage that keeps an inn, and the desert where a swordsman's
 // spirit waits (maps 711..713, 811, 812).
 inline constexpr const char* kOrphanageKeeper = "マーサ";     // runs the house and its inn

@@ -37,6 +37,11 @@ inline const Speaker kAllySecond{names::kAllySecond};
 inline const Speaker kAllyThird{names::kAllyThird};
 inline const Speaker kAllyMage{names::kAllyMage};
 inline const Speaker kResearchersLove{names::kResearchersLove};
+// The fifth chapter's continent risen from the sea: the witch of its cave,
+// her talking brooms, and the crystals' scholar.
+inline const Speaker kWitch{"魔女"};
+inline const Speaker kBroom{"ほうき"};
+inline const Speaker kCrystalScholar{"学者"};
 inline const Speaker kTalkingChest{"たからばこ"};
 inline const Speaker kElder{"長老"};
 inline const Speaker kVillageOld{"年寄り"};

@@ -111,9 +111,9 @@ inline constexpr int kBirdMedicine = 118;
 // The bird is cured and lent to the party.
 inline constexpr int kBirdLent = 119;
 // The colosseum's betting hall and the soldier's home town: the wedding
-// ring handed back to the soldier, or refused twice so that he went home.
+// ring handed back to the soldier, or refused twice so that he went home
+// (kSoldierHome).
 inline constexpr int kRingHandedOver = 309;
-inline constexpr int kSoldierWentHome = 310;
 // The fang of the storeroom annex taken; with the other fangs (497, 499)
 // it opens the way into the rift at the transfer gate.
 inline constexpr int kAnnexFangTaken = 990;

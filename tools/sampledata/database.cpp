@@ -594,6 +594,14 @@ void GuardiansTrialFormations(Database& db) {
 // lost, as the scene expects.
 void IslandCorridorFormation(Database& db) { SetFormation(db, 483, {282}); }
 
+// The event battles from the dim region's way out to the labyrinth's
+// deepest floor: the warden (152), the fang's guardian (185), the book's
+// guardian (165) and the first follower's knight (496) are each one enemy
+// of a level that the road's party beats in about a minute.
+void RisenContinentEventBattles(Database& db) {
+  for (const int f : {152, 165, 185, 496}) SetFormation(db, f, {EnemyOfLevel(11)});
+}
+
 // The actions of the tools 1..99 are item actions (category 10): using one
 // in battle takes the item out of stock when the action ends.
 void ToolActionsUseUpTheirItems(Database& db) {
@@ -660,6 +668,7 @@ void FillSampleDatabase(Database& db) {
   ChapterFiveEventBattles(db);
   IslandCorridorFormation(db);
   ChapterTwoCrystalBeast(db);
+  RisenContinentEventBattles(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

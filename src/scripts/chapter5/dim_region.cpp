@@ -102,7 +102,7 @@ void TalkingChest(ScriptWriter& w) {
   w.Add(TakeGold(1000));
   w.Add(MemberAsLeader(4));
   Talk(w, OpMessageBottom, Member(4), {"ありがとう。◆……でも　いま　お金を◆とらなかった？"});
-  Talk(w, OpMessage, kTalkingChest, {"さあ　なんの　ことかな？"});
+  Talk(w, OpMessage, kTalkingChest, {"さあ……◆なんの　ことかな？"});
   w.Last(MemberAsLeader(0));
 
   w.ExpectNext(47);
@@ -169,7 +169,7 @@ void SquadVision(ScriptWriter& w) {
   Talk(w, OpMessage, kAllySecond, {"伝説の　魔物の　討伐……◆生きて　帰れる　保証は◆ないそうね。"});
   Talk(w, OpMessage, Member(2), {"なんの　話を◆しているの……？"});
   w.Add(WalkerStep(1, StepUp, 1));
-  Talk(w, OpMessage, kAlliesLeader, {"それでも　行かねば　ならん。"});
+  Talk(w, OpMessage, kAlliesLeader, {"それでも◆行かねば　ならん。"});
   w.Add(Face(1, FaceDownAlt));
   w.Add(Face(2, FaceDownAlt));
   Talk(w, OpMessage, kAllySecond, {"わかってる。"});
@@ -309,7 +309,7 @@ void ResearcherVision(ScriptWriter& w) {
   w.Add(WalkerStep(1, StepUp, 1));
   w.Add(Face(0, FaceLeftAlt));
   w.Add(WalkerStep(1, StepLeft, 1));
-  Member1To4(w, 1, {"こっちに　気づかない……？"});
+  Member1To4(w, 1, {"こっちに◆気づかない……？"});
   w.Chain(Music(138));
   w.Add(PanView(128, 0, 1, 0));
   for (int k = 0; k < 7; ++k) w.Add(WalkerStep(1, StepLeft, 1));

@@ -110,7 +110,7 @@ void Map1245(ScriptWriter& w) {
   w.Add(Message("しばらく　家に　かえって◆あたまを　ひやすよ。"));
   w.Add(Message("ありがとうよ。"));
   w.Add(Message("それじゃ　元気でな。"));
-  w.Last(SetFlag(flags::kSoldierWentHome));
+  w.Last(SetFlag(flags::kSoldierHome));
   w.ExpectNext(116);
   w.Event(21).At(9, 26, 2).Sprite(LookInvisible).Trigger(TriggerStep).Condition(4);
   if (!handed_over) {
@@ -125,7 +125,7 @@ void Map1245(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(305));
   w.Condition(2, IfFlagSet(308));
   w.Condition(3, IfFlagSet(flags::kRingHandedOver));
-  w.Condition(4, IfFlagSet(flags::kSoldierWentHome));
+  w.Condition(4, IfFlagSet(flags::kSoldierHome));
 }
 
 constexpr MapBlock kBlocks[] = {{1245, Map1245}};

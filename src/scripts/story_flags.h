@@ -21,6 +21,16 @@ inline constexpr int kSecondWorld = 218;
 // The forest temple by the coast town has been opened.
 inline constexpr int kTempleOpened = 2035;
 
+// Chapter 6 in the past world.
+// The party has come down in the past world: the world sector's way leads
+// onto its field.
+inline constexpr int kPastWorldReached = 22;
+// The dying prisoner has handed over his ring: the village's guard is gone
+// and the princess learns his fate.
+inline constexpr int kPrisonersRing = 72;
+// The party has found its airship in the past world.
+inline constexpr int kPastAirshipFound = 95;
+
 // The bonus areas and the road into the last chapter.
 // The two ways to the tower's land opened in the seventh chapter: with both
 // set, the looping temple's corridor leads through.

@@ -206,10 +206,9 @@ inline constexpr const char* kRiftTown = "はざまの町";
 inline constexpr const char* kRiftElder = "ナダル";
 inline constexpr const char* kRiftCompanionA = "ガストン";
 inline constexpr const char* kRiftCompanionB = "ミレイ";
-// Chapter 6 in the past world (maps 1000..1079, 1110..1119): its field and
-// the places on it, the corridor to the fortress, and the people the party
-// meets there.
-inline constexpr const char* kPastWorld = "いにしえの大地";
+// Chapter 6 in the past world (maps 1000..1079, 1110..1119): the places on
+// its field, the corridor to the fortress, and the people the party meets
+// there.
 inline constexpr const char* kRuinsVillage = "遺跡の村";
 inline constexpr const char* kRichMansMansion = "長者の屋敷";
 inline constexpr const char* kSummonTower = "召喚の塔";

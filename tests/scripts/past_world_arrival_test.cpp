@@ -1,10 +1,12 @@
 // The arrival in the past world: the passage that takes the ship along, the
 // deck's scene with its battle, overlay and crash, and the landing that
-// opens the past world's field; ids without a block stay empty.
+// opens the past world's field; ids without a block stay empty. And the
+// messages of every past-world map fit their window.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "field/event_grid.h"
 #include "past_world_rows.h"
@@ -99,6 +101,34 @@ TEST_F(PastWorldArrivalTest, TheLandingSetsTheArrivalAndOpensTheField) {
 
 TEST_F(PastWorldArrivalTest, IdsWithoutABlockStayEmpty) {
   for (int16_t id = 1032; id <= 1039; ++id) ExpectNothingBuilt(id);
+}
+
+// Every message of the past world's maps fits its window's three lines and
+// says something, on each side of the flags its maps test while building.
+class PastWorldMessagesTest : public PastWorldTest {};
+
+TEST_F(PastWorldMessagesTest, EveryMessageFitsItsWindow) {
+  std::vector<int16_t> ids;
+  for (int16_t id = 1000; id <= 1079; ++id) ids.push_back(id);
+  for (int16_t id = 1110; id <= 1119; ++id) ids.push_back(id);
+  for (const int16_t id : ids) {
+    for (const bool flags_set : {false, true}) {
+      if (flags_set) {
+        Build(id, {95, 261});
+      } else {
+        Build(id);
+      }
+      for (int i = 0; i < kScriptCount; ++i) {
+        const int16_t code = g.events.ScriptTable.ScriptCode(i);
+        if (code != OpMessage && code != OpMessageBottom) continue;
+        const std::string& text = Text(i);
+        size_t breaks = 0;
+        for (size_t at = text.find("◆"); at != std::string::npos; at = text.find("◆", at + 1)) ++breaks;
+        EXPECT_LE(breaks, 2u) << "map " << id << " command " << i << ": " << text;
+        EXPECT_FALSE(text.empty() || text.rfind("◆", 0) == 0) << "map " << id << " command " << i;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -64,6 +64,13 @@ std::vector<AreaScriptRange> MakeRanges() {
       {870, 879, Nothing, {TowerBasementBlocks()}, 590},
       {880, 889, Nothing, {SealedDragonSpaceBlocks()}},
       {900, 909, Nothing, {}, 563},
+      {1000, 1014, Nothing, {PastWorldVillageBlocks()}},
+      {1015, 1028, Nothing, {GuardiansCaveBlocks()}},
+      {1029, 1039, Nothing, {PastWorldArrivalBlocks()}},
+      {1040, 1049, Nothing, {RichMansMansionBlocks()}},
+      {1050, 1059, Nothing, {RiverCastleTownBlocks()}},
+      {1060, 1079, Nothing, {SummonTowerBlocks()}},
+      {1110, 1119, Nothing, {MagicTowerBlocks()}},
       // The colosseum.
       {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},
       // The storeroom annex and the rift town; the castle's storeroom in its

@@ -120,5 +120,13 @@ std::span<const MapBlock> RiftPedestalBlocks();       // 1408
 std::span<const MapBlock> RiftTownBlocks();           // 1409
 std::span<const MapBlock> RiftTownBuildingsBlocks();  // 1410, 1411, 1412 (empty), 1413
 std::span<const MapBlock> ReturnedTownBlocks();       // 1414..1418 and 1422, 1424..1429 (empty), 1419..1423
+// Chapter 6 in the past world.
+std::span<const MapBlock> PastWorldVillageBlocks();  // 1001..1009
+std::span<const MapBlock> GuardiansCaveBlocks();     // 1015..1019, 1021..1024; 1020 empty
+std::span<const MapBlock> PastWorldArrivalBlocks();  // 1029..1031
+std::span<const MapBlock> RichMansMansionBlocks();   // 1040..1049
+std::span<const MapBlock> RiverCastleTownBlocks();   // 1050..1057
+std::span<const MapBlock> SummonTowerBlocks();       // 1061..1072
+std::span<const MapBlock> MagicTowerBlocks();        // 1110..1115
 
 }  // namespace qrzt

@@ -221,5 +221,19 @@ inline constexpr const char* kRiftTown = "はざまの町";
 inline constexpr const char* kRiftElder = "ナダル";
 inline constexpr const char* kRiftCompanionA = "ガストン";
 inline constexpr const char* kRiftCompanionB = "ミレイ";
+// Chapter 6 in the past world (maps 1000..1079, 1110..1119): the places on
+// its field, the corridor to the fortress, and the people the party meets
+// there.
+inline constexpr const char* kRuinsVillage = "遺跡の村";
+inline constexpr const char* kRichMansMansion = "長者の屋敷";
+inline constexpr const char* kSummonTower = "召喚の塔";
+inline constexpr const char* kFortressCorridor = "要塞への回廊";
+inline constexpr const char* kGuardiansCave = "守り神の洞窟";
+inline constexpr const char* kPastVillage = "井戸の村";
+inline constexpr const char* kRiverCastleTown = "双河の城下町";
+inline constexpr const char* kMagicTower = "魔導の塔";
+inline constexpr const char* kRiverPrincess = "アリシア";        // the princess the dying prisoner's ring is for
+inline constexpr const char* kSynthesisMaster = "名工ドワイト";  // the castle's master of synthesis
+inline constexpr const char* kWanderingSmith = "流れの職人ハンス";  // mends worn gear
 
 }  // namespace qrzt::names

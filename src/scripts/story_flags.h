@@ -24,6 +24,16 @@ inline constexpr int kTempleOpened = 2035;
 // beaten last (its map entered with the seven others set) gives a job.
 inline constexpr int kEightDragons[] = {198, 200, 302, 358, 362, 370, 2056, 2058};
 
+// Chapter 6 in the past world.
+// The party has come down in the past world: the world sector's way leads
+// onto its field.
+inline constexpr int kPastWorldReached = 22;
+// The dying prisoner has handed over his ring: the village's guard is gone
+// and the princess learns his fate.
+inline constexpr int kPrisonersRing = 72;
+// The party has found its airship in the past world.
+inline constexpr int kPastAirshipFound = 95;
+
 // The bonus areas and the road into the last chapter.
 // The two ways to the tower's land opened in the seventh chapter: with both
 // set, the looping temple's corridor leads through.

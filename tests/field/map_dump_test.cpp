@@ -16,13 +16,13 @@ using qrzt::testing_support::RunResult;
 bool Has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 TEST(DumpMap, PrintsTheTablesOfASampleTownOnChipsetFive) {
-  // A town on chip set 5 whose area script is not written yet.
-  const RunResult r = RunQrzt("--dump-map 1055");
+  // A room on chip set 5 whose area script builds nothing.
+  const RunResult r = RunQrzt("--dump-map 1059");
   ASSERT_EQ(r.status, 0);
   const std::string& j = r.output;
   EXPECT_EQ(j.front(), '{');
   EXPECT_EQ(j.substr(j.size() - 2), "}\n");
-  EXPECT_TRUE(Has(j, "\"map\":1055,\"width\":46,\"height\":44,\"chipset\":5,")) << j.substr(0, 200);
+  EXPECT_TRUE(Has(j, "\"map\":1059,\"width\":20,\"height\":15,\"chipset\":5,")) << j.substr(0, 200);
   EXPECT_TRUE(Has(j, "\"encounterRange\":[0,0],\"encounters\":[]"));
   // The marker chip of chip set 5 placed two objects; event 499 is the loader's.
   EXPECT_TRUE(Has(j, "{\"layer\":0,\"cells\":[[0,0,499],[2,3,494],[2,4,498]]}")) << j;

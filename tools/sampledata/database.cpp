@@ -651,6 +651,15 @@ void ChapterThreeEventBattles(Database& db) {
   for (const int f : {118, 119}) SetFormation(db, f, {db.FormationTable.Enemies(f, 0, 0)});
 }
 
+// Chapter 6 in the past world: the flying beast over the floating continent
+// (273), the guardians of the cave, the mansion and the magic tower (286,
+// 280, 307), the summon's guardian (293) and the monsters in chests (287,
+// 288) are each one monster that the road's party beats in well under a
+// minute.
+void ChapterSixEventBattles(Database& db) {
+  for (const int f : {273, 280, 286, 287, 288, 293, 307}) SetFormation(db, f, {EnemyOfLevel(8)});
+}
+
 void FillSampleDatabase(Database& db) {
   FillActions(db);
   StateCommands(db);
@@ -666,6 +675,7 @@ void FillSampleDatabase(Database& db) {
   GuardiansTrialFormations(db);
   ChapterThreeEventBattles(db);
   ChapterFiveEventBattles(db);
+  ChapterSixEventBattles(db);
   IslandCorridorFormation(db);
   ChapterTwoCrystalBeast(db);
   RisenContinentEventBattles(db);

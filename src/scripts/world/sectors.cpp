@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "scripts/parked_vehicles.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -431,38 +432,8 @@ void Sector150(ScriptWriter& w) {
   }
 }
 
-// The vehicles parked on this sector: the boarding event of each copy on
-// layer 0 and, for the vehicles that have one, the cover that holds while
-// the party rides that very vehicle. The vehicle conditions come first.
-void ParkedVehicles(ScriptWriter& w) {
-  for (int v = 1; v <= 4; ++v) w.Condition(100 - v, IfVehicle(v));
-  for (int v = 1; v <= 11; ++v) {
-    const int board = 100 + v;
-    const int first = 900 + 5 * (v - 1);
-    for (const auto& [x, y] : w.ParkedCells(v)) {
-      w.Event(board).At(x, y, 0).Trigger(TriggerExamine).Script(first);
-      switch (v) {
-        case 1:
-          w.Event(board).Sprite(56);
-          w.Put(first, BoardVehicle(1));
-          w.Event(121).At(x, y, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(99);
-          break;
-        case 2: w.Event(board).Sprite(57); break;
-        case 3:
-          w.Event(board).Sprite(1046).Trigger(3).Passage(3);
-          w.Put(first, BoardVehicle(3));
-          w.Event(123).At(x, y, 1).Sprite(LookInvisible).Trigger(TriggerStep).Condition(97);
-          break;
-        case 4:
-          w.Event(board).Sprite(1054).Trigger(3).Passage(3);
-          w.Put(first, BoardVehicle(4));
-          w.Event(124).At(x, y, 1).Sprite(LookInvisible).Trigger(TriggerStep).Condition(96);
-          break;
-        default: break;
-      }
-    }
-  }
-}
+// The vehicles parked on this sector, every one of them.
+void ParkedVehicles(ScriptWriter& w) { ParkedVehicleEvents(w, 1, 11); }
 
 // A sector's own content, then the vehicles parked on it.
 template <void (*Content)(ScriptWriter&)>

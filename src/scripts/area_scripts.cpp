@@ -54,6 +54,10 @@ std::vector<AreaScriptRange> MakeRanges() {
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
       // The colosseum.
+      {910, 929, Nothing, {CopiedFloorRuinsBlocks()}},
+      {940, 959, Nothing, {DialDungeonBlocks()}},
+      {960, 979, Nothing, {HallOfSealsBlocks()}},
+      {1120, 1139, Nothing, {SwitchDoorDungeonBlocks(), FortressApproachBlocks(), GuardianHallBlocks()}},
       {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},
       // The storeroom annex and the rift town; the castle's storeroom in its
       // later version (1400) is built with the castle's maps.

@@ -103,4 +103,13 @@ std::span<const MapBlock> RiftTownBlocks();           // 1409
 std::span<const MapBlock> RiftTownBuildingsBlocks();  // 1410, 1411, 1412 (empty), 1413
 std::span<const MapBlock> ReturnedTownBlocks();       // 1414..1418 and 1422, 1424..1429 (empty), 1419..1423
 
+// Chapter 6's end: the switch-door dungeon, the passage and first floors of
+// the fortress, and its guardian's hall.
+std::span<const MapBlock> SwitchDoorDungeonBlocks();  // 1120..1127
+std::span<const MapBlock> FortressApproachBlocks();   // 1128..1131
+std::span<const MapBlock> GuardianHallBlocks();       // 1132..1136, 1138; the empty 1137, 1139
+// Chapter 7: the ruins of copied floors.
+std::span<const MapBlock> CopiedFloorRuinsBlocks();  // 910..925; the empty 926..929
+std::span<const MapBlock> DialDungeonBlocks();       // 940..944, 946..953; the empty 945, 954..959
+std::span<const MapBlock> HallOfSealsBlocks();       // 960, 963..978; the empty 961, 962, 979
 }  // namespace qrzt

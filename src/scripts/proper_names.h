@@ -207,4 +207,14 @@ inline constexpr const char* kRiftElder = "ナダル";
 inline constexpr const char* kRiftCompanionA = "ガストン";
 inline constexpr const char* kRiftCompanionB = "ミレイ";
 
+// The end of the sixth chapter (maps 1120..1138): the fortress beyond the
+// switch-door dungeon, and the keeper of its guardian's hall.
+inline constexpr const char* kFortress = "守りの砦";
+inline constexpr const char* kHallKeeper = "ボルド";
+// The seventh chapter's dial dungeon (maps 940..953): its master is
+// kSecondRival, his lieutenants this one and kThirdRival.
+inline constexpr const char* kMastersLieutenant = "ガロス";
+// The hall of thirteen seals of the second world (maps 960..978).
+inline constexpr const char* kHallOfSeals = "封印の間";
+
 }  // namespace qrzt::names

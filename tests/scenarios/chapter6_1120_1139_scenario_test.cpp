@@ -27,9 +27,9 @@ class FortressRoadScenario : public testing_support::RoadPlay {
     menu_scenario::StandardParty(g);
     g.settings.NormalPlay = 0;  // no random battles on the way
   }
-  // Turns the leader toward a blocking thing without moving.
+  // Turns the leader up toward a blocking thing without moving.
   void Turn(int vk) {
-    for (int f = 0; f < 4; ++f) {
+    for (int f = 0; f < 30 && g.field.WalkerTable.Facing(0) < 7; ++f) {
       g.host.keys.Press(vk);
       Frame();
     }
@@ -51,6 +51,7 @@ class FortressRoadScenario : public testing_support::RoadPlay {
 TEST_F(FortressRoadScenario, FromTheDungeonsEntranceToTheKeepersGift) {
   // The party comes in from the field map, as its entrance puts it.
   PlaceInField(g, 1120, 19, 7);
+  for (int f = 0; f < 3; ++f) Frame();  // the map loads
   Play([&] { return At(1120, 19, 7); }, "the dungeon's entrance");
   OntoSwitch(10, 7, 31);  // the first switch opens the side room's door
   Through(18, 27, 1122, 16, 3);

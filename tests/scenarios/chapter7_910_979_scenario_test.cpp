@@ -30,9 +30,9 @@ class SecondWorldRoadScenario : public testing_support::RoadPlay {
     g.settings.NormalPlay = 0;  // no random battles on the way
     g.EventFlags[218] = 1;      // the two worlds are one
   }
-  // Turns the leader toward a blocking thing without moving.
+  // Turns the leader up toward a blocking thing without moving.
   void Turn(int vk) {
-    for (int f = 0; f < 4; ++f) {
+    for (int f = 0; f < 30 && g.field.WalkerTable.Facing(0) < 7; ++f) {
       g.host.keys.Press(vk);
       Frame();
     }
@@ -46,12 +46,17 @@ class SecondWorldRoadScenario : public testing_support::RoadPlay {
     ASSERT_NO_FATAL_FAILURE(Examine());
     Play([&] { return Idle(); }, what, bound);
   }
+  // The party set down on a map, which the next frames load.
+  void Arrive(int16_t map, int16_t x, int16_t y) {
+    PlaceInField(g, map, x, y);
+    for (int f = 0; f < 3; ++f) Frame();
+    Play([&] { return At(map, x, y); }, "the arrival");
+  }
   int Owned(int item) const { return g.inventory.Inventory.Count(item); }
 };
 
 TEST_F(SecondWorldRoadScenario, TheRuinsFromTheEntranceToTheGeneralsKey) {
-  PlaceInField(g, 910, 9, 17);
-  Play([&] { return At(910, 9, 17); }, "the ruins' entrance");
+  Arrive(910, 9, 17);
   Through(11, 30, 912, 30, 7);
   Through(33, 41, 913, 26, 28);
   Through(7, 11, 914, 28, 36);
@@ -84,7 +89,8 @@ TEST_F(SecondWorldRoadScenario, TheRuinsFromTheEntranceToTheGeneralsKey) {
   Play([&] { return Flag(9) == 1 && g.field.WalkerTable.Y(2) == 9 && state.MessageOpen() == 1; },
        "the party's walkers come up", 20000);
   Shot("general-talks");
-  Play([&] { return g.play.CurrentMapId == 924 && Idle(); }, "the general's scene", 30000);
+  Play([&] { return g.play.CurrentMapId == 924 && Idle() && g.GameVars[HideLeader] == 0; }, "the general's scene",
+       30000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
   EXPECT_EQ(Flag(8), 1);
   EXPECT_EQ(Flag(9), 0);
@@ -95,8 +101,7 @@ TEST_F(SecondWorldRoadScenario, TheRuinsFromTheEntranceToTheGeneralsKey) {
 }
 
 TEST_F(SecondWorldRoadScenario, TheDialDungeonToTheMastersKey) {
-  PlaceInField(g, 940, 32, 15);
-  Play([&] { return At(940, 32, 15); }, "the dungeon's way in");
+  Arrive(940, 32, 15);
   Through(32, 26, 941, 7, 27);
   ExamineAbove(32, 26, "the first rematch");
   EXPECT_EQ(Flag(2055), 1);
@@ -125,15 +130,16 @@ TEST_F(SecondWorldRoadScenario, TheDialDungeonToTheMastersKey) {
 }
 
 TEST_F(SecondWorldRoadScenario, TheKnightTheSealsGuardianAndAVaultsWeapon) {
-  PlaceInField(g, 964, 25, 59);
-  Play([&] { return At(964, 25, 59); }, "the hilltop");
+  Arrive(964, 25, 59);
   ExamineAbove(25, 51, "the knight");
   EXPECT_TRUE(AllHaveJob(24));
   EXPECT_EQ(Flag(246), 1);
   Through(25, 35, 960, 20, 40);
   Through(23, 22, 965, 32, 6);
   WalkTo(32, 20);
-  Play([&] { return Idle(); }, "the seals' guardian", 30000);
+  Play([&] { return Flag(4) == 1 && state.MessageOpen() == 1; }, "the seals' guardian shows", 20000);
+  Shot("seals-guardian");
+  Play([&] { return Flag(3) == 1 && Idle(); }, "the seals' guardian", 30000);
   EXPECT_EQ(Flag(3), 1);
   EXPECT_EQ(Flag(4), 0);
   EXPECT_EQ(g.GameVars[ConditionCounter], 1);

@@ -90,7 +90,7 @@ void Map1135(ScriptWriter& w) {
   w.Add(Face(0, FaceDownAlt));
   w.Speech(1, OpMessageBottom, {"どこだ！　すがたを◆みせろ！"});
   w.Add(Says(unseen, "われは　この◆広間の　番人。", OpMessageBottom));
-  w.Add(Says(unseen, "ここを　とおりたくば……", OpMessageBottom));
+  w.Add(Says(unseen, "ここを◆とおりたくば……", OpMessageBottom));
   w.Add(Says(unseen, "ちからを　しめせ！", OpMessageBottom));
   w.Speech(3, OpMessageBottom, {"くるわ！"});
   w.Add(MemberAsLeader(0));
@@ -99,7 +99,7 @@ void Map1135(ScriptWriter& w) {
   w.Speech(2, OpMessage, {"やったか……？"});
   w.Add(Face(0, FaceUpAlt));
   w.Add(PanView(0, 48, 0, 1));
-  w.Add(Says(Member(2), "まだ　けはいが　する……", OpMessageBottom));
+  w.Add(Says(Member(2), "まだ　けはいが◆する……", OpMessageBottom));
   w.Speech(4, OpMessageBottom, {"番人よ！", "わたしたちは　先へ◆すすみたいだけだ。"});
   w.Add(Face(0, FaceDownAlt));
   w.ExpectNext(27);
@@ -126,7 +126,7 @@ void TheKeeperWalksIn(ScriptWriter& w) {
   w.Speech(1, OpMessage, {"あなたは……？"});
   w.Add(Says(kHallKeeper,
              "わしは　この　砦の　番人の◆世話を　しておる　" + std::string(names::kHallKeeper) + "じゃ。"));
-  w.Add(Says(kHallKeeper, "番人が　ひとを　とおしたのは◆なんねんぶりかのう。"));
+  w.Add(Says(kHallKeeper, "番人が　ひとを◆とおしたのは◆なんねんぶりかのう。"));
   w.Add(Says(kHallKeeper, "おぬしらの　ちからは◆ほんものと　いうことじゃ。"));
   w.Add(Says(kHallKeeper, "よくぞ　まいった。"));
   w.Add(Face(0, FaceDownAlt));
@@ -163,11 +163,11 @@ void Map1136(ScriptWriter& w) {
 void TheKeepersGift(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Says(kHallKeeper, "おお　きたか。◆まっておったぞ。"));
-  w.Speech(2, OpMessage, {"わたすべき　ものとは？", "おしえて　ください。"});
+  w.Speech(2, OpMessage, {"わたすべき◆ものとは？", "おしえて　ください。"});
   w.Add(Says(kHallKeeper, "むかし　この　地に◆そらを　とぶ　ふねが　あった。"));
   w.Add(Says(kHallKeeper, "その　ふねを　うごかした◆きかんが　これじゃ。"));
-  w.Add(Says(kHallKeeper, "わしは　これを　まもるために◆ここに　おった。"));
-  w.Add(Says(kHallKeeper, "番人を　こえた　おぬしらに◆たくそう。"));
+  w.Add(Says(kHallKeeper, "わしは　これを◆まもるために◆ここに　おった。"));
+  w.Add(Says(kHallKeeper, "番人を　こえた◆おぬしらに◆たくそう。"));
   w.Add(Says(kHallKeeper, "うけとって　くれ。"));
   w.ExpectNext(13);
   w.Add(Sound(806));
@@ -177,7 +177,7 @@ void TheKeepersGift(ScriptWriter& w) {
   w.Add(Says(kHallKeeper, "ふねを　つくる　ものに◆みせるが　よい。"));
   w.Add(Says(kHallKeeper, "きっと　つかいかたが◆わかるはずじゃ。"));
   w.Add(Says(kHallKeeper, "おぬしらの　旅の◆ちからに　なるじゃろう。"));
-  w.Add(Says(Member(1), "ありがとう　ございます。"));
+  w.Add(Says(Member(1), "ありがとう◆ございます。"));
   w.Add(Face(0, FaceDownAlt));
   w.Speech(4, OpMessage, {"さっそく◆もどりましょう。"});
   w.Speech(2, OpMessage, {"ええ。"});

@@ -135,7 +135,7 @@ void Map1125(ScriptWriter& w) {
   w.Add(Says(master, "この　玉座は◆わたさぬ！"));
   w.Add(Says(master, "きえうせるがいい！"));
   w.Add(Battle(329));
-  w.Add(Says(master, "ぐ……　ぐおおお……"));
+  w.Add(Says(master, "ぐ……◆ぐおおお……"));
   w.Add(SetFlag(47));
   w.Add(Says(Member(1), "玉座に　なにか◆のこっている……"));
   w.Add(Says(master, "……ちからは◆おまえたちの　ものだ……"));

@@ -221,7 +221,7 @@ void Map952(ScriptWriter& w) {
   w.Add(Says(kSecondLieutenant, "のぞむところだ。"));
   w.Add(Says(kSecondLieutenant, "ぜんりょくで　いくぞ！"));
   w.Add(Battle(517));
-  w.Add(Says(kSecondLieutenant, "くっ……　ここまでか……"));
+  w.Add(Says(kSecondLieutenant, "くっ……◆ここまでか……"));
   w.Add(Says(kSecondLieutenant, "だが　あのかたには◆かてぬぞ……"));
   w.Add(Says(kSecondLieutenant, "おくで　まっている……"));
   chapter7::Blink(w, kSecondLieutenantGone, 3);
@@ -233,12 +233,12 @@ void Map952(ScriptWriter& w) {
 
 void TheMastersScene(ScriptWriter& w) {
   w.Add(LockInput());
-  w.Add(Says(kMaster, "よく　ここまで　きたな。"));
+  w.Add(Says(kMaster, "よく　ここまで◆きたな。"));
   w.Speech(1, OpMessage, {std::string(names::kSecondRival) + "！"});
   w.Add(Says(kMaster, "ふういんの　かぎは◆わたしが　もっている。"));
   w.Add(Says(kMaster, "ほしければ　ちからずくで◆うばうが　いい。"));
   w.Add(Says(kMaster, "もっとも……"));
-  w.Add(Says(kMaster, "おまえたちに　できればな。"));
+  w.Add(Says(kMaster, "おまえたちに◆できればな。"));
   w.Speech(3, OpMessage, {"あなたの　すきには◆させない！"});
   w.Speech(2, OpMessage, {"かぎを　わたせ！"});
   w.Add(Says(kMaster, "ククク……"));
@@ -266,7 +266,7 @@ void TheMastersScene(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   for (const char* line :
        {"ふ……", "まけた　ものに◆はなす　ことなど　ない。", "だが……", "ひとつだけ　いっておく。",
-        "ふういんの　さきに◆まつ　ものに……", "きを　つけるが　いい……", "さらばだ……", "……ククク……"}) {
+        "ふういんの　さきに◆まつ　ものに……", "きを　つけるが◆いい……", "さらばだ……", "……ククク……"}) {
     w.Add(Says(kMaster, line));
   }
   w.ExpectNext(49);

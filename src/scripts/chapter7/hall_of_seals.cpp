@@ -86,7 +86,7 @@ void Map960(ScriptWriter& w) {
 void TheSealsGuardian(ScriptWriter& w) {
   const Speaker& guardian = speakers::kSealsGuardian;
   w.Add(LockInput());
-  w.Add(Says(Member(1), "ここが　封印の間か……"));
+  w.Add(Says(Member(1), "ここが◆封印の間か……"));
   for (const auto& [x, y] :
        {std::pair{180, -180}, std::pair{-180, -180}, std::pair{-180, 180}, std::pair{180, 180}}) {
     w.Add(PanView(x, y, x / 90, y / 90));
@@ -105,8 +105,8 @@ void TheSealsGuardian(ScriptWriter& w) {
   w.Add(Battle(251));
   chapter7::GainSealToken(w);
   w.Add(Says(guardian, "みごとだ……", OpMessageBottom));
-  w.Add(Says(guardian, "守護者を　ひとり◆たおすごとに◆しるしが　ひとつ　あたえられる。", OpMessageBottom));
-  w.Add(Says(guardian, "しるしを　もつ◆ものだけが◆封印を　こえ　ぶきを　とれるのだ。", OpMessageBottom));
+  w.Add(Says(guardian, "守護者を　たおせば◆しるしが　ひとつ◆あたえられる。", OpMessageBottom));
+  w.Add(Says(guardian, "しるしを　もてば◆封印を　こえられる。◆ぶきは　ひとつずつだ。", OpMessageBottom));
   w.ExpectNext(70);
   chapter7::Blink(w, 4, 7, {.first = 1});
   w.Add(MessageBottom("「封印のしるし」を　手に入れた！"));

@@ -27,15 +27,6 @@ class FortressRoadScenario : public testing_support::RoadPlay {
     menu_scenario::StandardParty(g);
     g.settings.NormalPlay = 0;  // no random battles on the way
   }
-  // Turns the leader up toward a blocking thing without moving.
-  void Turn(int vk) {
-    for (int f = 0; f < 30 && g.field.WalkerTable.Facing(0) < 7; ++f) {
-      g.host.keys.Press(vk);
-      Frame();
-    }
-    g.host.keys.Release(vk);
-    Play([&] { return Idle() && g.frame.KeyWait == 0; }, "the turn ends");
-  }
   // Steps onto a floor switch and waits for its rumble to set its flag.
   void OntoSwitch(int x, int y, int flag) {
     ASSERT_NO_FATAL_FAILURE(WalkTo(x, y));
@@ -69,7 +60,7 @@ TEST_F(FortressRoadScenario, FromTheDungeonsEntranceToTheKeepersGift) {
 
   // The throne's master.
   WalkTo(24, 9);
-  Turn(platform::VkUp);
+  TurnUp();
   Examine();
   Play([&] { return Flag(47) == 1 && state.MessageOpen() == 1; }, "the master is beaten", 20000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
@@ -118,7 +109,7 @@ TEST_F(FortressRoadScenario, FromTheDungeonsEntranceToTheKeepersGift) {
   // His quarters: the gift.
   Through(5, 6, 1138, 10, 15);
   WalkTo(10, 11);
-  Turn(platform::VkUp);
+  TurnUp();
   Examine();
   Play([&] { return Idle(); }, "the keeper's gift");
   EXPECT_EQ(Flag(2035), 1);

@@ -30,19 +30,10 @@ class SecondWorldRoadScenario : public testing_support::RoadPlay {
     g.settings.NormalPlay = 0;  // no random battles on the way
     g.EventFlags[218] = 1;      // the two worlds are one
   }
-  // Turns the leader up toward a blocking thing without moving.
-  void Turn(int vk) {
-    for (int f = 0; f < 30 && g.field.WalkerTable.Facing(0) < 7; ++f) {
-      g.host.keys.Press(vk);
-      Frame();
-    }
-    g.host.keys.Release(vk);
-    Play([&] { return Idle() && g.frame.KeyWait == 0; }, "the turn ends");
-  }
   // Examines the thing above (x, y - 1) from (x, y) and lets it play out.
   void ExamineAbove(int x, int y, const char* what, int bound = 20000) {
     ASSERT_NO_FATAL_FAILURE(WalkTo(x, y));
-    ASSERT_NO_FATAL_FAILURE(Turn(platform::VkUp));
+    ASSERT_NO_FATAL_FAILURE(TurnUp());
     ASSERT_NO_FATAL_FAILURE(Examine());
     Play([&] { return Idle(); }, what, bound);
   }
@@ -70,7 +61,7 @@ TEST_F(SecondWorldRoadScenario, TheRuinsFromTheEntranceToTheGeneralsKey) {
 
   // The talking chest's rings; one clears an obstacle.
   WalkTo(21, 31);
-  Turn(platform::VkUp);
+  TurnUp();
   Examine();
   Play([&] { return state.MessageOpen() == 1; }, "the chest greets the party");
   Shot("talking-chest");

@@ -26,15 +26,6 @@ class CopiedFloorRuinsTest : public ::testing::Test {
     Enter(g, id, flags);
     ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
   }
-  // The warp that the event on (x, y) layer 0 ends with.
-  std::string WarpAt(int x, int y) {
-    int i = g.field.EventTable.EventScript(g.field.EventGrid(x, y, 0));
-    for (int n = 0; i > 0 && n < 10; ++n) {
-      if (g.events.ScriptTable.ScriptCode(i) == OpWarp) return Text(i);
-      i = g.events.ScriptTable.ScriptNext(i);
-    }
-    return "";
-  }
 };
 
 TEST_F(CopiedFloorRuinsTest, EachCopyLeadsOnByItsId) {
@@ -59,7 +50,7 @@ TEST_F(CopiedFloorRuinsTest, EachCopyLeadsOnByItsId) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.map) + " (" + std::to_string(r.x) + ", " + std::to_string(r.y) + ")");
     EnterMap(r.map);
-    EXPECT_EQ(WarpAt(r.x, r.y), CanonicalCommandArg(OpWarp, r.warp));
+    EXPECT_EQ(WarpAt(g, r.x, r.y), CanonicalCommandArg(OpWarp, r.warp));
   }
   // 911 has chests where 912 goes on; 921 has no way up.
   EnterMap(911);

@@ -25,14 +25,6 @@ class DialDungeonTest : public ::testing::Test {
     Enter(g, id, flags);
     ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
   }
-  std::string WarpAt(int x, int y) {
-    int i = g.field.EventTable.EventScript(GetActiveEventAt(g, x, y));
-    for (int n = 0; i > 0 && n < 12; ++n) {
-      if (g.events.ScriptTable.ScriptCode(i) == OpWarp) return Text(i);
-      i = g.events.ScriptTable.ScriptNext(i);
-    }
-    return "";
-  }
 };
 
 TEST_F(DialDungeonTest, StairsLeadWhereTheWarpGraphSays) {
@@ -53,7 +45,7 @@ TEST_F(DialDungeonTest, StairsLeadWhereTheWarpGraphSays) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.map) + " (" + std::to_string(r.x) + ", " + std::to_string(r.y) + ")");
     EnterMap(r.map);
-    EXPECT_EQ(WarpAt(r.x, r.y), CanonicalCommandArg(OpWarp, r.warp));
+    EXPECT_EQ(WarpAt(g, r.x, r.y), CanonicalCommandArg(OpWarp, r.warp));
   }
   EnterMap(940);
   ExpectCommands(g, {{1, OpSpecial, "17", Add}});
@@ -86,7 +78,7 @@ TEST_F(DialDungeonTest, TheDialsSettingChoosesTheStairwaysDestination) {
     for (int d = 0; d < 4; ++d) {
       if (settings[d] > 0) g.EventFlags[static_cast<size_t>(380 + 2 * d + settings[d] - 1)] = 1;
     }
-    EXPECT_EQ(WarpAt(16, 3), CanonicalCommandArg(OpWarp, r.warp));
+    EXPECT_EQ(WarpAt(g, 16, 3), CanonicalCommandArg(OpWarp, r.warp));
   }
 }
 

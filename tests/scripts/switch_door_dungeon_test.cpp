@@ -26,16 +26,6 @@ class SwitchDoorDungeonTest : public ::testing::Test {
     Enter(g, id, flags);
     ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
   }
-  // The warp that the active event of (x, y) ends with ("" without one).
-  std::string WarpAt(int x, int y) {
-    const int16_t e = GetActiveEventAt(g, x, y);
-    int i = g.field.EventTable.EventScript(e);
-    for (int n = 0; e > 0 && i > 0 && n < 20; ++n) {
-      if (g.events.ScriptTable.ScriptCode(i) == OpWarp) return Text(i);
-      i = g.events.ScriptTable.ScriptNext(i);
-    }
-    return "";
-  }
 };
 
 TEST_F(SwitchDoorDungeonTest, EveryExitLeadsWhereTheWarpGraphSays) {
@@ -67,7 +57,7 @@ TEST_F(SwitchDoorDungeonTest, EveryExitLeadsWhereTheWarpGraphSays) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.map) + " (" + std::to_string(r.x) + ", " + std::to_string(r.y) + ")");
     EnterMap(r.map, r.flags);
-    EXPECT_EQ(WarpAt(r.x, r.y), CanonicalCommandArg(OpWarp, r.warp));
+    EXPECT_EQ(WarpAt(g, r.x, r.y), CanonicalCommandArg(OpWarp, r.warp));
   }
 }
 

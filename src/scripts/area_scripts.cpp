@@ -72,6 +72,10 @@ std::vector<AreaScriptRange> MakeRanges() {
       {1060, 1079, Nothing, {SummonTowerBlocks()}},
       {1110, 1119, Nothing, {MagicTowerBlocks()}},
       // The colosseum.
+      {910, 929, Nothing, {CopiedFloorRuinsBlocks()}},
+      {940, 959, Nothing, {DialDungeonBlocks()}},
+      {960, 979, Nothing, {HallOfSealsBlocks()}},
+      {1120, 1139, Nothing, {SwitchDoorDungeonBlocks(), FortressApproachBlocks(), GuardianHallBlocks()}},
       {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},
       // The storeroom annex and the rift town; the castle's storeroom in its
       // later version (1400) is built with the castle's maps.

@@ -129,4 +129,13 @@ std::span<const MapBlock> RiverCastleTownBlocks();   // 1050..1057
 std::span<const MapBlock> SummonTowerBlocks();       // 1061..1072
 std::span<const MapBlock> MagicTowerBlocks();        // 1110..1115
 
+// Chapter 6's end: the switch-door dungeon, the passage and first floors of
+// the fortress, and its guardian's hall.
+std::span<const MapBlock> SwitchDoorDungeonBlocks();  // 1120..1127
+std::span<const MapBlock> FortressApproachBlocks();   // 1128..1131
+std::span<const MapBlock> GuardianHallBlocks();       // 1132..1136, 1138; the empty 1137, 1139
+// Chapter 7: the ruins of copied floors.
+std::span<const MapBlock> CopiedFloorRuinsBlocks();  // 910..925; the empty 926..929
+std::span<const MapBlock> DialDungeonBlocks();       // 940..944, 946..953; the empty 945, 954..959
+std::span<const MapBlock> HallOfSealsBlocks();       // 960, 963..978; the empty 961, 962, 979
 }  // namespace qrzt

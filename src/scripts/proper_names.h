@@ -236,4 +236,14 @@ inline constexpr const char* kRiverPrincess = "アリシア";        // the prin
 inline constexpr const char* kSynthesisMaster = "名工ドワイト";  // the castle's master of synthesis
 inline constexpr const char* kWanderingSmith = "流れの職人ハンス";  // mends worn gear
 
+// The end of the sixth chapter (maps 1120..1138): the fortress beyond the
+// switch-door dungeon, and the keeper of its guardian's hall.
+inline constexpr const char* kFortress = "守りの砦";
+inline constexpr const char* kHallKeeper = "ボルド";
+// The seventh chapter's dial dungeon (maps 940..953): its master is
+// kSecondRival, his lieutenants this one and kThirdRival.
+inline constexpr const char* kMastersLieutenant = "ガロス";
+// The hall of thirteen seals of the second world (maps 960..978).
+inline constexpr const char* kHallOfSeals = "封印の間";
+
 }  // namespace qrzt::names

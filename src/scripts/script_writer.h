@@ -120,6 +120,9 @@ class ScriptWriter {
   // flag written while building.
   int16_t Flag(int32_t f) const;
   void WriteFlag(int32_t f, int32_t value);
+  // Whether the development tools are on while the map is built (one map
+  // holds an extra battle then).
+  bool DebugTools() const;
   // The x of the pending map change (the warp request that brought the
   // party here).
   int16_t PendingWarpX() const;

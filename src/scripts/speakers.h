@@ -60,5 +60,11 @@ inline const Speaker kKeepersBird{names::kKeepersBird};
 inline const Speaker kGrandfather{"おじいさん"};
 inline const Speaker kDragoonCommander{names::kDragoonCommander};
 inline const Speaker kCrystal{"クリスタル"};
+// The end of the sixth chapter (maps 1120..1138).
+inline const Speaker kThroneMaster{"玉座の魔物"};
+inline const Speaker kHallKeeper{names::kHallKeeper};
+inline const Speaker kCook{"料理人"};
+// The seventh chapter's hall of seals (maps 960..978).
+inline const Speaker kSealsGuardian{"封印の守護者"};
 
 }  // namespace qrzt::speakers

@@ -141,6 +141,17 @@ inline int16_t ActiveWith(Game& g, int x, int y, std::initializer_list<int> flag
   return GetActiveEventAt(g, x, y);
 }
 
+// The argument of the warp that the active event of (x, y) runs (its chain
+// followed), empty when it runs none.
+inline std::string WarpAt(Game& g, int x, int y) {
+  int i = g.field.EventTable.EventScript(GetActiveEventAt(g, x, y));
+  for (int n = 0; i > 0 && n < kScriptCount; ++n) {
+    if (g.events.ScriptTable.ScriptCode(i) == OpWarp) return g.events.ScriptText[static_cast<size_t>(i)];
+    i = g.events.ScriptTable.ScriptNext(i);
+  }
+  return "";
+}
+
 // Messages whose speaker shows in how they open: "*n" for member n, a name
 // for a named person.
 inline void ExpectSpeakers(const Game& g, std::initializer_list<std::pair<int, std::string>> rows) {

@@ -126,6 +126,15 @@ class RoadPlay : public ::testing::Test {
     std::filesystem::create_directories(dir);
     platform::SavePng(*g.display.BackBuffer, dir / (std::string(name) + ".png"));
   }
+  // Turns the leader up toward a blocking thing, without moving.
+  void TurnUp() {
+    for (int f = 0; f < 30 && g.field.WalkerTable.Facing(0) < 7; ++f) {
+      g.host.keys.Press(platform::VkUp);
+      Frame();
+    }
+    g.host.keys.Release(platform::VkUp);
+    Play([&] { return Idle() && g.frame.KeyWait == 0; }, "the turn ends");
+  }
   // Holds the check key until an event runs or a message opens.
   void Examine() {
     if (HasFatalFailure()) return;

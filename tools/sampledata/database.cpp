@@ -618,6 +618,18 @@ void ChapterTwoCrystalBeast(Database& db) {
   db.FormationTable.Enemies(481, 0, 2) = 70;
 }
 
+// The event battles of the sixth chapter's fortress and the seventh
+// chapter's ruins, dial dungeon and hall of seals: the throne's master, the
+// ambush, the monster chests, the hall's guardian, the dragons, the guard
+// machine, the general, the two lieutenants, the dungeon's master, the
+// knight and the seals' guardian. Each is one enemy of the party's level
+// on that road, beaten in well under a minute.
+void FortressRuinsAndSealsBattles(Database& db) {
+  for (const int f : {329, 499, 288, 500, 267, 244, 231, 245, 516, 517, 348, 308, 252, 251}) {
+    SetFormation(db, f, {EnemyOfLevel(8)});
+  }
+}
+
 // The colosseum's ranks and the rift's two event battles. Each rank is one
 // monster fought by one member, its level rising by three a rank from one
 // that a member of the party leaving the first chapter beats alone; the
@@ -679,6 +691,7 @@ void FillSampleDatabase(Database& db) {
   IslandCorridorFormation(db);
   ChapterTwoCrystalBeast(db);
   RisenContinentEventBattles(db);
+  FortressRuinsAndSealsBattles(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

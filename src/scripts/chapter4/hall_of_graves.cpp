@@ -1,6 +1,8 @@
 // The hall of graves reached from world sector 121 (729): thirteen
 // inscriptions, each naming one of the guardians laid to rest there, and an
 // unseen knight who tests the party, speaks of his return and grants a job.
+#include "scripts/chapter4/hall_of_graves.h"
+
 #include <string>
 
 #include "events/event_state.h"
@@ -11,18 +13,13 @@
 
 namespace qrzt {
 
-namespace {
-
-constexpr int16_t LookShard = 1012;
-
-// The knight's challenge, the fight, and the power he hands over.
-void TheKnight(ScriptWriter& w) {
+void TheKnight(ScriptWriter& w, int32_t formation) {
   const Speaker& knight = speakers::kStranger;
   w.Add(LockInput());
   w.Add(Says(knight, "……ひさしく　おとずれる◆者も　なかった。"));
   w.Add(Says(knight, "よくぞ　まいった。"));
   w.Add(Says(knight, "その　うでまえ◆ためさせて　もらおう！"));
-  w.Add(Battle(146));
+  w.Add(Battle(formation));
   w.Add(Says(knight, "みごとな　うでだ。", OpMessageBottom));
   w.Add(SetFlag(245));
   w.Add(MessageBottom("あっ……！"));
@@ -34,6 +31,10 @@ void TheKnight(ScriptWriter& w) {
   w.Fanfare(OpMessage, "かけらから　「" + w.JobName(24) + "」の◆ジョブを　さずかった！", {GrantJobToAll(24)});
   w.Last(UnlockInput());
 }
+
+namespace {
+
+constexpr int16_t LookShard = 1012;
 
 void Map729(ScriptWriter& w) {
   w.Exit(1, Warp(121, 76, 84, FaceDownAlt)).At(17, 34);
@@ -49,7 +50,7 @@ void Map729(ScriptWriter& w) {
   }
   w.ExpectNext(15);
   w.Event(30).At(17, 30).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  TheKnight(w);
+  TheKnight(w, 146);
   w.ExpectNext(48);
   w.Event(31).At(17, 30, 1).Sprite(LookShard).Trigger(3).Condition(1);
   w.Event(32).At(17, 30, 2).Sprite(LookInvisible).Trigger(3).Condition(2);

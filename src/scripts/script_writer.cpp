@@ -78,6 +78,7 @@ int16_t ScriptWriter::Flag(int32_t f) const {
 }
 
 int16_t ScriptWriter::PendingWarpX() const { return g_.GameVars[WarpX]; }
+bool ScriptWriter::GameCleared() const { return g_.GameVars[qrzt::GameCleared] > 0; }
 
 bool ScriptWriter::JobMastered(int32_t j) const {
   for (int32_t m = 0; m < 4; ++m) {
@@ -303,11 +304,15 @@ void ScriptWriter::Find(const ScriptCommand& gain, int32_t flag, std::string_vie
   Last(Message(message));
 }
 
-void ScriptWriter::Fanfare(int16_t window, std::string_view message, std::initializer_list<ScriptCommand> grants) {
+void ScriptWriter::Spin() {
   Chain(HoldMusic());
   for (const int32_t facing : kFanfareTurns) Add(Face(0, facing));
   Chain(Sound(kFanfareSound));
   Chain(Wait(kFanfareWait));
+}
+
+void ScriptWriter::Fanfare(int16_t window, std::string_view message, std::initializer_list<ScriptCommand> grants) {
+  Spin();
   Add(MessageIn(window, message));
   for (const ScriptCommand& grant : grants) Add(grant);
   Add(ResumeMusic());

@@ -123,6 +123,9 @@ class ScriptWriter {
   // The x of the pending map change (the warp request that brought the
   // party here).
   int16_t PendingWarpX() const;
+  // Whether the game has been finished once (the clear mark kept with the
+  // game's variables).
+  bool GameCleared() const;
   // Whether one of the member slots 0..3 has mastered job j (job level 8).
   bool JobMastered(int32_t j) const;
   // The play records as they stand while the map is built (battles fought,
@@ -225,6 +228,9 @@ class ScriptWriter {
   // message in the window naming what was obtained, the grants, and the held
   // music resumed (the event goes on after it).
   void Fanfare(int16_t window, std::string_view message, std::initializer_list<ScriptCommand> grants);
+  // The fanfare's first part alone: the music held, the leader's turns, the
+  // fanfare sound and its wait; the scene names the gain itself.
+  void Spin();
 
   // Condition c and the next condition of its chain.
   void Condition(int32_t c, const ScriptCondition& condition, int32_t next = 0);

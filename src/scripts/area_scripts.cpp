@@ -52,7 +52,11 @@ std::vector<AreaScriptRange> MakeRanges() {
       {730, 741, Nothing, {FloatingCavesBlocks(), RevelationFloorBlocks(), LeadersMeetingFloorBlocks()}},
       {742, 764, Nothing, {FourCrystalsChamberBlocks(), ClosingVisionsBlocks()}},
       {870, 879, Nothing, {}, 590},
-      {900, 909, Nothing, {}, 563},
+      {890, 899, Nothing, {SummonersVillageBlocks()}},
+      {900, 909, Nothing, {WreckHangarBlocks()}, 563},
+      {930, 939, Nothing, {AssassinsCaveBlocks()}},
+      {980, 999, Nothing, {BardsCaveBlocks()}},
+      {1230, 1239, Nothing, {ResortTownBlocks()}},
       // The colosseum.
       {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},
       // The storeroom annex and the rift town; the castle's storeroom in its

@@ -103,4 +103,11 @@ std::span<const MapBlock> RiftTownBlocks();           // 1409
 std::span<const MapBlock> RiftTownBuildingsBlocks();  // 1410, 1411, 1412 (empty), 1413
 std::span<const MapBlock> ReturnedTownBlocks();       // 1414..1418 and 1422, 1424..1429 (empty), 1419..1423
 
+// Chapter 5, second part.
+std::span<const MapBlock> SummonersVillageBlocks();  // 890..899
+std::span<const MapBlock> AssassinsCaveBlocks();     // 930..938; 939 empty
+std::span<const MapBlock> BardsCaveBlocks();         // 980..987; 988..999 empty
+std::span<const MapBlock> ResortTownBlocks();        // 1230..1235; 1236..1239 empty
+std::span<const MapBlock> WreckHangarBlocks();       // 907; 908, 909 empty (900..906 handed over)
+
 }  // namespace qrzt

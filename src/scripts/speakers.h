@@ -52,4 +52,11 @@ inline const Speaker kGrandfather{"おじいさん"};
 inline const Speaker kDragoonCommander{names::kDragoonCommander};
 inline const Speaker kCrystal{"クリスタル"};
 
+// The summoners' village (maps 890..899).
+inline const Speaker kBard{names::kBard};
+inline const Speaker kVillageSummoner{names::kVillageSummoner};
+inline const Speaker kSummonMaster{names::kSummonMaster};
+// A speaker the party does not know by name yet: the bracket alone.
+inline const Speaker kUnnamed{""};
+
 }  // namespace qrzt::speakers

@@ -56,6 +56,7 @@ std::vector<AreaScriptRange> MakeRanges() {
       {900, 909, Nothing, {WreckHangarBlocks()}, 563},
       {930, 939, Nothing, {AssassinsCaveBlocks()}},
       {980, 999, Nothing, {BardsCaveBlocks()}},
+      {1080, 1089, Nothing, {SideQuestHousesBlocks()}},
       {1230, 1239, Nothing, {ResortTownBlocks()}},
       // The colosseum.
       {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},

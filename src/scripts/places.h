@@ -107,6 +107,7 @@ std::span<const MapBlock> ReturnedTownBlocks();       // 1414..1418 and 1422, 14
 std::span<const MapBlock> SummonersVillageBlocks();  // 890..899
 std::span<const MapBlock> AssassinsCaveBlocks();     // 930..938; 939 empty
 std::span<const MapBlock> BardsCaveBlocks();         // 980..987; 988..999 empty
+std::span<const MapBlock> SideQuestHousesBlocks();   // 1080, 1084..1088; 1081..1083, 1089 empty
 std::span<const MapBlock> ResortTownBlocks();        // 1230..1235; 1236..1239 empty
 std::span<const MapBlock> WreckHangarBlocks();       // 907; 908, 909 empty (900..906 handed over)
 

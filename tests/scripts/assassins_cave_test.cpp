@@ -19,26 +19,10 @@ class AssassinsCaveTest : public ::testing::Test {
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
   std::string Text(int i) const { return g.events.ScriptText[static_cast<size_t>(i)]; }
-  void EnterMap(int16_t id, std::initializer_list<int> flags = {}) {
-    Enter(g, id, flags);
-    ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
-  }
-  int Lines(int i) const {
-    const std::string text = Text(i);
-    int marks = 0;
-    for (size_t p = text.find("◆"); p != std::string::npos; p = text.find("◆", p + 1)) ++marks;
-    return marks + 1;
-  }
-  void ExpectLines(std::initializer_list<std::pair<int, int>> rows) {
-    for (const auto& [i, lines] : rows) {
-      EXPECT_EQ(g.events.ScriptTable.ScriptCode(i), OpMessage) << i;
-      EXPECT_EQ(Lines(i), lines) << i << ": " << Text(i);
-    }
-  }
 };
 
 TEST_F(AssassinsCaveTest, TheAssassinsAmbushOnceAtTheFirstMouth) {
-  EnterMap(930);
+  EnterWithoutFaults(g, 930);
   ExpectEvents(g, {{1, 20, 6, 0, 1001, 2, 0, 1},
                    {2, 20, 33, 0, 1001, 2, 0, 2},
                    {3, 19, 11, 0, 1000, 1, 0, 3},
@@ -57,14 +41,14 @@ TEST_F(AssassinsCaveTest, TheAssassinsAmbushOnceAtTheFirstMouth) {
                      {18, OpItem, "0003 1 0", Add},
                      {19, OpSetFlag, "0921 1", Add},
                      {21, OpMessage, Text(21), Last}});
-  ExpectLines({{4, 2}, {6, 1}, {8, 1}, {9, 2}, {10, 3}, {11, 2}, {12, 2}, {13, 2}, {14, 2}});
+  ExpectMessageLines(g, OpMessage, {{4, 2}, {6, 1}, {8, 1}, {9, 2}, {10, 3}, {11, 2}, {12, 2}, {13, 2}, {14, 2}});
   ExpectSpeakers(g, {{4, "刺客「"}, {6, "*1「"}, {8, "刺客「"}, {9, "　"}});
   ExpectConditions(g, {{1, CondFlagSet, "2029"}, {21, CondFlagSet, "921"}});
   EXPECT_EQ(ActiveWith(g, 21, 11, {2029}), 4);
 }
 
 TEST_F(AssassinsCaveTest, TheVillainsHologramAndTheMachine) {
-  EnterMap(931);
+  EnterWithoutFaults(g, 931);
   ExpectEvents(g, {{1, 10, 6, 0, 1001, 2, 0, 1},
                    {2, 10, 16, 0, 1001, 2, 0, 2},
                    {10, 10, 8, 0, 1001, 2, 0, 0},
@@ -91,8 +75,9 @@ TEST_F(AssassinsCaveTest, TheVillainsHologramAndTheMachine) {
                      {54, OpLeaderOverride, "04", Add},
                      {58, OpLeaderOverride, "00", Add},
                      {59, OpLockInput, "0", Last}});
-  ExpectLines({{4, 3},  {5, 1},  {6, 1},  {13, 1}, {15, 2}, {16, 3}, {17, 2}, {18, 2}, {23, 2}, {29, 2}, {31, 3},
-               {32, 2}, {36, 2}, {39, 2}, {41, 2}, {42, 2}, {43, 3}, {44, 3}, {45, 2}, {46, 1}, {55, 2}, {57, 2}});
+  ExpectMessageLines(g, OpMessage, {{4, 3},  {5, 1},  {6, 1},  {13, 1}, {15, 2}, {16, 3}, {17, 2}, {18, 2},
+                                    {23, 2}, {29, 2}, {31, 3}, {32, 2}, {36, 2}, {39, 2}, {41, 2}, {42, 2},
+                                    {43, 3}, {44, 3}, {45, 2}, {46, 1}, {55, 2}, {57, 2}});
   EXPECT_EQ(ActiveWith(g, 10, 8, {2019}), 11);
   EXPECT_EQ(ActiveWith(g, 9, 11, {2020}), 4);
 }
@@ -115,16 +100,16 @@ TEST_F(AssassinsCaveTest, TheDragonGivesTheShardOnlyAsTheLastOfTheEight) {
     EXPECT_EQ(g.field.EventTable.EventSpeed(43), 0);
   };
   // Six of the other seven (and the seventh at 2, which is not 1).
-  EnterMap(932, {2058, 2056, 358, 370, 302, 362});
+  EnterWithoutFaults(g, 932, {2058, 2056, 358, 370, 302, 362});
   expect_chests_and_exits();
   ExpectCommands(g, {{24, OpLockInput, "0", Last}});
   g.EventFlags[200] = 2;
-  EnterMap(932, {2058, 2056, 358, 370, 302, 362});
+  EnterWithoutFaults(g, 932, {2058, 2056, 358, 370, 302, 362});
   ExpectCommands(g, {{24, OpLockInput, "0", Last}});
 
-  EnterMap(932, {2058, 2056, 358, 370, 302, 362, 200});
+  EnterWithoutFaults(g, 932, {2058, 2056, 358, 370, 302, 362, 200});
   expect_chests_and_exits();
-  ExpectLines({{21, 2}, {24, 1}, {25, 3}, {26, 2}, {44, 3}});
+  ExpectMessageLines(g, OpMessage, {{21, 2}, {24, 1}, {25, 3}, {26, 2}, {44, 3}});
   ExpectCommands(g, {{27, OpLeaderOverride, "00", Add},
                      {28, OpHoldMusic, "0", Chain},
                      {29, OpFace, "00 2", Add},
@@ -139,7 +124,7 @@ TEST_F(AssassinsCaveTest, TheDragonGivesTheShardOnlyAsTheLastOfTheEight) {
 }
 
 TEST_F(AssassinsCaveTest, ThePlayfulBeastJoinsOnce) {
-  EnterMap(936);
+  EnterWithoutFaults(g, 936);
   ExpectEvents(g, {{1, 10, 1, 0, 1001, 2, 0, 1}, {31, 10, 28, 0, 1079, 1, 0, 2}, {32, 10, 28, 1, 1001, 3, 21, 0}});
   ExpectCommands(g, {{1, OpWarp, "0933 010 021 0 1", Last},
                      {2, OpLockInput, "1", Add},
@@ -153,7 +138,8 @@ TEST_F(AssassinsCaveTest, ThePlayfulBeastJoinsOnce) {
                      {36, OpHoldMusic, "1", Chain},
                      {37, OpWait, "00010", Add},
                      {38, OpLockInput, "0", Last}});
-  ExpectLines(
+  ExpectMessageLines(
+      g, OpMessage,
       {{3, 1}, {4, 2}, {5, 2}, {6, 1}, {7, 3}, {8, 2}, {9, 1}, {11, 2}, {12, 1}, {13, 1}, {14, 2}, {34, 2}});
   ExpectSpeakers(g, {{3, "*1「"}, {4, "「"}, {5, "　"}});
   EXPECT_EQ(Text(34).rfind("◆", 0), 0u);
@@ -161,7 +147,7 @@ TEST_F(AssassinsCaveTest, ThePlayfulBeastJoinsOnce) {
 }
 
 TEST_F(AssassinsCaveTest, TheOtherRoomsExitsChestsAndSavePoint) {
-  EnterMap(933);
+  EnterWithoutFaults(g, 933);
   ExpectCommands(g, {{1, OpWarp, "0931 010 015 0 1", Last},
                      {2, OpWarp, "0932 024 028 0 1", Last},
                      {3, OpWarp, "0936 010 002 0 1", Last},
@@ -172,21 +158,21 @@ TEST_F(AssassinsCaveTest, TheOtherRoomsExitsChestsAndSavePoint) {
                      {11, OpSetFlag, "0927 1", Add}});
   ExpectEvents(g,
                {{5, 38, 6, 0, 1001, 2, 0, 5}, {33, 20, 39, 0, 1002, 1, 0, 10}, {34, 20, 39, 1, 1026, 1, 22, 0}});
-  EnterMap(934);
+  EnterWithoutFaults(g, 934);
   ExpectEvents(g, {{1, 10, 3, 0, 1001, 2, 0, 1}, {11, 10, 12, 0, 1010, 2, 0, 2}});
   EXPECT_EQ(g.field.EventTable.EventPassage(11), 2);
   ExpectCommands(g, {{1, OpWarp, "0933 010 033 0 1", Last}, {2, OpSound, "0134", Last}});
-  EnterMap(935);
+  EnterWithoutFaults(g, 935);
   ExpectCommands(g, {{1, OpWarp, "0930 020 032 0 1", Last}, {2, OpWarp, "0932 024 003 0 1", Last}});
-  EnterMap(937);
+  EnterWithoutFaults(g, 937);
   ExpectEvents(g, {{1, 12, 5, 0, 1001, 2, 0, 1}});
   ExpectCommands(g, {{1, OpWarp, "0109 045 069 1 1", Last}});
-  EnterMap(938);
+  EnterWithoutFaults(g, 938);
   ExpectEvents(g, {{1, 12, 5, 0, 1001, 2, 0, 1}, {2, 12, 27, 0, 1001, 2, 0, 3}});
   ExpectCommands(g, {{1, OpPlaceVisited, "029", Add},
                      {2, OpWarp, "0134 045 069 1 1", Last},
                      {3, OpWarp, "0931 010 007 0 1", Last}});
-  EnterMap(939);
+  EnterWithoutFaults(g, 939);
   EXPECT_EQ(g.events.ScriptTable.ScriptCode(1), 0);
   EXPECT_EQ(CellsOf(g, 1), 0);
 }

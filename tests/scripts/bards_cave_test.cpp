@@ -20,25 +20,12 @@ class BardsCaveTest : public ::testing::Test {
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
   std::string Text(int i) const { return g.events.ScriptText[static_cast<size_t>(i)]; }
-  void EnterMap(int16_t id, std::initializer_list<int> flags = {}) {
-    Enter(g, id, flags);
-    ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
-  }
-  void ExpectLines(std::initializer_list<std::pair<int, int>> rows) {
-    for (const auto& [i, lines] : rows) {
-      const std::string text = Text(i);
-      int marks = 0;
-      for (size_t p = text.find("◆"); p != std::string::npos; p = text.find("◆", p + 1)) ++marks;
-      EXPECT_EQ(g.events.ScriptTable.ScriptCode(i), OpMessage) << i;
-      EXPECT_EQ(marks + 1, lines) << i << ": " << text;
-    }
-  }
 };
 
 TEST_F(BardsCaveTest, TheBardsFirstTalkOnEachSideOfFlag2005) {
   for (const bool met : {true, false}) {
     SCOPED_TRACE(met ? "met at the gate" : "first meeting");
-    EnterMap(980, met ? std::initializer_list<int>{2005} : std::initializer_list<int>{});
+    EnterWithoutFaults(g, 980, met ? std::initializer_list<int>{2005} : std::initializer_list<int>{});
     const int d = met ? 0 : -1;  // every index from the re-meeting on
     ExpectEvents(g, {{1, 9, 28, 0, 1001, 2, 0, 1},
                      {2, 16, 14, 0, 1001, 2, 0, 2},
@@ -66,24 +53,25 @@ TEST_F(BardsCaveTest, TheBardsFirstTalkOnEachSideOfFlag2005) {
                        {53 + d, OpSetFlag, "0403 1", Add},
                        {54 + d, OpMessage, Text(54 + d), Last}});
     if (met) {
-      ExpectLines({{6, 2}, {7, 2}, {8, 1}, {9, 1}});
+      ExpectMessageLines(g, OpMessage, {{6, 2}, {7, 2}, {8, 1}, {9, 1}});
     } else {
-      ExpectLines({{6, 2}, {7, 1}, {8, 1}});
+      ExpectMessageLines(g, OpMessage, {{6, 2}, {7, 1}, {8, 1}});
     }
-    ExpectLines({{11 + d, 1},
-                 {12 + d, 1},
-                 {13 + d, 2},
-                 {14 + d, 1},
-                 {15 + d, 1},
-                 {17 + d, 1},
-                 {18 + d, 3},
-                 {24 + d, 3},
-                 {42 + d, 2},
-                 {45 + d, 2},
-                 {46 + d, 3},
-                 {48 + d, 2},
-                 {49 + d, 3},
-                 {50 + d, 2}});
+    ExpectMessageLines(g, OpMessage,
+                       {{11 + d, 1},
+                        {12 + d, 1},
+                        {13 + d, 2},
+                        {14 + d, 1},
+                        {15 + d, 1},
+                        {17 + d, 1},
+                        {18 + d, 3},
+                        {24 + d, 3},
+                        {42 + d, 2},
+                        {45 + d, 2},
+                        {46 + d, 3},
+                        {48 + d, 2},
+                        {49 + d, 3},
+                        {50 + d, 2}});
     EXPECT_EQ(Text(11 + d).rfind("「", 0), 0u);
     ExpectConditions(g, {{1, CondFlagSet, "19"}, {12, CondFlagSet, "403"}});
     EXPECT_EQ(ActiveWith(g, 8, 10, {19}), 11);
@@ -91,7 +79,7 @@ TEST_F(BardsCaveTest, TheBardsFirstTalkOnEachSideOfFlag2005) {
 }
 
 TEST_F(BardsCaveTest, TheDragonAndTheChestsThatFollowIt) {
-  EnterMap(982, {2058, 2056, 358, 370, 302, 362});
+  EnterWithoutFaults(g, 982, {2058, 2056, 358, 370, 302, 362});
   ExpectEvents(g, {{43, 18, 36, 0, 73, 1101, 0, 4},
                    {44, 18, 36, 1, 1001, 1, 7, 0},
                    {10, 20, 11, 0, 1002, 1, 0, 9},
@@ -107,10 +95,10 @@ TEST_F(BardsCaveTest, TheDragonAndTheChestsThatFollowIt) {
                      {8, OpLockInput, "0", Last},
                      {9, OpItem, "0003 1 0", Add},
                      {17, OpItem, "0083 1 0", Add}});
-  EnterMap(982, {2058, 2056, 358, 370, 302, 362, 198});
+  EnterWithoutFaults(g, 982, {2058, 2056, 358, 370, 302, 362, 198});
   ExpectEvents(
       g, {{10, 20, 11, 0, 1002, 1, 0, 32}, {12, 35, 18, 0, 1002, 1, 0, 36}, {14, 22, 34, 0, 1002, 1, 0, 40}});
-  ExpectLines({{5, 2}, {8, 1}, {9, 3}, {10, 2}, {28, 3}});
+  ExpectMessageLines(g, OpMessage, {{5, 2}, {8, 1}, {9, 3}, {10, 2}, {28, 3}});
   ExpectCommands(g, {{11, OpLeaderOverride, "00", Add},
                      {12, OpHoldMusic, "0", Chain},
                      {27, OpWait, "00100", Chain},
@@ -124,7 +112,7 @@ TEST_F(BardsCaveTest, TheDragonAndTheChestsThatFollowIt) {
 }
 
 TEST_F(BardsCaveTest, TheLabyrinthsExitsChestsAndSavePoint) {
-  EnterMap(981);
+  EnterWithoutFaults(g, 981);
   ExpectCommands(g, {{1, OpWarp, "0980 016 013 0 1", Add},
                      {2, OpMusic, "057", Last},
                      {3, OpWarp, "0982 005 003 0 1", Last},
@@ -132,7 +120,7 @@ TEST_F(BardsCaveTest, TheLabyrinthsExitsChestsAndSavePoint) {
                      {8, OpItem, "0036 1 0", Add},
                      {9, OpSetFlag, "0777 1", Add}});
   ExpectEvents(g, {{12, 6, 5, 0, 1002, 1, 0, 8}, {13, 6, 5, 1, 1026, 1, 22, 0}});
-  EnterMap(983);
+  EnterWithoutFaults(g, 983);
   ExpectEvents(g,
                {{10, 28, 28, 0, 1000, 1, 0, 4}, {11, 28, 28, 1, 1001, 1, 21, 0}, {16, 21, 36, 0, 1002, 1, 0, 16}});
   ExpectCommands(g, {{1, OpWarp, "0982 005 037 0 1", Last},
@@ -143,16 +131,16 @@ TEST_F(BardsCaveTest, TheLabyrinthsExitsChestsAndSavePoint) {
                      {12, OpItem, "0016 1 0", Add},
                      {16, OpItem, "0181 1 0", Add},
                      {17, OpSetFlag, "0784 1", Add}});
-  EnterMap(984);
+  EnterWithoutFaults(g, 984);
   ExpectCommands(
       g, {{1, OpWarp, "0982 034 005 0 1", Last}, {2, OpItem, "0037 1 0", Add}, {6, OpItem, "0008 1 0", Add}});
   ExpectEvents(g, {{12, 12, 10, 0, 1002, 1, 0, 6}});
-  EnterMap(985);
+  EnterWithoutFaults(g, 985);
   ExpectEvents(g, {{10, 9, 7, 0, 1002, 1, 0, 2}, {12, 9, 9, 0, 1010, 2, 0, 6}});
   EXPECT_EQ(g.field.EventTable.EventPassage(12), 2);
   ExpectCommands(
       g, {{1, OpWarp, "0983 034 005 0 1", Last}, {2, OpItem, "0001 1 0", Add}, {6, OpSound, "0134", Last}});
-  EnterMap(986);
+  EnterWithoutFaults(g, 986);
   ExpectCommands(g, {{1, OpWarp, "0983 005 037 0 1", Last},
                      {2, OpWarp, "0987 009 013 0 1", Last},
                      {3, OpItem, "0113 1 0", Add},
@@ -160,14 +148,14 @@ TEST_F(BardsCaveTest, TheLabyrinthsExitsChestsAndSavePoint) {
   ExpectEvents(g, {{12, 11, 13, 0, 1002, 1, 0, 3}, {15, 12, 13, 1, 1026, 1, 23, 0}});
   EXPECT_EQ(g.field.ConditionTable.ConditionKind(21), 0);
   for (int16_t id = 988; id <= 999; ++id) {
-    EnterMap(id);
+    EnterWithoutFaults(g, id);
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(1), 0) << id;
     EXPECT_EQ(CellsOf(g, 1), 0) << id;
   }
 }
 
 TEST_F(BardsCaveTest, TheKnightsSpiritLeavesItsShardOnce) {
-  EnterMap(987);
+  EnterWithoutFaults(g, 987);
   ExpectEvents(g, {{1, 9, 14, 0, 1001, 2, 0, 1},
                    {30, 9, 7, 0, 1000, 5, 0, 2},
                    {31, 9, 7, 1, 1012, 3, 5, 0},
@@ -185,20 +173,21 @@ TEST_F(BardsCaveTest, TheKnightsSpiritLeavesItsShardOnce) {
                      {39, OpLockInput, "0", Last},
                      {40, OpItem, "1113 1 0", Add},
                      {41, OpSetFlag, "0790 1", Add}});
-  ExpectLines({{3, 1},
-               {4, 1},
-               {5, 2},
-               {6, 2},
-               {7, 1},
-               {8, 1},
-               {9, 2},
-               {10, 1},
-               {12, 1},
-               {13, 2},
-               {14, 1},
-               {16, 1},
-               {17, 1},
-               {36, 3}});
+  ExpectMessageLines(g, OpMessage,
+                     {{3, 1},
+                      {4, 1},
+                      {5, 2},
+                      {6, 2},
+                      {7, 1},
+                      {8, 1},
+                      {9, 2},
+                      {10, 1},
+                      {12, 1},
+                      {13, 2},
+                      {14, 1},
+                      {16, 1},
+                      {17, 1},
+                      {36, 3}});
   EXPECT_EQ(Text(16).rfind("「", 0), 0u);
   ExpectConditions(g, {{5, CondFlagSet, "20"}, {6, CondFlagSet, "21"}, {22, CondFlagSet, "790"}});
   EXPECT_EQ(ActiveWith(g, 9, 7, {20}), 31);

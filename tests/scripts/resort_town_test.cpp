@@ -21,20 +21,10 @@ class ResortTownTest : public ::testing::Test {
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
   std::string Text(int i) const { return g.events.ScriptText[static_cast<size_t>(i)]; }
-  void EnterMap(int16_t id, std::initializer_list<int> flags = {}) {
-    Enter(g, id, flags);
-    ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
-  }
-  int Lines(int i) const {
-    const std::string text = Text(i);
-    int marks = 0;
-    for (size_t p = text.find("◆"); p != std::string::npos; p = text.find("◆", p + 1)) ++marks;
-    return marks + 1;
-  }
 };
 
 TEST_F(ResortTownTest, TheBazaarsStallsAndRows) {
-  EnterMap(1230);
+  EnterWithoutFaults(g, 1230);
   ExpectEvents(g, {{1, 13, 8, 0, 1001, 2, 0, 1},
                    {1, 35, 8, 0, 1001, 2, 0, 1},
                    {2, 41, 37, 0, 1001, 2, 0, 2},
@@ -56,7 +46,7 @@ TEST_F(ResortTownTest, TheBazaarsStallsAndRows) {
                      {8, OpOpenShop, "005", Last},
                      {9, OpMessageBottom, Text(9), Add},
                      {10, OpOpenShop, "006", Last}});
-  EXPECT_EQ(Lines(9), 3);
+  EXPECT_EQ(MessageLines(g, 9), 3);
   ExpectShop(g, 1, ShopKindItems, {1, 2, 8, 9, 10, 11, 12, 13});
   ExpectShop(g, 2, ShopKindItems, {51, 52, 53, 54, 55, 56});
   ExpectShop(g, 3, ShopKindItems, {71, 72, 73, 81, 82, 83, 84});
@@ -68,7 +58,7 @@ TEST_F(ResortTownTest, TheBazaarsStallsAndRows) {
 TEST_F(ResortTownTest, TheHolidaymakerAndTheIndexesAfterHerOnEachSideOfTheSecondWorld) {
   for (const bool second : {false, true}) {
     SCOPED_TRACE(second ? "second world" : "first world");
-    EnterMap(1230, second ? std::initializer_list<int>{218} : std::initializer_list<int>{});
+    EnterWithoutFaults(g, 1230, second ? std::initializer_list<int>{218} : std::initializer_list<int>{});
     const int n = second ? 101 : 14;
     ExpectEvents(g, {{11, 16, 21, 0, 27, 1001, 0, 11},
                      {12, 24, 15, 0, 37, 1002, 0, 12},
@@ -96,7 +86,7 @@ TEST_F(ResortTownTest, TheHolidaymakerAndTheIndexesAfterHerOnEachSideOfTheSecond
     EXPECT_EQ(Text(n + 5).rfind("040", 0), 0u) << Text(n + 5);
     for (const auto& [i, lines] :
          {std::pair{n, 2}, {n + 1, 1}, {n + 3, 3}, {n + 4, 2}, {n + 5, 3}, {40, 2}, {42, 3}}) {
-      EXPECT_EQ(Lines(i), lines) << i << ": " << Text(i);
+      EXPECT_EQ(MessageLines(g, i), lines) << i << ": " << Text(i);
     }
     if (second) {
       ExpectCommands(g, {{15, OpChoice, Text(15), Add},
@@ -105,11 +95,11 @@ TEST_F(ResortTownTest, TheHolidaymakerAndTheIndexesAfterHerOnEachSideOfTheSecond
                          {24, OpMessage, Text(24), Last},
                          {100, OpMessage, Text(100), Last}});
       EXPECT_EQ(Text(15).rfind("100", 0), 0u) << Text(15);
-      EXPECT_EQ(Lines(14), 3);
-      EXPECT_EQ(Lines(100), 1);
+      EXPECT_EQ(MessageLines(g, 14), 3);
+      EXPECT_EQ(MessageLines(g, 100), 1);
     } else {
       ExpectCommands(g, {{13, OpMessage, Text(13), Last}});
-      EXPECT_EQ(Lines(13), 3);
+      EXPECT_EQ(MessageLines(g, 13), 3);
     }
     ExpectConditions(g, {{1, CondFlagSet, "98"}, {2, CondFlagSet, "99"}, {20, CondFlagSet, "674"}});
   }
@@ -122,7 +112,7 @@ TEST_F(ResortTownTest, TheHolidaymakerAndTheIndexesAfterHerOnEachSideOfTheSecond
 
 TEST_F(ResortTownTest, TheInnOnEachSideOfFlag261) {
   for (const bool gone : {false, true}) {
-    EnterMap(1231, gone ? std::initializer_list<int>{261} : std::initializer_list<int>{});
+    EnterWithoutFaults(g, 1231, gone ? std::initializer_list<int>{261} : std::initializer_list<int>{});
     EXPECT_EQ(g.field.EventGrid(4, 10, 0), gone ? 0 : 11);
     ExpectEvents(g, {{1, 17, 31, 0, 1001, 2, 0, 1},
                      {4, 17, 10, 0, 23, 1, 0, 0},
@@ -148,19 +138,19 @@ TEST_F(ResortTownTest, TheInnOnEachSideOfFlag261) {
 }
 
 TEST_F(ResortTownTest, TheWellDungeonsFloors) {
-  EnterMap(1232);
+  EnterWithoutFaults(g, 1232);
   ExpectCommands(g, {{1, OpWarp, "1230 014 022 1 1", Add},
                      {2, OpMusic, "193", Last},
                      {3, OpWarp, "1233 040 004 0 1", Last},
                      {4, OpItem, "0008 1 0", Add},
                      {8, OpItem, "0023 1 0", Add}});
   ExpectEvents(g, {{20, 32, 10, 0, 1002, 1, 0, 4}, {23, 33, 10, 1, 1026, 1, 21, 0}});
-  EnterMap(1233);
+  EnterWithoutFaults(g, 1233);
   ExpectCommands(g, {{1, OpWarp, "1232 020 036 0 1", Last},
                      {2, OpWarp, "1234 010 002 0 1", Last},
                      {3, OpItem, "0862 1 0", Add},
                      {7, OpItem, "1211 1 0", Add}});
-  EnterMap(1234);
+  EnterWithoutFaults(g, 1234);
   ExpectEvents(g, {{11, 14, 4, 0, 1010, 2, 0, 3}, {20, 6, 4, 0, 1002, 1, 0, 4}});
   EXPECT_EQ(g.field.EventTable.EventPassage(11), 2);
   ExpectCommands(g, {{1, OpWarp, "1233 035 046 0 1", Last},
@@ -169,7 +159,7 @@ TEST_F(ResortTownTest, TheWellDungeonsFloors) {
                      {4, OpItem, "0007 1 0", Add},
                      {5, OpSetFlag, "0673 1", Add}});
   for (int16_t id = 1236; id <= 1239; ++id) {
-    EnterMap(id);
+    EnterWithoutFaults(g, id);
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(1), 0) << id;
     EXPECT_EQ(CellsOf(g, 1), 0) << id;
   }
@@ -178,7 +168,7 @@ TEST_F(ResortTownTest, TheWellDungeonsFloors) {
 TEST_F(ResortTownTest, TheWellsGuardianOnEachSideOfTheSecondWorld) {
   for (const bool second : {false, true}) {
     SCOPED_TRACE(second ? "second world" : "first world");
-    EnterMap(1235, second ? std::initializer_list<int>{218} : std::initializer_list<int>{});
+    EnterWithoutFaults(g, 1235, second ? std::initializer_list<int>{218} : std::initializer_list<int>{});
     ExpectEvents(g, {{1, 15, 1, 0, 1001, 2, 0, 1},
                      {4, 6, 4, 0, 1012, 2, 1, 0},
                      {2, 6, 5, 0, 1001, 2, 0, 2},
@@ -212,7 +202,7 @@ TEST_F(ResortTownTest, TheWellsGuardianOnEachSideOfTheSecondWorld) {
                                    {22, 3},
                                    {23, 2},
                                    {42, 3}}) {
-      EXPECT_EQ(Lines(i), lines) << i << ": " << Text(i);
+      EXPECT_EQ(MessageLines(g, i), lines) << i << ": " << Text(i);
     }
     EXPECT_EQ(Text(3).rfind("◆", 0), 0u);
     ExpectConditions(g, {{1, CondFlagSet, "96"}, {2, CondFlagSet, "97"}});

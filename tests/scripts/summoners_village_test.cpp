@@ -26,22 +26,6 @@ class SummonersVillageTest : public ::testing::Test {
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   Game& g = *game_;
   std::string Text(int i) const { return g.events.ScriptText[static_cast<size_t>(i)]; }
-
-  void EnterMap(int16_t id, std::initializer_list<int> flags = {}) {
-    Enter(g, id, flags);
-    ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
-  }
-  // Messages of a window with their number of lines.
-  void ExpectMessages(int16_t code, std::initializer_list<std::pair<int, int>> rows) {
-    for (const auto& [i, lines] : rows) {
-      SCOPED_TRACE("message " + std::to_string(i));
-      EXPECT_EQ(g.events.ScriptTable.ScriptCode(i), code);
-      const std::string text = Text(i);
-      int marks = 0;
-      for (size_t p = text.find("◆"); p != std::string::npos; p = text.find("◆", p + 1)) ++marks;
-      EXPECT_EQ(marks + 1, lines) << text;
-    }
-  }
 };
 
 TEST_F(SummonersVillageTest, EveryIdOfTheRangeHasItsOwnBlock) {
@@ -55,7 +39,7 @@ TEST_F(SummonersVillageTest, EveryIdOfTheRangeHasItsOwnBlock) {
 }
 
 TEST_F(SummonersVillageTest, TheForecourtsDoorOpensOnlyWithAllFourSeals) {
-  EnterMap(891);
+  EnterWithoutFaults(g, 891);
   ExpectEvents(g, {{1, 25, 58, 0, 1001, 2, 0, 1},
                    {50, 25, 42, 0, 81, 1, 0, 2},
                    {51, 25, 42, 1, 1001, 2, 20, 0},
@@ -80,7 +64,7 @@ TEST_F(SummonersVillageTest, TheForecourtsDoorOpensOnlyWithAllFourSeals) {
                      {11, OpMessageBottom, Text(11), Add},
                      {12, OpMessageBottom, Text(12), Last},
                      {18, OpMessageBottom, Text(18), Last}});
-  ExpectMessages(OpMessage, {{3, 2}, {4, 2}, {5, 2}, {6, 1}, {7, 3}, {8, 3}, {9, 1}});
+  ExpectMessageLines(g, OpMessage, {{3, 2}, {4, 2}, {5, 2}, {6, 1}, {7, 3}, {8, 3}, {9, 1}});
   ExpectSpeakers(g, {{3, "「"}, {4, "　"}, {8, "　"}});
   ExpectConditions(g, {{1, CondFlagSet, "499"},
                        {2, CondFlagSet, "497"},
@@ -105,7 +89,7 @@ TEST_F(SummonersVillageTest, TheForecourtsDoorOpensOnlyWithAllFourSeals) {
 }
 
 TEST_F(SummonersVillageTest, TheVillageBeforeTheGameIsFinished) {
-  EnterMap(890);
+  EnterWithoutFaults(g, 890);
   ExpectEvents(g, {{1, 10, 8, 0, 1001, 2, 0, 1},
                    {1, 60, 58, 0, 1001, 2, 0, 1},
                    {1, 10, 33, 0, 1001, 2, 0, 1},
@@ -126,13 +110,14 @@ TEST_F(SummonersVillageTest, TheVillageBeforeTheGameIsFinished) {
                      {9, OpMessage, Text(9), Last},
                      {22, OpLearnRecipe, "76", Add},
                      {27, OpMessage, Text(27), Last}});
-  ExpectMessages(OpMessage, {{5, 2}, {6, 3}, {7, 2}, {8, 3}, {9, 3}, {10, 2}, {21, 1}, {23, 2}, {24, 2}, {25, 3}});
+  ExpectMessageLines(g, OpMessage,
+                     {{5, 2}, {6, 3}, {7, 2}, {8, 3}, {9, 3}, {10, 2}, {21, 1}, {23, 2}, {24, 2}, {25, 3}});
   ExpectSpeakers(g, {{5, std::string(names::kVillageSummoner) + "「"}, {9, "　"}});
 }
 
 TEST_F(SummonersVillageTest, TheSummonersChallengeAfterTheGameIsFinished) {
   g.GameVars[GameCleared] = 1;
-  EnterMap(890);
+  EnterWithoutFaults(g, 890);
   ExpectEvents(g, {{10, 42, 26, 0, 12, 1, 0, 10},
                    {21, 42, 26, 1, 12, 1, 1, 102},
                    {11, 31, 46, 0, 27, 1001, 0, 104},
@@ -157,8 +142,9 @@ TEST_F(SummonersVillageTest, TheSummonersChallengeAfterTheGameIsFinished) {
                      {121, OpMessage, Text(121), Last}});
   EXPECT_EQ(g.events.ScriptTable.ScriptCode(17), OpChoice);
   EXPECT_EQ(Text(17).rfind("100", 0), 0u) << Text(17);
-  ExpectMessages(OpChoice, {{17, 3}});
-  ExpectMessages(OpMessage, {{11, 2}, {16, 3}, {20, 2}, {28, 3}, {34, 3}, {51, 2}, {100, 2}, {101, 3}, {102, 3}});
+  ExpectMessageLines(g, OpChoice, {{17, 3}});
+  ExpectMessageLines(g, OpMessage,
+                     {{11, 2}, {16, 3}, {20, 2}, {28, 3}, {34, 3}, {51, 2}, {100, 2}, {101, 3}, {102, 3}});
   EXPECT_EQ(Text(51).rfind("◆", 0), 0u);
   EXPECT_EQ(ActiveWith(g, 42, 26, {2078}), 21);
 }
@@ -166,7 +152,7 @@ TEST_F(SummonersVillageTest, TheSummonersChallengeAfterTheGameIsFinished) {
 TEST_F(SummonersVillageTest, TheInnHouseOnEachSideOfFlag261) {
   for (const bool renamer_gone : {false, true}) {
     SCOPED_TRACE(renamer_gone ? "flag 261 set" : "flag 261 clear");
-    EnterMap(892, renamer_gone ? std::initializer_list<int>{261} : std::initializer_list<int>{});
+    EnterWithoutFaults(g, 892, renamer_gone ? std::initializer_list<int>{261} : std::initializer_list<int>{});
     ExpectEvents(g, {{1, 16, 28, 0, 1001, 2, 0, 1},
                      {10, 12, 26, 0, 23, 5, 0, 0},
                      {11, 13, 26, 0, 1001, 0, 0, 2},
@@ -199,7 +185,7 @@ TEST_F(SummonersVillageTest, TheInnHouseOnEachSideOfFlag261) {
 }
 
 TEST_F(SummonersVillageTest, TheShopHallsCountersAndRows) {
-  EnterMap(893);
+  EnterWithoutFaults(g, 893);
   ExpectEvents(g, {{1, 29, 47, 0, 1001, 2, 0, 1},
                    {2, 29, 20, 0, 1001, 2, 0, 2},
                    {5, 21, 39, 0, 1001, 0, 0, 3},
@@ -229,11 +215,11 @@ TEST_F(SummonersVillageTest, TheShopHallsCountersAndRows) {
   ExpectShop(g, 1, ShopKindWeapons, {150, 155, 161, 225, 246, 265, 301, 345});
   ExpectShop(g, 2, ShopKindArmour, {428, 458, 480, 567, 576, 586, 857, 858});
   ExpectShop(g, 3, ShopKindWeapons, {110, 1288, 182, 1213, 1214, 1215, 1216, 330});
-  ExpectMessages(OpMessage, {{15, 1}, {16, 2}, {17, 3}, {20, 3}, {21, 1}, {23, 3}});
+  ExpectMessageLines(g, OpMessage, {{15, 1}, {16, 2}, {17, 3}, {20, 3}, {21, 1}, {23, 3}});
 }
 
 TEST_F(SummonersVillageTest, TheGuardsAmbushOnceAndThenStandAside) {
-  EnterMap(894);
+  EnterWithoutFaults(g, 894);
   ExpectEvents(g, {{1, 10, 19, 0, 1001, 2, 0, 1},
                    {2, 10, 43, 0, 1001, 2, 0, 2},
                    {3, 10, 14, 0, 1001, 2, 0, 3},
@@ -253,13 +239,13 @@ TEST_F(SummonersVillageTest, TheGuardsAmbushOnceAndThenStandAside) {
                      {26, OpBattle, "00264", Add},
                      {27, OpSetFlag, "0006 1", Add},
                      {28, OpLockInput, "0", Last}});
-  ExpectMessages(OpMessageBottom, {{4, 1}, {13, 1}, {16, 2}});
+  ExpectMessageLines(g, OpMessageBottom, {{4, 1}, {13, 1}, {16, 2}});
   ExpectConditions(g, {{1, CondFlagSet, "6"}});
   EXPECT_EQ(ActiveWith(g, 10, 14, {6}), 4);
 }
 
 TEST_F(SummonersVillageTest, TheCavesExitsChestsAndSavePoint) {
-  EnterMap(895);
+  EnterWithoutFaults(g, 895);
   ExpectEvents(g, {{1, 8, 8, 0, 1001, 2, 0, 1},
                    {3, 30, 8, 0, 1001, 2, 0, 3},
                    {30, 21, 21, 0, 1002, 1, 0, 5},
@@ -270,25 +256,25 @@ TEST_F(SummonersVillageTest, TheCavesExitsChestsAndSavePoint) {
                      {4, OpWarp, "0897 006 017 0 1", Last},
                      {5, OpItem, "0478 1 0", Add},
                      {6, OpSetFlag, "0774 1", Add}});
-  EnterMap(896);
+  EnterWithoutFaults(g, 896);
   ExpectCommands(
       g, {{1, OpWarp, "0895 037 037 0 1", Last}, {2, OpItem, "0848 1 0", Add}, {3, OpSetFlag, "0775 1", Add}});
   ExpectEvents(g, {{30, 10, 24, 0, 1002, 1, 0, 2}});
-  EnterMap(897);
+  EnterWithoutFaults(g, 897);
   ExpectEvents(g, {{3, 11, 1, 0, 1001, 2, 0, 3}, {3, 13, 1, 0, 1001, 2, 0, 3}, {11, 17, 14, 0, 1010, 2, 0, 4}});
   EXPECT_EQ(g.field.EventTable.EventPassage(11), 2);
   ExpectCommands(g, {{1, OpWarp, "0895 030 009 0 1", Last},
                      {2, OpWarp, "0895 031 009 0 1", Last},
                      {3, OpWarp, "0898 006 034 0 1", Last},
                      {4, OpSound, "0134", Last}});
-  EnterMap(898);
+  EnterWithoutFaults(g, 898);
   ExpectEvents(g, {{1, 5, 35, 0, 1001, 2, 0, 1}, {3, 7, 1, 0, 1001, 2, 0, 2}});
   EXPECT_EQ(CellsOf(g, 2), 0);
   ExpectCommands(g, {{1, OpWarp, "0897 012 002 0 1", Last}, {2, OpWarp, "0899 014 022 0 1", Last}});
 }
 
 TEST_F(SummonersVillageTest, TheMastersChamber) {
-  EnterMap(899);
+  EnterWithoutFaults(g, 899);
   ExpectEvents(g, {{1, 14, 23, 0, 1001, 2, 0, 1},
                    {2, 14, 19, 0, 1001, 2, 0, 2},
                    {3, 14, 19, 1, 1001, 2, 1, 0},
@@ -340,22 +326,23 @@ TEST_F(SummonersVillageTest, TheMastersChamber) {
                      {272, OpLockInput, "0", Add},
                      {273, OpMusic, "170", Chain},
                      {274, OpWarp, "0898 006 002 0 1", Last}});
-  ExpectMessages(OpMessageBottom, {{6, 1},
-                                   {8, 2},
-                                   {9, 1},
-                                   {10, 2},
-                                   {73, 1},
-                                   {77, 2},
-                                   {78, 1},
-                                   {80, 2},
-                                   {82, 3},
-                                   {84, 2},
-                                   {85, 2},
-                                   {87, 1},
-                                   {88, 3},
-                                   {89, 2}});
-  ExpectMessages(
-      OpMessage,
+  ExpectMessageLines(g, OpMessageBottom,
+                     {{6, 1},
+                      {8, 2},
+                      {9, 1},
+                      {10, 2},
+                      {73, 1},
+                      {77, 2},
+                      {78, 1},
+                      {80, 2},
+                      {82, 3},
+                      {84, 2},
+                      {85, 2},
+                      {87, 1},
+                      {88, 3},
+                      {89, 2}});
+  ExpectMessageLines(
+      g, OpMessage,
       {{35, 1},  {36, 2},  {37, 1},  {38, 3},  {40, 2},  {41, 3},  {43, 3},  {44, 2},  {45, 1},  {47, 1},
        {49, 3},  {51, 3},  {52, 1},  {54, 3},  {56, 1},  {57, 1},  {58, 2},  {61, 2},  {95, 2},  {96, 2},
        {98, 2},  {100, 2}, {101, 1}, {102, 2}, {103, 2}, {105, 1}, {115, 1}, {116, 2}, {117, 3}, {118, 1},

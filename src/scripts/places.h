@@ -138,4 +138,12 @@ std::span<const MapBlock> GuardianHallBlocks();       // 1132..1136, 1138; the e
 std::span<const MapBlock> CopiedFloorRuinsBlocks();  // 910..925; the empty 926..929
 std::span<const MapBlock> DialDungeonBlocks();       // 940..944, 946..953; the empty 945, 954..959
 std::span<const MapBlock> HallOfSealsBlocks();       // 960, 963..978; the empty 961, 962, 979
+// Chapter 5, second part.
+std::span<const MapBlock> SummonersVillageBlocks();  // 890..899
+std::span<const MapBlock> AssassinsCaveBlocks();     // 930..938; 939 empty
+std::span<const MapBlock> BardsCaveBlocks();         // 980..987; 988..999 empty
+std::span<const MapBlock> SideQuestHousesBlocks();   // 1080, 1084..1088; 1081..1083, 1089 empty
+std::span<const MapBlock> ResortTownBlocks();        // 1230..1235; 1236..1239 empty
+std::span<const MapBlock> WreckHangarBlocks();       // 907; 908, 909 empty (900..906 handed over)
+
 }  // namespace qrzt

@@ -246,4 +246,13 @@ inline constexpr const char* kMastersLieutenant = "ガロス";
 // The hall of thirteen seals of the second world (maps 960..978).
 inline constexpr const char* kHallOfSeals = "封印の間";
 
+// The summoners' village of the fifth chapter (maps 890..899): the
+// village shut behind its sealed gate, the summoner who lives there, and
+// the master beyond the shop hall who keeps the strongest summoning.
+inline constexpr const char* kSummonersVillage = "召喚士の隠れ里";
+inline constexpr const char* kVillageSummoner = "ゼノン";  // the village's proud summoner
+inline constexpr const char* kSummonMaster = "エイラ";     // the summoners' master
+// The dungeon in the resort town's well (maps 1232..1235).
+inline constexpr const char* kWellDungeon = "いどの　ちかどう";
+
 }  // namespace qrzt::names

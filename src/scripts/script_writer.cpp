@@ -80,6 +80,8 @@ int16_t ScriptWriter::Flag(int32_t f) const {
 bool ScriptWriter::DebugTools() const { return g_.settings.DebugTools == 1; }
 
 int16_t ScriptWriter::PendingWarpX() const { return g_.GameVars[WarpX]; }
+bool ScriptWriter::GameCleared() const { return g_.GameVars[qrzt::GameCleared] > 0; }
+int16_t ScriptWriter::ItemCount(int32_t item) const { return g_.inventory.Inventory.CountOr0(item); }
 
 bool ScriptWriter::JobMastered(int32_t j) const {
   for (int32_t m = 0; m < 4; ++m) {
@@ -128,6 +130,12 @@ std::vector<std::pair<int32_t, int32_t>> ScriptWriter::ParkedCells(int32_t v) co
     if (parked(v - 1, k, 0) == map_id_) cells.emplace_back(parked(v - 1, k, 1), parked(v - 1, k, 2));
   }
   return cells;
+}
+
+std::pair<int32_t, int32_t> ScriptWriter::ParkedCopyCell(int32_t v, int32_t k) const {
+  if (v < 1 || v > 11 || k < 0 || k > 8) return {0, 0};
+  const auto& parked = g_.field.ParkedVehicles;
+  return {parked(v - 1, k, 1), parked(v - 1, k, 2)};
 }
 
 void ScriptWriter::Check(const ScriptCommand& command) {

@@ -126,6 +126,11 @@ class ScriptWriter {
   // The x of the pending map change (the warp request that brought the
   // party here).
   int16_t PendingWarpX() const;
+  // Whether the game has been finished once (the clear mark kept with the
+  // game's variables).
+  bool GameCleared() const;
+  // The owned count of an item as the map is built.
+  int16_t ItemCount(int32_t item) const;
   // Whether one of the member slots 0..3 has mastered job j (job level 8).
   bool JobMastered(int32_t j) const;
   // The play records as they stand while the map is built (battles fought,
@@ -147,6 +152,8 @@ class ScriptWriter {
   int16_t Zone(int32_t x, int32_t y) const;
   // The cells of the copies of vehicle v (1..11) parked on this map.
   std::vector<std::pair<int32_t, int32_t>> ParkedCells(int32_t v) const;
+  // The cell of copy k of vehicle v (1..11), whatever map it stands on.
+  std::pair<int32_t, int32_t> ParkedCopyCell(int32_t v, int32_t k) const;
 
   // The counter: where the next command goes (an event's first command), and
   // a fixed index to go on from (a branch target).

@@ -67,4 +67,11 @@ inline const Speaker kCook{"料理人"};
 // The seventh chapter's hall of seals (maps 960..978).
 inline const Speaker kSealsGuardian{"封印の守護者"};
 
+// The summoners' village (maps 890..899).
+inline const Speaker kBard{names::kBard};
+inline const Speaker kVillageSummoner{names::kVillageSummoner};
+inline const Speaker kSummonMaster{names::kSummonMaster};
+// A speaker the party does not know by name yet: the bracket alone.
+inline const Speaker kUnnamed{""};
+
 }  // namespace qrzt::speakers

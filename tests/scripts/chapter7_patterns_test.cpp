@@ -51,7 +51,7 @@ TEST_F(Chapter7PatternsTest, OnlyTheSevenOtherDragonsAtEntryGiveTheJob) {
     SCOPED_TRACE(c.name);
     ScriptWriter w = Block(c.set);
     if (c.changed != 0) g.EventFlags[302] = c.changed;
-    EXPECT_EQ(chapter7::OtherDragonsBeaten(w, 2058), c.gives);
+    EXPECT_EQ(OtherDragonsBeaten(w, 2058), c.gives);
   }
 }
 

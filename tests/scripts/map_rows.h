@@ -152,6 +152,30 @@ inline std::string WarpAt(Game& g, int x, int y) {
   return "";
 }
 
+// The tables of map id as entering it builds them, the writer having
+// reported no fault.
+inline void EnterWithoutFaults(Game& g, int16_t id, std::initializer_list<int> flags = {}) {
+  Enter(g, id, flags);
+  ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
+}
+
+// The lines of the message at command i: the count of "◆" plus one.
+inline int MessageLines(const Game& g, int i) {
+  const std::string& text = g.events.ScriptText[static_cast<size_t>(i)];
+  int marks = 0;
+  for (size_t p = text.find("◆"); p != std::string::npos; p = text.find("◆", p + 1)) ++marks;
+  return marks + 1;
+}
+
+// Messages (or choices) of a code at their indexes, each with its lines.
+inline void ExpectMessageLines(const Game& g, int16_t code, std::initializer_list<std::pair<int, int>> rows) {
+  for (const auto& [i, lines] : rows) {
+    SCOPED_TRACE("message " + std::to_string(i));
+    EXPECT_EQ(g.events.ScriptTable.ScriptCode(i), code);
+    EXPECT_EQ(MessageLines(g, i), lines) << g.events.ScriptText[static_cast<size_t>(i)];
+  }
+}
+
 // Messages whose speaker shows in how they open: "*n" for member n, a name
 // for a named person.
 inline void ExpectSpeakers(const Game& g, std::initializer_list<std::pair<int, std::string>> rows) {

@@ -249,7 +249,7 @@ TEST_F(ShipGraveyardTest, TheLastWreckCaptionsTheRestingPlaceAndSavesOnlyInTheSe
 }
 
 TEST_F(ShipGraveyardTest, IdsWithoutABlockBuildNothing) {
-  for (const int16_t id : {899, 907, 909}) {
+  for (const int16_t id : {908, 909}) {
     SCOPED_TRACE(id);
     Enter(g, id);
     EXPECT_EQ(CellsOf(g, 1), 0);

@@ -672,6 +672,19 @@ void ChapterSixEventBattles(Database& db) {
   for (const int f : {273, 280, 286, 287, 288, 293, 307}) SetFormation(db, f, {EnemyOfLevel(8)});
 }
 
+// The event battles of the fifth chapter's second part, each a monster or
+// two that the road's party beats in well under a minute: the master's two
+// guards (264) and the master herself (266), the village summoner's three
+// creatures after the game is finished (522..524), the guardian in the
+// wrecks' hangar (225), the machine of the assassins' cave (490), the two
+// dragons (274, 347), the playful beast (232), the knight's spirit (257)
+// and the well's guardian in each world (391, 392).
+void ChapterFiveSecondPartFormations(Database& db) {
+  SetFormation(db, 264, {EnemyOfLevel(8), EnemyOfLevel(8) + 1});
+  for (const int f : {266, 225, 490, 274, 347, 232, 257, 391, 392}) SetFormation(db, f, {EnemyOfLevel(10)});
+  for (int k = 0; k < 3; ++k) SetFormation(db, 522 + k, {EnemyOfLevel(10 + 2 * k)});
+}
+
 void FillSampleDatabase(Database& db) {
   FillActions(db);
   StateCommands(db);
@@ -692,6 +705,7 @@ void FillSampleDatabase(Database& db) {
   ChapterTwoCrystalBeast(db);
   RisenContinentEventBattles(db);
   FortressRuinsAndSealsBattles(db);
+  ChapterFiveSecondPartFormations(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

@@ -14,6 +14,7 @@
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 

@@ -5,7 +5,7 @@
 // crystal shard that gives a job. The ids 837..849 hold no map.
 #include <string>
 
-#include "scripts/chapter5/last_dragon.h"
+#include "scripts/eight_dragons.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -67,14 +67,14 @@ void LairDragon(ScriptWriter& w) {
   w.Add(Message("八竜の　一体が◆すがたを　あらわした！"));
   w.Add(Battle(192));
   w.Add(SetFlag(302));
-  if (LastOfTheEightDragons(w, 302)) {
+  if (OtherDragonsBeaten(w, 302)) {
     w.Add(Message("八竜を　すべて　たおした！"));
     w.Add(Message("竜の　からだから◆なにかが　こぼれおちた。"));
     w.Add(Message("クリスタルの　かけらだ！"));
     w.Add(MemberAsLeader(0));
     w.FanfareSpin();
-    w.Add(Message("かけらから　「" + w.JobName(kLastDragonJob) + "」の◆ジョブを　さずかった！"));
-    w.Add(GrantJobToAll(kLastDragonJob));
+    w.Add(Message("かけらから　「" + w.JobName(kEightDragonsJob) + "」の◆ジョブを　さずかった！"));
+    w.Add(GrantJobToAll(kEightDragonsJob));
     w.Add(ResumeMusic());
   }
   w.Last(UnlockInput());

@@ -7,7 +7,7 @@
 // tower's own; the ids 878 and 879 hold no map.
 #include <string>
 
-#include "scripts/chapter5/last_dragon.h"
+#include "scripts/eight_dragons.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -65,15 +65,15 @@ void BasementDragon(ScriptWriter& w) {
   w.Add(Battle(217));
   w.Add(Special(kStopCountdown));
   w.Add(SetFlag(362));
-  if (LastOfTheEightDragons(w, 362)) {
+  if (OtherDragonsBeaten(w, 362)) {
     w.Add(Message("八竜を　すべて　たおした！"));
     w.Add(Message("竜の　からだから◆なにかが　こぼれおちた……◆ひかる　ものが　ある。"));
     w.Add(Message("これは……◆クリスタルの　かけらだ！"));
     w.Add(MemberAsLeader(0));
     w.FanfareSpin();
-    w.Add(Message("かけらが　かがやいた！◆かけらから　「" + w.JobName(kLastDragonJob) +
+    w.Add(Message("かけらが　かがやいた！◆かけらから　「" + w.JobName(kEightDragonsJob) +
                   "」の◆ジョブを　さずかった！"));
-    w.Add(GrantJobToAll(kLastDragonJob));
+    w.Add(GrantJobToAll(kEightDragonsJob));
     w.Add(ResumeMusic());
   }
   w.Last(UnlockInput());

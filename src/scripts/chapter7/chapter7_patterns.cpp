@@ -7,13 +7,6 @@
 
 namespace qrzt::chapter7 {
 
-bool OtherDragonsBeaten(const ScriptWriter& w, int32_t own_flag) {
-  for (const int flag : flags::kEightDragons) {
-    if (flag != own_flag && w.Flag(flag) != 1) return false;
-  }
-  return true;
-}
-
 void EightDragonBattle(ScriptWriter& w, const EightDragon& d) {
   const bool last_of_eight = OtherDragonsBeaten(w, d.flag);
   w.Event(d.event).At(d.x, d.y, 0).Sprite(d.look).Trigger(WalkerTrigger(1, 1)).Commands();

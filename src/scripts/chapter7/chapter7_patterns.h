@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "scripts/eight_dragons.h"
 #include "scripts/script_writer.h"
 
 namespace qrzt::chapter7 {
@@ -19,17 +20,11 @@ namespace qrzt::chapter7 {
 inline constexpr int32_t kSealToken = 11;
 inline constexpr int32_t kCounterUp = 14;
 inline constexpr int32_t kCounterDown = 15;
-// The job that the shard of the eighth dragon grants every member.
-inline constexpr int32_t kEightDragonsJob = 36;
 // A two-cell door's looks, upper and lower half.
 inline constexpr int16_t LookDoorUpper = 1116;
 inline constexpr int16_t LookDoorLower = 1117;
 // A cell the party may always enter, whatever its tile.
 inline constexpr int16_t LookWalkable = 1051;
-
-// Whether the seven dragons other than the one of own_flag all stand beaten
-// (each flag exactly 1) as the map is built.
-bool OtherDragonsBeaten(const ScriptWriter& w, int32_t own_flag);
 
 // One of the eight dragons: a wandering walker (slot 1, move type 1) of its
 // look on layer 0 of its cell, whose event fights it and sets its flag;

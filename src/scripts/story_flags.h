@@ -20,6 +20,9 @@ inline constexpr int kBarrierGone = 369;
 inline constexpr int kSecondWorld = 218;
 // The forest temple by the coast town has been opened.
 inline constexpr int kTempleOpened = 2035;
+// The eight dragons, one flag each, set when the dragon is beaten; the one
+// beaten last (its map entered with the seven others set) gives a job.
+inline constexpr int kEightDragons[] = {198, 200, 302, 358, 362, 370, 2056, 2058};
 
 // The bonus areas and the road into the last chapter.
 // The two ways to the tower's land opened in the seventh chapter: with both

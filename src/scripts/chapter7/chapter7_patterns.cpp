@@ -1,0 +1,94 @@
+#include "scripts/chapter7/chapter7_patterns.h"
+
+#include <string>
+
+#include "events/treasure.h"
+#include "scripts/story_flags.h"
+
+namespace qrzt::chapter7 {
+
+bool OtherDragonsBeaten(const ScriptWriter& w, int32_t own_flag) {
+  for (const int flag : flags::kEightDragons) {
+    if (flag != own_flag && w.Flag(flag) != 1) return false;
+  }
+  return true;
+}
+
+void EightDragonBattle(ScriptWriter& w, const EightDragon& d) {
+  const bool last_of_eight = OtherDragonsBeaten(w, d.flag);
+  w.Event(d.event).At(d.x, d.y, 0).Sprite(d.look).Trigger(WalkerTrigger(1, 1)).Commands();
+  w.Add(LockInput());
+  if (d.keeps_field_music) w.Add(KeepFieldMusicInBattle(false));
+  w.Add(Message("八竜の　一体が◆おそいかかってきた！"));
+  w.Add(Battle(d.formation));
+  w.Add(SetFlag(d.flag));
+  if (d.keeps_field_music) w.Add(KeepFieldMusicInBattle(true));
+  if (last_of_eight) {
+    w.Add(Message("ついに　八竜を◆すべて　たおした！"));
+    w.Add(Message("竜の　なきがらから◆なにかが　こぼれおちた……"));
+    w.Add(Message("クリスタルの　かけらだ！"));
+    w.Add(MemberAsLeader(0));
+    w.Fanfare(OpMessage, "かけらから　「" + w.JobName(kEightDragonsJob) + "」の◆ジョブを　さずかった！",
+              {GrantJobToAll(kEightDragonsJob)});
+  }
+  w.Last(UnlockInput());
+  w.Event(d.event + 1).At(d.x, d.y, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(d.condition);
+  w.Condition(d.condition, IfFlagSet(d.flag));
+}
+
+void GainSealToken(ScriptWriter& w) {
+  w.Add(Special(kCounterUp));
+  w.Add(KeyItem(kSealToken));
+}
+
+void SpendSealToken(ScriptWriter& w) {
+  w.Add(Special(kCounterDown));
+  w.Add(TakeKeyItem(kSealToken));
+}
+
+void BlinkPass(ScriptWriter& w, int32_t flag, BlinkForm form) {
+  for (const int32_t value : {form.first, 1 - form.first}) {
+    if (form.wait_first) w.Add(Wait(form.wait));
+    w.Add(SetFlag(flag, value));
+    if (!form.wait_first) w.Add(Wait(form.wait));
+  }
+}
+
+void Blink(ScriptWriter& w, int32_t flag, int32_t passes, BlinkForm form) {
+  for (int32_t k = 0; k < passes; ++k) BlinkPass(w, flag, form);
+}
+
+void ObjectCells(ScriptWriter& w, int32_t first, int32_t x, int32_t y, int32_t width, int32_t height, int16_t look,
+                 int16_t trigger, int16_t passage) {
+  for (int32_t r = 0; r < height; ++r) {
+    for (int32_t c = 0; c < width; ++c) {
+      EventWriter ev = w.Event(first + width * r + c);
+      ev.At(x + c, y + r, 0).Sprite(look + c + 25 * r).Trigger(trigger);
+      if (passage > 0) ev.Passage(passage);
+    }
+  }
+}
+
+void TwoCellDoor(ScriptWriter& w, int32_t upper, int32_t lower, int32_t x, int32_t y) {
+  w.Event(upper).At(x, y, 0).Sprite(LookDoorUpper).Trigger(TriggerExamine);
+  w.Event(lower).At(x, y + 1, 0).Sprite(LookDoorLower).Trigger(TriggerExamine);
+}
+
+void GoldChest(ScriptWriter& w, int32_t e, int32_t x, int32_t y, int32_t amount, int32_t flag, int32_t c) {
+  w.Chest(e, x, y, c);
+  w.Find(Gold(amount), flag, ScriptWriter::GoldObtained(amount));
+  w.Condition(c, IfFlagSet(flag));
+}
+
+void MonsterChest(ScriptWriter& w, int32_t e, int32_t x, int32_t y, int32_t formation, int32_t flag, int32_t c,
+                  std::string_view message) {
+  w.Chest(e, x, y, c);
+  w.Add(LockInput());
+  w.Add(Message(message));
+  w.Add(Battle(formation));
+  w.Add(SetFlag(flag));
+  w.Last(UnlockInput());
+  w.Condition(c, IfFlagSet(flag));
+}
+
+}  // namespace qrzt::chapter7

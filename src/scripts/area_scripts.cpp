@@ -53,6 +53,12 @@ std::vector<AreaScriptRange> MakeRanges() {
       {742, 764, Nothing, {FourCrystalsChamberBlocks(), ClosingVisionsBlocks()}},
       {870, 879, Nothing, {}, 590},
       {900, 909, Nothing, {}, 563},
+      {1090, 1109, Nothing, {SanctuaryBlocks()}},
+      {1140, 1149, Nothing, {SpiritWorldBlocks()}},
+      {1150, 1169, Nothing, {TabletCaveBlocks(), HiddenTownBlocks()}},
+      {1170, 1179, Nothing, {SealTowerBlocks()}},
+      {1180, 1199, Nothing, {LastTowerBlocks()}},
+      {1200, 1229, Nothing, {ForbiddenLandBlocks()}},
       // The colosseum.
       {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},
       // The storeroom annex and the rift town; the castle's storeroom in its

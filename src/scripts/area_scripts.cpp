@@ -77,10 +77,16 @@ std::vector<AreaScriptRange> MakeRanges() {
       {1050, 1059, Nothing, {RiverCastleTownBlocks()}},
       {1060, 1079, Nothing, {SummonTowerBlocks()}},
       {1080, 1089, Nothing, {SideQuestHousesBlocks()}},
+      {1090, 1109, Nothing, {SanctuaryBlocks()}},
       {1110, 1119, Nothing, {MagicTowerBlocks()}},
       {1120, 1139, Nothing, {SwitchDoorDungeonBlocks(), FortressApproachBlocks(), GuardianHallBlocks()}},
-      {1230, 1239, Nothing, {ResortTownBlocks()}},
+      {1140, 1149, Nothing, {SpiritWorldBlocks()}},
+      {1150, 1169, Nothing, {TabletCaveBlocks(), HiddenTownBlocks()}},
+      {1170, 1179, Nothing, {SealTowerBlocks()}},
+      {1180, 1199, Nothing, {LastTowerBlocks()}},
+      {1200, 1229, Nothing, {ForbiddenLandBlocks()}},
       // The colosseum.
+      {1230, 1239, Nothing, {ResortTownBlocks()}},
       {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},
       // The storeroom annex and the rift town; the castle's storeroom in its
       // later version (1400) is built with the castle's maps.

@@ -80,6 +80,18 @@ std::span<const MapBlock> LairCaveBlocks();  // 830..836; 837..849 empty
 std::span<const MapBlock> RoyalTowerBlocks();         // 850, 852..863; 851, 864..869 empty
 std::span<const MapBlock> TowerBasementBlocks();      // 871..877; 878, 879 empty (870 is the tower's)
 std::span<const MapBlock> SealedDragonSpaceBlocks();  // 881..888; 880, 889 empty
+// Chapter 5: the dim region (765..772; the range's 773..778 are not written
+// yet, so the range still keeps its maps empty).
+std::span<const MapBlock> DimRegionBlocks();  // 765..772
+
+// Chapter 7.
+std::span<const MapBlock> SanctuaryBlocks();      // 1090..1105, empty 1106..1109
+std::span<const MapBlock> SpiritWorldBlocks();    // 1140..1145, empty 1146..1149
+std::span<const MapBlock> TabletCaveBlocks();     // 1150..1160
+std::span<const MapBlock> HiddenTownBlocks();     // 1161..1164, empty 1165..1169
+std::span<const MapBlock> SealTowerBlocks();      // 1170..1179
+std::span<const MapBlock> LastTowerBlocks();      // 1181..1191, empty 1180, 1192..1199
+std::span<const MapBlock> ForbiddenLandBlocks();  // 1200..1210, empty 1211..1229
 // Chapter 3: the orphanage and the swordsman's desert.
 std::span<const MapBlock> OrphanageBlocks();             // 711, 712
 std::span<const MapBlock> OrphanageSecondWorldBlocks();  // 811, 812, handed over by the range 800..829

@@ -255,4 +255,32 @@ inline constexpr const char* kSummonMaster = "エイラ";     // the summoners' 
 // The dungeon in the resort town's well (maps 1232..1235).
 inline constexpr const char* kWellDungeon = "いどの　ちかどう";
 
+// The mansion girl's inner world (maps 1140..1145): her pet, who speaks
+// there and guides the party; the monster that wears her face; the
+// nightmare that holds her (the seal token such guardians leave is
+// kGuardiansSeal).
+inline constexpr const char* kMansionPet = "ポチ";
+inline constexpr const char* kDreamImpostor = "ユメマネキ";
+inline constexpr const char* kDreamNightmare = "夢魔ノクス";
+// The cave of the sealed tablet and the hidden town behind it (maps
+// 1150..1164): the monster sealed in the tablet, and the town's king, who
+// passes for an old man.
+inline constexpr const char* kTabletMonster = "石板の主";
+inline constexpr const char* kHiddenTownKing = "召喚王";
+// The sanctuary's guardian of the crystal shard (maps 1090..1105).
+inline constexpr const char* kShardGuardian = "聖域の守り手";
+// The tower of the seal guardian (maps 1170..1179) and its guardian.
+inline constexpr const char* kTowerSealGuardian = "封印の番人";
+// The last tower (maps 1181..1191): the four fiends that possess the
+// knights of kKnightOrder, the antagonist's lieutenant; the forbidden land
+// beyond its pad and the summon god who waits there (maps 1200..1210).
+inline constexpr const char* kLastTower = "さいはての塔";
+inline constexpr const char* kEarthFiend = "地魔グラドス";
+inline constexpr const char* kFireFiend = "炎魔ヴォルカ";
+inline constexpr const char* kWaterFiend = "水魔メイルス";
+inline constexpr const char* kWindFiend = "風魔シルバ";
+inline constexpr const char* kAntagonistsLieutenant = "ゼノ";
+inline constexpr const char* kForbiddenLand = "禁断の地";
+inline constexpr const char* kSummonGod = "召喚神";
+
 }  // namespace qrzt::names

@@ -653,6 +653,20 @@ void ChapterFiveEventBattles(Database& db) {
   db.FormationTable.BattleKind(215) = 3;
 }
 
+// Chapter 7's event battles past the hall of seals: each is one monster
+// that a party on that road beats in well under a minute. The inner
+// world's impostor (346) and nightmare (340); the tablet cave's dragon
+// (506), the tablet's monster (355) and the hidden
+// king (356); the sanctuary's voice (357), dragon (473) and guardian (358);
+// the seal tower's guardian (377); the last tower's four fiends (401..404)
+// and the antagonist (405); the forbidden land's trials (386) and the
+// summon god (378).
+void ChapterSevenLateBattles(Database& db) {
+  for (const int f : {346, 340, 506, 355, 356, 357, 473, 358, 377, 401, 402, 403, 404, 405, 386, 378}) {
+    SetFormation(db, f, {EnemyOfLevel(9)});
+  }
+}
+
 }  // namespace
 
 // Chapter 3 (maps 690..710): the laboratory's two event battles, the
@@ -706,6 +720,7 @@ void FillSampleDatabase(Database& db) {
   RisenContinentEventBattles(db);
   FortressRuinsAndSealsBattles(db);
   ChapterFiveSecondPartFormations(db);
+  ChapterSevenLateBattles(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

@@ -51,5 +51,13 @@ inline const Speaker kKeepersBird{names::kKeepersBird};
 inline const Speaker kGrandfather{"おじいさん"};
 inline const Speaker kDragoonCommander{names::kDragoonCommander};
 inline const Speaker kCrystal{"クリスタル"};
+// The last chapter's timed crossing and the last dungeon's entrance.
+inline const Speaker kGateGuardian{names::kGateGuardian};
+inline const Speaker kBridgeGeneral{names::kBridgeGeneral};
+inline const Speaker kSecondFoe{names::kSecondFoe};
+inline const Speaker kThirdFoe{names::kThirdFoe};
+inline const Speaker kOldCompanion{names::kOldCompanion};
+inline const Speaker kDoorGuardian{names::kDoorGuardian};
+inline const Speaker kGatekeeper{"門番"};
 
 }  // namespace qrzt::speakers

@@ -622,6 +622,14 @@ void ColosseumAndRiftFormations(Database& db) {
   SetFormation(db, 484, {EnemyOfLevel(8), EnemyOfLevel(8) + 1});
 }
 
+// The last chapter's event battles on the way into the last dungeon: the
+// third foe of the crossing (412), the door's guardian (406) and the
+// bridge's general in the caves (423), each one enemy that the road's party
+// beats in well under a minute.
+void ChapterEightCrossingFormations(Database& db) {
+  for (const int f : {406, 412, 423}) SetFormation(db, f, {EnemyOfLevel(10)});
+}
+
 }  // namespace
 
 // Chapter 3 (maps 690..710): the laboratory's two event battles, the
@@ -648,6 +656,7 @@ void FillSampleDatabase(Database& db) {
   ChapterThreeEventBattles(db);
   IslandCorridorFormation(db);
   ChapterTwoCrystalBeast(db);
+  ChapterEightCrossingFormations(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

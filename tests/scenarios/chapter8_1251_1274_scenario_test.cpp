@@ -3,13 +3,16 @@
 // corridors lead into the four rescue rooms (the third fought, since the
 // renamer's clan was not met everywhere), the door's guardian is fought and
 // cannot be harmed, the builder's airship rams the core, and the open
-// doorway ends the countdown in the last dungeon's corridor. Screenshots of
+// doorway ends the countdown in the last dungeon's corridor; on through the
+// gatekeeper, the wrapping desert and the caves, past the bridge's
+// general's ambush, to the labyrinth's door. Screenshots of
 // the guardian's warning, the first rescue and the core are kept in the
 // scratch folder to be looked at.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "field/event_grid.h"
 #include "frame/game.h"
 #include "frame/modes.h"
 #include "frame/new_game.h"
@@ -101,6 +104,34 @@ TEST_F(TimedCrossingScenario, FromTheGateThroughTheRescuesAndTheCoreIntoTheLastD
   EXPECT_EQ(Var(Countdown), 0);
   EXPECT_EQ(g.frame.MusicRequest, 113);
   EXPECT_EQ(Flag(298), 1);
+
+  // The gatekeeper, without the key, turns the party away and vanishes.
+  WalkTo(17, 38);
+  WalkTo(17, 37);
+  Examine();
+  Play([&] { return At(1274, 17, 37); }, "the gatekeeper's speech");
+  EXPECT_EQ(Flag(304), 1);
+  EXPECT_EQ(GetActiveEventAt(g, 17, 36), 14);
+
+  // Into the desert, over two of its edges to the screen of the caves.
+  Through(11, 6, 1270, 18, 18);
+  EXPECT_EQ(g.frame.MusicRequest, 191);
+  Through(97, 18, 1272, 4, 18);
+  Through(4, 3, 1273, 4, 96);
+  Through(29, 44, 1276, 11, 15);
+  Through(8, 5, 1277, 24, 54);
+
+  // The bridge's general waits in the last cave; beaten, he blinks out.
+  WalkTo(21, 30);
+  Play([&] { return At(1278, 10, 16) && Flag(300) == 1; }, "the general's ambush", 20000);
+  EXPECT_EQ(Flag(299), 1);
+  EXPECT_EQ(Flag(300), 1);
+  EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
+  WalkTo(10, 5);
+  Play([&] { return g.play.CurrentMapId == 1280 && Idle(); }, "on into the labyrinth");
+  EXPECT_EQ(g.play.MapX, 20);
+  EXPECT_EQ(g.play.MapY, 36);
+  EXPECT_EQ(g.frame.MusicRequest, 126);
 }
 
 }  // namespace

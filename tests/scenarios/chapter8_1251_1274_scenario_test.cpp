@@ -134,5 +134,20 @@ TEST_F(TimedCrossingScenario, FromTheGateThroughTheRescuesAndTheCoreIntoTheLastD
   EXPECT_EQ(g.frame.MusicRequest, 126);
 }
 
+// With the renamer's clan met in all thirteen places, the third room holds
+// no battle: the clan holds the foe back and leaves its posts for good.
+TEST_F(TimedCrossingScenario, TheWholeClanHoldsTheThirdFoe) {
+  for (int f = 265; f <= 277; ++f) g.EventFlags[static_cast<size_t>(f)] = 1;
+  g.GameVars[Countdown] = 1000;
+  PlaceInField(g, 1254, 22, 83);
+  Play([&] { return At(1254, 22, 83); }, "the third corridor");
+  ThroughRescueRoom(1262, 1255);
+  EXPECT_EQ(modes_seen.count(ModeBattle), 0u);
+  EXPECT_EQ(modes_seen.count(ModeBattleWon), 0u);
+  EXPECT_EQ(Flag(261), 1);
+  for (const int f : {248, 254, 255, 256}) EXPECT_EQ(Flag(f), 1) << f;
+  EXPECT_EQ(Flag(262), 0);
+}
+
 }  // namespace
 }  // namespace qrzt

@@ -88,6 +88,9 @@ std::vector<AreaScriptRange> MakeRanges() {
       // The colosseum.
       {1230, 1239, Nothing, {ResortTownBlocks()}},
       {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},
+      // The last chapter's timed crossing.
+      {1250, 1269, Nothing, {TimedCrossingBlocks(), RescueRoomsBlocks(), DoorAndCoreBlocks()}},
+      {1270, 1279, Nothing, {LastDungeonEntranceBlocks()}},
       // The storeroom annex and the rift town; the castle's storeroom in its
       // later version (1400) is built with the castle's maps.
       {1400,

@@ -124,6 +124,13 @@ std::span<const MapBlock> ColosseumLobbyBlocks();        // 1240, the empty 1246
 std::span<const MapBlock> ColosseumWingsBlocks();        // 1241..1244
 std::span<const MapBlock> ColosseumBettingHallBlocks();  // 1245
 
+// The last chapter's timed crossing, 1250..1269.
+std::span<const MapBlock> TimedCrossingBlocks();  // 1251..1255, empty 1250, 1259, 1264, 1267..1269
+std::span<const MapBlock> RescueRoomsBlocks();    // 1260..1263
+std::span<const MapBlock> DoorAndCoreBlocks();    // 1256..1258, 1265, 1266
+// The last dungeon's entrance, 1270..1279.
+std::span<const MapBlock> LastDungeonEntranceBlocks();  // 1270..1279
+
 // The storeroom annex and the rift town, 1400..1429 (the storeroom 1400
 // itself is the military castle's map).
 std::span<const MapBlock> StoreroomAnnexBlocks();     // 1401

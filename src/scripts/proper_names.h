@@ -242,7 +242,7 @@ inline constexpr const char* kFortress = "守りの砦";
 inline constexpr const char* kHallKeeper = "ボルド";
 // The seventh chapter's dial dungeon (maps 940..953): its master is
 // kSecondRival, his lieutenants this one and kThirdRival.
-inline constexpr const char* kMastersLieutenant = "ガロス";
+inline constexpr const char* kMastersLieutenant = "ラズール";
 // The hall of thirteen seals of the second world (maps 960..978).
 inline constexpr const char* kHallOfSeals = "封印の間";
 
@@ -283,4 +283,26 @@ inline constexpr const char* kAntagonistsLieutenant = "ゼノ";
 inline constexpr const char* kForbiddenLand = "禁断の地";
 inline constexpr const char* kSummonGod = "召喚神";
 
+// The last chapter (maps 1250..1279): the timed crossing to the last
+// dungeon and its first places. The guardian at the crossing's gate, who
+// keeps the bridge for twenty minutes; the foes that the last enemy posts on
+// the bridge (the first is the general who keeps it, and waits again in the
+// caves); the companion who fights on as a spirit; the door's guardian,
+// fused with the last door. The rescuers who are met before are named above
+// (the dragoons' commander, the renamer's clan, the armoured corps' captain
+// and his second), as are the revived doctor and the builder who flies the
+// airship.
+inline constexpr const char* kGateGuardian = "セフィロ";
+inline constexpr const char* kBridgeGeneral = "ドルガ将軍";
+inline constexpr const char* kSecondFoe = "ヴォルグ";
+inline constexpr const char* kThirdFoe = "ベルゼ";
+inline constexpr const char* kOldCompanion = "バルト";
+inline constexpr const char* kDoorGuardian = "扉の守護者";
+inline constexpr const char* kLastDungeon = "虚無の城塞";
+inline constexpr const char* kLastCorridor = "虚無の城塞　回廊";
+inline constexpr const char* kOuterCape = "さいはての岬";
+inline constexpr const char* kEndlessDesert = "果てなき砂漠";
+inline constexpr const char* kDesertCaves = "砂漠の洞窟";
+inline constexpr const char* kWarpLabyrinth = "転移の迷宮";
+inline constexpr const char* kLastFloor = "虚無の城塞　最深部";
 }  // namespace qrzt::names

@@ -74,4 +74,13 @@ inline const Speaker kSummonMaster{names::kSummonMaster};
 // A speaker the party does not know by name yet: the bracket alone.
 inline const Speaker kUnnamed{""};
 
+// The last chapter's timed crossing and the last dungeon's entrance.
+inline const Speaker kGateGuardian{names::kGateGuardian};
+inline const Speaker kBridgeGeneral{names::kBridgeGeneral};
+inline const Speaker kSecondFoe{names::kSecondFoe};
+inline const Speaker kThirdFoe{names::kThirdFoe};
+inline const Speaker kOldCompanion{names::kOldCompanion};
+inline const Speaker kDoorGuardian{names::kDoorGuardian};
+inline const Speaker kGatekeeper{"門番"};
+
 }  // namespace qrzt::speakers

@@ -138,5 +138,24 @@ inline constexpr int kBasementFangTaken = 497;
 inline constexpr int kRiftArrived = 2024;
 inline constexpr int kAssassinsAmbushDone = 2029;
 inline constexpr int kRiftCompanionsShown = 2021;
+// The last chapter. The looks of the people on stage in the rescue rooms of
+// the timed crossing: guards and allies shown, and the party's double as
+// story member 1 (the next three flags as members 2..4).
+inline constexpr int kStageGuards = 248;
+inline constexpr int kStageAllies = 249;
+inline constexpr int kDoubleAsFirstMember = 250;
+// The guardian waits at the crossing's gate (set at the
+// top of the tower of the chapter before).
+inline constexpr int kGuardianAtGate = 295;
+// The renamer's clan was met in each of its thirteen places.
+inline constexpr int kFirstRenamerPlace = 265;
+inline constexpr int kLastRenamerPlace = 277;
+// The foe of the crossing's third rescue room has vanished.
+inline constexpr int kThirdFoeGone = 262;
+// The entrance corridor's gatekeeper has spoken and vanished.
+inline constexpr int kGatekeeperGone = 304;
+// The guardian of the last floor has vanished: the entrance corridor is
+// entered in its later version.
+inline constexpr int kLaterCorridor = 316;
 
 }  // namespace qrzt::flags

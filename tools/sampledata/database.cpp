@@ -667,6 +667,14 @@ void ChapterSevenLateBattles(Database& db) {
   }
 }
 
+// The last chapter's event battles on the way into the last dungeon: the
+// third foe of the crossing (412), the door's guardian (406) and the
+// bridge's general in the caves (423), each one enemy that the road's party
+// beats in well under a minute.
+void ChapterEightCrossingFormations(Database& db) {
+  for (const int f : {406, 412, 423}) SetFormation(db, f, {EnemyOfLevel(10)});
+}
+
 }  // namespace
 
 // Chapter 3 (maps 690..710): the laboratory's two event battles, the
@@ -721,6 +729,7 @@ void FillSampleDatabase(Database& db) {
   FortressRuinsAndSealsBattles(db);
   ChapterFiveSecondPartFormations(db);
   ChapterSevenLateBattles(db);
+  ChapterEightCrossingFormations(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

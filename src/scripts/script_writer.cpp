@@ -77,6 +77,8 @@ int16_t ScriptWriter::Flag(int32_t f) const {
   return FlagOk(g_, f) ? g_.EventFlags[static_cast<size_t>(f)] : int16_t{0};
 }
 
+bool ScriptWriter::DevelopmentStart() const { return g_.settings.DebugMode == 1; }
+
 int16_t ScriptWriter::PendingWarpX() const { return g_.GameVars[WarpX]; }
 
 bool ScriptWriter::JobMastered(int32_t j) const {

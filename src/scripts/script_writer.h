@@ -120,6 +120,8 @@ class ScriptWriter {
   // flag written while building.
   int16_t Flag(int32_t f) const;
   void WriteFlag(int32_t f, int32_t value);
+  // Whether the game runs in the development start (DebugMode 1).
+  bool DevelopmentStart() const;
   // The x of the pending map change (the warp request that brought the
   // party here).
   int16_t PendingWarpX() const;

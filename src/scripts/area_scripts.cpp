@@ -55,6 +55,12 @@ std::vector<AreaScriptRange> MakeRanges() {
       {900, 909, Nothing, {}, 563},
       // The colosseum.
       {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},
+      // The last dungeon.
+      {1280, 1284, Nothing, {VoidLabyrinthBlocks()}},
+      {1285, 1294, Nothing, {VoidCoastBlocks()}},
+      {1295, 1304, Nothing, {VoidLibraryBlocks()}},
+      {1305, 1329, Nothing, {DemonCastleBlocks()}},
+      {1330, 1339, Nothing, {LastFloorBlocks()}},
       // The storeroom annex and the rift town; the castle's storeroom in its
       // later version (1400) is built with the castle's maps.
       {1400,

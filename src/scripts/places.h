@@ -103,4 +103,11 @@ std::span<const MapBlock> RiftTownBlocks();           // 1409
 std::span<const MapBlock> RiftTownBuildingsBlocks();  // 1410, 1411, 1412 (empty), 1413
 std::span<const MapBlock> ReturnedTownBlocks();       // 1414..1418 and 1422, 1424..1429 (empty), 1419..1423
 
+// Chapter 8: the last dungeon from its labyrinth to the last floor's halls.
+std::span<const MapBlock> VoidLabyrinthBlocks();  // 1280..1282, 1283 (empty), 1284
+std::span<const MapBlock> VoidCoastBlocks();      // 1285, 1290, 1292, 1293 (the rest empty)
+std::span<const MapBlock> VoidLibraryBlocks();    // 1295, 1300..1304 (1296..1299 empty)
+std::span<const MapBlock> DemonCastleBlocks();    // 1305, 1306, 1308..1321 (1307, 1322..1329 empty)
+std::span<const MapBlock> LastFloorBlocks();      // 1330..1336 (1337..1339 are the core's)
+
 }  // namespace qrzt

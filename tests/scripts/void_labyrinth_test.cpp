@@ -134,7 +134,7 @@ TEST_F(VoidLabyrinthTest, TheDoctorsAmbushPlaysOnceAndHeBlinksOut) {
                      {66, OpFace, "00 4", Add},
                      {67, OpLeaderOverride, "00", Add},
                      {68, OpLockInput, "0", Last}});
-  for (const int i : {11, 12}) EXPECT_EQ(Text(i), "1 00 0 0 02 01 0") << i;
+  ExpectCommands(g, {{11, OpWalkerStep, "1 00 0 0 02 01 0", Add}, {12, OpWalkerStep, "1 00 0 0 02 01 0", Add}});
   for (const int i : {22, 25, 27, 28, 30, 33, 64, 65})
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(i), OpMessageBottom);
   ExpectSpeakers(g, {{21, "*1「"}, {60, "*4「"}, {62, "*2「"}, {64, "*3「"}});

@@ -632,6 +632,16 @@ void ChapterThreeEventBattles(Database& db) {
   for (const int f : {118, 119}) SetFormation(db, f, {db.FormationTable.Enemies(f, 0, 0)});
 }
 
+// The last dungeon past its labyrinth (maps 1284..1335): the doctor's war
+// machine and the doctor (424, 427), the temple's beast (425), the warlord
+// met again (412), the merged creature (426), the castle's demon king (453),
+// guardian (454) and creature (472), and the monsters in the last floor's
+// chests (520, 521). Each is one enemy of the level of the road's party, so
+// that it is beaten in well under a minute.
+void LastDungeonEventBattles(Database& db) {
+  for (const int f : {412, 424, 425, 426, 427, 453, 454, 472, 520, 521}) SetFormation(db, f, {EnemyOfLevel(8)});
+}
+
 void FillSampleDatabase(Database& db) {
   FillActions(db);
   StateCommands(db);
@@ -646,6 +656,7 @@ void FillSampleDatabase(Database& db) {
   ColosseumAndRiftFormations(db);
   GuardiansTrialFormations(db);
   ChapterThreeEventBattles(db);
+  LastDungeonEventBattles(db);
   IslandCorridorFormation(db);
   ChapterTwoCrystalBeast(db);
   FillJobs(db);

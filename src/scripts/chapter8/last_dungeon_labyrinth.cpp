@@ -79,7 +79,7 @@ void DoctorsAmbush(ScriptWriter& w) {
   w.Add(Says(kStranger, "くっくっく……◆よくぞ　ここまで　来たな。", OpMessageBottom));
   w.Add(Wait(32));
   w.Add(PanView(0, -64, 0, -1));
-  w.Steps(2, StepDown, 1, 4, {.through = false});
+  for (int k = 0; k < 4; ++k) w.Add(WalkerStep(2, StepDown, 1, {.through = false}));
   Talk(w, OpMessageBottom, doctor,
        {"わしを　おぼえて　おるか？", "この　体は　あの方が◆あたえて　くださったのだ！"});
   w.Add(MemberAsLeader(1));
@@ -105,7 +105,7 @@ void DoctorsAmbush(ScriptWriter& w) {
   w.Add(Says(Member(2), "死んだ　者まで◆よみがえらせるとは。", OpMessageBottom));
   w.Add(MemberAsLeader(3));
   Talk(w, OpMessageBottom, Member(3), {"この　先に　いる　やつは◆どれほどの　力を……。", "先を　急ごう。"});
-  w.Add(Face(0, FaceLeftAlt));
+  w.Add(Face(0, FaceLeft));
   w.Add(MemberAsLeader(0));
   w.Last(UnlockInput());
 }

@@ -13,22 +13,17 @@
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
 using namespace chapter8;
+using namespace flags;
 
 // Which version of the four-room set is current: none of them the first,
 // else the highest set one.
-constexpr int kSecondVersionFlag = 278;
-constexpr int kThirdVersionFlag = 279;
-constexpr int kFourthVersionFlag = 280;
-constexpr int kDemonKingBeatenFlag = 281;
-constexpr int kFloorGaveWayFlag = 282;
-constexpr int kHallGuardianGoneFlag = 348;
-constexpr int kHallCreatureGoneFlag = 357;
 
 const Speaker kHallGuardian{names::kGuardians[9]};
 const Speaker kHallCreature{"魔物"};

@@ -9,16 +9,16 @@
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
 using namespace chapter8;
+using namespace flags;
 
 using namespace speakers;
-
-constexpr int kBeastGoneFlag = 285;  // the temple's beast is beaten and gone
 
 void Map1285(ScriptWriter& w) {
   w.DoorWarp(1, names::kWarpLabyrinth, std::nullopt, Warp(1284, 10, 5, FaceKeep)).At(37, 57);

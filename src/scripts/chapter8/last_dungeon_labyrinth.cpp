@@ -9,17 +9,16 @@
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
 using namespace chapter8;
+using namespace flags;
 
 using namespace speakers;
-
-constexpr int kDoctorSceneFlag = 283;  // the doctor's ambush has been played
-constexpr int kDoctorGoneFlag = 284;   // the doctor has vanished
 
 void Map1280(ScriptWriter& w) {
   w.DoorWarp(1, names::kDesertCaves, Music(191), Warp(1278, 10, 6, FaceKeep)).At(20, 37);

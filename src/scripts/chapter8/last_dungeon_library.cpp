@@ -10,16 +10,14 @@
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
 using namespace chapter8;
-
-constexpr int kWarlordGoneFlag = 262;      // the revived warlord is beaten
-constexpr int kCreaturesMergedFlag = 286;  // the three creatures have merged
-constexpr int kCreatureGoneFlag = 287;     // the merged creature is beaten and gone
+using namespace flags;
 
 const Speaker kWarlord{names::kThirdFoe};
 const Speaker kMerged{names::kMergedCreature};

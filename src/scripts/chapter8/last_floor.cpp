@@ -20,16 +20,9 @@ namespace qrzt {
 namespace {
 
 using namespace chapter8;
+using namespace flags;
 
 using speakers::kStranger;
-
-constexpr int kArrivalSeenFlag = 349;   // the arrival scene has played
-constexpr int kRingDeliveredFlag = 73;  // the prince's ring reached the woman he loved
-constexpr int kPrinceFadedFlag = 319;
-constexpr int kSummonerVanishedFlag = 11;
-constexpr int kKeyGuardianGoneFlag = 316;  // also opens the later way into the entrance corridor
-constexpr int kSummonerFadedFlag = 317;
-constexpr int kGlowLeftFlag = 318;
 
 const Speaker kAncestor{names::kRenamersAncestor};
 const Speaker kPrince{names::kFallenPrince};

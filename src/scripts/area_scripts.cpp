@@ -85,12 +85,18 @@ std::vector<AreaScriptRange> MakeRanges() {
       {1170, 1179, Nothing, {SealTowerBlocks()}},
       {1180, 1199, Nothing, {LastTowerBlocks()}},
       {1200, 1229, Nothing, {ForbiddenLandBlocks()}},
-      // The colosseum.
       {1230, 1239, Nothing, {ResortTownBlocks()}},
+      // The colosseum.
       {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},
       // The last chapter's timed crossing.
       {1250, 1269, Nothing, {TimedCrossingBlocks(), RescueRoomsBlocks(), DoorAndCoreBlocks()}},
       {1270, 1279, Nothing, {LastDungeonEntranceBlocks()}},
+      // The last dungeon.
+      {1280, 1284, Nothing, {VoidLabyrinthBlocks()}},
+      {1285, 1294, Nothing, {VoidCoastBlocks()}},
+      {1295, 1304, Nothing, {VoidLibraryBlocks()}},
+      {1305, 1329, Nothing, {DemonCastleBlocks()}},
+      {1330, 1339, Nothing, {LastFloorBlocks()}},
       // The storeroom annex and the rift town; the castle's storeroom in its
       // later version (1400) is built with the castle's maps.
       {1400,

@@ -165,4 +165,11 @@ std::span<const MapBlock> SideQuestHousesBlocks();   // 1080, 1084..1088; 1081..
 std::span<const MapBlock> ResortTownBlocks();        // 1230..1235; 1236..1239 empty
 std::span<const MapBlock> WreckHangarBlocks();       // 907; 908, 909 empty (900..906 handed over)
 
+// Chapter 8: the last dungeon from its labyrinth to the last floor's halls.
+std::span<const MapBlock> VoidLabyrinthBlocks();  // 1280..1282, 1283 (empty), 1284
+std::span<const MapBlock> VoidCoastBlocks();      // 1285, 1290, 1292, 1293 (the rest empty)
+std::span<const MapBlock> VoidLibraryBlocks();    // 1295, 1300..1304 (1296..1299 empty)
+std::span<const MapBlock> DemonCastleBlocks();    // 1305, 1306, 1308..1321 (1307, 1322..1329 empty)
+std::span<const MapBlock> LastFloorBlocks();      // 1330..1336 (1337..1339 are the core's)
+
 }  // namespace qrzt

@@ -305,4 +305,28 @@ inline constexpr const char* kEndlessDesert = "果てなき砂漠";
 inline constexpr const char* kDesertCaves = "砂漠の洞窟";
 inline constexpr const char* kWarpLabyrinth = "転移の迷宮";
 inline constexpr const char* kLastFloor = "虚無の城塞　最深部";
+
+// The last dungeon past its labyrinth (maps 1285..1336): the depths, the
+// coast and temple inside it, the middle floors and library, the demon
+// king's castle and the core beyond the last floor. Who waits there: the
+// little creatures of the library that merge into one, the demon king
+// brought back to life by the last enemy, and the token that every beaten
+// guardian hands over. On the last floor, where the souls of the dead
+// gather: the ancestor of the renaming family, the spirit of the prince who
+// died before he could come home to the woman he loved, the guardian of the
+// key's power and the spirit of the summoner who vanished.
+inline constexpr const char* kFortressDepths = "虚無の城塞　深部";
+inline constexpr const char* kFortressCoast = "虚無の浜辺";
+inline constexpr const char* kFortressTemple = "虚無の神殿";
+inline constexpr const char* kFortressMiddle = "虚無の城塞　中層";
+inline constexpr const char* kFortressLibrary = "虚無の書庫";
+inline constexpr const char* kDemonCastle = "魔王の城";
+inline constexpr const char* kFortressCore = "虚無の城塞　中心";
+inline constexpr const char* kMergedCreature = "ポムポム";
+inline constexpr const char* kDemonKing = "魔王ザルガ";
+inline constexpr const char* kRenamersAncestor = "名づけの祖";
+inline constexpr const char* kFallenPrince = "アルス王子";
+inline constexpr const char* kKeyGuardian = "鍵の番人";
+inline constexpr const char* kSummoner = "ユナ";
+
 }  // namespace qrzt::names

@@ -78,6 +78,7 @@ int16_t ScriptWriter::Flag(int32_t f) const {
 }
 
 bool ScriptWriter::DebugTools() const { return g_.settings.DebugTools == 1; }
+bool ScriptWriter::DevelopmentStart() const { return g_.settings.DebugMode == 1; }
 
 int16_t ScriptWriter::PendingWarpX() const { return g_.GameVars[WarpX]; }
 bool ScriptWriter::GameCleared() const { return g_.GameVars[qrzt::GameCleared] > 0; }

@@ -123,6 +123,8 @@ class ScriptWriter {
   // Whether the development tools are on while the map is built (one map
   // holds an extra battle then).
   bool DebugTools() const;
+  // Whether the game runs in the development start (DebugMode 1).
+  bool DevelopmentStart() const;
   // The x of the pending map change (the warp request that brought the
   // party here).
   int16_t PendingWarpX() const;

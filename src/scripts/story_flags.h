@@ -158,4 +158,42 @@ inline constexpr int kGatekeeperGone = 304;
 // entered in its later version.
 inline constexpr int kLaterCorridor = 316;
 
+// The last dungeon past its labyrinth and its last floor.
+// The four-room set is in its second version (1317).
+inline constexpr int kSecondVersionFlag = 278;
+// In its third (1318).
+inline constexpr int kThirdVersionFlag = 279;
+// In its fourth (1319); none of the three: the first.
+inline constexpr int kFourthVersionFlag = 280;
+// The demon king is beaten.
+inline constexpr int kDemonKingBeatenFlag = 281;
+// The floor under the beaten demon king has given way.
+inline constexpr int kFloorGaveWayFlag = 282;
+// The castle hall's guardian is beaten and gone.
+inline constexpr int kHallGuardianGoneFlag = 348;
+// The castle hall's creature is beaten and gone.
+inline constexpr int kHallCreatureGoneFlag = 357;
+// The temple's beast is beaten and gone.
+inline constexpr int kBeastGoneFlag = 285;
+// The doctor's ambush has been played.
+inline constexpr int kDoctorSceneFlag = 283;
+// The doctor has vanished.
+inline constexpr int kDoctorGoneFlag = 284;
+// The three creatures have merged.
+inline constexpr int kCreaturesMergedFlag = 286;
+// The merged creature is beaten and gone.
+inline constexpr int kCreatureGoneFlag = 287;
+// The arrival scene has played.
+inline constexpr int kArrivalSeenFlag = 349;
+// The prince's ring reached the woman he loved.
+inline constexpr int kRingDeliveredFlag = 73;
+// The prince's spirit has faded.
+inline constexpr int kPrinceFadedFlag = 319;
+// The summoner vanished in an earlier chapter.
+inline constexpr int kSummonerVanishedFlag = 11;
+// The summoner's spirit has faded.
+inline constexpr int kSummonerFadedFlag = 317;
+// The glowing object lies in her place.
+inline constexpr int kGlowLeftFlag = 318;
+
 }  // namespace qrzt::flags

@@ -707,6 +707,17 @@ void ChapterFiveSecondPartFormations(Database& db) {
   for (int k = 0; k < 3; ++k) SetFormation(db, 522 + k, {EnemyOfLevel(10 + 2 * k)});
 }
 
+// The last dungeon past its labyrinth (maps 1284..1335): the doctor's war
+// machine and the doctor (424, 427), the temple's beast (425), the merged
+// creature (426), the castle's demon king (453),
+// guardian (454) and creature (472), and the monsters in the last floor's
+// chests (520, 521). Each is one enemy of the level of the road's party, so
+// that it is beaten in well under a minute. The warlord met again (412) is
+// the crossing's third foe, set with the crossing's battles.
+void LastDungeonEventBattles(Database& db) {
+  for (const int f : {424, 425, 426, 427, 453, 454, 472, 520, 521}) SetFormation(db, f, {EnemyOfLevel(8)});
+}
+
 void FillSampleDatabase(Database& db) {
   FillActions(db);
   StateCommands(db);
@@ -723,6 +734,7 @@ void FillSampleDatabase(Database& db) {
   ChapterThreeEventBattles(db);
   ChapterFiveEventBattles(db);
   ChapterSixEventBattles(db);
+  LastDungeonEventBattles(db);
   IslandCorridorFormation(db);
   ChapterTwoCrystalBeast(db);
   RisenContinentEventBattles(db);

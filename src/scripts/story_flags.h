@@ -121,5 +121,11 @@ inline constexpr int kAnnexFangTaken = 990;
 inline constexpr int kRiftArrived = 2024;
 inline constexpr int kAssassinsAmbushDone = 2029;
 inline constexpr int kRiftCompanionsShown = 2021;
+// The last chapter. The looks of the people on stage in the rescue rooms of
+// the timed crossing: guards and allies shown, and the party's double as
+// story member 1 (the next three flags as members 2..4).
+inline constexpr int kStageGuards = 248;
+inline constexpr int kStageAllies = 249;
+inline constexpr int kDoubleAsFirstMember = 250;
 
 }  // namespace qrzt::flags

@@ -55,6 +55,9 @@ std::vector<AreaScriptRange> MakeRanges() {
       {900, 909, Nothing, {}, 563},
       // The colosseum.
       {1240, 1249, Nothing, {ColosseumLobbyBlocks(), ColosseumWingsBlocks(), ColosseumBettingHallBlocks()}},
+      // The core of the last dungeon and the ending.
+      {1330, 1339, Nothing, {CoreBlocks()}},
+      {1340, 1399, Nothing, {EndingBlocks()}},
       // The storeroom annex and the rift town; the castle's storeroom in its
       // later version (1400) is built with the castle's maps.
       {1400,

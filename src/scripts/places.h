@@ -103,4 +103,9 @@ std::span<const MapBlock> RiftTownBlocks();           // 1409
 std::span<const MapBlock> RiftTownBuildingsBlocks();  // 1410, 1411, 1412 (empty), 1413
 std::span<const MapBlock> ReturnedTownBlocks();       // 1414..1418 and 1422, 1424..1429 (empty), 1419..1423
 
+// Chapter 8: the core of the last dungeon and the last battle (1337..1339;
+// 1338 follows), and the ending (1340..1345; 1346..1399 empty).
+std::span<const MapBlock> CoreBlocks();    // 1337, 1339
+std::span<const MapBlock> EndingBlocks();  // 1340..1345
+
 }  // namespace qrzt

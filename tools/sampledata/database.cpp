@@ -632,6 +632,15 @@ void ChapterThreeEventBattles(Database& db) {
   for (const int f : {118, 119}) SetFormation(db, f, {db.FormationTable.Enemies(f, 0, 0)});
 }
 
+// The core of the last dungeon (maps 1337..1339): the rulers of the dead
+// that the master calls up are two strong enemies; the last battle brings
+// the three enemies whose strength the last battle's map writes from the
+// party as it stands.
+void LastBattleFormations(Database& db) {
+  SetFormation(db, 469, {EnemyOfLevel(40), EnemyOfLevel(40) + 1});
+  SetFormation(db, 470, {793, 794, 795});
+}
+
 void FillSampleDatabase(Database& db) {
   FillActions(db);
   StateCommands(db);
@@ -648,6 +657,7 @@ void FillSampleDatabase(Database& db) {
   ChapterThreeEventBattles(db);
   IslandCorridorFormation(db);
   ChapterTwoCrystalBeast(db);
+  LastBattleFormations(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

@@ -24,7 +24,7 @@ class EndingMaps : public ::testing::Test {
     Enter(g, id, flags);
     ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
   }
-  int Last() const {
+  int LastCommand() const {
     int last = 0;
     for (int i = 1; i < kScriptCount; ++i) last = g.events.ScriptTable.ScriptCode(i) != 0 ? i : last;
     return last;
@@ -124,7 +124,7 @@ TEST_F(EndingMaps, WhereTheMasterFellTheKnightsLeaveAndTheLightTakesHimAndTheLea
   ExpectBlink(267, "0388", 6, "00003");
   ExpectSpeech({18,  33,  47,  48,  49,  50,  51,  52,  69,  86,  87,  104, 123, 130, 152, 153, 157, 167, 169,
                 170, 172, 174, 185, 199, 200, 202, 203, 205, 208, 212, 243, 245, 251, 254, 255, 256, 257, 258});
-  EXPECT_EQ(Last(), 296);
+  EXPECT_EQ(LastCommand(), 296);
 }
 
 TEST_F(EndingMaps, ThePlaceOfLightWakesTheMembersAndTurnsThemIntoShards) {
@@ -183,7 +183,7 @@ TEST_F(EndingMaps, ThePlaceOfLightWakesTheMembersAndTurnsThemIntoShards) {
                 171, 173, 175, 177, 180, 182, 183, 185, 188, 191, 192, 196, 211});
   // The voice's third line names the four members.
   for (const char* token : {"*1", "*2", "*3", "*4"}) EXPECT_NE(Text(20).find(token), std::string::npos) << token;
-  EXPECT_EQ(Last(), 212);
+  EXPECT_EQ(LastCommand(), 212);
 }
 
 TEST_F(EndingMaps, TheCrystalsLightTheAlliesAndTheTransferChainOnToTheEpilogue) {
@@ -249,7 +249,7 @@ TEST_F(EndingMaps, TheCrystalsLightTheAlliesAndTheTransferChainOnToTheEpilogue) 
                      {2, OpPanView, "0000 0000 000 000", Add},
                      {3, OpPanView, "0118 0928 118 928", Add},
                      {4, OpWarp, "1345 022 075 0 0", Last}});
-  EXPECT_EQ(Last(), 4);
+  EXPECT_EQ(LastCommand(), 4);
 }
 
 TEST_F(EndingMaps, TheEpilogueClearsTheGameAndTheQuitChoiceWaitsOnThePartysTile) {
@@ -330,7 +330,7 @@ TEST_F(EndingMaps, TheEpilogueClearsTheGameAndTheQuitChoiceWaitsOnThePartysTile)
 TEST_F(EndingMaps, IdsAfterTheEpilogueAreEmpty) {
   for (const int16_t id : {1346, 1370, 1399}) {
     Build(id);
-    EXPECT_EQ(Last(), 0) << id;
+    EXPECT_EQ(LastCommand(), 0) << id;
     ExpectEmpty(g, {{22, 75, 0}, {18, 28, 0}});
   }
 }

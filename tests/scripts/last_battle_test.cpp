@@ -11,6 +11,7 @@
 
 #include "frame/inventory.h"
 #include "map_rows.h"
+#include "scripts/proper_names.h"
 
 namespace qrzt {
 namespace {
@@ -43,7 +44,7 @@ class CoreOfTheLastDungeon : public ::testing::Test {
       EXPECT_FALSE(Text(i).empty()) << "command " << i;
     }
   }
-  int Last() const {
+  int LastCommand() const {
     int last = 0;
     for (int i = 1; i < kScriptCount; ++i) last = g.events.ScriptTable.ScriptCode(i) != 0 ? i : last;
     return last;
@@ -117,7 +118,7 @@ TEST_F(CoreOfTheLastDungeon, TheEntranceHallHoldsTheThoughtTheConfrontationAndTh
                      {124, OpWarp, "+001 000 000 0 0", Last}});
   ExpectSpeech({8, 13, 24, 40, 42, 44, 45, 46, 47, 49, 50, 51, 111, 115, 117, 118, 119, 120});
   for (const int first : {54, 71, 88}) ExpectPulse(first);
-  EXPECT_EQ(Last(), 124);
+  EXPECT_EQ(LastCommand(), 124);
 }
 
 // The first rising and the leader's line that names the risen come only
@@ -128,7 +129,8 @@ TEST_F(CoreOfTheLastDungeon, TheRisenFoesFollowTheFlagsOfTheFallen) {
     bool first, second;
     int last;
   };
-  for (const Case& c : {Case{false, false, 226}, Case{true, false, 282}, Case{false, true, 282}, Case{true, true, 282}}) {
+  for (const Case& c :
+       {Case{false, false, 226}, Case{true, false, 282}, Case{false, true, 282}, Case{true, true, 282}}) {
     SCOPED_TRACE(testing::Message() << "foe of flag 8 fallen " << c.first << ", of flag 13 " << c.second);
     if (c.first && c.second) {
       Build(1338, {8, 13});
@@ -137,7 +139,7 @@ TEST_F(CoreOfTheLastDungeon, TheRisenFoesFollowTheFlagsOfTheFallen) {
     } else {
       Build(1338);
     }
-    EXPECT_EQ(Last(), c.last);
+    EXPECT_EQ(LastCommand(), c.last);
     EXPECT_EQ(g.field.EventGrid(15, 16, 0), c.first ? 50 : 0);
     EXPECT_EQ(g.field.EventGrid(15, 16, 1), c.first ? 52 : 0);
     EXPECT_EQ(g.field.EventGrid(21, 16, 0), c.second ? 51 : 0);

@@ -83,11 +83,7 @@ void MasterAndParty(ScriptWriter& w, int master_y, int party_y) {
   w.Event(30).At(18, master_y).Sprite(kMasterLook).Trigger(WalkerTrigger(9, 1)).Facing(FaceDownAlt);
   const int cells[4][2] = {{18, party_y}, {17, party_y}, {19, party_y}, {18, party_y + 1}};
   for (int k = 0; k < 4; ++k) {
-    w.Event(41 + k)
-        .At(cells[k][0], cells[k][1])
-        .Sprite(kMemberLooks[k])
-        .Trigger(WalkerTrigger(9, 2 + k))
-        .Facing(FaceUpAlt);
+    w.Event(41 + k).At(cells[k][0], cells[k][1]).Sprite(kMemberLooks[k]).Trigger(1902 + k).Facing(FaceUpAlt);
   }
 }
 

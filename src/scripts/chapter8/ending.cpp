@@ -15,6 +15,7 @@
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -29,22 +30,10 @@ const Speaker kCaptain{"隊長"};
 const Speaker kViceCaptain{"副長"};
 const Speaker kCastleSoldier{"兵士"};
 
-constexpr int kObjectsShownFlag = 396;  // the two objects of the crystals' light
-constexpr int kShardsLaidFlag = 2060;   // the epilogue's members stood at their shards
-constexpr int kEpilogueDoneFlag = 2061;
 constexpr int kSpecialGameCleared = 30;
 constexpr int kSpecialOpenMenu = 36;
 constexpr int kThump = 134;
 constexpr int kDarkSound = 188;
-constexpr int kKnight4GoneFlag = 373;
-constexpr int kKnight3GoneFlag = 374;
-constexpr int kKnight2GoneFlag = 375;
-constexpr int kKnight1GoneFlag = 376;
-constexpr int kMasterShownFlag = 377;    // the master stands again where he fell
-constexpr int kLightTookThemFlag = 388;  // the master and the leader vanished in the light
-constexpr int kMageShownFlag = 393;
-constexpr int kShardShownFlag = 394;
-constexpr int kBecameShardsFlag = 395;
 constexpr int kMageLook = 5;
 constexpr int kShardLook = 1012;
 // A figure moved out of the way: no encounter steps, facing kept.
@@ -127,8 +116,8 @@ void ChainFaces(ScriptWriter& w, std::initializer_list<std::pair<int, int>> turn
 void Map1340(ScriptWriter& w) {
   w.Step(1).At(18, 28);
   // The victory.
-  w.Add(ClearFlag(kShardsLaidFlag));
-  w.Add(ClearFlag(kEpilogueDoneFlag));
+  w.Add(ClearFlag(flags::kShardsLaidDown));
+  w.Add(ClearFlag(flags::kEpilogueDone));
   w.Add(ResumeMusic());
   w.Add(Music(210));
   w.Add(PanView(0, -16, 0, -1));
@@ -171,13 +160,13 @@ void Map1340(ScriptWriter& w) {
   w.Add(Says(kKnight3, "もう　思い残す　ことは◆ない。"));
   Talk(w, OpMessage, kKnight4,
        {"わたしたちは◆死者の　世界へ　帰ります。", "この　世界を◆たのみましたよ。", "さようなら。"});
-  Blink(w, kKnight4GoneFlag, 4, 5);
+  Blink(w, flags::kFourthKnightGone, 4, 5);
   w.Add(Says(kKnight3, "元気でな。"));
-  Blink(w, kKnight3GoneFlag, 4, 5);
+  Blink(w, flags::kThirdKnightGone, 4, 5);
   Talk(w, OpMessage, kKnight2, {"泣くんじゃ　ないよ。", "また　いつか　会おう。"});
-  Blink(w, kKnight2GoneFlag, 4, 5);
+  Blink(w, flags::kSecondKnightGone, 4, 5);
   w.Add(Says(kKnight1, "じゃあな！"));
-  Blink(w, kKnight1GoneFlag, 4, 5);
+  Blink(w, flags::kFirstKnightGone, 4, 5);
   w.ExpectNext(121);
   // The allies come closer.
   w.Add(PanView(0, -64, 0, -1));
@@ -277,7 +266,7 @@ void Map1340(ScriptWriter& w) {
   w.Add(Music(160));
   w.ExpectNext(227);
   // The master rises.
-  Blink(w, kMasterShownFlag, 4, 5);
+  Blink(w, flags::kMasterRisen, 4, 5);
   w.Add(Says(Member(1), std::string(names::kLeadersChief) + "！"));
   w.Add(WalkerStep(1, StepDown, 1));
   w.Add(Says(kMaster, "この　まま　終わる◆わたしでは　ない……。"));
@@ -298,7 +287,7 @@ void Map1340(ScriptWriter& w) {
   w.Add(StartEffect(1, 1, 45));
   w.Add(PanView(0, 64, 0, 1));
   for (int k = 0; k < 5; ++k) w.Add(WalkerStep(2, StepUp, 4));
-  Flicker(w, kLightTookThemFlag);
+  Flicker(w, flags::kLightTookMasterAndLeader);
   w.Add(Wait(10));
   w.Add(SetMapDrawMode(2));
   w.Add(Wait(40));
@@ -323,9 +312,9 @@ void Map1340(ScriptWriter& w) {
   w.Event(69).At(19, 16, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(2);
   StageActor(w, 74, 18, 15, 0, 50, 7);
   StageActor(w, 70, 18, 15, 1, LookInvisible, 7, 1);
-  const int flags[6] = {kKnight4GoneFlag, kKnight3GoneFlag, kKnight2GoneFlag,
-                        kKnight1GoneFlag, kMasterShownFlag, kLightTookThemFlag};
-  for (int c = 1; c <= 6; ++c) w.Condition(c, IfFlagSet(flags[c - 1]));
+  const int gone[6] = {flags::kFourthKnightGone, flags::kThirdKnightGone, flags::kSecondKnightGone,
+                       flags::kFirstKnightGone,  flags::kMasterRisen,     flags::kLightTookMasterAndLeader};
+  for (int c = 1; c <= 6; ++c) w.Condition(c, IfFlagSet(gone[c - 1]));
 }
 
 // The place of light: the awakening, the mage's spirit, the shard and the
@@ -388,7 +377,7 @@ void Map1341(ScriptWriter& w) {
   w.ExpectNext(64);
   // The mage's spirit.
   WhiteFlashes(w);
-  w.Add(SetFlag(kMageShownFlag));
+  w.Add(SetFlag(flags::kMageSpiritShown));
   w.Add(Says(kMageSpirit, "わたしだ。"));
   ChainFaces(w, {{2, FaceUpAlt}, {3, FaceUpAlt}, {4, FaceUpAlt}, {5, FaceUpAlt}});
   w.Add(Says(Member(1), "あなたは……！"));
@@ -412,7 +401,7 @@ void Map1341(ScriptWriter& w) {
   WhiteFlashes(w);
   w.Add(Face(3, FaceRightAlt));
   ChainFaces(w, {{5, FaceLeftAlt}, {4, FaceLeftAlt}});
-  w.Add(SetFlag(kShardShownFlag));
+  w.Add(SetFlag(flags::kShardShines));
   w.Add(Says(Member(2), "見て！◆クリスタルの　かけらが◆光ってる！"));
   WhiteFlashes(w);
   for (const int direction : {StepLeft, StepLeft, StepDown}) w.Add(WalkerStep(5, direction, 2));
@@ -422,7 +411,7 @@ void Map1341(ScriptWriter& w) {
   w.Add(Face(3, FaceRightAlt));
   for (const int direction : {StepLeft, StepDown, StepLeft}) w.Add(WalkerStep(4, direction, 1));
   w.Add(Says(Member(3), "やって　みよう。"));
-  w.Add(ClearFlag(kShardShownFlag));
+  w.Add(ClearFlag(flags::kShardShines));
   w.Add(ResumeMusic());
   w.Add(Music(210));
   w.Add(Face(2, FaceDownAlt));
@@ -469,7 +458,7 @@ void Map1341(ScriptWriter& w) {
   w.Add(Message("*2「うん！」◆*3「ああ！」◆*4「行こう！」"));
   w.Add(HoldMusic());
   WhiteFlashes(w);
-  w.Add(SetFlag(kBecameShardsFlag));
+  w.Add(SetFlag(flags::kMembersBecameShards));
   w.Add(Says(kMageSpirit, "……光の　戦士たちよ。◆その　勇気を　わたしは◆わすれぬ。"));
   w.ExpectNext(212);
   w.Last(WarpBy(1, 0, 0, FaceKeep, WarpAtOnce));
@@ -483,9 +472,9 @@ void Map1341(ScriptWriter& w) {
   }
   w.Event(32).At(17, 24, 0).Sprite(LookInvisible).Trigger(TriggerExamine);
   w.Event(33).At(17, 24, 1).Sprite(kShardLook).Trigger(TriggerExamine).Condition(6);
-  w.Condition(5, IfFlagSet(kMageShownFlag));
-  w.Condition(6, IfFlagSet(kShardShownFlag));
-  w.Condition(7, IfFlagSet(kBecameShardsFlag));
+  w.Condition(5, IfFlagSet(flags::kMageSpiritShown));
+  w.Condition(6, IfFlagSet(flags::kShardShines));
+  w.Condition(7, IfFlagSet(flags::kMembersBecameShards));
 }
 
 // The crystals' light: the jobs circle in, white flashes, two objects, the
@@ -499,7 +488,7 @@ void Map1342(ScriptWriter& w) {
   w.ExpectNext(16);
   w.Add(ResumeMusic());
   w.Add(Music(184));
-  w.Add(SetFlag(kObjectsShownFlag));
+  w.Add(SetFlag(flags::kCrystalLightObjects));
   w.Add(Wait(100));
   WhiteFlashes(w);
   w.ExpectNext(32);
@@ -513,7 +502,7 @@ void Map1342(ScriptWriter& w) {
   w.Event(31).At(18, 12).Sprite(LookInvisible).Trigger(TriggerExamine);
   w.Event(32).At(18, 11).Sprite(1031).Trigger(TriggerExamine).Condition(1);
   w.Event(33).At(18, 12, 1).Sprite(1056).Trigger(TriggerExamine).Condition(1);
-  w.Condition(1, IfFlagSet(kObjectsShownFlag));
+  w.Condition(1, IfFlagSet(flags::kCrystalLightObjects));
 }
 
 // The allies left behind, then the four records.
@@ -700,7 +689,7 @@ void Map1345(ScriptWriter& w) {
   w.ExpectNext(104);
   // The members lay down their shards, and the shards vanish.
   for (int k = 0; k < 4; ++k) StepTogether(w, StepDown, {2, 3, 4, 5});
-  w.Add(SetFlag(kShardsLaidFlag));
+  w.Add(SetFlag(flags::kShardsLaidDown));
   for (int k = 0; k < 3; ++k) StepTogether(w, StepUp, {2, 3, 4, 5});
   w.ExpectNext(133);
   // The second soldier brings word from the castle.
@@ -738,7 +727,7 @@ void Map1345(ScriptWriter& w) {
   w.Add(SetMapDrawMode(1));
   w.Add(Wait(400));
   w.Add(RecoverParty());
-  w.Add(SetFlag(kEpilogueDoneFlag));
+  w.Add(SetFlag(flags::kEpilogueDone));
   w.Add(Special(kSpecialGameCleared));
   ClearedNotices(w);
   w.Add(UnlockInput());
@@ -768,8 +757,8 @@ void Map1345(ScriptWriter& w) {
   }
   const int fence[4][2] = {{22, 74}, {22, 76}, {23, 75}, {21, 75}};
   for (const auto& [x, y] : fence) w.Event(57).At(x, y, 1).Sprite(LookBlocker).Trigger(TriggerExamine);
-  w.Condition(1, IfFlagSet(kShardsLaidFlag));
-  w.Condition(2, IfFlagSet(kEpilogueDoneFlag));
+  w.Condition(1, IfFlagSet(flags::kShardsLaidDown));
+  w.Condition(2, IfFlagSet(flags::kEpilogueDone));
 }
 
 constexpr MapBlock kBlocks[] = {{1340, Map1340}, {1341, Map1341}, {1342, Map1342},

@@ -27,17 +27,11 @@ using namespace chapter8;
 
 const Speaker kMaster{names::kLeadersChief};
 
-constexpr int kThoughtSeenFlag = 352;   // the leader's thought at the core's door, on this visit
-constexpr int kFiguresShownFlag = 353;  // the party stands as four figures
-constexpr int kMasterDefeatedFlag = 372;
 constexpr int kRulersFormation = 469;
 constexpr int kLastFormation = 470;
 constexpr int kMasterLook = 63;
 constexpr int kBackdropThump = 134;
 constexpr int kRisingSound = 171;
-constexpr int kFoesRisenFlag = 354;    // the foes of the last journey stand again
-constexpr int kBossesRisenFlag = 355;  // four former bosses stand again
-constexpr int kKnightsCameFlag = 356;  // the spirits of the four fallen knights have come
 // A walker pushed aside: no encounter steps, facing kept.
 constexpr StepOptions kPushed{.no_count = true, .keep_facing = true};
 
@@ -90,7 +84,7 @@ void MasterAndParty(ScriptWriter& w, int master_y, int party_y) {
 void Map1337(ScriptWriter& w) {
   w.Step(1).At(18, 41);
   w.Chain(Music(59));
-  w.Chain(ClearFlag(kThoughtSeenFlag));
+  w.Chain(ClearFlag(flags::kCoreThoughtSeen));
   w.Chain(DeferPicture(2));
   w.Last(Warp(1336, 15, 3, FaceDownAlt));
   w.ExpectNext(5);
@@ -101,7 +95,7 @@ void Map1337(ScriptWriter& w) {
   w.Add(Face(0, FaceDownAlt));
   w.Add(Thinks(Member(1), "この　先が　中心……。◆もう　引き返せない　かも　しれない。"));
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(kThoughtSeenFlag));
+  w.Add(SetFlag(flags::kCoreThoughtSeen));
   w.Last(UnlockInput());
   w.Cover(3, 1).At(18, 33);
   w.ExpectNext(12);
@@ -118,7 +112,7 @@ void Map1337(ScriptWriter& w) {
   w.Add(Face(5, FaceUpAlt));
   w.Add(PanView(0, -16, 0, -1));
   w.Add(WalkerStep(1, StepDown, 1));
-  w.Add(SetFlag(kFiguresShownFlag));
+  w.Add(SetFlag(flags::kCoreFiguresShown));
   w.Add(Says(kMaster, "よく　来たな。◆待ちくたびれたぞ。"));
   // The advance: three steps together, then the front row once more.
   for (int k = 0; k < 3; ++k) FiguresStep(w, StepUp, {2, 3, 4, 5});
@@ -172,8 +166,8 @@ void Map1337(ScriptWriter& w) {
     w.Event(41 + k).Facing(FaceUpAlt);
     StageActor(w, 45 + k, cells[k][0], cells[k][1], 1, kMemberLooks[k], 2 + k, 2);
   }
-  w.Condition(1, IfFlagSet(kThoughtSeenFlag));
-  w.Condition(2, IfFlagSet(kFiguresShownFlag));
+  w.Condition(1, IfFlagSet(flags::kCoreThoughtSeen));
+  w.Condition(2, IfFlagSet(flags::kCoreFiguresShown));
 }
 
 // The risen foes named by the leader: both, or the one whose flag is set.
@@ -198,7 +192,7 @@ void Map1338(ScriptWriter& w) {
     w.Add(Sound(kBackdropThump));
     PicturePulses(w, 2);
     w.Add(Sound(kRisingSound));
-    w.Add(SetFlag(kFoesRisenFlag));
+    w.Add(SetFlag(flags::kRisenFoesStand));
     PicturePulse(w);
     w.Add(Says(Member(1), RisenLine(first_fell, second_fell)));
     w.ExpectNext(58);
@@ -213,7 +207,7 @@ void Map1338(ScriptWriter& w) {
   w.Add(Sound(kBackdropThump));
   PicturePulses(w, 2);
   w.Add(Sound(kRisingSound));
-  w.Add(SetFlag(kBossesRisenFlag));
+  w.Add(SetFlag(flags::kRisenBossesStand));
   PicturePulse(w);
   w.Add(Wait(10));
   w.Chain(Face(3, FaceLeftAlt));
@@ -310,7 +304,7 @@ void Map1338(ScriptWriter& w) {
   w.Add(Wait(1));
   w.Add(FlashColor(20, 250, 250, 250));
   w.Add(Sound(kBackdropThump));
-  w.Add(SetFlag(kKnightsCameFlag));
+  w.Add(SetFlag(flags::kFallenKnightsCame));
   w.Add(Wait(20));
   for (int walker = 1; walker <= 5; ++walker) w.Chain(Face(walker, FaceUpAlt));
   w.Add(Says(Member(1), "あれは……！"));
@@ -352,9 +346,9 @@ void Map1338(ScriptWriter& w) {
   for (int k = 0; k < 4; ++k) {
     w.Event(71 + k).At(knights[k][0], knights[k][1], 0).Sprite(knights[k][2]).Trigger(TriggerExamine).Condition(3);
   }
-  w.Condition(1, IfFlagSet(kFoesRisenFlag));
-  w.Condition(2, IfFlagSet(kBossesRisenFlag));
-  w.Condition(3, IfFlagSet(kKnightsCameFlag));
+  w.Condition(1, IfFlagSet(flags::kRisenFoesStand));
+  w.Condition(2, IfFlagSet(flags::kRisenBossesStand));
+  w.Condition(3, IfFlagSet(flags::kFallenKnightsCame));
 }
 
 void Map1339(ScriptWriter& w) {
@@ -374,7 +368,7 @@ void Map1339(ScriptWriter& w) {
   w.Add(Battle(kLastFormation));
   w.ExpectNext(16);
   w.Add(HoldMusic());
-  w.Add(SetFlag(kMasterDefeatedFlag));
+  w.Add(SetFlag(flags::kMasterDefeated));
   w.Add(PanView(0, -32, 0, -1));
   for (const auto& [count, frames] : {std::pair{3, 10}, {4, 5}}) {
     for (int k = 0; k < count; ++k) {
@@ -389,7 +383,7 @@ void Map1339(ScriptWriter& w) {
   MasterAndParty(w, 19, 20);
   StageActor(w, 31, 18, 19, 1, LookInvisible, 1, 1);
   w.Event(31).Facing(FaceDownAlt);
-  w.Condition(1, IfFlagSet(kMasterDefeatedFlag));
+  w.Condition(1, IfFlagSet(flags::kMasterDefeated));
 }
 
 constexpr MapBlock kBlocks[] = {{1337, Map1337}, {1338, Map1338}, {1339, Map1339}};

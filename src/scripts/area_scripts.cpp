@@ -96,7 +96,9 @@ std::vector<AreaScriptRange> MakeRanges() {
       {1285, 1294, Nothing, {VoidCoastBlocks()}},
       {1295, 1304, Nothing, {VoidLibraryBlocks()}},
       {1305, 1329, Nothing, {DemonCastleBlocks()}},
-      {1330, 1339, Nothing, {LastFloorBlocks()}},
+      {1330, 1339, Nothing, {LastFloorBlocks(), CoreBlocks()}},
+      // The ending.
+      {1340, 1399, Nothing, {EndingBlocks()}},
       // The storeroom annex and the rift town; the castle's storeroom in its
       // later version (1400) is built with the castle's maps.
       {1400,

@@ -172,4 +172,9 @@ std::span<const MapBlock> VoidLibraryBlocks();    // 1295, 1300..1304 (1296..129
 std::span<const MapBlock> DemonCastleBlocks();    // 1305, 1306, 1308..1321 (1307, 1322..1329 empty)
 std::span<const MapBlock> LastFloorBlocks();      // 1330..1336 (1337..1339 are the core's)
 
+// Chapter 8: the core of the last dungeon and the last battle (1337..1339;
+// 1338 follows), and the ending (1340..1345; 1346..1399 empty).
+std::span<const MapBlock> CoreBlocks();    // 1337, 1339
+std::span<const MapBlock> EndingBlocks();  // 1340..1345
+
 }  // namespace qrzt

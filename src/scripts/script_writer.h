@@ -138,6 +138,9 @@ class ScriptWriter {
   // The play records as they stand while the map is built (battles fought,
   // monsters defeated, escapes, steps), for a map that reports them.
   const PlayState& Records() const;
+  // The whole game, for the one block that writes beyond the map's tables
+  // (the last battle's foe, whose strength lives in the database in memory).
+  Game& Whole() { return g_; }
   // A whole number below n drawn from the game's random source while the
   // map is built (a map whose people change at every entry).
   int32_t Draw(int32_t n);

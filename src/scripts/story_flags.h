@@ -196,4 +196,33 @@ inline constexpr int kSummonerFadedFlag = 317;
 // The glowing object lies in her place.
 inline constexpr int kGlowLeftFlag = 318;
 
+// The core of the last dungeon and the ending. The leader's thought at the
+// core's door (cleared on leaving), the party shown as four figures, the
+// risen foes, the risen bosses and the fallen knights' spirits on stage,
+// and the master beaten in the last battle.
+inline constexpr int kCoreThoughtSeen = 352;
+inline constexpr int kCoreFiguresShown = 353;
+inline constexpr int kRisenFoesStand = 354;
+inline constexpr int kRisenBossesStand = 355;
+inline constexpr int kFallenKnightsCame = 356;
+inline constexpr int kMasterDefeated = 372;
+// Where the master fell: each knight's spirit gone, the master risen again,
+// and the master and the leader taken by the light.
+inline constexpr int kFourthKnightGone = 373;
+inline constexpr int kThirdKnightGone = 374;
+inline constexpr int kSecondKnightGone = 375;
+inline constexpr int kFirstKnightGone = 376;
+inline constexpr int kMasterRisen = 377;
+inline constexpr int kLightTookMasterAndLeader = 388;
+// The place of light: the mage's spirit shown, the shard shining, the
+// members turned into shards; the crystals' light's two objects.
+inline constexpr int kMageSpiritShown = 393;
+inline constexpr int kShardShines = 394;
+inline constexpr int kMembersBecameShards = 395;
+inline constexpr int kCrystalLightObjects = 396;
+// The epilogue: the members laid their shards down, and it is over (the
+// quit choice waits on the party's tile).
+inline constexpr int kShardsLaidDown = 2060;
+inline constexpr int kEpilogueDone = 2061;
+
 }  // namespace qrzt::flags

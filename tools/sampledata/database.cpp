@@ -718,6 +718,15 @@ void LastDungeonEventBattles(Database& db) {
   for (const int f : {424, 425, 426, 427, 453, 454, 472, 520, 521}) SetFormation(db, f, {EnemyOfLevel(8)});
 }
 
+// The core of the last dungeon (maps 1337..1339): the rulers of the dead
+// that the master calls up are two strong enemies; the last battle brings
+// the three enemies whose strength the last battle's map writes from the
+// party as it stands.
+void LastBattleFormations(Database& db) {
+  SetFormation(db, 469, {EnemyOfLevel(40), EnemyOfLevel(40) + 1});
+  SetFormation(db, 470, {793, 794, 795});
+}
+
 void FillSampleDatabase(Database& db) {
   FillActions(db);
   StateCommands(db);
@@ -742,6 +751,7 @@ void FillSampleDatabase(Database& db) {
   ChapterFiveSecondPartFormations(db);
   ChapterSevenLateBattles(db);
   ChapterEightCrossingFormations(db);
+  LastBattleFormations(db);
   FillJobs(db);
   FillLevels(db);
   db.StartValues.EncounterSteps = 0;

@@ -194,7 +194,8 @@ void Map790(ScriptWriter& w) {
 // flags that retire it are all set.
 void Map791(ScriptWriter& w) {
   w.Exit(1, Warp(790, 9, 5, FaceDownAlt)).At(11, 16);
-  if (w.Flag(flags::kBasementFangTaken) == 1 && w.Flag(flags::kLaboratoryFangTaken) == 1 && w.Flag(990) == 1) return;
+  if (w.Flag(flags::kBasementFangTaken) == 1 && w.Flag(flags::kLaboratoryFangTaken) == 1 && w.Flag(990) == 1)
+    return;
   for (int k = 0; k < 9; ++k) {
     const int16_t look = static_cast<int16_t>(1013 + 25 * (k / 3) + k % 3);
     EventWriter tile =

@@ -225,4 +225,18 @@ inline constexpr int kCrystalLightObjects = 396;
 inline constexpr int kShardsLaidDown = 2060;
 inline constexpr int kEpilogueDone = 2061;
 
+// Chapter 7's sanctuary, tablet cave and forbidden land.
+// The sanctuary's voice has let the party pass its trial; its north and east
+// barriers are gone; the shard's guardian has shown itself; the shard is
+// taken.
+inline constexpr int kTrialPassed = 204;
+inline constexpr int kNorthBarrierGone = 153;
+inline constexpr int kEastBarrierGone = 154;
+inline constexpr int kGuardianShown = 162;
+inline constexpr int kShardTaken = 163;
+// The hole in the tablet cave's wall has been found.
+inline constexpr int kHoleFound = 82;
+// The summon god of the forbidden land is beaten.
+inline constexpr int kGodBeaten = 135;
+
 }  // namespace qrzt::flags

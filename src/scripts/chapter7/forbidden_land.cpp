@@ -15,6 +15,7 @@
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -22,8 +23,6 @@ namespace {
 
 using chapter7::LookWalkable;
 
-constexpr int kGodBeaten = 135;
-constexpr int kTowerTopOver = 295;
 constexpr int16_t LookGate = 1013;  // the 3 x 3 pad's top-left cell
 
 // The leader spins on the spot, three turns, and is sent on.
@@ -192,7 +191,7 @@ void SummonGod(ScriptWriter &w) {
   }
   w.Add(Face(0, FaceDown));
   w.ExpectNext(40);
-  w.Add(SetFlag(kGodBeaten));
+  w.Add(SetFlag(flags::kGodBeaten));
   w.Chain(Sound(809));
   w.Chain(Wait(100));
   w.Add(Message("召喚獣　「" + w.ItemName(971) + "」を◆手に入れた！"));
@@ -221,7 +220,7 @@ void Map1210(ScriptWriter &w) {
   SummonGod(w);
   w.ExpectNext(103);
   const Speaker god{names::kSummonGod};
-  const bool tower_over = w.Flag(kTowerTopOver) != 0;
+  const bool tower_over = w.Flag(flags::kGuardianAtGate) != 0;
   w.Event(tower_over ? 22 : 21).At(12, 5, 1).Sprite(89).Trigger(TriggerExamine).Condition(3).Commands();
   if (tower_over) {
     std::string centre = names::Place(53);
@@ -234,7 +233,7 @@ void Map1210(ScriptWriter &w) {
   }
   w.Condition(1, IfFlagSet(132));
   w.Condition(2, IfFlagSet(133));
-  w.Condition(3, IfFlagSet(kGodBeaten));
+  w.Condition(3, IfFlagSet(flags::kGodBeaten));
 }
 
 constexpr MapBlock kBlocks[] = {

@@ -18,6 +18,7 @@
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -27,11 +28,6 @@ namespace {
 constexpr int16_t kStandingWalker[] = {0, WalkerTrigger(9, 1), WalkerTrigger(9, 2), WalkerTrigger(9, 3),
                                        WalkerTrigger(9, 4)};
 
-constexpr int kTrialPassed = 204;
-constexpr int kNorthBarrierGone = 153;
-constexpr int kEastBarrierGone = 154;
-constexpr int kGuardianShown = 162;
-constexpr int kShardTaken = 163;
 constexpr int16_t LookBarrier = 1226;  // a 3 x 5 barrier's top-left cell
 constexpr int16_t LookShard = 1012;
 
@@ -91,11 +87,11 @@ void Map1090(ScriptWriter &w) {
   w.Add(KeepFieldMusicInBattle(false));
   w.Add(Battle(357));
   w.Add(KeepFieldMusicInBattle(true));
-  w.Add(SetFlag(kTrialPassed));
+  w.Add(SetFlag(flags::kTrialPassed));
   w.Last(UnlockInput());
   w.Cover(11, 1).At(21, 10);
   w.Blocker(30).At(31, 42, 1);
-  w.Condition(1, IfFlagSet(kTrialPassed));
+  w.Condition(1, IfFlagSet(flags::kTrialPassed));
 }
 
 // The main hall in both versions; a switching cell moves the party to the
@@ -112,12 +108,12 @@ void Map1091And1092(ScriptWriter &w) {
   // The same way on again: this event is the one that stands on the cell.
   w.Exit(4, Warp(1093, 11, 14, FaceKeep)).At(28, 13);
   w.ExpectNext(5);
-  if (w.Flag(kNorthBarrierGone) == 1) {
+  if (w.Flag(flags::kNorthBarrierGone) == 1) {
     w.Exit(21, Warp(1103, 11, 14, FaceKeep)).At(40, 17);
   } else {
     chapter7::ObjectCells(w, 21, 39, 14, 3, 5, LookBarrier, TriggerExamine);
   }
-  if (w.Flag(kEastBarrierGone) == 1) {
+  if (w.Flag(flags::kEastBarrierGone) == 1) {
     w.Exit(41, Warp(1101, 16, 24, FaceKeep)).At(59, 40);
   } else {
     chapter7::ObjectCells(w, 41, 58, 37, 3, 5, LookBarrier, TriggerExamine);
@@ -183,8 +179,8 @@ void SwitchRoom(ScriptWriter &w, const ScriptCommand &way_back, int16_t statue_l
   w.Condition(2, IfFlagSet(flag));
 }
 
-void Map1098(ScriptWriter &w) { SwitchRoom(w, Warp(1095, 21, 10, FaceKeep), 1186, kNorthBarrierGone); }
-void Map1099(ScriptWriter &w) { SwitchRoom(w, Warp(1105, 24, 12, FaceKeep), 1161, kEastBarrierGone); }
+void Map1098(ScriptWriter &w) { SwitchRoom(w, Warp(1095, 21, 10, FaceKeep), 1186, flags::kNorthBarrierGone); }
+void Map1099(ScriptWriter &w) { SwitchRoom(w, Warp(1105, 24, 12, FaceKeep), 1161, flags::kEastBarrierGone); }
 
 void Map1103(ScriptWriter &w) {
   w.Exit(1, Warp(1091, 40, 18, FaceKeep)).At(11, 15);
@@ -271,7 +267,7 @@ void ShardScene(ScriptWriter &w) {
   w.Add(Face(0, FaceDownAlt));
   w.Add(Says(Member(4), "だれ！？"));
   w.Chain(Music(39));
-  w.Add(SetFlag(kGuardianShown));
+  w.Add(SetFlag(flags::kGuardianShown));
   w.Steps(1, StepUp, 1, 5);
   w.ExpectNext(20);
   Talk(w, OpMessage, guardian,
@@ -298,12 +294,12 @@ void ShardScene(ScriptWriter &w) {
   w.ExpectNext(46);
   chapter7::GainSealToken(w);
   w.Add(Face(1, FaceDownAlt));
-  chapter7::Blink(w, kGuardianShown, 5, {.first = 1});
+  chapter7::Blink(w, flags::kGuardianShown, 5, {.first = 1});
   w.ExpectNext(69);
   w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を手に入れた"));
   w.Speech(2, OpMessage, {"きえちゃった……。"});
   w.Speech(4, OpMessage, {"かけらを　もらって◆いきましょう。"});
-  w.Add(SetFlag(kShardTaken));
+  w.Add(SetFlag(flags::kShardTaken));
   w.Add(MemberAsLeader(0));
   w.ExpectNext(76);
   w.Fanfare(OpMessage, "クリスタルの　かけらから◆「" + w.JobName(35) + "」の　ジョブを◆さずかった！",
@@ -326,8 +322,8 @@ void Map1102(ScriptWriter &w) {
   w.Event(10).At(8, 9).Sprite(LookShard).Trigger(TriggerExamine).Commands();
   ShardScene(w);
   w.Cover(11, 2).At(8, 9);
-  w.Condition(1, IfFlagSet(kGuardianShown));
-  w.Condition(2, IfFlagSet(kShardTaken));
+  w.Condition(1, IfFlagSet(flags::kGuardianShown));
+  w.Condition(2, IfFlagSet(flags::kShardTaken));
 }
 
 constexpr MapBlock kBlocks[] = {

@@ -13,14 +13,13 @@
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
+#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
 using chapter7::LookWalkable;
-
-constexpr int kHoleFound = 82;
 
 // Hidden passages: cells the party may enter whatever the rock.
 void Passages(ScriptWriter &w, std::initializer_list<std::pair<int, int>> cells) {
@@ -83,7 +82,7 @@ void Map1152(ScriptWriter &w) {
   w.Treasure(32, 37, 20, 269, 666, 27);
   w.Treasure(34, 23, 23, 839, 667, 28);
   w.Treasure(36, 37, 45, 2, 668, 29);
-  w.Condition(1, IfFlagSet(kHoleFound));
+  w.Condition(1, IfFlagSet(flags::kHoleFound));
 }
 
 // The tablet: a voice, the monster sealed in it, and once beaten the way
@@ -131,10 +130,10 @@ void Map1159(ScriptWriter &w) {
   w.Add(MessageBottom("かべに　大きな　あなが◆あいている！"));
   w.Add(PanView(0, -96, 0, -2));
   w.Add(Wait(48));
-  w.Add(SetFlag(kHoleFound));
+  w.Add(SetFlag(flags::kHoleFound));
   w.Last(UnlockInput());
   w.Event(4).At(18, 16, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(1);
-  w.Condition(1, IfFlagSet(kHoleFound));
+  w.Condition(1, IfFlagSet(flags::kHoleFound));
 }
 
 void Map1160(ScriptWriter &w) {

@@ -316,7 +316,7 @@ void CreditFalls(Game& g, int16_t actor, int16_t action) {
       // The counts stop at the ends of their columns instead of wrapping.
       if (records && id < 2000) {
         int16_t& recorded = g.play.MonsterRecords(id, 0);
-        if (recorded < INT16_MAX) ++recorded;
+        recorded = static_cast<int16_t>(AddSaturated(recorded, 1, INT16_MIN, INT16_MAX));
       }
       const int32_t family = g.db.EnemyTable.FamilyOr0(id, 0);
       if (family >= 0 && family < static_cast<int32_t>(g.play.FamilyHuntCounts.size())) {

@@ -186,7 +186,7 @@ void CloseCurtains(Game& g) {
     const int16_t rank = b.EventBattle[2];
     if (rank >= 0 && rank < 21) {
       int16_t& wins = g.play.ColosseumWins[static_cast<size_t>(rank)];
-      if (wins < INT16_MAX) ++wins;
+      wins = static_cast<int16_t>(AddSaturated(wins, 1, INT16_MIN, INT16_MAX));
     }
     g.GameVars[ColosseumWon] = 1;
     g.GameVars[ColosseumPrize] = rank;

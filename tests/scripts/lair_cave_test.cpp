@@ -18,17 +18,7 @@ using namespace map_rows;
 
 constexpr std::initializer_list<int> kSevenOtherDragons = {198, 200, 358, 362, 370, 2056, 2058};
 
-class LairCaveTest : public ::testing::Test {
- protected:
-  std::unique_ptr<Game> game_ = std::make_unique<Game>();
-  Game& g = *game_;
-  std::string Text(int i) const { return g.events.ScriptText[static_cast<size_t>(i)]; }
-  void EnterClean(int16_t id, std::initializer_list<int> flags = {}) {
-    g.events.ScriptFaults.clear();
-    Enter(g, id, flags);
-    ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
-  }
-};
+class LairCaveTest : public MapTest {};
 
 TEST_F(LairCaveTest, TheFloorsExits) {
   struct Exit {
@@ -49,15 +39,15 @@ TEST_F(LairCaveTest, TheFloorsExits) {
   };
   for (const Exit& x : exits) {
     SCOPED_TRACE(std::to_string(x.map));
-    EnterClean(x.map);
+    EnterMap(x.map);
     ExpectEvents(g, {{x.e, x.x, x.y, 0, 1001, 2, 0, x.first}});
     ExpectCommands(g, {{x.first, OpWarp, x.warp, Last}});
   }
-  EnterClean(834);
+  EnterMap(834);
   ExpectEvents(g, {{11, 9, 11, 0, 1010, 2, 0, 2}});
   ExpectCommands(g, {{2, OpSound, "0134", Last}});
   for (const int16_t id : {837, 842, 849}) {
-    EnterClean(id);
+    EnterMap(id);
     EXPECT_EQ(CellsOf(g, 1), 0);
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(1), 0);
   }
@@ -77,7 +67,7 @@ TEST_F(LairCaveTest, ChestsOfManyPiecesAndOfOne) {
                        {831, 35, 35, 10, 21, 5, 974, 30, 3}};
   for (const Many& m : many) {
     SCOPED_TRACE(std::to_string(m.map) + " chest " + std::to_string(m.e));
-    EnterClean(m.map);
+    EnterMap(m.map);
     ExpectEvents(g, {{m.e, m.x, m.y, 0, 1002, 1, 0, m.first}, {m.e + 1, m.x, m.y, 1, 1026, 1, m.c, 0}});
     const std::string item = std::to_string(m.item);
     for (int k = 0; k < m.count; ++k) {
@@ -100,12 +90,12 @@ TEST_F(LairCaveTest, ChestsOfManyPiecesAndOfOne) {
                       {833, 39, 28, 40, 23, 982, 20, 5},  {833, 41, 16, 7, 846, 983, 24, 6}};
   for (const One& o : ones) {
     SCOPED_TRACE(std::to_string(o.map) + " chest " + std::to_string(o.e));
-    EnterClean(o.map);
+    EnterMap(o.map);
     ExpectEvents(g, {{o.e, o.x, o.y, 0, 1002, 1, 0, o.first}, {o.e + 1, o.x, o.y, 1, 1026, 1, o.c, 0}});
     ExpectCommands(g, {{o.first + 1, OpSetFlag, "0" + std::to_string(o.flag) + " 1", Add}});
     ExpectConditions(g, {{o.c, CondFlagSet, std::to_string(o.flag)}});
   }
-  EnterClean(833);
+  EnterMap(833);
   ExpectEvents(g, {{35, 23, 41, 0, 1002, 1, 0, 12}, {36, 23, 41, 1, 1026, 1, 3, 0}});
   ExpectCommands(g, {{12, OpGold, "0 00009999", Add},
                      {13, OpSetFlag, "0980 1", Add},
@@ -113,12 +103,12 @@ TEST_F(LairCaveTest, ChestsOfManyPiecesAndOfOne) {
                      {15, OpMessage, Text(15), Last}});
   ExpectConditions(g, {{3, CondFlagSet, "980"}});
   // The two unseen stones of the second floor.
-  EnterClean(831);
+  EnterMap(831);
   ExpectEvents(g, {{41, 10, 17, 1, 1000, 1, 0, 0}, {42, 15, 17, 1, 1000, 1, 0, 0}});
 }
 
 TEST_F(LairCaveTest, TheLairsDragonGivesTheShardOnlyAsTheLastOfTheEight) {
-  EnterClean(833);
+  EnterMap(833);
   ExpectEvents(g, {{43, 26, 25, 0, 71, 1101, 0, 28}, {44, 26, 25, 1, 1001, 1, 7, 0}});
   ExpectConditions(g, {{7, CondFlagSet, "302"}});
   ExpectCommands(g, {{28, OpLockInput, "1", Add},
@@ -140,7 +130,7 @@ TEST_F(LairCaveTest, TheLairsDragonGivesTheShardOnlyAsTheLastOfTheEight) {
     RunAreaScript(g, 833);
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(32), OpLockInput) << "without " << missing;
   }
-  EnterClean(833, kSevenOtherDragons);
+  EnterMap(833, kSevenOtherDragons);
   ExpectCommands(g, {{31, OpSetFlag, "0302 1", Add},
                      {32, OpMessage, Text(32), Add},
                      {34, OpMessage, Text(34), Add},
@@ -157,7 +147,7 @@ TEST_F(LairCaveTest, TheLairsDragonGivesTheShardOnlyAsTheLastOfTheEight) {
 }
 
 TEST_F(LairCaveTest, TheHiddenPassage) {
-  EnterClean(833);
+  EnterMap(833);
   const std::vector<std::array<int, 2>> cells = {{10, 18}, {10, 24}, {10, 31}, {11, 18}, {13, 18}, {11, 31},
                                                  {13, 31}, {13, 17}, {13, 28}, {13, 30}, {13, 32}};
   for (const auto& [x, y] : cells) ExpectEvents(g, {{50, x, y, 0, 1051, 2, 0, 0}});
@@ -166,7 +156,7 @@ TEST_F(LairCaveTest, TheHiddenPassage) {
 }
 
 TEST_F(LairCaveTest, TheLaboratorysArrivalGuardianAndRecipe) {
-  EnterClean(836);
+  EnterMap(836);
   ExpectEvents(g, {{11, 6, 5, 0, 1001, 2, 0, 2},
                    {12, 6, 5, 1, 1001, 3, 1, 0},
                    {51, 17, 10, 0, 1113, 1, 0, 12},
@@ -230,7 +220,7 @@ TEST_F(LairCaveTest, TheLaboratorysArrivalGuardianAndRecipe) {
   EXPECT_EQ(ActiveWith(g, 13, 4, {559}), cover);
 
   // With the other fangs held, member 1 says all four are gathered.
-  EnterClean(836, {990, 497});
+  EnterMap(836, {990, 497});
   ExpectCommands(g, {{118, OpHoldMusic, "1", Add},
                      {119, OpLeaderOverride, "01", Add},
                      {120, OpMessage, Text(120), Add},
@@ -242,7 +232,7 @@ TEST_F(LairCaveTest, TheLaboratorysArrivalGuardianAndRecipe) {
   ExpectEvents(g, {{32, 13, 4, 0, 1000, 1, 0, 124}});
   ExpectSpeakers(g, {{120, "*1「"}});
   for (const int only : {990, 497}) {
-    EnterClean(836, {only});
+    EnterMap(836, {only});
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(119), OpLockInput) << only;
   }
 }

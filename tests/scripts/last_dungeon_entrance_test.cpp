@@ -16,16 +16,7 @@ namespace {
 
 using namespace map_rows;
 
-class LastDungeonEntranceTest : public ::testing::Test {
- protected:
-  std::unique_ptr<Game> game_ = std::make_unique<Game>();
-  Game& g = *game_;
-  std::string Text(int i) const { return g.events.ScriptText[static_cast<size_t>(i)]; }
-  void EnterMap(int16_t id, std::initializer_list<int> flags = {}) {
-    Enter(g, id, flags);
-    ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
-  }
-};
+class LastDungeonEntranceTest : public MapTest {};
 
 TEST_F(LastDungeonEntranceTest, CorridorAndItsLaterVersion) {
   for (const int16_t id : {1274, 1279}) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -158,6 +159,19 @@ inline void EnterWithoutFaults(Game& g, int16_t id, std::initializer_list<int> f
   Enter(g, id, flags);
   ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
 }
+
+// A bare game whose maps a test enters, each entry checked to have written
+// no fault.
+class MapTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Game> game_ = std::make_unique<Game>();
+  Game& g = *game_;
+  std::string Text(int i) const { return g.events.ScriptText[static_cast<size_t>(i)]; }
+  void EnterMap(int16_t id, std::initializer_list<int> flags = {}) {
+    g.events.ScriptFaults.clear();
+    EnterWithoutFaults(g, id, flags);
+  }
+};
 
 // The lines of the message at command i: the count of "◆" plus one.
 inline int MessageLines(const Game& g, int i) {

@@ -13,17 +13,7 @@ namespace {
 
 using namespace map_rows;
 
-class RoyalTowerTest : public ::testing::Test {
- protected:
-  std::unique_ptr<Game> game_ = std::make_unique<Game>();
-  Game& g = *game_;
-  std::string Text(int i) const { return g.events.ScriptText[static_cast<size_t>(i)]; }
-  void EnterClean(int16_t id, std::initializer_list<int> flags = {}) {
-    g.events.ScriptFaults.clear();
-    Enter(g, id, flags);
-    ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
-  }
-};
+class RoyalTowerTest : public MapTest {};
 
 TEST_F(RoyalTowerTest, TheWaysOfTheHallFloorsAndSideRooms) {
   struct Exit {
@@ -48,17 +38,17 @@ TEST_F(RoyalTowerTest, TheWaysOfTheHallFloorsAndSideRooms) {
   };
   for (const Exit& x : exits) {
     SCOPED_TRACE(std::to_string(x.map));
-    EnterClean(x.map);
+    EnterMap(x.map);
     ExpectEvents(g, {{x.e, x.x, x.y, 0, 1001, 2, 0, x.first}});
     ExpectCommands(g, {{x.first, OpWarp, x.warp, Last}});
   }
-  EnterClean(863);
+  EnterMap(863);
   ExpectEvents(g, {{11, 9, 6, 0, 1010, 2, 0, 2}});
   ExpectCommands(g, {{2, OpSound, "0134", Last}});
-  EnterClean(859);
+  EnterMap(859);
   EXPECT_EQ(CellsOf(g, 2), 0);  // the top floor has no way up
   for (const int16_t id : {851, 864, 869}) {
-    EnterClean(id);
+    EnterMap(id);
     EXPECT_EQ(CellsOf(g, 1), 0);
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(1), 0);
   }
@@ -75,7 +65,7 @@ TEST_F(RoyalTowerTest, TheChestsGiveOnce) {
       {860, 31, 9, 6, 212, 991, 2, 1}, {861, 31, 9, 6, 226, 992, 2, 1}, {862, 31, 9, 6, 429, 993, 2, 1}};
   for (const Chest& c : chests) {
     SCOPED_TRACE(std::to_string(c.map) + " chest " + std::to_string(c.e));
-    EnterClean(c.map);
+    EnterMap(c.map);
     ExpectEvents(g, {{c.e, c.x, c.y, 0, 1002, 1, 0, c.first}, {c.e + 1, c.x, c.y, 1, 1026, 1, c.c, 0}});
     const std::string item = std::to_string(c.item);
     ExpectCommands(g, {{c.first, OpItem, std::string(4 - item.size(), '0') + item + " 1 0", Add},
@@ -87,7 +77,7 @@ TEST_F(RoyalTowerTest, TheChestsGiveOnce) {
 }
 
 TEST_F(RoyalTowerTest, TheKingsSceneAndWhatStaysAfterIt) {
-  EnterClean(859);
+  EnterMap(859);
   ExpectEvents(g, {{5, 55, 56, 0, 1001, 2, 0, 8},
                    {41, 32, 10, 0, 20, 1901, 0, 0},
                    {42, 32, 10, 1, 1001, 3, 3, 0},

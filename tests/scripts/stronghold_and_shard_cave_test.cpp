@@ -16,20 +16,10 @@ namespace {
 
 using namespace map_rows;
 
-class StrongholdAndShardCaveTest : public ::testing::Test {
- protected:
-  std::unique_ptr<Game> game_ = std::make_unique<Game>();
-  Game& g = *game_;
-  std::string Text(int i) const { return g.events.ScriptText[static_cast<size_t>(i)]; }
-  void EnterClean(int16_t id, std::initializer_list<int> flags = {}) {
-    g.events.ScriptFaults.clear();
-    Enter(g, id, flags);
-    ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
-  }
-};
+class StrongholdAndShardCaveTest : public MapTest {};
 
 TEST_F(StrongholdAndShardCaveTest, TheStrongholdSceneAndItsTrueForms) {
-  EnterClean(807);
+  EnterMap(807);
   ExpectEvents(g, {{1, 9, 8, 0, 1001, 2, 0, 1},
                    {21, 9, 12, 0, 63, 1901, 0, 0},
                    {32, 5, 8, 0, 79, 1912, 0, 0},
@@ -70,7 +60,7 @@ TEST_F(StrongholdAndShardCaveTest, TheStrongholdSceneAndItsTrueForms) {
 }
 
 TEST_F(StrongholdAndShardCaveTest, TheAirshipIsHandedOverAfterThreeDays) {
-  EnterClean(809);
+  EnterMap(809);
   ExpectEvents(g, {{37, 20, 80, 0, 1001, 2, 0, 0}});
   ExpectCommands(g, {{0, OpHideLeader, "1", Chain},
                      {1, OpMessage, Text(1), Add},
@@ -78,7 +68,7 @@ TEST_F(StrongholdAndShardCaveTest, TheAirshipIsHandedOverAfterThreeDays) {
                      {3, OpPanView, "0000 0064 000 064", Add},
                      {4, OpWarp, "1440 011 017 0 0", Last}});
 
-  EnterClean(808);
+  EnterMap(808);
   ExpectEvents(g, {{1, 20, 20, 0, 1001, 2, 0, 1}, {2, 20, 27, 0, 40, 1901, 0, 0}});
   ExpectCommands(g, {{1, OpHideLeader, "1", Chain},
                      {2, OpWalkerStep, "4 01 0 0 01 01 1", Add},
@@ -98,7 +88,7 @@ TEST_F(StrongholdAndShardCaveTest, TheAirshipIsHandedOverAfterThreeDays) {
 TEST_F(StrongholdAndShardCaveTest, TheOrphanageIsBuiltByItsOwnPlaceAndTheOtherIdsAreEmpty) {
   for (const int16_t id : {811, 812}) {
     SCOPED_TRACE(id);
-    EnterClean(id, {218});
+    EnterMap(id, {218});
     const auto built = std::make_unique<Game>();
     built->EventFlags[218] = 1;
     built->play.CurrentMapId = id;
@@ -123,7 +113,7 @@ TEST_F(StrongholdAndShardCaveTest, TheOrphanageIsBuiltByItsOwnPlaceAndTheOtherId
   }
   for (const int16_t id : {810, 813, 814, 816, 817, 818, 819, 827, 828, 829}) {
     SCOPED_TRACE(id);
-    EnterClean(id);
+    EnterMap(id);
     for (int e = 1; e < 499; ++e) EXPECT_EQ(CellsOf(g, e), 0) << "event " << e;
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(1), 0);
   }
@@ -152,12 +142,12 @@ TEST_F(StrongholdAndShardCaveTest, TheCavesExits) {
   };
   for (const Exit& x : exits) {
     SCOPED_TRACE(std::to_string(x.map));
-    EnterClean(x.map);
+    EnterMap(x.map);
     ExpectEvents(g, {{x.e, x.x, x.y, 0, 1001, 2, 0, x.first}});
     ExpectCommands(g, {{x.first, OpWarp, x.warp, Last}});
   }
   // Map 823 has no way into the upper part of 826.
-  EnterClean(823);
+  EnterMap(823);
   ExpectEmpty(g, {{32, 21, 0}});
   EXPECT_EQ(CellsOf(g, 6), 0);
 }
@@ -174,7 +164,7 @@ TEST_F(StrongholdAndShardCaveTest, TheCavesChestsAndTheGlint) {
                           {825, 15, 32, 15, 139, 968, 12, 1}, {826, 11, 28, 12, 574, 969, 3, 1}};
   for (const Chest& c : chests) {
     SCOPED_TRACE(std::to_string(c.map) + " chest " + std::to_string(c.e));
-    EnterClean(c.map);
+    EnterMap(c.map);
     ExpectEvents(g, {{c.e, c.x, c.y, 0, 1002, 1, 0, c.first}, {c.e + 1, c.x, c.y, 1, 1026, 1, c.c, 0}});
     const std::string item = std::to_string(c.item);
     ExpectCommands(g, {{c.first, OpItem, std::string(4 - item.size(), '0') + item + " 1 0", Add},
@@ -184,7 +174,7 @@ TEST_F(StrongholdAndShardCaveTest, TheCavesChestsAndTheGlint) {
   }
   // The floor's two states share the chests: opened on one, open on both.
   for (const int16_t id : {823, 825}) {
-    EnterClean(id, {967});
+    EnterMap(id, {967});
     EXPECT_EQ(GetActiveEventAt(g, 35, 29), 14);
     EXPECT_EQ(GetActiveEventAt(g, 32, 15), 15);
     ExpectEvents(g, {{11, 18, 28, 0, 1010, 2, 0, 6}});
@@ -194,7 +184,7 @@ TEST_F(StrongholdAndShardCaveTest, TheCavesChestsAndTheGlint) {
 }
 
 TEST_F(StrongholdAndShardCaveTest, TheCrystalBecomesAMonsterAndGivesAJob) {
-  EnterClean(824);
+  EnterMap(824);
   ExpectEvents(g, {{11, 35, 36, 0, 1012, 1, 0, 4}, {12, 35, 36, 1, 1001, 3, 1, 0}});
   ExpectConditions(g, {{1, CondFlagSet, "0247"}});
   ExpectCommands(

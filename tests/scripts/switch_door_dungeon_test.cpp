@@ -17,16 +17,7 @@ namespace {
 
 using namespace map_rows;
 
-class SwitchDoorDungeonTest : public ::testing::Test {
- protected:
-  std::unique_ptr<Game> game_ = std::make_unique<Game>();
-  Game& g = *game_;
-  std::string Text(int i) const { return g.events.ScriptText[static_cast<size_t>(i)]; }
-  void EnterMap(int16_t id, std::initializer_list<int> flags = {}) {
-    Enter(g, id, flags);
-    ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
-  }
-};
+class SwitchDoorDungeonTest : public MapTest {};
 
 TEST_F(SwitchDoorDungeonTest, EveryExitLeadsWhereTheWarpGraphSays) {
   struct Row {

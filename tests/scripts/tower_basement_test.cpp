@@ -19,17 +19,7 @@ using namespace map_rows;
 
 constexpr std::initializer_list<int> kSevenOtherDragons = {2058, 2056, 358, 370, 302, 198, 200};
 
-class TowerBasementTest : public ::testing::Test {
- protected:
-  std::unique_ptr<Game> game_ = std::make_unique<Game>();
-  Game& g = *game_;
-  std::string Text(int i) const { return g.events.ScriptText[static_cast<size_t>(i)]; }
-  void EnterClean(int16_t id, std::initializer_list<int> flags = {}) {
-    g.events.ScriptFaults.clear();
-    Enter(g, id, flags);
-    ASSERT_TRUE(g.events.ScriptFaults.empty()) << g.events.ScriptFaults.front();
-  }
-};
+class TowerBasementTest : public MapTest {};
 
 TEST_F(TowerBasementTest, TheExitsAndTheLeversOfBothStates) {
   struct Exit {
@@ -45,14 +35,14 @@ TEST_F(TowerBasementTest, TheExitsAndTheLeversOfBothStates) {
   };
   for (const Exit& x : exits) {
     SCOPED_TRACE(std::to_string(x.map));
-    EnterClean(x.map);
+    EnterMap(x.map);
     ExpectEvents(g, {{x.e, x.x, x.y, 0, 1001, 2, 0, x.first}});
     ExpectCommands(g, {{x.first, OpWarp, x.warp, Last}});
   }
-  EnterClean(872);
+  EnterMap(872);
   ExpectEvents(g, {{1, 6, 29, 0, 1001, 2, 0, 1}});
   ExpectCommands(g, {{1, OpMusic, "050", Chain}, {2, OpWarp, "0870 012 022 5 1", Last}});
-  EnterClean(874);
+  EnterMap(874);
   ExpectEvents(g, {{2, 39, 34, 0, 1001, 2, 0, 2}});
   ExpectCommands(g, {{2, OpCaption, names::kTowerDepths, Add}, {3, OpWarp, "0877 012 022 0 1", Last}});
 
@@ -66,20 +56,20 @@ TEST_F(TowerBasementTest, TheExitsAndTheLeversOfBothStates) {
                           {875, 41, 16, 1111, 3, "+001 000 000 0 0"}, {876, 23, 17, 1161, 3, "-001 000 000 0 0"}};
   for (const Lever& l : levers) {
     SCOPED_TRACE(std::to_string(l.map));
-    EnterClean(l.map);
+    EnterMap(l.map);
     ExpectEvents(g, {{31, l.x, l.y, 0, l.look, 1, 0, l.first}});
     ExpectCommands(g, {{l.first, OpSetFlag, "0306 1", Add},
                        {l.first + 1, OpSound, "0806", Add},
                        {l.first + 2, OpWarp, l.warp, Last}});
   }
   // The floor above is the tower's own; its stairs lead down here.
-  EnterClean(870, {218});
+  EnterMap(870, {218});
   const int stairs = g.field.EventGrid(11, 22, 0);
   ASSERT_NE(stairs, 0);
   const int i = g.field.EventTable.EventScript(stairs);
   ExpectCommands(g, {{i, OpMusic, "002", Chain}, {i + 2, OpWarp, "0871 006 028 7 1", Last}});
   for (const int16_t id : {878, 879}) {
-    EnterClean(id);
+    EnterMap(id);
     EXPECT_EQ(CellsOf(g, 1), 0);
   }
 }
@@ -96,14 +86,14 @@ TEST_F(TowerBasementTest, TheChestsAreSharedByBothStates) {
                           {876, 41, 20, 39, 5, 803, 22, 5},   {875, 43, 19, 44, 23, 804, 26, 6}};
   for (const Chest& c : chests) {
     SCOPED_TRACE(std::to_string(c.map) + " chest " + std::to_string(c.e));
-    EnterClean(c.map);
+    EnterMap(c.map);
     ExpectEvents(g, {{c.e, c.x, c.y, 0, 1002, 1, 0, c.first}, {c.e + 1, c.x, c.y, 1, 1026, 1, c.c, 0}});
     const std::string item = std::to_string(c.item);
     ExpectCommands(g, {{c.first, OpItem, std::string(4 - item.size(), '0') + item + " 1 0", Add},
                        {c.first + 1, OpSetFlag, "0" + std::to_string(c.flag) + " 1", Add}});
     ExpectConditions(g, {{c.c, CondFlagSet, std::to_string(c.flag)}});
   }
-  EnterClean(876, {800});
+  EnterMap(876, {800});
   ExpectEvents(g, {{35, 16, 18, 0, 1002, 1, 0, 10}, {36, 16, 18, 1, 1026, 1, 2, 0}});
   ExpectCommands(
       g, {{10, OpGold, "0 00030000", Add}, {11, OpSetFlag, "0800 1", Add}, {13, OpMessage, Text(13), Last}});
@@ -111,7 +101,7 @@ TEST_F(TowerBasementTest, TheChestsAreSharedByBothStates) {
 }
 
 TEST_F(TowerBasementTest, TheDragonAndTheSavePointMoveWithTheShard) {
-  EnterClean(875);
+  EnterMap(875);
   ExpectEvents(
       g, {{45, 18, 40, 0, 77, 1101, 0, 30}, {46, 18, 40, 1, 1001, 1, 7, 0}, {11, 41, 45, 0, 1010, 2, 0, 36}});
   ExpectConditions(g, {{7, CondFlagSet, "362"}});
@@ -122,9 +112,9 @@ TEST_F(TowerBasementTest, TheDragonAndTheSavePointMoveWithTheShard) {
                      {35, OpLockInput, "0", Last},
                      {36, OpSound, "0134", Last}});
   // Flag 362 is this dragon's own: it is no part of the test.
-  EnterClean(876, {362, 2058, 2056, 358, 370, 302, 198});
+  EnterMap(876, {362, 2058, 2056, 358, 370, 302, 198});
   EXPECT_EQ(g.field.EventTable.EventScript(11), 36);
-  EnterClean(876, kSevenOtherDragons);
+  EnterMap(876, kSevenOtherDragons);
   ExpectCommands(g, {{34, OpSetFlag, "0362 1", Add},
                      {35, OpMessage, Text(35), Add},
                      {38, OpLeaderOverride, "00", Add},
@@ -142,7 +132,7 @@ TEST_F(TowerBasementTest, TheDragonAndTheSavePointMoveWithTheShard) {
 }
 
 TEST_F(TowerBasementTest, TheDeepestFloorsEventsAndTheirLayers) {
-  EnterClean(877);
+  EnterMap(877);
   ExpectEvents(g, {{2, 11, 22, 0, 1000, 0, 0, 0},
                    {2, 13, 22, 0, 1000, 0, 0, 0},
                    {21, 12, 14, 0, 1001, 2, 0, 0},
@@ -176,7 +166,7 @@ TEST_F(TowerBasementTest, TheDeepestFloorsEventsAndTheirLayers) {
 }
 
 TEST_F(TowerBasementTest, TheTrialTheAmbushAndTheFangChest) {
-  EnterClean(877);
+  EnterMap(877);
   ExpectCommands(
       g, {{2, OpLockInput, "1", Add},        {6, OpBattle, "00215", Add},       {7, OpSpecial, "04", Add},
           {10, OpSetFlag, "0361 1", Add},    {11, OpLeaderOverride, "00", Add}, {12, OpHoldMusic, "0", Chain},
@@ -196,7 +186,7 @@ TEST_F(TowerBasementTest, TheTrialTheAmbushAndTheFangChest) {
   EXPECT_EQ(Text(28).rfind("◆", 0), 0u);  // the first line is empty
   ExpectSpeakers(g, {{75, "*1「"}, {77, "*2◆「"}});
 
-  EnterClean(877, {990, 499});
+  EnterMap(877, {990, 499});
   ExpectCommands(g, {{104, OpHoldMusic, "1", Add},
                      {105, OpLeaderOverride, "01", Add},
                      {106, OpMessage, Text(106), Add},
@@ -207,7 +197,7 @@ TEST_F(TowerBasementTest, TheTrialTheAmbushAndTheFangChest) {
   ExpectSpeakers(g, {{106, "*1「"}});
   ExpectEvents(g, {{52, 15, 9, 0, 1002, 1, 0, 110}});
   for (const int only : {990, 499}) {
-    EnterClean(877, {only});
+    EnterMap(877, {only});
     EXPECT_EQ(g.field.EventTable.EventScript(52), 106) << only;
   }
 }

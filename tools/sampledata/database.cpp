@@ -720,11 +720,17 @@ void LastDungeonEventBattles(Database& db) {
 
 // The core of the last dungeon (maps 1337..1339): the rulers of the dead
 // that the master calls up are two strong enemies; the last battle brings
-// the three enemies whose strength the last battle's map writes from the
-// party as it stands.
+// the three enemies whose HP, attack and magic the last battle's map writes
+// from the party as it stands. Their HP is far above anything met before,
+// so they wear no armour and dodge nothing: every blow of a strong party
+// lands in full and the battle ends in about a minute and a half.
 void LastBattleFormations(Database& db) {
   SetFormation(db, 469, {EnemyOfLevel(40), EnemyOfLevel(40) + 1});
   SetFormation(db, 470, {793, 794, 795});
+  for (const int e : {793, 794, 795}) {
+    db.EnemyTable.Defence(e) = 0;
+    db.EnemyTable.Evade(e) = 0;
+  }
 }
 
 void FillSampleDatabase(Database& db) {

@@ -723,7 +723,7 @@ void LastDungeonEventBattles(Database& db) {
 // the three enemies whose HP, attack and magic the last battle's map writes
 // from the party as it stands. Their HP is far above anything met before,
 // so they wear no armour and dodge nothing: every blow of a strong party
-// lands in full and the battle ends in about a minute and a half.
+// lands in full, and the battle lasts no longer than its HP makes it.
 void LastBattleFormations(Database& db) {
   SetFormation(db, 469, {EnemyOfLevel(40), EnemyOfLevel(40) + 1});
   SetFormation(db, 470, {793, 794, 795});

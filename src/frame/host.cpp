@@ -1,7 +1,9 @@
 #include "frame/host.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
+#include <stdexcept>
 
 namespace qrzt {
 
@@ -48,7 +50,36 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
     }
     if (!any) fail("no key after the frame");
   }
+  std::stable_sort(script.spans_.begin(), script.spans_.end(),
+                   [](const Span& a, const Span& b) { return a.first < b.first; });
+  for (const Span& s : script.spans_) script.longest_ = std::max(script.longest_, s.last - s.first);
   return script;
+}
+
+void InputScript::Hold(int64_t frame, int vk) {
+  if (const auto it = last_span_of_key_.find(vk); it != last_span_of_key_.end()) {
+    Span& s = spans_[it->second];
+    if (s.last == frame - 1) {
+      s.last = frame;
+      longest_ = std::max(longest_, s.last - s.first);
+      return;
+    }
+    if (s.last >= frame) return;  // already held
+  }
+  last_span_of_key_[vk] = spans_.size();
+  spans_.push_back({frame, frame, vk});
+}
+
+std::string InputScript::Text() const {
+  std::string text;
+  for (const Span& s : spans_) {
+    text += std::to_string(s.first);
+    if (s.last != s.first) text += "-" + std::to_string(s.last);
+    const auto name = platform::KeyName(s.key);
+    if (!name) throw std::logic_error("key code " + std::to_string(s.key) + " has no name in an input script");
+    text += " " + *name + "\n";
+  }
+  return text;
 }
 
 }  // namespace qrzt

@@ -3,6 +3,7 @@
 // script and the screenshots to take.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -24,11 +25,20 @@ class InputScript {
   //   FRAME KEY [KEY ...]        the keys are held on that frame
   //   FIRST-LAST KEY [KEY ...]   held on frames FIRST to LAST
   static InputScript Parse(const std::string& text, const std::string& name);
+  // Holds the key on the frame, which lies at or after every frame held so
+  // far: a key held on the frame before goes on being held.
+  void Hold(int64_t frame, int vk);
+  // The script in the form Parse reads, one line a span.
+  std::string Text() const;
   // Calls f(vk) for each key held on frame n (a key may come more than once).
+  // The spans are kept in the order of their first frames, so only those
+  // that start late enough to reach the frame are looked at.
   template <typename F>
   void ForEachKeyAt(int64_t frame, F&& f) const {
-    for (const Span& s : spans_)
-      if (frame >= s.first && frame <= s.last) f(s.key);
+    auto s = std::lower_bound(spans_.begin(), spans_.end(), frame - longest_,
+                              [](const Span& span, int64_t first) { return span.first < first; });
+    for (; s != spans_.end() && s->first <= frame; ++s)
+      if (frame <= s->last) f(s->key);
   }
   bool Empty() const { return spans_.empty(); }
 
@@ -38,6 +48,8 @@ class InputScript {
     int key;
   };
   std::vector<Span> spans_;
+  int64_t longest_ = 0;                     // the greatest last - first of any span
+  std::map<int, size_t> last_span_of_key_;  // for Hold: the key's latest span
 };
 
 struct Shot {

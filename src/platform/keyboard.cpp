@@ -63,4 +63,12 @@ std::optional<int> KeyFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<std::string> KeyName(int vk) {
+  if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return std::string(1, static_cast<char>(vk));
+  for (const NamedKey& key : kNamedKeys) {
+    if (key.vk == vk) return std::string(key.name);
+  }
+  return std::nullopt;
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -45,5 +46,8 @@ class Keyboard {
 // The virtual-key code of a key name as input scripts write it ("Left", "Z",
 // "Esc", "3", ...), case-insensitive.
 std::optional<int> KeyFromName(std::string_view name);
+// The name an input script writes for the key: the letter or digit, or the
+// key's name; nothing for a key without a name.
+std::optional<std::string> KeyName(int vk);
 
 }  // namespace platform

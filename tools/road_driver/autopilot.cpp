@@ -1,0 +1,160 @@
+#include "autopilot.h"
+
+#include <sstream>
+#include <vector>
+
+#include "frame/frame_loop.h"
+#include "frame/game.h"
+#include "frame/modes.h"
+#include "path_search.h"
+#include "platform/keyboard.h"
+
+namespace qrzt::road {
+
+namespace {
+
+constexpr int kStepFrames = 60;  // a step that has not begun by then is blocked
+
+bool InBattle(int mode) { return mode >= ModeBattleOpening && mode <= ModeBattleOver && mode != ModeMenu; }
+
+}  // namespace
+
+Autopilot::Autopilot(Game& g, KeyPath path) : g_(g), state_(g.events.EventState), path_(path) {}
+
+void Autopilot::Frame() {
+  std::set<int> keys = held_;
+  keys.insert(this_frame_.begin(), this_frame_.end());
+  if (path_ == KeyPath::InputScript) {
+    for (const int vk : keys) g_.host.script.Hold(g_.host.frame_number, vk);
+  } else {
+    // A key held on the keyboard is pressed again every frame, as a hand
+    // pressing it each frame would.
+    for (const int vk : keys) g_.host.keys.Press(vk);
+  }
+  const bool running = RunFrame(g_);
+  if (path_ == KeyPath::Keyboard) {
+    for (const int vk : this_frame_)
+      if (!held_.count(vk)) g_.host.keys.Release(vk);
+  }
+  this_frame_.clear();
+  if (!running) Fail("the program ended");
+  const bool battle = InBattle(g_.frame.GameMode);
+  if (battle && !in_battle_) ++battles;
+  in_battle_ = battle;
+}
+
+void Autopilot::Press(int vk) {
+  this_frame_.insert(vk);
+  Frame();
+}
+
+void Autopilot::Hold(int vk) { held_.insert(vk); }
+
+void Autopilot::Release(int vk) {
+  held_.erase(vk);
+  if (path_ == KeyPath::Keyboard) g_.host.keys.Release(vk);
+}
+
+void Autopilot::Play(const std::function<bool()>& done, const std::string& what, int bound) {
+  for (int f = 0; f < bound && !done(); ++f) {
+    modes_seen.insert(g_.frame.GameMode);
+    const bool not_field = g_.frame.GameMode != ModeField;
+    if ((state_.MessageOpen() == 1 && f % 4 == 0) || (not_field && f % 2 == 0)) {
+      Press(kCheck);
+    } else {
+      Frame();
+    }
+  }
+  if (!done()) Fail(what);
+}
+
+bool Autopilot::Idle() const {
+  return g_.frame.GameMode == ModeField && state_.Command() == 0 && state_.MessageOpen() == 0 &&
+         state_.Pending() == 0 && state_.Wait() == 0 && g_.GameVars[InputLock] == 0;
+}
+
+bool Autopilot::At(int map, int x, int y) const {
+  return g_.play.CurrentMapId == map && g_.play.MapX == x && g_.play.MapY == y && Idle();
+}
+
+void Autopilot::Walk(int vk, int n) {
+  for (int k = 0; k < n; ++k) {
+    const int map = g_.play.CurrentMapId, x = g_.play.MapX, y = g_.play.MapY;
+    int f = 0;
+    for (; f < kStepFrames && g_.play.CurrentMapId == map && g_.play.MapX == x && g_.play.MapY == y; ++f) {
+      if (!Idle()) {
+        Release(vk);
+        Play([&] { return Idle(); }, "an event before the step");
+      }
+      Hold(vk);
+      Frame();
+    }
+    Release(vk);
+    if (f == kStepFrames) {
+      std::ostringstream out;
+      out << "a step " << platform::KeyName(vk).value_or("?") << " from (" << x << ", " << y << ") on map " << map
+          << " (mode " << g_.frame.GameMode << ", message " << state_.MessageOpen() << ", command "
+          << state_.Command() << ", key wait " << g_.frame.KeyWait << ")";
+      Fail(out.str());
+    }
+    Play([&] { return Idle() && g_.frame.KeyWait == 0; }, "the step ends");
+  }
+}
+
+void Autopilot::WalkTo(int x, int y, bool over_events) {
+  const std::vector<int> keys = PathTo(g_, x, y, over_events);
+  if (keys.empty() && (g_.play.MapX != x || g_.play.MapY != y)) {
+    std::ostringstream out;
+    out << "no way on map " << g_.play.CurrentMapId << " from (" << g_.play.MapX << ", " << g_.play.MapY
+        << ") to (" << x << ", " << y << ")\n"
+        << Surroundings(g_, x, y);
+    Fail(out.str());
+  }
+  for (const int vk : keys) Walk(vk, 1);
+}
+
+void Autopilot::Through(int x, int y, int to) {
+  WalkTo(x, y);
+  Play([&] { return g_.play.CurrentMapId == to && Idle(); }, "through to map " + std::to_string(to));
+}
+
+void Autopilot::Through(int x, int y, int to, int to_x, int to_y) {
+  Through(x, y, to);
+  if (g_.play.MapX != to_x || g_.play.MapY != to_y) {
+    std::ostringstream out;
+    out << "through (" << x << ", " << y << ") to map " << to << ": landed at (" << g_.play.MapX << ", "
+        << g_.play.MapY << "), not (" << to_x << ", " << to_y << ")";
+    Fail(out.str());
+  }
+}
+
+void Autopilot::TurnUp() {
+  Hold(platform::VkUp);
+  for (int f = 0; f < 30 && g_.field.WalkerTable.Facing(0) < 7; ++f) Frame();
+  Release(platform::VkUp);
+  Play([&] { return Idle() && g_.frame.KeyWait == 0; }, "the turn ends");
+}
+
+void Autopilot::Examine() {
+  for (int f = 0; f < 40 && state_.Command() == 0 && state_.MessageOpen() == 0; ++f) Press(kCheck);
+  if (state_.Command() == 0 && state_.MessageOpen() == 0) Fail("nothing to examine ahead");
+}
+
+void Autopilot::Use(int vk, const std::function<bool()>& done, const std::string& what) {
+  Press(vk);
+  for (int f = 0; f < 40 && !done() && state_.Command() == 0 && state_.MessageOpen() == 0; ++f) Press(kCheck);
+  Play(done, what);
+}
+
+int Autopilot::Flag(int f) const { return g_.EventFlags[static_cast<size_t>(f)]; }
+
+std::string Autopilot::Where() const {
+  std::ostringstream out;
+  out << "map " << g_.play.CurrentMapId << " at (" << g_.play.MapX << ", " << g_.play.MapY << "), mode "
+      << g_.frame.GameMode;
+  return out.str();
+}
+
+void Autopilot::Fail(const std::string& what) const { throw Failure(what + " (" + Where() + ")"); }
+
+}  // namespace qrzt::road

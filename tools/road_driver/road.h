@@ -1,0 +1,60 @@
+// The whole game played in one run, stretch by stretch: each stretch starts
+// from the state the one before it left, is played by the autopilot through
+// the game's own frame loop, and ends at a checkpoint whose state it checks.
+// Its keys are written out as an input script and played again by the
+// program itself, headless, from the same state; the program must end in
+// the very same state.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autopilot.h"
+
+namespace qrzt {
+
+struct Game;
+
+namespace road {
+
+// What a checkpoint finds wrong, one line each.
+class Checkpoint {
+ public:
+  explicit Checkpoint(const Game& g) : g_(g) {}
+  void Expect(bool holds, const std::string& what);
+  void Map(int map, int x, int y);
+  void Flags(std::initializer_list<int> flags, int value = 1);
+  void Item(int item, int at_least = 1);
+  void Job(int job);  // every member holds it
+  const std::vector<std::string>& Problems() const { return problems_; }
+
+ private:
+  const Game& g_;
+  std::vector<std::string> problems_;
+};
+
+struct Stretch {
+  std::string name;
+  std::function<void(Autopilot&, Game&)> play;
+  std::function<void(Checkpoint&)> check;
+};
+
+// The stretches in the order of the story.
+std::vector<Stretch> TheRoad();
+
+struct RoadOptions {
+  std::filesystem::path out;      // keys, states and screenshots
+  std::filesystem::path data;     // the sample data
+  std::filesystem::path program;  // the game's program
+  std::string until;              // the last stretch to play; all when empty
+  std::string broken_stretch;     // before it, broken_flag is cleared
+  int broken_flag = -1;
+};
+
+// Plays the road; returns the exit status (0 when every stretch held).
+int RunRoad(const RoadOptions& options, const std::vector<Stretch>& road);
+
+}  // namespace road
+}  // namespace qrzt

@@ -1,0 +1,228 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "frame/game.h"
+#include "frame/saves.h"
+#include "frame/startup.h"
+#include "party/status_rules.h"
+#include "platform/picture.h"
+#include "road.h"
+
+extern char** environ;
+
+namespace qrzt::road {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t kSeed = 1;
+constexpr double kFramesPerSecond = 25.0;  // the frame loop's 40 ms
+
+// A data folder of the road's own: every file of the sample data linked in,
+// so that the saves it writes stay there.
+void LinkData(const fs::path& data, const fs::path& dir) {
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const auto& e : fs::directory_iterator(data))
+    fs::create_symlink(fs::absolute(e.path()), dir / e.path().filename());
+}
+
+// The files the game wrote into a data folder (the links excepted).
+std::vector<fs::path> WrittenFiles(const fs::path& dir) {
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (!e.is_symlink() && e.is_regular_file()) files.push_back(e.path());
+  return files;
+}
+
+// The replay's folder gets the saves of the play's, as they stand.
+void CopyWrittenFiles(const fs::path& from, const fs::path& to) {
+  for (const fs::path& f : WrittenFiles(to)) fs::remove(f);
+  for (const fs::path& f : WrittenFiles(from)) fs::copy_file(f, to / f.filename());
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A game started as the program starts a headless run.
+std::unique_ptr<Game> StartGame(const fs::path& data, const fs::path& load) {
+  auto g = std::make_unique<Game>();
+  g->host.data = platform::DataFolder(data);
+  g->host.headless = true;
+  g->host.options.headless = true;
+  g->host.options.seeded = true;
+  g->host.options.seed = kSeed;
+  g->host.options.load = load;
+  Form_Load(*g);
+  InitGame(*g);
+  g->frame.SecondClock = 0;
+  return g;
+}
+
+// Runs the program; returns its exit status, or -1 when it could not run.
+int RunProgram(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Numbered(size_t i, const std::string& name) {
+  char n[8];
+  std::snprintf(n, sizeof n, "%02zu", i + 1);
+  return std::string(n) + "-" + name;
+}
+
+std::string GameTime(int64_t frames) {
+  const int64_t seconds = static_cast<int64_t>(static_cast<double>(frames) / kFramesPerSecond);
+  char t[32];
+  std::snprintf(t, sizeof t, "%lld:%02lld", static_cast<long long>(seconds / 60),
+                static_cast<long long>(seconds % 60));
+  return t;
+}
+
+}  // namespace
+
+void Checkpoint::Expect(bool holds, const std::string& what) {
+  if (!holds) problems_.push_back(what);
+}
+
+void Checkpoint::Map(int map, int x, int y) {
+  std::ostringstream out;
+  out << "the party stands on map " << g_.play.CurrentMapId << " at (" << g_.play.MapX << ", " << g_.play.MapY
+      << "), not on map " << map << " at (" << x << ", " << y << ")";
+  Expect(g_.play.CurrentMapId == map && g_.play.MapX == x && g_.play.MapY == y, out.str());
+}
+
+void Checkpoint::Flags(std::initializer_list<int> flags, int value) {
+  for (const int f : flags) {
+    const int v = g_.EventFlags[static_cast<size_t>(f)];
+    Expect(v == value,
+           "flag " + std::to_string(f) + " is " + std::to_string(v) + ", not " + std::to_string(value));
+  }
+}
+
+void Checkpoint::Item(int item, int at_least) {
+  const int n = CountItemTotal(g_, item);
+  Expect(n >= at_least, "the party holds " + std::to_string(n) + " of item " + std::to_string(item) + ", not " +
+                            std::to_string(at_least) + " or more");
+}
+
+void Checkpoint::Job(int job) {
+  for (int m = 0; m < 4; ++m)
+    Expect(g_.party.JobLevels(m, job) > 0,
+           "member " + std::to_string(m + 1) + " has not got job " + std::to_string(job));
+}
+
+int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
+  const fs::path play_data = o.out / "play-data", replay_data = o.out / "replay-data";
+  fs::create_directories(o.out);
+  // What an earlier road left.
+  for (const auto& e : fs::directory_iterator(o.out)) {
+    const std::string ext = e.path().extension().string();
+    if (ext == ".keys" || ext == ".state" || ext == ".png") fs::remove(e.path());
+  }
+  LinkData(o.data, play_data);
+  LinkData(o.data, replay_data);
+  fs::path start;  // the state the next stretch starts from; none for the title
+  std::string last_checkpoint = "the title";
+  const auto total_wall = std::chrono::steady_clock::now();
+  int64_t total_frames = 0;
+  for (size_t i = 0; i < road.size(); ++i) {
+    const Stretch& s = road[i];
+    const std::string base = Numbered(i, s.name);
+    const auto failed = [&](const std::string& why, Game* g) {
+      std::fprintf(stderr, "road: stretch %s failed: %s\n  last checkpoint reached: %s\n", base.c_str(),
+                   why.c_str(), last_checkpoint.c_str());
+      if (g && g->display.BackBuffer) {
+        const fs::path shot = o.out / (base + "-failed.png");
+        platform::SavePng(*g->display.BackBuffer, shot);
+        std::fprintf(stderr, "  the last frame: %s\n", shot.string().c_str());
+      }
+      return 1;
+    };
+    // A stretch broken on purpose starts from its state less one flag.
+    if (!o.broken_stretch.empty() && s.name == o.broken_stretch) {
+      if (start.empty()) return failed("the first stretch has no state to break", nullptr);
+      auto broken = StartGame(play_data, start);
+      broken->EventFlags[static_cast<size_t>(o.broken_flag)] = 0;
+      const fs::path file = o.out / (base + "-broken-start.state");
+      WriteStateFile(*broken, file);
+      start = file;
+      std::fprintf(stderr, "road: flag %d cleared before %s\n", o.broken_flag, base.c_str());
+    }
+    CopyWrittenFiles(play_data, replay_data);
+    const auto wall = std::chrono::steady_clock::now();
+    auto game = StartGame(play_data, start);
+    Game& g = *game;
+    Autopilot pilot(g, KeyPath::InputScript);
+    try {
+      // A saved game enters its map on the field's first frame.
+      if (!start.empty())
+        pilot.Play([&] { return g.field.MapLoaded != 0 && pilot.Idle(); }, "the saved game's field");
+      s.play(pilot, g);
+    } catch (const Failure& e) {
+      return failed(e.what(), &g);
+    } catch (const std::exception& e) {
+      return failed(std::string("the game stopped: ") + e.what(), &g);
+    }
+    Checkpoint check(g);
+    s.check(check);
+    if (!check.Problems().empty()) {
+      std::string why = "its checkpoint does not hold:";
+      for (const std::string& p : check.Problems()) why += "\n    " + p;
+      return failed(why, &g);
+    }
+    const int64_t frames = g.host.frame_number;
+    const fs::path keys = o.out / (base + ".keys"), state = o.out / (base + ".state"),
+                   replayed = o.out / (base + ".replayed.state");
+    std::ofstream(keys) << g.host.script.Text();
+    WriteStateFile(g, state);
+    const double play_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+
+    // The program plays the same keys from the same state.
+    std::vector<std::string> args = {
+        o.program.string(), "--headless",          "--frames",    std::to_string(frames),
+        "--seed",           std::to_string(kSeed), "--data",      replay_data.string(),
+        "--input",          keys.string(),         "--state-out", replayed.string()};
+    if (!start.empty()) {
+      args.push_back("--load");
+      args.push_back(start.string());
+    }
+    if (const int status = RunProgram(args); status != 0)
+      return failed("the program, playing " + keys.string() + ", ended with status " + std::to_string(status), &g);
+    if (ReadBytes(replayed) != ReadBytes(state))
+      return failed("the program, playing " + keys.string() + ", ended in another state than the road (" +
+                        replayed.string() + " against " + state.string() + ")",
+                    &g);
+    const double wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    std::printf("%-40s %7lld frames  game time %7s  %3d battles  wall %5.1f s (played %4.1f s)\n", base.c_str(),
+                static_cast<long long>(frames), GameTime(frames).c_str(), pilot.battles, wall_seconds,
+                play_seconds);
+    std::fflush(stdout);
+    total_frames += frames;
+    start = state;
+    last_checkpoint = base;
+    if (!o.until.empty() && s.name == o.until) break;
+  }
+  const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - total_wall).count();
+  std::printf("road: %lld frames, game time %s, wall %.1f s\n", static_cast<long long>(total_frames),
+              GameTime(total_frames).c_str(), total);
+  return 0;
+}
+
+}  // namespace qrzt::road

@@ -1,0 +1,11 @@
+#include "stretches.h"
+
+namespace qrzt::road {
+
+std::vector<Stretch> TheRoad() {
+  std::vector<Stretch> road;
+  ChapterOne(road);
+  return road;
+}
+
+}  // namespace qrzt::road

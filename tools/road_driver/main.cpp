@@ -12,8 +12,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qrzt_road --out DIR --data DIR --program FILE [--until STRETCH]\n"
-    "                 [--break STRETCH --flag N]\n"
+    "                 [--from STRETCH --start-state FILE] [--break STRETCH --flag N]\n"
     "  --until STRETCH       stop after that stretch\n"
+    "  --from STRETCH        begin with that stretch, from the state in FILE\n"
     "  --break STRETCH       clear flag N in the state that stretch starts from\n"
     "  --list                print the stretches' names\n";
 
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
       o.program = value();
     } else if (arg == "--until") {
       o.until = value();
+    } else if (arg == "--from") {
+      o.from = value();
+    } else if (arg == "--start-state") {
+      o.start_state = value();
     } else if (arg == "--break") {
       o.broken_stretch = value();
     } else if (arg == "--flag") {
@@ -62,11 +67,15 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  if (o.from.empty() != o.start_state.empty()) {
+    std::fprintf(stderr, "qrzt_road: --from and --start-state go together\n");
+    return 2;
+  }
   if (o.broken_stretch.empty() != (o.broken_flag < 0)) {
     std::fprintf(stderr, "qrzt_road: --break and --flag go together\n");
     return 2;
   }
-  for (const std::string& name : {o.until, o.broken_stretch}) {
+  for (const std::string& name : {o.until, o.broken_stretch, o.from}) {
     bool known = name.empty();
     for (const auto& s : road) known = known || s.name == name;
     if (!known) {

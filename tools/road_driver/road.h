@@ -49,7 +49,11 @@ struct RoadOptions {
   std::filesystem::path data;     // the sample data
   std::filesystem::path program;  // the game's program
   std::string until;              // the last stretch to play; all when empty
-  std::string broken_stretch;     // before it, broken_flag is cleared
+  // A road begun later: the first stretch to play and the state it starts
+  // from (written by an earlier road, or by hand while a stretch is new).
+  std::string from;
+  std::filesystem::path start_state;
+  std::string broken_stretch;  // before it, broken_flag is cleared
   int broken_flag = -1;
 };
 

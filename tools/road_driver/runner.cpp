@@ -140,9 +140,16 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
   LinkData(o.data, replay_data);
   fs::path start;  // the state the next stretch starts from; none for the title
   std::string last_checkpoint = "the title";
+  size_t first = 0;
+  if (!o.from.empty()) {
+    while (first < road.size() && road[first].name != o.from) ++first;
+    start = o.out / "given-start.state";
+    fs::copy_file(o.start_state, start, fs::copy_options::overwrite_existing);
+    last_checkpoint = "the given state " + o.start_state.string();
+  }
   const auto total_wall = std::chrono::steady_clock::now();
   int64_t total_frames = 0;
-  for (size_t i = 0; i < road.size(); ++i) {
+  for (size_t i = first; i < road.size(); ++i) {
     const Stretch& s = road[i];
     const std::string base = Numbered(i, s.name);
     const auto failed = [&](const std::string& why, Game* g) {

@@ -12,6 +12,11 @@ const std::filesystem::path& ProgramFile() {
   return file;
 }
 
+const std::filesystem::path& RoadProgramFile() {
+  static const std::filesystem::path file = QRZT_ROAD_BINARY;
+  return file;
+}
+
 const std::filesystem::path& SourceDir() {
   static const std::filesystem::path dir = QRZT_SOURCE_DIR;
   return dir;

@@ -12,6 +12,8 @@ namespace qrzt::testing_support {
 const std::filesystem::path& SampleDataDir();
 // The game program the build made.
 const std::filesystem::path& ProgramFile();
+// The road's program (tools/road).
+const std::filesystem::path& RoadProgramFile();
 // The checkout the build was made from.
 const std::filesystem::path& SourceDir();
 // The build's scratch folder; tests make folders of their own under it.

@@ -9,8 +9,10 @@
 
 namespace qrzt::testing_support {
 
-RunResult RunQrzt(const std::string& args, bool errors_too) {
-  const std::string command = ProgramFile().string() + " " + args + (errors_too ? " 2>&1" : " 2>/dev/null");
+namespace {
+
+RunResult Run(const std::filesystem::path& program, const std::string& args, bool errors_too) {
+  const std::string command = program.string() + " " + args + (errors_too ? " 2>&1" : " 2>/dev/null");
   FILE* p = popen(command.c_str(), "r");
   if (!p) return {-1, "popen failed"};
   std::string out;
@@ -19,5 +21,11 @@ RunResult RunQrzt(const std::string& args, bool errors_too) {
   const int status = pclose(p);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
+
+}  // namespace
+
+RunResult RunQrzt(const std::string& args, bool errors_too) { return Run(ProgramFile(), args, errors_too); }
+
+RunResult RunRoad(const std::string& args) { return Run(RoadProgramFile(), args, true); }
 
 }  // namespace qrzt::testing_support

@@ -16,5 +16,8 @@ struct RunResult {
 // Runs the program with the arguments (a shell command line); the output is
 // standard output, with standard error too unless errors_too is false.
 RunResult RunQrzt(const std::string& args, bool errors_too = true);
+// Runs the road's program (tools/road) with the arguments; the output has
+// standard error too.
+RunResult RunRoad(const std::string& args);
 
 }  // namespace qrzt::testing_support

@@ -38,9 +38,16 @@ void Autopilot::Frame() {
   }
   this_frame_.clear();
   if (!running) Fail("the program ended");
-  const bool battle = InBattle(g_.frame.GameMode);
+  const int mode = g_.frame.GameMode;
+  const bool battle = InBattle(mode);
   if (battle && !in_battle_) ++battles;
   in_battle_ = battle;
+  // A battle lost for good sends the game back to the title.
+  if (mode == ModeBattleLost) lost_formation_ = g_.battle.FormationId;
+  if (mode == ModeField) lost_formation_ = 0;
+  if (lost_formation_ != 0 && (mode == ModeTitleStart || mode == ModeTitle || mode == ModePrologue))
+    Fail("the party fell in battle against formation " + std::to_string(lost_formation_) +
+         " and the game went back to the title");
 }
 
 void Autopilot::Press(int vk) {

@@ -90,6 +90,7 @@ class Autopilot {
   std::set<int> held_;        // held until released
   std::set<int> this_frame_;  // held for the next frame only
   bool in_battle_ = false;
+  int lost_formation_ = 0;  // the formation of a battle being lost
 };
 
 }  // namespace road

@@ -483,8 +483,11 @@ void FillJobs(Database& db) {
 }
 
 void FillLevels(Database& db) {
+  // The experience a level needs grows with its square, as the enemies'
+  // experience does with theirs: the first chapter's road, its battles
+  // fought as they come, brings the party to about level 13 by its tower.
   for (int level = 1; level <= 98; ++level)
-    db.ExpTable[static_cast<size_t>(level)] = 6 * level * level * level + 20 * level;
+    db.ExpTable[static_cast<size_t>(level)] = 6 * level * level + 6 * level;
   for (int level = 1; level < 256; ++level) {
     db.LevelHpTable[static_cast<size_t>(level)] = 100 * level;
     db.LevelMpTable[static_cast<size_t>(level)] = 5 * level;

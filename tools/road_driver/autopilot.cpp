@@ -76,8 +76,10 @@ void Autopilot::Play(const std::function<bool()>& done, const std::string& what,
 }
 
 bool Autopilot::Idle() const {
+  // The flash before a random battle holds the field's keys too.
   return g_.frame.GameMode == ModeField && state_.Command() == 0 && state_.MessageOpen() == 0 &&
-         state_.Pending() == 0 && state_.Wait() == 0 && g_.GameVars[InputLock] == 0;
+         state_.Pending() == 0 && state_.Wait() == 0 && g_.GameVars[InputLock] == 0 &&
+         g_.field.EncounterFlashCount == 0;
 }
 
 bool Autopilot::At(int map, int x, int y) const {

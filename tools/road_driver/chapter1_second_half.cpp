@@ -1,0 +1,250 @@
+// The first chapter's road from the mansion cellar's way out: the
+// researcher's laboratory, the forest and its eye, the castle's audience,
+// the ship graveyard and the airship, the canal's monster, the sealed tower
+// and its crystal, and the voyage east to the forest kingdom.
+#include "frame/game.h"
+#include "frame/modes.h"
+#include "platform/keyboard.h"
+#include "stretches.h"
+
+namespace qrzt::road {
+
+namespace {
+
+using platform::VkDown;
+using platform::VkLeft;
+using platform::VkRight;
+using platform::VkUp;
+
+// The party rides vehicle v (0 on foot), or the stretch fails there.
+void Riding(Autopilot& p, Game& g, int v, const std::string& where) {
+  if (g.GameVars[Vehicle] != v) {
+    throw Failure(where + ": vehicle " + std::to_string(g.GameVars[Vehicle]) + ", not " + std::to_string(v) +
+                  " (" + p.Where() + ")");
+  }
+}
+
+// Turns the ship towards the land on the side of vk and lands there.
+void Land(Autopilot& p, Game& g, int vk) {
+  p.Hold(vk);
+  for (int f = 0; f < 4; ++f) p.Frame();
+  p.Release(vk);
+  for (int f = 0; f < 20; ++f) p.Frame();
+  p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle() && g.frame.KeyWait == 0; }, "landing");
+}
+
+// Turns towards the ship on the side of vk and boards it.
+void Board(Autopilot& p, Game& g, int vk) {
+  p.Hold(vk);
+  for (int f = 0; f < 4; ++f) p.Frame();
+  p.Release(vk);
+  for (int f = 0; f < 20; ++f) p.Frame();
+  for (int f = 0; f < 40 && g.GameVars[Vehicle] == 0 && p.Idle(); ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "boarding");
+}
+
+// A night at an inn whose counter stands above (x, y): the party is rested
+// and walks out again.
+void StayTheNight(Autopilot& p, Game& g, int x, int y) {
+  p.WalkTo(x, y);
+  p.TurnUp();
+  for (int f = 0; f < 40 && g.frame.GameMode != ModeShop; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.frame.GameMode == ModeRest; }, "a night at the inn");
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
+}
+
+// From the sea below the coast town (on its sector): ashore, a night at its
+// inn, whose counter opens as the party steps on it, and aboard again.
+void ANightInTheCoastTown(Autopilot& p, Game& g) {
+  p.WalkTo(33, 70);
+  Land(p, g, VkUp);
+  p.Through(33, 68, 580, 12, 37);
+  p.Through(13, 19, 582, 12, 25);
+  p.WalkTo(14, 17);
+  p.Play([&] { return g.frame.GameMode == ModeRest; }, "a night at the inn");
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
+  p.Through(12, 26, 580, 13, 20);
+  p.Through(12, 38, 109, 33, 69);
+  Board(p, g, VkDown);
+}
+
+// From the cellar's way out to the researcher's town, down through his
+// mansion to the laboratory: the guardian's ambush and the researcher's
+// scene, which ends on the ground floor with his shard's two jobs.
+void TheLaboratory(Autopilot& p, Game&) {
+  p.Through(87, 72, 537, 29, 37);
+  p.Through(24, 8, 542, 10, 16);
+  p.Through(10, 5, 543, 9, 16);
+  p.Through(9, 8, 544, 10, 5);
+  p.Through(10, 16, 545, 20, 4);
+  p.Through(26, 17, 546, 5, 3);
+  p.Through(2, 16, 548, 8, 12);
+  p.WalkTo(12, 15);
+  p.Play([&] { return p.Flag(36) == 1 && p.Idle(); }, "the guardian beaten");
+  p.WalkTo(19, 15, true);
+  p.Play([&] { return p.Flag(39) == 1 && p.At(542, 10, 15); }, "the researcher's scene");
+}
+
+// Out through the town, east into the next sector and through the forest,
+// whose first eye lights at its entrance; out of its east edge.
+void TheForest(Autopilot& p, Game&) {
+  p.Through(10, 17, 537, 24, 9);
+  p.Through(29, 39, 112, 87, 73);
+  p.Through(90, 73, 113);
+  p.WalkTo(29, 78);
+  p.Play([&] { return p.Flag(40) == 1 && p.At(549, 8, 19); }, "the first eye");
+  p.Through(21, 16, 113, 32, 78);
+}
+
+// The castle town and the audience: the king refuses, the builder lends her
+// ship, and at the town's gate she owns up that it drifted away.
+void TheAudience(Autopilot& p, Game& g) {
+  p.Through(73, 60, 552, 36, 51);
+  p.Through(36, 9, 553, 20, 37);
+  p.Through(20, 6, 556, 11, 27);
+  p.WalkTo(11, 11);
+  p.Examine();
+  p.Play([&] { return p.Flag(49) == 1 && p.Idle(); }, "the audience");
+  p.Through(11, 28, 553, 20, 7);
+  p.WalkTo(20, 38);
+  p.Play([&] { return g.play.CurrentMapId == 552 && p.Flag(48) == 0 && p.Idle(); }, "the builder at the gate");
+  p.Through(28, 47, 561, 17, 26);
+  StayTheNight(p, g, 17, 24);
+  p.Through(17, 27, 552, 28, 48);
+  p.Through(36, 57, 113, 74, 61);
+}
+
+// The ship graveyard: she blows the cliff open; through the wrecks to the
+// airship's resting place, its guardian, and away aboard the airship.
+void TheShipGraveyard(Autopilot& p, Game& g) {
+  p.WalkTo(86, 59);
+  p.Play([&] { return p.Flag(50) == 1 && p.Idle(); }, "the blast and the open cave");
+  p.Through(14, 12, 565, 12, 16);
+  p.Through(14, 7, 566, 13, 25);
+  p.Through(20, 8, 568, 14, 36);
+  p.Through(18, 24, 569, 11, 27);
+  p.Through(31, 9, 570, 13, 27);
+  p.Through(13, 5, 571, 11, 25);
+  p.WalkTo(14, 10);
+  p.Play([&] { return p.Flag(58) == 1 && p.At(572, 11, 22); }, "the arrival scene");
+  p.WalkTo(11, 16);
+  p.Examine();
+  p.Play([&] { return p.Flag(59) == 1 && p.Idle(); }, "the guardian scene");
+  p.WalkTo(11, 13);
+  p.Examine();
+  p.Play([&] { return p.Flag(62) == 1 && p.At(113, 82, 54); }, "the departure aboard the airship");
+  Riding(p, g, 1, "the departure");
+}
+
+// East over the sea into the canal, where the monster under the hull stops
+// the ship; its shard gives a job; out of the canal's northern end.
+void TheCanal(Autopilot& p, Game& g) {
+  p.Through(90, 20, 114);
+  p.Through(13, 29, 573, 30, 41);
+  p.WalkTo(30, 16, true);
+  p.Play([&] { return p.Flag(63) == 1 && p.Idle(); }, "the monster under the hull");
+  p.Through(30, 6, 114, 13, 23);
+  Riding(p, g, 1, "out of the canal");
+}
+
+// North over the sea to the coast town, a night at its inn, and aboard
+// again.
+void TheCoastTown(Autopilot& p, Game& g) {
+  p.Through(13, 9, 109);
+  ANightInTheCoastTown(p, g);
+}
+
+// West over the sea to the sealed tower's shore, and ashore.
+void TheTowerShore(Autopilot& p, Game& g) {
+  p.Through(9, 80, 108);
+  p.WalkTo(13, 80);
+  Land(p, g, VkLeft);
+  if (!p.At(108, 12, 80)) throw Failure("ashore off the tower (" + p.Where() + ")");
+}
+
+// The tower: the seal broken, up the floors to the crystal chamber; its
+// creature, the shard, the dragoons seizing the crystal, and the party sent
+// back out onto the shore.
+void TheSealedTower(Autopilot& p, Game& g) {
+  p.Through(10, 79, 590, 18, 24);
+  p.WalkTo(18, 15);
+  p.Examine();
+  p.Play([&] { return p.At(591, 18, 15); }, "the seal broken");
+  p.Through(18, 14, 592, 20, 27);
+  p.Through(4, 2, 595, 15, 7);
+  p.Through(15, 14, 596, 9, 15);
+  p.Through(9, 4, 597, 10, 20);
+  p.Through(34, 33, 598, 21, 29);
+  p.WalkTo(21, 23);
+  p.Hold(VkUp);
+  p.Play([&] { return p.Flag(75) == 1; }, "the creature appears");
+  p.Release(VkUp);
+  p.Play([&] { return g.play.CurrentMapId == 599; }, "the battle and the shard", 20000);
+  p.Play([&] { return p.At(108, 10, 80); }, "the crystal seized and the departure", 12000);
+}
+
+// Aboard again below the tower, east to the coast town for a night, then
+// north over the opened sea to the forest kingdom's shore, and into its
+// town.
+void ToTheForestKingdom(Autopilot& p, Game& g) {
+  p.WalkTo(12, 80);
+  Board(p, g, VkRight);
+  p.Through(90, 80, 109);
+  ANightInTheCoastTown(p, g);
+  p.WalkTo(43, 23);
+  Land(p, g, VkUp);
+  p.Through(43, 21, 602, 29, 47);
+  Riding(p, g, 0, "in the forest kingdom's town");
+}
+
+}  // namespace
+
+void ChapterOneSecondHalf(std::vector<Stretch>& road) {
+  road.push_back({"the-laboratory", TheLaboratory, [](Checkpoint& c) {
+                    c.Map(542, 10, 15);
+                    c.Flags({10, 27, 28, 36, 39});
+                    c.Job(12);
+                    c.Job(13);
+                  }});
+  road.push_back({"the-forest-eye", TheForest, [](Checkpoint& c) {
+                    c.Map(113, 32, 78);
+                    c.Flags({39, 40});
+                  }});
+  road.push_back({"the-audience", TheAudience, [](Checkpoint& c) {
+                    c.Map(113, 74, 61);
+                    c.Flags({39, 40, 49});
+                    c.Flags({48}, 0);
+                  }});
+  road.push_back({"the-ship-graveyard", TheShipGraveyard, [](Checkpoint& c) {
+                    c.Map(113, 82, 54);
+                    c.Flags({39, 40, 49, 50, 59, 62});
+                    c.Flags({58}, 0);
+                    c.Job(11);
+                  }});
+  road.push_back({"the-canal", TheCanal, [](Checkpoint& c) {
+                    c.Map(114, 13, 23);
+                    c.Flags({39, 40, 49, 50, 59, 62, 63});
+                    c.Job(22);
+                  }});
+  road.push_back({"the-coast-town", TheCoastTown, [](Checkpoint& c) {
+                    c.Map(109, 33, 70);
+                    c.Flags({39, 40, 49, 50, 59, 62, 63});
+                  }});
+  road.push_back({"the-tower-shore", TheTowerShore, [](Checkpoint& c) {
+                    c.Map(108, 12, 80);
+                    c.Flags({39, 40, 49, 50, 59, 62, 63});
+                  }});
+  road.push_back({"the-sealed-tower", TheSealedTower, [](Checkpoint& c) {
+                    c.Map(108, 10, 80);
+                    c.Flags({39, 40, 49, 50, 59, 62, 63, 65, 77, 78});
+                    c.Flags({48, 58, 75, 76}, 0);
+                    c.Job(21);
+                  }});
+  road.push_back({"to-the-forest-kingdom", ToTheForestKingdom, [](Checkpoint& c) {
+                    c.Map(602, 29, 47);
+                    c.Flags({39, 40, 49, 50, 59, 62, 63, 65, 77, 78});
+                  }});
+}
+
+}  // namespace qrzt::road

@@ -2,7 +2,9 @@
 // forest kingdom and its king's first audience.
 #include <string>
 
+#include "events/event_state.h"
 #include "frame/game.h"
+#include "frame/modes.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
 
@@ -42,15 +44,19 @@ void Turn(Autopilot& p, Game& g, int vk) {
                   std::to_string(g.field.WalkerTable.Facing(0)) + " (" + p.Where() + ")");
 }
 
-// Turns the way of vk (toward a tile the party cannot enter) and presses the
-// check key: aboard, the airship lands there; on foot, it boards what
-// stands there.
+// Turns the way of vk toward the airship and boards it.
+// Once the castle's device is fitted, the A key raises its wall against the
+// monsters of the sea.
 void Board(Autopilot& p, Game& g, int vk) {
   Turn(p, g, vk);
   p.Use(
       vk, [&] { return g.GameVars[Vehicle] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "boarding the airship");
+  if (p.Flag(115) == 0 || g.GameVars[VehicleFlying] == 1) return;
+  p.Press('A');
+  p.Play([&] { return g.GameVars[VehicleFlying] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "the wall raised");
 }
 
+// Turns the airship the way of vk and lands there.
 void Land(Autopilot& p, Game& g, int vk) {
   Turn(p, g, vk);
   p.Press(Autopilot::kCheck);
@@ -68,25 +74,59 @@ void ToTheForestKingdom(Autopilot& p, Game& g) {
   p.Through(44, 20, 602, 29, 47);
 }
 
-// Up through the town to the castle's gate (the tile before it is quiet
-// until the builder's letter is read), to the throne room and the king's
-// welcome, and back down into the hall.
-void TheFirstAudience(Autopilot& p, Game&) {
+// A night at the town's inn: in at its door, to the counter, a stay paid
+// for (the first choice of its menu), and back out before the door.
+void TheInn(Autopilot& p, Game& g) {
+  p.Through(41, 42, 604, 5, 17);
+  p.WalkTo(5, 12);
+  Turn(p, g, VkUp);
+  Settle(p, g);
+  for (int f = 0; f < 40 && g.frame.GameMode == ModeField; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.frame.GameMode == ModeRest; }, "the night at the inn");
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
+  p.Through(5, 18, 602, 41, 43);
+}
+
+// Up through the town to the castle's gate and the throne room, where the
+// king speaks to the party.
+void ToTheKing(Autopilot& p, Game& g, int flag) {
   p.WalkTo(29, 11);
   p.Walk(VkUp, 2);
   p.Play([&] { return p.At(608, 18, 37); }, "into the castle hall");
   p.Through(18, 14, 609, 15, 26);
   p.WalkTo(14, 9);
-  p.TurnUp();
+  Turn(p, g, VkUp);
+  Settle(p, g);
   p.Examine();
-  p.Play([&] { return p.Flag(79) == 1 && p.Idle(); }, "the first audience", 12000);
-  p.Through(15, 27, 608, 18, 15);
+  p.Play([&] { return p.Flag(flag) == 1 && p.Idle(); }, "the audience", 12000);
 }
 
-// Out of the castle and the town, aboard again, east and south round the
+// Up through the town to the castle's gate (the tile before it is quiet
+// until the builder's letter is read), to the throne room and the king's
+// welcome, and back down into the hall; its hidden switch brings out the
+// chest room's chest, which holds a device for the airship.
+void TheFirstAudience(Autopilot& p, Game& g) {
+  ToTheKing(p, g, 79);
+  p.Through(15, 27, 608, 18, 15);
+  p.WalkTo(9, 27);
+  Turn(p, g, VkUp);
+  Settle(p, g);
+  p.Examine();
+  p.Play([&] { return p.Flag(114) == 1 && p.Idle(); }, "the hall's hidden switch");
+  p.Through(34, 21, 611, 11, 26);
+  p.WalkTo(11, 10);
+  Turn(p, g, VkUp);
+  Settle(p, g);
+  p.Examine();
+  p.Play([&] { return p.Flag(115) == 1 && p.Idle(); }, "the chest room's device");
+  p.Through(11, 27, 608, 34, 22);
+}
+
+// Out of the castle, a night at the inn, aboard again, east and south round the
 // coast to the sacred forest's land, and in at its entrance.
 void ToTheSacredForest(Autopilot& p, Game& g) {
   p.Through(18, 38, 602, 29, 10);
+  TheInn(p, g);
   p.Through(29, 48, 109, 43, 22);
   p.WalkTo(45, 20);
   Board(p, g, VkRight);
@@ -115,6 +155,38 @@ void TheBeastsTrials(Autopilot& p, Game& g) {
   trial(VkLeft, 94, "the third beast's trial");
 }
 
+// Down the forest's last path to the crystal chamber: one step north starts
+// the stranger's scene, the fragment's battle, the soldiers' search and the
+// seal's breaking, and the crystal sends the party out onto the ground
+// where the forest was.
+void TheCrystalChamber(Autopilot& p, Game& g) {
+  p.Through(1, 29, 628, 37, 14);
+  p.Through(5, 25, 629, 10, 17);
+  Settle(p, g);
+  p.Hold(VkUp);
+  p.Play([&] { return g.events.EventState.Command() != 0; }, "the scene starts");
+  p.Release(VkUp);
+  p.Play([&] { return p.At(115, 31, 48) && g.frame.KeyWait == 0; }, "the chamber's scene and the fall", 60000);
+}
+
+// Back over the fallen forest's land to the airship, north and west over
+// the sea to the forest kingdom, a night at the inn, and to the king, who hands over the
+// builder's letter; out of the castle the keepers' bird is heard crying.
+void TheSecondAudience(Autopilot& p, Game& g) {
+  p.WalkTo(33, 39);
+  Board(p, g, VkRight);
+  p.Through(34, 9, 110);
+  p.Through(9, 20, 109);
+  p.WalkTo(46, 20);
+  Land(p, g, VkLeft);
+  p.Through(44, 20, 602, 29, 47);
+  TheInn(p, g);
+  ToTheKing(p, g, 116);
+  p.Through(15, 27, 608, 18, 15);
+  p.WalkTo(18, 38);
+  p.Play([&] { return p.At(602, 29, 10) && p.Flag(117) == 1; }, "the bird's cry before the gate");
+}
+
 }  // namespace
 
 void ChapterTwo(std::vector<Stretch>& road) {
@@ -123,16 +195,26 @@ void ChapterTwo(std::vector<Stretch>& road) {
                     c.Flags({78});
                   }});
   road.push_back({"the-first-audience", TheFirstAudience, [](Checkpoint& c) {
-                    c.Map(608, 18, 15);
-                    c.Flags({78, 79});
+                    c.Map(608, 34, 22);
+                    c.Flags({78, 79, 114, 115});
                   }});
   road.push_back({"to-the-sacred-forest", ToTheSacredForest, [](Checkpoint& c) {
                     c.Map(620, 49, 57);
-                    c.Flags({78, 79});
+                    c.Flags({78, 79, 115});
                   }});
   road.push_back({"the-beasts-trials", TheBeastsTrials, [](Checkpoint& c) {
                     c.Map(625, 9, 28);
-                    c.Flags({78, 79, 92, 93, 94});
+                    c.Flags({78, 79, 115, 92, 93, 94});
+                  }});
+  road.push_back({"the-crystal-chamber", TheCrystalChamber, [](Checkpoint& c) {
+                    c.Map(115, 31, 48);
+                    c.Flags({78, 79, 115, 100, 102, 103, 104});
+                    c.Flags({101}, 0);
+                    c.Job(26);
+                  }});
+  road.push_back({"the-second-audience", TheSecondAudience, [](Checkpoint& c) {
+                    c.Map(602, 29, 10);
+                    c.Flags({78, 79, 115, 103, 116, 117});
                   }});
 }
 

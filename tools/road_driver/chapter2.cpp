@@ -187,6 +187,38 @@ void TheSecondAudience(Autopilot& p, Game& g) {
   p.Play([&] { return p.At(602, 29, 10) && p.Flag(117) == 1; }, "the bird's cry before the gate");
 }
 
+// Out of the town to the airship, west and north over the sea to the
+// island of the speaking trees, and through its forest to the elder tree,
+// who gives the party a medicine for the bird.
+void TheSpeakingTrees(Autopilot& p, Game& g) {
+  p.Through(29, 48, 109, 43, 22);
+  p.WalkTo(45, 20);
+  Board(p, g, VkRight);
+  p.Through(9, 20, 108);
+  p.Through(89, 9, 103);
+  p.Through(9, 89, 102);
+  p.WalkTo(80, 73);
+  Land(p, g, VkRight);
+  p.Through(82, 73, 670, 25, 47);
+  p.Through(25, 1, 671, 15, 21);
+  p.WalkTo(15, 12);
+  Turn(p, g, VkUp);
+  Settle(p, g);
+  p.Examine();
+  p.Play([&] { return p.Flag(118) == 1 && p.Idle(); }, "the elder tree's talk", 20000);
+}
+
+// Back across the outer forest, where the crystal beast lies in wait on its
+// middle row: its battle and the job its shard gives; and out to the shore.
+void TheCrystalBeast(Autopilot& p, Game& g) {
+  p.Through(15, 22, 670, 25, 2);
+  p.WalkTo(25, 31);
+  Settle(p, g);
+  p.Walk(VkDown, 1);
+  p.Play([&] { return p.Flag(399) == 1 && p.Idle(); }, "the crystal beast's ambush", 20000);
+  p.Through(25, 48, 102, 82, 74);
+}
+
 }  // namespace
 
 void ChapterTwo(std::vector<Stretch>& road) {
@@ -215,6 +247,16 @@ void ChapterTwo(std::vector<Stretch>& road) {
   road.push_back({"the-second-audience", TheSecondAudience, [](Checkpoint& c) {
                     c.Map(602, 29, 10);
                     c.Flags({78, 79, 115, 103, 116, 117});
+                  }});
+  road.push_back({"the-speaking-trees", TheSpeakingTrees, [](Checkpoint& c) {
+                    c.Map(671, 15, 12);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118});
+                  }});
+  road.push_back({"the-crystal-beast", TheCrystalBeast, [](Checkpoint& c) {
+                    c.Map(102, 82, 74);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399});
+                    c.Flags({398}, 0);
+                    c.Job(20);
                   }});
 }
 

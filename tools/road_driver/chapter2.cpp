@@ -81,8 +81,13 @@ void Board(Autopilot& p, Game& g, int vk) {
 // Turns the airship the way of vk and lands there.
 void Land(Autopilot& p, Game& g, int vk) {
   Turn(p, g, vk);
-  p.Press(Autopilot::kCheck);
-  p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle() && g.frame.KeyWait == 0; }, "landing");
+  for (int f = 0; f < 20 && g.GameVars[Vehicle] == 1; ++f) {
+    p.Press(Autopilot::kCheck);
+    p.Frame();
+  }
+  if (g.GameVars[Vehicle] == 1)
+    throw Failure("landing: facing " + std::to_string(g.field.WalkerTable.Facing(0)) + " (" + p.Where() + ")");
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "landing");
 }
 
 // From the tower's door aboard the airship, east over the sea into the next
@@ -264,6 +269,55 @@ void TheBirdsCure(Autopilot& p, Game& g) {
   Through(p, g, 18, 25, 602, 9, 23);
 }
 
+// Out of the town to the airship, north over the sea and round the world's
+// edge into the southern sea, ashore below the riding birds' ruins and up
+// the valley to their door.
+void ToTheRidingBirdsRuins(Autopilot& p, Game& g) {
+  Through(p, g, 29, 48, 109, 43, 22);
+  Go(p, g, 45, 20);
+  Board(p, g, VkRight);
+  p.Through(46, 9, 104);
+  p.Through(60, 9, 124);
+  p.Through(60, 9, 119);
+  Go(p, g, 47, 81);
+  Land(p, g, VkUp);
+  Through(p, g, 47, 44, 650, 16, 25);
+}
+
+// Through the ruins' halls to the king of the riding birds, his battle and
+// his doors.
+void TheBirdKing(Autopilot& p, Game& g) {
+  Through(p, g, 13, 15, 651, 15, 26);
+  Through(p, g, 24, 4, 655, 13, 36);
+  Through(p, g, 37, 18, 657, 9, 12);
+  Through(p, g, 9, 4, 659, 13, 17);
+  Through(p, g, 8, 2, 660, 15, 27);
+  Through(p, g, 15, 2, 661, 15, 27);
+  Go(p, g, 15, 11);
+  Turn(p, g, VkUp);
+  Settle(p, g);
+  p.Examine();
+  p.Play([&] { return p.Flag(120) == 1 && p.Idle(); }, "the king's battle and his open doors", 20000);
+}
+
+// Through the king's right-hand door into the maze, against its clock to
+// the stone; its trap, and out onto the world map.
+void TheTimedMaze(Autopilot& p, Game& g) {
+  Through(p, g, 18, 8, 675, 12, 13);
+  Through(p, g, 9, 7, 676, 13, 34);
+  p.Play([&] { return p.Idle() && g.GameVars[Countdown] > 0; }, "the clock starts");
+  Through(p, g, 17, 5, 677, 15, 26);
+  Through(p, g, 15, 4, 678, 19, 36);
+  Through(p, g, 11, 37, 681, 12, 21);
+  Through(p, g, 10, 18, 682, 4, 6);
+  Through(p, g, 14, 5, 683, 10, 13);
+  Go(p, g, 10, 9);
+  Turn(p, g, VkUp);
+  Settle(p, g);
+  p.Examine();
+  p.Play([&] { return p.At(119, 47, 45) && g.frame.KeyWait == 0; }, "the stone, the trap and the way out", 30000);
+}
+
 }  // namespace
 
 void ChapterTwo(std::vector<Stretch>& road) {
@@ -306,6 +360,18 @@ void ChapterTwo(std::vector<Stretch>& road) {
   road.push_back({"the-birds-cure", TheBirdsCure, [](Checkpoint& c) {
                     c.Map(602, 9, 23);
                     c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119});
+                  }});
+  road.push_back({"to-the-riding-birds-ruins", ToTheRidingBirdsRuins, [](Checkpoint& c) {
+                    c.Map(650, 16, 25);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119});
+                  }});
+  road.push_back({"the-bird-king", TheBirdKing, [](Checkpoint& c) {
+                    c.Map(661, 15, 11);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120});
+                  }});
+  road.push_back({"the-timed-maze", TheTimedMaze, [](Checkpoint& c) {
+                    c.Map(119, 47, 45);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120, 134});
                   }});
 }
 

@@ -318,6 +318,27 @@ void TheTimedMaze(Autopilot& p, Game& g) {
   p.Play([&] { return p.At(119, 47, 45) && g.frame.KeyWait == 0; }, "the stone, the trap and the way out", 30000);
 }
 
+// Down the valley to the airship, south round the world's edge into the
+// northern sea and down to the builder's workshop, where the stone becomes
+// her new airship.
+void TheNewAirship(Autopilot& p, Game& g) {
+  Go(p, g, 47, 80);
+  Board(p, g, VkDown);
+  p.Through(47, 90, 124);
+  p.Through(47, 90, 104);
+  p.Through(47, 90, 109);
+  p.Through(47, 90, 114);
+  Go(p, g, 37, 21);
+  Land(p, g, VkRight);
+  Through(p, g, 39, 21, 574, 18, 37);
+  Go(p, g, 7, 31);
+  Turn(p, g, VkLeft);
+  Settle(p, g);
+  p.Examine();
+  p.Play([&] { return p.Flag(199) == 1 && p.Idle(); }, "the new airship built", 30000);
+  Through(p, g, 18, 38, 114, 39, 22);
+}
+
 }  // namespace
 
 void ChapterTwo(std::vector<Stretch>& road) {
@@ -372,6 +393,10 @@ void ChapterTwo(std::vector<Stretch>& road) {
   road.push_back({"the-timed-maze", TheTimedMaze, [](Checkpoint& c) {
                     c.Map(119, 47, 45);
                     c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120, 134});
+                  }});
+  road.push_back({"the-new-airship", TheNewAirship, [](Checkpoint& c) {
+                    c.Map(114, 39, 22);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120, 134, 199});
                   }});
 }
 

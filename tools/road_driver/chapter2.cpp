@@ -339,6 +339,30 @@ void TheNewAirship(Autopilot& p, Game& g) {
   Through(p, g, 18, 38, 114, 39, 22);
 }
 
+// Down onto the new airship (boarded with the check key on its tile), south
+// and west over the mountains to the
+// military kingdom, down beside its gate, and in: the next chapter begins.
+void ToTheMilitaryKingdom(Autopilot& p, Game& g) {
+  p.Walk(VkDown, 1);
+  Settle(p, g);
+  for (int f = 0; f < 20 && g.GameVars[Vehicle] != 4; ++f) {
+    p.Press(Autopilot::kCheck);
+    p.Frame();
+  }
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0 && g.GameVars[HopCounter] > 16; }, "the airship climbs");
+  p.Through(20, 90, 119);
+  p.Through(9, 40, 118);
+  Go(p, g, 55, 40);
+  for (int f = 0; f < 20 && g.GameVars[HopCounter] > 0; ++f) {
+    p.Press(Autopilot::kCheck);
+    p.Frame();
+  }
+  p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle() && g.frame.KeyWait == 0; }, "the airship lands");
+  p.Walk(VkRight, 1);
+  p.Play([&] { return g.play.CurrentMapId == 690 && p.Idle() && g.frame.KeyWait == 0; }, "into the kingdom",
+         30000);
+}
+
 }  // namespace
 
 void ChapterTwo(std::vector<Stretch>& road) {
@@ -396,6 +420,10 @@ void ChapterTwo(std::vector<Stretch>& road) {
                   }});
   road.push_back({"the-new-airship", TheNewAirship, [](Checkpoint& c) {
                     c.Map(114, 39, 22);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120, 134, 199});
+                  }});
+  road.push_back({"to-the-military-kingdom", ToTheMilitaryKingdom, [](Checkpoint& c) {
+                    c.Map(690, 15, 47);
                     c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120, 134, 199});
                   }});
 }

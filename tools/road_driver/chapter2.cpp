@@ -1,5 +1,12 @@
-// The second chapter's road: over the sea from the ancient tower to the
-// forest kingdom and its king's first audience.
+// The second chapter's road: aboard the airship from the ancient tower's
+// shore to the forest kingdom and its king; the sacred forest's trials and
+// its crystal's fall; the king's letter and the bird's cry; the speaking
+// trees' medicine and the crystal beast; the bird cured; round the world's
+// edge to the riding birds' ruins, their king and the timed maze's stone;
+// the builder's new airship, and over the mountains to the military
+// kingdom, where the third chapter begins. The town's inn rests the party
+// on the way, and the castle's device keeps the sea's monsters off the
+// airship.
 #include <string>
 
 #include "events/event_state.h"
@@ -66,9 +73,9 @@ void Turn(Autopilot& p, Game& g, int vk) {
                   std::to_string(g.field.WalkerTable.Facing(0)) + " (" + p.Where() + ")");
 }
 
-// Turns the way of vk toward the airship and boards it.
-// Once the castle's device is fitted, the A key raises its wall against the
-// monsters of the sea.
+// Turns the way of vk toward the airship and boards it. Once the castle's
+// device is fitted, the A key raises its wall against the monsters of the
+// sea.
 void Board(Autopilot& p, Game& g, int vk) {
   Turn(p, g, vk);
   p.Use(

@@ -97,17 +97,6 @@ void Land(Autopilot& p, Game& g, int vk) {
   p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "landing");
 }
 
-// From the tower's door aboard the airship, east over the sea into the next
-// sector, ashore on the forest kingdom's island and into its town.
-void ToTheForestKingdom(Autopilot& p, Game& g) {
-  Go(p, g, 12, 80);
-  Board(p, g, VkRight);
-  p.Through(90, 80, 109);
-  Go(p, g, 46, 20);
-  Land(p, g, VkLeft);
-  Through(p, g, 44, 20, 602, 29, 47);
-}
-
 // A night at the town's inn: in at its door, to the counter, a stay paid
 // for (the first choice of its menu), and back out before the door.
 void TheInn(Autopilot& p, Game& g) {
@@ -119,6 +108,19 @@ void TheInn(Autopilot& p, Game& g) {
   p.Play([&] { return g.frame.GameMode == ModeRest; }, "the night at the inn");
   p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
   Through(p, g, 5, 18, 602, 41, 43);
+}
+
+// From the tower's door aboard the airship, east over the sea into the next
+// sector, ashore on the forest kingdom's island and into its town, and a
+// night at its inn.
+void ToTheForestKingdom(Autopilot& p, Game& g) {
+  Go(p, g, 12, 80);
+  Board(p, g, VkRight);
+  p.Through(90, 80, 109);
+  Go(p, g, 46, 20);
+  Land(p, g, VkLeft);
+  Through(p, g, 44, 20, 602, 29, 47);
+  TheInn(p, g);
 }
 
 // Up through the town to the castle's gate and the throne room, where the
@@ -156,11 +158,10 @@ void TheFirstAudience(Autopilot& p, Game& g) {
   Through(p, g, 11, 27, 608, 34, 22);
 }
 
-// Out of the castle, a night at the inn, aboard again, east and south round the
+// Out of the castle and the town, aboard again, east and south round the
 // coast to the sacred forest's land, and in at its entrance.
 void ToTheSacredForest(Autopilot& p, Game& g) {
   Through(p, g, 18, 38, 602, 29, 10);
-  TheInn(p, g);
   Through(p, g, 29, 48, 109, 43, 22);
   Go(p, g, 45, 20);
   Board(p, g, VkRight);
@@ -374,7 +375,7 @@ void ToTheMilitaryKingdom(Autopilot& p, Game& g) {
 
 void ChapterTwo(std::vector<Stretch>& road) {
   road.push_back({"to-the-forest-kingdom", ToTheForestKingdom, [](Checkpoint& c) {
-                    c.Map(602, 29, 47);
+                    c.Map(602, 41, 43);
                     c.Flags({78});
                   }});
   road.push_back({"the-first-audience", TheFirstAudience, [](Checkpoint& c) {

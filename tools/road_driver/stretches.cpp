@@ -6,6 +6,7 @@ std::vector<Stretch> TheRoad() {
   std::vector<Stretch> road;
   ChapterOne(road);
   ChapterOneSecondHalf(road);
+  ChapterTwo(road);
   return road;
 }
 

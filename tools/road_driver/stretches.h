@@ -10,5 +10,13 @@ namespace qrzt::road {
 
 void ChapterOne(std::vector<Stretch>& road);
 void ChapterOneSecondHalf(std::vector<Stretch>& road);
+void ChapterTwo(std::vector<Stretch>& road);
+void ChapterThree(std::vector<Stretch>& road);
+void ChapterFour(std::vector<Stretch>& road);
+void ChapterFive(std::vector<Stretch>& road);
+void ChapterFiveSecondPart(std::vector<Stretch>& road);
+void ChapterSix(std::vector<Stretch>& road);
+void ChapterSeven(std::vector<Stretch>& road);
+void ChapterEight(std::vector<Stretch>& road);
 
 }  // namespace qrzt::road

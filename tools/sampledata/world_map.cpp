@@ -102,6 +102,12 @@ void CarveFirstChapterRoad(std::vector<int16_t>& chips) {
   CarveGrass(chips, 2, 1, 8, 78, 12, 82);
 }
 
+// The second chapter's road: in sector 114 (column 3, row 2), below the
+// builder's workshop, the cells where she parks her new airship (39, 23),
+// or (38, 23) when the riding bird stands on (39, 23), so that the party
+// walks onto it from the workshop's shore.
+void CarveSecondChapterRoad(std::vector<int16_t>& chips) { CarveGrass(chips, 3, 2, 38, 23, 39, 23); }
+
 // The map the first warp of the chain of commands from i leads to; 0 if
 // the chain holds none.
 int32_t WarpTarget(const qrzt::Game& g, int32_t i) {
@@ -237,6 +243,7 @@ void FillSampleWorldMaps(qrzt::WorldState& world) {
       }
     }
     if (w == 0) CarveFirstChapterRoad(chips);
+    if (w == 0) CarveSecondChapterRoad(chips);
     if (w < 2) OpenEntrances(chips, entrances[static_cast<size_t>(w)]);
     if (w == 0) ChannelToTheRisenObject(chips);
     for (int y = 0; y < qrzt::WorldMap::Height; ++y) {

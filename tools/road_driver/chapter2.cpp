@@ -1,0 +1,439 @@
+// The second chapter's road: aboard the airship from the ancient tower's
+// shore to the forest kingdom and its king; the sacred forest's trials and
+// its crystal's fall; the king's letter and the bird's cry; the speaking
+// trees' medicine and the crystal beast; the bird cured; round the world's
+// edge to the riding birds' ruins, their king and the timed maze's stone;
+// the builder's new airship, and over the mountains to the military
+// kingdom, where the third chapter begins. The town's inn rests the party
+// on the way, and the castle's device keeps the sea's monsters off the
+// airship.
+#include <string>
+
+#include "events/event_state.h"
+#include "frame/game.h"
+#include "frame/modes.h"
+#include "platform/keyboard.h"
+#include "stretches.h"
+
+namespace qrzt::road {
+
+namespace {
+
+using platform::VkDown;
+using platform::VkLeft;
+using platform::VkRight;
+using platform::VkUp;
+
+// Waits until the party stands quiet: no event, no key lock, and no random
+// battle on its way (its flash, or a count already due, holds the field's
+// keys); a battle that starts is fought.
+void Settle(Autopilot& p, Game& g) {
+  p.Play(
+      [&] {
+        return p.Idle() && g.frame.KeyWait == 0 && g.field.EncounterFlashCount == 0 &&
+               g.GameVars[FieldFlashNow] == 0 && g.world.EncounterSteps < g.world.EncounterThreshold;
+      },
+      "the party settles");
+}
+
+// Walks the shortest way to (x, y); when a townsperson steps into the way,
+// waits a moment and finds the way again from where the party stands.
+void Go(Autopilot& p, Game& g, int x, int y) {
+  for (int tries = 1;; ++tries) {
+    try {
+      p.WalkTo(x, y);
+      return;
+    } catch (const Failure&) {
+      if (tries == 8) throw;
+    }
+    for (int f = 0; f < 25; ++f) p.Frame();
+    Settle(p, g);
+  }
+}
+
+// Goes to a way out at (x, y) and plays on until the party stands idle on
+// map `to`, at (to_x, to_y).
+void Through(Autopilot& p, Game& g, int x, int y, int to, int to_x, int to_y) {
+  Go(p, g, x, y);
+  p.Play([&] { return p.At(to, to_x, to_y); }, "through to map " + std::to_string(to));
+}
+
+// Turns the leader the way of vk without stepping (toward a tile the party
+// cannot enter), tapping the key until the leader faces it.
+void Turn(Autopilot& p, Game& g, int vk) {
+  const int facing = vk == VkDown ? 1 : vk == VkLeft ? 2 : vk == VkRight ? 3 : 4;
+  Settle(p, g);
+  for (int f = 0; f < 20 && (g.field.WalkerTable.Facing(0) + 1) / 2 != facing; ++f) {
+    p.Press(vk);
+    p.Frame();
+  }
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the turn ends");
+  if ((g.field.WalkerTable.Facing(0) + 1) / 2 != facing)
+    throw Failure("the turn toward " + std::to_string(facing) + " left the leader facing " +
+                  std::to_string(g.field.WalkerTable.Facing(0)) + " (" + p.Where() + ")");
+}
+
+// Turns the way of vk toward the airship and boards it. Once the castle's
+// device is fitted, the A key raises its wall against the monsters of the
+// sea.
+void Board(Autopilot& p, Game& g, int vk) {
+  Turn(p, g, vk);
+  p.Use(
+      vk, [&] { return g.GameVars[Vehicle] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "boarding the airship");
+  if (p.Flag(115) == 0 || g.GameVars[VehicleFlying] == 1) return;
+  p.Press('A');
+  p.Play([&] { return g.GameVars[VehicleFlying] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "the wall raised");
+}
+
+// Turns the airship the way of vk and lands there.
+void Land(Autopilot& p, Game& g, int vk) {
+  Turn(p, g, vk);
+  for (int f = 0; f < 20 && g.GameVars[Vehicle] == 1; ++f) {
+    p.Press(Autopilot::kCheck);
+    p.Frame();
+  }
+  if (g.GameVars[Vehicle] == 1)
+    throw Failure("landing: facing " + std::to_string(g.field.WalkerTable.Facing(0)) + " (" + p.Where() + ")");
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "landing");
+}
+
+// A night at the town's inn: in at its door, to the counter, a stay paid
+// for (the first choice of its menu), and back out before the door.
+void TheInn(Autopilot& p, Game& g) {
+  Through(p, g, 41, 42, 604, 5, 17);
+  Go(p, g, 5, 12);
+  Turn(p, g, VkUp);
+  Settle(p, g);
+  for (int f = 0; f < 40 && g.frame.GameMode == ModeField; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.frame.GameMode == ModeRest; }, "the night at the inn");
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
+  Through(p, g, 5, 18, 602, 41, 43);
+}
+
+// From the tower's door aboard the airship, east over the sea into the next
+// sector, ashore on the forest kingdom's island and into its town, and a
+// night at its inn.
+void ToTheForestKingdom(Autopilot& p, Game& g) {
+  Go(p, g, 12, 80);
+  Board(p, g, VkRight);
+  p.Through(90, 80, 109);
+  Go(p, g, 46, 20);
+  Land(p, g, VkLeft);
+  Through(p, g, 44, 20, 602, 29, 47);
+  TheInn(p, g);
+}
+
+// Up through the town to the castle's gate and the throne room, where the
+// king speaks to the party.
+void ToTheKing(Autopilot& p, Game& g, int flag) {
+  Go(p, g, 29, 11);
+  p.Walk(VkUp, 2);
+  p.Play([&] { return p.At(608, 18, 37); }, "into the castle hall");
+  Through(p, g, 18, 14, 609, 15, 26);
+  Go(p, g, 14, 9);
+  Turn(p, g, VkUp);
+  Settle(p, g);
+  p.Examine();
+  p.Play([&] { return p.Flag(flag) == 1 && p.Idle(); }, "the audience", 12000);
+}
+
+// Up through the town to the castle's gate (the tile before it is quiet
+// until the builder's letter is read), to the throne room and the king's
+// welcome, and back down into the hall; its hidden switch brings out the
+// chest room's chest, which holds a device for the airship.
+void TheFirstAudience(Autopilot& p, Game& g) {
+  ToTheKing(p, g, 79);
+  Through(p, g, 15, 27, 608, 18, 15);
+  Go(p, g, 9, 27);
+  Turn(p, g, VkUp);
+  Settle(p, g);
+  p.Examine();
+  p.Play([&] { return p.Flag(114) == 1 && p.Idle(); }, "the hall's hidden switch");
+  Through(p, g, 34, 21, 611, 11, 26);
+  Go(p, g, 11, 10);
+  Turn(p, g, VkUp);
+  Settle(p, g);
+  p.Examine();
+  p.Play([&] { return p.Flag(115) == 1 && p.Idle(); }, "the chest room's device");
+  Through(p, g, 11, 27, 608, 34, 22);
+}
+
+// Out of the castle and the town, aboard again, east and south round the
+// coast to the sacred forest's land, and in at its entrance.
+void ToTheSacredForest(Autopilot& p, Game& g) {
+  Through(p, g, 18, 38, 602, 29, 10);
+  Through(p, g, 29, 48, 109, 43, 22);
+  Go(p, g, 45, 20);
+  Board(p, g, VkRight);
+  p.Through(90, 20, 110);
+  p.Through(34, 90, 115);
+  Go(p, g, 34, 39);
+  Land(p, g, VkLeft);
+  Through(p, g, 31, 45, 620, 49, 57);
+}
+
+// Past the guards the king sent word to, the three beasts' trials.
+void TheBeastsTrials(Autopilot& p, Game& g) {
+  const auto trial = [&](int vk, int flag, const char* what) {
+    Turn(p, g, vk);
+    Settle(p, g);
+    p.Examine();
+    p.Play([&] { return p.Flag(flag) == 1 && p.Idle(); }, what, 30000);
+  };
+  Go(p, g, 46, 45);
+  trial(VkLeft, 92, "the first beast's trial");
+  Through(p, g, 31, 1, 624, 18, 27);
+  Go(p, g, 11, 12);
+  trial(VkLeft, 93, "the second beast's trial");
+  Through(p, g, 2, 13, 625, 37, 15);
+  Go(p, g, 9, 28);
+  trial(VkLeft, 94, "the third beast's trial");
+}
+
+// Down the forest's last path to the crystal chamber: one step north starts
+// the stranger's scene, the fragment's battle, the soldiers' search and the
+// seal's breaking, and the crystal sends the party out onto the ground
+// where the forest was.
+void TheCrystalChamber(Autopilot& p, Game& g) {
+  Through(p, g, 1, 29, 628, 37, 14);
+  Through(p, g, 5, 25, 629, 10, 17);
+  Settle(p, g);
+  p.Hold(VkUp);
+  p.Play([&] { return g.events.EventState.Command() != 0; }, "the scene starts");
+  p.Release(VkUp);
+  p.Play([&] { return p.At(115, 31, 48) && g.frame.KeyWait == 0; }, "the chamber's scene and the fall", 60000);
+}
+
+// Back over the fallen forest's land to the airship, north and west over
+// the sea to the forest kingdom, a night at the inn, and to the king, who hands over the
+// builder's letter; out of the castle the keepers' bird is heard crying.
+void TheSecondAudience(Autopilot& p, Game& g) {
+  Go(p, g, 33, 39);
+  Board(p, g, VkRight);
+  p.Through(34, 9, 110);
+  p.Through(9, 20, 109);
+  Go(p, g, 46, 20);
+  Land(p, g, VkLeft);
+  Through(p, g, 44, 20, 602, 29, 47);
+  TheInn(p, g);
+  ToTheKing(p, g, 116);
+  Through(p, g, 15, 27, 608, 18, 15);
+  Go(p, g, 18, 38);
+  p.Play([&] { return p.At(602, 29, 10) && p.Flag(117) == 1; }, "the bird's cry before the gate");
+}
+
+// Out of the town to the airship, west and north over the sea to the
+// island of the speaking trees, and through its forest to the elder tree,
+// who gives the party a medicine for the bird.
+void TheSpeakingTrees(Autopilot& p, Game& g) {
+  Through(p, g, 29, 48, 109, 43, 22);
+  Go(p, g, 45, 20);
+  Board(p, g, VkRight);
+  p.Through(9, 20, 108);
+  p.Through(89, 9, 103);
+  p.Through(9, 89, 102);
+  Go(p, g, 80, 73);
+  Land(p, g, VkRight);
+  Through(p, g, 82, 73, 670, 25, 47);
+  Through(p, g, 25, 1, 671, 15, 21);
+  Go(p, g, 15, 12);
+  Turn(p, g, VkUp);
+  Settle(p, g);
+  p.Examine();
+  p.Play([&] { return p.Flag(118) == 1 && p.Idle(); }, "the elder tree's talk", 20000);
+}
+
+// Back across the outer forest, where the crystal beast lies in wait on its
+// middle row: its battle and the job its shard gives; and out to the shore.
+void TheCrystalBeast(Autopilot& p, Game& g) {
+  Through(p, g, 15, 22, 670, 25, 2);
+  Go(p, g, 25, 31);
+  Settle(p, g);
+  p.Walk(VkDown, 1);
+  p.Play([&] { return p.Flag(399) == 1 && p.Idle(); }, "the crystal beast's ambush", 20000);
+  Through(p, g, 25, 48, 102, 82, 74);
+}
+
+// Aboard again, back east and south over the sea to the forest kingdom, a
+// night at the inn, and into the keepers' house: the medicine cures their
+// bird, which the granddaughter lends the party.
+void TheBirdsCure(Autopilot& p, Game& g) {
+  Go(p, g, 81, 73);
+  Board(p, g, VkLeft);
+  p.Through(90, 73, 103);
+  p.Through(10, 90, 108);
+  p.Through(90, 20, 109);
+  Go(p, g, 46, 20);
+  Land(p, g, VkLeft);
+  Through(p, g, 44, 20, 602, 29, 47);
+  TheInn(p, g);
+  Through(p, g, 9, 22, 607, 18, 24);
+  Go(p, g, 10, 8);
+  Settle(p, g);
+  p.Hold(VkLeft);
+  p.Play([&] { return g.events.EventState.Command() != 0; }, "the cure starts");
+  p.Release(VkLeft);
+  p.Play([&] { return p.Flag(119) == 1 && p.Idle(); }, "the bird cured and lent", 20000);
+  Through(p, g, 18, 25, 602, 9, 23);
+}
+
+// Out of the town to the airship, north over the sea and round the world's
+// edge into the southern sea, ashore below the riding birds' ruins and up
+// the valley to their door.
+void ToTheRidingBirdsRuins(Autopilot& p, Game& g) {
+  Through(p, g, 29, 48, 109, 43, 22);
+  Go(p, g, 45, 20);
+  Board(p, g, VkRight);
+  p.Through(46, 9, 104);
+  p.Through(60, 9, 124);
+  p.Through(60, 9, 119);
+  Go(p, g, 47, 81);
+  Land(p, g, VkUp);
+  Through(p, g, 47, 44, 650, 16, 25);
+}
+
+// Through the ruins' halls to the king of the riding birds, his battle and
+// his doors.
+void TheBirdKing(Autopilot& p, Game& g) {
+  Through(p, g, 13, 15, 651, 15, 26);
+  Through(p, g, 24, 4, 655, 13, 36);
+  Through(p, g, 37, 18, 657, 9, 12);
+  Through(p, g, 9, 4, 659, 13, 17);
+  Through(p, g, 8, 2, 660, 15, 27);
+  Through(p, g, 15, 2, 661, 15, 27);
+  Go(p, g, 15, 11);
+  Turn(p, g, VkUp);
+  Settle(p, g);
+  p.Examine();
+  p.Play([&] { return p.Flag(120) == 1 && p.Idle(); }, "the king's battle and his open doors", 20000);
+}
+
+// Through the king's right-hand door into the maze, against its clock to
+// the stone; its trap, and out onto the world map.
+void TheTimedMaze(Autopilot& p, Game& g) {
+  Through(p, g, 18, 8, 675, 12, 13);
+  Through(p, g, 9, 7, 676, 13, 34);
+  p.Play([&] { return p.Idle() && g.GameVars[Countdown] > 0; }, "the clock starts");
+  Through(p, g, 17, 5, 677, 15, 26);
+  Through(p, g, 15, 4, 678, 19, 36);
+  Through(p, g, 11, 37, 681, 12, 21);
+  Through(p, g, 10, 18, 682, 4, 6);
+  Through(p, g, 14, 5, 683, 10, 13);
+  Go(p, g, 10, 9);
+  Turn(p, g, VkUp);
+  Settle(p, g);
+  p.Examine();
+  p.Play([&] { return p.At(119, 47, 45) && g.frame.KeyWait == 0; }, "the stone, the trap and the way out", 30000);
+}
+
+// Down the valley to the airship, south round the world's edge into the
+// northern sea and down to the builder's workshop, where the stone becomes
+// her new airship.
+void TheNewAirship(Autopilot& p, Game& g) {
+  Go(p, g, 47, 80);
+  Board(p, g, VkDown);
+  p.Through(47, 90, 124);
+  p.Through(47, 90, 104);
+  p.Through(47, 90, 109);
+  p.Through(47, 90, 114);
+  Go(p, g, 37, 21);
+  Land(p, g, VkRight);
+  Through(p, g, 39, 21, 574, 18, 37);
+  Go(p, g, 7, 31);
+  Turn(p, g, VkLeft);
+  Settle(p, g);
+  p.Examine();
+  p.Play([&] { return p.Flag(199) == 1 && p.Idle(); }, "the new airship built", 30000);
+  Through(p, g, 18, 38, 114, 39, 22);
+}
+
+// Down onto the new airship (boarded with the check key on its tile), south
+// and west over the mountains to the
+// military kingdom, down beside its gate, and in: the next chapter begins.
+void ToTheMilitaryKingdom(Autopilot& p, Game& g) {
+  p.Walk(VkDown, 1);
+  Settle(p, g);
+  for (int f = 0; f < 20 && g.GameVars[Vehicle] != 4; ++f) {
+    p.Press(Autopilot::kCheck);
+    p.Frame();
+  }
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0 && g.GameVars[HopCounter] > 16; }, "the airship climbs");
+  p.Through(20, 90, 119);
+  p.Through(9, 40, 118);
+  Go(p, g, 55, 40);
+  for (int f = 0; f < 20 && g.GameVars[HopCounter] > 0; ++f) {
+    p.Press(Autopilot::kCheck);
+    p.Frame();
+  }
+  p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle() && g.frame.KeyWait == 0; }, "the airship lands");
+  p.Walk(VkRight, 1);
+  p.Play([&] { return g.play.CurrentMapId == 690 && p.Idle() && g.frame.KeyWait == 0; }, "into the kingdom",
+         30000);
+}
+
+}  // namespace
+
+void ChapterTwo(std::vector<Stretch>& road) {
+  road.push_back({"to-the-forest-kingdom", ToTheForestKingdom, [](Checkpoint& c) {
+                    c.Map(602, 41, 43);
+                    c.Flags({78});
+                  }});
+  road.push_back({"the-first-audience", TheFirstAudience, [](Checkpoint& c) {
+                    c.Map(608, 34, 22);
+                    c.Flags({78, 79, 114, 115});
+                  }});
+  road.push_back({"to-the-sacred-forest", ToTheSacredForest, [](Checkpoint& c) {
+                    c.Map(620, 49, 57);
+                    c.Flags({78, 79, 115});
+                  }});
+  road.push_back({"the-beasts-trials", TheBeastsTrials, [](Checkpoint& c) {
+                    c.Map(625, 9, 28);
+                    c.Flags({78, 79, 115, 92, 93, 94});
+                  }});
+  road.push_back({"the-crystal-chamber", TheCrystalChamber, [](Checkpoint& c) {
+                    c.Map(115, 31, 48);
+                    c.Flags({78, 79, 115, 100, 102, 103, 104});
+                    c.Flags({101}, 0);
+                    c.Job(26);
+                  }});
+  road.push_back({"the-second-audience", TheSecondAudience, [](Checkpoint& c) {
+                    c.Map(602, 29, 10);
+                    c.Flags({78, 79, 115, 103, 116, 117});
+                  }});
+  road.push_back({"the-speaking-trees", TheSpeakingTrees, [](Checkpoint& c) {
+                    c.Map(671, 15, 12);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118});
+                  }});
+  road.push_back({"the-crystal-beast", TheCrystalBeast, [](Checkpoint& c) {
+                    c.Map(102, 82, 74);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399});
+                    c.Flags({398}, 0);
+                    c.Job(20);
+                  }});
+  road.push_back({"the-birds-cure", TheBirdsCure, [](Checkpoint& c) {
+                    c.Map(602, 9, 23);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119});
+                  }});
+  road.push_back({"to-the-riding-birds-ruins", ToTheRidingBirdsRuins, [](Checkpoint& c) {
+                    c.Map(650, 16, 25);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119});
+                  }});
+  road.push_back({"the-bird-king", TheBirdKing, [](Checkpoint& c) {
+                    c.Map(661, 15, 11);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120});
+                  }});
+  road.push_back({"the-timed-maze", TheTimedMaze, [](Checkpoint& c) {
+                    c.Map(119, 47, 45);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120, 134});
+                  }});
+  road.push_back({"the-new-airship", TheNewAirship, [](Checkpoint& c) {
+                    c.Map(114, 39, 22);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120, 134, 199});
+                  }});
+  road.push_back({"to-the-military-kingdom", ToTheMilitaryKingdom, [](Checkpoint& c) {
+                    c.Map(690, 15, 47);
+                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120, 134, 199});
+                  }});
+}
+
+}  // namespace qrzt::road

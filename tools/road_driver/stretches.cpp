@@ -5,6 +5,8 @@ namespace qrzt::road {
 std::vector<Stretch> TheRoad() {
   std::vector<Stretch> road;
   ChapterOne(road);
+  ChapterThree(road);
+  ChapterFour(road);
   return road;
 }
 

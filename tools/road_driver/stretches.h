@@ -9,5 +9,7 @@
 namespace qrzt::road {
 
 void ChapterOne(std::vector<Stretch>& road);
+void ChapterThree(std::vector<Stretch>& road);
+void ChapterFour(std::vector<Stretch>& road);
 
 }  // namespace qrzt::road

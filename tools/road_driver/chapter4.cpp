@@ -15,6 +15,8 @@ namespace qrzt::road {
 
 namespace {
 
+using platform::VkLeft;
+using platform::VkRight;
 using platform::VkUp;
 
 // One step whose tile starts a long scene, played until done holds.
@@ -52,6 +54,74 @@ void TheCrystalRoom(Autopilot& p, Game& g) {
       "the crystal room and the landing");
 }
 
+// Onto the airship beside the landing and over the water to the risen
+// object, whose top cell lets the airship in; through the landing place and
+// the two cave floors to the hub, and up to the floor where two of the
+// leaders wait.
+void TheFloatingLand(Autopilot& p, Game& g) {
+  p.Walk(VkLeft, 1);
+  for (int f = 0; f < 40 && g.GameVars[Vehicle] != 4; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == 4 && p.Idle() && g.frame.KeyWait == 0; }, "aboard the airship");
+  p.WalkTo(51, 28);
+  p.Play([&] { return p.At(730, 29, 26); }, "onto the risen object", 8000);
+  p.Through(13, 20, 731, 19, 27);
+  p.Through(6, 8, 732, 15, 24);
+  p.Through(26, 10, 734, 21, 35);
+  p.Through(21, 14, 737, 12, 26);
+}
+
+// The row before the two leaders: the revelation and the party's talk.
+void TheRevelation(Autopilot& p, Game& g) {
+  p.WalkTo(12, 24);
+  StepInto(
+      p, g, VkUp, [&] { return p.Flag(206) == 1 && p.Idle(); }, "the revelation");
+}
+
+// The guardian's floor: the guardian examined from beside it and beaten,
+// then the cell before it, where it rises again and is beaten for good; its
+// fragment gives a job.
+void TheGuardian(Autopilot& p, Game& g) {
+  p.Through(12, 5, 738, 26, 41);
+  p.WalkTo(21, 26);
+  p.Hold(VkRight);
+  for (int f = 0; f < 30 && g.field.WalkerTable.Facing(0) != 5 && g.field.WalkerTable.Facing(0) != 6; ++f)
+    p.Frame();
+  p.Release(VkRight);
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the turn ends");
+  p.Examine();
+  p.Play([&] { return p.Flag(207) == 1 && p.Idle(); }, "the guardian's first fight", 30000);
+  p.WalkTo(22, 27);
+  p.Play([&] { return p.Flag(210) == 1 && p.Idle(); }, "the guardian risen and beaten again", 30000);
+}
+
+// The treasure floor, and the last floor: the row before the three leaders
+// starts their story; the second leader, examined where he waits before the
+// way on, is fought; the way on opens to the crystals' chamber.
+void TheSecondLeader(Autopilot& p, Game& g) {
+  p.Through(26, 27, 739, 22, 33);
+  p.Through(10, 9, 740, 24, 37);
+  p.WalkTo(24, 17);
+  StepInto(
+      p, g, VkUp, [&] { return p.Flag(211) == 1 && p.Idle(); }, "the leaders' story");
+  p.WalkTo(24, 6);
+  p.TurnUp();
+  p.Examine();
+  p.Play([&] { return p.Flag(213) == 1 && p.Idle(); }, "the duel with the second leader", 30000);
+  p.Walk(VkUp, 2);
+  p.Play([&] { return p.At(742, 23, 40); }, "into the crystals' chamber");
+}
+
+// The row of steps before the crystals: the chief's plan, the knights and
+// their battle, the crystals' flash and the darkness; without input through
+// the closing visions and the credits to the next chapter's first room,
+// where the party comes to.
+void TheCrystalsChamber(Autopilot& p, Game& g) {
+  p.WalkTo(23, 27);
+  StepInto(
+      p, g, VkUp, [&] { return g.play.CurrentMapId == 765; }, "the crystals, the visions and the credits");
+  p.Play([&] { return p.Flag(214) == 1 && p.Idle(); }, "the awakening", 12000);
+}
+
 }  // namespace
 
 void ChapterFour(std::vector<Stretch>& road) {
@@ -63,6 +133,28 @@ void ChapterFour(std::vector<Stretch>& road) {
   road.push_back({"the-crystal-room", TheCrystalRoom, [](Checkpoint& c) {
                     c.Map(123, 40, 24);
                     c.Flags({flags::kCaptainReturned, 171, 2003, 172, flags::kAlliesAway});
+                  }});
+  road.push_back({"the-floating-land", TheFloatingLand, [](Checkpoint& c) {
+                    c.Map(737, 12, 26);
+                    c.Flags({flags::kCaptainReturned, 172});
+                  }});
+  road.push_back({"the-revelation", TheRevelation, [](Checkpoint& c) {
+                    c.Map(737, 12, 23);
+                    c.Flags({flags::kCaptainReturned, 172, 206});
+                  }});
+  road.push_back({"the-guardian", TheGuardian, [](Checkpoint& c) {
+                    c.Map(738, 22, 27);
+                    c.Flags({flags::kCaptainReturned, 172, 206, 210});
+                    c.Job(19);
+                  }});
+  road.push_back({"the-second-leader", TheSecondLeader, [](Checkpoint& c) {
+                    c.Map(742, 23, 40);
+                    c.Flags({flags::kCaptainReturned, 172, 206, 210, 211, 213});
+                  }});
+  road.push_back({"the-crystals-chamber", TheCrystalsChamber, [](Checkpoint& c) {
+                    c.Map(765, 11, 17);
+                    c.Flags({flags::kCaptainReturned, 172, 206, 210, 211, 213, 214});
+                    c.Flags({flags::kSecondWorld, 218, 219, 220}, 0);
                   }});
 }
 

@@ -68,6 +68,15 @@ void BoardShip(Autopilot& p, Game& g, int vk) {
   p.Play([&] { return g.GameVars[Vehicle] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "aboard the ship");
 }
 
+// Raises or lowers the ship's barrier against monsters with the A key, when
+// the party holds the ship's part that raises it.
+void ShipBarrier(Autopilot& p, Game& g, int up) {
+  if (p.Flag(115) != 1) return;
+  for (int f = 0; f < 40 && g.GameVars[VehicleFlying] != up; ++f) p.Press('A');
+  p.Play([&] { return g.GameVars[VehicleFlying] == up && p.Idle() && g.frame.KeyWait == 0; },
+         "the ship's barrier");
+}
+
 // Leaves the vehicle ridden where it stands.
 void Alight(Autopilot& p, Game& g) {
   for (int f = 0; f < 40 && g.GameVars[Vehicle] != 0; ++f) p.Press(Autopilot::kCheck);
@@ -143,9 +152,9 @@ void TheSecondAudience(Autopilot& p, Game& g) {
   p.Through(15, 48, 118, 56, 42);
 }
 
-// On the bird to the shore where the ship was left, aboard it round the
-// world's edge to the channel that cuts into the island's mountains, and
-// up their pass on foot into the island's caves.
+// On the bird to the shore where the ship was left, aboard it, its barrier
+// raised against the sea's monsters, round the world's edge to the channel that cuts into the island's mountains,
+// and up their pass on foot into the island's caves.
 void ToTheIsland(Autopilot& p, Game& g) {
   Board(p, g, 0, 3);
   // The bird is left a tile back from the shore: the check key on the
@@ -154,6 +163,7 @@ void ToTheIsland(Autopilot& p, Game& g) {
   Alight(p, g);
   p.Walk(VkLeft, 1);
   BoardShip(p, g, VkLeft);
+  ShipBarrier(p, g, 1);
   Journey(p, g,
           {{113, 89, 49, VkRight},
            {114, 41, 10, VkUp},
@@ -162,6 +172,7 @@ void ToTheIsland(Autopilot& p, Game& g) {
            {124, 10, 79, VkLeft},
            {123, 52, 36, 0}});
   Turn(p, g, VkUp);
+  ShipBarrier(p, g, 0);
   Alight(p, g);
   p.WalkTo(52, 29);
   p.Play([&] { return p.At(714, 14, 18); }, "into the island's caves");

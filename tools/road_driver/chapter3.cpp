@@ -2,8 +2,10 @@
 // military kingdom, the king's first audience, the laboratory with its
 // armoured corps and its doctor, out by the castle's back garden, and the
 // king's second audience, which sends the party to an island in the south.
+#include <functional>
 #include <initializer_list>
 #include <sstream>
+#include <string>
 
 #include "frame/game.h"
 #include "frame/modes.h"
@@ -43,10 +45,11 @@ void Journey(Autopilot& p, Game& g, std::initializer_list<Leg> legs) {
 
 // Steps onto the parked bird ahead (none when vk is 0: the party stands on
 // it) and mounts it with the check key.
-void Board(Autopilot& p, Game& g, int vk, int vehicle) {
+void MountTheBird(Autopilot& p, Game& g, int vk) {
+  constexpr int kBird = 3;
   if (vk != 0) p.Walk(vk, 1);
-  for (int f = 0; f < 40 && g.GameVars[Vehicle] != vehicle; ++f) p.Press(Autopilot::kCheck);
-  p.Play([&] { return g.GameVars[Vehicle] == vehicle && p.Idle(); }, "aboard vehicle " + std::to_string(vehicle));
+  for (int f = 0; f < 40 && g.GameVars[Vehicle] != kBird; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == kBird && p.Idle(); }, "on the bird");
 }
 
 // Turns the leader toward the blocked tile on the side of vk, without
@@ -84,18 +87,17 @@ void Alight(Autopilot& p, Game& g) {
 }
 
 // The king's tile, faced from below, and the audience it plays.
-void SpeakToTheKing(Autopilot& p, Game& g, const std::function<bool()>& done, const std::string& what) {
+void SpeakToTheKing(Autopilot& p, const std::function<bool()>& done, const std::string& what) {
   p.WalkTo(15, 11);
   p.TurnUp();
   p.Examine();
   p.Play([&] { return done() && p.Idle(); }, what, 30000);
-  (void)g;
 }
 
 // From the ruins' mouth on the bird over the lakes to the kingdom's island,
 // and on foot into its town.
 void ToTheKingdom(Autopilot& p, Game& g) {
-  Board(p, g, VkDown, 3);
+  MountTheBird(p, g, VkDown);
   Journey(p, g, {{119, 10, 52, VkLeft}, {118, 56, 42, 0}});
   Alight(p, g);
   p.Walk(VkUp, 1);
@@ -104,11 +106,11 @@ void ToTheKingdom(Autopilot& p, Game& g) {
 
 // Up the town to the castle gate, through the courtyard to the king, whose
 // first audience opens the laboratory.
-void TheFirstAudience(Autopilot& p, Game& g) {
+void TheFirstAudience(Autopilot& p, Game&) {
   p.Through(28, 15, 696, 42, 20);
   p.Through(15, 4, 698, 15, 27);
   SpeakToTheKing(
-      p, g, [&] { return p.Flag(flags::kLabOpen) == 1; }, "the first audience");
+      p, [&] { return p.Flag(flags::kLabOpen) == 1; }, "the first audience");
   p.Through(15, 28, 696, 15, 5);
 }
 
@@ -140,23 +142,24 @@ void TheDoctor(Autopilot& p, Game& g) {
 // Back into the town and up to the king, whose second audience brings the
 // knights' captain home and names an island in the south; out of the town
 // by its southern edge, onto the bird where it was left.
-void TheSecondAudience(Autopilot& p, Game& g) {
+void TheSecondAudience(Autopilot& p, Game&) {
   p.Walk(VkDown, 1);
   p.Play([&] { return p.At(690, 15, 47); }, "into the kingdom's town again");
   p.Through(28, 15, 696, 42, 20);
   p.Through(15, 4, 698, 15, 27);
   SpeakToTheKing(
-      p, g, [&] { return p.Flag(flags::kCaptainReturned) == 1 && p.Flag(146) == 0; }, "the second audience");
+      p, [&] { return p.Flag(flags::kCaptainReturned) == 1 && p.Flag(146) == 0; }, "the second audience");
   p.Through(15, 28, 696, 15, 5);
   p.Through(15, 31, 690, 15, 24);
   p.Through(15, 48, 118, 56, 42);
 }
 
-// On the bird to the shore where the ship was left, aboard it, its barrier
-// raised against the sea's monsters, round the world's edge to the channel that cuts into the island's mountains,
-// and up their pass on foot into the island's caves.
+// On the bird to the shore where the ship was left; aboard it, its barrier
+// raised against the sea's monsters, round the world's edge to the channel
+// that cuts into the island's mountains, and up their pass on foot into the
+// island's caves.
 void ToTheIsland(Autopilot& p, Game& g) {
-  Board(p, g, 0, 3);
+  MountTheBird(p, g, 0);
   // The bird is left a tile back from the shore: the check key on the
   // shore would mount it again rather than board the ship.
   Journey(p, g, {{118, 83, 10, VkUp}, {113, 84, 54, 0}});

@@ -1,7 +1,10 @@
 // The fourth chapter's road: through the island's caves to the plant
 // monster and its job, the corridor where the flying monster strikes and the
-// allies come to help, the crystal room whose quake carries everyone away,
-// and the landing beside the kingdom's airship.
+// allies come to help, the crystal room whose quake carries everyone away to
+// the landing beside the kingdom's airship; on the airship to the risen
+// object and through its floors, past two of the leaders, the guardian and
+// the second leader, to the crystals' chamber, whose scene runs through the
+// closing visions into the next chapter's first room.
 #include <functional>
 #include <string>
 

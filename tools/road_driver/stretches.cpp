@@ -7,6 +7,8 @@ std::vector<Stretch> TheRoad() {
   ChapterOne(road);
   ChapterOneSecondHalf(road);
   ChapterTwo(road);
+  ChapterThree(road);
+  ChapterFour(road);
   return road;
 }
 

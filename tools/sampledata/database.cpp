@@ -688,6 +688,15 @@ void ChapterThreeEventBattles(Database& db) {
   for (const int f : {118, 119}) SetFormation(db, f, {db.FormationTable.Enemies(f, 0, 0)});
 }
 
+// Chapter 4's floating land (maps 730..742): its guardian and the guardian
+// risen (formations 143, 144), the second leader's duel (129) and the
+// knights' battle before the crystals (130) come one after another with no
+// inn between; each is one enemy that the road's party, worn by the floors
+// before it, beats in well under a minute.
+void ChapterFourFloatingLandBattles(Database& db) {
+  for (const int f : {129, 130, 143, 144}) SetFormation(db, f, {EnemyOfLevel(8)});
+}
+
 // Chapter 6 in the past world: the flying beast over the floating continent
 // (273), the guardians of the cave, the mansion and the magic tower (286,
 // 280, 307), the summon's guardian (293) and the monsters in chests (287,
@@ -750,6 +759,7 @@ void FillSampleDatabase(Database& db) {
   ColosseumAndRiftFormations(db);
   GuardiansTrialFormations(db);
   ChapterThreeEventBattles(db);
+  ChapterFourFloatingLandBattles(db);
   ChapterFiveEventBattles(db);
   ChapterSixEventBattles(db);
   LastDungeonEventBattles(db);

@@ -108,6 +108,12 @@ void CarveFirstChapterRoad(std::vector<int16_t>& chips) {
 // walks onto it from the workshop's shore.
 void CarveSecondChapterRoad(std::vector<int16_t>& chips) { CarveGrass(chips, 3, 2, 38, 23, 39, 23); }
 
+// The fourth chapter's landing in sector 123 (column 2, row 4): the tile the
+// crystal room's scene puts the party on, (40, 24), and the airship's beside
+// it lie in the mountains round the risen object's square; plain from them
+// to the square's edge at x 45, so that the airship flies out from there.
+void CarveTheLanding(std::vector<int16_t>& chips) { CarveGrass(chips, 2, 4, 38, 23, 44, 25); }
+
 // The map the first warp of the chain of commands from i leads to; 0 if
 // the chain holds none.
 int32_t WarpTarget(const qrzt::Game& g, int32_t i) {
@@ -244,6 +250,7 @@ void FillSampleWorldMaps(qrzt::WorldState& world) {
     }
     if (w == 0) CarveFirstChapterRoad(chips);
     if (w == 0) CarveSecondChapterRoad(chips);
+    if (w == 0) CarveTheLanding(chips);
     if (w < 2) OpenEntrances(chips, entrances[static_cast<size_t>(w)]);
     if (w == 0) ChannelToTheRisenObject(chips);
     for (int y = 0; y < qrzt::WorldMap::Height; ++y) {

@@ -1,0 +1,217 @@
+// The third chapter's road: from the riding birds' ruins on the bird to the
+// military kingdom, the king's first audience, the laboratory with its
+// armoured corps and its doctor, out by the castle's back garden, and the
+// king's second audience, which sends the party to an island in the south.
+#include <functional>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+#include "frame/game.h"
+#include "frame/modes.h"
+#include "platform/keyboard.h"
+#include "scripts/story_flags.h"
+#include "stretches.h"
+
+namespace qrzt::road {
+
+namespace {
+
+using platform::VkDown;
+using platform::VkLeft;
+using platform::VkRight;
+using platform::VkUp;
+
+// A leg of a journey over the world map: the way to (x, y) on a sector, then
+// one step with vk over its edge into the next sector (none when vk is 0).
+struct Leg {
+  int sector, x, y, vk;
+};
+
+void Journey(Autopilot& p, Game& g, std::initializer_list<Leg> legs) {
+  for (const Leg& l : legs) {
+    if (g.play.CurrentMapId != l.sector) {
+      std::ostringstream out;
+      out << "the journey's leg to (" << l.x << ", " << l.y << ") of sector " << l.sector << " starts elsewhere ("
+          << p.Where() << ")";
+      throw Failure(out.str());
+    }
+    p.WalkTo(l.x, l.y);
+    if (l.vk == 0) continue;
+    p.Walk(l.vk, 1);
+    p.Play([&] { return g.play.CurrentMapId != l.sector && p.Idle(); }, "over the sector's edge");
+  }
+}
+
+// Steps onto the parked bird ahead (none when vk is 0: the party stands on
+// it) and mounts it with the check key.
+void MountTheBird(Autopilot& p, Game& g, int vk) {
+  constexpr int kBird = 3;
+  if (vk != 0) p.Walk(vk, 1);
+  for (int f = 0; f < 40 && g.GameVars[Vehicle] != kBird; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == kBird && p.Idle(); }, "on the bird");
+}
+
+// Turns the leader toward the blocked tile on the side of vk, without
+// moving.
+void Turn(Autopilot& p, Game& g, int vk) {
+  const int facing = vk == VkDown ? 1 : vk == VkLeft ? 3 : vk == VkRight ? 5 : 7;
+  const auto faces = [&] { return (g.field.WalkerTable.Facing(0) + 1) / 2 == (facing + 1) / 2; };
+  p.Hold(vk);
+  for (int f = 0; f < 30 && !faces(); ++f) p.Frame();
+  p.Release(vk);
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the turn ends");
+}
+
+// Boards the ship that lies on the water beside the party on the side of
+// vk.
+void BoardShip(Autopilot& p, Game& g, int vk) {
+  Turn(p, g, vk);
+  for (int f = 0; f < 40 && g.GameVars[Vehicle] != 1; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "aboard the ship");
+}
+
+// Raises or lowers the ship's barrier against monsters with the A key, when
+// the party holds the ship's part that raises it.
+void ShipBarrier(Autopilot& p, Game& g, int up) {
+  if (p.Flag(115) != 1) return;
+  for (int f = 0; f < 40 && g.GameVars[VehicleFlying] != up; ++f) p.Press('A');
+  p.Play([&] { return g.GameVars[VehicleFlying] == up && p.Idle() && g.frame.KeyWait == 0; },
+         "the ship's barrier");
+}
+
+// Leaves the vehicle ridden where it stands.
+void Alight(Autopilot& p, Game& g) {
+  for (int f = 0; f < 40 && g.GameVars[Vehicle] != 0; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle() && g.frame.KeyWait == 0; }, "off the vehicle");
+}
+
+// The king's tile, faced from below, and the audience it plays.
+void SpeakToTheKing(Autopilot& p, const std::function<bool()>& done, const std::string& what) {
+  p.WalkTo(15, 11);
+  p.TurnUp();
+  p.Examine();
+  p.Play([&] { return done() && p.Idle(); }, what, 30000);
+}
+
+// From the ruins' mouth on the bird over the lakes to the kingdom's island,
+// and on foot into its town.
+void ToTheKingdom(Autopilot& p, Game& g) {
+  MountTheBird(p, g, VkDown);
+  Journey(p, g, {{119, 10, 52, VkLeft}, {118, 56, 42, 0}});
+  Alight(p, g);
+  p.Walk(VkUp, 1);
+  p.Play([&] { return p.At(690, 15, 47); }, "into the kingdom's town");
+}
+
+// Up the town to the castle gate, through the courtyard to the king, whose
+// first audience opens the laboratory.
+void TheFirstAudience(Autopilot& p, Game&) {
+  p.Through(28, 15, 696, 42, 20);
+  p.Through(15, 4, 698, 15, 27);
+  SpeakToTheKing(
+      p, [&] { return p.Flag(flags::kLabOpen) == 1; }, "the first audience");
+  p.Through(15, 28, 696, 15, 5);
+}
+
+// Into the laboratory, through its entrance hall and passage to the hall of
+// the armoured corps, whose second is fought; the captain's fragment gives
+// a job.
+void TheArmouredCorps(Autopilot& p, Game&) {
+  p.Through(42, 7, 701, 24, 36);
+  p.Through(19, 4, 703, 5, 10);
+  p.Through(21, 24, 705, 4, 20);
+  p.WalkTo(16, 13);
+  p.Play([&] { return p.Flag(141) == 1 && p.Idle(); }, "the corps' second fought and the corps gone", 30000);
+}
+
+// The corridor and the doctor's room: his masterpiece fought, his master
+// strikes him down; out by the back passage and the castle's back garden
+// onto the world map.
+void TheDoctor(Autopilot& p, Game& g) {
+  p.Through(20, 7, 707, 12, 27);
+  p.Through(12, 3, 708, 10, 17);
+  p.WalkTo(10, 14);
+  p.Play([&] { return p.Flag(flags::kDoctorDead) == 1 && p.Flag(144) == 0 && p.Idle(); },
+         "the masterpiece and the doctor's master", 30000);
+  p.Through(10, 5, 709, 9, 15);
+  p.WalkTo(9, 1);
+  p.Play([&] { return g.play.CurrentMapId == 118 && p.Idle(); }, "the garden and out", 8000);
+}
+
+// Back into the town and up to the king, whose second audience brings the
+// knights' captain home and names an island in the south; out of the town
+// by its southern edge, onto the bird where it was left.
+void TheSecondAudience(Autopilot& p, Game&) {
+  p.Walk(VkDown, 1);
+  p.Play([&] { return p.At(690, 15, 47); }, "into the kingdom's town again");
+  p.Through(28, 15, 696, 42, 20);
+  p.Through(15, 4, 698, 15, 27);
+  SpeakToTheKing(
+      p, [&] { return p.Flag(flags::kCaptainReturned) == 1 && p.Flag(146) == 0; }, "the second audience");
+  p.Through(15, 28, 696, 15, 5);
+  p.Through(15, 31, 690, 15, 24);
+  p.Through(15, 48, 118, 56, 42);
+}
+
+// On the bird to the shore where the ship was left; aboard it, its barrier
+// raised against the sea's monsters, round the world's edge to the channel
+// that cuts into the island's mountains, and up their pass on foot into the
+// island's caves.
+void ToTheIsland(Autopilot& p, Game& g) {
+  MountTheBird(p, g, 0);
+  // The bird is left a tile back from the shore: the check key on the
+  // shore would mount it again rather than board the ship.
+  Journey(p, g, {{118, 83, 10, VkUp}, {113, 84, 54, 0}});
+  Alight(p, g);
+  p.Walk(VkLeft, 1);
+  BoardShip(p, g, VkLeft);
+  ShipBarrier(p, g, 1);
+  Journey(p, g,
+          {{113, 89, 49, VkRight},
+           {114, 41, 10, VkUp},
+           {109, 41, 10, VkUp},
+           {104, 41, 10, VkUp},
+           {124, 10, 79, VkLeft},
+           {123, 52, 36, 0}});
+  Turn(p, g, VkUp);
+  ShipBarrier(p, g, 0);
+  Alight(p, g);
+  p.WalkTo(52, 29);
+  p.Play([&] { return p.At(714, 14, 18); }, "into the island's caves");
+}
+
+}  // namespace
+
+void ChapterThree(std::vector<Stretch>& road) {
+  road.push_back({"to-the-kingdom", ToTheKingdom, [](Checkpoint& c) {
+                    c.Map(690, 15, 47);
+                    c.Flags({flags::kTrialStoneTaken});
+                  }});
+  road.push_back({"the-first-audience", TheFirstAudience, [](Checkpoint& c) {
+                    c.Map(696, 15, 5);
+                    c.Flags({flags::kTrialStoneTaken, flags::kLabOpen});
+                  }});
+  road.push_back({"the-armoured-corps", TheArmouredCorps, [](Checkpoint& c) {
+                    c.Map(705, 16, 13);
+                    c.Flags({flags::kTrialStoneTaken, flags::kLabOpen, 139, 140, 141});
+                    c.Job(17);
+                  }});
+  road.push_back({"the-doctor", TheDoctor, [](Checkpoint& c) {
+                    c.Map(118, 56, 39);
+                    c.Flags({flags::kTrialStoneTaken, flags::kLabOpen, 141, flags::kDoctorDead});
+                    c.Flags({flags::kBackGardenDue}, 0);
+                  }});
+  road.push_back(
+      {"the-second-audience", TheSecondAudience, [](Checkpoint& c) {
+         c.Map(118, 56, 42);
+         c.Flags({flags::kTrialStoneTaken, flags::kLabOpen, flags::kDoctorDead, flags::kCaptainReturned});
+         c.Flags({146}, 0);
+       }});
+  road.push_back({"to-the-island", ToTheIsland, [](Checkpoint& c) {
+                    c.Map(714, 14, 18);
+                    c.Flags({flags::kTrialStoneTaken, flags::kDoctorDead, flags::kCaptainReturned});
+                  }});
+}
+
+}  // namespace qrzt::road

@@ -5,6 +5,8 @@ namespace qrzt::road {
 std::vector<Stretch> TheRoad() {
   std::vector<Stretch> road;
   ChapterOne(road);
+  ChapterFiveSecondPart(road);
+  ChapterSix(road);
   return road;
 }
 

@@ -9,5 +9,7 @@
 namespace qrzt::road {
 
 void ChapterOne(std::vector<Stretch>& road);
+void ChapterFiveSecondPart(std::vector<Stretch>& road);
+void ChapterSix(std::vector<Stretch>& road);
 
 }  // namespace qrzt::road

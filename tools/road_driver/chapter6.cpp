@@ -2,6 +2,9 @@
 // the ship along to the deck, the flying beast and the crash; across the
 // past world's field into the guardian's cave and down to its guardian;
 // and north to where the airship rests.
+#include <functional>
+#include <string>
+
 #include "frame/game.h"
 #include "frame/state.h"
 #include "platform/keyboard.h"
@@ -52,6 +55,86 @@ void TheGuardiansCave(Autopilot& p, Game& g) {
   (void)g;
 }
 
+// Walks to (x, y) among people who wander: a step they block, or a way
+// they close, is waited out and the walk tried again.
+void Stroll(Autopilot& p, int x, int y) {
+  for (int attempt = 0;; ++attempt) {
+    try {
+      p.WalkTo(x, y);
+      return;
+    } catch (const Failure&) {
+      if (attempt == 10) throw;
+    }
+    for (int f = 0; f < 25; ++f) p.Frame();
+  }
+}
+
+// ... and through a way out there to map `to`, landing on (to_x, to_y).
+void StrollThrough(Autopilot& p, Game& g, int x, int y, int to, int to_x, int to_y) {
+  Stroll(p, x, y);
+  p.Play([&] { return g.play.CurrentMapId == to && p.Idle(); }, "through to map " + std::to_string(to));
+  p.Play([&] { return g.play.MapX == to_x && g.play.MapY == to_y; }, "landed where the way leads", 1);
+}
+
+// Looks up at what stands above and speaks to it until done holds.
+void SpeakAbove(Autopilot& p, const std::function<bool()>& done, const std::string& what) {
+  p.TurnUp();
+  p.Examine();
+  p.Play(done, what);
+}
+
+// From the field up through the castle town, the castle and the throne
+// hall to the princess's room, before her.
+void ToThePrincess(Autopilot& p, Game& g) {
+  p.Through(74, 56, 1050, 40, 55);
+  StrollThrough(p, g, 40, 30, 1051, 22, 35);
+  StrollThrough(p, g, 22, 3, 1054, 23, 13);
+  StrollThrough(p, g, 23, 3, 1055, 27, 35);
+  StrollThrough(p, g, 10, 3, 1056, 17, 13);
+  Stroll(p, 24, 17);
+}
+
+// Up through the castle town between rivers, its castle and the throne hall
+// to the princess's room, where she speaks first.
+void ThePrincess(Autopilot& p, Game& g) {
+  ToThePrincess(p, g);
+  SpeakAbove(
+      p, [&] { return p.Flag(71) == 1 && p.Idle(); }, "the princess's first words");
+}
+
+// Down and out of the castle town to the village, where the guard has
+// stepped aside; the warehouse's back wall, the passage and the dying
+// prisoner's ring; and back out onto the field.
+void ThePrisonersRing(Autopilot& p, Game& g) {
+  StrollThrough(p, g, 17, 14, 1055, 10, 4);
+  StrollThrough(p, g, 27, 36, 1054, 23, 4);
+  StrollThrough(p, g, 23, 14, 1051, 22, 4);
+  StrollThrough(p, g, 22, 36, 1050, 40, 31);
+  StrollThrough(p, g, 40, 56, 1001, 75, 58);
+  p.Through(84, 59, 1002, 40, 55);
+  StrollThrough(p, g, 28, 19, 1006, 7, 12);
+  Stroll(p, 12, 7);
+  SpeakAbove(
+      p, [&] { return p.At(1007, 12, 7); }, "the back wall breaks open");
+  p.Through(32, 16, 1008, 15, 6);
+  p.Through(5, 21, 1009, 11, 5);
+  p.WalkTo(25, 12);
+  SpeakAbove(
+      p, [&] { return p.Flag(72) == 1 && p.Idle(); }, "the ring handed over");
+  p.Through(11, 4, 1008, 5, 20);
+  p.Through(15, 5, 1007, 32, 15);
+  StrollThrough(p, g, 7, 13, 1002, 28, 20);
+  Stroll(p, 28, 56);
+  p.Play([&] { return g.play.CurrentMapId == 1001 && p.Idle(); }, "out onto the field");
+}
+
+// Back up to the princess, who learns what became of him.
+void ThePrincessLearns(Autopilot& p, Game& g) {
+  ToThePrincess(p, g);
+  SpeakAbove(
+      p, [&] { return p.Flag(73) == 1 && p.Idle(); }, "the princess learns the news");
+}
+
 }  // namespace
 
 void ChapterSix(std::vector<Stretch>& road) {
@@ -62,6 +145,19 @@ void ChapterSix(std::vector<Stretch>& road) {
   road.push_back({"the-guardians-cave", TheGuardiansCave, [](Checkpoint& c) {
                     c.Map(1001, 86, 47);
                     c.Flags({218, 11, 22, 88, 90, 95});
+                  }});
+  road.push_back({"the-princess", ThePrincess, [](Checkpoint& c) {
+                    c.Map(1056, 24, 17);
+                    c.Flags({218, 11, 22, 90, 95, 71});
+                  }});
+  road.push_back({"the-prisoners-ring", ThePrisonersRing, [](Checkpoint& c) {
+                    c.Map(1001, 84, 60);
+                    c.Flags({218, 11, 22, 90, 95, 71, 72});
+                    c.Item(898);
+                  }});
+  road.push_back({"the-princess-learns", ThePrincessLearns, [](Checkpoint& c) {
+                    c.Map(1056, 24, 17);
+                    c.Flags({218, 11, 22, 90, 95, 71, 72, 73});
                   }});
 }
 

@@ -94,6 +94,15 @@ void ToThePrincess(Autopilot& p, Game& g) {
   Stroll(p, 24, 17);
 }
 
+// From the princess's room down and out of the castle town onto the field.
+void FromThePrincess(Autopilot& p, Game& g) {
+  StrollThrough(p, g, 17, 14, 1055, 10, 4);
+  StrollThrough(p, g, 27, 36, 1054, 23, 4);
+  StrollThrough(p, g, 23, 14, 1051, 22, 4);
+  StrollThrough(p, g, 22, 36, 1050, 40, 31);
+  StrollThrough(p, g, 40, 56, 1001, 75, 58);
+}
+
 // Up through the castle town between rivers, its castle and the throne hall
 // to the princess's room, where she speaks first.
 void ThePrincess(Autopilot& p, Game& g) {
@@ -106,11 +115,7 @@ void ThePrincess(Autopilot& p, Game& g) {
 // stepped aside; the warehouse's back wall, the passage and the dying
 // prisoner's ring; and back out onto the field.
 void ThePrisonersRing(Autopilot& p, Game& g) {
-  StrollThrough(p, g, 17, 14, 1055, 10, 4);
-  StrollThrough(p, g, 27, 36, 1054, 23, 4);
-  StrollThrough(p, g, 23, 14, 1051, 22, 4);
-  StrollThrough(p, g, 22, 36, 1050, 40, 31);
-  StrollThrough(p, g, 40, 56, 1001, 75, 58);
+  FromThePrincess(p, g);
   p.Through(84, 59, 1002, 40, 55);
   StrollThrough(p, g, 28, 19, 1006, 7, 12);
   Stroll(p, 12, 7);
@@ -128,11 +133,47 @@ void ThePrisonersRing(Autopilot& p, Game& g) {
   p.Play([&] { return g.play.CurrentMapId == 1001 && p.Idle(); }, "out onto the field");
 }
 
-// Back up to the princess, who learns what became of him.
+// Back up to the princess, who learns what became of him, and out again.
 void ThePrincessLearns(Autopilot& p, Game& g) {
   ToThePrincess(p, g);
   SpeakAbove(
       p, [&] { return p.Flag(73) == 1 && p.Idle(); }, "the princess learns the news");
+  FromThePrincess(p, g);
+}
+
+// South-west to the rich man's mansion: the master asks for the treasure
+// in the back of his house; through the inner part, overrun by monsters,
+// to the last room, where taking the treasure wakes its guardian.
+void TheMansionsTreasure(Autopilot& p, Game& g) {
+  p.Through(24, 74, 1040, 19, 35);
+  StrollThrough(p, g, 13, 4, 1043, 8, 18);
+  Stroll(p, 14, 12);
+  SpeakAbove(
+      p, [&] { return p.Flag(29) == 1 && p.Idle(); }, "the master's request");
+  p.Through(14, 5, 1044, 32, 30);
+  p.Through(16, 33, 1045, 20, 16);
+  p.Through(20, 47, 1046, 2, 4);
+  p.Through(27, 24, 1048, 11, 35);
+  p.Through(11, 5, 1049, 14, 22);
+  p.WalkTo(14, 14);
+  SpeakAbove(
+      p, [&] { return p.Flag(23) == 1 && p.Flag(25) == 0 && p.Idle(); },
+      "the guardian's battle and the seal token");
+}
+
+// Back through the inner part to the master, who confesses, and out of the
+// mansion onto the field.
+void TheMastersConfession(Autopilot& p, Game& g) {
+  p.Through(14, 23, 1048, 11, 6);
+  p.Through(11, 36, 1046, 27, 25);
+  p.Through(2, 3, 1045, 20, 46);
+  p.Through(20, 15, 1044, 16, 32);
+  p.Through(32, 31, 1043, 14, 6);
+  Stroll(p, 14, 12);
+  SpeakAbove(
+      p, [&] { return p.Flag(30) == 1 && p.Idle(); }, "the master's confession");
+  StrollThrough(p, g, 8, 19, 1040, 13, 5);
+  StrollThrough(p, g, 19, 36, 1001, 24, 75);
 }
 
 }  // namespace
@@ -156,8 +197,17 @@ void ChapterSix(std::vector<Stretch>& road) {
                     c.Item(898);
                   }});
   road.push_back({"the-princess-learns", ThePrincessLearns, [](Checkpoint& c) {
-                    c.Map(1056, 24, 17);
+                    c.Map(1001, 75, 58);
                     c.Flags({218, 11, 22, 90, 95, 71, 72, 73});
+                  }});
+  road.push_back({"the-mansions-treasure", TheMansionsTreasure, [](Checkpoint& c) {
+                    c.Map(1049, 14, 14);
+                    c.Flags({218, 11, 22, 90, 95, 73, 29, 23});
+                    c.Item(873);
+                  }});
+  road.push_back({"the-masters-confession", TheMastersConfession, [](Checkpoint& c) {
+                    c.Map(1001, 24, 75);
+                    c.Flags({218, 11, 22, 90, 95, 73, 29, 23, 30});
                   }});
 }
 

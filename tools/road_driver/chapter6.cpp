@@ -176,6 +176,32 @@ void TheMastersConfession(Autopilot& p, Game& g) {
   StrollThrough(p, g, 19, 36, 1001, 24, 75);
 }
 
+// South to the tower of the summon: up its floors to the stairs of the top,
+// where a row of tiles carries the party from id to id to the summon's
+// guardian; its battle and the summon granted.
+void TheSummonTower(Autopilot& p, Game& g) {
+  p.Through(46, 91, 1062, 21, 35);
+  p.Through(24, 12, 1061, 49, 55);
+  p.Through(42, 10, 1064, 21, 9);
+  p.Through(25, 2, 1066, 22, 35);
+  p.Through(22, 3, 1068, 38, 49);
+  p.WalkTo(38, 45);
+  p.Hold(VkUp);
+  p.Play([&] { return g.play.MapY == 44 || g.GameVars[InputLock] == 1; }, "a step onto the row", 100);
+  p.Release(VkUp);
+  p.Play([&] { return p.At(1072, 38, 44) && p.Flag(74) == 1; }, "the row, the guardian's battle and the summon",
+         30000);
+}
+
+// Down the tower and out onto the field.
+void DownTheTower(Autopilot& p, Game&) {
+  p.Through(38, 50, 1066, 22, 4);
+  p.Through(22, 36, 1064, 25, 3);
+  p.Through(21, 10, 1061, 42, 11);
+  p.Through(49, 54, 1062, 24, 11);
+  p.Through(21, 36, 1001, 46, 92);
+}
+
 }  // namespace
 
 void ChapterSix(std::vector<Stretch>& road) {
@@ -208,6 +234,14 @@ void ChapterSix(std::vector<Stretch>& road) {
   road.push_back({"the-masters-confession", TheMastersConfession, [](Checkpoint& c) {
                     c.Map(1001, 24, 75);
                     c.Flags({218, 11, 22, 90, 95, 73, 29, 23, 30});
+                  }});
+  road.push_back({"the-summon-tower", TheSummonTower, [](Checkpoint& c) {
+                    c.Map(1072, 38, 44);
+                    c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74});
+                  }});
+  road.push_back({"down-the-tower", DownTheTower, [](Checkpoint& c) {
+                    c.Map(1001, 46, 92);
+                    c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74});
                   }});
 }
 

@@ -202,6 +202,67 @@ void DownTheTower(Autopilot& p, Game&) {
   p.Through(21, 36, 1001, 46, 92);
 }
 
+// Steps onto a floor switch and waits for its rumble to set its flag.
+void OntoSwitch(Autopilot& p, int x, int y, int flag) {
+  p.WalkTo(x, y);
+  p.Play([&] { return p.Flag(flag) == 1 && p.Idle(); }, "the switch rumbles");
+}
+
+// Steps onto a tile whose event moves the party on the same map at once.
+void StepOn(Autopilot& p, Game& g, int x, int y, int to_x, int to_y) {
+  p.WalkTo(x, y);
+  p.Play([&] { return g.play.MapX == to_x && g.play.MapY == to_y && p.Idle(); }, "moved within the map");
+}
+
+// North-east into the switch-door dungeon: its switches and doors, the
+// corridor walked in its order to the throne, and the throne's master, who
+// is beaten and gives his job.
+void TheThrone(Autopilot& p, Game& g) {
+  p.Through(75, 34, 1120, 19, 7);
+  OntoSwitch(p, 10, 7, 31);
+  p.Through(18, 27, 1122, 16, 3);
+  OntoSwitch(p, 21, 34, 33);
+  p.Through(16, 16, 1127, 11, 16);
+  // Four steps on the corridor's north tile and two on its south one.
+  for (int k = 0; k < 4; ++k) StepOn(p, g, 11, 8, 11, 16);
+  StepOn(p, g, 11, 17, 11, 9);
+  p.Through(11, 17, 1125, 17, 49);
+  p.WalkTo(24, 9);
+  SpeakAbove(
+      p, [&] { return p.Flag(51) == 1 && p.Idle(); }, "the master's battle and his job");
+}
+
+// Back through the corridor to the lower hall, its switch and door to the
+// passage, and the ambush on the line.
+void TheAmbush(Autopilot& p, Game& g) {
+  p.Through(17, 48, 1127, 11, 16);
+  StepOn(p, g, 11, 8, 11, 16);
+  p.Through(11, 17, 1122, 16, 18);
+  p.Through(34, 48, 1124, 11, 2);
+  OntoSwitch(p, 5, 40, 45);
+  p.Through(30, 31, 1128, 18, 18);
+  p.WalkTo(12, 9);
+  p.Play([&] { return p.Flag(2033) == 1 && p.Idle(); }, "the ambush", 30000);
+}
+
+// The fortress's floors up to the guardian's hall: the guardian, the hall
+// shaking and the keeper's walk; and in his quarters, his gift.
+void TheKeepersGift(Autopilot& p, Game& g) {
+  p.Through(10, 19, 1129, 4, 11);
+  p.Through(17, 2, 1130, 18, 20);
+  p.Through(6, 2, 1131, 6, 9);
+  p.Through(7, 23, 1132, 7, 20);
+  p.Through(9, 1, 1133, 9, 11);
+  p.Through(19, 12, 1135, 13, 26);
+  p.WalkTo(13, 16);
+  p.Play([&] { return p.Flag(2034) == 1 && g.play.CurrentMapId == 1136 && p.Idle(); },
+         "the guardian, the hall shaking and the keeper's walk", 30000);
+  p.Through(5, 6, 1138, 10, 15);
+  p.WalkTo(10, 11);
+  SpeakAbove(
+      p, [&] { return p.Flag(2035) == 1 && p.Idle(); }, "the keeper's gift");
+}
+
 }  // namespace
 
 void ChapterSix(std::vector<Stretch>& road) {
@@ -242,6 +303,19 @@ void ChapterSix(std::vector<Stretch>& road) {
   road.push_back({"down-the-tower", DownTheTower, [](Checkpoint& c) {
                     c.Map(1001, 46, 92);
                     c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74});
+                  }});
+  road.push_back({"the-throne", TheThrone, [](Checkpoint& c) {
+                    c.Map(1125, 24, 9);
+                    c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74, 47, 51});
+                    c.Job(32);
+                  }});
+  road.push_back({"the-ambush", TheAmbush, [](Checkpoint& c) {
+                    c.Map(1128, 12, 9);
+                    c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74, 51, 2033});
+                  }});
+  road.push_back({"the-keepers-gift", TheKeepersGift, [](Checkpoint& c) {
+                    c.Map(1138, 10, 11);
+                    c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74, 51, 2033, 2034, 2035});
                   }});
 }
 

@@ -263,6 +263,22 @@ void TheKeepersGift(Autopilot& p, Game& g) {
       p, [&] { return p.Flag(2035) == 1 && p.Idle(); }, "the keeper's gift");
 }
 
+// Down the fortress's floors and back along the passage and the halls of
+// the switch-door dungeon, out onto the field.
+void OutOfTheFortress(Autopilot& p, Game&) {
+  p.Through(10, 16, 1136, 5, 7);
+  p.Through(13, 27, 1133, 19, 13);
+  p.Through(9, 12, 1132, 9, 2);
+  p.Through(7, 21, 1131, 7, 24);
+  p.Through(6, 10, 1130, 6, 3);
+  p.Through(18, 21, 1129, 17, 3);
+  p.Through(4, 10, 1128, 10, 18);
+  p.Through(18, 19, 1124, 30, 33);
+  p.Through(11, 1, 1122, 34, 47);
+  p.Through(16, 2, 1120, 18, 26);
+  p.Through(19, 6, 1001, 75, 35);
+}
+
 }  // namespace
 
 void ChapterSix(std::vector<Stretch>& road) {
@@ -315,6 +331,10 @@ void ChapterSix(std::vector<Stretch>& road) {
                   }});
   road.push_back({"the-keepers-gift", TheKeepersGift, [](Checkpoint& c) {
                     c.Map(1138, 10, 11);
+                    c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74, 51, 2033, 2034, 2035});
+                  }});
+  road.push_back({"out-of-the-fortress", OutOfTheFortress, [](Checkpoint& c) {
+                    c.Map(1001, 75, 35);
                     c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74, 51, 2033, 2034, 2035});
                   }});
 }

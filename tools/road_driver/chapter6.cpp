@@ -1,7 +1,10 @@
 // The sixth chapter: the past world. The passage below the lost land takes
 // the ship along to the deck, the flying beast and the crash; across the
-// past world's field into the guardian's cave and down to its guardian;
-// and north to where the airship rests.
+// past world's field into the guardian's cave and down to its guardian,
+// and north to where the airship rests; the princess of the castle town
+// between rivers and the dying prisoner's ring; the rich man's mansion and
+// its treasure's guardian; the tower of the summon; and the fortress road
+// from the switch-door dungeon's throne to the keeper's gift, and out.
 #include <functional>
 #include <string>
 
@@ -20,9 +23,9 @@ namespace {
 
 using platform::VkUp;
 
-// East to the lost land, down beside the great object and into the
-// passage beneath it: the deck's scene, the
-// beast's battle, the crash and the landing on the past world's field.
+// East to the lost land, down beside the great object and into the passage
+// beneath it: the deck's scene, the beast's battle, the crash and the
+// landing on the past world's field.
 void ThePassage(Autopilot& p, Game& g) {
   Travel(p, g, 150, 61, 45);
   Land(p, g);
@@ -36,7 +39,7 @@ void ThePassage(Autopilot& p, Game& g) {
 // Across the field and down the guardian's cave to its chamber: the laugh,
 // the guardian's battle and its seal token; north to the airship's resting
 // place, and out onto the field below the airship.
-void TheGuardiansCave(Autopilot& p, Game& g) {
+void TheGuardiansCave(Autopilot& p, Game&) {
   p.Through(84, 50, 1015, 5, 6);
   p.Through(44, 15, 1016, 32, 13);
   p.Through(28, 48, 1017, 39, 29);
@@ -52,7 +55,6 @@ void TheGuardiansCave(Autopilot& p, Game& g) {
   p.WalkTo(13, 12);
   p.Walk(VkUp, 1);
   p.Play([&] { return p.At(1001, 86, 47); }, "out onto the field below the airship", 6000);
-  (void)g;
 }
 
 // Walks to (x, y) among people who wander: a step they block, or a way

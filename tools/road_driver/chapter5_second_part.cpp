@@ -2,9 +2,9 @@
 // village, whose sealed gate the four fangs open; through the village and
 // the guards' hall to the master, whose farewell names the lost land; north
 // to the ship graveyard, through the wrecks to the hangar where the party
-// wins its ship back; and to the resort town, down its well to the
-// guardian's crystal shard. The world is crossed by airship and ship, sector
-// by sector.
+// wins its ship back; to the resort town, down its well to the guardian's
+// crystal shard; and to the bard's cave, his song and the knight's spirit's
+// shard. The world is crossed by airship and ship, sector by sector.
 #include "frame/game.h"
 #include "frame/state.h"
 #include "platform/keyboard.h"
@@ -171,6 +171,39 @@ void OutOfTheWell(Autopilot& p, Game& g) {
   Board(p, g, 80, 27);
 }
 
+// East to the bard's cave: the bard's old song and a song of the party's
+// own; down the labyrinth to the deepest floor, where the knight's spirit
+// asks for a battle and leaves a crystal shard with a job.
+void TheBardsCave(Autopilot& p, Game& g) {
+  Travel(p, g, 144, 57, 68);
+  Land(p, g);
+  p.Through(58, 67, 980, 9, 27);
+  p.WalkTo(8, 11);
+  p.TurnUp();
+  p.Examine();
+  p.Play([&] { return p.Flag(19) == 1 && p.Idle(); }, "the bard's song");
+  p.Through(16, 14, 981, 19, 2);
+  p.Through(30, 9, 982, 5, 3);
+  p.Through(5, 38, 983, 5, 3);
+  p.Through(5, 38, 986, 24, 2);
+  p.Through(5, 1, 987, 9, 13);
+  p.WalkTo(9, 8);
+  p.TurnUp();
+  p.Examine();
+  p.Play([&] { return p.Flag(21) == 1 && p.Idle(); }, "the knight's spirit, its battle and its shard", 20000);
+}
+
+// Back up the labyrinth and out to the airship.
+void OutOfTheBardsCave(Autopilot& p, Game& g) {
+  p.Through(9, 14, 986, 5, 2);
+  p.Through(24, 1, 983, 5, 37);
+  p.Through(5, 2, 982, 5, 37);
+  p.Through(5, 2, 981, 30, 8);
+  p.Through(19, 1, 980, 16, 13);
+  p.Through(9, 28, 144, 58, 68);
+  Board(p, g, 57, 68);
+}
+
 }  // namespace
 
 void ChapterFiveSecondPart(std::vector<Stretch>& road) {
@@ -203,6 +236,15 @@ void ChapterFiveSecondPart(std::vector<Stretch>& road) {
   road.push_back({"out-of-the-well", OutOfTheWell, [](Checkpoint& c) {
                     c.Map(141, 80, 27);
                     c.Flags({218, 2005, 6, 11, 366, 99, 97});
+                  }});
+  road.push_back({"the-bards-cave", TheBardsCave, [](Checkpoint& c) {
+                    c.Map(987, 9, 8);
+                    c.Flags({218, 2005, 6, 11, 366, 97, 19, 20, 21});
+                    c.Job(30);
+                  }});
+  road.push_back({"out-of-the-bards-cave", OutOfTheBardsCave, [](Checkpoint& c) {
+                    c.Map(144, 57, 68);
+                    c.Flags({218, 2005, 6, 11, 366, 97, 19, 21});
                   }});
 }
 

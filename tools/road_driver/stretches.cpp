@@ -9,6 +9,8 @@ std::vector<Stretch> TheRoad() {
   ChapterTwo(road);
   ChapterThree(road);
   ChapterFour(road);
+  ChapterFiveSecondPart(road);
+  ChapterSix(road);
   return road;
 }
 

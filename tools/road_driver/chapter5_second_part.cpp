@@ -1,0 +1,251 @@
+// The fifth chapter's second part: the airship lands before the summoners'
+// village, whose sealed gate the four fangs open; through the village and
+// the guards' hall to the master, whose farewell names the lost land; north
+// to the ship graveyard, through the wrecks to the hangar where the party
+// wins its ship back; to the resort town, down its well to the guardian's
+// crystal shard; and to the bard's cave, his song and the knight's spirit's
+// shard. The world is crossed by airship and ship, sector by sector.
+#include "frame/game.h"
+#include "frame/state.h"
+#include "platform/keyboard.h"
+#include "stretches.h"
+
+namespace qrzt::road {
+
+namespace {
+
+using platform::VkDown;
+using platform::VkLeft;
+using platform::VkRight;
+using platform::VkUp;
+
+// A world sector's row and column on its world's 5 x 5 torus.
+int Row(int sector) { return (sector - 101) % 25 / 5; }
+int Column(int sector) { return (sector - 101) % 5; }
+
+// The shorter way round the torus from a to b: -1, 0 or 1.
+int Toward(int a, int b) {
+  const int d = ((b - a) % 5 + 5) % 5;
+  return d == 0 ? 0 : d <= 2 ? 1 : -1;
+}
+
+}  // namespace
+
+// Flies (or sails) over sector edges, a row first, until the party is on
+// the sector, then on to (x, y) there.
+void Travel(Autopilot& p, Game& g, int sector, int x, int y) {
+  for (int leg = 0; leg < 10 && g.play.CurrentMapId != sector; ++leg) {
+    const int from = g.play.CurrentMapId;
+    const int down = Toward(Row(from), Row(sector)), right = Toward(Column(from), Column(sector));
+    if (down != 0) {
+      p.WalkTo(g.play.MapX, down > 0 ? 89 : 10);
+      p.Walk(down > 0 ? VkDown : VkUp, 1);
+    } else {
+      p.WalkTo(right > 0 ? 89 : 10, g.play.MapY);
+      p.Walk(right > 0 ? VkRight : VkLeft, 1);
+    }
+    p.Play([&] { return g.play.CurrentMapId != from && p.Idle(); }, "over the sector's edge");
+  }
+  p.WalkTo(x, y);
+}
+
+// Walks onto the parked airship's tile and boards it with the check key.
+void Board(Autopilot& p, Game& g, int x, int y) {
+  p.WalkTo(x, y, true);
+  for (int f = 0; f < 40 && g.GameVars[Vehicle] != 4; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == 4 && p.Idle(); }, "aboard the airship");
+}
+
+// Brings the airship down on the tile it hovers over.
+void Land(Autopilot& p, Game& g) {
+  p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle(); }, "the airship lands");
+}
+
+namespace {
+
+// The airship comes down on its own tile below the village's entrance, the
+// bard tells of the seals, and the opened gate leads into the village, on
+// through the shop hall to the hall where the guards stop the party.
+void TheSummonersGate(Autopilot& p, Game& g) {
+  Land(p, g);
+  p.Through(45, 55, 891, 25, 57);
+  p.WalkTo(25, 43);
+  p.Use(
+      VkUp, [&] { return p.Flag(2005) == 1 && p.Idle(); }, "the bard's talk");
+  p.WalkTo(24, 41);
+  p.WalkTo(25, 40);
+  p.Through(25, 39, 890, 42, 56);
+  p.Through(42, 44, 893, 29, 46);
+  p.Through(29, 20, 894, 10, 18);
+  p.WalkTo(10, 14);
+  p.Play([&] { return p.Flag(6) == 1 && p.Idle(); }, "the guards' ambush and battle", 12000);
+}
+
+// Down the caves to the master's chamber: her greeting, her battle, the lost
+// land named and her fading away, the party sent back to the passage.
+void TheSummonersMaster(Autopilot& p, Game& g) {
+  p.Through(10, 43, 895, 8, 9);
+  p.Through(30, 8, 897, 5, 17);
+  p.Through(12, 1, 898, 6, 34);
+  p.Through(6, 1, 899, 14, 22);
+  p.WalkTo(14, 19);
+  p.Play([&] { return p.Flag(11) == 1 && p.At(898, 6, 2) && g.GameVars[HideLeader] == 0; },
+         "the master's scene, her battle and her farewell", 40000);
+}
+
+// Back up through the caves, the guards' hall, the shop hall and the
+// village and the forecourt to the world, and aboard the airship.
+void BackToTheAirship(Autopilot& p, Game& g) {
+  p.Through(6, 35, 897, 12, 2);
+  p.Through(5, 18, 895, 30, 9);
+  p.Through(8, 8, 894, 10, 42);
+  p.Through(10, 19, 893, 29, 21);
+  p.Through(29, 47, 890, 42, 45);
+  p.Through(42, 57, 891, 25, 40);
+  p.Through(25, 58, 148, 45, 56);
+  Board(p, g, 44, 56);
+}
+
+// North over the sea to the ship graveyard, down through the cliff's cave
+// and the wrecks to the last one.
+void TheWrecks(Autopilot& p, Game& g) {
+  Travel(p, g, 138, 85, 60);
+  Land(p, g);
+  p.Through(86, 59, 564, 16, 21);
+  p.Through(14, 12, 900, 12, 16);
+  p.Through(14, 7, 901, 13, 25);
+  p.Through(20, 8, 903, 14, 36);
+  p.Through(30, 27, 904, 27, 29);
+  p.Through(31, 9, 905, 13, 27);
+  p.Through(13, 5, 906, 11, 25);
+  p.WalkTo(14, 11);
+}
+
+// Into the hangar, where the party sees its ship; the guardian's ambush on
+// the way to it; and aboard, out onto the world.
+void TheHangar(Autopilot& p, Game& g) {
+  p.Walk(VkUp, 1);
+  p.Play([&] { return g.play.CurrentMapId == 907 && p.Flag(363) == 1 && p.Idle(); }, "the ship is found");
+  p.WalkTo(11, 19);
+  p.Walk(VkUp, 1);
+  p.Play([&] { return p.Flag(364) == 1 && p.Flag(365) == 0 && p.Idle(); }, "the guardian's ambush", 20000);
+  p.WalkTo(11, 13);
+  p.Use(
+      VkUp, [&] { return g.play.CurrentMapId == 139 && p.Idle(); }, "aboard, out onto the world");
+  p.Play([&] { return g.GameVars[Vehicle] == 1; }, "the party sails its ship", 1);
+}
+
+// West over the sea to where the airship waits, the ship brought ashore
+// beside it; south-west to the resort town, and down its well to the
+// guardian of the deepest chamber and its crystal shard.
+void TheResortWell(Autopilot& p, Game& g) {
+  Travel(p, g, 138, 87, 61);
+  p.TurnUp();
+  // The ship comes ashore on the tile ahead.
+  for (int f = 0; f < 40 && g.GameVars[Vehicle] != 0; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle(); }, "ashore");
+  Board(p, g, 85, 60);
+  Travel(p, g, 141, 80, 27);
+  Land(p, g);
+  p.Through(81, 26, 1230, 40, 37);
+  p.WalkTo(14, 22);
+  p.TurnUp();
+  p.Examine();
+  p.Play([&] { return g.play.CurrentMapId == 1232 && p.Idle(); }, "down the well");
+  p.Through(20, 37, 1233, 40, 4);
+  p.Through(35, 47, 1234, 10, 2);
+  p.Through(10, 37, 1235, 15, 2);
+  p.WalkTo(6, 6);
+  p.Walk(VkUp, 1);
+  p.Play([&] { return p.Flag(97) == 1 && p.Idle(); }, "the guardian and its shard", 20000);
+}
+
+// Back up the well and out of the town to the airship.
+void OutOfTheWell(Autopilot& p, Game& g) {
+  p.Through(15, 1, 1234, 10, 36);
+  p.Through(10, 1, 1233, 35, 46);
+  p.Through(40, 3, 1232, 20, 36);
+  p.Through(7, 1, 1230, 14, 22);
+  p.Through(41, 37, 141, 82, 26);
+  Board(p, g, 80, 27);
+}
+
+// East to the bard's cave: the bard's old song and a song of the party's
+// own; down the labyrinth to the deepest floor, where the knight's spirit
+// asks for a battle and leaves a crystal shard with a job.
+void TheBardsCave(Autopilot& p, Game& g) {
+  Travel(p, g, 144, 57, 68);
+  Land(p, g);
+  p.Through(58, 67, 980, 9, 27);
+  p.WalkTo(8, 11);
+  p.TurnUp();
+  p.Examine();
+  p.Play([&] { return p.Flag(19) == 1 && p.Idle(); }, "the bard's song");
+  p.Through(16, 14, 981, 19, 2);
+  p.Through(30, 9, 982, 5, 3);
+  p.Through(5, 38, 983, 5, 3);
+  p.Through(5, 38, 986, 24, 2);
+  p.Through(5, 1, 987, 9, 13);
+  p.WalkTo(9, 8);
+  p.TurnUp();
+  p.Examine();
+  p.Play([&] { return p.Flag(21) == 1 && p.Idle(); }, "the knight's spirit, its battle and its shard", 20000);
+}
+
+// Back up the labyrinth and out to the airship.
+void OutOfTheBardsCave(Autopilot& p, Game& g) {
+  p.Through(9, 14, 986, 5, 2);
+  p.Through(24, 1, 983, 5, 37);
+  p.Through(5, 2, 982, 5, 37);
+  p.Through(5, 2, 981, 30, 8);
+  p.Through(19, 1, 980, 16, 13);
+  p.Through(9, 28, 144, 58, 68);
+  Board(p, g, 57, 68);
+}
+
+}  // namespace
+
+void ChapterFiveSecondPart(std::vector<Stretch>& road) {
+  road.push_back({"the-summoners-gate", TheSummonersGate, [](Checkpoint& c) {
+                    c.Map(894, 10, 14);
+                    c.Flags({218, 497, 499, 936, 990, 2005, 6});
+                  }});
+  road.push_back({"the-summoners-master", TheSummonersMaster, [](Checkpoint& c) {
+                    c.Map(898, 6, 2);
+                    c.Flags({218, 2005, 6, 11});
+                    c.Flags({12}, 0);
+                  }});
+  road.push_back({"back-to-the-airship", BackToTheAirship, [](Checkpoint& c) {
+                    c.Map(148, 44, 56);
+                    c.Flags({218, 2005, 6, 11});
+                  }});
+  road.push_back({"the-wrecks", TheWrecks, [](Checkpoint& c) {
+                    c.Map(906, 14, 11);
+                    c.Flags({218, 2005, 6, 11});
+                  }});
+  road.push_back({"the-hangar", TheHangar, [](Checkpoint& c) {
+                    c.Map(139, 12, 62);
+                    c.Flags({218, 2005, 6, 11, 363, 364, 366});
+                  }});
+  road.push_back({"the-resort-well", TheResortWell, [](Checkpoint& c) {
+                    c.Map(1235, 6, 5);
+                    c.Flags({218, 2005, 6, 11, 366, 99, 97});
+                    c.Job(28);
+                  }});
+  road.push_back({"out-of-the-well", OutOfTheWell, [](Checkpoint& c) {
+                    c.Map(141, 80, 27);
+                    c.Flags({218, 2005, 6, 11, 366, 99, 97});
+                  }});
+  road.push_back({"the-bards-cave", TheBardsCave, [](Checkpoint& c) {
+                    c.Map(987, 9, 8);
+                    c.Flags({218, 2005, 6, 11, 366, 97, 19, 20, 21});
+                    c.Job(30);
+                  }});
+  road.push_back({"out-of-the-bards-cave", OutOfTheBardsCave, [](Checkpoint& c) {
+                    c.Map(144, 57, 68);
+                    c.Flags({218, 2005, 6, 11, 366, 97, 19, 21});
+                  }});
+}
+
+}  // namespace qrzt::road

@@ -184,20 +184,6 @@ void TheSealedTower(Autopilot& p, Game& g) {
   p.Play([&] { return p.At(108, 10, 80); }, "the crystal seized and the departure", 12000);
 }
 
-// Aboard again below the tower, east to the coast town for a night, then
-// north over the opened sea to the forest kingdom's shore, and into its
-// town.
-void ToTheForestKingdom(Autopilot& p, Game& g) {
-  p.WalkTo(12, 80);
-  Board(p, g, VkRight);
-  p.Through(90, 80, 109);
-  ANightInTheCoastTown(p, g);
-  p.WalkTo(43, 23);
-  Land(p, g, VkUp);
-  p.Through(43, 21, 602, 29, 47);
-  Riding(p, g, 0, "in the forest kingdom's town");
-}
-
 }  // namespace
 
 void ChapterOneSecondHalf(std::vector<Stretch>& road) {
@@ -240,10 +226,6 @@ void ChapterOneSecondHalf(std::vector<Stretch>& road) {
                     c.Flags({39, 40, 49, 50, 59, 62, 63, 65, 77, 78});
                     c.Flags({48, 58, 75, 76}, 0);
                     c.Job(21);
-                  }});
-  road.push_back({"to-the-forest-kingdom", ToTheForestKingdom, [](Checkpoint& c) {
-                    c.Map(602, 29, 47);
-                    c.Flags({39, 40, 49, 50, 59, 62, 63, 65, 77, 78});
                   }});
 }
 

@@ -188,7 +188,7 @@ void ChapterThree(std::vector<Stretch>& road) {
                     c.Map(690, 15, 47);
                     c.Flags({flags::kTrialStoneTaken});
                   }});
-  road.push_back({"the-first-audience", TheFirstAudience, [](Checkpoint& c) {
+  road.push_back({"the-war-kings-audience", TheFirstAudience, [](Checkpoint& c) {
                     c.Map(696, 15, 5);
                     c.Flags({flags::kTrialStoneTaken, flags::kLabOpen});
                   }});
@@ -203,7 +203,7 @@ void ChapterThree(std::vector<Stretch>& road) {
                     c.Flags({flags::kBackGardenDue}, 0);
                   }});
   road.push_back(
-      {"the-second-audience", TheSecondAudience, [](Checkpoint& c) {
+      {"the-war-kings-errand", TheSecondAudience, [](Checkpoint& c) {
          c.Map(118, 56, 42);
          c.Flags({flags::kTrialStoneTaken, flags::kLabOpen, flags::kDoctorDead, flags::kCaptainReturned});
          c.Flags({146}, 0);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,14 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
   qrzt::road::RoadOptions o;
   const auto road = qrzt::road::TheRoad();
+  // --from, --until and --break find a stretch by its name.
+  std::set<std::string> names;
+  for (const auto& s : road) {
+    if (!names.insert(s.name).second) {
+      std::fprintf(stderr, "qrzt_road: two stretches are called \"%s\"\n", s.name.c_str());
+      return 2;
+    }
+  }
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const auto value = [&]() -> std::string {

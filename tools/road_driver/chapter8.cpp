@@ -185,6 +185,15 @@ void TheLastFloor(Autopilot& p, Game& g) {
   p.WalkTo(15, 3);
 }
 
+// Into the core from the last floor: the leader's thought on the way
+// north, before the confrontation.
+void IntoTheCore(Autopilot& p, Game&) {
+  p.Walk(VkUp, 1);
+  p.Play([&] { return p.At(1337, 18, 40); }, "the core's way in");
+  p.WalkTo(18, 33);
+  p.Play([&] { return p.Flag(352) == 1 && p.Idle(); }, "the leader's thought");
+}
+
 }  // namespace
 
 void ChapterEight(std::vector<Stretch>& road) {
@@ -211,6 +220,10 @@ void ChapterEight(std::vector<Stretch>& road) {
   road.push_back({"the-last-floor", TheLastFloor, [](Checkpoint& c) {
                     c.Map(1336, 15, 3);
                     c.Flags({304, 284, 285, 262, 287, 348, 349, 316, 318, 1034});
+                  }});
+  road.push_back({"into-the-core", IntoTheCore, [](Checkpoint& c) {
+                    c.Map(1337, 18, 33);
+                    c.Flags({304, 316, 318, 352});
                   }});
 }
 

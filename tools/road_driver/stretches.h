@@ -9,6 +9,7 @@
 namespace qrzt::road {
 
 void ChapterOne(std::vector<Stretch>& road);
+void ChapterSeven(std::vector<Stretch>& road);
 void ChapterEight(std::vector<Stretch>& road);
 
 }  // namespace qrzt::road

@@ -15,6 +15,8 @@ namespace qrzt::road {
 namespace {
 
 using platform::VkDown;
+using platform::VkLeft;
+using platform::VkRight;
 using platform::VkUp;
 
 // Steps once toward the knight standing beyond the next tile and speaks to
@@ -75,6 +77,30 @@ void DownTheLastTower(Autopilot& p, Game&) {
   p.Through(38, 58, 139);
 }
 
+// Aboard the airship left beside the island, up into the sky and west to
+// the cape of the last dungeon, and down onto its one open tile before the
+// entrance.
+void OverToTheCape(Autopilot& p, Game& g) {
+  p.WalkTo(71, 43);
+  p.Use(
+      VkRight, [&] { return g.GameVars[Vehicle] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "aboard the airship");
+  p.Press('A');
+  p.Play([&] { return g.GameVars[VehicleFlying] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "up into the sky");
+  p.Walk(VkUp, 4);  // clear of the island
+  // West past the cape's walls, down to the sea below it, and back under
+  // its open tile.
+  for (int k = 0; k < 300 && !(g.play.CurrentMapId == 138 && g.play.MapX == 52); ++k) p.Walk(VkLeft, 1);
+  while (g.play.MapY < 53) p.Walk(VkDown, 1);
+  p.Walk(VkLeft, 2);
+  p.Walk(VkUp, 1);  // facing the open tile
+  // A caption still shown takes the first key.
+  for (int k = 0; k < 5 && g.GameVars[Vehicle] != 0; ++k) {
+    p.Press('X');
+    for (int f = 0; f < 10; ++f) p.Frame();
+  }
+  p.Play([&] { return p.At(138, 50, 51) && g.GameVars[Vehicle] == 0; }, "down onto the cape");
+}
+
 }  // namespace
 
 void ChapterSeven(std::vector<Stretch>& road) {
@@ -88,6 +114,10 @@ void ChapterSeven(std::vector<Stretch>& road) {
                   }});
   road.push_back({"down-the-last-tower", DownTheLastTower, [](Checkpoint& c) {
                     c.Map(139, 70, 43);
+                    c.Flags({295});
+                  }});
+  road.push_back({"over-to-the-cape", OverToTheCape, [](Checkpoint& c) {
+                    c.Map(138, 50, 51);
                     c.Flags({295});
                   }});
 }

@@ -1,7 +1,8 @@
 // The seventh chapter's road, its last stretch: the last tower climbed
 // floor by floor past the four possessed knights to its top, where the
-// antagonist is fought and his lieutenant names the party's next goal, and
-// the way back down and out onto the tower's island.
+// antagonist is fought and his lieutenant names the party's next goal; the
+// way back down and out onto the tower's island, and aboard the airship
+// over to the cape of the last dungeon.
 #include <functional>
 #include <string>
 #include <vector>

@@ -9,6 +9,7 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "menus/menu_state.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
@@ -21,6 +22,17 @@ using platform::VkDown;
 using platform::VkLeft;
 using platform::VkRight;
 using platform::VkUp;
+
+// Plays on until done holds; a battle lost (which would lead on to the
+// title and a new game) stops the road at once.
+void Fight(Autopilot& p, Game& g, const std::function<bool()>& done, const std::string& what, int bound) {
+  p.Play(
+      [&] {
+        if (g.frame.GameMode == ModeBattleLost) throw Failure("the party lost a battle: " + what);
+        return done();
+      },
+      what, bound);
+}
 
 // One step held until the party has moved; what it starts plays on without
 // waiting for the field to be quiet (a scene with battles outlasts a
@@ -194,6 +206,67 @@ void IntoTheCore(Autopilot& p, Game&) {
   p.Play([&] { return p.Flag(352) == 1 && p.Idle(); }, "the leader's thought");
 }
 
+// Frames with no key held.
+void Wait(Autopilot& p, int frames) {
+  for (int f = 0; f < frames; ++f) p.Frame();
+}
+
+// The check key on the spot asks to end the game; the first answer goes
+// back to the prologue screen, and on to the title, whose load screen reads
+// the cleared slot: the left key on it starts the carry-over new game.
+void TheCarryOver(Autopilot& p, Game& g) {
+  p.Press(Autopilot::kCheck);
+  for (int f = 0; f < 200 && g.events.EventState.MessageOpen() != 1; ++f) p.Frame();
+  Wait(p, 40);
+  p.Press(Autopilot::kCheck);
+  for (int f = 0; f < 200 && g.frame.GameMode != ModePrologue; ++f) p.Frame();
+  if (g.frame.GameMode != ModePrologue) throw Failure("the quit choice does not reach the prologue screen");
+  for (int f = 0; f < 600 && g.frame.GameMode != ModeTitle; ++f) (f % 10 == 0) ? p.Press('X') : p.Frame();
+  if (g.frame.GameMode != ModeTitle) throw Failure("the prologue screen does not give way to the title");
+  for (int f = 0; f < 300 && g.frame.GameMode == ModeTitle; ++f) (f % 10 == 0) ? p.Press(VkLeft) : p.Frame();
+  if (g.frame.GameMode != ModeCarryOverStart && g.frame.GameMode != ModeCarryOver)
+    throw Failure("the cleared slot starts no carry-over new game (" + p.Where() + ")");
+  if (g.GameVars[GameCleared] != 1) throw Failure("the carry-over new game does not know the game was cleared");
+}
+
+// The confrontation and the rulers' battle, the dead raised, the last
+// battle; the ending plays without input to the epilogue, whose menu saves
+// the cleared game into the first slot before the party stands on its tile
+// again.
+void TheLastBattleAndTheEnding(Autopilot& p, Game& g) {
+  p.WalkTo(18, 29);
+  StepOnto(p, g, VkUp);
+  Fight(
+      p, g, [&] { return g.play.CurrentMapId == 1339; }, "the confrontation, the rulers' battle, the dead raised",
+      40000);
+  Fight(
+      p, g, [&] { return g.play.CurrentMapId == 1340; }, "the last battle", 150000);
+  p.Play([&] { return g.frame.GameMode == ModeMenu; }, "the ending, to the epilogue's menu", 120000);
+  if (g.GameVars[GameCleared] != 1) throw Failure("the epilogue's menu opens on a game not cleared");
+  // The menu opens on the items; three up past the top is the save, then
+  // the first slot.
+  Wait(p, 30);
+  for (int k = 0; k < 3; ++k) {
+    p.Press(VkUp);
+    Wait(p, 20);
+  }
+  p.Press('X');
+  Wait(p, 30);
+  if (g.menus.MenuState != MenuSave) throw Failure("the menu's save screen does not open (" + p.Where() + ")");
+  p.Press('X');
+  Wait(p, 40);
+  for (int k = 0; k < 4 && g.frame.GameMode != ModeField; ++k) {
+    p.Press('Z');
+    Wait(p, 20);
+  }
+  p.Play([&] { return p.At(1345, 22, 75); }, "back on the epilogue's tile");
+  for (const int f : {352, 353, 372, 373, 374, 375, 376, 377, 388, 389, 395, 396, 2061})
+    if (p.Flag(f) != 1) throw Failure("the ending leaves flag " + std::to_string(f) + " clear");
+  // A game saved here loads back in the antechamber, so the quit choice
+  // and the title's carry-over are played on in the same stretch.
+  TheCarryOver(p, g);
+}
+
 }  // namespace
 
 void ChapterEight(std::vector<Stretch>& road) {
@@ -225,6 +298,7 @@ void ChapterEight(std::vector<Stretch>& road) {
                     c.Map(1337, 18, 33);
                     c.Flags({304, 316, 318, 352});
                   }});
+  road.push_back({"the-last-battle-and-the-ending", TheLastBattleAndTheEnding, [](Checkpoint&) {}});
 }
 
 }  // namespace qrzt::road

@@ -11,6 +11,8 @@ std::vector<Stretch> TheRoad() {
   ChapterFour(road);
   ChapterFiveSecondPart(road);
   ChapterSix(road);
+  ChapterSeven(road);
+  ChapterEight(road);
   return road;
 }
 

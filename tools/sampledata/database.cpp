@@ -731,13 +731,15 @@ void LastDungeonEventBattles(Database& db) {
 }
 
 // The core of the last dungeon (maps 1337..1339): the rulers of the dead
-// that the master calls up are two strong enemies; the last battle brings
+// that the master calls up are two enemies a little above the last
+// dungeon's, a pair that the road's party beats after the long way down
+// to the core; the last battle brings
 // the three enemies whose HP, attack and magic the last battle's map writes
 // from the party as it stands. Their HP is far above anything met before,
 // so they wear no armour and dodge nothing: every blow of a strong party
 // lands in full, and the battle lasts no longer than its HP makes it.
 void LastBattleFormations(Database& db) {
-  SetFormation(db, 469, {EnemyOfLevel(40), EnemyOfLevel(40) + 1});
+  SetFormation(db, 469, {EnemyOfLevel(12), EnemyOfLevel(12) + 1});
   SetFormation(db, 470, {793, 794, 795});
   for (const int e : {793, 794, 795}) {
     db.EnemyTable.Defence(e) = 0;

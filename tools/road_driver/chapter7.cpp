@@ -1,0 +1,126 @@
+// The seventh chapter's road, its last stretch: the last tower climbed
+// floor by floor past the four possessed knights to its top, where the
+// antagonist is fought and his lieutenant names the party's next goal; the
+// way back down and out onto the tower's island, and aboard the airship
+// over to the cape of the last dungeon.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/game.h"
+#include "platform/keyboard.h"
+#include "stretches.h"
+
+namespace qrzt::road {
+
+namespace {
+
+using platform::VkDown;
+using platform::VkLeft;
+using platform::VkRight;
+using platform::VkUp;
+
+// Steps once toward the knight standing beyond the next tile and speaks to
+// him: his scene, his battle and the shard he leaves.
+void FreeTheKnight(Autopilot& p, Game& g, int vk, int done_flag, const std::string& what) {
+  p.Walk(vk, 1);
+  // A battle met on the step may start a frame late: it is fought first.
+  for (int tries = 0; p.Flag(done_flag) == 0; ++tries) {
+    p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the field quiet before speaking");
+    try {
+      p.Examine();
+      break;
+    } catch (const Failure&) {
+      if (tries == 3) throw;
+    }
+  }
+  p.Play([&] { return p.Idle() && p.Flag(done_flag) == 1; }, what, 20000);
+}
+
+// From the tower's island into the tower, up past the four knights to the
+// stairs of the top floors.
+void TheLastTowersFloors(Autopilot& p, Game& g) {
+  p.Walk(VkUp, 1);
+  p.Play([&] { return p.At(1181, 38, 57); }, "into the last tower");
+  p.WalkTo(38, 20);
+  FreeTheKnight(p, g, VkUp, 240, "the first knight");
+  p.Through(38, 14, 1182);
+  p.Through(38, 39, 1183);
+  p.WalkTo(38, 20);
+  FreeTheKnight(p, g, VkUp, 242, "the second knight");
+  p.Through(38, 16, 1184);
+  p.Through(38, 23, 1185);
+  p.WalkTo(38, 16);
+  FreeTheKnight(p, g, VkUp, 244, "the third knight");
+  p.Through(38, 35, 1186);
+  p.WalkTo(38, 42);
+  FreeTheKnight(p, g, VkDown, 294, "the fourth knight");
+  p.Through(38, 38, 1188);
+}
+
+// The top floor: the antagonist's battle, his return and his leaving, and
+// his lieutenant's account.
+void TheTopOfTheLastTower(Autopilot& p, Game&) {
+  p.Through(12, 14, 1189);
+  p.WalkTo(12, 11);
+  p.Play([&] { return p.Idle() && p.Flag(295) == 1; }, "the top floor's scene", 40000);
+}
+
+// Back down the tower and out onto its island.
+void DownTheLastTower(Autopilot& p, Game&) {
+  p.Through(12, 18, 1188);
+  p.Through(12, 12, 1186);
+  p.Through(38, 35, 1185);
+  p.Through(38, 23, 1184);
+  p.Through(38, 16, 1183);
+  p.Through(38, 39, 1182);
+  p.Through(38, 15, 1181);
+  p.Through(38, 58, 139);
+}
+
+// Aboard the airship left beside the island, up into the sky and west to
+// the cape of the last dungeon, and down onto its one open tile before the
+// entrance.
+void OverToTheCape(Autopilot& p, Game& g) {
+  p.WalkTo(71, 43);
+  p.Use(
+      VkRight, [&] { return g.GameVars[Vehicle] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "aboard the airship");
+  p.Press('A');
+  p.Play([&] { return g.GameVars[VehicleFlying] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "up into the sky");
+  p.Walk(VkUp, 4);  // clear of the island
+  // West past the cape's walls, down to the sea below it, and back under
+  // its open tile.
+  for (int k = 0; k < 300 && !(g.play.CurrentMapId == 138 && g.play.MapX == 52); ++k) p.Walk(VkLeft, 1);
+  while (g.play.MapY < 53) p.Walk(VkDown, 1);
+  p.Walk(VkLeft, 2);
+  p.Walk(VkUp, 1);  // facing the open tile
+  // A caption still shown takes the first key.
+  for (int k = 0; k < 5 && g.GameVars[Vehicle] != 0; ++k) {
+    p.Press('X');
+    for (int f = 0; f < 10; ++f) p.Frame();
+  }
+  p.Play([&] { return p.At(138, 50, 51) && g.GameVars[Vehicle] == 0; }, "down onto the cape");
+}
+
+}  // namespace
+
+void ChapterSeven(std::vector<Stretch>& road) {
+  road.push_back({"the-last-towers-floors", TheLastTowersFloors, [](Checkpoint& c) {
+                    c.Map(1188, 12, 11);
+                    c.Flags({240, 242, 244, 294});
+                  }});
+  road.push_back({"the-top-of-the-last-tower", TheTopOfTheLastTower, [](Checkpoint& c) {
+                    c.Map(1189, 12, 11);
+                    c.Flags({240, 242, 244, 294, 295});
+                  }});
+  road.push_back({"down-the-last-tower", DownTheLastTower, [](Checkpoint& c) {
+                    c.Map(139, 70, 43);
+                    c.Flags({295});
+                  }});
+  road.push_back({"over-to-the-cape", OverToTheCape, [](Checkpoint& c) {
+                    c.Map(138, 50, 51);
+                    c.Flags({295});
+                  }});
+}
+
+}  // namespace qrzt::road

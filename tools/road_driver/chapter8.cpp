@@ -1,0 +1,304 @@
+// The last chapter's road: from the cape of the last dungeon over the timed
+// crossing and its rescues, through the last dungeon to its last floor,
+// into the core, the last battle and the ending; the cleared game saved
+// from the menu the epilogue opens, and the title's carry-over new game.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/game.h"
+#include "frame/modes.h"
+#include "menus/menu_state.h"
+#include "path_search.h"
+#include "platform/keyboard.h"
+#include "stretches.h"
+
+namespace qrzt::road {
+
+namespace {
+
+using platform::VkDown;
+using platform::VkLeft;
+using platform::VkRight;
+using platform::VkUp;
+
+// Plays on until done holds; a battle lost (which would lead on to the
+// title and a new game) stops the road at once.
+void Fight(Autopilot& p, Game& g, const std::function<bool()>& done, const std::string& what, int bound) {
+  p.Play(
+      [&] {
+        if (g.frame.GameMode == ModeBattleLost) throw Failure("the party lost a battle: " + what);
+        return done();
+      },
+      what, bound);
+}
+
+// One step held until the party has moved; what it starts plays on without
+// waiting for the field to be quiet (a scene with battles outlasts a
+// step's wait).
+void StepOnto(Autopilot& p, Game& g, int vk) {
+  const int x = g.play.MapX, y = g.play.MapY;
+  p.Hold(vk);
+  p.Play([&] { return g.play.MapX != x || g.play.MapY != y; }, "a step onto a scene's tile");
+  p.Release(vk);
+}
+
+// Walks to (x, y) among wandering souls: the way is found again at every
+// step, and a step a soul blocks is tried again.
+void Roam(Autopilot& p, Game& g, int x, int y) {
+  for (int tries = 0; tries < 400; ++tries) {
+    if (g.play.MapX == x && g.play.MapY == y) return;
+    const std::vector<int> keys = PathTo(g, x, y);
+    if (keys.empty()) {
+      p.Frame();
+      continue;
+    }
+    const int map = g.play.CurrentMapId, from_x = g.play.MapX, from_y = g.play.MapY;
+    p.Hold(keys.front());
+    for (int f = 0; f < 20 && g.play.CurrentMapId == map && g.play.MapX == from_x && g.play.MapY == from_y; ++f)
+      p.Frame();
+    p.Release(keys.front());
+    p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "a step among the souls");
+  }
+  if (g.play.MapX != x || g.play.MapY != y)
+    throw Failure("roaming to (" + std::to_string(x) + ", " + std::to_string(y) + ") on " + p.Where());
+}
+
+// Faces the thing on the tile in the way of vk and speaks to it, then plays
+// on until done holds.
+void Face(Autopilot& p, Game& g, int vk, const std::function<bool()>& done, const std::string& what,
+          int bound = 20000) {
+  p.Walk(vk, 1);
+  // A battle met on the step may start a frame late: it is fought first.
+  for (int tries = 0; !done(); ++tries) {
+    p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the field quiet before speaking");
+    try {
+      p.Examine();
+      break;
+    } catch (const Failure&) {
+      if (tries == 3) throw;
+    }
+  }
+  p.Play(done, what, bound);
+}
+
+// From the cape onto the gate, where the guardian opens the bridge for
+// twenty minutes; along the four corridors and through the four rescue
+// rooms, the third of them fought.
+void TheTimedCrossing(Autopilot& p, Game& g) {
+  p.Walk(VkUp, 1);
+  p.Play([&] { return p.At(1251, 22, 88); }, "the gate, the guardian turns");
+  p.WalkTo(22, 74);
+  p.Examine();
+  p.Play([&] { return g.play.CurrentMapId == 1252 && p.Idle(); }, "the first answer, onto the bridge", 3000);
+  p.WalkTo(22, 15);
+  p.Play([&] { return p.At(1253, 22, 83); }, "the first rescue room's scene", 30000);
+  for (const auto& [r, n] : {std::pair{1261, 1254}, std::pair{1262, 1255}, std::pair{1263, 1256}}) {
+    const int room = r, next = n;
+    p.WalkTo(22, 15);
+    p.Play([&] { return g.play.CurrentMapId == room; }, "into the rescue room");
+    p.Play([&] { return g.play.CurrentMapId == next && p.Idle(); }, "the rescue room's scene", 30000);
+  }
+}
+
+// The door's guardian, who cannot be harmed; the builder's airship rams
+// the core, and the open doorway leads into the last dungeon's corridor,
+// where the gatekeeper turns the party away.
+void TheCoreOfTheCrossing(Autopilot& p, Game&) {
+  p.WalkTo(22, 35);
+  p.Play([&] { return p.At(1258, 22, 35) && p.Flag(260) == 1; }, "the door's guardian, the core and the mourning",
+         60000);
+  p.WalkTo(22, 34);
+  p.Play([&] { return p.At(1274, 12, 41); }, "into the last dungeon's corridor");
+  p.WalkTo(17, 38);
+  p.WalkTo(17, 37);
+  p.Examine();
+  p.Play([&] { return p.At(1274, 17, 37) && p.Flag(304) == 1; }, "the gatekeeper's speech");
+}
+
+// Through the wrapping desert and the caves, past the bridge's general's
+// ambush, to the labyrinth's door.
+void TheDesertAndTheCaves(Autopilot& p, Game& g) {
+  p.Through(11, 6, 1270, 18, 18);
+  p.Through(97, 18, 1272, 4, 18);
+  p.Through(4, 3, 1273, 4, 96);
+  p.Through(29, 44, 1276, 11, 15);
+  p.Through(8, 5, 1277, 24, 54);
+  p.WalkTo(21, 30);
+  p.Play([&] { return p.At(1278, 10, 16) && p.Flag(300) == 1; }, "the general's ambush", 20000);
+  p.WalkTo(10, 5);
+  p.Play([&] { return g.play.CurrentMapId == 1280 && p.Idle(); }, "on into the labyrinth");
+}
+
+// The labyrinth to the doctor's room: his ambush and its two battles; on
+// through the depths and the coast to the temple's beast.
+void TheLabyrinthAndTheTemple(Autopilot& p, Game& g) {
+  p.Through(19, 6, 1281, 33, 12);
+  p.Through(33, 15, 1284, 10, 23);
+  p.WalkTo(10, 19);
+  StepOnto(p, g, VkUp);
+  p.Play([&] { return p.Idle() && p.Flag(284) == 1; }, "the doctor's ambush, both battles, his blink", 20000);
+  p.Through(10, 4, 1285, 37, 56);
+  p.Through(46, 4, 1290, 12, 46);
+  p.Through(43, 39, 1293, 12, 4);
+  p.WalkTo(42, 5);
+  Face(
+      p, g, VkRight, [&] { return p.Idle() && p.Flag(285) == 1; }, "the beast's battle and its blink");
+  p.Through(44, 3, 1295, 34, 57);
+}
+
+// The warlord met again in the middle area; the library and the creatures
+// that merge; the castle's guardian and his token; the arrival on the last
+// floor.
+void TheMiddleAreaAndTheCastle(Autopilot& p, Game& g) {
+  p.WalkTo(38, 28);
+  StepOnto(p, g, VkRight);
+  p.Play([&] { return p.Idle() && p.Flag(262) == 1; }, "the warlord's battle and his blink", 20000);
+  p.Through(46, 55, 1300, 13, 20);
+  p.Through(25, 2, 1301, 16, 37);
+  p.Through(27, 36, 1303, 7, 5);
+  p.WalkTo(25, 19);
+  StepOnto(p, g, VkUp);
+  StepOnto(p, g, VkUp);
+  p.Play([&] { return p.Idle() && p.Flag(287) == 1; }, "the creatures merge, their battle and their blink", 20000);
+  p.Through(25, 4, 1305, 34, 61);
+  p.WalkTo(29, 13);
+  Face(
+      p, g, VkUp, [&] { return p.Idle() && p.Flag(348) == 1; }, "the guardian's battle and his blink");
+  p.WalkTo(29, 10, true);
+  p.Play([&] { return g.play.CurrentMapId == 1330 && p.Idle() && p.Flag(349) == 1; },
+         "the arrival on the last floor", 8000);
+}
+
+// The last floor's halls among the wandering souls, one monster chest in
+// the prince's hall, and the antechamber: the key's guardian and the
+// summoner's spirit, who restores the party, before the way into the core.
+void TheLastFloor(Autopilot& p, Game& g) {
+  Roam(p, g, 15, 5);
+  p.Play([&] { return g.play.CurrentMapId == 1331 && p.Idle(); }, "into the ancestor's hall");
+  Roam(p, g, 21, 32);
+  p.Play([&] { return g.play.CurrentMapId == 1332 && p.Idle(); }, "into the hall of the speaking souls");
+  Roam(p, g, 20, 37);
+  p.Play([&] { return g.play.CurrentMapId == 1334 && p.Idle(); }, "into the hall before the prince's");
+  Roam(p, g, 10, 22);
+  p.Play([&] { return g.play.CurrentMapId == 1335 && p.Idle(); }, "into the prince's hall");
+  Roam(p, g, 32, 27);
+  Face(
+      p, g, VkUp, [&] { return p.Idle() && p.Flag(1034) == 1; }, "the monster chest's battle and its treasure");
+  Roam(p, g, 38, 44);
+  p.Play([&] { return g.play.CurrentMapId == 1336 && p.Idle(); }, "into the antechamber");
+  p.WalkTo(9, 9);
+  Face(
+      p, g, VkUp, [&] { return p.Idle() && p.Flag(316) == 1; }, "the key's guardian");
+  p.WalkTo(21, 9);
+  Face(
+      p, g, VkUp, [&] { return p.Idle() && p.Flag(318) == 1; }, "the summoner's spirit");
+  p.WalkTo(15, 3);
+}
+
+// Into the core from the last floor: the leader's thought on the way
+// north, before the confrontation.
+void IntoTheCore(Autopilot& p, Game&) {
+  p.Walk(VkUp, 1);
+  p.Play([&] { return p.At(1337, 18, 40); }, "the core's way in");
+  p.WalkTo(18, 33);
+  p.Play([&] { return p.Flag(352) == 1 && p.Idle(); }, "the leader's thought");
+}
+
+// Frames with no key held.
+void Wait(Autopilot& p, int frames) {
+  for (int f = 0; f < frames; ++f) p.Frame();
+}
+
+// The check key on the spot asks to end the game; the first answer goes
+// back to the prologue screen, and on to the title, whose load screen reads
+// the cleared slot: the left key on it starts the carry-over new game.
+void TheCarryOver(Autopilot& p, Game& g) {
+  p.Press(Autopilot::kCheck);
+  for (int f = 0; f < 200 && g.events.EventState.MessageOpen() != 1; ++f) p.Frame();
+  Wait(p, 40);
+  p.Press(Autopilot::kCheck);
+  for (int f = 0; f < 200 && g.frame.GameMode != ModePrologue; ++f) p.Frame();
+  if (g.frame.GameMode != ModePrologue) throw Failure("the quit choice does not reach the prologue screen");
+  for (int f = 0; f < 600 && g.frame.GameMode != ModeTitle; ++f) (f % 10 == 0) ? p.Press('X') : p.Frame();
+  if (g.frame.GameMode != ModeTitle) throw Failure("the prologue screen does not give way to the title");
+  for (int f = 0; f < 300 && g.frame.GameMode == ModeTitle; ++f) (f % 10 == 0) ? p.Press(VkLeft) : p.Frame();
+  if (g.frame.GameMode != ModeCarryOverStart && g.frame.GameMode != ModeCarryOver)
+    throw Failure("the cleared slot starts no carry-over new game (" + p.Where() + ")");
+  if (g.GameVars[GameCleared] != 1) throw Failure("the carry-over new game does not know the game was cleared");
+}
+
+// The confrontation and the rulers' battle, the dead raised, the last
+// battle; the ending plays without input to the epilogue, whose menu saves
+// the cleared game into the first slot before the party stands on its tile
+// again.
+void TheLastBattleAndTheEnding(Autopilot& p, Game& g) {
+  p.WalkTo(18, 29);
+  StepOnto(p, g, VkUp);
+  Fight(
+      p, g, [&] { return g.play.CurrentMapId == 1339; }, "the confrontation, the rulers' battle, the dead raised",
+      40000);
+  Fight(
+      p, g, [&] { return g.play.CurrentMapId == 1340; }, "the last battle", 150000);
+  p.Play([&] { return g.frame.GameMode == ModeMenu; }, "the ending, to the epilogue's menu", 120000);
+  if (g.GameVars[GameCleared] != 1) throw Failure("the epilogue's menu opens on a game not cleared");
+  // The menu opens on the items; three up past the top is the save, then
+  // the first slot.
+  Wait(p, 30);
+  for (int k = 0; k < 3; ++k) {
+    p.Press(VkUp);
+    Wait(p, 20);
+  }
+  p.Press('X');
+  Wait(p, 30);
+  if (g.menus.MenuState != MenuSave) throw Failure("the menu's save screen does not open (" + p.Where() + ")");
+  p.Press('X');
+  Wait(p, 40);
+  for (int k = 0; k < 4 && g.frame.GameMode != ModeField; ++k) {
+    p.Press('Z');
+    Wait(p, 20);
+  }
+  p.Play([&] { return p.At(1345, 22, 75); }, "back on the epilogue's tile");
+  for (const int f : {352, 353, 372, 373, 374, 375, 376, 377, 388, 389, 395, 396, 2061})
+    if (p.Flag(f) != 1) throw Failure("the ending leaves flag " + std::to_string(f) + " clear");
+  // A game saved here loads back in the antechamber, so the quit choice
+  // and the title's carry-over are played on in the same stretch.
+  TheCarryOver(p, g);
+}
+
+}  // namespace
+
+void ChapterEight(std::vector<Stretch>& road) {
+  road.push_back({"the-timed-crossing", TheTimedCrossing, [](Checkpoint& c) {
+                    c.Map(1256, 22, 83);
+                    c.Flags({295, 298, 249, 262});
+                  }});
+  road.push_back({"the-core-of-the-crossing", TheCoreOfTheCrossing, [](Checkpoint& c) {
+                    c.Map(1274, 17, 37);
+                    c.Flags({298, 258, 259, 260, 304});
+                  }});
+  road.push_back({"the-desert-and-the-caves", TheDesertAndTheCaves, [](Checkpoint& c) {
+                    c.Map(1280, 20, 36);
+                    c.Flags({304, 299, 300});
+                  }});
+  road.push_back({"the-labyrinth-and-the-temple", TheLabyrinthAndTheTemple, [](Checkpoint& c) {
+                    c.Map(1295, 34, 57);
+                    c.Flags({304, 283, 284, 285});
+                  }});
+  road.push_back({"the-middle-area-and-the-castle", TheMiddleAreaAndTheCastle, [](Checkpoint& c) {
+                    c.Map(1330, 6, 5);
+                    c.Flags({304, 284, 285, 262, 286, 287, 348, 349});
+                  }});
+  road.push_back({"the-last-floor", TheLastFloor, [](Checkpoint& c) {
+                    c.Map(1336, 15, 3);
+                    c.Flags({304, 284, 285, 262, 287, 348, 349, 316, 318, 1034});
+                  }});
+  road.push_back({"into-the-core", IntoTheCore, [](Checkpoint& c) {
+                    c.Map(1337, 18, 33);
+                    c.Flags({304, 316, 318, 352});
+                  }});
+  road.push_back({"the-last-battle-and-the-ending", TheLastBattleAndTheEnding, [](Checkpoint&) {}});
+}
+
+}  // namespace qrzt::road

@@ -1,6 +1,12 @@
-// The first chapter's road: the fall into the cave, the crystal, home, and
-// on to the port town's mansion.
+// The first chapter's road: the fall into the cave, the crystal, home, on
+// to the port town's mansion, down its cellar for the girl's pet, and out
+// through the gate's rooms onto the world map.
+#include <string>
+#include <vector>
+
 #include "frame/game.h"
+#include "party/member_stats.h"
+#include "path_search.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
 
@@ -8,8 +14,46 @@ namespace qrzt::road {
 
 namespace {
 
+using platform::VkDown;
 using platform::VkLeft;
+using platform::VkRight;
 using platform::VkUp;
+
+// Turns the leader the way of vk toward a blocking thing, without moving.
+void Face(Autopilot& p, Game& g, int vk) {
+  const int way = vk == VkDown ? 1 : vk == VkLeft ? 2 : vk == VkRight ? 3 : 4;  // facing 1..8 in pairs
+  const auto facing = [&] { return (g.field.WalkerTable.Facing(0) + 1) / 2 == way; };
+  if (facing()) return;
+  p.Hold(vk);
+  for (int f = 0; f < 30 && !facing(); ++f) p.Frame();
+  p.Release(vk);
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the turn ends");
+  if (!facing()) throw Failure("the leader does not turn (" + p.Where() + ")");
+}
+
+// Walks next to the one standing on (x, y), by the nearest side, turns to
+// them and speaks, then plays on until done holds.
+void TalkTo(Autopilot& p, Game& g, int x, int y, const std::function<bool()>& done, const std::string& what) {
+  struct Side {
+    int dx, dy, vk;  // where to stand, and the way to face from there
+  };
+  static constexpr Side kSides[] = {{0, 1, VkUp}, {-1, 0, VkRight}, {1, 0, VkLeft}, {0, -1, VkDown}};
+  const Side* best = nullptr;
+  size_t best_steps = 0;
+  for (const Side& s : kSides) {
+    const int sx = x + s.dx, sy = y + s.dy;
+    const bool here = g.play.MapX == sx && g.play.MapY == sy;
+    const std::vector<int> keys = PathTo(g, sx, sy);
+    if (!here && keys.empty()) continue;
+    if (best == nullptr || keys.size() < best_steps) best = &s, best_steps = keys.size();
+  }
+  if (best == nullptr)
+    throw Failure("no side of (" + std::to_string(x) + ", " + std::to_string(y) + ") to speak from (" + p.Where() +
+                  ")");
+  p.WalkTo(x + best->dx, y + best->dy);
+  Face(p, g, best->vk);
+  p.Use(best->vk, done, what);
+}
 
 // From the prologue to the title, a new game and its fall; through the cave
 // and its ambush, past the rock that moves, to the crystal's jobs.
@@ -65,6 +109,92 @@ void ThePortTown(Autopilot& p, Game&) {
   p.Play([&] { return p.At(517, 12, 20); }, "into the mansion");
 }
 
+// The girl's word, and back onto the arrival tile, where her pet runs off
+// past the party; out of the mansion to her scream, and in again.
+void ThePetRunsOff(Autopilot& p, Game& g) {
+  TalkTo(
+      p, g, 6, 17, [&] { return p.Flag(14) == 1 && p.Idle(); }, "the girl's word");
+  p.WalkTo(12, 20);
+  p.Play([&] { return p.Flag(16) == 1 && p.Idle(); }, "the pet runs off");
+  p.Through(12, 21, 516, 17, 10);
+  p.Play([&] { return p.Flag(15) == 0 && p.Idle(); }, "the scream");
+  p.Through(17, 9, 523, 12, 20);
+}
+
+// Down to the girl's row: she asks the party to find the pet.
+void ThePlea(Autopilot& p, Game&) {
+  p.WalkTo(23, 12);
+  p.Play([&] { return p.Flag(14) == 1 && p.Idle(); }, "the plea");
+}
+
+// Every member at full HP.
+bool Rested(Game& g) {
+  for (int m = 0; m < 4; ++m)
+    if (g.party.PartyRecord.Hp(m) < GetMemberStat(g, m, StatMaxHp)) return false;
+  return true;
+}
+
+// From the mansion's door to the town's inn for a night, and back.
+void RestAtTheInn(Autopilot& p, Game& g) {
+  p.Through(19, 39, 521, 21, 22);
+  p.WalkTo(21, 21);
+  p.Walk(VkRight, 1);  // facing the counter
+  p.Use(
+      VkRight, [&] { return Rested(g) && p.Idle(); }, "a night at the inn");
+  p.Through(21, 23, 516, 19, 40);
+  p.WalkTo(17, 10);
+}
+
+// Out to the inn for a night before the cellar, and back into the mansion
+// and down its stairs.
+void ANightAtTheInn(Autopilot& p, Game& g) {
+  p.Through(12, 21, 516, 17, 10);
+  RestAtTheInn(p, g);
+  p.Through(17, 9, 523, 12, 20);
+  p.Through(24, 4, 525, 9, 17);
+}
+
+// Down through the cellar's rooms to the landing before the pet's room.
+void TheCellar(Autopilot& p, Game&) {
+  p.Through(9, 4, 526, 13, 27);
+  p.Through(24, 5, 527, 19, 26);
+  p.Through(3, 26, 529, 9, 5);
+  p.Through(10, 18, 531, 10, 5);
+  p.Through(10, 17, 532, 9, 4);
+}
+
+// The pet found, the monster that frightened it fought, and back up in the
+// mansion the girl's thanks and her father's key.
+void TheRescue(Autopilot& p, Game&) {
+  p.WalkTo(9, 6);
+  p.Play([&] { return p.Flag(18) == 1 && p.Idle(); }, "the rescue", 20000);
+  p.Play([&] { return p.Flag(27) == 1 && p.Idle(); }, "the thanks");
+}
+
+// Another night at the inn, and down to the cellar's entrance hall.
+void BackDownRested(Autopilot& p, Game& g) {
+  p.Through(12, 21, 516, 17, 10);
+  RestAtTheInn(p, g);
+  p.Through(17, 9, 524, 12, 20);
+  p.Through(24, 4, 525, 9, 17);
+}
+
+// The cellar door opened, and through the gate to the stranger who waits
+// beyond it.
+void TheGate(Autopilot& p, Game& g) {
+  TalkTo(
+      p, g, 15, 10, [&] { return p.Flag(17) == 1 && p.Idle(); }, "the door opens");
+  p.Through(15, 10, 534, 11, 15);
+  p.WalkTo(11, 11, true);  // over the gate's rim onto its middle
+  p.Play([&] { return p.Flag(28) == 1 && p.Idle(); }, "the stranger");
+}
+
+// Out of the gate's far room onto the world map.
+void OutOfTheCellar(Autopilot& p, Game&) {
+  p.Through(9, 15, 536, 9, 8);
+  p.Through(9, 15, 112, 66, 59);
+}
+
 }  // namespace
 
 void ChapterOne(std::vector<Stretch>& road) {
@@ -80,6 +210,41 @@ void ChapterOne(std::vector<Stretch>& road) {
                     c.Map(517, 12, 20);
                     c.Flags({10, 193});
                     c.Flags({14}, 0);
+                  }});
+  road.push_back({"the-pet-runs-off", ThePetRunsOff, [](Checkpoint& c) {
+                    c.Map(523, 12, 20);
+                    c.Flags({10, 16, 193});
+                    c.Flags({14, 15, 18}, 0);
+                  }});
+  road.push_back({"the-plea", ThePlea, [](Checkpoint& c) {
+                    c.Map(523, 23, 12);
+                    c.Flags({10, 14, 16, 193});
+                  }});
+  road.push_back({"a-night-at-the-inn", ANightAtTheInn, [](Checkpoint& c) {
+                    c.Map(525, 9, 17);
+                    c.Flags({10, 14, 16, 193});
+                  }});
+  road.push_back({"the-cellar", TheCellar, [](Checkpoint& c) {
+                    c.Map(532, 9, 4);
+                    c.Flags({10, 14, 16, 193});
+                    c.Flags({18}, 0);
+                  }});
+  road.push_back({"the-rescue", TheRescue, [](Checkpoint& c) {
+                    c.Map(524, 15, 10);
+                    c.Flags({10, 14, 16, 18, 27, 193});
+                  }});
+  road.push_back({"back-down-rested", BackDownRested, [](Checkpoint& c) {
+                    c.Map(525, 9, 17);
+                    c.Flags({10, 14, 16, 18, 27, 193});
+                    c.Flags({17}, 0);
+                  }});
+  road.push_back({"the-gate", TheGate, [](Checkpoint& c) {
+                    c.Map(535, 9, 11);
+                    c.Flags({10, 14, 16, 17, 18, 27, 28, 193});
+                  }});
+  road.push_back({"out-of-the-cellar", OutOfTheCellar, [](Checkpoint& c) {
+                    c.Map(112, 66, 59);
+                    c.Flags({1, 10, 14, 16, 17, 18, 27, 28, 193});
                   }});
 }
 

@@ -605,6 +605,13 @@ void RisenContinentEventBattles(Database& db) {
   for (const int f : {152, 165, 185, 496}) SetFormation(db, f, {EnemyOfLevel(11)});
 }
 
+// The monster that frightened the girl's pet (formation 23, fought at the
+// end of the mansion cellar): the road's pair of its level, which a party
+// come down through the cellar beats with HP to spare.
+void CellarRescueBattle(Database& db) {
+  SetFormation(db, 23, {db.FormationTable.Enemies(23, 0, 0), db.FormationTable.Enemies(23, 1, 0)});
+}
+
 // The actions of the tools 1..99 are item actions (category 10): using one
 // in battle takes the item out of stock when the action ends.
 void ToolActionsUseUpTheirItems(Database& db) {
@@ -766,6 +773,7 @@ void FillSampleDatabase(Database& db) {
   ChapterSixEventBattles(db);
   LastDungeonEventBattles(db);
   IslandCorridorFormation(db);
+  CellarRescueBattle(db);
   ChapterTwoCrystalBeast(db);
   RisenContinentEventBattles(db);
   FortressRuinsAndSealsBattles(db);

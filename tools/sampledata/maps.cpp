@@ -561,9 +561,13 @@ std::string AreaMapText(const SampleMap& m, const MapCells& clear) {
   if (m.id == 1153) TabletAlcove(t);
   if (m.id == 1309 || m.id == 1315) DemonKingsFloor(t);
   if (!m.encounters) return t.Text(m.chipset, 0, 0, {});
-  const int16_t f = static_cast<int16_t>(1 + m.id % 100);
+  // The port town's mansion cellar is walked with no rest between its
+  // rooms: it meets only pairs of its level (formations 4k and 4k + 1).
+  const bool cellar = m.id >= 525 && m.id <= 536;
+  const int first = 1 + m.id % 100;
+  const int16_t f = static_cast<int16_t>(cellar ? 4 * (first / 4) : first);
   const std::pair<int16_t, int16_t> list[] = {
-      {3, f}, {2, static_cast<int16_t>(f + 1)}, {1, static_cast<int16_t>(f + 2)}};
+      {3, f}, {2, static_cast<int16_t>(f + 1)}, {1, static_cast<int16_t>(cellar ? f : f + 2)}};
   return t.Text(m.chipset, 10, 30, list);
 }
 

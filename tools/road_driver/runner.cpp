@@ -217,9 +217,9 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
                         replayed.string() + " against " + state.string() + ")",
                     &g);
     const double wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
-    std::printf("%-40s %7lld frames  game time %7s  %3d battles  wall %5.1f s (played %4.1f s)\n", base.c_str(),
-                static_cast<long long>(frames), GameTime(frames).c_str(), pilot.battles, wall_seconds,
-                play_seconds);
+    std::printf("%-40s %7lld frames  game time %7s  %3d battles  level %2d  wall %5.1f s (played %4.1f s)\n",
+                base.c_str(), static_cast<long long>(frames), GameTime(frames).c_str(), pilot.battles,
+                static_cast<int>(g.party.PartyRecord.Level(0)), wall_seconds, play_seconds);
     std::fflush(stdout);
     total_frames += frames;
     start = state;

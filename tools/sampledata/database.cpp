@@ -226,7 +226,7 @@ void FillEnemies(Database& db) {
     t.Drop(e) = 1 + (e * 7) % 30;
     t.RareDrop(e) = 1500 + e % 100;
     t.ControlChance(e) = e % 4 == 0 ? 0 : 20;
-    t.Exp(e) = 5 + 2 * level * level;
+    t.Exp(e) = 20 + 20 * level * level;
     t.Gold(e) = 5 + 10 * level;
   }
 }
@@ -483,11 +483,12 @@ void FillJobs(Database& db) {
 }
 
 void FillLevels(Database& db) {
-  // The experience a level needs grows with its square, as the enemies'
-  // experience does with theirs: the first chapter's road, its battles
-  // fought as they come, brings the party to about level 13 by its tower.
+  // The experience a level needs grows with its cube, what an enemy gives
+  // with the square of its level: a party that fights the battles of the
+  // road as they come stays well above the level of the road's enemies, as
+  // their strength asks of it.
   for (int level = 1; level <= 98; ++level)
-    db.ExpTable[static_cast<size_t>(level)] = 6 * level * level + 6 * level;
+    db.ExpTable[static_cast<size_t>(level)] = level * level * level + 10 * level;
   for (int level = 1; level < 256; ++level) {
     db.LevelHpTable[static_cast<size_t>(level)] = 100 * level;
     db.LevelMpTable[static_cast<size_t>(level)] = 5 * level;

@@ -5,6 +5,7 @@ namespace qrzt::road {
 std::vector<Stretch> TheRoad() {
   std::vector<Stretch> road;
   ChapterOne(road);
+  ChapterFive(road);
   return road;
 }
 

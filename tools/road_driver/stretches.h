@@ -9,5 +9,6 @@
 namespace qrzt::road {
 
 void ChapterOne(std::vector<Stretch>& road);
+void ChapterFive(std::vector<Stretch>& road);
 
 }  // namespace qrzt::road

@@ -1,0 +1,170 @@
+// The fifth chapter's road, its first part: the awakening in the dim region
+// and its visions, the warden of the way out, and the return to the real
+// world on the risen continent.
+#include <cstdlib>
+#include <sstream>
+
+#include "frame/game.h"
+#include "path_search.h"
+#include "platform/keyboard.h"
+#include "stretches.h"
+
+namespace qrzt::road {
+
+namespace {
+
+using platform::VkDown;
+using platform::VkLeft;
+using platform::VkRight;
+using platform::VkUp;
+
+// Over a world sector's edge the way of vk, into the neighbouring sector:
+// the party walks to the edge's tile that it reaches soonest (the one
+// nearest `near` along the edge among equals) and steps over.
+void CrossSector(Autopilot& p, Game& g, int vk, int near) {
+  const bool across = vk == VkLeft || vk == VkRight;
+  const int edge = vk == VkLeft || vk == VkUp ? 10 : 89;
+  size_t best_length = 0;
+  int best = -1;
+  for (int t = 10; t <= 89; ++t) {
+    const int x = across ? edge : t, y = across ? t : edge;
+    const bool here = g.play.MapX == x && g.play.MapY == y;
+    const std::vector<int> keys = PathTo(g, x, y);
+    if (keys.empty() && !here) continue;
+    if (best < 0 || keys.size() < best_length ||
+        (keys.size() == best_length && std::abs(t - near) < std::abs(best - near))) {
+      best = t;
+      best_length = keys.size();
+    }
+  }
+  if (best < 0) {
+    std::ostringstream out;
+    out << "no way to the edge of sector " << g.play.CurrentMapId << " (" << p.Where() << ")";
+    throw Failure(out.str());
+  }
+  const int map = g.play.CurrentMapId;
+  p.WalkTo(across ? edge : best, across ? best : edge);
+  p.Walk(vk, 1);
+  p.Play([&] { return g.play.CurrentMapId != map && p.Idle(); }, "into the next sector");
+}
+
+// From the awakening in the arrival room through the three visions, the
+// researcher's last memory and the warden of the way out.
+void TheDimRegion(Autopilot& p, Game& g) {
+  p.Play([&] { return p.Flag(214) == 1 && p.Idle(); }, "the awakening");
+  p.Through(11, 7, 766, 13, 34);
+  p.Through(33, 2, 767);
+  p.Play([&] { return g.play.CurrentMapId == 768 && p.Idle(); }, "the squad's vision", 12000);
+  p.Through(34, 3, 769);
+  p.Play([&] { return g.play.CurrentMapId == 770 && p.Idle(); }, "the researcher's vision", 12000);
+  p.Through(22, 11, 771, 10, 17);
+  p.Through(10, 2, 772);
+  // The falling star and the shards, then the researcher's room and the
+  // corridor beyond it.
+  p.Play([&] { return g.play.CurrentMapId == 774 && p.Flag(217) == 1 && p.Idle(); }, "the shards", 30000);
+  p.Through(10, 3, 775);
+  p.Play([&] { return g.play.CurrentMapId == 777 && p.Idle(); }, "the last memory", 20000);
+  p.Through(16, 25, 774, 10, 4);
+  p.Through(10, 3, 777, 16, 24);
+  p.Through(16, 6, 778, 9, 16);
+  p.WalkTo(9, 6);
+  p.Play([&] { return p.Flag(225) == 1 && p.Idle(); }, "the warden's battle", 20000);
+}
+
+// Out of the dim region: the dark room, the reunion with the captain and his
+// second in their house, and out of its door onto the risen continent.
+void TheFriendsHouse(Autopilot& p, Game& g) {
+  p.WalkTo(9, 4);
+  p.Play([&] { return g.play.CurrentMapId == 780 && p.Flag(226) == 1 && p.Idle(); }, "the reunion", 20000);
+  p.WalkTo(13, 15);
+  p.Play([&] { return g.play.CurrentMapId == 148 && p.Idle(); }, "out to the world");
+}
+
+// West over the continent to the witch's cave: her story and the second
+// eye, and the transfer device of her inner room back to the old continent.
+void TheWitchsDwelling(Autopilot& p, Game& g) {
+  CrossSector(p, g, VkLeft, 50);
+  p.Through(71, 49, 790, 9, 17);
+  p.WalkTo(9, 11);
+  p.Play([&] { return p.Flag(229) == 1 && p.Idle(); }, "the witch's story", 20000);
+  p.WalkTo(9, 4);
+  p.Play([&] { return g.play.CurrentMapId == 791 && p.Idle(); }, "the witch's musing");
+  p.WalkTo(11, 11, true);  // the device's middle, over its other tiles
+  p.Play([&] { return g.play.CurrentMapId == 535 && p.Idle(); }, "the transfer");
+  // Out through the mansion's cellar onto the old continent.
+  p.Through(9, 15, 536, 9, 8);
+  p.WalkTo(9, 15);
+  p.Play([&] { return g.play.CurrentMapId < 150 && p.Idle(); }, "out of the cellar");
+}
+
+// East to the forest by the old continent's coast: the second eye lights on
+// its trees, the scholar meets the party in the clearing, and the quake that
+// raises the temple drops the party into the fang cave.
+void TheForestTemple(Autopilot& p, Game& g) {
+  CrossSector(p, g, VkRight, 70);
+  p.Through(29, 78, 549, 8, 19);
+  p.WalkTo(9, 19);
+  p.Play([&] { return p.Flag(263) == 1 && p.Idle(); }, "the second eye");
+  p.WalkTo(21, 19);
+  p.Play([&] { return g.play.CurrentMapId == 797 && p.Flag(2006) == 1 && p.Idle(); }, "the quake and the landing",
+         20000);
+}
+
+// Up through the fang cave's floors to the fang, its guardian and the
+// scholar, who takes the party back out to the forest's edge.
+void TheFangCave(Autopilot& p, Game& g) {
+  p.Through(4, 19, 795, 33, 5);
+  p.Through(12, 34, 794, 12, 5);
+  p.Through(12, 17, 793, 20, 30);
+  p.Through(7, 6, 792, 9, 15);
+  p.WalkTo(9, 10);
+  p.TurnUp();
+  p.Examine();
+  p.Play([&] { return g.play.CurrentMapId == 138 && p.Idle(); }, "the fang, its guardian and the scholar", 30000);
+}
+
+// West to the castle town and into the scholar's house: the scholar's
+// library, where the witch's eye shows the book's text and its guardian is
+// fought; meanwhile, in the master's stronghold, the servants ask to deal
+// with the party; back before the scholar's door.
+void TheScholarsLibrary(Autopilot& p, Game& g) {
+  CrossSector(p, g, VkLeft, 70);
+  p.Through(87, 72, 537);
+  p.WalkTo(24, 8);
+  p.Play([&] { return g.play.CurrentMapId == 537 && p.Flag(2009) == 1 && p.Idle(); },
+         "the library and the stronghold", 40000);
+}
+
+}  // namespace
+
+void ChapterFive(std::vector<Stretch>& road) {
+  road.push_back({"the-dim-region", TheDimRegion, [](Checkpoint& c) {
+                    c.Map(778, 9, 6);
+                    c.Flags({214, 2017, 216, 217, 218, 225});
+                    c.Flags({219, 233}, 0);
+                  }});
+  road.push_back({"the-friends-house", TheFriendsHouse, [](Checkpoint& c) {
+                    c.Map(148, 38, 73);
+                    c.Flags({218, 226});
+                    c.Flags({225, 350, 351}, 0);
+                  }});
+  road.push_back({"the-witchs-dwelling", TheWitchsDwelling, [](Checkpoint& c) {
+                    c.Map(137, 66, 59);
+                    c.Flags({218, 226, 229, 2004});
+                  }});
+  road.push_back({"the-forest-temple", TheForestTemple, [](Checkpoint& c) {
+                    c.Map(797, 4, 12);
+                    c.Flags({218, 226, 229, 2004, 263, 2006});
+                  }});
+  road.push_back({"the-fang-cave", TheFangCave, [](Checkpoint& c) {
+                    c.Map(138, 28, 78);
+                    c.Flags({218, 226, 229, 2004, 263, 2006, 936, 2007});
+                    c.Flags({289, 2008}, 0);
+                  }});
+  road.push_back({"the-scholars-library", TheScholarsLibrary, [](Checkpoint& c) {
+                    c.Map(537, 24, 9);
+                    c.Flags({218, 226, 229, 2004, 263, 2006, 936, 2007, 2009, 313});
+                  }});
+}
+
+}  // namespace qrzt::road

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "frame/game.h"
+#include "frame/modes.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
@@ -135,6 +136,66 @@ void TheScholarsLibrary(Autopilot& p, Game& g) {
          "the library and the stronghold", 40000);
 }
 
+// Out of a town over the nearest tile of its edge (a town of side tiles).
+void LeaveTown(Autopilot& p, Game& g, int side) {
+  const int map = g.play.CurrentMapId;
+  size_t best_length = 0;
+  int best_x = -1, best_y = -1;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      if (x != 0 && y != 0 && x != side - 1 && y != side - 1) continue;
+      const std::vector<int> keys = PathTo(g, x, y);
+      if (keys.empty()) continue;
+      if (best_x < 0 || keys.size() < best_length) {
+        best_x = x;
+        best_y = y;
+        best_length = keys.size();
+      }
+    }
+  }
+  if (best_x < 0) throw Failure("no way out of the town (" + p.Where() + ")");
+  p.WalkTo(best_x, best_y);
+  p.Play([&] { return g.play.CurrentMapId != map && p.Idle(); }, "out of the town");
+}
+
+// A night at the inn: up to the counter below (x, y), its keeper asked,
+// the stay taken.
+void RestAtInn(Autopilot& p, Game& g, int x, int y) {
+  p.WalkTo(x, y + 1);
+  p.TurnUp();
+  for (int f = 0; f < 40 && g.frame.GameMode == ModeField; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.frame.GameMode == ModeField && p.Idle(); }, "the night at the inn", 1200);
+}
+
+// A night at the castle town's inn, then east over the old continent to
+// the coast town, where the scholar heard the party's friend is in trouble.
+void TheCoastTown(Autopilot& p, Game& g) {
+  p.Through(35, 32, 540, 4, 17);
+  RestAtInn(p, g, 4, 12);
+  p.Through(4, 18, 537, 35, 33);
+  LeaveTown(p, g, 40);
+  CrossSector(p, g, VkRight, 73);
+  CrossSector(p, g, VkRight, 73);
+  CrossSector(p, g, VkUp, 35);
+  // Up the road to beside the town's entrance, off the land round it.
+  p.WalkTo(35, 68);
+  p.Walk(VkLeft, 1);
+  p.Play([&] { return p.At(580, 12, 37); }, "into the coast town");
+}
+
+// The institute's news of the labyrinth, its floors down to the deepest,
+// where the builder is found and the first follower's knight is fought;
+// three days while she rebuilds the airship, and off aboard it.
+void TheInstitute(Autopilot& p, Game& g) {
+  p.WalkTo(30, 23);
+  p.Play([&] { return g.play.CurrentMapId == 800 && p.Flag(2027) == 1 && p.Idle(); }, "the news");
+  p.Through(20, 16, 801, 11, 9);
+  p.Through(10, 28, 802, 22, 16);
+  p.Through(25, 41, 804, 12, 22);
+  p.WalkTo(22, 5);
+  p.Play([&] { return g.play.CurrentMapId == 134 && p.Idle(); }, "the knight, three days and the airship", 40000);
+}
+
 }  // namespace
 
 void ChapterFive(std::vector<Stretch>& road) {
@@ -164,6 +225,14 @@ void ChapterFive(std::vector<Stretch>& road) {
   road.push_back({"the-scholars-library", TheScholarsLibrary, [](Checkpoint& c) {
                     c.Map(537, 24, 9);
                     c.Flags({218, 226, 229, 2004, 263, 2006, 936, 2007, 2009, 313});
+                  }});
+  road.push_back({"the-coast-town", TheCoastTown, [](Checkpoint& c) {
+                    c.Map(580, 12, 37);
+                    c.Flags({218, 226, 229, 2004, 263, 2006, 936, 2007, 2009, 313});
+                  }});
+  road.push_back({"the-institute", TheInstitute, [](Checkpoint& c) {
+                    c.Map(134, 33, 69);
+                    c.Flags({218, 226, 229, 2004, 263, 2006, 936, 2007, 2009, 2027, 346, 233});
                   }});
 }
 

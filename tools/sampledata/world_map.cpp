@@ -105,13 +105,13 @@ void CarveFirstChapterRoad(std::vector<int16_t>& chips) {
 
 // A road of grass on the second world from distinct tile (u0, v0) to
 // (u1, v1): along row v0 to column u1, then along column u1 to row v1. Its
-// tiles are of the second world's first zone, whose foes a party of this
-// part of the story meets on the way.
+// tiles are of zone 1, whose foes the road's party, in the gear a new game
+// gives, beats on the way without a rest.
 void CarveWay(std::vector<int16_t>& chips, std::vector<int16_t>& zones, int u0, int v0, int u1, int v1) {
   const auto carve = [&](int u, int v) {
     const size_t i = static_cast<size_t>((u + kSpan) % kSpan) + static_cast<size_t>(kSpan) * ((v + kSpan) % kSpan);
     chips[i] = WorldChip::Grass;
-    zones[i] = 10;
+    zones[i] = 1;
   };
   for (int u = std::min(u0, u1); u <= std::max(u0, u1); ++u) carve(u, v0);
   for (int v = std::min(v0, v1); v <= std::max(v0, v1); ++v) carve(u1, v);
@@ -123,12 +123,14 @@ void CarveWay(std::vector<int16_t>& chips, std::vector<int16_t>& zones, int u0, 
 // the witch's cave in sector 147; on the old continent from below the
 // mansion's cellar in sector 137 to the forest's entrance in sector 138, from
 // the forest's edge to the castle town in sector 137, and from the castle
-// town to the coast town in sector 134.
+// town to the coast town in sector 134 (up past the looping temple's
+// entrances in sector 139, between them, and in beside the town's
+// entrance).
 void CarveFifthChapterRoad(std::vector<int16_t>& chips, std::vector<int16_t>& zones) {
   CarveWay(chips, zones, 188, 383, 141, 359);
   CarveWay(chips, zones, 136, 209, 179, 228);
   CarveWay(chips, zones, 178, 228, 157, 222);
-  CarveWay(chips, zones, 157, 223, 263, 138);
+  CarveWay(chips, zones, 157, 223, 265, 138);
 }
 
 // The map the first warp of the chain of commands from i leads to; 0 if

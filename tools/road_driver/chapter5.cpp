@@ -196,6 +196,49 @@ void TheInstitute(Autopilot& p, Game& g) {
   p.Play([&] { return g.play.CurrentMapId == 134 && p.Idle(); }, "the knight, three days and the airship", 40000);
 }
 
+// Down out of the airship onto the tile where it flies.
+void Land(Autopilot& p, Game& g) {
+  // The descent takes the hop's frames; a refused landing climbs again to
+  // its top.
+  for (int tries = 0; tries < 3 && g.GameVars[Vehicle] != 0; ++tries) {
+    p.Play([&] { return p.Idle() && g.frame.KeyWait == 0 && g.GameVars[HopCounter] >= 0; }, "the airship aloft");
+    p.Press(Autopilot::kCheck);
+    p.Play([&] { return g.GameVars[Vehicle] == 0 || g.GameVars[HopCounter] >= 17; }, "the descent", 200);
+  }
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "on the ground");
+  if (g.GameVars[Vehicle] != 0) throw Failure("the airship does not land (" + p.Where() + ")");
+}
+
+// Aboard the airship parked on the party's tile.
+void Board(Autopilot& p, Game& g) {
+  for (int f = 0; f < 40 && g.GameVars[Vehicle] == 0; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] != 0 && p.Idle(); }, "aboard the airship");
+}
+
+// Aboard the airship to the cave of the old continent's coast: down its
+// floors to the crystal, which turns into a monster and, beaten, gives the
+// party a job; out by the cave's other mouth.
+void TheCrystalsCave(Autopilot& p, Game& g) {
+  CrossSector(p, g, VkDown, 33);
+  CrossSector(p, g, VkLeft, 68);
+  CrossSector(p, g, VkLeft, 68);
+  p.WalkTo(73, 68);
+  Land(p, g);
+  p.Walk(VkRight, 1);
+  p.Play([&] { return g.play.CurrentMapId == 820 && p.Idle(); }, "into the cave");
+  p.Through(51, 34, 821, 9, 17);
+  p.Through(50, 37, 823, 9, 46);
+  p.Through(51, 20, 824, 10, 35);
+  p.WalkTo(33, 36);
+  p.Walk(VkRight, 1);
+  p.Examine();
+  p.Play([&] { return p.Flag(247) == 1 && p.Idle(); }, "the crystal's monster and the job", 30000);
+  p.Through(50, 25, 137);
+  // Round the cave's walls back to the airship, and aboard.
+  p.WalkTo(73, 68);
+  Board(p, g);
+}
+
 }  // namespace
 
 void ChapterFive(std::vector<Stretch>& road) {
@@ -233,6 +276,11 @@ void ChapterFive(std::vector<Stretch>& road) {
   road.push_back({"the-institute", TheInstitute, [](Checkpoint& c) {
                     c.Map(134, 33, 69);
                     c.Flags({218, 226, 229, 2004, 263, 2006, 936, 2007, 2009, 2027, 346, 233});
+                  }});
+  road.push_back({"the-crystals-cave", TheCrystalsCave, [](Checkpoint& c) {
+                    c.Map(137, 73, 68);
+                    c.Flags({218, 2007, 2009, 346, 233, 247});
+                    c.Job(29);
                   }});
 }
 

@@ -131,6 +131,9 @@ void CarveFifthChapterRoad(std::vector<int16_t>& chips, std::vector<int16_t>& zo
   CarveWay(chips, zones, 136, 209, 179, 228);
   CarveWay(chips, zones, 178, 228, 157, 222);
   CarveWay(chips, zones, 157, 223, 265, 138);
+  // Round the walls of the cave in sector 137 from its east mouth back to
+  // its west one, where the airship waits.
+  CarveWay(chips, zones, 156, 221, 142, 218);
 }
 
 // The map the first warp of the chain of commands from i leads to; 0 if

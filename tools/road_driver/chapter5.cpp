@@ -239,6 +239,42 @@ void TheCrystalsCave(Autopilot& p, Game& g) {
   Board(p, g);
 }
 
+// Aboard the airship to the tower of the royal line, and up its first
+// floors.
+void UpTheRoyalTower(Autopilot& p, Game& g) {
+  CrossSector(p, g, VkRight, 68);
+  CrossSector(p, g, VkDown, 55);
+  p.WalkTo(55, 38);
+  Land(p, g);
+  p.Walk(VkRight, 1);
+  p.Play([&] { return p.At(850, 8, 23); }, "into the tower");
+  p.Through(16, 21, 852, 58, 58);
+  for (int floor = 852; floor <= 854; ++floor) p.Through(30, 12, floor + 1, 55, 56);
+}
+
+// Up the upper floors to the king, who fights the party and leaves his
+// soul.
+void TheTowersKing(Autopilot& p, Game&) {
+  for (int floor = 855; floor <= 858; ++floor) p.Through(30, 12, floor + 1, 55, 56);
+  p.WalkTo(34, 15);
+  p.Walk(VkUp, 1);
+  p.Play([&] { return p.Flag(2012) == 1 && p.Idle(); }, "the king's battle and his soul", 30000);
+}
+
+// Down the tower's upper floors.
+void DownTheRoyalTower(Autopilot& p, Game&) {
+  for (int floor = 859; floor >= 856; --floor) p.Through(55, 57, floor - 1, 30, 13);
+}
+
+// Down the first floors and out to the airship.
+void OutOfTheRoyalTower(Autopilot& p, Game& g) {
+  for (int floor = 855; floor >= 853; --floor) p.Through(55, 57, floor - 1, 30, 13);
+  p.Through(58, 57, 850, 16, 20);
+  p.Through(8, 24, 143, 56, 39);
+  p.WalkTo(55, 38);
+  Board(p, g);
+}
+
 }  // namespace
 
 void ChapterFive(std::vector<Stretch>& road) {
@@ -281,6 +317,22 @@ void ChapterFive(std::vector<Stretch>& road) {
                     c.Map(137, 73, 68);
                     c.Flags({218, 2007, 2009, 346, 233, 247});
                     c.Job(29);
+                  }});
+  road.push_back({"up-the-royal-tower", UpTheRoyalTower, [](Checkpoint& c) {
+                    c.Map(855, 55, 56);
+                    c.Flags({218, 2009, 346, 247});
+                  }});
+  road.push_back({"the-towers-king", TheTowersKing, [](Checkpoint& c) {
+                    c.Map(859, 34, 14);
+                    c.Flags({218, 2009, 346, 247, 307, 2012});
+                  }});
+  road.push_back({"down-the-royal-tower", DownTheRoyalTower, [](Checkpoint& c) {
+                    c.Map(855, 30, 13);
+                    c.Flags({218, 2009, 346, 247, 307, 2012});
+                  }});
+  road.push_back({"out-of-the-royal-tower", OutOfTheRoyalTower, [](Checkpoint& c) {
+                    c.Map(143, 55, 38);
+                    c.Flags({218, 2009, 346, 247, 307, 2012});
                   }});
 }
 

@@ -275,6 +275,40 @@ void OutOfTheRoyalTower(Autopilot& p, Game& g) {
   Board(p, g);
 }
 
+// Steps onto (x, y) from below and examines what lies above it.
+void ExamineAbove(Autopilot& p, int x, int y) {
+  p.WalkTo(x, y + 1);
+  p.Walk(VkUp, 1);
+  p.Examine();
+}
+
+// Aboard the airship to the ancient tower, drained now, and down its
+// stairs into the basement; through its floors to the deepest.
+void TheTowerBasement(Autopilot& p, Game& g) {
+  CrossSector(p, g, VkUp, 55);
+  CrossSector(p, g, VkUp, 10);
+  p.WalkTo(10, 80);
+  Land(p, g);
+  p.Walk(VkUp, 1);
+  p.Play([&] { return p.At(870, 18, 24); }, "into the tower");
+  p.WalkTo(11, 22);
+  p.Play([&] { return p.At(871, 6, 28); }, "down to the basement");
+  p.Through(35, 6, 875, 30, 39);
+  p.Through(30, 42, 873, 28, 40);
+  p.Through(39, 34, 877, 12, 22);
+}
+
+// The deepest floor: the guardian's ambush, the sword spirit's trial and
+// the fang's chest.
+void TheBasementsDepths(Autopilot& p, Game&) {
+  ExamineAbove(p, 12, 16);
+  p.Play([&] { return p.Flag(360) == 1 && p.Idle(); }, "the guardian's ambush", 20000);
+  ExamineAbove(p, 12, 9);
+  p.Play([&] { return p.Flag(361) == 1 && p.Idle(); }, "the spirit's trial and its sword", 20000);
+  ExamineAbove(p, 9, 10);
+  p.Play([&] { return p.Flag(497) == 1 && p.Idle(); }, "the fang's chest");
+}
+
 }  // namespace
 
 void ChapterFive(std::vector<Stretch>& road) {
@@ -333,6 +367,15 @@ void ChapterFive(std::vector<Stretch>& road) {
   road.push_back({"out-of-the-royal-tower", OutOfTheRoyalTower, [](Checkpoint& c) {
                     c.Map(143, 55, 38);
                     c.Flags({218, 2009, 346, 247, 307, 2012});
+                  }});
+  road.push_back({"the-tower-basement", TheTowerBasement, [](Checkpoint& c) {
+                    c.Map(877, 12, 22);
+                    c.Flags({218, 2009, 346, 247, 2012});
+                  }});
+  road.push_back({"the-basements-depths", TheBasementsDepths, [](Checkpoint& c) {
+                    c.Map(877, 9, 10);
+                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497});
+                    c.Flags({359}, 0);
                   }});
 }
 

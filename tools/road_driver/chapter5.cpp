@@ -309,6 +309,17 @@ void TheBasementsDepths(Autopilot& p, Game&) {
   p.Play([&] { return p.Flag(497) == 1 && p.Idle(); }, "the fang's chest");
 }
 
+// Back up through the basement and the tower's ground floor, and aboard the
+// airship below its door.
+void OutOfTheBasement(Autopilot& p, Game& g) {
+  p.Through(12, 23, 873, 39, 35);
+  p.Through(28, 41, 875, 30, 43);
+  p.Through(30, 40, 871, 35, 7);
+  p.Through(6, 29, 870, 12, 22);
+  p.Through(18, 25, 133, 10, 80);
+  Board(p, g);
+}
+
 }  // namespace
 
 void ChapterFive(std::vector<Stretch>& road) {
@@ -376,6 +387,10 @@ void ChapterFive(std::vector<Stretch>& road) {
                     c.Map(877, 9, 10);
                     c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497});
                     c.Flags({359}, 0);
+                  }});
+  road.push_back({"out-of-the-basement", OutOfTheBasement, [](Checkpoint& c) {
+                    c.Map(133, 10, 80);
+                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497});
                   }});
 }
 

@@ -3,6 +3,7 @@
 // world on the risen continent.
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "frame/game.h"
 #include "frame/modes.h"
@@ -320,6 +321,55 @@ void OutOfTheBasement(Autopilot& p, Game& g) {
   Board(p, g);
 }
 
+// Steps onto the switch or door at (x, y) and lets it play out.
+void StepOn(Autopilot& p, Game& g, int x, int y) {
+  p.WalkTo(x, y);
+  p.Play([&] { return g.GameVars[TouchLatch] == 1 && p.Idle(); }, "what the step started");
+}
+
+// Aboard the airship to the port town, through the mansion down to its
+// cellar, and through the transport gate beyond the cellar's door to the
+// far side: the sealed dragon's space.
+void TheTransportGate(Autopilot& p, Game& g) {
+  CrossSector(p, g, VkDown, 10);
+  CrossSector(p, g, VkLeft, 36);
+  p.WalkTo(66, 37);
+  Land(p, g);
+  p.Walk(VkUp, 1);
+  p.Play([&] { return p.At(516, 27, 47); }, "into the port town");
+  p.WalkTo(17, 9);
+  p.Play([&] { return g.play.CurrentMapId == 524 && p.Idle(); }, "into the mansion");
+  p.WalkTo(24, 4);
+  p.Play([&] { return p.At(525, 9, 17); }, "down to the cellar");
+  p.WalkTo(15, 10);
+  p.Play([&] { return p.At(534, 11, 15); }, "through the cellar's door");
+  p.WalkTo(11, 11, true);  // the gate's middle, over its other tiles
+  p.Play([&] { return g.play.CurrentMapId == 881 && p.Idle(); }, "through the gate");
+}
+
+// The sealed space's switch rooms and doors, the hidden chest, and the
+// dragon who turns into its token and gives the party its job.
+void TheSealedDragon(Autopilot& p, Game& g) {
+  p.Through(15, 37, 882, 10, 5);
+  StepOn(p, g, 19, 21);
+  p.Through(17, 8, 883, 26, 33);
+  StepOn(p, g, 27, 8);
+  p.Through(26, 18, 885, 12, 17);
+  // The first four switches alone show the hidden chest.
+  for (const auto& [x, y] : {std::pair{4, 8}, {11, 7}, {17, 15}, {3, 15}}) StepOn(p, g, x, y);
+  ExamineAbove(p, 17, 6);
+  p.Play([&] { return p.Flag(811) == 1 && p.Idle(); }, "the hidden chest");
+  for (const auto& [x, y] : {std::pair{5, 13}, {13, 11}, {3, 5}, {11, 15}}) StepOn(p, g, x, y);
+  p.Through(15, 6, 886, 29, 46);
+  for (const auto& [x, y] : {std::pair{29, 30}, {23, 21}, {35, 21}}) StepOn(p, g, x, y);
+  p.Through(29, 10, 887, 19, 36);
+  for (const auto& [x, y] : {std::pair{3, 26}, {24, 24}, {3, 14}, {33, 22}, {18, 16}}) StepOn(p, g, x, y);
+  p.Through(17, 6, 888, 10, 15);
+  p.WalkTo(10, 10);
+  p.Walk(VkUp, 1);
+  p.Play([&] { return p.Flag(345) == 1 && p.Idle(); }, "the dragon, its token and its job", 30000);
+}
+
 }  // namespace
 
 void ChapterFive(std::vector<Stretch>& road) {
@@ -391,6 +441,15 @@ void ChapterFive(std::vector<Stretch>& road) {
   road.push_back({"out-of-the-basement", OutOfTheBasement, [](Checkpoint& c) {
                     c.Map(133, 10, 80);
                     c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497});
+                  }});
+  road.push_back({"the-transport-gate", TheTransportGate, [](Checkpoint& c) {
+                    c.Map(881, 15, 27);
+                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497});
+                  }});
+  road.push_back({"the-sealed-dragon", TheSealedDragon, [](Checkpoint& c) {
+                    c.Map(888, 10, 9);
+                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497, 344, 345});
+                    c.Job(16);
                   }});
 }
 

@@ -1,6 +1,10 @@
 // The fifth chapter's road, its first part: the awakening in the dim region
-// and its visions, the warden of the way out, and the return to the real
-// world on the risen continent.
+// and its visions, the warden of the way out and the return to the risen
+// continent; the witch's cave and its transfer device, the forest temple,
+// the fang cave and the scholar's library; the coast town's institute and
+// the rebuilt airship; by airship the crystal's cave, the tower of the royal
+// line and its king, the ancient tower's basement, the port town's transport
+// gate to the sealed dragon, and on to the summoners' village.
 #include <cstdlib>
 #include <sstream>
 #include <utility>
@@ -370,6 +374,30 @@ void TheSealedDragon(Autopilot& p, Game& g) {
   p.Play([&] { return p.Flag(345) == 1 && p.Idle(); }, "the dragon, its token and its job", 30000);
 }
 
+// Back through the sealed space and its gate, up through the cellar and the
+// mansion to the airship by the port town, and aboard it south-east over
+// the sea to the risen continent: down beside the summoners' village.
+void ToTheSummonersVillage(Autopilot& p, Game& g) {
+  p.Through(10, 16, 887, 17, 7);
+  p.Through(19, 37, 886, 29, 11);
+  p.Through(29, 47, 885, 15, 7);
+  p.Through(12, 18, 883, 26, 19);
+  p.Through(26, 34, 882, 17, 9);
+  p.Through(10, 4, 881, 15, 36);
+  p.WalkTo(15, 26, true);  // the circle's middle, over its other tiles
+  p.Play([&] { return p.At(534, 11, 12); }, "back through the gate");
+  p.Through(11, 16, 525, 15, 11);
+  p.Through(9, 18, 524, 24, 5);
+  p.Through(12, 21, 516, 17, 10);
+  LeaveTown(p, g, 50);
+  Board(p, g);
+  CrossSector(p, g, VkRight, 55);
+  CrossSector(p, g, VkDown, 45);
+  CrossSector(p, g, VkDown, 45);
+  p.WalkTo(45, 56);
+  Land(p, g);
+}
+
 }  // namespace
 
 void ChapterFive(std::vector<Stretch>& road) {
@@ -450,6 +478,10 @@ void ChapterFive(std::vector<Stretch>& road) {
                     c.Map(888, 10, 9);
                     c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497, 344, 345});
                     c.Job(16);
+                  }});
+  road.push_back({"to-the-summoners-village", ToTheSummonersVillage, [](Checkpoint& c) {
+                    c.Map(148, 45, 56);
+                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497, 345});
                   }});
 }
 

@@ -4,7 +4,8 @@
 // the fang cave and the scholar's library; the coast town's institute and
 // the rebuilt airship; by airship the crystal's cave, the tower of the royal
 // line and its king, the ancient tower's basement, the port town's transport
-// gate to the sealed dragon, and on to the summoners' village.
+// gate to the sealed dragon, the sunken laboratory's fang, and on to the
+// summoners' village.
 #include <cstdlib>
 #include <sstream>
 #include <utility>
@@ -375,9 +376,8 @@ void TheSealedDragon(Autopilot& p, Game& g) {
 }
 
 // Back through the sealed space and its gate, up through the cellar and the
-// mansion to the airship by the port town, and aboard it south-east over
-// the sea to the risen continent: down beside the summoners' village.
-void ToTheSummonersVillage(Autopilot& p, Game& g) {
+// mansion to the airship by the port town, and aboard.
+void BackFromTheSealedSpace(Autopilot& p, Game& g) {
   p.Through(10, 16, 887, 17, 7);
   p.Through(19, 37, 886, 29, 11);
   p.Through(29, 47, 885, 15, 7);
@@ -391,9 +391,45 @@ void ToTheSummonersVillage(Autopilot& p, Game& g) {
   p.Through(12, 21, 516, 17, 10);
   LeaveTown(p, g, 50);
   Board(p, g);
-  CrossSector(p, g, VkRight, 55);
+}
+
+// Aboard the airship east to the cave of the old continent's east, down its
+// floors past the lair to the engineer's sunken laboratory, where the
+// guardian of life fights the party and leaves a fang.
+void TheSunkenLaboratory(Autopilot& p, Game& g) {
+  CrossSector(p, g, VkRight, 40);
+  CrossSector(p, g, VkRight, 40);
+  p.WalkTo(42, 21);
+  Land(p, g);
+  p.Walk(VkDown, 1);
+  p.Play([&] { return p.At(830, 18, 25); }, "into the cave");
+  p.Through(17, 9, 831, 13, 3);
+  p.Through(13, 21, 832, 16, 3);
+  p.Through(22, 40, 833, 26, 3);
+  p.Through(13, 35, 835, 9, 6);
+  p.Through(9, 17, 836, 6, 5);
+  p.Play([&] { return p.Flag(290) == 1 && p.Idle(); }, "the laboratory's arrival");
+  p.WalkTo(17, 12);
+  p.Walk(VkUp, 1);
+  p.Examine();
+  p.Play([&] { return p.Flag(499) == 1 && p.Idle(); }, "the guardian's battle and the fang", 30000);
+}
+
+// Back up through the cave to the airship, and aboard it south over the sea
+// to the risen continent: down beside the summoners' village.
+void ToTheSummonersVillage(Autopilot& p, Game& g) {
+  p.Through(6, 4, 835, 9, 16);
+  p.Through(9, 5, 833, 13, 34);
+  p.Through(26, 2, 832, 22, 39);
+  p.Through(16, 2, 831, 13, 20);
+  p.WalkTo(13, 2);
+  p.Play([&] { return p.At(830, 17, 8); }, "up to the cave's first floor");
+  p.Through(18, 26, 139, 42, 23);
+  p.WalkTo(42, 21);
+  Board(p, g);
   CrossSector(p, g, VkDown, 45);
   CrossSector(p, g, VkDown, 45);
+  CrossSector(p, g, VkLeft, 55);
   p.WalkTo(45, 56);
   Land(p, g);
 }
@@ -479,9 +515,18 @@ void ChapterFive(std::vector<Stretch>& road) {
                     c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497, 344, 345});
                     c.Job(16);
                   }});
+  road.push_back({"back-from-the-sealed-space", BackFromTheSealedSpace, [](Checkpoint& c) {
+                    c.Map(137, 66, 37);
+                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497, 345});
+                  }});
+  road.push_back({"the-sunken-laboratory", TheSunkenLaboratory, [](Checkpoint& c) {
+                    c.Map(836, 17, 11);
+                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497, 345, 290, 499});
+                    c.Flags({292}, 0);
+                  }});
   road.push_back({"to-the-summoners-village", ToTheSummonersVillage, [](Checkpoint& c) {
                     c.Map(148, 45, 56);
-                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497, 345});
+                    c.Flags({218, 936, 2009, 346, 247, 2012, 360, 361, 497, 345, 499});
                   }});
 }
 

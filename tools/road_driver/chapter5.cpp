@@ -8,7 +8,9 @@
 // summoners' village.
 #include <cstdlib>
 #include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "frame/game.h"
 #include "frame/modes.h"

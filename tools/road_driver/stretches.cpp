@@ -9,6 +9,7 @@ std::vector<Stretch> TheRoad() {
   ChapterTwo(road);
   ChapterThree(road);
   ChapterFour(road);
+  ChapterFive(road);
   ChapterFiveSecondPart(road);
   ChapterSix(road);
   ChapterSeven(road);

@@ -8,6 +8,7 @@
 // (80 c + x - 10) mod 400, likewise for rows.
 #include "frame/world_map.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -113,6 +114,39 @@ void CarveSecondChapterRoad(std::vector<int16_t>& chips) { CarveGrass(chips, 3, 
 // it lie in the mountains round the risen object's square; plain from them
 // to the square's edge at x 45, so that the airship flies out from there.
 void CarveTheLanding(std::vector<int16_t>& chips) { CarveGrass(chips, 2, 4, 38, 23, 44, 25); }
+
+// A road of grass on the second world from distinct tile (u0, v0) to
+// (u1, v1): along row v0 to column u1, then along column u1 to row v1. Its
+// tiles are of zone 1, whose foes the road's party, in the gear a new game
+// gives, beats on the way without a rest.
+void CarveWay(std::vector<int16_t>& chips, std::vector<int16_t>& zones, int u0, int v0, int u1, int v1) {
+  const auto carve = [&](int u, int v) {
+    const size_t i = static_cast<size_t>((u + kSpan) % kSpan) + static_cast<size_t>(kSpan) * ((v + kSpan) % kSpan);
+    chips[i] = WorldChip::Grass;
+    zones[i] = 1;
+  };
+  for (int u = std::min(u0, u1); u <= std::max(u0, u1); ++u) carve(u, v0);
+  for (int v = std::min(v0, v1); v <= std::max(v0, v1); ++v) carve(u1, v);
+}
+
+// The fifth chapter's walks on the second world, before the party has an
+// airship (sector tile (x, y) of column c and row r is distinct tile
+// (80 c - 10 + x, 80 r - 10 + y)): from the friends' house in sector 148 to
+// the witch's cave in sector 147; on the old continent from below the
+// mansion's cellar in sector 137 to the forest's entrance in sector 138, from
+// the forest's edge to the castle town in sector 137, and from the castle
+// town to the coast town in sector 134 (up past the looping temple's
+// entrances in sector 139, between them, and in beside the town's
+// entrance).
+void CarveFifthChapterRoad(std::vector<int16_t>& chips, std::vector<int16_t>& zones) {
+  CarveWay(chips, zones, 188, 383, 141, 359);
+  CarveWay(chips, zones, 136, 209, 179, 228);
+  CarveWay(chips, zones, 178, 228, 157, 222);
+  CarveWay(chips, zones, 157, 223, 265, 138);
+  // Round the walls of the cave in sector 137 from its east mouth back to
+  // its west one, where the airship waits.
+  CarveWay(chips, zones, 156, 221, 142, 218);
+}
 
 // The map the first warp of the chain of commands from i leads to; 0 if
 // the chain holds none.
@@ -251,6 +285,7 @@ void FillSampleWorldMaps(qrzt::WorldState& world) {
     if (w == 0) CarveFirstChapterRoad(chips);
     if (w == 0) CarveSecondChapterRoad(chips);
     if (w == 0) CarveTheLanding(chips);
+    if (w == 1) CarveFifthChapterRoad(chips, zones);
     if (w < 2) OpenEntrances(chips, entrances[static_cast<size_t>(w)]);
     if (w == 0) ChannelToTheRisenObject(chips);
     for (int y = 0; y < qrzt::WorldMap::Height; ++y) {

@@ -94,16 +94,6 @@ void SpeakToTheKing(Autopilot& p, const std::function<bool()>& done, const std::
   p.Play([&] { return done() && p.Idle(); }, what, 30000);
 }
 
-// From the ruins' mouth on the bird over the lakes to the kingdom's island,
-// and on foot into its town.
-void ToTheKingdom(Autopilot& p, Game& g) {
-  MountTheBird(p, g, VkDown);
-  Journey(p, g, {{119, 10, 52, VkLeft}, {118, 56, 42, 0}});
-  Alight(p, g);
-  p.Walk(VkUp, 1);
-  p.Play([&] { return p.At(690, 15, 47); }, "into the kingdom's town");
-}
-
 // Up the town to the castle gate, through the courtyard to the king, whose
 // first audience opens the laboratory.
 void TheFirstAudience(Autopilot& p, Game&) {
@@ -154,29 +144,29 @@ void TheSecondAudience(Autopilot& p, Game&) {
   p.Through(15, 48, 118, 56, 42);
 }
 
-// On the bird to the shore where the ship was left; aboard it, its barrier
-// raised against the sea's monsters, round the world's edge to the channel
-// that cuts into the island's mountains, and up their pass on foot into the
-// island's caves.
+// Aboard the new airship, parked beside the town's gate, south into the
+// next sector to the channel that cuts into the island's mountains; down on
+// its shore, and up their pass on foot into the island's caves.
 void ToTheIsland(Autopilot& p, Game& g) {
-  MountTheBird(p, g, 0);
-  // The bird is left a tile back from the shore: the check key on the
-  // shore would mount it again rather than board the ship.
-  Journey(p, g, {{118, 83, 10, VkUp}, {113, 84, 54, 0}});
-  Alight(p, g);
-  p.Walk(VkLeft, 1);
-  BoardShip(p, g, VkLeft);
-  ShipBarrier(p, g, 1);
-  Journey(p, g,
-          {{113, 89, 49, VkRight},
-           {114, 41, 10, VkUp},
-           {109, 41, 10, VkUp},
-           {104, 41, 10, VkUp},
-           {124, 10, 79, VkLeft},
-           {123, 52, 36, 0}});
-  Turn(p, g, VkUp);
-  ShipBarrier(p, g, 0);
-  Alight(p, g);
+  constexpr int kNewAirship = 4;
+  p.WalkTo(55, 40);
+  for (int f = 0; f < 40 && g.GameVars[Vehicle] != kNewAirship; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == kNewAirship && p.Idle() && g.GameVars[HopCounter] > 16; },
+         "the new airship climbs");
+  p.Through(50, 90, 123);
+  // Down on the first tile of the pass that takes a landing.
+  for (const int y : {35, 34, 33, 32, 31, 30}) {
+    p.WalkTo(52, y);
+    for (int f = 0; f < 150 && g.GameVars[Vehicle] == kNewAirship; ++f) {
+      if (g.GameVars[HopCounter] >= 0 && g.frame.KeyWait == 0 && f % 4 == 0) {
+        p.Press(Autopilot::kCheck);
+      } else {
+        p.Frame();
+      }
+    }
+    if (g.GameVars[Vehicle] == 0) break;
+  }
+  p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle() && g.frame.KeyWait == 0; }, "down on the pass");
   p.WalkTo(52, 29);
   p.Play([&] { return p.At(714, 14, 18); }, "into the island's caves");
 }
@@ -184,10 +174,6 @@ void ToTheIsland(Autopilot& p, Game& g) {
 }  // namespace
 
 void ChapterThree(std::vector<Stretch>& road) {
-  road.push_back({"to-the-kingdom", ToTheKingdom, [](Checkpoint& c) {
-                    c.Map(690, 15, 47);
-                    c.Flags({flags::kTrialStoneTaken});
-                  }});
   road.push_back({"the-war-kings-audience", TheFirstAudience, [](Checkpoint& c) {
                     c.Map(696, 15, 5);
                     c.Flags({flags::kTrialStoneTaken, flags::kLabOpen});

@@ -466,7 +466,7 @@ void ChapterFive(std::vector<Stretch>& road) {
                     c.Map(537, 24, 9);
                     c.Flags({218, 226, 229, 2004, 263, 2006, 936, 2007, 2009, 313});
                   }});
-  road.push_back({"the-coast-town", TheCoastTown, [](Checkpoint& c) {
+  road.push_back({"the-coast-town-revisited", TheCoastTown, [](Checkpoint& c) {
                     c.Map(580, 12, 37);
                     c.Flags({218, 226, 229, 2004, 263, 2006, 936, 2007, 2009, 313});
                   }});

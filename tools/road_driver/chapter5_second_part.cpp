@@ -68,7 +68,7 @@ namespace {
 // bard tells of the seals, and the opened gate leads into the village, on
 // through the shop hall to the hall where the guards stop the party.
 void TheSummonersGate(Autopilot& p, Game& g) {
-  Land(p, g);
+  if (g.GameVars[Vehicle] != 0) Land(p, g);
   p.Through(45, 55, 891, 25, 57);
   p.WalkTo(25, 43);
   p.Use(

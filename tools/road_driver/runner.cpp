@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "frame/game.h"
 #include "frame/saves.h"
@@ -131,6 +132,19 @@ void Checkpoint::Job(int job) {
 int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
   const fs::path play_data = o.out / "play-data", replay_data = o.out / "replay-data";
   fs::create_directories(o.out);
+  fs::path start;  // the state the next stretch starts from; none for the title
+  std::string last_checkpoint = "the title";
+  size_t first = 0;
+  // The given state is read before what an earlier road left is cleared
+  // away: it may be one of its states.
+  std::string given;
+  if (!o.from.empty()) {
+    while (first < road.size() && road[first].name != o.from) ++first;
+    given = ReadBytes(o.start_state);
+    if (given.empty())
+      throw std::runtime_error("the start state " + o.start_state.string() + " is empty or missing");
+    last_checkpoint = "the given state " + o.start_state.string();
+  }
   // What an earlier road left.
   for (const auto& e : fs::directory_iterator(o.out)) {
     const std::string ext = e.path().extension().string();
@@ -138,14 +152,9 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
   }
   LinkData(o.data, play_data);
   LinkData(o.data, replay_data);
-  fs::path start;  // the state the next stretch starts from; none for the title
-  std::string last_checkpoint = "the title";
-  size_t first = 0;
   if (!o.from.empty()) {
-    while (first < road.size() && road[first].name != o.from) ++first;
     start = o.out / "given-start.state";
-    fs::copy_file(o.start_state, start, fs::copy_options::overwrite_existing);
-    last_checkpoint = "the given state " + o.start_state.string();
+    std::ofstream(start, std::ios::binary) << given;
   }
   const auto total_wall = std::chrono::steady_clock::now();
   int64_t total_frames = 0;

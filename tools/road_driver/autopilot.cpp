@@ -104,22 +104,33 @@ void Autopilot::Walk(int vk, int n) {
       out << "a step " << platform::KeyName(vk).value_or("?") << " from (" << x << ", " << y << ") on map " << map
           << " (mode " << g_.frame.GameMode << ", message " << state_.MessageOpen() << ", command "
           << state_.Command() << ", key wait " << g_.frame.KeyWait << ")";
-      Fail(out.str());
+      throw Blocked(out.str() + " (" + Where() + ")");
     }
     Play([&] { return Idle() && g_.frame.KeyWait == 0; }, "the step ends");
   }
 }
 
 void Autopilot::WalkTo(int x, int y, bool over_events) {
-  const std::vector<int> keys = PathTo(g_, x, y, over_events);
-  if (keys.empty() && (g_.play.MapX != x || g_.play.MapY != y)) {
-    std::ostringstream out;
-    out << "no way on map " << g_.play.CurrentMapId << " from (" << g_.play.MapX << ", " << g_.play.MapY
-        << ") to (" << x << ", " << y << ")\n"
-        << Surroundings(g_, x, y);
-    Fail(out.str());
+  constexpr int kTries = 8;
+  constexpr int kPatience = 25;  // frames to let a walker move on
+  for (int tries = 1;; ++tries) {
+    const std::vector<int> keys = PathTo(g_, x, y, over_events);
+    if (keys.empty() && (g_.play.MapX != x || g_.play.MapY != y)) {
+      std::ostringstream out;
+      out << "no way on map " << g_.play.CurrentMapId << " from (" << g_.play.MapX << ", " << g_.play.MapY
+          << ") to (" << x << ", " << y << ")\n"
+          << Surroundings(g_, x, y);
+      Fail(out.str());
+    }
+    try {
+      for (const int vk : keys) Walk(vk, 1);
+      return;
+    } catch (const Blocked&) {
+      if (tries == kTries) throw;
+    }
+    for (int f = 0; f < kPatience; ++f) Frame();
+    Play([&] { return Idle() && g_.frame.KeyWait == 0; }, "waiting for the way to clear");
   }
-  for (const int vk : keys) Walk(vk, 1);
 }
 
 void Autopilot::Through(int x, int y, int to) {

@@ -27,6 +27,10 @@ namespace road {
 struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+// A step the party could not take: something stood in the way.
+struct Blocked : Failure {
+  using Failure::Failure;
+};
 
 enum class KeyPath {
   Keyboard,     // pressed and released on the game's keyboard
@@ -57,7 +61,8 @@ class Autopilot {
   // then lets what the step started play out.
   void Walk(int vk, int n);
   // Walks the shortest way to (x, y), stepping on no event but the goal's
-  // unless over_events.
+  // unless over_events. When someone walking about steps into the way, it
+  // waits a moment and finds the way again from where the party stands.
   void WalkTo(int x, int y, bool over_events = false);
   // Walks to a way out at (x, y) and plays on until the party stands idle on
   // map `to`.

@@ -1,10 +1,8 @@
-// The third chapter's road: from the riding birds' ruins on the bird to the
-// military kingdom, the king's first audience, the laboratory with its
+// The third chapter's road: in the military kingdom, the king's first
+// audience, the laboratory with its
 // armoured corps and its doctor, out by the castle's back garden, and the
 // king's second audience, which sends the party to an island in the south.
 #include <functional>
-#include <initializer_list>
-#include <sstream>
 #include <string>
 
 #include "frame/game.h"
@@ -21,70 +19,6 @@ using platform::VkDown;
 using platform::VkLeft;
 using platform::VkRight;
 using platform::VkUp;
-
-// A leg of a journey over the world map: the way to (x, y) on a sector, then
-// one step with vk over its edge into the next sector (none when vk is 0).
-struct Leg {
-  int sector, x, y, vk;
-};
-
-void Journey(Autopilot& p, Game& g, std::initializer_list<Leg> legs) {
-  for (const Leg& l : legs) {
-    if (g.play.CurrentMapId != l.sector) {
-      std::ostringstream out;
-      out << "the journey's leg to (" << l.x << ", " << l.y << ") of sector " << l.sector << " starts elsewhere ("
-          << p.Where() << ")";
-      throw Failure(out.str());
-    }
-    p.WalkTo(l.x, l.y);
-    if (l.vk == 0) continue;
-    p.Walk(l.vk, 1);
-    p.Play([&] { return g.play.CurrentMapId != l.sector && p.Idle(); }, "over the sector's edge");
-  }
-}
-
-// Steps onto the parked bird ahead (none when vk is 0: the party stands on
-// it) and mounts it with the check key.
-void MountTheBird(Autopilot& p, Game& g, int vk) {
-  constexpr int kBird = 3;
-  if (vk != 0) p.Walk(vk, 1);
-  for (int f = 0; f < 40 && g.GameVars[Vehicle] != kBird; ++f) p.Press(Autopilot::kCheck);
-  p.Play([&] { return g.GameVars[Vehicle] == kBird && p.Idle(); }, "on the bird");
-}
-
-// Turns the leader toward the blocked tile on the side of vk, without
-// moving.
-void Turn(Autopilot& p, Game& g, int vk) {
-  const int facing = vk == VkDown ? 1 : vk == VkLeft ? 3 : vk == VkRight ? 5 : 7;
-  const auto faces = [&] { return (g.field.WalkerTable.Facing(0) + 1) / 2 == (facing + 1) / 2; };
-  p.Hold(vk);
-  for (int f = 0; f < 30 && !faces(); ++f) p.Frame();
-  p.Release(vk);
-  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the turn ends");
-}
-
-// Boards the ship that lies on the water beside the party on the side of
-// vk.
-void BoardShip(Autopilot& p, Game& g, int vk) {
-  Turn(p, g, vk);
-  for (int f = 0; f < 40 && g.GameVars[Vehicle] != 1; ++f) p.Press(Autopilot::kCheck);
-  p.Play([&] { return g.GameVars[Vehicle] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "aboard the ship");
-}
-
-// Raises or lowers the ship's barrier against monsters with the A key, when
-// the party holds the ship's part that raises it.
-void ShipBarrier(Autopilot& p, Game& g, int up) {
-  if (p.Flag(115) != 1) return;
-  for (int f = 0; f < 40 && g.GameVars[VehicleFlying] != up; ++f) p.Press('A');
-  p.Play([&] { return g.GameVars[VehicleFlying] == up && p.Idle() && g.frame.KeyWait == 0; },
-         "the ship's barrier");
-}
-
-// Leaves the vehicle ridden where it stands.
-void Alight(Autopilot& p, Game& g) {
-  for (int f = 0; f < 40 && g.GameVars[Vehicle] != 0; ++f) p.Press(Autopilot::kCheck);
-  p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle() && g.frame.KeyWait == 0; }, "off the vehicle");
-}
 
 // The king's tile, faced from below, and the audience it plays.
 void SpeakToTheKing(Autopilot& p, const std::function<bool()>& done, const std::string& what) {

@@ -14,8 +14,10 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "moves.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
+#include "scripts/story_flags.h"
 #include "stretches.h"
 
 namespace qrzt::road {
@@ -283,6 +285,30 @@ void OutOfTheRoyalTower(Autopilot& p, Game& g) {
   Board(p, g);
 }
 
+// Down beside the royal tower, into the military kingdom's town next to
+// it and up to its castle: the mechanism behind the throne opens the
+// storeroom's way on, and the annex behind it holds one of the four fangs.
+// Back out to the airship.
+void TheStoreroomAnnex(Autopilot& p, Game& g) {
+  Land(p, g);
+  p.Through(56, 40, 690, 15, 47);
+  p.Through(28, 15, 696, 42, 20);
+  p.Through(15, 4, 698, 15, 27);
+  TalkTo(
+      p, g, 15, 9, [&] { return p.Flag(flags::kThroneMechanism) == 1 && p.Idle(); }, "the throne's mechanism");
+  p.Through(26, 18, 1400, 6, 15);
+  p.Through(18, 16, 1401, 3, 15);
+  TalkTo(
+      p, g, 12, 14, [&] { return p.Flag(flags::kAnnexFangTaken) == 1 && p.Idle(); }, "the annex's fang");
+  p.Through(2, 15, 1400, 17, 16);
+  p.Through(5, 15, 698, 25, 18);
+  p.Through(15, 28, 696, 15, 5);
+  p.Through(15, 31, 690, 15, 24);
+  p.Through(15, 48, 143, 56, 42);
+  p.WalkTo(55, 38);
+  Board(p, g);
+}
+
 // Steps onto (x, y) from below and examines what lies above it.
 void ExamineAbove(Autopilot& p, int x, int y) {
   p.WalkTo(x, y + 1);
@@ -494,6 +520,10 @@ void ChapterFive(std::vector<Stretch>& road) {
   road.push_back({"out-of-the-royal-tower", OutOfTheRoyalTower, [](Checkpoint& c) {
                     c.Map(143, 55, 38);
                     c.Flags({218, 2009, 346, 247, 307, 2012});
+                  }});
+  road.push_back({"the-storeroom-annex", TheStoreroomAnnex, [](Checkpoint& c) {
+                    c.Map(143, 55, 38);
+                    c.Flags({218, 2009, 346, 247, 307, 2012, flags::kThroneMechanism, flags::kAnnexFangTaken});
                   }});
   road.push_back({"the-tower-basement", TheTowerBasement, [](Checkpoint& c) {
                     c.Map(877, 12, 22);

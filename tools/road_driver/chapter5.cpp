@@ -288,7 +288,7 @@ void OutOfTheRoyalTower(Autopilot& p, Game& g) {
 // Down beside the royal tower, into the military kingdom's town next to
 // it and up to its castle: the mechanism behind the throne opens the
 // storeroom's way on, and the annex behind it holds one of the four fangs.
-// Back out to the airship.
+// The castle's library on the way out, and back to the airship.
 void TheStoreroomAnnex(Autopilot& p, Game& g) {
   Land(p, g);
   p.Through(56, 40, 690, 15, 47);
@@ -303,6 +303,11 @@ void TheStoreroomAnnex(Autopilot& p, Game& g) {
   p.Through(2, 15, 1400, 17, 16);
   p.Through(5, 15, 698, 25, 18);
   p.Through(15, 28, 696, 15, 5);
+  // In the castle's library, a memo in a book tells of a monster sealed at
+  // the bottom of a town's well.
+  p.Through(4, 20, 697, 20, 12);
+  TalkTo(p, g, 10, 17, [&] { return p.Flag(98) == 1 && p.Idle(); }, "the memo in the library");
+  p.Through(21, 12, 696, 5, 20);
   p.Through(15, 31, 690, 15, 24);
   p.Through(15, 48, 143, 56, 42);
   p.WalkTo(55, 38);
@@ -523,7 +528,7 @@ void ChapterFive(std::vector<Stretch>& road) {
                   }});
   road.push_back({"the-storeroom-annex", TheStoreroomAnnex, [](Checkpoint& c) {
                     c.Map(143, 55, 38);
-                    c.Flags({218, 2009, 346, 247, 307, 2012, flags::kThroneMechanism, flags::kAnnexFangTaken});
+                    c.Flags({218, 2009, 346, 247, 307, 2012, flags::kThroneMechanism, flags::kAnnexFangTaken, 98});
                   }});
   road.push_back({"the-tower-basement", TheTowerBasement, [](Checkpoint& c) {
                     c.Map(877, 12, 22);

@@ -104,7 +104,7 @@ void BackToTheAirship(Autopilot& p, Game& g) {
   p.Through(29, 47, 890, 42, 45);
   p.Through(42, 57, 891, 25, 40);
   p.Through(25, 58, 148, 45, 56);
-  Board(p, g, 44, 56);
+  Board(p, g, 45, 56);
 }
 
 // North over the sea to the ship graveyard, down through the cliff's cave
@@ -217,7 +217,7 @@ void ChapterFiveSecondPart(std::vector<Stretch>& road) {
                     c.Flags({12}, 0);
                   }});
   road.push_back({"back-to-the-airship", BackToTheAirship, [](Checkpoint& c) {
-                    c.Map(148, 44, 56);
+                    c.Map(148, 45, 56);
                     c.Flags({218, 2005, 6, 11});
                   }});
   road.push_back({"the-wrecks", TheWrecks, [](Checkpoint& c) {

@@ -1,24 +1,58 @@
-// The seventh chapter's road, its last stretch: the last tower climbed
-// floor by floor past the four possessed knights to its top, where the
-// antagonist is fought and his lieutenant names the party's next goal; the
-// way back down and out onto the tower's island, and aboard the airship
-// over to the cape of the last dungeon.
+// The seventh chapter's road: from the past world's field aboard the airship
+// out over its edge onto the lost land, and across the world to the last
+// tower's island; the last tower climbed floor by floor past the four
+// possessed knights to its top, where the antagonist is fought and his
+// lieutenant names the party's next goal; the way back down and out onto
+// the tower's island, and aboard the airship over to the cape of the last
+// dungeon.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/game.h"
+#include "frame/state.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
 
 namespace qrzt::road {
 
+// The world travel of the fifth chapter's second part.
+void Travel(Autopilot& p, Game& g, int sector, int x, int y);
+void Board(Autopilot& p, Game& g, int x, int y);
+void Land(Autopilot& p, Game& g);
+
 namespace {
 
 using platform::VkDown;
-using platform::VkLeft;
-using platform::VkRight;
 using platform::VkUp;
+
+// Where the airship stands parked on the party's map.
+std::pair<int, int> ParkedAirship(const Game& g) {
+  const auto& parked = g.field.ParkedVehicles;
+  for (int k = 0; k < 9; ++k) {
+    if (parked(3, k, 0) == g.play.CurrentMapId) return {parked(3, k, 1), parked(3, k, 2)};
+  }
+  throw Failure("no airship parked on map " + std::to_string(g.play.CurrentMapId));
+}
+
+// Aboard the airship where the past world's field keeps it, and north over
+// the field's edge, which leads out onto the lost land.
+void OutOfThePastWorld(Autopilot& p, Game& g) {
+  const auto [x, y] = ParkedAirship(g);
+  Board(p, g, x, y);
+  p.WalkTo(x, 2);
+  p.Walk(VkUp, 1);
+  p.Play([&] { return g.play.CurrentMapId == 150 && p.Idle(); }, "out onto the lost land");
+}
+
+// Across the world to the last tower's island, down on its east side (the
+// sea all round it takes no airship), and on foot before the entrance.
+void ToTheLastTower(Autopilot& p, Game& g) {
+  Travel(p, g, 139, 71, 43);
+  Land(p, g);
+  p.WalkTo(70, 43);
+}
 
 // Steps once toward the knight standing beyond the next tile and speaks to
 // him: his scene, his battle and the shard he leaves.
@@ -37,7 +71,7 @@ void FreeTheKnight(Autopilot& p, Game& g, int vk, int done_flag, const std::stri
   p.Play([&] { return p.Idle() && p.Flag(done_flag) == 1; }, what, 20000);
 }
 
-// From the tower's island into the tower, up past the four knights to the
+// From before the entrance on the tower's island into the tower, up past the four knights to the
 // stairs of the top floors.
 void TheLastTowersFloors(Autopilot& p, Game& g) {
   p.Walk(VkUp, 1);
@@ -78,33 +112,25 @@ void DownTheLastTower(Autopilot& p, Game&) {
   p.Through(38, 58, 139);
 }
 
-// Aboard the airship left beside the island, up into the sky and west to
-// the cape of the last dungeon, and down onto its one open tile before the
-// entrance.
+// Aboard the airship left beside the island, west to the cape of the last
+// dungeon, and down onto its one open tile before the entrance.
 void OverToTheCape(Autopilot& p, Game& g) {
-  p.WalkTo(71, 43);
-  p.Use(
-      VkRight, [&] { return g.GameVars[Vehicle] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "aboard the airship");
-  p.Press('A');
-  p.Play([&] { return g.GameVars[VehicleFlying] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "up into the sky");
-  p.Walk(VkUp, 4);  // clear of the island
-  // West past the cape's walls, down to the sea below it, and back under
-  // its open tile.
-  for (int k = 0; k < 300 && !(g.play.CurrentMapId == 138 && g.play.MapX == 52); ++k) p.Walk(VkLeft, 1);
-  while (g.play.MapY < 53) p.Walk(VkDown, 1);
-  p.Walk(VkLeft, 2);
-  p.Walk(VkUp, 1);  // facing the open tile
-  // A caption still shown takes the first key.
-  for (int k = 0; k < 5 && g.GameVars[Vehicle] != 0; ++k) {
-    p.Press('X');
-    for (int f = 0; f < 10; ++f) p.Frame();
-  }
-  p.Play([&] { return p.At(138, 50, 51) && g.GameVars[Vehicle] == 0; }, "down onto the cape");
+  Board(p, g, 71, 43);
+  Travel(p, g, 138, 50, 51);
+  Land(p, g);
 }
 
 }  // namespace
 
 void ChapterSeven(std::vector<Stretch>& road) {
+  road.push_back({"out-of-the-past-world", OutOfThePastWorld, [](Checkpoint& c) {
+                    c.Map(150, 62, 45);
+                    c.Flags({218, 11, 22, 2035});
+                  }});
+  road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {
+                    c.Map(139, 70, 43);
+                    c.Flags({218, 11, 22, 2035, 115});
+                  }});
   road.push_back({"the-last-towers-floors", TheLastTowersFloors, [](Checkpoint& c) {
                     c.Map(1188, 12, 11);
                     c.Flags({240, 242, 244, 294});

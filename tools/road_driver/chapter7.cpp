@@ -46,6 +46,44 @@ void OutOfThePastWorld(Autopilot& p, Game& g) {
   p.Play([&] { return g.play.CurrentMapId == 150 && p.Idle(); }, "out onto the lost land");
 }
 
+// Examines what stands above (x, y - 1) from (x, y) and plays on until done
+// holds.
+void ExamineAbove(Autopilot& p, int x, int y, const std::function<bool()>& done, const std::string& what) {
+  p.WalkTo(x, y);
+  p.TurnUp();
+  p.Examine();
+  p.Play(done, what, 30000);
+}
+
+// South-west across the world to the hilltop before the hall of seals,
+// down beside its entrance, and up to the knight who keeps it: his trial
+// and the job he grants.
+void TheHilltopsKnight(Autopilot& p, Game& g) {
+  Travel(p, g, 146, 76, 86);
+  Land(p, g);
+  p.Through(76, 85, 964, 25, 59);
+  ExamineAbove(
+      p, 25, 51, [&] { return p.Flag(246) == 1 && p.Idle(); }, "the knight's trial and his job");
+}
+
+// Into the hall of seals, where its guardian stops the party: his battle
+// and the seal token he leaves; through the first seal into its vault, and
+// the weapon it keeps; and back out onto the world, aboard the airship.
+void TheHallOfSeals(Autopilot& p, Game& g) {
+  p.Through(25, 35, 960, 20, 40);
+  p.Through(23, 22, 965, 32, 6);
+  p.WalkTo(32, 20);
+  p.Play([&] { return p.Flag(3) == 1 && p.Idle(); }, "the seals' guardian", 30000);
+  p.Through(32, 27, 966, 8, 27);
+  ExamineAbove(
+      p, 8, 8, [&] { return p.Flag(759) == 1 && p.Idle(); }, "the vault's weapon");
+  p.Through(8, 28, 965, 32, 29);
+  p.Through(32, 5, 960, 23, 21);
+  p.Through(20, 41, 964, 25, 36);
+  p.Through(25, 60, 146, 76, 86);
+  Board(p, g, 76, 86);
+}
+
 // Across the world to the last tower's island, down on its east side (the
 // sea all round it takes no airship), and on foot before the entrance.
 void ToTheLastTower(Autopilot& p, Game& g) {
@@ -126,6 +164,16 @@ void ChapterSeven(std::vector<Stretch>& road) {
   road.push_back({"out-of-the-past-world", OutOfThePastWorld, [](Checkpoint& c) {
                     c.Map(150, 62, 45);
                     c.Flags({218, 11, 22, 2035});
+                  }});
+  road.push_back({"the-hilltops-knight", TheHilltopsKnight, [](Checkpoint& c) {
+                    c.Map(964, 25, 51);
+                    c.Flags({218, 11, 22, 2035, 246});
+                    c.Job(24);
+                  }});
+  road.push_back({"the-hall-of-seals", TheHallOfSeals, [](Checkpoint& c) {
+                    c.Map(146, 76, 86);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 759});
+                    c.Item(228);
                   }});
   road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {
                     c.Map(139, 70, 43);

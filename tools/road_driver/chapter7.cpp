@@ -84,6 +84,51 @@ void TheHallOfSeals(Autopilot& p, Game& g) {
   Board(p, g, 76, 86);
 }
 
+// North across the world to the cave of the sealed tablet, down beside its
+// mouth, and down the cave along its west wall to the tablet: its monster
+// fought, and the ride through the passing maps to the hole behind it.
+void TheSealedTablet(Autopilot& p, Game& g) {
+  Travel(p, g, 142, 35, 18);
+  Land(p, g);
+  p.Through(35, 17, 1150, 23, 6);
+  p.WalkTo(9, 20);
+  p.Through(9, 37, 1151, 23, 16);
+  p.Through(23, 13, 1152, 9, 16);
+  p.Through(37, 29, 1153, 18, 29);
+  ExamineAbove(
+      p, 18, 16, [&] { return g.play.CurrentMapId == 1159 && p.Flag(82) == 1 && p.Idle(); },
+      "the tablet's monster and the ride behind it");
+}
+
+// Through the hidden way into the hidden town and up to its king: three
+// denials, then his trial.
+void TheKingsTrial(Autopilot& p, Game&) {
+  p.Through(18, 6, 1160, 9, 36);
+  p.Through(9, 5, 1161, 19, 22);
+  p.Through(19, 1, 1162, 19, 30);
+  p.Through(14, 2, 1163, 5, 27);
+  p.Through(10, 1, 1164, 9, 17);
+  for (const int flag : {83, 84, 85, 87}) {
+    ExamineAbove(
+        p, 9, 7, [&] { return p.Flag(flag) == 1 && p.Idle(); }, "the king's word");
+  }
+}
+
+// Back down through the hidden town and the hidden way, up the cave and out
+// of its mouth, aboard the airship.
+void OutOfTheTabletCave(Autopilot& p, Game& g) {
+  p.Through(9, 18, 1163, 10, 2);
+  p.Through(5, 28, 1162, 14, 3);
+  p.Through(19, 31, 1161, 19, 2);
+  p.Through(19, 23, 1160, 9, 6);
+  p.Through(9, 37, 1159, 18, 7);
+  p.Through(18, 30, 1152, 37, 30);
+  p.Through(9, 15, 1151, 23, 12);
+  p.Through(23, 15, 1150, 9, 36);
+  p.Through(23, 5, 142, 35, 18);
+  Board(p, g, 35, 18);
+}
+
 // Across the world to the last tower's island, down on its east side (the
 // sea all round it takes no airship), and on foot before the entrance.
 void ToTheLastTower(Autopilot& p, Game& g) {
@@ -174,6 +219,18 @@ void ChapterSeven(std::vector<Stretch>& road) {
                     c.Map(146, 76, 86);
                     c.Flags({218, 11, 22, 2035, 246, 3, 759});
                     c.Item(228);
+                  }});
+  road.push_back({"the-sealed-tablet", TheSealedTablet, [](Checkpoint& c) {
+                    c.Map(1159, 18, 16);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82});
+                  }});
+  road.push_back({"the-kings-trial", TheKingsTrial, [](Checkpoint& c) {
+                    c.Map(1164, 9, 7);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87});
+                  }});
+  road.push_back({"out-of-the-tablet-cave", OutOfTheTabletCave, [](Checkpoint& c) {
+                    c.Map(142, 35, 18);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87});
                   }});
   road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {
                     c.Map(139, 70, 43);

@@ -129,6 +129,51 @@ void OutOfTheTabletCave(Autopilot& p, Game& g) {
   Board(p, g, 35, 18);
 }
 
+// South to the ruins of copied floors, down beside their entrance, and up
+// the floors whose stairs lead by the copy: past the guard machine to the
+// floor above it.
+void TheRuinsGuardMachine(Autopilot& p, Game& g) {
+  Travel(p, g, 140, 32, 47);
+  Land(p, g);
+  p.Through(32, 46, 910, 9, 17);
+  p.Through(11, 30, 912, 30, 7);
+  p.Through(33, 41, 913, 26, 28);
+  p.Through(7, 11, 914, 28, 36);
+  p.Through(22, 7, 915, 22, 39);
+  ExamineAbove(
+      p, 30, 6, [&] { return p.Flag(2054) == 1 && p.Idle(); }, "the guard machine");
+  p.Through(30, 4, 922, 8, 17);
+}
+
+// The talking chest's rings, one spent on the obstacle in the way, and the
+// general's scene at the top: his battle and the key he leaves.
+void TheGeneralsKey(Autopilot& p, Game& g) {
+  p.Through(8, 4, 923, 19, 32);
+  ExamineAbove(
+      p, 21, 31, [&] { return p.Flag(368) == 1 && p.Idle(); }, "the talking chest's rings");
+  ExamineAbove(
+      p, 16, 28, [&] { return g.field.EventGrid(16, 27, 0) == 0 && p.Idle(); }, "a ring on the obstacle");
+  p.Through(5, 28, 924, 10, 33);
+  p.Through(10, 6, 925, 10, 15);
+  p.WalkTo(10, 14);
+  p.Play([&] { return p.Flag(8) == 1 && g.play.CurrentMapId == 924 && p.Idle() && g.GameVars[HideLeader] == 0; },
+         "the general's scene", 40000);
+}
+
+// Down the ruins' floors by the ways that lead back, out onto the world and
+// aboard the airship.
+void OutOfTheRuins(Autopilot& p, Game& g) {
+  p.Through(10, 34, 923, 5, 29);
+  p.Through(19, 33, 922, 8, 5);
+  p.Through(8, 18, 918, 30, 5);
+  p.Through(38, 40, 914, 33, 9);
+  p.Through(28, 37, 919, 7, 12);
+  p.Through(14, 27, 912, 24, 40);
+  p.Through(30, 6, 910, 11, 29);
+  p.Through(10, 16, 140, 32, 47);
+  Board(p, g, 32, 47);
+}
+
 // Across the world to the last tower's island, down on its east side (the
 // sea all round it takes no airship), and on foot before the entrance.
 void ToTheLastTower(Autopilot& p, Game& g) {
@@ -231,6 +276,18 @@ void ChapterSeven(std::vector<Stretch>& road) {
   road.push_back({"out-of-the-tablet-cave", OutOfTheTabletCave, [](Checkpoint& c) {
                     c.Map(142, 35, 18);
                     c.Flags({218, 11, 22, 2035, 246, 3, 82, 87});
+                  }});
+  road.push_back({"the-ruins-guard-machine", TheRuinsGuardMachine, [](Checkpoint& c) {
+                    c.Map(922, 8, 17);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 2054});
+                  }});
+  road.push_back({"the-generals-key", TheGeneralsKey, [](Checkpoint& c) {
+                    c.Map(924, 10, 7);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 368, 8});
+                  }});
+  road.push_back({"out-of-the-ruins", OutOfTheRuins, [](Checkpoint& c) {
+                    c.Map(140, 32, 47);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8});
                   }});
   road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {
                     c.Map(139, 70, 43);

@@ -12,6 +12,7 @@
 
 #include "frame/game.h"
 #include "frame/state.h"
+#include "moves.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
 
@@ -25,6 +26,7 @@ void Land(Autopilot& p, Game& g);
 namespace {
 
 using platform::VkDown;
+using platform::VkLeft;
 using platform::VkUp;
 
 // Where the airship stands parked on the party's map.
@@ -48,10 +50,21 @@ void OutOfThePastWorld(Autopilot& p, Game& g) {
 
 // Examines what stands above (x, y - 1) from (x, y) and plays on until done
 // holds.
-void ExamineAbove(Autopilot& p, int x, int y, const std::function<bool()>& done, const std::string& what) {
+void ExamineAbove(Autopilot& p, Game& g, int x, int y, const std::function<bool()>& done,
+                  const std::string& what) {
   p.WalkTo(x, y);
-  p.TurnUp();
-  p.Examine();
+  // A battle met on the last step may start a frame late: it is fought
+  // first.
+  for (int tries = 0;; ++tries) {
+    p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the field quiet before examining");
+    try {
+      Face(p, g, VkUp);
+      p.Examine();
+      break;
+    } catch (const Failure&) {
+      if (tries == 3) throw;
+    }
+  }
   p.Play(done, what, 30000);
 }
 
@@ -63,7 +76,7 @@ void TheHilltopsKnight(Autopilot& p, Game& g) {
   Land(p, g);
   p.Through(76, 85, 964, 25, 59);
   ExamineAbove(
-      p, 25, 51, [&] { return p.Flag(246) == 1 && p.Idle(); }, "the knight's trial and his job");
+      p, g, 25, 51, [&] { return p.Flag(246) == 1 && p.Idle(); }, "the knight's trial and his job");
 }
 
 // Into the hall of seals, where its guardian stops the party: his battle
@@ -76,7 +89,7 @@ void TheHallOfSeals(Autopilot& p, Game& g) {
   p.Play([&] { return p.Flag(3) == 1 && p.Idle(); }, "the seals' guardian", 30000);
   p.Through(32, 27, 966, 8, 27);
   ExamineAbove(
-      p, 8, 8, [&] { return p.Flag(759) == 1 && p.Idle(); }, "the vault's weapon");
+      p, g, 8, 8, [&] { return p.Flag(759) == 1 && p.Idle(); }, "the vault's weapon");
   p.Through(8, 28, 965, 32, 29);
   p.Through(32, 5, 960, 23, 21);
   p.Through(20, 41, 964, 25, 36);
@@ -96,13 +109,13 @@ void TheSealedTablet(Autopilot& p, Game& g) {
   p.Through(23, 13, 1152, 9, 16);
   p.Through(37, 29, 1153, 18, 29);
   ExamineAbove(
-      p, 18, 16, [&] { return g.play.CurrentMapId == 1159 && p.Flag(82) == 1 && p.Idle(); },
+      p, g, 18, 16, [&] { return g.play.CurrentMapId == 1159 && p.Flag(82) == 1 && p.Idle(); },
       "the tablet's monster and the ride behind it");
 }
 
 // Through the hidden way into the hidden town and up to its king: three
 // denials, then his trial.
-void TheKingsTrial(Autopilot& p, Game&) {
+void TheKingsTrial(Autopilot& p, Game& g) {
   p.Through(18, 6, 1160, 9, 36);
   p.Through(9, 5, 1161, 19, 22);
   p.Through(19, 1, 1162, 19, 30);
@@ -110,7 +123,7 @@ void TheKingsTrial(Autopilot& p, Game&) {
   p.Through(10, 1, 1164, 9, 17);
   for (const int flag : {83, 84, 85, 87}) {
     ExamineAbove(
-        p, 9, 7, [&] { return p.Flag(flag) == 1 && p.Idle(); }, "the king's word");
+        p, g, 9, 7, [&] { return p.Flag(flag) == 1 && p.Idle(); }, "the king's word");
   }
 }
 
@@ -141,7 +154,7 @@ void TheRuinsGuardMachine(Autopilot& p, Game& g) {
   p.Through(7, 11, 914, 28, 36);
   p.Through(22, 7, 915, 22, 39);
   ExamineAbove(
-      p, 30, 6, [&] { return p.Flag(2054) == 1 && p.Idle(); }, "the guard machine");
+      p, g, 30, 6, [&] { return p.Flag(2054) == 1 && p.Idle(); }, "the guard machine");
   p.Through(30, 4, 922, 8, 17);
 }
 
@@ -150,9 +163,9 @@ void TheRuinsGuardMachine(Autopilot& p, Game& g) {
 void TheGeneralsKey(Autopilot& p, Game& g) {
   p.Through(8, 4, 923, 19, 32);
   ExamineAbove(
-      p, 21, 31, [&] { return p.Flag(368) == 1 && p.Idle(); }, "the talking chest's rings");
+      p, g, 21, 31, [&] { return p.Flag(368) == 1 && p.Idle(); }, "the talking chest's rings");
   ExamineAbove(
-      p, 16, 28, [&] { return g.field.EventGrid(16, 27, 0) == 0 && p.Idle(); }, "a ring on the obstacle");
+      p, g, 16, 28, [&] { return g.field.EventGrid(16, 27, 0) == 0 && p.Idle(); }, "a ring on the obstacle");
   p.Through(5, 28, 924, 10, 33);
   p.Through(10, 6, 925, 10, 15);
   p.WalkTo(10, 14);
@@ -172,6 +185,57 @@ void OutOfTheRuins(Autopilot& p, Game& g) {
   p.Through(30, 6, 910, 11, 29);
   p.Through(10, 16, 140, 32, 47);
   Board(p, g, 32, 47);
+}
+
+// North-west to the dial dungeon, down beside its entrance, and down its
+// floors to the first rematch; on to the dials, set to the way on (B once,
+// C twice), and down the stairway they open.
+void TheDialDungeon(Autopilot& p, Game& g) {
+  Travel(p, g, 132, 32, 34);
+  Land(p, g);
+  p.WalkTo(33, 34);
+  p.Through(33, 35, 940, 32, 15);
+  p.Through(32, 26, 941, 7, 27);
+  ExamineAbove(
+      p, g, 32, 26, [&] { return p.Flag(2055) == 1 && p.Idle(); }, "the first rematch");
+  p.Through(9, 4, 942, 13, 26);
+  p.Through(13, 3, 944, 22, 19);
+  p.Through(22, 5, 946, 16, 29);
+  for (const auto& [x, flag] : {std::pair{13, 382}, std::pair{18, 384}, std::pair{19, 385}}) {
+    const int f = flag;
+    ExamineAbove(
+        p, g, x, 18, [&] { return p.Flag(f) == 1 && p.Idle(); }, "a dial turned");
+  }
+  p.Through(16, 3, 951, 13, 21);
+}
+
+// From the save room to the second rematch, and up to the master: his
+// scene, his battle and his key.
+void TheMastersKey(Autopilot& p, Game& g) {
+  p.Through(23, 14, 943, 11, 10);
+  p.Through(11, 1, 952, 28, 39);
+  ExamineAbove(
+      p, g, 28, 35, [&] { return p.Flag(2057) == 1 && p.Idle(); }, "the second rematch");
+  p.Through(28, 2, 953, 20, 32);
+  ExamineAbove(
+      p, g, 20, 11, [&] { return p.Flag(13) == 1 && g.party.KeyItems[5] == 1 && p.Idle(); }, "the master's scene");
+}
+
+// Back up the dial dungeon's floors and out onto the world, where the way
+// out sets the party on its mount, which goes on no tile of the island:
+// down off it onto the airship's tile beside it, and aboard.
+void OutOfTheDialDungeon(Autopilot& p, Game& g) {
+  p.Through(20, 33, 952, 28, 3);
+  p.Through(22, 15, 946, 16, 4);
+  p.Through(16, 30, 944, 22, 6);
+  p.Through(22, 20, 942, 13, 4);
+  p.Through(13, 27, 941, 9, 5);
+  p.Through(7, 26, 940, 32, 25);
+  p.Through(32, 14, 132, 33, 34);
+  Face(p, g, VkLeft);
+  p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle() && g.frame.KeyWait == 0; }, "down off the mount");
+  Board(p, g, 32, 34);
 }
 
 // Across the world to the last tower's island, down on its east side (the
@@ -288,6 +352,18 @@ void ChapterSeven(std::vector<Stretch>& road) {
   road.push_back({"out-of-the-ruins", OutOfTheRuins, [](Checkpoint& c) {
                     c.Map(140, 32, 47);
                     c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8});
+                  }});
+  road.push_back({"the-dial-dungeon", TheDialDungeon, [](Checkpoint& c) {
+                    c.Map(951, 13, 21);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 2055, 382, 385});
+                  }});
+  road.push_back({"the-masters-key", TheMastersKey, [](Checkpoint& c) {
+                    c.Map(953, 20, 11);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 2057, 13});
+                  }});
+  road.push_back({"out-of-the-dial-dungeon", OutOfTheDialDungeon, [](Checkpoint& c) {
+                    c.Map(132, 32, 34);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13});
                   }});
   road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {
                     c.Map(139, 70, 43);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/game.h"
+#include "frame/modes.h"
 #include "frame/state.h"
 #include "moves.h"
 #include "platform/keyboard.h"
@@ -238,6 +239,25 @@ void OutOfTheDialDungeon(Autopilot& p, Game& g) {
   Board(p, g, 32, 34);
 }
 
+// South to the summoners' village, down before its forecourt, through the
+// village to its inn, whose counter opens as the party steps on it, for a
+// night, and
+// back out aboard the airship: the party goes up the last tower rested.
+void ANightInTheSummonersVillage(Autopilot& p, Game& g) {
+  Travel(p, g, 148, 45, 56);
+  Land(p, g);
+  p.Through(45, 55, 891, 25, 57);
+  p.Through(25, 39, 890, 42, 56);
+  p.Through(20, 37, 892, 15, 27);
+  p.WalkTo(13, 26);
+  p.Play([&] { return g.frame.GameMode == ModeRest; }, "a night at the inn");
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
+  p.Through(15, 28, 890, 20, 38);
+  p.Through(42, 57, 891, 25, 40);
+  p.Through(25, 58, 148, 45, 56);
+  Board(p, g, 45, 56);
+}
+
 // Across the world to the last tower's island, down on its east side (the
 // sea all round it takes no airship), and on foot before the entrance.
 void ToTheLastTower(Autopilot& p, Game& g) {
@@ -363,6 +383,10 @@ void ChapterSeven(std::vector<Stretch>& road) {
                   }});
   road.push_back({"out-of-the-dial-dungeon", OutOfTheDialDungeon, [](Checkpoint& c) {
                     c.Map(132, 32, 34);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13});
+                  }});
+  road.push_back({"a-night-in-the-summoners-village", ANightInTheSummonersVillage, [](Checkpoint& c) {
+                    c.Map(148, 45, 56);
                     c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13});
                   }});
   road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {

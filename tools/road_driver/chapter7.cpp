@@ -266,6 +266,18 @@ void ToTheLastTower(Autopilot& p, Game& g) {
   p.WalkTo(70, 43);
 }
 
+// From before the last tower into the seal guardian's tower beside it, by
+// the door to its floor of the side rooms, to the guardian's room: his
+// battle and the seal token he leaves; and out by the same door.
+void TheSealTowersGuardian(Autopilot& p, Game&) {
+  p.Through(70, 44, 1174, 8, 6);
+  p.Through(8, 21, 1178, 9, 17);
+  p.WalkTo(9, 11);
+  p.Play([&] { return p.Flag(126) == 1 && p.Idle(); }, "the seal guardian", 30000);
+  p.Through(9, 18, 1174, 8, 22);
+  p.Through(8, 5, 139, 70, 43);
+}
+
 // Steps once toward the knight standing beyond the next tile and speaks to
 // him: his scene, his battle and the shard he leaves.
 void FreeTheKnight(Autopilot& p, Game& g, int vk, int done_flag, const std::string& what) {
@@ -392,6 +404,10 @@ void ChapterSeven(std::vector<Stretch>& road) {
   road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {
                     c.Map(139, 70, 43);
                     c.Flags({218, 11, 22, 2035, 115});
+                  }});
+  road.push_back({"the-seal-towers-guardian", TheSealTowersGuardian, [](Checkpoint& c) {
+                    c.Map(139, 70, 43);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 126});
                   }});
   road.push_back({"the-last-towers-floors", TheLastTowersFloors, [](Checkpoint& c) {
                     c.Map(1188, 12, 11);

@@ -28,6 +28,7 @@ namespace {
 
 using platform::VkDown;
 using platform::VkLeft;
+using platform::VkRight;
 using platform::VkUp;
 
 // Where the airship stands parked on the party's map.
@@ -239,6 +240,51 @@ void OutOfTheDialDungeon(Autopilot& p, Game& g) {
   Board(p, g, 32, 34);
 }
 
+// Pushes the statue that walker `slot` carries one cell at a time to
+// (x, y), along a row first when across, else along a column first: the
+// party steps behind it, faces it and examines it, and it steps on the way
+// the leader faces.
+void PushStatue(Autopilot& p, Game& g, int slot, bool across, int x, int y) {
+  const auto& w = g.field.WalkerTable;
+  for (int leg = 0; leg < 2; ++leg) {
+    const bool row = (leg == 0) == across;
+    for (;;) {
+      const int sx = w.X(slot), sy = w.Y(slot);
+      const int d = row ? (x > sx) - (x < sx) : (y > sy) - (y < sy);
+      if (d == 0) break;
+      const int vk = row ? (d > 0 ? VkRight : VkLeft) : (d > 0 ? VkDown : VkUp);
+      p.WalkTo(row ? sx - d : sx, row ? sy : sy - d);
+      Face(p, g, vk);
+      p.Examine();
+      p.Play([&] { return p.Idle() && g.frame.KeyWait == 0 && (w.X(slot) != sx || w.Y(slot) != sy); },
+             "the statue pushed");
+    }
+  }
+}
+
+// East to the sanctuary, down before its door, and in: the unseen voice's
+// trial; up through the main hall to the statue rooms: one statue and its
+// door, two statues and the door to the first switch room, whose statue
+// takes the north barrier out of the main hall.
+void TheSanctuarysNorthBarrier(Autopilot& p, Game& g) {
+  Travel(p, g, 146, 68, 63);
+  Land(p, g);
+  p.Through(68, 62, 1090, 29, 41);
+  ExamineAbove(
+      p, g, 21, 11, [&] { return p.Flag(204) == 1 && p.Idle(); }, "the voice's trial");
+  p.Through(21, 9, 1091, 40, 59);
+  p.Through(28, 13, 1093, 11, 14);
+  p.Through(11, 7, 1094, 26, 32);
+  PushStatue(p, g, 1, true, 16, 28);
+  p.Through(26, 16, 1095, 22, 34);
+  PushStatue(p, g, 1, false, 21, 11);
+  PushStatue(p, g, 2, true, 9, 11);
+  p.Through(21, 9, 1098, 10, 15);
+  PushStatue(p, g, 1, false, 10, 6);
+  p.WalkTo(10, 11);
+  p.Play([&] { return p.Flag(153) == 1 && p.Idle(); }, "the north barrier goes");
+}
+
 // South to the summoners' village, down before its forecourt, through the
 // village to its inn, whose counter opens as the party steps on it, for a
 // night, and
@@ -396,6 +442,10 @@ void ChapterSeven(std::vector<Stretch>& road) {
   road.push_back({"out-of-the-dial-dungeon", OutOfTheDialDungeon, [](Checkpoint& c) {
                     c.Map(132, 32, 34);
                     c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13});
+                  }});
+  road.push_back({"the-sanctuarys-north-barrier", TheSanctuarysNorthBarrier, [](Checkpoint& c) {
+                    c.Map(1098, 10, 11);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 156, 157, 153});
                   }});
   road.push_back({"a-night-in-the-summoners-village", ANightInTheSummonersVillage, [](Checkpoint& c) {
                     c.Map(148, 45, 56);

@@ -285,6 +285,28 @@ void TheSanctuarysNorthBarrier(Autopilot& p, Game& g) {
   p.Play([&] { return p.Flag(153) == 1 && p.Idle(); }, "the north barrier goes");
 }
 
+// Back to the main hall, its other version, and through where the north
+// barrier stood to the save room; the statue rooms beyond it: one statue
+// and its door, two and theirs, and past the four-statue room to the
+// second switch room, whose statue takes the east barrier away.
+void TheSanctuarysEastBarrier(Autopilot& p, Game& g) {
+  p.Through(10, 16, 1095, 21, 10);
+  p.Through(22, 35, 1094, 26, 17);
+  p.Through(26, 33, 1093, 11, 8);
+  p.Through(11, 15, 1092, 28, 14);
+  p.Through(40, 17, 1103, 11, 14);
+  p.Through(11, 7, 1096, 28, 44);
+  PushStatue(p, g, 1, true, 13, 10);
+  p.Through(13, 8, 1104, 25, 37);
+  PushStatue(p, g, 1, false, 41, 26);
+  PushStatue(p, g, 2, false, 10, 26);
+  p.Through(25, 12, 1105, 20, 25);
+  p.Through(24, 11, 1099, 10, 15);
+  PushStatue(p, g, 1, false, 10, 6);
+  p.WalkTo(10, 11);
+  p.Play([&] { return p.Flag(154) == 1 && p.Idle(); }, "the east barrier goes");
+}
+
 // South to the summoners' village, down before its forecourt, through the
 // village to its inn, whose counter opens as the party steps on it, for a
 // night, and
@@ -446,6 +468,10 @@ void ChapterSeven(std::vector<Stretch>& road) {
   road.push_back({"the-sanctuarys-north-barrier", TheSanctuarysNorthBarrier, [](Checkpoint& c) {
                     c.Map(1098, 10, 11);
                     c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 156, 157, 153});
+                  }});
+  road.push_back({"the-sanctuarys-east-barrier", TheSanctuarysEastBarrier, [](Checkpoint& c) {
+                    c.Map(1099, 10, 11);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 153, 158, 159, 154});
                   }});
   road.push_back({"a-night-in-the-summoners-village", ANightInTheSummonersVillage, [](Checkpoint& c) {
                     c.Map(148, 45, 56);

@@ -307,6 +307,32 @@ void TheSanctuarysEastBarrier(Autopilot& p, Game& g) {
   p.Play([&] { return p.Flag(154) == 1 && p.Idle(); }, "the east barrier goes");
 }
 
+// Back through the statue rooms and the save room to the main hall, east
+// through where the barrier stood, past the dragon's hall to the chamber of
+// the crystal shard: its guardian's battle, his seal token and the shard's
+// job.
+void TheCrystalShard(Autopilot& p, Game& g) {
+  p.Through(10, 16, 1105, 24, 12);
+  p.Through(20, 26, 1104, 25, 13);
+  p.Through(25, 38, 1096, 13, 9);
+  p.Through(28, 45, 1103, 11, 8);
+  p.Through(11, 15, 1091, 40, 18);
+  p.Through(59, 40, 1101, 16, 24);
+  p.Through(16, 5, 1102, 8, 17);
+  ExamineAbove(
+      p, g, 8, 10, [&] { return p.Flag(163) == 1 && p.Idle(); }, "the shard's guardian and the shard");
+}
+
+// Back past the dragon's hall, down the main hall and out of the sanctuary,
+// aboard the airship.
+void OutOfTheSanctuary(Autopilot& p, Game& g) {
+  p.Through(8, 18, 1101, 16, 6);
+  p.Through(16, 25, 1091, 59, 41);
+  p.Through(40, 60, 1090, 21, 10);
+  p.Through(29, 42, 146, 68, 63);
+  Board(p, g, 68, 63);
+}
+
 // South to the summoners' village, down before its forecourt, through the
 // village to its inn, whose counter opens as the party steps on it, for a
 // night, and
@@ -472,6 +498,15 @@ void ChapterSeven(std::vector<Stretch>& road) {
   road.push_back({"the-sanctuarys-east-barrier", TheSanctuarysEastBarrier, [](Checkpoint& c) {
                     c.Map(1099, 10, 11);
                     c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 153, 158, 159, 154});
+                  }});
+  road.push_back({"the-crystal-shard", TheCrystalShard, [](Checkpoint& c) {
+                    c.Map(1102, 8, 10);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 153, 154, 163});
+                    c.Job(35);
+                  }});
+  road.push_back({"out-of-the-sanctuary", OutOfTheSanctuary, [](Checkpoint& c) {
+                    c.Map(146, 68, 63);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 153, 154, 163});
                   }});
   road.push_back({"a-night-in-the-summoners-village", ANightInTheSummonersVillage, [](Checkpoint& c) {
                     c.Map(148, 45, 56);

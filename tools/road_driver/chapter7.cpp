@@ -389,14 +389,60 @@ void FreeTheKnight(Autopilot& p, Game& g, int vk, int done_flag, const std::stri
   p.Play([&] { return p.Idle() && p.Flag(done_flag) == 1; }, what, 20000);
 }
 
-// From before the entrance on the tower's island into the tower, up past the four knights to the
-// stairs of the top floors.
-void TheLastTowersFloors(Autopilot& p, Game& g) {
+// From before the entrance on the tower's island into the tower, to the
+// first knight.
+void TheLastTowersFirstKnight(Autopilot& p, Game& g) {
   p.Walk(VkUp, 1);
   p.Play([&] { return p.At(1181, 38, 57); }, "into the last tower");
   p.WalkTo(38, 20);
   FreeTheKnight(p, g, VkUp, 240, "the first knight");
-  p.Through(38, 14, 1182);
+}
+
+// Back down the ground floor to the pad's side room, over the pad and the
+// transit room to the forbidden land; down its hub and the floor of hidden
+// walkways to the first of the trials.
+void TheForbiddenLand(Autopilot& p, Game& g) {
+  p.Through(38, 45, 1187, 18, 18);
+  p.WalkTo(18, 15, true);
+  p.Play([&] { return p.At(1201, 18, 9); }, "the pad and the transit room's spin");
+  p.Through(18, 38, 1202, 29, 3);
+  p.Through(11, 40, 1205, 8, 4);
+  p.Through(28, 46, 1206, 20, 3);
+  p.WalkTo(20, 31, true);
+  p.Play([&] { return g.play.CurrentMapId == 1207 && p.Idle(); }, "along the hidden walkways");
+  p.Through(11, 27, 1209, 8, 30);
+  p.WalkTo(19, 6);
+  p.Play([&] { return p.Flag(127) == 1 && p.Idle(); }, "the first trial", 20000);
+}
+
+// The last two trials and the summon god: its offer taken, its battle and
+// its gift.
+void TheSummonGod(Autopilot& p, Game& g) {
+  p.Through(19, 4, 1210, 12, 26);
+  p.WalkTo(12, 22);
+  p.Play([&] { return p.Flag(133) == 1 && p.Idle(); }, "the second trial", 20000);
+  p.WalkTo(12, 14);
+  p.Play([&] { return p.Flag(132) == 1 && p.Idle(); }, "the third trial", 20000);
+  ExamineAbove(
+      p, g, 12, 6, [&] { return p.Flag(135) == 1 && p.Idle(); }, "the summon god's battle and gift");
+}
+
+// Back up the forbidden land and out by its door into the last tower's
+// second floor.
+void BackToTheLastTower(Autopilot& p, Game& g) {
+  p.Through(12, 27, 1209, 19, 5);
+  p.Through(8, 29, 1207, 11, 26);
+  p.Through(11, 17, 1206, 20, 30);
+  p.WalkTo(20, 2, true);
+  p.Play([&] { return g.play.CurrentMapId == 1205 && p.Idle(); }, "back along the hidden walkways");
+  p.Through(8, 3, 1202, 11, 39);
+  p.Through(29, 2, 1201, 18, 37);
+  p.Through(38, 39, 1182, 38, 40);
+}
+
+// From the second floor up past the other three knights to the stairs of
+// the top floors.
+void TheLastTowersFloors(Autopilot& p, Game& g) {
   p.Through(38, 39, 1183);
   p.WalkTo(38, 20);
   FreeTheKnight(p, g, VkUp, 242, "the second knight");
@@ -519,6 +565,22 @@ void ChapterSeven(std::vector<Stretch>& road) {
   road.push_back({"the-seal-towers-guardian", TheSealTowersGuardian, [](Checkpoint& c) {
                     c.Map(139, 70, 43);
                     c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 126});
+                  }});
+  road.push_back({"the-last-towers-first-knight", TheLastTowersFirstKnight, [](Checkpoint& c) {
+                    c.Map(1181, 38, 19);
+                    c.Flags({240, 126});
+                  }});
+  road.push_back({"the-forbidden-land", TheForbiddenLand, [](Checkpoint& c) {
+                    c.Map(1209, 19, 6);
+                    c.Flags({240, 127});
+                  }});
+  road.push_back({"the-summon-god", TheSummonGod, [](Checkpoint& c) {
+                    c.Map(1210, 12, 6);
+                    c.Flags({240, 127, 132, 133, 135});
+                  }});
+  road.push_back({"back-to-the-last-tower", BackToTheLastTower, [](Checkpoint& c) {
+                    c.Map(1182, 38, 40);
+                    c.Flags({240, 135});
                   }});
   road.push_back({"the-last-towers-floors", TheLastTowersFloors, [](Checkpoint& c) {
                     c.Map(1188, 12, 11);

@@ -1,10 +1,14 @@
 // The seventh chapter's road: from the past world's field aboard the airship
-// out over its edge onto the lost land, and across the world to the last
-// tower's island; the last tower climbed floor by floor past the four
-// possessed knights to its top, where the antagonist is fought and his
+// out over its edge onto the lost land; the hilltop's knight and the hall of
+// seals; the cave of the sealed tablet and the hidden town's king; the ruins
+// of copied floors and the general's key; the dial dungeon and the master's
+// key; the sanctuary's statue rooms and its crystal shard; a night at the
+// summoners' village; the seal guardian's tower; the last tower's first
+// knight, its pad to the forbidden land and the summon god; the tower's
+// other knights and its top, where the antagonist is fought and his
 // lieutenant names the party's next goal; the way back down and out onto
 // the tower's island, and aboard the airship over to the cape of the last
-// dungeon.
+// dungeon. The world is crossed by airship, sector by sector.
 #include <functional>
 #include <string>
 #include <utility>

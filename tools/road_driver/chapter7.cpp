@@ -1,17 +1,32 @@
-// The seventh chapter's road, its last stretch: the last tower climbed
-// floor by floor past the four possessed knights to its top, where the
-// antagonist is fought and his lieutenant names the party's next goal; the
-// way back down and out onto the tower's island, and aboard the airship
-// over to the cape of the last dungeon.
+// The seventh chapter's road: from the past world's field aboard the airship
+// out over its edge onto the lost land; the hilltop's knight and the hall of
+// seals; the cave of the sealed tablet and the hidden town's king; the ruins
+// of copied floors and the general's key; the dial dungeon and the master's
+// key; the sanctuary's statue rooms and its crystal shard; a night at the
+// summoners' village; the seal guardian's tower; the last tower's first
+// knight, its pad to the forbidden land and the summon god; the tower's
+// other knights and its top, where the antagonist is fought and his
+// lieutenant names the party's next goal; the way back down and out onto
+// the tower's island, and aboard the airship over to the cape of the last
+// dungeon. The world is crossed by airship, sector by sector.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/game.h"
+#include "frame/modes.h"
+#include "frame/state.h"
+#include "moves.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
 
 namespace qrzt::road {
+
+// The world travel of the fifth chapter's second part.
+void Travel(Autopilot& p, Game& g, int sector, int x, int y);
+void Board(Autopilot& p, Game& g, int x, int y);
+void Land(Autopilot& p, Game& g);
 
 namespace {
 
@@ -19,6 +34,347 @@ using platform::VkDown;
 using platform::VkLeft;
 using platform::VkRight;
 using platform::VkUp;
+
+// Where the airship stands parked on the party's map.
+std::pair<int, int> ParkedAirship(const Game& g) {
+  const auto& parked = g.field.ParkedVehicles;
+  for (int k = 0; k < 9; ++k) {
+    if (parked(3, k, 0) == g.play.CurrentMapId) return {parked(3, k, 1), parked(3, k, 2)};
+  }
+  throw Failure("no airship parked on map " + std::to_string(g.play.CurrentMapId));
+}
+
+// Aboard the airship where the past world's field keeps it, and north over
+// the field's edge, which leads out onto the lost land.
+void OutOfThePastWorld(Autopilot& p, Game& g) {
+  const auto [x, y] = ParkedAirship(g);
+  Board(p, g, x, y);
+  p.WalkTo(x, 2);
+  p.Walk(VkUp, 1);
+  p.Play([&] { return g.play.CurrentMapId == 150 && p.Idle(); }, "out onto the lost land");
+}
+
+// Examines what stands above (x, y - 1) from (x, y) and plays on until done
+// holds.
+void ExamineAbove(Autopilot& p, Game& g, int x, int y, const std::function<bool()>& done,
+                  const std::string& what) {
+  p.WalkTo(x, y);
+  // A battle met on the last step may start a frame late: it is fought
+  // first.
+  for (int tries = 0;; ++tries) {
+    p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the field quiet before examining");
+    try {
+      Face(p, g, VkUp);
+      p.Examine();
+      break;
+    } catch (const Failure&) {
+      if (tries == 3) throw;
+    }
+  }
+  p.Play(done, what, 30000);
+}
+
+// South-west across the world to the hilltop before the hall of seals,
+// down beside its entrance, and up to the knight who keeps it: his trial
+// and the job he grants.
+void TheHilltopsKnight(Autopilot& p, Game& g) {
+  Travel(p, g, 146, 76, 86);
+  Land(p, g);
+  p.Through(76, 85, 964, 25, 59);
+  ExamineAbove(
+      p, g, 25, 51, [&] { return p.Flag(246) == 1 && p.Idle(); }, "the knight's trial and his job");
+}
+
+// Into the hall of seals, where its guardian stops the party: his battle
+// and the seal token he leaves; through the first seal into its vault, and
+// the weapon it keeps; and back out onto the world, aboard the airship.
+void TheHallOfSeals(Autopilot& p, Game& g) {
+  p.Through(25, 35, 960, 20, 40);
+  p.Through(23, 22, 965, 32, 6);
+  p.WalkTo(32, 20);
+  p.Play([&] { return p.Flag(3) == 1 && p.Idle(); }, "the seals' guardian", 30000);
+  p.Through(32, 27, 966, 8, 27);
+  ExamineAbove(
+      p, g, 8, 8, [&] { return p.Flag(759) == 1 && p.Idle(); }, "the vault's weapon");
+  p.Through(8, 28, 965, 32, 29);
+  p.Through(32, 5, 960, 23, 21);
+  p.Through(20, 41, 964, 25, 36);
+  p.Through(25, 60, 146, 76, 86);
+  Board(p, g, 76, 86);
+}
+
+// North across the world to the cave of the sealed tablet, down beside its
+// mouth, and down the cave along its west wall to the tablet: its monster
+// fought, and the ride through the passing maps to the hole behind it.
+void TheSealedTablet(Autopilot& p, Game& g) {
+  Travel(p, g, 142, 35, 18);
+  Land(p, g);
+  p.Through(35, 17, 1150, 23, 6);
+  p.WalkTo(9, 20);
+  p.Through(9, 37, 1151, 23, 16);
+  p.Through(23, 13, 1152, 9, 16);
+  p.Through(37, 29, 1153, 18, 29);
+  ExamineAbove(
+      p, g, 18, 16, [&] { return g.play.CurrentMapId == 1159 && p.Flag(82) == 1 && p.Idle(); },
+      "the tablet's monster and the ride behind it");
+}
+
+// Through the hidden way into the hidden town and up to its king: three
+// denials, then his trial.
+void TheKingsTrial(Autopilot& p, Game& g) {
+  p.Through(18, 6, 1160, 9, 36);
+  p.Through(9, 5, 1161, 19, 22);
+  p.Through(19, 1, 1162, 19, 30);
+  p.Through(14, 2, 1163, 5, 27);
+  p.Through(10, 1, 1164, 9, 17);
+  for (const int flag : {83, 84, 85, 87}) {
+    ExamineAbove(
+        p, g, 9, 7, [&] { return p.Flag(flag) == 1 && p.Idle(); }, "the king's word");
+  }
+}
+
+// Back down through the hidden town and the hidden way, up the cave and out
+// of its mouth, aboard the airship.
+void OutOfTheTabletCave(Autopilot& p, Game& g) {
+  p.Through(9, 18, 1163, 10, 2);
+  p.Through(5, 28, 1162, 14, 3);
+  p.Through(19, 31, 1161, 19, 2);
+  p.Through(19, 23, 1160, 9, 6);
+  p.Through(9, 37, 1159, 18, 7);
+  p.Through(18, 30, 1152, 37, 30);
+  p.Through(9, 15, 1151, 23, 12);
+  p.Through(23, 15, 1150, 9, 36);
+  p.Through(23, 5, 142, 35, 18);
+  Board(p, g, 35, 18);
+}
+
+// South to the ruins of copied floors, down beside their entrance, and up
+// the floors whose stairs lead by the copy: past the guard machine to the
+// floor above it.
+void TheRuinsGuardMachine(Autopilot& p, Game& g) {
+  Travel(p, g, 140, 32, 47);
+  Land(p, g);
+  p.Through(32, 46, 910, 9, 17);
+  p.Through(11, 30, 912, 30, 7);
+  p.Through(33, 41, 913, 26, 28);
+  p.Through(7, 11, 914, 28, 36);
+  p.Through(22, 7, 915, 22, 39);
+  ExamineAbove(
+      p, g, 30, 6, [&] { return p.Flag(2054) == 1 && p.Idle(); }, "the guard machine");
+  p.Through(30, 4, 922, 8, 17);
+}
+
+// The talking chest's rings, one spent on the obstacle in the way, and the
+// general's scene at the top: his battle and the key he leaves.
+void TheGeneralsKey(Autopilot& p, Game& g) {
+  p.Through(8, 4, 923, 19, 32);
+  ExamineAbove(
+      p, g, 21, 31, [&] { return p.Flag(368) == 1 && p.Idle(); }, "the talking chest's rings");
+  ExamineAbove(
+      p, g, 16, 28, [&] { return g.field.EventGrid(16, 27, 0) == 0 && p.Idle(); }, "a ring on the obstacle");
+  p.Through(5, 28, 924, 10, 33);
+  p.Through(10, 6, 925, 10, 15);
+  p.WalkTo(10, 14);
+  p.Play([&] { return p.Flag(8) == 1 && g.play.CurrentMapId == 924 && p.Idle() && g.GameVars[HideLeader] == 0; },
+         "the general's scene", 40000);
+}
+
+// Down the ruins' floors by the ways that lead back, out onto the world and
+// aboard the airship.
+void OutOfTheRuins(Autopilot& p, Game& g) {
+  p.Through(10, 34, 923, 5, 29);
+  p.Through(19, 33, 922, 8, 5);
+  p.Through(8, 18, 918, 30, 5);
+  p.Through(38, 40, 914, 33, 9);
+  p.Through(28, 37, 919, 7, 12);
+  p.Through(14, 27, 912, 24, 40);
+  p.Through(30, 6, 910, 11, 29);
+  p.Through(10, 16, 140, 32, 47);
+  Board(p, g, 32, 47);
+}
+
+// North-west to the dial dungeon, down beside its entrance, and down its
+// floors to the first rematch; on to the dials, set to the way on (B once,
+// C twice), and down the stairway they open.
+void TheDialDungeon(Autopilot& p, Game& g) {
+  Travel(p, g, 132, 32, 34);
+  Land(p, g);
+  p.WalkTo(33, 34);
+  p.Through(33, 35, 940, 32, 15);
+  p.Through(32, 26, 941, 7, 27);
+  ExamineAbove(
+      p, g, 32, 26, [&] { return p.Flag(2055) == 1 && p.Idle(); }, "the first rematch");
+  p.Through(9, 4, 942, 13, 26);
+  p.Through(13, 3, 944, 22, 19);
+  p.Through(22, 5, 946, 16, 29);
+  for (const auto& [x, flag] : {std::pair{13, 382}, std::pair{18, 384}, std::pair{19, 385}}) {
+    const int f = flag;
+    ExamineAbove(
+        p, g, x, 18, [&] { return p.Flag(f) == 1 && p.Idle(); }, "a dial turned");
+  }
+  p.Through(16, 3, 951, 13, 21);
+}
+
+// From the save room to the second rematch, and up to the master: his
+// scene, his battle and his key.
+void TheMastersKey(Autopilot& p, Game& g) {
+  p.Through(23, 14, 943, 11, 10);
+  p.Through(11, 1, 952, 28, 39);
+  ExamineAbove(
+      p, g, 28, 35, [&] { return p.Flag(2057) == 1 && p.Idle(); }, "the second rematch");
+  p.Through(28, 2, 953, 20, 32);
+  ExamineAbove(
+      p, g, 20, 11, [&] { return p.Flag(13) == 1 && g.party.KeyItems[5] == 1 && p.Idle(); }, "the master's scene");
+}
+
+// Back up the dial dungeon's floors and out onto the world, where the way
+// out sets the party on its mount, which goes on no tile of the island:
+// down off it onto the airship's tile beside it, and aboard.
+void OutOfTheDialDungeon(Autopilot& p, Game& g) {
+  p.Through(20, 33, 952, 28, 3);
+  p.Through(22, 15, 946, 16, 4);
+  p.Through(16, 30, 944, 22, 6);
+  p.Through(22, 20, 942, 13, 4);
+  p.Through(13, 27, 941, 9, 5);
+  p.Through(7, 26, 940, 32, 25);
+  p.Through(32, 14, 132, 33, 34);
+  Face(p, g, VkLeft);
+  p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle() && g.frame.KeyWait == 0; }, "down off the mount");
+  Board(p, g, 32, 34);
+}
+
+// Pushes the statue that walker `slot` carries one cell at a time to
+// (x, y), along a row first when across, else along a column first: the
+// party steps behind it, faces it and examines it, and it steps on the way
+// the leader faces.
+void PushStatue(Autopilot& p, Game& g, int slot, bool across, int x, int y) {
+  const auto& w = g.field.WalkerTable;
+  for (int leg = 0; leg < 2; ++leg) {
+    const bool row = (leg == 0) == across;
+    for (;;) {
+      const int sx = w.X(slot), sy = w.Y(slot);
+      const int d = row ? (x > sx) - (x < sx) : (y > sy) - (y < sy);
+      if (d == 0) break;
+      const int vk = row ? (d > 0 ? VkRight : VkLeft) : (d > 0 ? VkDown : VkUp);
+      p.WalkTo(row ? sx - d : sx, row ? sy : sy - d);
+      Face(p, g, vk);
+      p.Examine();
+      p.Play([&] { return p.Idle() && g.frame.KeyWait == 0 && (w.X(slot) != sx || w.Y(slot) != sy); },
+             "the statue pushed");
+    }
+  }
+}
+
+// East to the sanctuary, down before its door, and in: the unseen voice's
+// trial; up through the main hall to the statue rooms: one statue and its
+// door, two statues and the door to the first switch room, whose statue
+// takes the north barrier out of the main hall.
+void TheSanctuarysNorthBarrier(Autopilot& p, Game& g) {
+  Travel(p, g, 146, 68, 63);
+  Land(p, g);
+  p.Through(68, 62, 1090, 29, 41);
+  ExamineAbove(
+      p, g, 21, 11, [&] { return p.Flag(204) == 1 && p.Idle(); }, "the voice's trial");
+  p.Through(21, 9, 1091, 40, 59);
+  p.Through(28, 13, 1093, 11, 14);
+  p.Through(11, 7, 1094, 26, 32);
+  PushStatue(p, g, 1, true, 16, 28);
+  p.Through(26, 16, 1095, 22, 34);
+  PushStatue(p, g, 1, false, 21, 11);
+  PushStatue(p, g, 2, true, 9, 11);
+  p.Through(21, 9, 1098, 10, 15);
+  PushStatue(p, g, 1, false, 10, 6);
+  p.WalkTo(10, 11);
+  p.Play([&] { return p.Flag(153) == 1 && p.Idle(); }, "the north barrier goes");
+}
+
+// Back to the main hall, its other version, and through where the north
+// barrier stood to the save room; the statue rooms beyond it: one statue
+// and its door, two and theirs, and past the four-statue room to the
+// second switch room, whose statue takes the east barrier away.
+void TheSanctuarysEastBarrier(Autopilot& p, Game& g) {
+  p.Through(10, 16, 1095, 21, 10);
+  p.Through(22, 35, 1094, 26, 17);
+  p.Through(26, 33, 1093, 11, 8);
+  p.Through(11, 15, 1092, 28, 14);
+  p.Through(40, 17, 1103, 11, 14);
+  p.Through(11, 7, 1096, 28, 44);
+  PushStatue(p, g, 1, true, 13, 10);
+  p.Through(13, 8, 1104, 25, 37);
+  PushStatue(p, g, 1, false, 41, 26);
+  PushStatue(p, g, 2, false, 10, 26);
+  p.Through(25, 12, 1105, 20, 25);
+  p.Through(24, 11, 1099, 10, 15);
+  PushStatue(p, g, 1, false, 10, 6);
+  p.WalkTo(10, 11);
+  p.Play([&] { return p.Flag(154) == 1 && p.Idle(); }, "the east barrier goes");
+}
+
+// Back through the statue rooms and the save room to the main hall, east
+// through where the barrier stood, past the dragon's hall to the chamber of
+// the crystal shard: its guardian's battle, his seal token and the shard's
+// job.
+void TheCrystalShard(Autopilot& p, Game& g) {
+  p.Through(10, 16, 1105, 24, 12);
+  p.Through(20, 26, 1104, 25, 13);
+  p.Through(25, 38, 1096, 13, 9);
+  p.Through(28, 45, 1103, 11, 8);
+  p.Through(11, 15, 1091, 40, 18);
+  p.Through(59, 40, 1101, 16, 24);
+  p.Through(16, 5, 1102, 8, 17);
+  ExamineAbove(
+      p, g, 8, 10, [&] { return p.Flag(163) == 1 && p.Idle(); }, "the shard's guardian and the shard");
+}
+
+// Back past the dragon's hall, down the main hall and out of the sanctuary,
+// aboard the airship.
+void OutOfTheSanctuary(Autopilot& p, Game& g) {
+  p.Through(8, 18, 1101, 16, 6);
+  p.Through(16, 25, 1091, 59, 41);
+  p.Through(40, 60, 1090, 21, 10);
+  p.Through(29, 42, 146, 68, 63);
+  Board(p, g, 68, 63);
+}
+
+// South to the summoners' village, down before its forecourt, through the
+// village to its inn, whose counter opens as the party steps on it, for a
+// night, and
+// back out aboard the airship: the party goes up the last tower rested.
+void ANightInTheSummonersVillage(Autopilot& p, Game& g) {
+  Travel(p, g, 148, 45, 56);
+  Land(p, g);
+  p.Through(45, 55, 891, 25, 57);
+  p.Through(25, 39, 890, 42, 56);
+  p.Through(20, 37, 892, 15, 27);
+  p.WalkTo(13, 26);
+  p.Play([&] { return g.frame.GameMode == ModeRest; }, "a night at the inn");
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
+  p.Through(15, 28, 890, 20, 38);
+  p.Through(42, 57, 891, 25, 40);
+  p.Through(25, 58, 148, 45, 56);
+  Board(p, g, 45, 56);
+}
+
+// Across the world to the last tower's island, down on its east side (the
+// sea all round it takes no airship), and on foot before the entrance.
+void ToTheLastTower(Autopilot& p, Game& g) {
+  Travel(p, g, 139, 71, 43);
+  Land(p, g);
+  p.WalkTo(70, 43);
+}
+
+// From before the last tower into the seal guardian's tower beside it, by
+// the door to its floor of the side rooms, to the guardian's room: his
+// battle and the seal token he leaves; and out by the same door.
+void TheSealTowersGuardian(Autopilot& p, Game&) {
+  p.Through(70, 44, 1174, 8, 6);
+  p.Through(8, 21, 1178, 9, 17);
+  p.WalkTo(9, 11);
+  p.Play([&] { return p.Flag(126) == 1 && p.Idle(); }, "the seal guardian", 30000);
+  p.Through(9, 18, 1174, 8, 22);
+  p.Through(8, 5, 139, 70, 43);
+}
 
 // Steps once toward the knight standing beyond the next tile and speaks to
 // him: his scene, his battle and the shard he leaves.
@@ -37,14 +393,60 @@ void FreeTheKnight(Autopilot& p, Game& g, int vk, int done_flag, const std::stri
   p.Play([&] { return p.Idle() && p.Flag(done_flag) == 1; }, what, 20000);
 }
 
-// From the tower's island into the tower, up past the four knights to the
-// stairs of the top floors.
-void TheLastTowersFloors(Autopilot& p, Game& g) {
+// From before the entrance on the tower's island into the tower, to the
+// first knight.
+void TheLastTowersFirstKnight(Autopilot& p, Game& g) {
   p.Walk(VkUp, 1);
   p.Play([&] { return p.At(1181, 38, 57); }, "into the last tower");
   p.WalkTo(38, 20);
   FreeTheKnight(p, g, VkUp, 240, "the first knight");
-  p.Through(38, 14, 1182);
+}
+
+// Back down the ground floor to the pad's side room, over the pad and the
+// transit room to the forbidden land; down its hub and the floor of hidden
+// walkways to the first of the trials.
+void TheForbiddenLand(Autopilot& p, Game& g) {
+  p.Through(38, 45, 1187, 18, 18);
+  p.WalkTo(18, 15, true);
+  p.Play([&] { return p.At(1201, 18, 9); }, "the pad and the transit room's spin");
+  p.Through(18, 38, 1202, 29, 3);
+  p.Through(11, 40, 1205, 8, 4);
+  p.Through(28, 46, 1206, 20, 3);
+  p.WalkTo(20, 31, true);
+  p.Play([&] { return g.play.CurrentMapId == 1207 && p.Idle(); }, "along the hidden walkways");
+  p.Through(11, 27, 1209, 8, 30);
+  p.WalkTo(19, 6);
+  p.Play([&] { return p.Flag(127) == 1 && p.Idle(); }, "the first trial", 20000);
+}
+
+// The last two trials and the summon god: its offer taken, its battle and
+// its gift.
+void TheSummonGod(Autopilot& p, Game& g) {
+  p.Through(19, 4, 1210, 12, 26);
+  p.WalkTo(12, 22);
+  p.Play([&] { return p.Flag(133) == 1 && p.Idle(); }, "the second trial", 20000);
+  p.WalkTo(12, 14);
+  p.Play([&] { return p.Flag(132) == 1 && p.Idle(); }, "the third trial", 20000);
+  ExamineAbove(
+      p, g, 12, 6, [&] { return p.Flag(135) == 1 && p.Idle(); }, "the summon god's battle and gift");
+}
+
+// Back up the forbidden land and out by its door into the last tower's
+// second floor.
+void BackToTheLastTower(Autopilot& p, Game& g) {
+  p.Through(12, 27, 1209, 19, 5);
+  p.Through(8, 29, 1207, 11, 26);
+  p.Through(11, 17, 1206, 20, 30);
+  p.WalkTo(20, 2, true);
+  p.Play([&] { return g.play.CurrentMapId == 1205 && p.Idle(); }, "back along the hidden walkways");
+  p.Through(8, 3, 1202, 11, 39);
+  p.Through(29, 2, 1201, 18, 37);
+  p.Through(38, 39, 1182, 38, 40);
+}
+
+// From the second floor up past the other three knights to the stairs of
+// the top floors.
+void TheLastTowersFloors(Autopilot& p, Game& g) {
   p.Through(38, 39, 1183);
   p.WalkTo(38, 20);
   FreeTheKnight(p, g, VkUp, 242, "the second knight");
@@ -78,33 +480,112 @@ void DownTheLastTower(Autopilot& p, Game&) {
   p.Through(38, 58, 139);
 }
 
-// Aboard the airship left beside the island, up into the sky and west to
-// the cape of the last dungeon, and down onto its one open tile before the
-// entrance.
+// Aboard the airship left beside the island, west to the cape of the last
+// dungeon, and down onto its one open tile before the entrance.
 void OverToTheCape(Autopilot& p, Game& g) {
-  p.WalkTo(71, 43);
-  p.Use(
-      VkRight, [&] { return g.GameVars[Vehicle] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "aboard the airship");
-  p.Press('A');
-  p.Play([&] { return g.GameVars[VehicleFlying] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "up into the sky");
-  p.Walk(VkUp, 4);  // clear of the island
-  // West past the cape's walls, down to the sea below it, and back under
-  // its open tile.
-  for (int k = 0; k < 300 && !(g.play.CurrentMapId == 138 && g.play.MapX == 52); ++k) p.Walk(VkLeft, 1);
-  while (g.play.MapY < 53) p.Walk(VkDown, 1);
-  p.Walk(VkLeft, 2);
-  p.Walk(VkUp, 1);  // facing the open tile
-  // A caption still shown takes the first key.
-  for (int k = 0; k < 5 && g.GameVars[Vehicle] != 0; ++k) {
-    p.Press('X');
-    for (int f = 0; f < 10; ++f) p.Frame();
-  }
-  p.Play([&] { return p.At(138, 50, 51) && g.GameVars[Vehicle] == 0; }, "down onto the cape");
+  Board(p, g, 71, 43);
+  Travel(p, g, 138, 50, 51);
+  Land(p, g);
 }
 
 }  // namespace
 
 void ChapterSeven(std::vector<Stretch>& road) {
+  road.push_back({"out-of-the-past-world", OutOfThePastWorld, [](Checkpoint& c) {
+                    c.Map(150, 62, 45);
+                    c.Flags({218, 11, 22, 2035});
+                  }});
+  road.push_back({"the-hilltops-knight", TheHilltopsKnight, [](Checkpoint& c) {
+                    c.Map(964, 25, 51);
+                    c.Flags({218, 11, 22, 2035, 246});
+                    c.Job(24);
+                  }});
+  road.push_back({"the-hall-of-seals", TheHallOfSeals, [](Checkpoint& c) {
+                    c.Map(146, 76, 86);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 759});
+                    c.Item(228);
+                  }});
+  road.push_back({"the-sealed-tablet", TheSealedTablet, [](Checkpoint& c) {
+                    c.Map(1159, 18, 16);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82});
+                  }});
+  road.push_back({"the-kings-trial", TheKingsTrial, [](Checkpoint& c) {
+                    c.Map(1164, 9, 7);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87});
+                  }});
+  road.push_back({"out-of-the-tablet-cave", OutOfTheTabletCave, [](Checkpoint& c) {
+                    c.Map(142, 35, 18);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87});
+                  }});
+  road.push_back({"the-ruins-guard-machine", TheRuinsGuardMachine, [](Checkpoint& c) {
+                    c.Map(922, 8, 17);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 2054});
+                  }});
+  road.push_back({"the-generals-key", TheGeneralsKey, [](Checkpoint& c) {
+                    c.Map(924, 10, 7);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 368, 8});
+                  }});
+  road.push_back({"out-of-the-ruins", OutOfTheRuins, [](Checkpoint& c) {
+                    c.Map(140, 32, 47);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8});
+                  }});
+  road.push_back({"the-dial-dungeon", TheDialDungeon, [](Checkpoint& c) {
+                    c.Map(951, 13, 21);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 2055, 382, 385});
+                  }});
+  road.push_back({"the-masters-key", TheMastersKey, [](Checkpoint& c) {
+                    c.Map(953, 20, 11);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 2057, 13});
+                  }});
+  road.push_back({"out-of-the-dial-dungeon", OutOfTheDialDungeon, [](Checkpoint& c) {
+                    c.Map(132, 32, 34);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13});
+                  }});
+  road.push_back({"the-sanctuarys-north-barrier", TheSanctuarysNorthBarrier, [](Checkpoint& c) {
+                    c.Map(1098, 10, 11);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 156, 157, 153});
+                  }});
+  road.push_back({"the-sanctuarys-east-barrier", TheSanctuarysEastBarrier, [](Checkpoint& c) {
+                    c.Map(1099, 10, 11);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 153, 158, 159, 154});
+                  }});
+  road.push_back({"the-crystal-shard", TheCrystalShard, [](Checkpoint& c) {
+                    c.Map(1102, 8, 10);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 153, 154, 163});
+                    c.Job(35);
+                  }});
+  road.push_back({"out-of-the-sanctuary", OutOfTheSanctuary, [](Checkpoint& c) {
+                    c.Map(146, 68, 63);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 153, 154, 163});
+                  }});
+  road.push_back({"a-night-in-the-summoners-village", ANightInTheSummonersVillage, [](Checkpoint& c) {
+                    c.Map(148, 45, 56);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13});
+                  }});
+  road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {
+                    c.Map(139, 70, 43);
+                    c.Flags({218, 11, 22, 2035, 115});
+                  }});
+  road.push_back({"the-seal-towers-guardian", TheSealTowersGuardian, [](Checkpoint& c) {
+                    c.Map(139, 70, 43);
+                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 126});
+                  }});
+  road.push_back({"the-last-towers-first-knight", TheLastTowersFirstKnight, [](Checkpoint& c) {
+                    c.Map(1181, 38, 19);
+                    c.Flags({240, 126});
+                  }});
+  road.push_back({"the-forbidden-land", TheForbiddenLand, [](Checkpoint& c) {
+                    c.Map(1209, 19, 6);
+                    c.Flags({240, 127});
+                  }});
+  road.push_back({"the-summon-god", TheSummonGod, [](Checkpoint& c) {
+                    c.Map(1210, 12, 6);
+                    c.Flags({240, 127, 132, 133, 135});
+                  }});
+  road.push_back({"back-to-the-last-tower", BackToTheLastTower, [](Checkpoint& c) {
+                    c.Map(1182, 38, 40);
+                    c.Flags({240, 135});
+                  }});
   road.push_back({"the-last-towers-floors", TheLastTowersFloors, [](Checkpoint& c) {
                     c.Map(1188, 12, 11);
                     c.Flags({240, 242, 244, 294});

@@ -39,9 +39,20 @@ void Fight(Autopilot& p, Game& g, const std::function<bool()>& done, const std::
 // step's wait).
 void StepOnto(Autopilot& p, Game& g, int vk) {
   const int x = g.play.MapX, y = g.play.MapY;
-  p.Hold(vk);
-  p.Play([&] { return g.play.MapX != x || g.play.MapY != y; }, "a step onto a scene's tile");
+  const auto moved = [&] { return g.play.MapX != x || g.play.MapY != y; };
+  // The arrow is let go while a random battle comes in between, so that it
+  // moves no cursor of the battle's menus.
+  for (int f = 0; f < 600 && !moved(); ++f) {
+    if (p.Idle()) {
+      p.Hold(vk);
+      p.Frame();
+    } else {
+      p.Release(vk);
+      p.Play([&] { return p.Idle() || moved(); }, "a battle before the step");
+    }
+  }
   p.Release(vk);
+  if (!moved()) throw Failure("a step onto a scene's tile (" + p.Where() + ")");
 }
 
 // Walks to (x, y) among wandering souls: the way is found again at every

@@ -306,7 +306,8 @@ void TheStoreroomAnnex(Autopilot& p, Game& g) {
   // In the castle's library, a memo in a book tells of a monster sealed at
   // the bottom of a town's well.
   p.Through(4, 20, 697, 20, 12);
-  TalkTo(p, g, 10, 17, [&] { return p.Flag(98) == 1 && p.Idle(); }, "the memo in the library");
+  TalkTo(
+      p, g, 10, 17, [&] { return p.Flag(98) == 1 && p.Idle(); }, "the memo in the library");
   p.Through(21, 12, 696, 5, 20);
   p.Through(15, 31, 690, 15, 24);
   p.Through(15, 48, 143, 56, 42);

@@ -44,15 +44,24 @@ std::vector<fs::path> WrittenFiles(const fs::path& dir) {
   return files;
 }
 
-// The replay's folder gets the saves of the play's, as they stand.
-void CopyWrittenFiles(const fs::path& from, const fs::path& to) {
-  for (const fs::path& f : WrittenFiles(to)) fs::remove(f);
-  for (const fs::path& f : WrittenFiles(from)) fs::copy_file(f, to / f.filename());
-}
-
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The files the game wrote into a data folder, by name.
+using WrittenData = std::vector<std::pair<std::string, std::string>>;
+
+WrittenData ReadWritten(const fs::path& dir) {
+  WrittenData data;
+  for (const fs::path& f : WrittenFiles(dir)) data.emplace_back(f.filename().string(), ReadBytes(f));
+  return data;
+}
+
+// The replay's folder gets the saves the play's held when the stretch began.
+void RestoreWritten(const WrittenData& data, const fs::path& dir) {
+  for (const fs::path& f : WrittenFiles(dir)) fs::remove(f);
+  for (const auto& [name, bytes] : data) std::ofstream(dir / name, std::ios::binary) << bytes;
 }
 
 // A game started as the program starts a headless run.
@@ -70,17 +79,31 @@ std::unique_ptr<Game> StartGame(const fs::path& data, const fs::path& load) {
   return g;
 }
 
-// Runs the program; returns its exit status, or -1 when it could not run.
-int RunProgram(const std::vector<std::string>& args) {
+// Starts the program; returns its process, or -1 when it could not start.
+pid_t StartProgram(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
   if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  return pid;
+}
+
+// Waits for the program; returns its exit status, or -1 when it did not end
+// normally.
+int WaitForProgram(pid_t pid) {
   int status = 0;
-  if (waitpid(pid, &status, 0) < 0) return -1;
+  if (pid < 0 || waitpid(pid, &status, 0) < 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// The program's replay of a stretch, which runs while the road plays the
+// next stretch; its line is printed once it has ended in the road's state.
+struct Replay {
+  pid_t pid = -1;
+  std::string base, line;
+  fs::path keys, state, replayed;
+};
 
 std::string Numbered(size_t i, const std::string& name) {
   char n[8];
@@ -158,10 +181,34 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
   }
   const auto total_wall = std::chrono::steady_clock::now();
   int64_t total_frames = 0;
+  // The replay still running, and the checkpoint its stretch reached.
+  Replay pending;
+  std::string checkpoint_before_pending = last_checkpoint;
+  const auto finish_replay = [&]() -> int {
+    if (pending.pid < 0) return 0;
+    const int status = WaitForProgram(pending.pid);
+    pending.pid = -1;
+    std::string why;
+    if (status != 0) {
+      why = "the program, playing " + pending.keys.string() + ", ended with status " + std::to_string(status);
+    } else if (ReadBytes(pending.replayed) != ReadBytes(pending.state)) {
+      why = "the program, playing " + pending.keys.string() + ", ended in another state than the road (" +
+            pending.replayed.string() + " against " + pending.state.string() + ")";
+    }
+    if (!why.empty()) {
+      std::fprintf(stderr, "road: stretch %s failed: %s\n  last checkpoint reached: %s\n", pending.base.c_str(),
+                   why.c_str(), checkpoint_before_pending.c_str());
+      return 1;
+    }
+    std::fputs(pending.line.c_str(), stdout);
+    std::fflush(stdout);
+    return 0;
+  };
   for (size_t i = first; i < road.size(); ++i) {
     const Stretch& s = road[i];
     const std::string base = Numbered(i, s.name);
     const auto failed = [&](const std::string& why, Game* g) {
+      finish_replay();  // the stretch before it gets its line first
       std::fprintf(stderr, "road: stretch %s failed: %s\n  last checkpoint reached: %s\n", base.c_str(),
                    why.c_str(), last_checkpoint.c_str());
       if (g && g->display.BackBuffer) {
@@ -181,7 +228,7 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
       start = file;
       std::fprintf(stderr, "road: flag %d cleared before %s\n", o.broken_flag, base.c_str());
     }
-    CopyWrittenFiles(play_data, replay_data);
+    const WrittenData written = ReadWritten(play_data);
     const auto wall = std::chrono::steady_clock::now();
     auto game = StartGame(play_data, start);
     Game& g = *game;
@@ -210,7 +257,10 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
     WriteStateFile(g, state);
     const double play_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
 
-    // The program plays the same keys from the same state.
+    // The program plays the same keys from the same state, while the road
+    // goes on with the next stretch; the replay before it must have ended.
+    if (finish_replay() != 0) return 1;
+    RestoreWritten(written, replay_data);
     std::vector<std::string> args = {
         o.program.string(), "--headless",          "--frames",    std::to_string(frames),
         "--seed",           std::to_string(kSeed), "--data",      replay_data.string(),
@@ -219,22 +269,19 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
       args.push_back("--load");
       args.push_back(start.string());
     }
-    if (const int status = RunProgram(args); status != 0)
-      return failed("the program, playing " + keys.string() + ", ended with status " + std::to_string(status), &g);
-    if (ReadBytes(replayed) != ReadBytes(state))
-      return failed("the program, playing " + keys.string() + ", ended in another state than the road (" +
-                        replayed.string() + " against " + state.string() + ")",
-                    &g);
-    const double wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
-    std::printf("%-40s %7lld frames  game time %7s  %3d battles  level %2d  wall %5.1f s (played %4.1f s)\n",
-                base.c_str(), static_cast<long long>(frames), GameTime(frames).c_str(), pilot.battles,
-                static_cast<int>(g.party.PartyRecord.Level(0)), wall_seconds, play_seconds);
-    std::fflush(stdout);
+    char line[256];
+    std::snprintf(line, sizeof line, "%-40s %7lld frames  game time %7s  %3d battles  level %2d  played %5.1f s\n",
+                  base.c_str(), static_cast<long long>(frames), GameTime(frames).c_str(), pilot.battles,
+                  static_cast<int>(g.party.PartyRecord.Level(0)), play_seconds);
+    pending = {StartProgram(args), base, line, keys, state, replayed};
+    if (pending.pid < 0) return failed("the program " + o.program.string() + " could not be started", &g);
+    checkpoint_before_pending = last_checkpoint;
     total_frames += frames;
     start = state;
     last_checkpoint = base;
     if (!o.until.empty() && s.name == o.until) break;
   }
+  if (finish_replay() != 0) return 1;
   const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - total_wall).count();
   std::printf("road: %lld frames, game time %s, wall %.1f s\n", static_cast<long long>(total_frames),
               GameTime(total_frames).c_str(), total);

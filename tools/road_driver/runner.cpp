@@ -270,7 +270,7 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
       args.push_back(start.string());
     }
     char line[256];
-    std::snprintf(line, sizeof line, "%-40s %7lld frames  game time %7s  %3d battles  level %2d  played %5.1f s\n",
+    std::snprintf(line, sizeof line, "%-40s %7lld frames  game time %7s  %3d battles  level %2d  wall %5.1f s\n",
                   base.c_str(), static_cast<long long>(frames), GameTime(frames).c_str(), pilot.battles,
                   static_cast<int>(g.party.PartyRecord.Level(0)), play_seconds);
     pending = {StartProgram(args), base, line, keys, state, replayed};

@@ -36,28 +36,6 @@ void Settle(Autopilot& p, Game& g) {
       "the party settles");
 }
 
-// Walks the shortest way to (x, y); when a townsperson steps into the way,
-// waits a moment and finds the way again from where the party stands.
-void Go(Autopilot& p, Game& g, int x, int y) {
-  for (int tries = 1;; ++tries) {
-    try {
-      p.WalkTo(x, y);
-      return;
-    } catch (const Failure&) {
-      if (tries == 8) throw;
-    }
-    for (int f = 0; f < 25; ++f) p.Frame();
-    Settle(p, g);
-  }
-}
-
-// Goes to a way out at (x, y) and plays on until the party stands idle on
-// map `to`, at (to_x, to_y).
-void Through(Autopilot& p, Game& g, int x, int y, int to, int to_x, int to_y) {
-  Go(p, g, x, y);
-  p.Play([&] { return p.At(to, to_x, to_y); }, "through to map " + std::to_string(to));
-}
-
 // Turns the leader the way of vk without stepping (toward a tile the party
 // cannot enter), tapping the key until the leader faces it.
 void Turn(Autopilot& p, Game& g, int vk) {
@@ -100,37 +78,37 @@ void Land(Autopilot& p, Game& g, int vk) {
 // A night at the town's inn: in at its door, to the counter, a stay paid
 // for (the first choice of its menu), and back out before the door.
 void TheInn(Autopilot& p, Game& g) {
-  Through(p, g, 41, 42, 604, 5, 17);
-  Go(p, g, 5, 12);
+  p.Through(41, 42, 604, 5, 17);
+  p.WalkTo(5, 12);
   Turn(p, g, VkUp);
   Settle(p, g);
   for (int f = 0; f < 40 && g.frame.GameMode == ModeField; ++f) p.Press(Autopilot::kCheck);
   p.Play([&] { return g.frame.GameMode == ModeRest; }, "the night at the inn");
   p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
-  Through(p, g, 5, 18, 602, 41, 43);
+  p.Through(5, 18, 602, 41, 43);
 }
 
 // From the tower's door aboard the airship, east over the sea into the next
 // sector, ashore on the forest kingdom's island and into its town, and a
 // night at its inn.
 void ToTheForestKingdom(Autopilot& p, Game& g) {
-  Go(p, g, 12, 80);
+  p.WalkTo(12, 80);
   Board(p, g, VkRight);
   p.Through(90, 80, 109);
-  Go(p, g, 46, 20);
+  p.WalkTo(46, 20);
   Land(p, g, VkLeft);
-  Through(p, g, 44, 20, 602, 29, 47);
+  p.Through(44, 20, 602, 29, 47);
   TheInn(p, g);
 }
 
 // Up through the town to the castle's gate and the throne room, where the
 // king speaks to the party.
 void ToTheKing(Autopilot& p, Game& g, int flag) {
-  Go(p, g, 29, 11);
+  p.WalkTo(29, 11);
   p.Walk(VkUp, 2);
   p.Play([&] { return p.At(608, 18, 37); }, "into the castle hall");
-  Through(p, g, 18, 14, 609, 15, 26);
-  Go(p, g, 14, 9);
+  p.Through(18, 14, 609, 15, 26);
+  p.WalkTo(14, 9);
   Turn(p, g, VkUp);
   Settle(p, g);
   p.Examine();
@@ -143,33 +121,33 @@ void ToTheKing(Autopilot& p, Game& g, int flag) {
 // chest room's chest, which holds a device for the airship.
 void TheFirstAudience(Autopilot& p, Game& g) {
   ToTheKing(p, g, 79);
-  Through(p, g, 15, 27, 608, 18, 15);
-  Go(p, g, 9, 27);
+  p.Through(15, 27, 608, 18, 15);
+  p.WalkTo(9, 27);
   Turn(p, g, VkUp);
   Settle(p, g);
   p.Examine();
   p.Play([&] { return p.Flag(114) == 1 && p.Idle(); }, "the hall's hidden switch");
-  Through(p, g, 34, 21, 611, 11, 26);
-  Go(p, g, 11, 10);
+  p.Through(34, 21, 611, 11, 26);
+  p.WalkTo(11, 10);
   Turn(p, g, VkUp);
   Settle(p, g);
   p.Examine();
   p.Play([&] { return p.Flag(115) == 1 && p.Idle(); }, "the chest room's device");
-  Through(p, g, 11, 27, 608, 34, 22);
+  p.Through(11, 27, 608, 34, 22);
 }
 
 // Out of the castle and the town, aboard again, east and south round the
 // coast to the sacred forest's land, and in at its entrance.
 void ToTheSacredForest(Autopilot& p, Game& g) {
-  Through(p, g, 18, 38, 602, 29, 10);
-  Through(p, g, 29, 48, 109, 43, 22);
-  Go(p, g, 45, 20);
+  p.Through(18, 38, 602, 29, 10);
+  p.Through(29, 48, 109, 43, 22);
+  p.WalkTo(45, 20);
   Board(p, g, VkRight);
   p.Through(90, 20, 110);
   p.Through(34, 90, 115);
-  Go(p, g, 34, 39);
+  p.WalkTo(34, 39);
   Land(p, g, VkLeft);
-  Through(p, g, 31, 45, 620, 49, 57);
+  p.Through(31, 45, 620, 49, 57);
 }
 
 // Past the guards the king sent word to, the three beasts' trials.
@@ -180,13 +158,13 @@ void TheBeastsTrials(Autopilot& p, Game& g) {
     p.Examine();
     p.Play([&] { return p.Flag(flag) == 1 && p.Idle(); }, what, 30000);
   };
-  Go(p, g, 46, 45);
+  p.WalkTo(46, 45);
   trial(VkLeft, 92, "the first beast's trial");
-  Through(p, g, 31, 1, 624, 18, 27);
-  Go(p, g, 11, 12);
+  p.Through(31, 1, 624, 18, 27);
+  p.WalkTo(11, 12);
   trial(VkLeft, 93, "the second beast's trial");
-  Through(p, g, 2, 13, 625, 37, 15);
-  Go(p, g, 9, 28);
+  p.Through(2, 13, 625, 37, 15);
+  p.WalkTo(9, 28);
   trial(VkLeft, 94, "the third beast's trial");
 }
 
@@ -195,8 +173,8 @@ void TheBeastsTrials(Autopilot& p, Game& g) {
 // seal's breaking, and the crystal sends the party out onto the ground
 // where the forest was.
 void TheCrystalChamber(Autopilot& p, Game& g) {
-  Through(p, g, 1, 29, 628, 37, 14);
-  Through(p, g, 5, 25, 629, 10, 17);
+  p.Through(1, 29, 628, 37, 14);
+  p.Through(5, 25, 629, 10, 17);
   Settle(p, g);
   p.Hold(VkUp);
   p.Play([&] { return g.events.EventState.Command() != 0; }, "the scene starts");
@@ -208,17 +186,17 @@ void TheCrystalChamber(Autopilot& p, Game& g) {
 // the sea to the forest kingdom, a night at the inn, and to the king, who hands over the
 // builder's letter; out of the castle the keepers' bird is heard crying.
 void TheSecondAudience(Autopilot& p, Game& g) {
-  Go(p, g, 33, 39);
+  p.WalkTo(33, 39);
   Board(p, g, VkRight);
   p.Through(34, 9, 110);
   p.Through(9, 20, 109);
-  Go(p, g, 46, 20);
+  p.WalkTo(46, 20);
   Land(p, g, VkLeft);
-  Through(p, g, 44, 20, 602, 29, 47);
+  p.Through(44, 20, 602, 29, 47);
   TheInn(p, g);
   ToTheKing(p, g, 116);
-  Through(p, g, 15, 27, 608, 18, 15);
-  Go(p, g, 18, 38);
+  p.Through(15, 27, 608, 18, 15);
+  p.WalkTo(18, 38);
   p.Play([&] { return p.At(602, 29, 10) && p.Flag(117) == 1; }, "the bird's cry before the gate");
 }
 
@@ -226,17 +204,17 @@ void TheSecondAudience(Autopilot& p, Game& g) {
 // island of the speaking trees, and through its forest to the elder tree,
 // who gives the party a medicine for the bird.
 void TheSpeakingTrees(Autopilot& p, Game& g) {
-  Through(p, g, 29, 48, 109, 43, 22);
-  Go(p, g, 45, 20);
+  p.Through(29, 48, 109, 43, 22);
+  p.WalkTo(45, 20);
   Board(p, g, VkRight);
   p.Through(9, 20, 108);
   p.Through(89, 9, 103);
   p.Through(9, 89, 102);
-  Go(p, g, 80, 73);
+  p.WalkTo(80, 73);
   Land(p, g, VkRight);
-  Through(p, g, 82, 73, 670, 25, 47);
-  Through(p, g, 25, 1, 671, 15, 21);
-  Go(p, g, 15, 12);
+  p.Through(82, 73, 670, 25, 47);
+  p.Through(25, 1, 671, 15, 21);
+  p.WalkTo(15, 12);
   Turn(p, g, VkUp);
   Settle(p, g);
   p.Examine();
@@ -246,62 +224,62 @@ void TheSpeakingTrees(Autopilot& p, Game& g) {
 // Back across the outer forest, where the crystal beast lies in wait on its
 // middle row: its battle and the job its shard gives; and out to the shore.
 void TheCrystalBeast(Autopilot& p, Game& g) {
-  Through(p, g, 15, 22, 670, 25, 2);
-  Go(p, g, 25, 31);
+  p.Through(15, 22, 670, 25, 2);
+  p.WalkTo(25, 31);
   Settle(p, g);
   p.Walk(VkDown, 1);
   p.Play([&] { return p.Flag(399) == 1 && p.Idle(); }, "the crystal beast's ambush", 20000);
-  Through(p, g, 25, 48, 102, 82, 74);
+  p.Through(25, 48, 102, 82, 74);
 }
 
 // Aboard again, back east and south over the sea to the forest kingdom, a
 // night at the inn, and into the keepers' house: the medicine cures their
 // bird, which the granddaughter lends the party.
 void TheBirdsCure(Autopilot& p, Game& g) {
-  Go(p, g, 81, 73);
+  p.WalkTo(81, 73);
   Board(p, g, VkLeft);
   p.Through(90, 73, 103);
   p.Through(10, 90, 108);
   p.Through(90, 20, 109);
-  Go(p, g, 46, 20);
+  p.WalkTo(46, 20);
   Land(p, g, VkLeft);
-  Through(p, g, 44, 20, 602, 29, 47);
+  p.Through(44, 20, 602, 29, 47);
   TheInn(p, g);
-  Through(p, g, 9, 22, 607, 18, 24);
-  Go(p, g, 10, 8);
+  p.Through(9, 22, 607, 18, 24);
+  p.WalkTo(10, 8);
   Settle(p, g);
   p.Hold(VkLeft);
   p.Play([&] { return g.events.EventState.Command() != 0; }, "the cure starts");
   p.Release(VkLeft);
   p.Play([&] { return p.Flag(119) == 1 && p.Idle(); }, "the bird cured and lent", 20000);
-  Through(p, g, 18, 25, 602, 9, 23);
+  p.Through(18, 25, 602, 9, 23);
 }
 
 // Out of the town to the airship, north over the sea and round the world's
 // edge into the southern sea, ashore below the riding birds' ruins and up
 // the valley to their door.
 void ToTheRidingBirdsRuins(Autopilot& p, Game& g) {
-  Through(p, g, 29, 48, 109, 43, 22);
-  Go(p, g, 45, 20);
+  p.Through(29, 48, 109, 43, 22);
+  p.WalkTo(45, 20);
   Board(p, g, VkRight);
   p.Through(46, 9, 104);
   p.Through(60, 9, 124);
   p.Through(60, 9, 119);
-  Go(p, g, 47, 81);
+  p.WalkTo(47, 81);
   Land(p, g, VkUp);
-  Through(p, g, 47, 44, 650, 16, 25);
+  p.Through(47, 44, 650, 16, 25);
 }
 
 // Through the ruins' halls to the king of the riding birds, his battle and
 // his doors.
 void TheBirdKing(Autopilot& p, Game& g) {
-  Through(p, g, 13, 15, 651, 15, 26);
-  Through(p, g, 24, 4, 655, 13, 36);
-  Through(p, g, 37, 18, 657, 9, 12);
-  Through(p, g, 9, 4, 659, 13, 17);
-  Through(p, g, 8, 2, 660, 15, 27);
-  Through(p, g, 15, 2, 661, 15, 27);
-  Go(p, g, 15, 11);
+  p.Through(13, 15, 651, 15, 26);
+  p.Through(24, 4, 655, 13, 36);
+  p.Through(37, 18, 657, 9, 12);
+  p.Through(9, 4, 659, 13, 17);
+  p.Through(8, 2, 660, 15, 27);
+  p.Through(15, 2, 661, 15, 27);
+  p.WalkTo(15, 11);
   Turn(p, g, VkUp);
   Settle(p, g);
   p.Examine();
@@ -311,15 +289,15 @@ void TheBirdKing(Autopilot& p, Game& g) {
 // Through the king's right-hand door into the maze, against its clock to
 // the stone; its trap, and out onto the world map.
 void TheTimedMaze(Autopilot& p, Game& g) {
-  Through(p, g, 18, 8, 675, 12, 13);
-  Through(p, g, 9, 7, 676, 13, 34);
+  p.Through(18, 8, 675, 12, 13);
+  p.Through(9, 7, 676, 13, 34);
   p.Play([&] { return p.Idle() && g.GameVars[Countdown] > 0; }, "the clock starts");
-  Through(p, g, 17, 5, 677, 15, 26);
-  Through(p, g, 15, 4, 678, 19, 36);
-  Through(p, g, 11, 37, 681, 12, 21);
-  Through(p, g, 10, 18, 682, 4, 6);
-  Through(p, g, 14, 5, 683, 10, 13);
-  Go(p, g, 10, 9);
+  p.Through(17, 5, 677, 15, 26);
+  p.Through(15, 4, 678, 19, 36);
+  p.Through(11, 37, 681, 12, 21);
+  p.Through(10, 18, 682, 4, 6);
+  p.Through(14, 5, 683, 10, 13);
+  p.WalkTo(10, 9);
   Turn(p, g, VkUp);
   Settle(p, g);
   p.Examine();
@@ -330,21 +308,21 @@ void TheTimedMaze(Autopilot& p, Game& g) {
 // northern sea and down to the builder's workshop, where the stone becomes
 // her new airship.
 void TheNewAirship(Autopilot& p, Game& g) {
-  Go(p, g, 47, 80);
+  p.WalkTo(47, 80);
   Board(p, g, VkDown);
   p.Through(47, 90, 124);
   p.Through(47, 90, 104);
   p.Through(47, 90, 109);
   p.Through(47, 90, 114);
-  Go(p, g, 37, 21);
+  p.WalkTo(37, 21);
   Land(p, g, VkRight);
-  Through(p, g, 39, 21, 574, 18, 37);
-  Go(p, g, 7, 31);
+  p.Through(39, 21, 574, 18, 37);
+  p.WalkTo(7, 31);
   Turn(p, g, VkLeft);
   Settle(p, g);
   p.Examine();
   p.Play([&] { return p.Flag(199) == 1 && p.Idle(); }, "the new airship built", 30000);
-  Through(p, g, 18, 38, 114, 39, 22);
+  p.Through(18, 38, 114, 39, 22);
 }
 
 // Down onto the new airship (boarded with the check key on its tile), south
@@ -360,7 +338,7 @@ void ToTheMilitaryKingdom(Autopilot& p, Game& g) {
   p.Play([&] { return p.Idle() && g.frame.KeyWait == 0 && g.GameVars[HopCounter] > 16; }, "the airship climbs");
   p.Through(20, 90, 119);
   p.Through(9, 40, 118);
-  Go(p, g, 55, 40);
+  p.WalkTo(55, 40);
   for (int f = 0; f < 20 && g.GameVars[HopCounter] > 0; ++f) {
     p.Press(Autopilot::kCheck);
     p.Frame();

@@ -20,13 +20,9 @@
 #include "moves.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
+#include "travel.h"
 
 namespace qrzt::road {
-
-// The world travel of the fifth chapter's second part.
-void Travel(Autopilot& p, Game& g, int sector, int x, int y);
-void Board(Autopilot& p, Game& g, int x, int y);
-void Land(Autopilot& p, Game& g);
 
 namespace {
 

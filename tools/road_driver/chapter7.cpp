@@ -18,6 +18,7 @@
 #include "frame/modes.h"
 #include "frame/state.h"
 #include "moves.h"
+#include "outfit.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
 #include "travel.h"
@@ -335,8 +336,11 @@ void OutOfTheSanctuary(Autopilot& p, Game& g) {
 
 // South to the summoners' village, down before its forecourt, through the
 // village to its inn, whose counter opens as the party steps on it, for a
-// night, and
-// back out aboard the airship: the party goes up the last tower rested.
+// night; in the shop hall, the best sword of its counter for each member,
+// worn at once; and back out aboard the airship: the party goes up the last
+// tower rested and armed for the last dungeon.
+constexpr int kBestSword = 345;  // the sword counter's dearest ware
+
 void ANightInTheSummonersVillage(Autopilot& p, Game& g) {
   Travel(p, g, 148, 45, 56);
   Land(p, g);
@@ -347,6 +351,10 @@ void ANightInTheSummonersVillage(Autopilot& p, Game& g) {
   p.Play([&] { return g.frame.GameMode == ModeRest; }, "a night at the inn");
   p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
   p.Through(15, 28, 890, 20, 38);
+  p.Through(42, 44, 893, 29, 46);
+  Buy(p, g, 21, 39, kBestSword, 4);
+  WearTheBest(p, g);
+  p.Through(29, 47, 890, 42, 45);
   p.Through(42, 57, 891, 25, 40);
   p.Through(25, 58, 148, 45, 56);
   Board(p, g, 45, 56);
@@ -557,6 +565,7 @@ void ChapterSeven(std::vector<Stretch>& road) {
   road.push_back({"a-night-in-the-summoners-village", ANightInTheSummonersVillage, [](Checkpoint& c) {
                     c.Map(148, 45, 56);
                     c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13});
+                    c.Item(kBestSword, 4);
                   }});
   road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {
                     c.Map(139, 70, 43);

@@ -309,7 +309,10 @@ void ChapterEight(std::vector<Stretch>& road) {
                     c.Map(1337, 18, 33);
                     c.Flags({304, 316, 318, 352});
                   }});
-  road.push_back({"the-last-battle-and-the-ending", TheLastBattleAndTheEnding, [](Checkpoint&) {}});
+  road.push_back({"the-last-battle-and-the-ending", TheLastBattleAndTheEnding, [](Checkpoint& c) {
+                    c.Flags({372, 373, 374, 375, 376, 377, 388, 389, 395, 396, 2061});
+                    c.CarryOver();
+                  }});
 }
 
 }  // namespace qrzt::road

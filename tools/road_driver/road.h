@@ -28,6 +28,9 @@ class Checkpoint {
   void Flags(std::initializer_list<int> flags, int value = 1);
   void Item(int item, int at_least = 1);
   void Job(int job);  // every member holds it
+  // The game is cleared, and the title has begun the carry-over new game
+  // from the cleared slot.
+  void CarryOver();
   const std::vector<std::string>& Problems() const { return problems_; }
 
  private:

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "frame/game.h"
+#include "frame/modes.h"
 #include "frame/saves.h"
 #include "frame/startup.h"
 #include "party/status_rules.h"
@@ -150,6 +151,13 @@ void Checkpoint::Job(int job) {
   for (int m = 0; m < 4; ++m)
     Expect(g_.party.JobLevels(m, job) > 0,
            "member " + std::to_string(m + 1) + " has not got job " + std::to_string(job));
+}
+
+void Checkpoint::CarryOver() {
+  Expect(g_.GameVars[GameCleared] == 1, "the game is not cleared");
+  const int mode = g_.frame.GameMode;
+  Expect(mode == ModeCarryOverStart || mode == ModeCarryOver,
+         "the title has begun no carry-over new game (mode " + std::to_string(mode) + ")");
 }
 
 int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {

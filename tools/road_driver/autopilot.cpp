@@ -115,18 +115,21 @@ void Autopilot::WalkTo(int x, int y, bool over_events) {
   constexpr int kPatience = 25;  // frames to let a walker move on
   for (int tries = 1;; ++tries) {
     const std::vector<int> keys = PathTo(g_, x, y, over_events);
-    if (keys.empty() && (g_.play.MapX != x || g_.play.MapY != y)) {
+    const bool no_way = keys.empty() && (g_.play.MapX != x || g_.play.MapY != y);
+    if (no_way && tries == kTries) {
       std::ostringstream out;
       out << "no way on map " << g_.play.CurrentMapId << " from (" << g_.play.MapX << ", " << g_.play.MapY
           << ") to (" << x << ", " << y << ")\n"
           << Surroundings(g_, x, y);
       Fail(out.str());
     }
-    try {
-      for (const int vk : keys) Walk(vk, 1);
-      return;
-    } catch (const Blocked&) {
-      if (tries == kTries) throw;
+    if (!no_way) {
+      try {
+        for (const int vk : keys) Walk(vk, 1);
+        return;
+      } catch (const Blocked&) {
+        if (tries == kTries) throw;
+      }
     }
     for (int f = 0; f < kPatience; ++f) Frame();
     Play([&] { return Idle() && g_.frame.KeyWait == 0; }, "waiting for the way to clear");
@@ -156,8 +159,13 @@ void Autopilot::TurnUp() {
 }
 
 void Autopilot::Examine() {
-  for (int f = 0; f < 40 && state_.Command() == 0 && state_.MessageOpen() == 0; ++f) Press(kCheck);
-  if (state_.Command() == 0 && state_.MessageOpen() == 0) Fail("nothing to examine ahead");
+  // An event may run to its end in the frame it starts, opening a screen
+  // of its own (a shop's counter).
+  const auto nothing = [&] {
+    return state_.Command() == 0 && state_.MessageOpen() == 0 && g_.frame.GameMode == ModeField;
+  };
+  for (int f = 0; f < 40 && nothing(); ++f) Press(kCheck);
+  if (nothing()) Fail("nothing to examine ahead");
 }
 
 void Autopilot::Use(int vk, const std::function<bool()>& done, const std::string& what) {

@@ -61,8 +61,9 @@ class Autopilot {
   // then lets what the step started play out.
   void Walk(int vk, int n);
   // Walks the shortest way to (x, y), stepping on no event but the goal's
-  // unless over_events. When someone walking about steps into the way, it
-  // waits a moment and finds the way again from where the party stands.
+  // unless over_events. When someone walking about steps into the way, or
+  // closes it, it waits a moment and finds the way again from where the
+  // party stands.
   void WalkTo(int x, int y, bool over_events = false);
   // Walks to a way out at (x, y) and plays on until the party stands idle on
   // map `to`.
@@ -71,7 +72,8 @@ class Autopilot {
   void Through(int x, int y, int to, int to_x, int to_y);
   // Turns the leader up toward a blocking thing, without moving.
   void TurnUp();
-  // Presses the check key until an event runs or a message opens.
+  // Presses the check key until an event runs, a message opens or the field
+  // gives way to another screen.
   void Examine();
   // Turns the way of vk and presses the check key on what stands there
   // until something runs, then plays on until done holds.

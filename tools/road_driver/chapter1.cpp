@@ -6,7 +6,6 @@
 
 #include "frame/game.h"
 #include "moves.h"
-#include "party/member_stats.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
@@ -92,20 +91,10 @@ void ThePlea(Autopilot& p, Game&) {
   p.Play([&] { return p.Flag(14) == 1 && p.Idle(); }, "the plea");
 }
 
-// Every member at full HP.
-bool Rested(Game& g) {
-  for (int m = 0; m < 4; ++m)
-    if (g.party.PartyRecord.Hp(m) < GetMemberStat(g, m, StatMaxHp)) return false;
-  return true;
-}
-
 // From the mansion's door to the town's inn for a night, and back.
 void RestAtTheInn(Autopilot& p, Game& g) {
   p.Through(19, 39, 521, 21, 22);
-  p.WalkTo(21, 21);
-  p.Walk(VkRight, 1);  // facing the counter
-  p.Use(
-      VkRight, [&] { return Rested(g) && p.Idle(); }, "a night at the inn");
+  StayAtInnOnStep(p, g, 23, 21);
   p.Through(21, 23, 516, 19, 40);
   p.WalkTo(17, 10);
 }

@@ -4,6 +4,7 @@
 // and its crystal, and the voyage east to the forest kingdom.
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "moves.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
 
@@ -44,16 +45,6 @@ void Board(Autopilot& p, Game& g, int vk) {
   p.Play([&] { return g.GameVars[Vehicle] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "boarding");
 }
 
-// A night at an inn whose counter stands above (x, y): the party is rested
-// and walks out again.
-void StayTheNight(Autopilot& p, Game& g, int x, int y) {
-  p.WalkTo(x, y);
-  p.TurnUp();
-  for (int f = 0; f < 40 && g.frame.GameMode != ModeShop; ++f) p.Press(Autopilot::kCheck);
-  p.Play([&] { return g.frame.GameMode == ModeRest; }, "a night at the inn");
-  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
-}
-
 // From the sea below the coast town (on its sector): ashore, a night at its
 // inn, whose counter opens as the party steps on it, and aboard again.
 void ANightInTheCoastTown(Autopilot& p, Game& g) {
@@ -61,9 +52,7 @@ void ANightInTheCoastTown(Autopilot& p, Game& g) {
   Land(p, g, VkUp);
   p.Through(33, 68, 580, 12, 37);
   p.Through(13, 19, 582, 12, 25);
-  p.WalkTo(14, 17);
-  p.Play([&] { return g.frame.GameMode == ModeRest; }, "a night at the inn");
-  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
+  StayAtInnOnStep(p, g, 14, 17);
   p.Through(12, 26, 580, 13, 20);
   p.Through(12, 38, 109, 33, 69);
   Board(p, g, VkDown);
@@ -110,7 +99,7 @@ void TheAudience(Autopilot& p, Game& g) {
   p.WalkTo(20, 38);
   p.Play([&] { return g.play.CurrentMapId == 552 && p.Flag(48) == 0 && p.Idle(); }, "the builder at the gate");
   p.Through(28, 47, 561, 17, 26);
-  StayTheNight(p, g, 17, 24);
+  StayAtInn(p, g, 17, 24, VkUp);
   p.Through(17, 27, 552, 28, 48);
   p.Through(36, 57, 113, 74, 61);
 }

@@ -12,6 +12,7 @@
 #include "events/event_state.h"
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "moves.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
 
@@ -37,18 +38,10 @@ void Settle(Autopilot& p, Game& g) {
 }
 
 // Turns the leader the way of vk without stepping (toward a tile the party
-// cannot enter), tapping the key until the leader faces it.
+// cannot enter), once the party has settled.
 void Turn(Autopilot& p, Game& g, int vk) {
-  const int facing = vk == VkDown ? 1 : vk == VkLeft ? 2 : vk == VkRight ? 3 : 4;
   Settle(p, g);
-  for (int f = 0; f < 20 && (g.field.WalkerTable.Facing(0) + 1) / 2 != facing; ++f) {
-    p.Press(vk);
-    p.Frame();
-  }
-  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the turn ends");
-  if ((g.field.WalkerTable.Facing(0) + 1) / 2 != facing)
-    throw Failure("the turn toward " + std::to_string(facing) + " left the leader facing " +
-                  std::to_string(g.field.WalkerTable.Facing(0)) + " (" + p.Where() + ")");
+  Face(p, g, vk);
 }
 
 // Turns the way of vk toward the airship and boards it. Once the castle's
@@ -79,12 +72,7 @@ void Land(Autopilot& p, Game& g, int vk) {
 // for (the first choice of its menu), and back out before the door.
 void TheInn(Autopilot& p, Game& g) {
   p.Through(41, 42, 604, 5, 17);
-  p.WalkTo(5, 12);
-  Turn(p, g, VkUp);
-  Settle(p, g);
-  for (int f = 0; f < 40 && g.frame.GameMode == ModeField; ++f) p.Press(Autopilot::kCheck);
-  p.Play([&] { return g.frame.GameMode == ModeRest; }, "the night at the inn");
-  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
+  StayAtInn(p, g, 5, 12, VkUp);
   p.Through(5, 18, 602, 41, 43);
 }
 
@@ -109,9 +97,7 @@ void ToTheKing(Autopilot& p, Game& g, int flag) {
   p.Play([&] { return p.At(608, 18, 37); }, "into the castle hall");
   p.Through(18, 14, 609, 15, 26);
   p.WalkTo(14, 9);
-  Turn(p, g, VkUp);
-  Settle(p, g);
-  p.Examine();
+  ExamineAhead(p, g, VkUp);
   p.Play([&] { return p.Flag(flag) == 1 && p.Idle(); }, "the audience", 12000);
 }
 

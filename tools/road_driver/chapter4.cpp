@@ -10,6 +10,7 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "moves.h"
 #include "platform/keyboard.h"
 #include "scripts/story_flags.h"
 #include "stretches.h"
@@ -24,10 +25,7 @@ using platform::VkUp;
 
 // One step whose tile starts a long scene, played until done holds.
 void StepInto(Autopilot& p, Game& g, int vk, const std::function<bool()>& done, const std::string& what) {
-  const int map = g.play.CurrentMapId, x = g.play.MapX, y = g.play.MapY;
-  p.Hold(vk);
-  for (int f = 0; f < 60 && g.play.CurrentMapId == map && g.play.MapX == x && g.play.MapY == y; ++f) p.Frame();
-  p.Release(vk);
+  StepOnto(p, g, vk);
   p.Play(done, what, 40000);
 }
 

@@ -168,20 +168,11 @@ void LeaveTown(Autopilot& p, Game& g, int side) {
   p.Play([&] { return g.play.CurrentMapId != map && p.Idle(); }, "out of the town");
 }
 
-// A night at the inn: up to the counter below (x, y), its keeper asked,
-// the stay taken.
-void RestAtInn(Autopilot& p, Game& g, int x, int y) {
-  p.WalkTo(x, y + 1);
-  p.TurnUp();
-  for (int f = 0; f < 40 && g.frame.GameMode == ModeField; ++f) p.Press(Autopilot::kCheck);
-  p.Play([&] { return g.frame.GameMode == ModeField && p.Idle(); }, "the night at the inn", 1200);
-}
-
 // A night at the castle town's inn, then east over the old continent to
 // the coast town, where the scholar heard the party's friend is in trouble.
 void TheCoastTown(Autopilot& p, Game& g) {
   p.Through(35, 32, 540, 4, 17);
-  RestAtInn(p, g, 4, 12);
+  StayAtInn(p, g, 4, 13, VkUp);
   p.Through(4, 18, 537, 35, 33);
   LeaveTown(p, g, 40);
   CrossSector(p, g, VkRight, 73);

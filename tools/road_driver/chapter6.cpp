@@ -54,27 +54,6 @@ void TheGuardiansCave(Autopilot& p, Game&) {
   p.Play([&] { return p.At(1001, 86, 47); }, "out onto the field below the airship", 6000);
 }
 
-// Walks to (x, y) among people who wander: a step they block, or a way
-// they close, is waited out and the walk tried again.
-void Stroll(Autopilot& p, int x, int y) {
-  for (int attempt = 0;; ++attempt) {
-    try {
-      p.WalkTo(x, y);
-      return;
-    } catch (const Failure&) {
-      if (attempt == 10) throw;
-    }
-    for (int f = 0; f < 25; ++f) p.Frame();
-  }
-}
-
-// ... and through a way out there to map `to`, landing on (to_x, to_y).
-void StrollThrough(Autopilot& p, Game& g, int x, int y, int to, int to_x, int to_y) {
-  Stroll(p, x, y);
-  p.Play([&] { return g.play.CurrentMapId == to && p.Idle(); }, "through to map " + std::to_string(to));
-  p.Play([&] { return g.play.MapX == to_x && g.play.MapY == to_y; }, "landed where the way leads", 1);
-}
-
 // Looks up at what stands above and speaks to it until done holds.
 void SpeakAbove(Autopilot& p, const std::function<bool()>& done, const std::string& what) {
   p.TurnUp();
@@ -84,22 +63,22 @@ void SpeakAbove(Autopilot& p, const std::function<bool()>& done, const std::stri
 
 // From the field up through the castle town, the castle and the throne
 // hall to the princess's room, before her.
-void ToThePrincess(Autopilot& p, Game& g) {
+void ToThePrincess(Autopilot& p, Game&) {
   p.Through(74, 56, 1050, 40, 55);
-  StrollThrough(p, g, 40, 30, 1051, 22, 35);
-  StrollThrough(p, g, 22, 3, 1054, 23, 13);
-  StrollThrough(p, g, 23, 3, 1055, 27, 35);
-  StrollThrough(p, g, 10, 3, 1056, 17, 13);
-  Stroll(p, 24, 17);
+  p.Through(40, 30, 1051, 22, 35);
+  p.Through(22, 3, 1054, 23, 13);
+  p.Through(23, 3, 1055, 27, 35);
+  p.Through(10, 3, 1056, 17, 13);
+  p.WalkTo(24, 17);
 }
 
 // From the princess's room down and out of the castle town onto the field.
-void FromThePrincess(Autopilot& p, Game& g) {
-  StrollThrough(p, g, 17, 14, 1055, 10, 4);
-  StrollThrough(p, g, 27, 36, 1054, 23, 4);
-  StrollThrough(p, g, 23, 14, 1051, 22, 4);
-  StrollThrough(p, g, 22, 36, 1050, 40, 31);
-  StrollThrough(p, g, 40, 56, 1001, 75, 58);
+void FromThePrincess(Autopilot& p, Game&) {
+  p.Through(17, 14, 1055, 10, 4);
+  p.Through(27, 36, 1054, 23, 4);
+  p.Through(23, 14, 1051, 22, 4);
+  p.Through(22, 36, 1050, 40, 31);
+  p.Through(40, 56, 1001, 75, 58);
 }
 
 // Up through the castle town between rivers, its castle and the throne hall
@@ -116,8 +95,8 @@ void ThePrincess(Autopilot& p, Game& g) {
 void ThePrisonersRing(Autopilot& p, Game& g) {
   FromThePrincess(p, g);
   p.Through(84, 59, 1002, 40, 55);
-  StrollThrough(p, g, 28, 19, 1006, 7, 12);
-  Stroll(p, 12, 7);
+  p.Through(28, 19, 1006, 7, 12);
+  p.WalkTo(12, 7);
   SpeakAbove(
       p, [&] { return p.At(1007, 12, 7); }, "the back wall breaks open");
   p.Through(32, 16, 1008, 15, 6);
@@ -127,8 +106,8 @@ void ThePrisonersRing(Autopilot& p, Game& g) {
       p, [&] { return p.Flag(72) == 1 && p.Idle(); }, "the ring handed over");
   p.Through(11, 4, 1008, 5, 20);
   p.Through(15, 5, 1007, 32, 15);
-  StrollThrough(p, g, 7, 13, 1002, 28, 20);
-  Stroll(p, 28, 56);
+  p.Through(7, 13, 1002, 28, 20);
+  p.WalkTo(28, 56);
   p.Play([&] { return g.play.CurrentMapId == 1001 && p.Idle(); }, "out onto the field");
 }
 
@@ -143,10 +122,10 @@ void ThePrincessLearns(Autopilot& p, Game& g) {
 // South-west to the rich man's mansion: the master asks for the treasure
 // in the back of his house; through the inner part, overrun by monsters,
 // to the last room, where taking the treasure wakes its guardian.
-void TheMansionsTreasure(Autopilot& p, Game& g) {
+void TheMansionsTreasure(Autopilot& p, Game&) {
   p.Through(24, 74, 1040, 19, 35);
-  StrollThrough(p, g, 13, 4, 1043, 8, 18);
-  Stroll(p, 14, 12);
+  p.Through(13, 4, 1043, 8, 18);
+  p.WalkTo(14, 12);
   SpeakAbove(
       p, [&] { return p.Flag(29) == 1 && p.Idle(); }, "the master's request");
   p.Through(14, 5, 1044, 32, 30);
@@ -162,17 +141,17 @@ void TheMansionsTreasure(Autopilot& p, Game& g) {
 
 // Back through the inner part to the master, who confesses, and out of the
 // mansion onto the field.
-void TheMastersConfession(Autopilot& p, Game& g) {
+void TheMastersConfession(Autopilot& p, Game&) {
   p.Through(14, 23, 1048, 11, 6);
   p.Through(11, 36, 1046, 27, 25);
   p.Through(2, 3, 1045, 20, 46);
   p.Through(20, 15, 1044, 16, 32);
   p.Through(32, 31, 1043, 14, 6);
-  Stroll(p, 14, 12);
+  p.WalkTo(14, 12);
   SpeakAbove(
       p, [&] { return p.Flag(30) == 1 && p.Idle(); }, "the master's confession");
-  StrollThrough(p, g, 8, 19, 1040, 13, 5);
-  StrollThrough(p, g, 19, 36, 1001, 24, 75);
+  p.Through(8, 19, 1040, 13, 5);
+  p.Through(19, 36, 1001, 24, 75);
 }
 
 // South to the tower of the summon: up its floors to the stairs of the top,

@@ -56,18 +56,7 @@ void OutOfThePastWorld(Autopilot& p, Game& g) {
 void ExamineAbove(Autopilot& p, Game& g, int x, int y, const std::function<bool()>& done,
                   const std::string& what) {
   p.WalkTo(x, y);
-  // A battle met on the last step may start a frame late: it is fought
-  // first.
-  for (int tries = 0;; ++tries) {
-    p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the field quiet before examining");
-    try {
-      Face(p, g, VkUp);
-      p.Examine();
-      break;
-    } catch (const Failure&) {
-      if (tries == 3) throw;
-    }
-  }
+  ExamineAhead(p, g, VkUp);
   p.Play(done, what, 30000);
 }
 
@@ -347,9 +336,7 @@ void ANightInTheSummonersVillage(Autopilot& p, Game& g) {
   p.Through(45, 55, 891, 25, 57);
   p.Through(25, 39, 890, 42, 56);
   p.Through(20, 37, 892, 15, 27);
-  p.WalkTo(13, 26);
-  p.Play([&] { return g.frame.GameMode == ModeRest; }, "a night at the inn");
-  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
+  StayAtInnOnStep(p, g, 13, 26);
   p.Through(15, 28, 890, 20, 38);
   p.Through(42, 44, 893, 29, 46);
   Buy(p, g, 21, 39, kBestSword, 4);

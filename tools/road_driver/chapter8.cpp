@@ -10,6 +10,7 @@
 #include "frame/game.h"
 #include "frame/modes.h"
 #include "menus/menu_state.h"
+#include "moves.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
@@ -34,27 +35,6 @@ void Fight(Autopilot& p, Game& g, const std::function<bool()>& done, const std::
       what, bound);
 }
 
-// One step held until the party has moved; what it starts plays on without
-// waiting for the field to be quiet (a scene with battles outlasts a
-// step's wait).
-void StepOnto(Autopilot& p, Game& g, int vk) {
-  const int x = g.play.MapX, y = g.play.MapY;
-  const auto moved = [&] { return g.play.MapX != x || g.play.MapY != y; };
-  // The arrow is let go while a random battle comes in between, so that it
-  // moves no cursor of the battle's menus.
-  for (int f = 0; f < 600 && !moved(); ++f) {
-    if (p.Idle()) {
-      p.Hold(vk);
-      p.Frame();
-    } else {
-      p.Release(vk);
-      p.Play([&] { return p.Idle() || moved(); }, "a battle before the step");
-    }
-  }
-  p.Release(vk);
-  if (!moved()) throw Failure("a step onto a scene's tile (" + p.Where() + ")");
-}
-
 // Walks to (x, y) among wandering souls: the way is found again at every
 // step, and a step a soul blocks is tried again.
 void Roam(Autopilot& p, Game& g, int x, int y) {
@@ -76,21 +56,12 @@ void Roam(Autopilot& p, Game& g, int x, int y) {
     throw Failure("roaming to (" + std::to_string(x) + ", " + std::to_string(y) + ") on " + p.Where());
 }
 
-// Faces the thing on the tile in the way of vk and speaks to it, then plays
-// on until done holds.
-void Face(Autopilot& p, Game& g, int vk, const std::function<bool()>& done, const std::string& what,
-          int bound = 20000) {
+// One step the way of vk, then speaks to the thing on the tile beyond it
+// and plays on until done holds.
+void StepAndSpeak(Autopilot& p, Game& g, int vk, const std::function<bool()>& done, const std::string& what,
+                  int bound = 20000) {
   p.Walk(vk, 1);
-  // A battle met on the step may start a frame late: it is fought first.
-  for (int tries = 0; !done(); ++tries) {
-    p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the field quiet before speaking");
-    try {
-      p.Examine();
-      break;
-    } catch (const Failure&) {
-      if (tries == 3) throw;
-    }
-  }
+  if (!done()) ExamineAhead(p, g, vk);
   p.Play(done, what, bound);
 }
 
@@ -154,7 +125,7 @@ void TheLabyrinthAndTheTemple(Autopilot& p, Game& g) {
   p.Through(46, 4, 1290, 12, 46);
   p.Through(43, 39, 1293, 12, 4);
   p.WalkTo(42, 5);
-  Face(
+  StepAndSpeak(
       p, g, VkRight, [&] { return p.Idle() && p.Flag(285) == 1; }, "the beast's battle and its blink");
   p.Through(44, 3, 1295, 34, 57);
 }
@@ -175,7 +146,7 @@ void TheMiddleAreaAndTheCastle(Autopilot& p, Game& g) {
   p.Play([&] { return p.Idle() && p.Flag(287) == 1; }, "the creatures merge, their battle and their blink", 20000);
   p.Through(25, 4, 1305, 34, 61);
   p.WalkTo(29, 13);
-  Face(
+  StepAndSpeak(
       p, g, VkUp, [&] { return p.Idle() && p.Flag(348) == 1; }, "the guardian's battle and his blink");
   p.WalkTo(29, 10, true);
   p.Play([&] { return g.play.CurrentMapId == 1330 && p.Idle() && p.Flag(349) == 1; },
@@ -195,15 +166,15 @@ void TheLastFloor(Autopilot& p, Game& g) {
   Roam(p, g, 10, 22);
   p.Play([&] { return g.play.CurrentMapId == 1335 && p.Idle(); }, "into the prince's hall");
   Roam(p, g, 32, 27);
-  Face(
+  StepAndSpeak(
       p, g, VkUp, [&] { return p.Idle() && p.Flag(1034) == 1; }, "the monster chest's battle and its treasure");
   Roam(p, g, 38, 44);
   p.Play([&] { return g.play.CurrentMapId == 1336 && p.Idle(); }, "into the antechamber");
   p.WalkTo(9, 9);
-  Face(
+  StepAndSpeak(
       p, g, VkUp, [&] { return p.Idle() && p.Flag(316) == 1; }, "the key's guardian");
   p.WalkTo(21, 9);
-  Face(
+  StepAndSpeak(
       p, g, VkUp, [&] { return p.Idle() && p.Flag(318) == 1; }, "the summoner's spirit");
   p.WalkTo(15, 3);
 }

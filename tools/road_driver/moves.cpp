@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/game.h"
+#include "frame/modes.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
 
@@ -44,6 +45,56 @@ void TalkTo(Autopilot& p, Game& g, int x, int y, const std::function<bool()>& do
   p.WalkTo(x + best->dx, y + best->dy);
   Face(p, g, best->vk);
   p.Use(best->vk, done, what);
+}
+
+void ExamineAhead(Autopilot& p, Game& g, int vk) {
+  constexpr int kTries = 4;
+  for (int tries = 1;; ++tries) {
+    p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the field quiet before examining");
+    try {
+      Face(p, g, vk);
+      p.Examine();
+      return;
+    } catch (const Failure&) {
+      if (tries == kTries) throw;
+    }
+  }
+}
+
+void StepOnto(Autopilot& p, Game& g, int vk) {
+  const int x = g.play.MapX, y = g.play.MapY;
+  const auto moved = [&] { return g.play.MapX != x || g.play.MapY != y; };
+  for (int f = 0; f < 600 && !moved(); ++f) {
+    if (p.Idle()) {
+      p.Hold(vk);
+      p.Frame();
+    } else {
+      p.Release(vk);
+      p.Play([&] { return p.Idle() || moved(); }, "a battle before the step");
+    }
+  }
+  p.Release(vk);
+  if (!moved()) throw Failure("a step onto a scene's tile (" + p.Where() + ")");
+}
+
+namespace {
+
+void TheNight(Autopilot& p, Game& g) {
+  p.Play([&] { return g.frame.GameMode == ModeRest; }, "a night at the inn");
+  p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the morning");
+}
+
+}  // namespace
+
+void StayAtInn(Autopilot& p, Game& g, int x, int y, int vk) {
+  p.WalkTo(x, y);
+  ExamineAhead(p, g, vk);
+  TheNight(p, g);
+}
+
+void StayAtInnOnStep(Autopilot& p, Game& g, int x, int y) {
+  p.WalkTo(x, y);
+  TheNight(p, g);
 }
 
 }  // namespace qrzt::road

@@ -17,16 +17,16 @@ namespace {
 constexpr int kSettleFrames = 200;
 
 // Frames until the screen takes keys again: no key wait and no shop notice.
-void Settle(Autopilot& p, Game& g) {
+void AwaitKeys(Autopilot& p, Game& g) {
   for (int f = 0; f < kSettleFrames && (g.frame.KeyWait != 0 || g.menus.ShopNoticeTimer > 0); ++f) p.Frame();
   p.Frame();
 }
 
 // One key pressed once the screen takes keys, and the frames it locks.
 void Tap(Autopilot& p, Game& g, int vk) {
-  Settle(p, g);
+  AwaitKeys(p, g);
   p.Press(vk);
-  Settle(p, g);
+  AwaitKeys(p, g);
 }
 
 void Expect(Autopilot& p, bool holds, const std::string& what) {

@@ -8,7 +8,7 @@
 #include "events/script_faults.h"
 #include "events/script_text.h"
 #include "field/event_grid.h"
-#include "field/field_input.h"
+#include "field/leader_steps.h"
 #include "field/walkers.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
@@ -87,7 +87,7 @@ int32_t OpLeaderStep(Game& g, std::string_view arg) {
   vars[ForcedDirection] = ArgField(arg, 1, 1);
   vars[ScriptedInput] = 1;
   vars[NoTouchEvents] = 1;
-  FieldInput(g);
+  ScriptedLeaderStep(g);
   vars[NoTouchEvents] = 0;
   vars[ScriptedInput] = 0;
   return wait;

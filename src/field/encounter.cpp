@@ -3,7 +3,6 @@
 #include <optional>
 #include <span>
 
-#include "battle/engine/battle_setup.h"
 #include "field/map_load.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
@@ -192,20 +191,6 @@ std::optional<int16_t> ChooseEncounterFormation(Game& g) {
     if (running >= t) return list(i, 1);
   }
   return std::nullopt;
-}
-
-void EncounterFrame(Game& g) {
-  const bool forced = g.GameVars[ForcedFormation] > 0;
-  const std::optional<int16_t> chosen = ChooseEncounterFormation(g);
-  if (!chosen) {
-    // No battle: the battle driver's last step returns to the field.
-    g.frame.GameMode = ModeBattleOver;
-    return;
-  }
-  int16_t formation = *chosen;
-  SetupBattle(g, formation);
-  if (forced) g.GameVars[ForcedFormation] = formation;
-  g.frame.GameMode = ModeBattleOpening;
 }
 
 int16_t PickZoneFormation(Game& g, int32_t zone) {

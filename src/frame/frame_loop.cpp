@@ -6,7 +6,6 @@
 
 #include "battle/engine/battle_main.h"
 #include "field/encounter.h"
-#include "field/field_frame.h"
 #include "field/world_view.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
@@ -19,6 +18,8 @@
 #include "menus/name_entry.h"
 #include "menus/rest_scene.h"
 #include "menus/save_screen.h"
+#include "modes/encounter_frame.h"
+#include "modes/field_frame.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
 #include "ui/party_pictures.h"

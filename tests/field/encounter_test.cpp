@@ -10,6 +10,7 @@
 
 #include "battle/engine/battle_main.h"
 #include "frame/game.h"
+#include "modes/encounter_frame.h"
 #include "support/paths.h"
 #include "walk_fixture.h"
 

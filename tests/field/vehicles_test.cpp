@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "field/event_grid.h"
-#include "field/field_frame.h"
-#include "field/field_input.h"
 #include "field/passability.h"
 #include "frame/display.h"
 #include "frame/game.h"
+#include "modes/field_frame.h"
+#include "modes/field_input.h"
 #include "support/paths.h"
 #include "walk_fixture.h"
 

@@ -1,7 +1,7 @@
 // The field frame's own steps: map changes, the event continuation, the
 // encounter flash, the map-change wipe, the sector wrap, the puzzles and
 // the music variants.
-#include "field/field_frame.h"
+#include "modes/field_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "field/field_frame.h"
+#include "modes/field_frame.h"
 
 #include <algorithm>
 #include <array>
@@ -7,13 +7,13 @@
 #include "events/interpreter.h"
 #include "events/message_window.h"
 #include "events/screen_effects.h"
-#include "field/field_input.h"
 #include "field/map_draw.h"
 #include "field/map_load.h"
 #include "field/vehicles.h"
 #include "field/walkers.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
+#include "modes/field_input.h"
 #include "ui/keys.h"
 #include "ui/window_draw.h"
 

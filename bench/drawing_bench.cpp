@@ -5,7 +5,7 @@
 
 #include "frame/display.h"
 #include "frame/game.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "platform/text.h"
 #include "ui/window_draw.h"
 

@@ -11,13 +11,14 @@
 #include "frame/game.h"
 #include "frame/headless.h"
 #include "frame/music.h"
-#include "frame/startup.h"
+#include "frame/shutdown.h"
 #include "frame/title.h"
 #include "menus/colosseum.h"
 #include "menus/field_menu.h"
 #include "menus/name_entry.h"
 #include "menus/rest_scene.h"
 #include "menus/save_screen.h"
+#include "modes/carry_over.h"
 #include "modes/encounter_frame.h"
 #include "modes/field_frame.h"
 #include "platform/keyboard.h"
@@ -261,14 +262,6 @@ bool RunFrame(Game& g) {
   if (g.host.keys.AsyncKeyState(VkEscape) < 0) return false;
   if (g.EventFlags[215] == 1 && f.GameMode == ModeField) return false;
   return !HeadlessRunOver(g);
-}
-
-void Timer1_Timer(Game& g) {
-  InitGame(g);
-  g.frame.SecondClock = 0;
-  while (RunFrame(g)) {
-  }
-  Shutdown(g, 0);
 }
 
 }  // namespace qrzt

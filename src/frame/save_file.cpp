@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "field/field_state.h"
 #include "frame/game.h"
 #include "frame/settings.h"
 #include "platform/sjis.h"

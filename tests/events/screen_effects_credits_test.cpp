@@ -11,7 +11,7 @@
 #include "events/screen_effects.h"
 #include "frame/game.h"
 #include "frame/music.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "support/started_game.h"
 
 namespace qrzt {

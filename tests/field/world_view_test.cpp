@@ -11,7 +11,7 @@
 #include "field/map_load.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "platform/picture.h"
 #include "support/started_game.h"
 

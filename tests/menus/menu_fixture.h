@@ -14,8 +14,8 @@
 
 #include "frame/display.h"
 #include "frame/game.h"
-#include "frame/new_game.h"
 #include "menus/field_menu.h"
+#include "modes/new_game.h"
 #include "support/started_game.h"
 #include "ui/window_draw.h"
 

@@ -9,7 +9,7 @@
 
 #include "frame/save_file.h"
 #include "frame/save_test_support.h"
-#include "frame/saves.h"
+#include "modes/saves.h"
 #include "platform/keyboard.h"
 
 namespace qrzt {

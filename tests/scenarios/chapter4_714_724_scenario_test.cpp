@@ -8,7 +8,7 @@
 // three scenes are kept in the scratch folder to be looked at.
 #include <gtest/gtest.h>
 
-#include "frame/new_game.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"

@@ -12,7 +12,7 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "party/status_rules.h"
 #include "platform/keyboard.h"

@@ -14,9 +14,9 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
-#include "frame/saves.h"
 #include "menus/menu_state.h"
+#include "modes/new_game.h"
+#include "modes/saves.h"
 #include "party/member_stats.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"

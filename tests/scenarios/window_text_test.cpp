@@ -11,7 +11,7 @@
 #include "frame/display.h"
 #include "frame/game.h"
 #include "frame/settings.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "support/paths.h"

@@ -11,8 +11,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/saves.h"
-#include "frame/startup.h"
+#include "modes/saves.h"
+#include "modes/startup.h"
 #include "party/status_rules.h"
 #include "platform/picture.h"
 #include "road.h"

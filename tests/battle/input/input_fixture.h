@@ -15,7 +15,7 @@
 
 #include "battle/input/command_window.h"
 #include "frame/game.h"
-#include "frame/new_game.h"
+#include "modes/new_game.h"
 #include "support/started_game.h"
 
 namespace qrzt::input_testing {

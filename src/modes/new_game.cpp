@@ -1,4 +1,4 @@
-#include "frame/new_game.h"
+#include "modes/new_game.h"
 
 #include <algorithm>
 #include <array>

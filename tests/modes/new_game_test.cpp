@@ -1,6 +1,6 @@
 // The new game: plain from the title, and carried over with chosen blocks
 // of a finished game.
-#include "frame/new_game.h"
+#include "modes/new_game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Start-up on the sample data: the display code's cases, both starts, and
 // clear errors for a missing or damaged config.txt.
-#include "frame/startup.h"
+#include "modes/startup.h"
 
 #include <gtest/gtest.h>
 

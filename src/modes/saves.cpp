@@ -1,4 +1,4 @@
-#include "frame/saves.h"
+#include "modes/saves.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "frame/startup.h"
+#include "modes/startup.h"
 
 #include <array>
 #include <chrono>
@@ -12,8 +12,9 @@
 #include "frame/game.h"
 #include "frame/music.h"
 #include "frame/random.h"
-#include "frame/saves.h"
 #include "frame/settings.h"
+#include "frame/shutdown.h"
+#include "modes/saves.h"
 #include "party/inventory_order.h"
 #include "party/new_game_data.h"
 #include "platform/files.h"
@@ -246,18 +247,13 @@ void InitGame(Game& g) {
   LoadPartyBattlePictures(g);
 }
 
-void Shutdown(Game& g, int status) {
-  ShutdownDirectDraw(g);
-  ShowMouseCursor(g);
-  STEnd(g);
-  throw ProgramEnd{status};
+void Timer1_Timer(Game& g) {
+  InitGame(g);
+  g.frame.SecondClock = 0;
+  while (RunFrame(g)) {
+  }
+  Shutdown(g, 0);
 }
-
-void Form_KeyDown(Game& g, int16_t key_code, int16_t /*shift*/) {
-  if (key_code == 27) Shutdown(g, 0);
-}
-
-void Form_Unload(Game& g, int16_t& /*cancel*/) { Shutdown(g, 0); }
 
 int RunProgram(Game& g) {
   try {

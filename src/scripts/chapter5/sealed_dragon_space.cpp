@@ -220,7 +220,7 @@ void DragonsScene(ScriptWriter& w) {
   }
   w.Add(MemberAsLeader(3));
   Talk(w, OpMessageBottom, Member(3),
-       {"あなたは　どうなるの？◆消えて　しまうの？", "それで　いいの……？◆ほかに　道は　ないの？"});
+       {"あなたは◆どうなるの？　消えて◆しまうの？", "それで　いいの……？◆ほかに　道は　ないの？"});
   Talk(w, OpMessageBottom, kSealedDragon,
        {"案ずるな。◆われの　知恵は◆おまえたちと　ともに　ある。", "それで　よいのだ。◆さあ　ゆけ。"});
   w.ExpectNext(31);

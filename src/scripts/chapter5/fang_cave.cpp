@@ -330,7 +330,7 @@ void Map795(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Item(1));
   w.Add(Sound(806));
-  w.Add(Message("たからばこには　「" + w.ItemName(1) + "」が◆ぎっしり　つまって　いる！"));
+  w.Add(Message("たからばこには◆「" + w.ItemName(1) + "」が　ぎっしり◆つまって　いる！"));
   w.Add(Message("「" + w.ItemName(1) + "」を　ひとつ◆手に　いれた。"));
   w.Last(UnlockInput());
   w.Treasure(39, 37, 12, 841, 944, 5);

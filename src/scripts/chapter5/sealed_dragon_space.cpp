@@ -236,7 +236,7 @@ void DragonsScene(ScriptWriter& w) {
   w.ExpectNext(47);
   w.Add(SetFlag(345));
   w.Add(Sound(807));
-  w.Add(MessageBottom("しるしが　ひかりと　なって◆きえた……◆「" + w.JobName(16) + "」の　ジョブを　さずかった！"));
+  w.Add(MessageBottom("しるしが　ひかって　きえた……◆「" + w.JobName(16) + "」の　ジョブを◆さずかった！"));
   w.Add(GrantJobToAll(16));
   w.Add(Wait(30));
   w.Last(UnlockInput());

@@ -78,7 +78,7 @@ void CrystalScene(ScriptWriter& w) {
   w.Add(SetFlag(247));
   w.Add(MemberAsLeader(0));
   w.FanfareSpin();
-  w.Add(Message("クリスタルの　かけらから◆" + w.JobName(29) + "の　力を　さずかった！"));
+  w.Add(Message("クリスタルの　かけらから◆「" + w.JobName(29) + "」の　力を◆さずかった！"));
   w.Add(Wait(30));
   w.Add(MemberAsLeader(1));
   Talk(w, OpMessageBottom, Member(1), {"おれたちも……◆クリスタルの　かけら◆なのかな。"});

@@ -178,7 +178,7 @@ void Map936(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   w.ExpectNext(18);
   w.FanfareSpin();
-  w.Add(Message("◆「" + w.ItemName(967) + "」が　なかまに　なった！"));
+  w.Add(Message("◆「" + w.ItemName(967) + "」が◆なかまに　なった！"));
   w.Add(Item(967));
   w.Chain(ResumeMusic());
   w.Add(Wait(10));

@@ -244,7 +244,7 @@ void Prisoner(ScriptWriter& w) {
   w.Add(Message("　そう　伝えて　ほしい。"));
   w.Add(Message("　" + love + "……◆すまない……。"));
   w.Add(Sound(806));
-  w.Add(Message("「" + w.ItemName(898) + "」を　うけとった。"));
+  w.Add(Message("「" + w.ItemName(898) + "」を◆うけとった。"));
   w.Add(Item(898));
   w.Add(Says(kPrisoner, "ありがとう……◆これで　やっと……◆眠れる……。"));
   w.Add(Message("……。"));

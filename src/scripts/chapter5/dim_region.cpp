@@ -79,9 +79,9 @@ void TalkingChest(ScriptWriter& w) {
   w.Add(RecoverParty());
   w.Add(Sound(806));
   w.Add(SetFlag(351));
-  Talk(w, OpMessage, kTalkingChest, {"やあ　いらっしゃい！"});
+  Talk(w, OpMessage, kTalkingChest, {"やあ◆いらっしゃい！"});
   Talk(w, OpMessageBottom, Member(1), {"たからばこが◆しゃべった！？"});
-  Talk(w, OpMessage, kTalkingChest, {"きょうは◆きげんが　いいんだ。◆つかれを　いやして　あげよう。"});
+  Talk(w, OpMessage, kTalkingChest, {"きょうは　きげんが◆いいんだ。　つかれを◆いやして　あげよう。"});
   w.Add(Sound(134));
   w.Add(Flash(9));
   w.Add(Wait(10));
@@ -166,7 +166,7 @@ void SquadVision(ScriptWriter& w) {
   w.ExpectNext(18);
   Talk(w, OpMessage, kAlliesLeader, {"みんな　そろったな。◆急な　呼びだしで　すまない。"});
   w.Add(Face(2, FaceRightAlt));
-  Talk(w, OpMessage, kAllySecond, {"伝説の　魔物の　討伐……◆生きて　帰れる　保証は◆ないそうね。"});
+  Talk(w, OpMessage, kAllySecond, {"伝説の　魔物　討伐……◆生きて　帰れる　保証は◆ないそうね。"});
   Talk(w, OpMessage, Member(2), {"なんの　話を◆しているの……？"});
   w.Add(WalkerStep(1, StepUp, 1));
   Talk(w, OpMessage, kAlliesLeader, {"それでも◆行かねば　ならん。"});
@@ -174,7 +174,7 @@ void SquadVision(ScriptWriter& w) {
   w.Add(Face(2, FaceDownAlt));
   Talk(w, OpMessage, kAllySecond, {"わかってる。"});
   w.Add(MemberAsLeader(3));
-  Talk(w, OpMessage, Member(3), {"伝説の　魔物……？"});
+  Talk(w, OpMessage, Member(3), {"伝説の◆魔物……？"});
   w.Add(Face(4, FaceDownAlt));
   w.Add(Face(3, FaceDownAlt));
   Talk(w, OpMessage, kAllyMage, {"出発は　明日の　朝。◆今夜は　ゆっくり　休んで。"});
@@ -317,7 +317,7 @@ void ResearcherVision(ScriptWriter& w) {
 
   w.ExpectNext(26);
   Talk(w, OpMessageBottom, kSecondLeader,
-       {"すまない　" + love + "……。", "大クリスタルの　研究でも◆きみの　命を◆のばせなかった……。"});
+       {"すまない◆" + love + "……。", "大クリスタルの　研究でも◆きみの　命を◆のばせなかった……。"});
   w.Add(Face(2, FaceLeftAlt));
   Talk(w, OpMessageBottom, kResearchersLove, {"あやまらないで。", "あなたは　いつも◆わたしの　ために……。"});
   w.Add(Face(1, FaceDownAlt));
@@ -340,7 +340,7 @@ void ResearcherVision(ScriptWriter& w) {
   w.Add(Wait(10));
   Talk(w, OpMessageBottom, kSecondLeader, {love + "……？"});
   w.Add(Wait(15));
-  Talk(w, OpMessageBottom, kSecondLeader, {"目を　あけて　くれ……。"});
+  Talk(w, OpMessageBottom, kSecondLeader, {"目を◆あけて　くれ……。"});
   w.Add(Wait(15));
   w.Add(Face(1, FaceDownAlt));
   Talk(w, OpMessageBottom, kSecondLeader, {"うそだ……。"});
@@ -366,7 +366,7 @@ void ResearcherVision(ScriptWriter& w) {
   w.ExpectNext(121);
   w.Add(MemberAsLeader(4));
   Member1To4(w, 4,
-             {"いまのは……◆ほんとうに　あった　ことなの？", "あの人の　クリスタルの◆かけらの　実験は……",
+             {"いまのは……◆ほんとうに◆あった　ことなの？", "あの人の　クリスタルの◆かけらの　実験は……",
               "あの女の人を　よみがえらせる◆ためだったの……？"});
   w.Add(MemberAsLeader(1));
   w.Add(Wait(20));
@@ -477,7 +477,7 @@ void TheShards(ScriptWriter& w) {
   w.Add(SetFlag(222));
   w.Add(ClearFlag(220));
   w.Add(MemberAsLeader(3));
-  Member1To4(w, 3, {"流れ星は　クリスタルの◆かけら　だったのか。"});
+  Member1To4(w, 3, {"流れ星は◆クリスタルの　かけら◆だったのか。"});
   w.Add(Wait(10));
   Talk(w, OpMessage, kStranger, {"たしか　この森に◆流れ星が　落ちたはず……。"});
   w.Add(Face(15, FaceRightAlt));

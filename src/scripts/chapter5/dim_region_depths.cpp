@@ -74,7 +74,7 @@ void TheResearchersWord(ScriptWriter& w) {
   w.Add(Face(2, FaceDownAlt));
   Top(w, Member(2), {"どういう　こと？"});
   w.Add(Face(2, FaceDownAlt));
-  Top(w, Member(2), {"わたしたちが　クリスタルの◆かけら　だなんて……", "そんなはず　ないわ！"});
+  Top(w, Member(2), {"わたしたちが◆クリスタルの　かけら◆だなんて……", "そんなはず　ないわ！"});
   w.Add(Face(2, FaceLeftAlt));
   w.Add(Face(3, FaceLeftAlt));
   Top(w, Member(3), {"*2……。"});
@@ -95,7 +95,7 @@ void TheResearchersWord(ScriptWriter& w) {
 
   w.ExpectNext(36);
   w.Add(Face(4, FaceDownAlt));
-  Top(w, Member(4), {"じゃあ　わたしたち……◆" + std::string(names::kCrystalBeasts) + "と◆おなじ　なの？"});
+  Top(w, Member(4), {"じゃあ◆わたしたち……　" + std::string(names::kCrystalBeasts) + "と◆おなじ　なの？"});
   w.Add(Wait(20));
   w.Add(Face(5, FaceDownAlt));
   w.Add(Message("「いや　ちがう。」"));
@@ -111,12 +111,12 @@ void TheResearchersWord(ScriptWriter& w) {
   Top(w, Member(1), {researcher + "！", "おまえも　まぼろし　なのか？"});
   w.Add(WalkerStep(5, StepDown, 1));
   Top(w, kResearcher,
-      {"わたしは　ほんもの　だ。", "大きな　力が◆時空に　さけめを　ひらいた。",
+      {"わたしは◆ほんもの　だ。", "大きな　力が◆時空に　さけめを　ひらいた。",
        "さけめは　生き物の◆ねむった　記憶を　よびさます。", "きみたちが　見たのは◆その　まぼろし　なのだ。"});
   w.Add(WalkerStep(4, StepUp, 1));
   Top(w, Member(4), {"あなたの　過去も◆見えたわ。"});
   w.Add(Face(5, FaceUpAlt));
-  Top(w, kResearcher, {"……むかしの　ことだ。"});
+  Top(w, kResearcher, {"……◆むかしの　ことだ。"});
   w.Add(Face(5, FaceDownAlt));
   Top(w, kResearcher,
       {"人は　わすれる。", "きみたちも　自分が◆生まれた　ときの　ことは◆おぼえて　いないだろう。",
@@ -131,10 +131,10 @@ void TheResearchersWord(ScriptWriter& w) {
   Top(w, Member(4), {"クリスタル……。"});
   FaceAll(w, {1, 2, 3, 4}, FaceUpAlt);
   Top(w, kResearcher,
-      {"わたしの　研究は……", "命の　ない　ものから◆命を　つくる　こと。", "きみたちの　ような◆存在を　だ。",
+      {"わたしの◆研究は……", "命の　ない　ものから◆命を　つくる　こと。", "きみたちの　ような◆存在を　だ。",
        "クリスタルの　かけらは◆その　かぎ　だった。", "だが　わたしは◆そこまで　たどりつけなかった。"});
   w.Add(WalkerStep(4, StepUp, 1));
-  Top(w, Member(4), {"だれかを　生きかえらせ◆たかったの？"});
+  Top(w, Member(4), {"だれかを◆生きかえらせたかったの？"});
   w.Add(WalkerStep(5, StepUp, 1));
   Top(w, kResearcher, {"……。"});
   w.Add(WalkerStep(3, StepUp, 1));
@@ -144,7 +144,7 @@ void TheResearchersWord(ScriptWriter& w) {
   w.Add(Face(2, FaceRightAlt));
   w.Add(Face(4, FaceLeftAlt));
   w.Add(Face(5, FaceDownAlt));
-  Top(w, Member(3), {"どこから　生まれようと◆おれたちは　おれたちだ。", "だれの　実験でも　ない。"});
+  Top(w, Member(3), {"どこから◆生まれようと　おれたちは◆おれたちだ。", "だれの　実験でも　ない。"});
   FaceAll(w, {1, 2, 4}, FaceUpAlt);
   Top(w, kResearcher,
       {"そのとおりだ。", "実験は　もう　おわった。", "つぎに　見るのは◆わたしの　さいごの　記憶だ。",
@@ -262,7 +262,7 @@ void TheDefiance(ScriptWriter& w) {
   Top(w, kMaster, {"来たか。"});
   w.Add(Face(2, FaceDownAlt));
   Top(w, kMaster,
-      {"この力は　まだ◆わたしの　手に　あまる。", "だが　それも　いまの　うちだ。",
+      {"この力は　まだ◆わたしの　手に　あまる。", "だが　それも◆いまの　うちだ。",
        "この力の　ための　塔を◆きずいて　ある。", "そこで　力を　きわめる。",
        "それが　わたしの　つぎの◆仕事だ。"});
   w.Add(WalkerStep(2, StepDown, 1));
@@ -284,7 +284,7 @@ void TheDefiance(ScriptWriter& w) {
   w.Add(Wait(16));
   Top(w, kMaster, {"あわれな　ものだ。", "この力が　あれば◆なんでも　できると　いうのに。"});
   w.Add(WalkerStep(1, StepDown, 1, backing));
-  Top(w, kMaster, {"おそれる　ことは　ない。"});
+  Top(w, kMaster, {"おそれる◆ことは　ない。"});
   w.Chain(PanView(0, -16, 0, -1));
   w.Chain(WalkerStep(2, StepDown, 1));
   w.Add(WalkerStep(1, StepDown, 1, backing));
@@ -321,7 +321,7 @@ void TheEnd(ScriptWriter& w) {
   Top(w, kMaster,
       {"まぼろしでは　ない。", "おまえの　愛した◆" + love + "　その人だ。",
        "おまえが　おそれた◆この力で　よびもどした。", "たやすい　ことだ。"});
-  Top(w, kResearcher, {"どういう　ことだ……？"});
+  Top(w, kResearcher, {"どういう◆ことだ……？"});
   Top(w, kMaster,
       {"この力は◆わたしの　ものだ。", "ふたり　そろって◆わたしの　呪文で◆きえるが　いい。", "さらばだ。"});
   w.Add(StartEffect(1, 1, FxBlueOrb));
@@ -333,14 +333,14 @@ void TheEnd(ScriptWriter& w) {
   w.Add(Wait(20));
   w.Add(Face(3, FaceDownAlt));
   w.Chain(Music(140));
-  Top(w, kFirstFollower, {"なんと　いう　力……。", "ふたりとも◆あとかたも　ない。"});
+  Top(w, kFirstFollower, {"なんと　いう◆力……。", "ふたりとも◆あとかたも　ない。"});
   w.Add(Face(4, FaceDownAlt));
   Top(w, kSecondFollower, {"おそろしい……。"});
   w.Add(WalkerStep(1, StepDown, 1));
   Top(w, kMaster, {"これが　力だ。", "もはや　わたしに◆かなう　者は　いない。"});
   w.Add(WalkerStep(3, StepDown, 1));
   Top(w, kFirstFollower, {"ふふふ……。"});
-  Top(w, kMaster, {"わたしは　塔へ　行く。", "おまえたちには◆仕事を　たのむ。", "よく　聞け。"});
+  Top(w, kMaster, {"わたしは◆塔へ　行く。", "おまえたちには◆仕事を　たのむ。", "よく　聞け。"});
   w.Chain(Face(3, FaceRightAlt));
   w.Add(Face(4, FaceLeftAlt));
   w.Add(Message(kFirstFollower.name + "「はっ。」◆" + kSecondFollower.name + "「なんなりと。」"));
@@ -354,16 +354,16 @@ void TheEnd(ScriptWriter& w) {
   w.Add(Face(2, FaceRightAlt));
   Top(w, kMaster, {kSecondFollower.name + "は　ひとつめの◆宝珠を　追え。"});
   w.Add(Face(2, FaceLeftAlt));
-  Top(w, kMaster, {kFirstFollower.name + "は　もうひとつを。"});
+  Top(w, kMaster, {kFirstFollower.name + "は◆もうひとつを。"});
   w.Add(Face(2, FaceDownAlt));
 
   // The memory fades in and out while the last words break up.
   w.ExpectNext(166);
   BreakUp(w, 2);
-  Top(w, kMaster, {"……は……　わたしの……"});
+  Top(w, kMaster, {"……は……◆わたしの……"});
   BreakUp(w, 2);
   w.Add(Face(4, FaceLeftAlt));
-  Top(w, kSecondFollower, {"……では……　その……？"});
+  Top(w, kSecondFollower, {"……では……◆その……？"});
   Top(w, Member(1), {"まぼろしが◆かすんで　いく……。"});
   BreakUp(w, 4);
   Top(w, kFirstFollower, {"……。"});
@@ -381,7 +381,7 @@ void TheEnd(ScriptWriter& w) {
   w.Add(PanView(0, -176, 0, -2));
   w.Add(Wait(88));
   w.Add(MemberAsLeader(3));
-  Top(w, Member(3), {"あわれな　やつだ……。"});
+  Top(w, Member(3), {"あわれな◆やつだ……。"});
   w.Add(MemberAsLeader(1));
   Top(w, Member(1), {"あいつの◆言う　とおりなら……", "もうすぐ　出口が◆あらわれる　はずだ。"});
   w.Add(UnlockInput());
@@ -466,16 +466,16 @@ void TheDoorsGuardian(ScriptWriter& w) {
   w.ExpectNext(72);
   Bottom(w, kStranger, {"ここから　先へは◆行かせぬ。", "この先は　現実の◆世界への　扉。"});
   Bottom(w, kDoorWarden,
-         {"わが　名は　" + kDoorWarden.name + "。◆十三人の　守護者の◆ひとり。",
+         {"わが　名は◆" + kDoorWarden.name + "。　十三人の◆守護者の　ひとり。",
           std::string(names::kLeadersChief) + "さまの　めいにより◆扉を　まもる　者。", "扉は　ひらかせぬ！"});
   w.Add(Battle(152));
   w.Add(Special(14));
   w.Add(KeyItem(11));
-  Bottom(w, kDoorWarden, {"ば……　ばかな……。", "この　わたしが……。"});
+  Bottom(w, kDoorWarden, {"ば……◆ばかな……。", "この　わたしが……。"});
   BarrierBlink(w, 0);
 
   w.ExpectNext(106);
-  w.Add(MessageBottom("「" + std::string(names::kGuardiansSeal) + "」を　手に　いれた。"));
+  w.Add(MessageBottom("「" + std::string(names::kGuardiansSeal) + "」を◆手に　いれた。"));
   w.Add(Wait(10));
   w.Add(Face(0, FaceDownAlt));
   Top(w, Member(1), {"力の　番人か……。", "やっかいな　ことに◆なりそうだ。"});
@@ -492,9 +492,9 @@ void TheDoorsGuardian(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   Top(w, Member(2), {"いま　あそこで◆なにかが　光ったの。"});
   w.Add(MemberAsLeader(4));
-  Bottom(w, Member(4), {"なにも　見えないわよ？"});
+  Bottom(w, Member(4), {"なにも◆見えないわよ？"});
   w.Add(MemberAsLeader(2));
-  Bottom(w, Member(2), {"……気の　せいかしら。"});
+  Bottom(w, Member(2), {"……◆気の　せいかしら。"});
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceDownAlt));
   Bottom(w, Member(1), {"とにかく　いまは◆もとの　世界へ　もどろう。"});

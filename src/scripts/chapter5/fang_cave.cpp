@@ -69,7 +69,7 @@ void TheWitch(ScriptWriter& w) {
   Top(w, kWitch, {"だれじゃ？", "この　わしの　すみかに◆かってに　入って　くる　者は。"});
   Speaks(w, 2, {"あ……　あの……。"});
   w.Add(Face(1, FaceUpAlt));
-  Top(w, kWitch, {"ほう……　見かけぬ　顔じゃ。"});
+  Top(w, kWitch, {"ほう……◆見かけぬ　顔じゃ。"});
   w.Add(Face(1, FaceDownAlt));
   Top(w, kWitch, {"わすれられた　大陸の◆封印が　とけたか……。"});
   w.Add(MemberAsLeader(1));
@@ -112,14 +112,14 @@ void TheWitch(ScriptWriter& w) {
        "じゃが　勇者たちは◆だれひとり◆もどらなかった。", "この　大陸も　そのとき◆封印された　のじゃ。",
        "二度と　" + bane + "に◆近づく　者が◆ないように。"});
   w.ExpectNext(96);
-  Speaks(w, 3, {"十三人の　勇者……。", "それが　いまも◆" + bane + "と　ともに……？"});
+  Speaks(w, 3, {"十三人の◆勇者……。", "それが　いまも◆" + bane + "と　ともに……？"});
   Speaks(w, 2, {"その話　くわしく◆知りたいわ。"});
   Speaks(w, 4, {"ほかに　知って　いる◆人は　いないの？"});
   w.Add(MemberAsLeader(0));
   Top(w, kWitch,
       {"この話は　ある　本に◆しるされて　おる。", "ふたえの　守りの　呪文が◆かけられた　本じゃ。",
        "どこに　あるかは◆わしも　知らぬ。"});
-  Speaks(w, 4, {"そう　いえば……◆本を　たくさん◆あつめて　いる　人が　いたわ。"});
+  Speaks(w, 4, {"そう　いえば……◆本を　たくさん　あつめて◆いる　人が　いたわ。"});
   w.Add(MemberAsLeader(0));
   w.ExpectNext(110);
   w.Add(Face(1, FaceUpAlt));
@@ -222,7 +222,7 @@ void TheFang(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, "「" + fang + "」を　手に　いれた！", {});
   w.Add(Wait(30));
-  w.Add(Message("「何百年……　待った　ことか……。」"));
+  w.Add(Message("「何百年……◆待った　ことか……。」"));
   w.Add(Message("「この　牙を　手に　する◆者を……。」"));
   w.Add(PanView(0, 48, 0, 1));
   Flicker(w, 289, 6, 4, 1);
@@ -260,7 +260,7 @@ void TheFang(ScriptWriter& w) {
   w.Last(Warp(113, 28, 78, FaceLeft));
   // The second answer: the scholar goes home ahead, and the party stays.
   w.JumpTo(200);
-  Top(w, kCrystalScholar, {"そうか。", "わしは　さきに◆家へ　もどって　待って　おるぞ。"});
+  Top(w, kCrystalScholar, {"そうか。", "わしは　さきに　家へ◆もどって　待って　おるぞ。"});
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(2, StepDown, 2));
   w.Add(ClearFlag(2008));
   w.Add(PanView(0, -48, 0, -1));
@@ -330,7 +330,7 @@ void Map795(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Item(1));
   w.Add(Sound(806));
-  w.Add(Message("たからばこには　「" + w.ItemName(1) + "」が◆ぎっしり　つまって　いる！"));
+  w.Add(Message("たからばこには◆「" + w.ItemName(1) + "」が　ぎっしり◆つまって　いる！"));
   w.Add(Message("「" + w.ItemName(1) + "」を　ひとつ◆手に　いれた。"));
   w.Last(UnlockInput());
   w.Treasure(39, 37, 12, 841, 944, 5);
@@ -421,7 +421,7 @@ void TheBook(ScriptWriter& w) {
   w.Chain(Face(1, FaceRightAlt));
   w.Chain(Face(3, FaceLeftAlt));
   w.Add(Face(4, FaceLeftAlt));
-  Top(w, Member(2), {"魔女が　言って　いたわ。", "ふたつの　目は◆ついに　なって　いるって。"});
+  Top(w, Member(2), {"魔女が◆言って　いたわ。", "ふたつの　目は◆ついに　なって　いるって。"});
   Top(w, kCrystalScholar, {"なんと！"});
   w.Add(PanView(32, 0, 1, 0));
   w.Add(WalkerStep(5, StepLeft, 1));
@@ -442,7 +442,7 @@ void TheBook(ScriptWriter& w) {
   Top(w, Member(1), {"本が……！"});
   w.Add(PanView(64, 0, 1, 0));
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(6, StepLeft, 1));
-  Top(w, Member(3), {"ういて　いる……。"});
+  Top(w, Member(3), {"ういて◆いる……。"});
   for (const int slot : {1, 2, 3}) w.Chain(Face(slot, FaceUpAlt));
   w.Add(Face(4, FaceUpAlt));
   w.Add(PanView(64, 0, 1, 0));
@@ -452,7 +452,7 @@ void TheBook(ScriptWriter& w) {
   EyeLight(w, true);
   w.Add(WalkerStep(5, StepDown, 1));
   Top(w, kCrystalScholar,
-      {"文字が　うかんで　きた！", "そうか……", "この　本を　読むには◆ふたつの　目が　いったのじゃ！"});
+      {"文字が◆うかんで　きた！", "そうか……", "この　本を　読むには◆ふたつの　目が　いったのじゃ！"});
   w.ExpectNext(93);
   w.Add(WalkerStep(4, StepDown, 4));
   for (int k = 0; k < 5; ++k) w.Add(WalkerStep(4, StepLeft, 4));
@@ -466,15 +466,15 @@ void TheBook(ScriptWriter& w) {
   w.Add(Message("　けっして　" + bane + "に◆近づいては　ならぬ。"));
   w.Add(Message("　それは　すべての◆おわりを　意味する。』"));
   Top(w, Member(1), {"世界の　命を……？", "クリスタルの　力を◆うばったのも……。"});
-  Top(w, kCrystalScholar, {"うむ。", bane + "は　世界の◆命を　すって……", "みずからを　生かして　おるのじゃ。"});
-  Top(w, Member(3), {"つまり　" + std::string(names::kLeadersChief) + "は……", "その　力を◆手に　いれたのか。"});
+  Top(w, kCrystalScholar, {"うむ。", bane + "は　世界の◆命を　すって……", "みずからを◆生かして　おるのじゃ。"});
+  Top(w, Member(3), {"つまり◆" + std::string(names::kLeadersChief) + "は……", "その　力を◆手に　いれたのか。"});
   Top(w, Member(2),
       {"なら　わたしたちの◆やる　ことは　ひとつ。", "あいつを　止めるのよ。",
        "それが　わたしたちの◆あたらしい　使命ね。"});
   Top(w, kCrystalScholar,
-      {"この　本には　まえに◆" + bane + "が　よびだされた◆ときの　ことも　書いて　ある。",
+      {"この　本には◆まえに　" + bane + "が　よびだされた◆ときの　ことも　書いてある。",
        "十三人の　勇者の　話じゃ。"});
-  Top(w, Member(4), {"魔女が　話して　くれた◆勇者たちね。"});
+  Top(w, Member(4), {"魔女が　話して◆くれた　勇者たちね。"});
   Top(w, kCrystalScholar,
       {"勇者たちは　それぞれ◆武器と　魔法を　たずさえ……", bane + "の　もとへ◆むかった。",
        "そして　封印を　はたし……", "もどらなかった。", "勇者たちが　もって　いった◆武器と　魔法は……",
@@ -509,12 +509,12 @@ void TheBook(ScriptWriter& w) {
   w.Add(Battle(165));
   w.Add(Special(14));
   w.Add(KeyItem(11));
-  Top(w, guardian, {"ぐっ……　まさか……。", "だが　守護者は◆まだ　十一人……。", "おまえたちに◆勝ちめは　ない……。"});
+  Top(w, guardian, {"ぐっ……◆まさか……。", "だが　守護者は◆まだ　十一人……。", "おまえたちに◆勝ちめは　ない……。"});
   w.Add(ClearFlag(233));
   w.Add(PanView(0, -32, 0, -1));
   Flicker(w, 233, 5, 3, 0);
   w.ExpectNext(201);
-  w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を　手に　いれた。"));
+  w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を◆手に　いれた。"));
   Top(w, kCrystalScholar, {"き……　消えた……。"});
   Top(w, Member(2),
       {"これで　守護者は◆ふたり　たおした。", "のこりは　十一人……。",
@@ -524,7 +524,7 @@ void TheBook(ScriptWriter& w) {
   Top(w, kCrystalScholar, {"この　本は◆おまえたちが　もって◆いく　ほうが　いい。"});
   Top(w, Member(1), {"いいのか？"});
   Top(w, kCrystalScholar, {"ただ　のこりの◆ページは　やぶられて◆おった。", "だれかが　もち去った◆らしい。"});
-  Top(w, Member(3), {"のこりの　ページか……。"});
+  Top(w, Member(3), {"のこりの◆ページか……。"});
   w.ExpectNext(216);
   w.Add(ClearFlag(2011));
   w.Add(ClearFlag(2010));

@@ -117,9 +117,9 @@ void LabArrival(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Wait(15));
   w.Add(MemberAsLeader(1));
-  Talk(
-      w, OpMessage, Member(1),
-      {"ここは……" + std::string(names::kShipBuilder) + "の　研究所！", "しずんで　洞窟と◆つながって　いたのか。"});
+  Talk(w, OpMessage, Member(1),
+       {"ここは……◆" + std::string(names::kShipBuilder) + "の　研究所！",
+        "しずんで　洞窟と◆つながって　いたのか。"});
   w.Add(MemberAsLeader(2));
   Talk(w, OpMessage, Member(2), {std::string(names::kShipBuilder) + "は◆どこに　いるの……？"});
   w.Add(MemberAsLeader(0));
@@ -143,7 +143,7 @@ void GuardiansChest(ScriptWriter& w) {
   GuardianFlicker(w, 0);
   w.ExpectNext(39);
   w.Add(MemberAsLeader(3));
-  Talk(w, OpMessageBottom, Member(3), {"十三人の　守護者の◆ひとり……！"});
+  Talk(w, OpMessageBottom, Member(3), {"十三人の◆守護者の　ひとり……！"});
   w.Steps(1, StepDown, 1, 3);
   Talk(w, OpMessageBottom, kLifeGuardian,
        {"いかにも。◆われは　命を　つかさどる者。",
@@ -154,16 +154,16 @@ void GuardiansChest(ScriptWriter& w) {
   w.Add(Battle(191));
   w.Add(Special(14));
   w.Add(KeyItem(11));
-  Talk(w, OpMessageBottom, kLifeGuardian, {"ぐっ……　見事だ……。"});
+  Talk(w, OpMessageBottom, kLifeGuardian, {"ぐっ……◆見事だ……。"});
   w.Add(MemberAsLeader(4));
-  Talk(w, OpMessageBottom, Member(4), {std::string(names::kShipBuilder) + "は　どこだ！"});
-  Talk(w, OpMessageBottom, kLifeGuardian, {"ふっ……　気に　なるか。"});
+  Talk(w, OpMessageBottom, Member(4), {std::string(names::kShipBuilder) + "は◆どこだ！"});
+  Talk(w, OpMessageBottom, kLifeGuardian, {"ふっ……◆気に　なるか。"});
   Talk(w, OpMessageBottom, Member(4), {"まさか……◆あいつに　なにか　したのか！"});
   Talk(w, OpMessageBottom, kLifeGuardian, {"あんしん　しろ。", "あの　女は　生きて　いる。"});
   w.Add(MemberAsLeader(1));
   Talk(w, OpMessageBottom, Member(1), {"ほんとうか！？"});
   Talk(w, OpMessageBottom, kLifeGuardian,
-       {"われには　命の　おわりが◆見える。", "だが　それが　どこかは◆わからぬ。",
+       {"われには◆命の　おわりが　見える。", "だが　それが　どこかは◆わからぬ。",
         "そして　わが　命も◆ここで　おわる……。", "おまえたちなら　究極の◆召喚獣を　手に　できるやも◆しれぬ。",
         "さらばだ……。"});
   w.ExpectNext(67);

@@ -69,7 +69,7 @@ void TheNews(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   Top(w, Member(2), {"どうか　したの？"});
   w.Add(MemberAsLeader(0));
-  Top(w, kInstituteResearcher, {"研究所の　中に　とつぜん◆地下迷宮の　入り口が◆あらわれたんです！"});
+  Top(w, kInstituteResearcher, {"研究所の　中に◆とつぜん　地下迷宮の◆入り口が　あらわれたんです！"});
   w.Add(PanView(0, 240, 0, 2));
   w.Add(Wait(120));
   w.Add(MessageBottom("まるで　なにかを◆まねいて　いるかの◆ように……。"));
@@ -86,19 +86,19 @@ void Map800And815(ScriptWriter& w) {
   for (int x = 19; x <= 21; ++x) out.At(x, 37);
   w.DoorWarp(2, names::kInstituteLabyrinth, Music(183), Warp(801, 11, 9, FaceDownAlt)).At(20, 16);
   Researcher(w, 29, 17, 24, LookAssistant, WalkerTrigger(0, 7),
-             {"賢者さまが　なくなったと◆いう　知らせが　とどいた。", "おしい　方を　なくしたよ。"});
+             {"賢者さまが◆なくなったと　いう◆知らせが　とどいた。", "おしい　方を◆なくしたよ。"});
   Researcher(w, 22, 8, 21, LookResearcher, TriggerExamine,
-             {"ここでは　魔法が　どこから◆くるのかを　研究して　いる。", "答えは　まだ◆見えないがね。"});
+             {"ここでは　魔法が◆どこから　くるのかを◆研究して　いる。", "答えは　まだ◆見えないがね。"});
   Researcher(w, 23, 12, 26, LookResearcher, WalkerTrigger(0, 2),
-             {"魔力は　世界の　命から◆うまれるのでは　ないか。", "それが　わたしの　説だ。"});
+             {"魔力は　世界の　命から◆うまれるのでは　ないか。", "それが◆わたしの　説だ。"});
   Researcher(w, 25, 28, 22, LookResearcher, WalkerTrigger(0, 4),
-             {"白　黒　時の　魔法は……", "ある　アビリティ　ひとつで◆ぜんぶ　くみあわせられる◆らしいぞ。"});
+             {"白　黒　時の◆魔法は……", "アビリティ　ひとつで◆ぜんぶ　くみあわせられる◆らしいぞ。"});
   Researcher(w, 26, 21, 28, LookResearcher, WalkerTrigger(0, 5),
              {"「れんぞく魔」は◆魔法の　回数を　ふやす◆アビリティだ。"});
   Researcher(w, 27, 18, 34, LookAssistant, TriggerExamine,
              {"武器に　かけた　魔法は◆あたらしく　かけると……", "まえの　ものと◆いれかわって　しまうの。"});
   Researcher(w, 28, 10, 20, LookAssistant, WalkerTrigger(0, 6),
-             {"この　研究所が　ひろいのは◆地下に　迷宮が◆ある　からなのよ。"});
+             {"この　研究所が◆ひろいのは　地下に◆迷宮が　ある　からなのよ。"});
   // The researcher in the middle, and on the first map the builder who
   // stands by once she is back from the labyrinth.
   const int16_t middle = WalkerTrigger(0, 3);
@@ -106,7 +106,7 @@ void Map800And815(ScriptWriter& w) {
   w.Event(24).At(20, 29).Sprite(LookResearcher).Trigger(middle).Commands();
   if (later) {
     w.Lines(OpMessage, kInstituteResearcher,
-            {std::string(names::kShipBuilder) + "さんが　研究所を◆じぶんの　研究所に◆つくりかえて　しまった。",
+            {std::string(names::kShipBuilder) + "さんが◆研究所を　じぶんの　研究所に◆つくりかえて　しまった。",
              "おどろいた　人だよ。"});
     w.Step(3).At(30, 16);
     w.Add(Warp(1441, 5, 2, FaceDownAlt));
@@ -266,7 +266,7 @@ void TheBuilder(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   Top(w, Member(2), {"そう　いえば◆こわれたんだった……。"});
   w.Add(WalkerStep(1, StepUp, 1));
-  Top(w, builder, {"海に　ながされて　いく◆残骸を　見たわ。", "あれは　もう　だめね。"});
+  Top(w, builder, {"海に　ながされて◆いく　残骸を　見たわ。", "あれは　もう　だめね。"});
   w.Add(MemberAsLeader(4));
   w.Add(Face(0, FaceDownAlt));
   Top(w, Member(4), {"そんな……。"});
@@ -274,30 +274,30 @@ void TheBuilder(ScriptWriter& w) {
   w.Add(WalkerStep(1, StepDown, 1));
   w.Add(Face(0, FaceUpAlt));
   Top(w, builder,
-      {"「" + std::string(names::kAirshipStone) + "」さえ　あれば◆また　つくれるわ。",
+      {"「" + std::string(names::kAirshipStone) + "」さえ◆あれば　また　つくれるわ。",
        "それより　たいへんな◆ことが　あるの！"});
   w.Add(WalkerStep(1, StepUp, 8, hop));
   w.Add(WalkerStep(1, StepDown, 8, hop));
-  Top(w, builder, {"わたしの　研究所が……", "大地震で　きえちゃったの！"});
+  Top(w, builder, {"わたしの◆研究所が……", "大地震で　きえちゃったの！"});
   w.Add(WalkerStep(1, StepUp, 1));
   w.Add(Face(1, FaceRightAlt));
   Top(w, builder, {"それで　近くの　町に◆きたんだけど……"});
   w.Add(Face(1, FaceDownAlt));
-  Top(w, builder, {"やる　ことが　ないから◆かくれた　迷宮を◆たんけんに　きたの。"});
+  Top(w, builder, {"やる　ことも　なくて◆かくれた　迷宮を◆たんけんに　きたの。"});
   w.Add(MemberAsLeader(3));
-  Top(w, Member(3), {"魔物は　どうした？"});
+  Top(w, Member(3), {"魔物は◆どうした？"});
   w.Add(WalkerStep(1, StepDown, 1));
   Top(w, builder, {"わたしの　発明品で◆にげて　きたわ！"});
   w.Add(MemberAsLeader(1));
-  Top(w, Member(1), {"むちゃ　するなよ……。", "ひとりで　こんな　ところに。"});
+  Top(w, Member(1), {"むちゃ◆するなよ……。", "ひとりで　こんな　ところに。"});
   Top(w, builder, {"へいき　へいき！"});
   w.ExpectNext(51);
   w.Add(MemberAsLeader(2));
   Top(w, Member(2), {"それで　どうして◆ここに？"});
-  Top(w, builder, {"ここが　いちばん　おく。", "でも　発明品が◆ここで　こわれちゃって……", "帰れなく　なったの。"});
+  Top(w, builder, {"ここが◆いちばん　おく。", "でも　発明品が◆ここで　こわれちゃって……", "帰れなく　なったの。"});
   w.Add(MemberAsLeader(4));
   Top(w, Member(4), {"あいかわらず　ね。"});
-  Top(w, builder, {"お宝も　なかったし。", "あったのは　本が◆一冊　だけ。"});
+  Top(w, builder, {"お宝も◆なかったし。", "あったのは　本が◆一冊　だけ。"});
   w.Add(MemberAsLeader(1));
   Top(w, Member(1), {"本？"});
   Top(w, builder, {"前半が　やぶられた◆本よ。"});
@@ -353,7 +353,7 @@ void TheFollower(ScriptWriter& w) {
   Bottom(w, Member(3), {"ここで　決着を◆つけて　やる！"});
   w.Add(MemberAsLeader(0));
   Bottom(w, kFirstFollower,
-         {"あいにく　おまえたちに◆かまう　ひまは　ない。", "まずは　この　本だ。", "よく　見て　おけ。"});
+         {"あいにく◆おまえたちに　かまう◆ひまは　ない。", "まずは　この　本だ。", "よく　見て　おけ。"});
   w.ExpectNext(115);
   for (int k = 0; k < 3; ++k) w.Add(WalkerStep(3, StepDown, 16));
   for (int k = 0; k < 3; ++k) w.Add(WalkerStep(3, StepDown, 1));
@@ -370,7 +370,7 @@ void TheFollower(ScriptWriter& w) {
   w.Add(SetFlag(233));
   w.Add(Wait(10));
   Bottom(w, kFirstFollower,
-         {"この　本には　あの　力に◆さからう　すべが◆書かれて　いた。", "そんな　ものは◆のこして　おけぬ。",
+         {"この　本には◆あの　力に　さからう◆すべが　書かれて　いた。", "そんな　ものは◆のこして　おけぬ。",
           "これで　消えた。"});
   w.Add(MemberAsLeader(1));
   Bottom(w, Member(1), {"くそっ……！"});
@@ -388,8 +388,8 @@ void TheKnight(ScriptWriter& w) {
   w.Add(SetFlag(2028));
   for (int k = 0; k < 5; ++k) w.Add(WalkerStep(4, StepDown, 16));
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(4, StepDown, 2));
-  Bottom(w, kFirstFollower, {"あとは　たのんだぞ。"});
-  Bottom(w, kFollowersKnight, {"おおせの　ままに。"});
+  Bottom(w, kFirstFollower, {"あとは◆たのんだぞ。"});
+  Bottom(w, kFollowersKnight, {"おおせの◆ままに。"});
   Bottom(w, kFirstFollower, {"ふふふ……◆では　さらばだ。"});
   w.Add(MemberAsLeader(1));
   Bottom(w, Member(1), {"まて！"});
@@ -439,7 +439,7 @@ void TheKnight(ScriptWriter& w) {
   w.Add(PlaceKnown(24));
   w.Add(PlaceKnown(33));
   w.Add(WalkerStep(1, StepDown, 1));
-  Bottom(w, builder, {"本に　書いて　あったの。"});
+  Bottom(w, builder, {"本に◆書いて　あったの。"});
   w.Add(MemberAsLeader(4));
   Bottom(w, Member(4), {"読んだの！？"});
   Bottom(w, builder,
@@ -454,7 +454,7 @@ void TheKnight(ScriptWriter& w) {
   w.Add(WalkerStep(1, StepUp, 1));
   w.Add(Face(1, FaceDownAlt));
   Bottom(w, builder,
-         {"さあ　ここを　出るわよ。", "わたしは　飛空艇を◆つくりなおさなきゃ。", "いそがしく　なるわ！"});
+         {"さあ◆ここを　出るわよ。", "わたしは　飛空艇を◆つくりなおさなきゃ。", "いそがしく　なるわ！"});
   w.Add(Face(0, FaceDownAlt));
   w.Add(WalkerStep(1, StepDown, 1));
   Bottom(w, builder, {"それと……"});

@@ -24,7 +24,7 @@ void StrongholdScene(ScriptWriter& w) {
   w.Add(Face(1, FaceDownAlt));
   w.Add(Message("そのころ……"));
   w.Add(Wait(30));
-  Talk(w, OpMessage, kLeadersChief, {"またしても　あの者たちか。", "わが　しもべを　ふたつも◆たおすとは……。"});
+  Talk(w, OpMessage, kLeadersChief, {"またしても◆あの者たちか。", "わが　しもべを　ふたつも◆たおすとは……。"});
 
   w.ExpectNext(18);
   w.Steps(4, StepDown, 1, 2);

@@ -32,7 +32,7 @@ void Map808(ScriptWriter& w) {
         "わたしの　研究所は◆しずんで　しまったから◆しばらく　ここに　いるわ。"});
   w.ExpectNext(13);
   w.Add(SetFlag(233));
-  w.Speech(1, OpMessage, {"それじゃ　行ってくる。"});
+  w.Speech(1, OpMessage, {"それじゃ◆行ってくる。"});
   w.Add(MemberAsLeader(0));
   Talk(w, OpMessage, kShipBuilder, {"気を　つけてね！"});
   w.ExpectNext(18);

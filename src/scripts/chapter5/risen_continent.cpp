@@ -129,7 +129,7 @@ void TheReunion(ScriptWriter& w) {
   Bottom(w, captain, {"こんなに　はやく◆また　会えるとはな。", "だが　世界は◆すっかり　かわっちまった。"});
   w.Add(MemberAsLeader(2));
   Bottom(w, Member(2), {"えっ！？"});
-  Bottom(w, Member(2), {"クリスタルが　なくなって◆世界は　どうなったの？"});
+  Bottom(w, Member(2), {"クリスタルが◆なくなって　世界は◆どうなったの？"});
   Jump(w, {2, 1});
   w.Add(MessageBottom(std::string(names::kArmouredCaptain) + "・" + names::kArmouredSecond +
                       "「クリスタルが◆なくなった！？」"));
@@ -353,7 +353,7 @@ void Map787(ScriptWriter& w) {
   w.Event(13).At(9, 11).Sprite(38).Trigger(5).Commands();
   w.Add(PlaceKnown(12));
   w.Lines(OpMessage, {"大陸と　いっしょに◆封印されて　いた◆闘技場が　あるらしい。",
-                      "腕に　おぼえの　ある◆者たちが　あつまって　いるとか。"});
+                      "腕に　おぼえの　ある　者たちが◆あつまって　いるとか。"});
   const int16_t old_man = WalkerTrigger(0, 1);
   w.Event(14).At(6, 13).Sprite(29).Trigger(old_man).Commands();
   w.Add(Message("わしも　大陸と　ともに◆よみがえった　ひとりじゃ。"));

@@ -129,7 +129,7 @@ void KingsScene(ScriptWriter& w) {
   w.Add(Item(kKingsSoul));
   w.Add(SetFlag(2012));
   w.Add(Wait(10));
-  w.Add(Message("王の　たましい　「" + w.ItemName(kKingsSoul) + "」を◆手に入れた！"));
+  w.Add(Message("王の　たましい◆「" + w.ItemName(kKingsSoul) + "」を◆手に入れた！"));
   w.Add(PanView(0, -16, 0, -1));
   w.Chain(Music(66));
   w.Add(MemberAsLeader(1));

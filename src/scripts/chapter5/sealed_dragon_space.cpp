@@ -220,7 +220,7 @@ void DragonsScene(ScriptWriter& w) {
   }
   w.Add(MemberAsLeader(3));
   Talk(w, OpMessageBottom, Member(3),
-       {"あなたは　どうなるの？◆消えて　しまうの？", "それで　いいの……？◆ほかに　道は　ないの？"});
+       {"あなたは◆どうなるの？　消えて◆しまうの？", "それで　いいの……？◆ほかに　道は　ないの？"});
   Talk(w, OpMessageBottom, kSealedDragon,
        {"案ずるな。◆われの　知恵は◆おまえたちと　ともに　ある。", "それで　よいのだ。◆さあ　ゆけ。"});
   w.ExpectNext(31);
@@ -236,7 +236,7 @@ void DragonsScene(ScriptWriter& w) {
   w.ExpectNext(47);
   w.Add(SetFlag(345));
   w.Add(Sound(807));
-  w.Add(MessageBottom("しるしが　ひかりと　なって◆きえた……◆「" + w.JobName(16) + "」の　ジョブを　さずかった！"));
+  w.Add(MessageBottom("しるしが　ひかって　きえた……◆「" + w.JobName(16) + "」の　ジョブを◆さずかった！"));
   w.Add(GrantJobToAll(16));
   w.Add(Wait(30));
   w.Last(UnlockInput());

@@ -112,7 +112,7 @@ void SpiritsTrial(ScriptWriter& w) {
   w.Add(SetFlag(361));
   w.Add(MemberAsLeader(0));
   w.FanfareSpin();
-  w.Add(Message("◆召喚獣　「" + w.ItemName(kSpiritsSword) + "」を　手に入れた！"));
+  w.Add(Message("◆召喚獣　「" + w.ItemName(kSpiritsSword) + "」を◆手に入れた！"));
   w.Add(Item(kSpiritsSword));
   w.Chain(ResumeMusic());
   w.Add(Wait(10));

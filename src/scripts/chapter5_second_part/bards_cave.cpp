@@ -32,18 +32,18 @@ void BardsSong(ScriptWriter& w, bool met_before) {
   if (met_before) {
     Talk(w, OpMessage, kUnnamed,
          {"やあ　いらっしゃい。◆ぼくは　" + std::string(names::kBard) + "。",
-          "きみたちは　あの　村の◆門の　まえで　会ったね！", "また　会えたのも　うんめいだね。"});
+          "きみたちは　あの　村の◆門の　まえで　会ったね！", "また　会えたのも◆うんめいだね。"});
   } else {
-    Talk(w, OpMessage, kUnnamed,
-         {"やあ　いらっしゃい。◆ぼくは　" + std::string(names::kBard) + "。",
-          "ここで　会えたのも　うんめいだね。"});
+    Talk(
+        w, OpMessage, kUnnamed,
+        {"やあ　いらっしゃい。◆ぼくは　" + std::string(names::kBard) + "。", "ここで　会えたのも◆うんめいだね。"});
   }
   w.Add(Message("　ひとつ　うたを　うたおう。"));
   w.Chain(Music(35));
   Talk(w, OpMessage, kUnnamed,
-       {"ひかりの　かけら　ちに　おちて", "よっつの　いのち　めを　さます",
+       {"ひかりの　かけら◆ちに　おちて", "よっつの　いのち◆めを　さます",
         "やみは　ふたたび　よみがえり◆せかいは　ふたつに　わかたれる", "されど　きぼうは　ほろびずに",
-        "ちからは　ひとつに　かえるだろう"});
+        "ちからは　ひとつに◆かえるだろう"});
   w.Chain(Music(57));
   Talk(w, OpMessage, kBard,
        {"……どうだい？", "これは　とおい　むかしから◆つたわる　うたなんだ。◆ぼくにも　いみは　わからない。",
@@ -57,7 +57,7 @@ void BardsSong(ScriptWriter& w, bool met_before) {
   w.Chain(ResumeMusic());
   w.Add(Special(19));
   Talk(w, OpMessage, kBard,
-       {"ぼくが　すんで　いるのは◆この　ちかい　かいだけ。",
+       {"ぼくが　すむのは◆この　ちかい　かいだけ。",
         "したの　かいは　まだ◆めいきゅうの　ままなんだ。◆なにか　あるかも　しれないよ。"});
   w.Last(UnlockInput());
 }
@@ -147,13 +147,13 @@ void KnightsSpirit(ScriptWriter& w) {
   Talk(w, OpMessage, kUnnamed,
        {"……きこえるか……", "わたしの　こえが……", "わたしは　かつて◆神殿に　つかえた　騎士……",
         "この　ちで　いのちを◆おとした　もの……", "こころのこりが　ある。", "わたしと　たたかって　くれ。",
-        "そなたたちの　ちからで◆わたしを　ときはなって　くれ……", "いくぞ！"});
+        "そなたたちの　ちからで◆わたしを　ときはなって◆くれ……", "いくぞ！"});
   w.Add(Battle(257));
   Talk(w, OpMessage, kKnightsSpirit,
-       {"……ありがとう。", "これで　やっと◆ねむれる……", "わたしの　ちからを　そなたたちに……"});
+       {"……ありがとう。", "これで　やっと◆ねむれる……", "わたしの　ちからを◆そなたたちに……"});
   w.Add(SetFlag(20));
   w.Add(Message("「あっ！」"));
-  w.Add(Message("クリスタルの　かけらが　のこった。"));
+  w.Add(Message("クリスタルの　かけらが◆のこった。"));
   w.Add(SetFlag(21));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, "かけらから　「" + w.JobName(30) + "」の◆ジョブを　さずかった！◆騎士の　ちからが　やどる！",

@@ -224,7 +224,7 @@ void Map1085(ScriptWriter& w) {
   w.Add(Says(kOldMan, words));
   const Drop drop = OldMansDrop(w, escapes);
   if (drop.item != 0) {
-    w.Add(Message("ポロッ……◆老人の　ポケットから　なにかが　おちた。"));
+    w.Add(Message("ポロッ……◆老人の　ポケットから◆なにかが　おちた。"));
     if (drop.rouses) w.Add(SetFlag(2047));
     w.ItemGetOpen(drop.item, 194, 20);
     if (drop.then_flag != 0) w.Add(SetFlag(drop.then_flag));
@@ -255,7 +255,7 @@ void Map1085(ScriptWriter& w) {
 // The cook's story, told in both of the cook's talks.
 void CooksStory(ScriptWriter& w) {
   Talk(w, OpMessage, kCook,
-       {"わたしは　たびの　料理人。◆いまは　ある　お城で◆はたらいて　いるの。",
+       {"わたしは　たびの◆料理人。　いまは　ある◆お城で　はたらいて　いるの。",
         "でも　もうすぐ◆けいやくが　きれるのよ。", "わたしの　料理を◆たべたい　ひとは◆いないかしら。"});
 }
 
@@ -269,7 +269,7 @@ void Map1086(ScriptWriter& w) {
   w.Event(11).At(10, 5, 1).Sprite(LookCook).Trigger(TriggerStep).Condition(1).Commands();
   w.Add(LockInput());
   CooksStory(w);
-  w.Add(Choice(50, "まほうの　町の　はなしを　しますか？◆はなす◆だまって　いる"));
+  w.Add(Choice(50, "まほうの　町を　おしえますか？◆おしえる◆だまって　いる"));
   Talk(w, OpMessage, kCook,
        {"まほうの　町で？◆それは　いい　はなしね！◆さっそく　いって　みるわ。", "ありがとう！"});
   w.Add(SetFlag(174));
@@ -291,13 +291,13 @@ void Map1088(ScriptWriter& w) {
   w.Event(10).At(13, 9).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
   w.Add(LockInput());
   w.Add(MemberAsLeader(1));
-  Talk(w, OpMessage, Member(1), {"なにか　うまって　いる。◆ほって　みよう。"});
+  Talk(w, OpMessage, Member(1), {"なにか　うまってる。◆ほって　みよう。"});
   w.Add(Message("……　……　……"));
   w.Chain(Sound(806));
   w.Add(Message("だいじな　ものを　見つけた！"));
   w.Add(KeyItem(21));
   w.Add(MemberAsLeader(4));
-  Talk(w, OpMessage, Member(4), {"なんだか　あたたかいな。◆いきて　いる　みたいだ。"});
+  Talk(w, OpMessage, Member(4), {"なんだか◆あたたかいな。◆いきて　いる　みたいだ。"});
   w.Add(MemberAsLeader(0));
   w.Add(SetFlag(196));
   w.Last(UnlockInput());
@@ -363,7 +363,7 @@ void BirdForestScene(ScriptWriter& w, bool trade_done) {
   w.Add(Wait(144));
   Talk(w, OpMessage, kBirdBoy,
        {"のって　みれば◆わかると　おもうよ。", "ぼくの　鳥たちは◆ぼくにしか　なつかない。",
-        "しらない　ひとは◆ふりおとされるから　気を　つけて。"});
+        "しらない　ひとは◆ふりおとされるから◆気を　つけて。"});
   w.Add(PanView(0, -96, 0, -4));
   w.Add(Wait(24));
   w.Last(UnlockInput());
@@ -376,7 +376,7 @@ constexpr int kBirdTiles[13] = {1509, 2407, 2913, 3016, 2620, 2723, 3411, 2320, 
 void RideQuestion(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Message(std::string(names::kRidingBird) + "？「クエッ？」"));
-  w.Add(Choice(100, "この　鳥を　つれて　いきますか？◆つれて　いく◆ちがう　鳥だ"));
+  w.Add(Choice(100, "この　鳥を　つれていきますか？◆つれて　いく◆ちがう　鳥だ"));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Message("「おいで！」"));
 }

@@ -72,14 +72,14 @@ void Ambush(ScriptWriter& w) {
   GuardianFlicker(w, 0, 1);
   w.ExpectNext(48);
   Talk(w, OpMessageBottom, kHangarGuardian,
-       {"わたしは　守護者の　ひとり。◆この　船は　わたしが◆あずかって　いる。",
+       {"わたしは　守護者の◆ひとり。　この　船は◆わたしが　あずかって　いる。",
         "かえして　ほしくば◆ちからずくで　くるが　よい！"});
   w.Add(Battle(225));
   w.Add(Special(14));
   w.Add(KeyItem(11));
   Talk(w, OpMessageBottom, kHangarGuardian,
-       {"ぐっ……　フフフ……", "なるほど……　ほかの　守護者が◆やぶれた　わけが　わかったよ。",
-        "まけた　ものは……　きえる　のみ……"});
+       {"ぐっ……◆フフフ……", "なるほど……◆ほかの　守護者が　やぶれた◆わけが　わかったよ。",
+        "まけた　ものは……◆きえる　のみ……"});
   w.ExpectNext(56);
   GuardianFlicker(w, 1, 0);
   w.Add(MessageBottom("だいじな　ものを　手に入れた！"));

@@ -31,7 +31,7 @@ void TheAmbush(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), std::string(names::kSecondRival) + "！"));
   w.Add(Says(enemy, "砦へは　いかせぬ。"));
-  w.Add(Says(enemy, "ここで　ねむるがいい。"));
+  w.Add(Says(enemy, "ここで◆ねむるがいい。"));
   w.Add(MemberAsLeader(3));
   w.Add(Says(Member(3), "まって……◆なにか　ようすが　へんよ。"));
   chapter7::Blink(w, 2032, 5, {.wait = 5});
@@ -39,7 +39,7 @@ void TheAmbush(ScriptWriter& w) {
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "にせものか！"));
   w.Add(MemberAsLeader(0));
-  w.Add(Says(messenger, "ばれては　しかたない。"));
+  w.Add(Says(messenger, "ばれては◆しかたない。"));
   w.Add(Says(messenger,
              "わたしは　" + std::string(names::kSecondRival) + "さまの◆しもべ　" + names::kThirdRival + "。"));
   w.Add(Says(messenger, "おまえたちの　旅も◆ここまでだ！"));

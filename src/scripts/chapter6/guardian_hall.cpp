@@ -125,7 +125,7 @@ void TheKeeperWalksIn(ScriptWriter& w) {
   w.ExpectNext(22);
   w.Speech(1, OpMessage, {"あなたは……？"});
   w.Add(Says(kHallKeeper,
-             "わしは　この　砦の　番人の◆世話を　しておる　" + std::string(names::kHallKeeper) + "じゃ。"));
+             "わしは　この　砦の◆番人の　世話を　しておる◆" + std::string(names::kHallKeeper) + "じゃ。"));
   w.Add(Says(kHallKeeper, "番人が　ひとを◆とおしたのは◆なんねんぶりかのう。"));
   w.Add(Says(kHallKeeper, "おぬしらの　ちからは◆ほんものと　いうことじゃ。"));
   w.Add(Says(kHallKeeper, "よくぞ　まいった。"));
@@ -134,7 +134,7 @@ void TheKeeperWalksIn(ScriptWriter& w) {
   w.Add(Face(0, FaceUpAlt));
   w.Add(Says(kHallKeeper, "むかしの　ひとびとが◆のこした◆たからが　ねむっておる。"));
   w.Add(Says(kHallKeeper, "おぬしらに　わたすべき◆ものじゃ。"));
-  w.Speech(3, OpMessage, {"わたしたちに……？"});
+  w.Speech(3, OpMessage, {"わたしたちに？"});
   w.Add(Says(kHallKeeper, "はなしは　わしの◆へやで　しよう。"));
   w.Add(Says(kHallKeeper, "この　広間の　おくの◆とびらから　はいるがよい。"));
   w.Add(Says(kHallKeeper, "まっておるぞ。"));
@@ -164,8 +164,8 @@ void TheKeepersGift(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Says(kHallKeeper, "おお　きたか。◆まっておったぞ。"));
   w.Speech(2, OpMessage, {"わたすべき◆ものとは？", "おしえて　ください。"});
-  w.Add(Says(kHallKeeper, "むかし　この　地に◆そらを　とぶ　ふねが　あった。"));
-  w.Add(Says(kHallKeeper, "その　ふねを　うごかした◆きかんが　これじゃ。"));
+  w.Add(Says(kHallKeeper, "むかし　この　地に◆そらとぶ　ふねが　あった。"));
+  w.Add(Says(kHallKeeper, "ふねを　うごかした◆きかんが　これじゃ。"));
   w.Add(Says(kHallKeeper, "わしは　これを◆まもるために◆ここに　おった。"));
   w.Add(Says(kHallKeeper, "番人を　こえた◆おぬしらに◆たくそう。"));
   w.Add(Says(kHallKeeper, "うけとって　くれ。"));
@@ -198,7 +198,7 @@ void Map1138(ScriptWriter& w) {
   w.Event(14).At(8, 6).Sprite(LookCook).Trigger(cook).Commands();
   w.Add(Says(kCook, "あら　おきゃくさま！"));
   w.Add(Says(kCook, "ここまで　くるなんて◆たいへん　だったでしょう。"));
-  w.Add(Says(kCook, "とっておきの　りょうりを◆おしえて　あげるわ。"));
+  w.Add(Says(kCook, "とっておきの　料理を◆おしえて　あげるわ。"));
   w.Add(LearnRecipe(kCooksDish));
   w.Add(SetFlag(2036));
   w.Chain(Sound(806));

@@ -103,7 +103,7 @@ void FirstLaughter(ScriptWriter& w) {
 void GuardianScene(ScriptWriter& w) {
   w.Add(LockInput());
   w.Chain(Music(39));
-  w.Add(Says(kVoice, "ようこそ……　旅の　者よ。", OpMessageBottom));
+  w.Add(Says(kVoice, "ようこそ……◆旅の　者よ。", OpMessageBottom));
   w.Add(Face(0, FaceDownAlt));
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "だれ！？◆どこに　いるの！"));
@@ -160,7 +160,7 @@ void GuardianScene(ScriptWriter& w) {
     w.Add(Wait(3));
   }
   w.ExpectNext(93);
-  w.Add(MessageBottom("守り神の　しるしを　手に入れた！"));
+  w.Add(MessageBottom("守り神の　しるしを◆手に入れた！"));
   w.Add(SetFlag(90));
   w.Chain(Music(116));
   w.Last(UnlockInput());
@@ -234,10 +234,10 @@ void Map1021(ScriptWriter& w) {
   if (w.Flag(flags::kRenamerGone) == 0) {
     w.Event(11).At(8, 27).Sprite(82).Trigger(WalkerTrigger(0, 1)).Commands();
   }
-  Talk(w, OpMessage, kNameChanger, {"いまは　宿屋を　はじめてね。◆よって　いくかい？"});
+  Talk(w, OpMessage, kNameChanger, {"いまは　宿屋を◆はじめてね。◆よって　いくかい？"});
   w.Add(OpenShop(1));
   w.ShopRow(1, ShopKindInn, {300});
-  w.Add(Says(kNameChanger, "むかしの　仕事も　まだ◆やって　いるよ。　名前を　どうぞ。"));
+  w.Add(Says(kNameChanger, "むかしの　仕事も◆まだ　やって　いるよ。◆名前を　どうぞ。"));
   w.Add(Special(18));
   w.Add(SetFlag(274));
   w.Last(Says(kNameChanger, "いい　名前だ。◆大事に　するんだよ。"));

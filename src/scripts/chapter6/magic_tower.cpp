@@ -64,7 +64,7 @@ void Map1114(ScriptWriter& w) {
 void TowerMaster(ScriptWriter& w) {
   w.Add(LockInput());
   Talk(w, OpMessage, kTowerMaster,
-       {"よくぞ　この　塔を◆のぼって　きた。", "わたしは　魔導の　守り神。",
+       {"よくぞ◆この　塔を　のぼって　きた。", "わたしは　魔導の　守り神。",
         "この　先には　究極の◆魔法が　ねむって　いる。", "たやすく　わたす◆わけには　いかぬ。",
         "その　力で◆うばって　みせよ！"});
   w.ExpectNext(12);
@@ -72,7 +72,7 @@ void TowerMaster(ScriptWriter& w) {
   w.Add(Special(14));
   w.Add(KeyItem(kSealToken));
   Talk(w, OpMessage, kTowerMaster,
-       {"みごとだ……。◆魔法は　おまえたちの　ものだ。", "しるしを　受けとれ。", "さらばだ。", "……。"});
+       {"みごとだ……。◆魔法は　おまえたちの◆ものだ。", "しるしを　受けとれ。", "さらばだ。", "……。"});
   w.ExpectNext(19);
   for (int k = 0; k < 3; ++k) {
     w.Add(ClearFlag(70));
@@ -80,7 +80,7 @@ void TowerMaster(ScriptWriter& w) {
     w.Add(SetFlag(70));
     w.Add(Wait(3));
   }
-  w.Add(Message("守り神の　しるしを　手に入れた！"));
+  w.Add(Message("守り神の　しるしを◆手に入れた！"));
   w.Last(UnlockInput());
 }
 

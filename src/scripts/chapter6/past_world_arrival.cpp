@@ -34,12 +34,12 @@ void LookingRound(ScriptWriter& w) {
   w.Add(PanView(176, 128, 176, 128));
   w.Add(Wait(20));
   w.Add(Sound(813));
-  w.Add(Says(Member(1), "見て！　大地が　空に　浮いてる！"));
+  w.Add(Says(Member(1), "見て！◆大地が　空に　浮いてる！"));
   w.Add(Face(1, FaceDownAlt));
   w.Add(Message("　こんな　景色　はじめてだ。"));
   w.Add(WalkerStep(2, StepDown, 1));
   w.Add(Face(2, FaceRightAlt));
-  w.Add(Says(Member(2), "ここが　昔の　世界……。◆空気の　においまで　ちがうわ。"));
+  w.Add(Says(Member(2), "ここが　昔の◆世界……。　空気の◆においまで　ちがうわ。"));
   w.Add(Face(2, FaceDownAlt));
   w.Add(Message("　あの　大陸の　どこかに◆答えが　あるのかしら。"));
   w.Add(Message("　気を　ぬかないでね。"));
@@ -49,7 +49,7 @@ void LookingRound(ScriptWriter& w) {
   w.Add(Face(3, FaceLeftAlt));
   w.Add(WalkerStep(3, StepUp, 8, {.no_count = true, .keep_facing = true}));
   w.Add(WalkerStep(3, StepDown, 8, {.no_count = true, .keep_facing = true}));
-  Talk(w, OpMessage, Member(3), {"船の　調子は　いいぞ。", "このまま　陸まで　行こう。"});
+  Talk(w, OpMessage, Member(3), {"船の　調子は◆いいぞ。", "このまま　陸まで　行こう。"});
   w.Add(Says(Member(1), "うん！"));
   w.Add(WalkerStep(1, StepLeft, 1));
   w.Add(WalkerStep(1, StepDown, 1));
@@ -82,7 +82,7 @@ void TheBeastAttacks(ScriptWriter& w) {
 // The ship is struck, loses its helm and goes down.
 void TheCrash(ScriptWriter& w) {
   w.Add(HoldMusic());
-  Talk(w, OpMessage, Member(4), {"なんとか　追いはらった……。◆でも　船が　きしんでる。"});
+  Talk(w, OpMessage, Member(4), {"なんとか◆追いはらった……。◆でも　船が　きしんでる。"});
   w.Add(WalkerStep(1, StepUp, 1));
   w.Add(WalkerStep(1, StepUp, 1));
   w.Chain(Music(65));
@@ -130,7 +130,7 @@ void Map1030(ScriptWriter& w) {
 void Map1031(ScriptWriter& w) {
   w.Step(11).At(13, 29);
   w.Add(Message("……みんな　ぶじか？"));
-  w.Add(Message("船は　どこにも　見あたらない。◆ここが　どこなのかも　わからない。"));
+  w.Add(Message("船は　どこにも　見あたらない。◆ここが　どこかも　わからない。"));
   w.Add(Message("とにかく　歩いて◆まわりを　たしかめよう。"));
   w.Add(UnlockInput());
   w.Chain(Music(31));

@@ -21,7 +21,7 @@ const Speaker kSummonGuardian{"召喚獣の番人"};
 void MonsterChest(ScriptWriter& w, int e, int x, int y, int flag, int c) {
   w.Chest(e, x, y, c);
   w.Add(LockInput());
-  w.Add(Message("たからばこの　中には　魔物が　ひそんで　いた！"));
+  w.Add(Message("たからばこの　中には◆魔物が　ひそんで　いた！"));
   w.Add(Battle(288));
   w.Add(SetFlag(flag));
   w.Last(UnlockInput());
@@ -107,11 +107,11 @@ void SummonsGuardian(ScriptWriter& w) {
   w.Add(Wait(20));
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceDownAlt));
-  w.Add(Says(Member(1), "ここが　塔の　てっぺん……。"));
+  w.Add(Says(Member(1), "ここが◆塔の　てっぺん……。"));
   w.Add(MemberAsLeader(0));
   w.Add(Face(0, FaceUpAlt));
   Talk(w, OpMessage, kSummonGuardian,
-       {"よくぞ　ここまで　来た。", "わたしは　召喚獣の　番人。", "力を　求める　者よ。",
+       {"よくぞ◆ここまで　来た。", "わたしは　召喚獣の　番人。", "力を　求める　者よ。",
         "その　力が　本物か◆たしかめさせて　もらう！"});
   w.ExpectNext(14);
   w.Add(Battle(293));

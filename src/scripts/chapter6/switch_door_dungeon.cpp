@@ -133,7 +133,7 @@ void Map1125(ScriptWriter& w) {
   w.Add(Says(speakers::kStranger, "ここまで◆たどりつくとは……"));
   w.Add(Says(Member(1), "だれだ！　すがたを◆みせろ！"));
   w.Add(Says(master, "この　玉座は◆わたさぬ！"));
-  w.Add(Says(master, "きえうせるがいい！"));
+  w.Add(Says(master, "きえうせろ！"));
   w.Add(Battle(329));
   w.Add(Says(master, "ぐ……◆ぐおおお……"));
   w.Add(SetFlag(47));

@@ -143,7 +143,7 @@ void Map923(ScriptWriter& w) {
   w.Add(Says(kTalkingChest, "この　フロアは◆じゃまな◆いわで　いっぱいなんだ。"));
   w.Add(Says(kTalkingChest, "この　ゆびわを◆つかえば◆いわを　ひとつ　けせるよ。"));
   w.Add(Says(kTalkingChest, "５つまで◆あげよう。"));
-  w.Add(Says(kTalkingChest, "たりなくなったら◆いちど◆フロアを　でて◆もどっておいで。"));
+  w.Add(Says(kTalkingChest, "たりなくなったら◆いちど　フロアを　でて◆もどっておいで。"));
   w.Add(Says(kTalkingChest, "また◆あげるからね！"));
   w.Last(Special(13));
   w.Event(12).At(21, 30, 1).At(3, 6, 1).Sprite(LookTalkingChest).Trigger(TriggerExamine).Condition(3).Commands();
@@ -188,7 +188,8 @@ void Map923(ScriptWriter& w) {
   for (const int32_t item : {57, 58, 59}) w.Add(Item(item));
   w.Add(SetFlag(919));
   w.Add(Sound(806));
-  w.Last(Message("「" + w.ItemName(57) + "」「" + w.ItemName(58) + "」◆「" + w.ItemName(59) + "」を　手に入れた"));
+  w.Last(
+      Message("「" + w.ItemName(57) + "」◆「" + w.ItemName(58) + "」◆「" + w.ItemName(59) + "」を　手に入れた"));
   w.Condition(30, IfFlagSet(919));
   w.Chest(51, 9, 32, 31);
   w.ItemGet(23, 920, 31);
@@ -214,18 +215,18 @@ void TheGeneralsTalk(ScriptWriter& w) {
   w.Add(PanView(0, -32, 0, -1));
   w.Add(WalkerStep(1, StepDown, 1));
   w.Add(Says(general, "あわてるな。◆きょうは　はなしが　ある。"));
-  w.Add(Says(general, "おまえたちの　ちからは◆よく　わかった。"));
+  w.Add(Says(general, "おまえたちの◆ちからは　よく　わかった。"));
   w.Add(Face(5, FaceDownAlt));
   w.Add(Says(Member(4), "なにを◆たくらんでいる！"));
   w.Add(Face(5, FaceUpAlt));
   w.Add(WalkerStep(1, StepUp, 1));
-  w.Add(Says(general, "たくらみなど　ない。"));
+  w.Add(Says(general, "たくらみは　ない。"));
   w.Add(Says(general, "この　せかいは◆いずれ　ひとつに　なる。"));
   w.Add(Face(1, FaceDownAlt));
-  w.Add(Says(general, "その　ときに　たつのは◆ちからある　ものだけだ。"));
+  w.Add(Says(general, "その　とき　たつのは◆ちからある　ものだけだ。"));
   w.Add(WalkerStep(4, StepUp, 1));
   w.Add(Says(Member(3), "だから　なんだと◆いうの？"));
-  w.Add(Says(Member(3), "あなたたちの　ために◆どれだけの　ひとが……！"));
+  w.Add(Says(Member(3), "あなたたちの◆ために　どれだけの◆ひとが……！"));
   w.Add(Face(1, FaceLeftAlt));
   w.Add(Says(general, "ぎせいは◆つきものだ。"));
   w.Add(Face(1, FaceDownAlt));
@@ -242,7 +243,7 @@ void TheGeneralsTalk(ScriptWriter& w) {
   w.Add(Says(general, "へんじを　きこう。"));
   w.Add(Says(general, "わたしと　ともに◆くるか？"));
   w.Add(Says(general, "それとも……"));
-  w.Add(Says(general, "ここで　ついえるか。"));
+  w.Add(Says(general, "ここで◆ついえるか。"));
   w.Add(WalkerStep(2, StepDown, 1));
   w.Add(Says(Member(1), "みんな……"));
   w.Chain(Face(3, FaceRightAlt));
@@ -258,11 +259,11 @@ void TheGeneralsTalk(ScriptWriter& w) {
   w.Add(Face(5, FaceUpAlt));
   w.Add(Says(general, "……そうか。"));
   w.Add(Says(general, "おしいな。"));
-  w.Add(Says(general, "ならば　しかたない。"));
+  w.Add(Says(general, "ならば◆しかたない。"));
   w.Add(Says(general, "ちからで　わからせて◆やろう。"));
   w.Add(WalkerStep(1, StepDown, 1));
   w.Add(Says(general, "かくごは　いいな？"));
-  w.Add(Says(general, "てかげんは　せんぞ！"));
+  w.Add(Says(general, "てかげんは◆せんぞ！"));
   // A step in no direction: walker 2 only takes speed 4 for the fight.
   w.Add(WalkerStep(2, 7, 4));
   w.Add(Says(Member(1), "のぞむところだ！"));
@@ -285,7 +286,7 @@ void TheBeatenGeneral(ScriptWriter& w) {
   w.Add(Face(1, FaceUpAlt));
   w.Add(Face(5, FaceUpAlt));
   w.Add(Says(general, "……これを◆もっていけ。"));
-  w.Add(Says(general, "ひがしの　ふういんへの◆かぎだ。"));
+  w.Add(Says(general, "ひがしの◆ふういんへの　かぎだ。"));
   w.Add(Says(general, "その　さきで◆なにを　みるか……◆おまえたち　しだいだ。"));
   w.Add(Face(1, FaceDownAlt));
   w.Add(Says(general, "さらばだ……"));

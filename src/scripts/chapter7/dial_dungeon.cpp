@@ -59,7 +59,7 @@ void Map941(ScriptWriter& w) {
   w.Add(Says(kFirstLieutenant, "いざ　しょうぶ！"));
   w.Add(Battle(516));
   w.Add(Says(kFirstLieutenant, "ば……ばかな……"));
-  w.Add(Says(kFirstLieutenant, "また　まけるとは……"));
+  w.Add(Says(kFirstLieutenant, "また◆まけるとは……"));
   chapter7::Blink(w, kFirstLieutenantGone, 3);
   w.ExpectNext(22);
   w.Last(UnlockInput());
@@ -219,11 +219,11 @@ void Map952(ScriptWriter& w) {
   w.Speech(4, OpMessage, {"こんどこそ　けりを◆つけてやる！"});
   w.Add(MemberAsLeader(0));
   w.Add(Says(kSecondLieutenant, "のぞむところだ。"));
-  w.Add(Says(kSecondLieutenant, "ぜんりょくで　いくぞ！"));
+  w.Add(Says(kSecondLieutenant, "ぜんりょくで◆いくぞ！"));
   w.Add(Battle(517));
   w.Add(Says(kSecondLieutenant, "くっ……◆ここまでか……"));
   w.Add(Says(kSecondLieutenant, "だが　あのかたには◆かてぬぞ……"));
-  w.Add(Says(kSecondLieutenant, "おくで　まっている……"));
+  w.Add(Says(kSecondLieutenant, "おくで◆まっている……"));
   chapter7::Blink(w, kSecondLieutenantGone, 3);
   w.ExpectNext(55);
   w.Last(UnlockInput());
@@ -236,10 +236,10 @@ void TheMastersScene(ScriptWriter& w) {
   w.Add(Says(kMaster, "よく　ここまで◆きたな。"));
   w.Speech(1, OpMessage, {std::string(names::kSecondRival) + "！"});
   w.Add(Says(kMaster, "ふういんの　かぎは◆わたしが　もっている。"));
-  w.Add(Says(kMaster, "ほしければ　ちからずくで◆うばうが　いい。"));
+  w.Add(Says(kMaster, "ほしければ◆ちからずくで◆うばうが　いい。"));
   w.Add(Says(kMaster, "もっとも……"));
   w.Add(Says(kMaster, "おまえたちに◆できればな。"));
-  w.Speech(3, OpMessage, {"あなたの　すきには◆させない！"});
+  w.Speech(3, OpMessage, {"あなたの◆すきには　させない！"});
   w.Speech(2, OpMessage, {"かぎを　わたせ！"});
   w.Add(Says(kMaster, "ククク……"));
   w.Add(Says(kMaster, "いいだろう。"));
@@ -254,7 +254,7 @@ void TheMastersScene(ScriptWriter& w) {
   w.ExpectNext(24);
   w.Add(Battle(308));
   w.Chain(Music(108));
-  for (const char* line : {"ぐ……　ぐふっ……", "こ……　この　わたしが……", "まけるとは……", "……みごとだ。",
+  for (const char* line : {"ぐ……　ぐふっ……", "こ……◆この　わたしが……", "まけるとは……", "……みごとだ。",
                            "わたしの　やぼうも◆ここまでか……", "だが　きさまらも◆いずれ　しるだろう。",
                            "この　せかいの◆ほんとうの　すがたを……", "……よかろう。", "やくそくだ。",
                            "この　かぎを◆もっていけ……", "にしの　ふういんの◆かぎだ……"}) {
@@ -265,7 +265,7 @@ void TheMastersScene(ScriptWriter& w) {
   w.Speech(1, OpMessage, {"……なぜ　わたす？"});
   w.Add(MemberAsLeader(0));
   for (const char* line :
-       {"ふ……", "まけた　ものに◆はなす　ことなど　ない。", "だが……", "ひとつだけ　いっておく。",
+       {"ふ……", "まけた　ものに◆はなす　ことなど　ない。", "だが……", "ひとつだけ◆いっておく。",
         "ふういんの　さきに◆まつ　ものに……", "きを　つけるが◆いい……", "さらばだ……", "……ククク……"}) {
     w.Add(Says(kMaster, line));
   }

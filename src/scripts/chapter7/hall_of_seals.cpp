@@ -105,11 +105,11 @@ void TheSealsGuardian(ScriptWriter& w) {
   w.Add(Battle(251));
   chapter7::GainSealToken(w);
   w.Add(Says(guardian, "みごとだ……", OpMessageBottom));
-  w.Add(Says(guardian, "守護者を　たおせば◆しるしが　ひとつ◆あたえられる。", OpMessageBottom));
+  w.Add(Says(guardian, "守護者を◆たおせば　しるしが　ひとつ◆あたえられる。", OpMessageBottom));
   w.Add(Says(guardian, "しるしを　もてば◆封印を　こえられる。◆ぶきは　ひとつずつだ。", OpMessageBottom));
   w.ExpectNext(70);
   chapter7::Blink(w, 4, 7, {.first = 1});
-  w.Add(MessageBottom("「封印のしるし」を　手に入れた！"));
+  w.Add(MessageBottom("「封印のしるし」を◆手に入れた！"));
   w.Add(SetFlag(3));
   w.ExpectNext(100);
   w.Last(UnlockInput());
@@ -128,8 +128,8 @@ void Map965(ScriptWriter& w) {
   for (int32_t k = 0; k < 13; ++k) {
     const Seal& s = kSeals[k];
     w.Event(62 + k).At(s.x + 1, s.y).Sprite(LookPlaque).Trigger(TriggerExamine).Commands();
-    w.Last(Message("「" + w.ItemName(s.weapon) + "」ここに　ねむる◆守護者　「" + names::kGuardians[k] +
-                   "」と　ともに"));
+    w.Last(Message("守護者　「" + std::string(names::kGuardians[k]) + "」と◆「" + w.ItemName(s.weapon) +
+                   "」◆ここに　ねむる"));
   }
   for (int32_t k = 0; k < 13; ++k) {
     const Seal& s = kSeals[k];

@@ -256,7 +256,7 @@ void ShardScene(ScriptWriter &w) {
   const Speaker guardian{names::kShardGuardian};
   w.ExpectNext(2);
   w.Add(LockInput());
-  w.Speech(1, OpMessage, {"クリスタルの　かけらだ！"});
+  w.Speech(1, OpMessage, {"クリスタルの◆かけらだ！"});
   w.Add(WalkerStep(1, StepLeft, 16));
   for (const char *line : {"「まて……」", "「その　かけらに◆ふれては　ならぬ」", "「かけらを　のぞむ　者は……」",
                            "「わが　ちからを◆こえねば　ならぬ」"}) {
@@ -271,7 +271,7 @@ void ShardScene(ScriptWriter &w) {
   w.Steps(1, StepUp, 1, 5);
   w.ExpectNext(20);
   Talk(w, OpMessage, guardian,
-       {"わたしは　この　聖域を◆まもる　者。", "クリスタルの　かけらは◆世界の　ちからの　みなもと。",
+       {"わたしは◆この　聖域を　まもる　者。", "クリスタルの　かけらは◆世界の　ちからの　みなもと。",
         "たやすく　わたす　わけには◆いかぬ。"});
   w.Speech(3, OpMessage, {"たたかうしか◆ないようだな。"});
   w.Add(MemberAsLeader(0));
@@ -287,10 +287,10 @@ void ShardScene(ScriptWriter &w) {
   w.Speech(2, OpMessage, {"なにを？"});
   w.Add(Face(1, FaceDownAlt));
   Talk(w, OpMessage, guardian,
-       {"ちからには　責任が◆ともなう　ことを。", "この　しるしも◆もって　ゆくが　よい。",
+       {"ちからには◆責任が　ともなう　ことを。", "この　しるしも◆もって　ゆくが　よい。",
         "封印を　とく　かぎと◆なろう。", "さらばだ……。"});
   w.Add(Face(1, FaceUpAlt));
-  w.Add(Says(guardian, "世界を　たのむ……。"));
+  w.Add(Says(guardian, "世界を◆たのむ……。"));
   w.ExpectNext(46);
   chapter7::GainSealToken(w);
   w.Add(Face(1, FaceDownAlt));

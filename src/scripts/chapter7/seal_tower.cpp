@@ -102,7 +102,7 @@ void Map1178(ScriptWriter &w) {
   w.ExpectNext(3);
   w.Step(13).At(8, 11).At(9, 11).At(10, 11);
   w.Add(LockInput());
-  Talk(w, OpMessage, guardian, {"わたしは　封印の　番人。", "この先へは　だれも◆通すなと　命じられている。"});
+  Talk(w, OpMessage, guardian, {"わたしは◆封印の　番人。", "この先へは　だれも◆通すなと　命じられている。"});
   w.Add(Battle(377));
   chapter7::GainSealToken(w);
   w.ExpectNext(9);

@@ -92,7 +92,7 @@ void Hop(ScriptWriter& w, int walker) {
 void ClearedNotices(ScriptWriter& w) {
   w.Add(Message("メニューから　クリアした◆データを　セーブできます。"));
   w.Add(Message("クリアデータを　ロードすると◆城塞の　最深部から◆再開します。"));
-  w.Add(Message("タイトルの　ロード画面で◆クリアデータを　選び　左キーで◆引きつぎの　はじめからが◆遊べます。"));
+  w.Add(Message("タイトルの　ロード画面で◆クリアデータを　選び　左キーで◆引きつぎプレイが　できます。"));
 }
 
 // A figure blinks: its flag cleared and set, each held for some frames, and
@@ -157,7 +157,7 @@ void Map1340(ScriptWriter& w) {
   // The knights take their leave, the last to speak first to go.
   w.Add(Says(kKnight1, "よく　やったな。"));
   w.Add(Says(kKnight2, "りっぱに　なったね。"));
-  w.Add(Says(kKnight3, "もう　思い残す　ことは◆ない。"));
+  w.Add(Says(kKnight3, "もう◆思い残す　ことは　ない。"));
   Talk(w, OpMessage, kKnight4,
        {"わたしたちは◆死者の　世界へ　帰ります。", "この　世界を◆たのみましたよ。", "さようなら。"});
   Blink(w, flags::kFourthKnightGone, 4, 5);
@@ -171,7 +171,7 @@ void Map1340(ScriptWriter& w) {
   // The allies come closer.
   w.Add(PanView(0, -64, 0, -1));
   w.Add(Face(3, FaceDownAlt));
-  w.Add(Says(Member(3), "行って　しまった……。"));
+  w.Add(Says(Member(3), "行って◆しまった……。"));
   w.Add(WalkerStep(10, StepDown, 1));
   w.Chain(WalkerStep(11, StepRight, 1));
   w.Add(WalkerStep(10, StepDown, 1));
@@ -198,7 +198,7 @@ void Map1340(ScriptWriter& w) {
   ChainFaces(w, {{3, FaceDownAlt}, {4, FaceDownAlt}, {5, FaceDownAlt}});
   w.ExpectNext(152);
   // The way out.
-  Talk(w, OpMessage, kBuilder, {"みんな　よかった……！", "さあ　ここから◆出なくちゃ。"});
+  Talk(w, OpMessage, kBuilder, {"みんな◆よかった……！", "さあ　ここから◆出なくちゃ。"});
   for (const int direction : {StepDown, StepLeft, StepDown}) w.Add(WalkerStep(12, direction, 1));
   w.Add(Says(kCaptain, "出口を　さがすぞ。"));
   for (const int direction : {StepDown, StepDown, StepLeft}) w.Add(WalkerStep(12, direction, 1));
@@ -238,7 +238,7 @@ void Map1340(ScriptWriter& w) {
   w.Add(Face(13, FaceDownAlt));
   Talk(w, OpMessage, kViceCaptain, {"……なんてな。", "こっちの　ほうが◆近いかも　しれねえ。"});
   w.Add(Face(14, FaceDownAlt));
-  Talk(w, OpMessage, kBuilder, {"もう　ふざけないで！", "さ　行きましょ。"});
+  Talk(w, OpMessage, kBuilder, {"もう◆ふざけないで！", "さ　行きましょ。"});
   w.Add(Face(2, FaceDownAlt));
   w.Add(Says(Member(1), "うん！"));
   w.Add(Wait(100));
@@ -278,7 +278,7 @@ void Map1340(ScriptWriter& w) {
   w.Add(Says(kMaster, "闇の　力よ……◆すべてを　のみこめ！"));
   w.Chain(Shake(999, 999));
   w.Add(WalkerStep(4, StepUp, 1));
-  w.Add(Says(Member(3), "力が　あふれ出して　いる！"));
+  w.Add(Says(Member(3), "力が◆あふれ出して　いる！"));
   Talk(w, OpMessage, kMaster, {"ふはは……。", "この　世界も◆わたしと　ともに　消える！", "だれにも　止められぬ！"});
   w.Add(Says(Member(1), "させるかーっ！"));
   w.ExpectNext(259);
@@ -335,7 +335,7 @@ void Map1341(ScriptWriter& w) {
   w.Add(Wait(30));
   w.Add(Message("目を　さますのだ……。"));
   w.Add(Wait(30));
-  w.Add(Message("*1……　*2……◆*3……　*4……。"));
+  w.Add(Message("*1……　*2……◆*3……◆*4……。"));
   w.Add(Wait(15));
   w.Add(WalkerSprite(2, 1217));
   w.Add(Says(Member(1), "う……。◆ここは……？"));
@@ -382,16 +382,16 @@ void Map1341(ScriptWriter& w) {
   ChainFaces(w, {{2, FaceUpAlt}, {3, FaceUpAlt}, {4, FaceUpAlt}, {5, FaceUpAlt}});
   w.Add(Says(Member(1), "あなたは……！"));
   ChainFaces(w, {{1, FaceDownAlt}});
-  w.Add(Says(kMageSpirit, "かつては　おまえたちの◆敵だった　者だ。"));
+  w.Add(Says(kMageSpirit, "かつては◆おまえたちの　敵だった◆者だ。"));
   w.Add(WalkerStep(3, StepRight, 1));
   w.Add(Face(3, FaceUpAlt));
   w.Add(Says(Member(2), "どうして　ここに？"));
   w.Add(Face(4, FaceDownAlt));
-  w.Add(Says(Member(3), "ぼくたちは　死んだのか？"));
+  w.Add(Says(Member(3), "ぼくたちは◆死んだのか？"));
   w.Add(WalkerStep(5, StepLeft, 1));
   w.Add(Face(5, FaceDownAlt));
-  w.Add(Says(Member(4), "あいつは　どう　なったの？"));
-  w.Add(Says(kMageSpirit, "あの　男は　消えた。◆だが　闇の　力は◆暴走を　はじめて　いる。"));
+  w.Add(Says(Member(4), "あいつは◆どう　なったの？"));
+  w.Add(Says(kMageSpirit, "あの　男は◆消えた。　だが　闇の　力は◆暴走を　はじめて　いる。"));
   ChainFaces(w, {{2, FaceUpAlt}, {3, FaceUpAlt}, {4, FaceUpAlt}, {5, FaceUpAlt}});
   w.Add(Says(kMageSpirit, "このままでは◆すべての　世界が◆のみこまれるだろう。"));
   ChainFaces(w, {{2, FaceDownAlt}});
@@ -410,7 +410,7 @@ void Map1341(ScriptWriter& w) {
   w.Add(Says(Member(1), "みんなの　かけらを◆合わせたら　どうかな。"));
   w.Add(Face(3, FaceRightAlt));
   for (const int direction : {StepLeft, StepDown, StepLeft}) w.Add(WalkerStep(4, direction, 1));
-  w.Add(Says(Member(3), "やって　みよう。"));
+  w.Add(Says(Member(3), "やって◆みよう。"));
   w.Add(ClearFlag(flags::kShardShines));
   w.Add(ResumeMusic());
   w.Add(Music(210));
@@ -433,7 +433,7 @@ void Map1341(ScriptWriter& w) {
   w.Add(Face(3, FaceRightAlt));
   w.Add(Says(Member(2), "もう　もどれない　かも◆しれないのね。"));
   w.Add(Face(4, FaceLeftAlt));
-  Talk(w, OpMessage, Member(3), {"それでも　やる　しか◆ない。", "世界を　守る　ためだ。"});
+  Talk(w, OpMessage, Member(3), {"それでも◆やる　しか　ない。", "世界を　守る　ためだ。"});
   w.Add(Face(5, FaceDownAlt));
   w.Add(Says(Member(4), "……わかった。◆わたしも　行くよ。"));
   w.Add(Face(2, FaceDownAlt));
@@ -459,7 +459,7 @@ void Map1341(ScriptWriter& w) {
   w.Add(HoldMusic());
   WhiteFlashes(w);
   w.Add(SetFlag(flags::kMembersBecameShards));
-  w.Add(Says(kMageSpirit, "……光の　戦士たちよ。◆その　勇気を　わたしは◆わすれぬ。"));
+  w.Add(Says(kMageSpirit, "光の　戦士たちよ。◆その　勇気を　わたしは◆わすれぬ。"));
   w.ExpectNext(212);
   w.Last(WarpBy(1, 0, 0, FaceKeep, WarpAtOnce));
 
@@ -548,7 +548,7 @@ void Map1343(ScriptWriter& w) {
   w.Add(WalkerSprite(14, 1317));
   w.Add(Says(kCommander, "どうした？"));
   w.Add(WalkerSprite(14, 0));
-  Talk(w, OpMessage, kBuilder, {"聞こえたの……。", "みんなの　声が。◆「ありがとう　さようなら」って。"});
+  Talk(w, OpMessage, kBuilder, {"聞こえたの……。", "みんなの　声が。◆「ありがとう◆さようなら」って。"});
   w.ExpectNext(54);
   w.Add(WalkerStep(12, StepDown, 1));
   w.Add(Says(kCaptain, "クリスタルの　力で◆暴走を　止めたと　いうのか。"));
@@ -660,7 +660,7 @@ void Map1345(ScriptWriter& w) {
   w.Add(Wait(40));
   w.ExpectNext(72);
   w.Add(WalkerStep(3, StepDown, 1));
-  w.Add(Says(Member(2), "クリスタルの　かけらが……◆光を　なくしてる。"));
+  w.Add(Says(Member(2), "クリスタルの　かけらが◆光を　なくしてる。"));
   w.Add(WalkerStep(4, StepDown, 1));
   Talk(w, OpMessage, Member(4), {"力を　ぜんぶ◆つかったから　かな。", "でも　みんな　ぶじで◆よかった。"});
   w.Add(WalkerStep(6, StepDown, 1));
@@ -679,7 +679,7 @@ void Map1345(ScriptWriter& w) {
   w.Add(Face(2, FaceDownAlt));
   w.Add(Says(Member(1), "光の　戦士……？"));
   w.Add(Face(4, FaceDownAlt));
-  Talk(w, OpMessage, Member(3), {"ぼくたちの　ことを◆言って　いるのか？", "ちょっと　ちがう　気が◆するけど……。"});
+  Talk(w, OpMessage, Member(3), {"ぼくたちの◆ことを　言って　いるのか？", "ちょっと　ちがう　気が◆するけど……。"});
   w.Add(Face(5, FaceDownAlt));
   w.Add(Says(Member(4), "ふふっ。"));
   w.Add(Face(5, FaceLeftAlt));
@@ -702,7 +702,7 @@ void Map1345(ScriptWriter& w) {
   w.Add(PanView(0, -32, 0, -1));
   for (int k = 0; k < 5; ++k) w.Add(WalkerStep(7, StepDown, 4));
   w.Add(Face(6, FaceRightAlt));
-  w.Add(Says(kCastleSoldier, "どうした？　何が　あった？"));
+  w.Add(Says(kCastleSoldier, "どうした？◆何が　あった？"));
   w.Add(Face(7, FaceLeftAlt));
   Hop(w, 7);
   w.Add(Says(kCastleSoldier, "姫さまが……◆姫さまが　さらわれた！"));

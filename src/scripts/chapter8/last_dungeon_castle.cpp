@@ -37,11 +37,11 @@ void HallGuardian(ScriptWriter& w) {
   w.Add(Says(Member(1), "どうして　いままで◆わたしたちを　助けて◆くれたの？"));
   w.Add(Says(kHallGuardian, "おまえたちに◆かけて　みたく　なった◆それだけだ。"));
   w.Chain(Music(217));
-  w.Add(Says(kHallGuardian, "だが　守護者として◆わたし　ひとりが◆生きのこる　わけには　いかん。"));
+  w.Add(Says(kHallGuardian, "だが◆守護者として　わたしだけ◆生きては　おれん。"));
   w.Add(MemberAsLeader(3));
-  w.Add(Says(Member(3), "たたかうしか　ないのか……。"));
+  w.Add(Says(Member(3), "たたかうしか◆ないのか……。"));
   w.Add(MemberAsLeader(0));
-  Talk(w, OpMessage, kHallGuardian, {"手かげんは　無用！", "おまえたちの　すべての◆力を　見せて　みろ！"});
+  Talk(w, OpMessage, kHallGuardian, {"手かげんは◆無用！", "おまえたちの　すべての◆力を　見せて　みろ！"});
   w.Add(Battle(454));
   w.Chain(Music(208));
   w.Add(MemberAsLeader(1));
@@ -61,7 +61,7 @@ void HallCreature(ScriptWriter& w) {
   Talk(w, OpMessage, kHallCreature,
        {"ひっひっひ……", "さっき　ここへ　来る◆とちゅうで　じじいを◆ひとり　かたづけたぞ。"});
   w.Add(MemberAsLeader(2));
-  w.Add(Says(Member(2), std::string(names::kAllyThird) + "さんの　ことか！"));
+  w.Add(Says(Member(2), std::string(names::kAllyThird) + "さんの◆ことか！"));
   Talk(w, OpMessage, kHallCreature, {"さあな。", "おまえたちも　すぐに◆あとを　おわせて　やる！"});
   w.Add(Battle(472));
   w.Add(Says(kHallCreature, "ぎゃあああっ！"));
@@ -151,14 +151,14 @@ void DemonKing(ScriptWriter& w) {
   w.Add(LockInput());
   Talk(w, OpMessage, kKing,
        {"よくぞ　来た。◆われこそは　" + std::string(names::kDemonKing) + "。",
-        "かつて　この地に◆たましいを　封じられし者。", "だが　あの方が　よみがえらせて◆くれたのだ。",
+        "かつて　この地に◆たましいを　封じられし者。", "だが　あの方が◆よみがえらせて　くれたのだ。",
         "きさまらを　たおせば◆新しい　からだを◆あたえて　くださるそうだ！"});
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "そんな　約束の　ために◆魂を　売ったのか！"));
   w.Add(MemberAsLeader(0));
   w.Add(Says(kKing, "問答　無用！"));
   w.Add(Battle(453));
-  Talk(w, OpMessage, kKing, {"ぐおお……　おのれ……！", "きさまらも　道づれに◆して　くれるわ！"});
+  Talk(w, OpMessage, kKing, {"ぐおお……◆おのれ……！", "きさまらも　道づれに◆して　くれるわ！"});
   BlinkOut(w, kDemonKingBeatenFlag);
   w.Add(PanView(0, 48, 0, 1));
   w.Add(Wait(40));

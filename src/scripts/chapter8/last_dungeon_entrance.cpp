@@ -162,7 +162,7 @@ void Map1278(ScriptWriter& w) {
   Talk(w, OpMessageBottom, kBridgeGeneral, {"いくぞ！", "覚悟！"});
   w.Add(MemberAsLeader(0));
   w.Add(Battle(423));
-  Talk(w, OpMessageBottom, kBridgeGeneral, {"ぐ……　ぐぬぅ……。", "あの　お方……◆ばんざい……。"});
+  Talk(w, OpMessageBottom, kBridgeGeneral, {"ぐ……◆ぐぬぅ……。", "あの　お方……◆ばんざい……。"});
   w.ExpectNext(35);
   BlinkOut(w, 300);
   w.Last(UnlockInput());

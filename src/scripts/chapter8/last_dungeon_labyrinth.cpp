@@ -80,7 +80,7 @@ void DoctorsAmbush(ScriptWriter& w) {
   w.Add(PanView(0, -64, 0, -1));
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(2, StepDown, 1, {.through = false}));
   Talk(w, OpMessageBottom, doctor,
-       {"わしを　おぼえて　おるか？", "この　体は　あの方が◆あたえて　くださったのだ！"});
+       {"わしを◆おぼえて　おるか？", "この　体は　あの方が◆あたえて　くださったのだ！"});
   w.Add(MemberAsLeader(1));
   w.Add(WalkerStep(2, StepDown, 1));
   w.Add(Wait(10));
@@ -88,13 +88,13 @@ void DoctorsAmbush(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "生きていたのか！", OpMessageBottom));
   Talk(w, OpMessageBottom, doctor,
-       {"わしの　研究は　まだ◆終わっては　おらん！", "見るがいい！", "わしの　最高けっさくを！",
+       {"わしの　研究は◆まだ　終わっては　おらん！", "見るがいい！", "わしの　最高けっさくを！",
         "ゆけ！　やつらを◆ひねりつぶせ！"});
   w.Add(Battle(424));
   Talk(w, OpMessageBottom, doctor, {"ば……　ばかな！", "ならば　わし　みずから◆あいてを　してくれる！"});
   w.Add(Battle(427));
   Talk(w, OpMessageBottom, doctor,
-       {"ぐ……　ぐおお……", "わしの　研究は……◆完ぺき　だった　はず……", "あの方に　もらった◆この　命も……",
+       {"ぐ……◆ぐおお……", "わしの　研究は……◆完ぺき　だった　はず……", "あの方に　もらった◆この　命も……",
         "ここまで　か……。"});
   BlinkOut(w, kDoctorGoneFlag);
   w.Add(Face(0, FaceDownAlt));
@@ -103,7 +103,7 @@ void DoctorsAmbush(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   w.Add(Says(Member(2), "死んだ　者まで◆よみがえらせるとは。", OpMessageBottom));
   w.Add(MemberAsLeader(3));
-  Talk(w, OpMessageBottom, Member(3), {"この　先に　いる　やつは◆どれほどの　力を……。", "先を　急ごう。"});
+  Talk(w, OpMessageBottom, Member(3), {"この　先に　いる◆やつは　どれほどの◆力を……。", "先を　急ごう。"});
   w.Add(Face(0, FaceLeft));
   w.Add(MemberAsLeader(0));
   w.Last(UnlockInput());

@@ -124,7 +124,7 @@ void CreaturesMerge(ScriptWriter& w) {
     w.Chain(Face(1, facing));
   }
   w.Add(Wait(2));
-  w.Add(Says(kMerged, "いっしょに　あそぼう！", OpMessageBottom));
+  w.Add(Says(kMerged, "いっしょに◆あそぼう！", OpMessageBottom));
   w.Add(Battle(426));
   w.Add(Says(kMerged, "ちぇっ……◆つまんないの……。", OpMessageBottom));
   BlinkOut(w, kCreatureGoneFlag);

@@ -60,7 +60,7 @@ void Arrival(ScriptWriter& w) {
     w.Add(Wait(80));
   }
   w.Speech(2, OpMessage, {"人が　たくさん……。", "でも　みんな◆すけて　見える。"});
-  w.Speech(3, OpMessage, {"死んだ　者の　たましいが◆集まって　いるのか。"});
+  w.Speech(3, OpMessage, {"死んだ　者の◆たましいが◆集まって　いるのか。"});
   w.Speech(4, OpMessage,
            {"見おぼえの　ある◆顔も　あるね……。", "ここは　死者の◆世界なんだ。", "気を　ひきしめて◆行こう。"});
   w.Add(MemberAsLeader(0));
@@ -106,7 +106,7 @@ void Map1331(ScriptWriter& w) {
   w.ExpectNext(4);
   w.Event(11).At(37, 20).Sprite(82).Trigger(WalkerTrigger(9, 1)).TalkBob(1).Facing(1).Commands();
   Talk(w, OpMessage, kAncestor,
-       {"わしは　名づけの　一族の◆はじまりの　者じゃ。", "どれ　名前を◆かえて　いくかね？"});
+       {"わしは　名づけの◆一族の　はじまりの　者じゃ。", "どれ　名前を◆かえて　いくかね？"});
   w.Add(Special(18));
   w.Add(SetFlag(flags::kVillageRenamed));
   w.Last(Says(kAncestor, "また　いつでも◆来るが　よい。"));
@@ -188,8 +188,7 @@ void PrincesSpirit(ScriptWriter& w) {
   w.Add(LockInput());
   Talk(w, OpMessage, kStranger, {"きみたちは……", "あの　ときの　旅の◆かたがた　ですね。"});
   w.Speech(1, OpMessage, {"王子さま！"});
-  Talk(w, OpMessage, kPrince,
-       {"指輪を　あの人に◆とどけて　くれた　そうですね。", "あの人は　泣いて　いましたか？"});
+  Talk(w, OpMessage, kPrince, {"指輪を◆あの人に　とどけて◆くれた　そうですね。", "あの人は◆泣いて　いましたか？"});
   w.Speech(4, OpMessage, {"ええ……◆でも　笑って　いたよ。"});
   w.Add(MemberAsLeader(0));
   Talk(w, OpMessage, kPrince,
@@ -235,7 +234,7 @@ void Map1335(ScriptWriter& w) {
          {65, 30, 11, 20},
          {66, 19, 16, 35}},
         0);
-  const std::string_view monster = "たからばこは　モンスター　だった！";
+  const std::string_view monster = "たからばこは◆モンスター　だった！";
   MonsterChest(w, 70, 32, 25, monster, 520, 715, 1034, 31);
   MonsterChest(w, 72, 26, 41, monster, 521, 166, 1033, 32);
   w.Condition(1, IfFlagSet(kRingDeliveredFlag));

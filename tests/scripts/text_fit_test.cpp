@@ -1,8 +1,9 @@
 // Every text the scripts show fits its window: each line of every message,
 // choice and caption of every scripted map, under every flag set of the map
-// survey, measured with the font the field draws its windows in. Messages
-// and choices are prepared as the game shows them (the default names for
-// the member tokens, the sample data's item names); a message holds three
+// survey, and the recipe-get messages the message preparation rewrites,
+// measured with the font the field draws its windows in. Messages and
+// choices are prepared as the game shows them (the default names for the
+// member tokens, the sample data's item names); a message holds three
 // lines. A line that names a member must also stay on the screen with the
 // widest name the name entry lets a player write. All the texts that do not
 // fit are named at once, one line each, with the first map and command that
@@ -161,8 +162,6 @@ TEST_F(TextFit, TheMeasureCatchesEachKindOfOverflow) {
       EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
     }
   }
-  for (const MessageRewrite& r : RecipeMessageRewrites())
-    EXPECT_EQ(ShownMessageFault(g, std::string(r.from), widest), "");
 }
 
 TEST_F(TextFit, EveryScriptedTextFitsItsWindow) {
@@ -201,6 +200,13 @@ TEST_F(TextFit, EveryScriptedTextFitsItsWindow) {
     }
   }
   EXPECT_GT(texts, 4000u);
+  // The recipe-get messages the message preparation writes over two lines.
+  for (const MessageRewrite& r : RecipeMessageRewrites()) {
+    const std::string text(r.from);
+    ++texts;
+    if (std::string fault = ShownMessageFault(g, text, widest); !fault.empty())
+      overflows.push_back({"the recipe-get message", PrepareMessage(g, text), std::move(fault)});
+  }
   if (overflows.empty()) return;
   std::ostringstream out;
   out << overflows.size() << " of " << texts << " distinct texts do not fit their windows:\n";

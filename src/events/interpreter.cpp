@@ -15,11 +15,7 @@ namespace qrzt {
 
 namespace {
 
-// The three recipe items whose get message is written over two lines.
-struct Rewrite {
-  std::string_view from, to;
-};
-constexpr std::array<Rewrite, 3> kRecipeMessageRewrites{{
+constexpr std::array<MessageRewrite, 3> kRecipeMessageRewrites{{
     {"「やきにくのレシピ」を手に入れた", "「やきにく」のレシピを◆　　　　　　　　手に入れた！"},
     {"「あやしいナベのレシピ」を手に入れた", "「あやしいナベ」のレシピを◆　　　　　　　　手に入れた！"},
     {"「ドラゴンステーキのレシピ」を手に入れた", "「ドラゴンステーキ」のレシピを◆　　　　　　　　手に入れた！"},
@@ -142,6 +138,8 @@ void ContinueEvent(Game& g) {
   RunEventScript(g, state.Command());
 }
 
+std::span<const MessageRewrite> RecipeMessageRewrites() { return kRecipeMessageRewrites; }
+
 std::string PrepareMessage(const Game& g, std::string text) {
   static constexpr std::array<std::string_view, 4> kNameTokens{"*1", "*2", "*3", "*4"};
   for (int m = 0; m < 4; ++m) ReplaceAll(text, kNameTokens[static_cast<size_t>(m)], g.party.PartyNames(m, 1));
@@ -149,7 +147,7 @@ std::string PrepareMessage(const Game& g, std::string text) {
     const std::string prize = "「" + g.db.ItemTexts.MessageNameOr0(g.GameVars[ColosseumPrize]) + "」";
     ReplaceAll(text, kPrizeToken, prize);
   }
-  for (const Rewrite& r : kRecipeMessageRewrites) ReplaceAll(text, r.from, r.to);
+  for (const MessageRewrite& r : kRecipeMessageRewrites) ReplaceAll(text, r.from, r.to);
   return text;
 }
 

@@ -57,7 +57,6 @@ void NameEntryEndFrame(Game& g) {
 
 namespace {
 
-constexpr int kNameLength = 6;
 constexpr int32_t kPageHeight = 145;
 constexpr int32_t kLastPageOffset = 2 * kPageHeight;
 constexpr int32_t kDefaultNameCell = 78;

@@ -120,7 +120,7 @@ void WhatSheLivesFor(ScriptWriter& w) {
           {"わたし◆気づいたの。", "あなたたちが◆なにもので◆あっても　かまわない。",
            "あなたたちは◆わたしの◆希望なんだって。"});
   w.Add(Face(kSmith, FaceDownAlt));
-  w.Add(Says(kEngineer, "わたしも　あなたたちを◆出会ってからの　ことしか◆しらない。"));
+  w.Add(Says(kEngineer, "わたしも◆出会ってからの　あなたたちしか◆しらない。"));
   w.Add(WalkerSprite(kSmith, 1317));
   SaysAll(w, kEngineer, {"だから……", "その……"});
   w.Add(WalkerSprite(kSmith, 0));

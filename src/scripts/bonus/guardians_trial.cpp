@@ -65,7 +65,7 @@ void TheVoiceAndTheFirstGuardian(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Says(Member(2), "封印魔法って◆なんだ？"));
-  w.Add(Says(kVoice, "白の　「" + w.ItemName(kWhiteSeal) + "」と◆黒の　「" + w.ItemName(kBlackSeal) +
+  w.Add(Says(kVoice, "白の「" + w.ItemName(kWhiteSeal) + "」と◆黒の「" + w.ItemName(kBlackSeal) +
                          "」。◆ふたつの　究極の　魔法だ。"));
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "ほしい！　ぜったい◆ほしい！"));
@@ -124,15 +124,15 @@ void TheSpells(ScriptWriter& w) {
   w.Add(Face(0, FaceDownAlt));
   w.Chain(PanView(0, -48, 0, -1));
   w.Add(Says(kSecondGuardian, "みごとだ。◆われらの　まけだ。"));
-  w.Add(Says(kThirdGuardian, "約束どおり◆「" + w.ItemName(kWhiteSeal) + "」と　「" + w.ItemName(kBlackSeal) +
-                                 "」を◆さずけよう。"));
+  w.Add(Says(kThirdGuardian,
+             "約束どおり◆「" + w.ItemName(kWhiteSeal) + "」と◆「" + w.ItemName(kBlackSeal) + "」を　授ける。"));
   w.Add(Says(kThirdGuardian, "そのちから◆ただしく　つかうのだぞ。"));
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "やったあ！◆やっと　手に入った！"));
   w.Add(MemberAsLeader(0));
   w.ExpectNext(140);
   w.Fanfare(OpMessage,
-            "白の封印魔法　「" + w.ItemName(kWhiteSeal) + "」と◆黒の封印魔法　「" + w.ItemName(kBlackSeal) +
+            "白の封印魔法「" + w.ItemName(kWhiteSeal) + "」と◆黒の封印魔法「" + w.ItemName(kBlackSeal) +
                 "」を◆手に入れた！",
             {Item(kWhiteSeal), Item(kBlackSeal)});
   w.ExpectNext(160);

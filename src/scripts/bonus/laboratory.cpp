@@ -162,7 +162,7 @@ void TheFirstHologram(ScriptWriter& w) {
   SayMember(w, 4, {"まって！　あれは◆ホログラムよ！"});
   Say(w, kFirstRival, {"機関を◆見つけたか。", "だが　もう◆おそい。"});
   Step(w, Walker(3), StepUp);
-  SayMember(w, 3, {"どういう　ことだ！"});
+  SayMember(w, 3, {"どういう◆ことだ！"});
   Say(w, kFirstRival, {"ちからを　封じていた◆ふたつの　封印の　ひとつは◆すでに　こわした。"});
   Step(w, Walker(1), StepUp);
   SayMember(
@@ -335,7 +335,7 @@ void TheEngine(ScriptWriter& w) {
   Say(w, kEngineer, {"爆弾に　すれば……", "究極の　兵器にも◆なるでしょうね。"});
   Face1(w, kSmith, FaceRightAlt);
   Step(w, Walker(3), StepLeft);
-  SayMember(w, 3, {"それを　高く　とぶ◆ためだけに？"});
+  SayMember(w, 3, {"それを◆高く　とぶ　ためだけに？"});
   Face1(w, kSmith, FaceDownAlt);
   Hop(w);
   Say(w, kEngineer, {"そうよ。"});
@@ -357,7 +357,7 @@ void TheEngine(ScriptWriter& w) {
   Face1(w, kSmith, FaceDownAlt);
   Say(w, kEngineer, {"まだ　いちども◆とんでないわよ。"});
   Face1(w, kSmith, FaceRightAlt);
-  Say(w, kEngineer, {"さいしょの　たのしみは◆あなたたちに◆とっておいたの。"});
+  Say(w, kEngineer, {"さいしょの◆たのしみは　あなたたちに◆とっておいたの。"});
   Face1(w, Walker(1), FaceDownAlt);
   SayMember(w, 1, {"……", "よし◆ためしてみよう。"});
   Face1(w, Walker(1), FaceLeftAlt);
@@ -379,7 +379,7 @@ void ThePassages(ScriptWriter& w) {
   SayMember(w, 2, {"森の　聖域……◆どこだろう。"});
   Passage(w, 2);
   Face1(w, Walker(3), FaceDownAlt);
-  SayMember(w, 3, {"究極の　魔法……"});
+  SayMember(w, 3, {"究極の◆魔法……"});
   Passage(w, 3);
   Face1(w, Walker(4), FaceDownAlt);
   SayMember(w, 4, {"召喚士の　血……"});

@@ -30,7 +30,7 @@ void CanalBoss(ScriptWriter& w) {
   w.Add(Battle(50));
   w.Add(Says(Member(1), "やったか……。"));
   w.Add(MessageBottom("魔物の　口から◆なにかが　こぼれおちた。"));
-  w.Add(Says(Member(1), "クリスタルの　かけらだ！"));
+  w.Add(Says(Member(1), "クリスタルの◆かけらだ！"));
   w.Add(Says(Member(2), "どうして　魔物が◆かけらを？"));
   w.Add(Says(Member(2), "かけらって　あちこちに◆ちらばってるのかな。"));
   w.Add(Says(Member(1), "わからない。◆でも　力を　かんじる……。"));
@@ -46,7 +46,7 @@ void CanalBoss(ScriptWriter& w) {
   w.Add(GrantJobToAll(22));
   w.Add(ResumeMusic());
   w.Add(SetFlag(63));
-  w.Add(Says(Member(1), "よし　先を　いそごう。"));
+  w.Add(Says(Member(1), "よし　先を◆いそごう。"));
   w.Last(UnlockInput());
 }
 
@@ -98,7 +98,7 @@ void Construction(ScriptWriter& w) {
   w.Add(Message("あたらしい　飛空艇が◆できあがった！"));
   w.Chain(PanView(0, -384, 0, -4));
   w.Add(Says(speakers::kShipBuilder, "できたわ！"));
-  w.Add(Says(speakers::kShipBuilder, "どう？　すごいでしょう？"));
+  w.Add(Says(speakers::kShipBuilder, "どう？◆すごいでしょう？"));
   w.Add(MessageBottom("……………………"));
   w.Add(SetFlag(199));
   ClosingLines(w);
@@ -110,7 +110,7 @@ void EngineerAtHome(ScriptWriter& w) {
   w.Event(11).At(6, 31, 0).Sprite(LookEngineer).Trigger(TriggerExamine).Commands();
   w.Lines(OpMessage, speakers::kShipBuilder,
           {"いらっしゃい。◆ここは　わたしの　工房よ。",
-           "いつか　あれた　海も◆こえられる　飛空艇を◆つくるのが　ゆめなの。", "ゆっくり　していってね。"});
+           "いつか　あれた　海も◆こえられる　飛空艇を◆つくるのが　ゆめなの。", "ゆっくり◆していってね。"});
   w.Event(12).At(6, 31, 1).Sprite(LookEngineer).Trigger(TriggerExamine).Condition(1).Commands();
   w.Lines(
       OpMessage, speakers::kShipBuilder,

@@ -9,6 +9,7 @@
 
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
+#include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
 #include "scripts/story_flags.h"
@@ -161,8 +162,10 @@ void Request(ScriptWriter& w) {
   w.Speech(2, OpMessage,
            {"内海の　塔に◆クリスタルが　あるんです。", "その　クリスタルが◆うずしおを　おこして◆いるの。"});
   w.Add(Face(0, FaceDownAlt));
-  w.Speech(1, OpMessage, {"*1（しんじて◆もらえる　かな……。）"});
-  w.Speech(2, OpMessage, {"*2（おねがい……。）"});
+  w.Add(MemberAsLeader(1));
+  w.Add(Thinks(Member(1), "しんじて◆もらえる　かな……。"));
+  w.Add(MemberAsLeader(2));
+  w.Add(Thinks(Member(2), "おねがい……。"));
   w.Add(Face(0, FaceUpAlt));
   w.Add(MemberAsLeader(0));
   for (const char* line :
@@ -172,7 +175,7 @@ void Request(ScriptWriter& w) {
   }
   w.Add(MemberAsLeader(4));
   w.Add(Face(0, FaceDownAlt));
-  w.Add(Says(Member(4), "でも　ほんとう　なんです！"));
+  w.Add(Says(Member(4), "でも　ほんとう◆なんです！"));
   w.Add(Face(0, FaceUpAlt));
   w.Add(Message("ならぬ！◆船は　かせぬ！"));
   w.Add(Says(speakers::kStranger, "まって！"));
@@ -202,7 +205,7 @@ void BuilderStepsIn(ScriptWriter& w) {
   w.Chain(Face(9, FaceDown));
   w.Add(Message("すきに　いたせ。"));
   w.Chain(Face(0, FaceLeft));
-  w.Speech(3, OpMessage, {"あなたは　いったい……？"});
+  w.Speech(3, OpMessage, {"あなたは◆いったい……？"});
   w.Chain(Face(9, FaceRight));
   w.Add(Says(speakers::kStranger, "わたしは　" + kBuilder + "。"));
   for (const int32_t facing :

@@ -44,13 +44,13 @@ void Townspeople(ScriptWriter& w) {
   const bool changed = w.Flag(flags::kSecondWorld) != 0;
   w.ExpectNext(13);
   Talker(w, 12, 4, 19, 26, WalkerTrigger(0, 4));
-  w.Lines(OpMessage, {"この　あたりで　だいじな◆ものを　おとしちゃったの。", "土に　うもれて　いないかしら……。"});
+  w.Lines(OpMessage, {"この　あたりで　だいじな◆ものを　おとしちゃったの。", "土に　うもれて◆いないかしら……。"});
   Talker(w, 13, 34, 49, 36, WalkerTrigger(0, 1));
   w.Lines(OpMessage, {names::Place(9) + "へ　ようこそ。◆この　道の　先に◆お城が　あります。"});
   w.ExpectNext(16);
   Talker(w, 17, 24, 17, 38, WalkerTrigger(0, 6));
   w.Lines(OpMessage,
-          {"きのう　へんな　じゅもんを◆となえる　人を　見たんだ。", "なんの　じゅもん　だったのかなあ。"});
+          {"きのう　へんな　じゅもんを◆となえる　人を　見たんだ。", "なんの　じゅもん◆だったのかなあ。"});
   Talker(w, 14, 15, 43, 36, WalkerTrigger(0, 2));
   w.Lines(OpMessage, {changed ? "なくなった　船が◆船の墓場で　見つかる◆ことも　あるらしい。"
                               : "兵士が　魔物を◆見まわって　いるから◆町の　中は　安全だよ。"});
@@ -74,12 +74,12 @@ void BuilderAtTheGate(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Wait(25));
   w.Chain(Face(0, FaceLeft));
-  w.Speech(1, OpMessage, {"あなたは　さっきの……。"});
+  w.Speech(1, OpMessage, {"あなたは◆さっきの……。"});
   w.Chain(Face(9, FaceRight));
   w.Add(Says(speakers::kShipBuilder, "待ってたよ。◆ちょっと　話が　あってね。"));
   w.Speech(4, OpMessage, {"船の　ことですか？"});
   w.Chain(Face(9, FaceDown));
-  w.Add(Says(speakers::kShipBuilder, "そう　その　船　なんだけど……。"));
+  w.Add(Says(speakers::kShipBuilder, "そう　その　船◆なんだけど……。"));
   w.Add(Message("じつは　ね……。"));
   w.Speech(1, OpMessage, {"どうしたんですか？"});
   w.Add(WalkerStep(9, StepDown, 2));
@@ -88,14 +88,14 @@ void BuilderAtTheGate(ScriptWriter& w) {
   w.Add(Says(speakers::kShipBuilder, "船が　いま◆手もとに　ないんだ。"));
   w.Add(Says(Member(1), "ええっ！？"));
   w.Chain(Face(9, FaceUp));
-  w.Add(Says(speakers::kShipBuilder, "このまえの　あらしの　夜に◆つなが　切れてね。"));
+  w.Add(Says(speakers::kShipBuilder, "このまえの　あらしの◆夜に　つなが　切れてね。"));
   w.Add(WalkerStep(9, StepUp, 2));
   w.Chain(Face(9, FaceRight));
   w.Chain(Face(0, FaceLeft));
   w.Add(Says(speakers::kShipBuilder, "気づいた　ときには◆もう　沖へ　ながされてた。"));
   w.Add(Says(speakers::kShipBuilder, "ずっと　さがして◆いたんだけど……。"));
-  w.Add(Says(Member(1), "それで　船は　どこに？"));
-  w.Add(Says(speakers::kShipBuilder, "潮の　ながれから　すると……。"));
+  w.Add(Says(Member(1), "それで　船は◆どこに？"));
+  w.Add(Says(speakers::kShipBuilder, "潮の　ながれから◆すると……。"));
   w.Add(Says(speakers::kShipBuilder, "北の　船の墓場に◆ながれついて　いるはずだよ。"));
   w.Add(Says(speakers::kShipBuilder, "かじの　ない　船は◆みんな　あそこへ◆行きつくんだ。"));
   w.Speech(3, OpMessage, {"船の墓場……。"});
@@ -197,12 +197,12 @@ void BuildersFather(ScriptWriter& w) {
   Talker(w, 3, 17, 14, 28, WalkerTrigger(0, 3));
   if (w.Flag(flags::kSecondWorld) == 1) {
     w.Lines(OpMessage, speakers::kBuildersFather,
-            {"娘の　工房が　地の　底へ◆しずんで　しまった。", "あの子は　ぶじ　だろうか……。"});
+            {"娘の　工房が◆地の　底へ◆しずんで　しまった。", "あの子は　ぶじ◆だろうか……。"});
   } else if (w.Flag(499) == 1) {
     w.Lines(OpMessage, speakers::kBuildersFather, {"娘が　ぶじで◆ほんとうに　よかった。"});
   } else {
     w.Lines(OpMessage, speakers::kBuildersFather,
-            {"娘が　ちっとも◆家に　帰って　こないんだ。", "……ひとりごとを　言っても◆しかたないな。◆はっはっは。"});
+            {"娘が　ちっとも◆家に　帰って　こないんだ。", "……ひとりごとを◆言っても　しかたないな。◆はっはっは。"});
   }
 }
 

@@ -91,7 +91,7 @@ void StrangersScene(ScriptWriter& w) {
   w.Add(Message("この門は　古い　転送の門だ。"));
   w.Add(WalkerStep(2, StepDown, 1));
   w.Add(Message("いまは　この先へは◆行けぬ。"));
-  w.Speech(3, OpMessage, {"なにか　知っているのか？"});
+  w.Speech(3, OpMessage, {"なにか◆知っているのか？"});
   w.Add(WalkerStep(2, StepUp, 1));
   w.Add(Message("いずれ　わかる。"));
   w.Speech(2, OpMessage, {"待って！"});
@@ -191,7 +191,7 @@ void TalkGate(ScriptWriter& w) {
   w.Event(9).At(9, 11).Sprite(1064).Trigger(TriggerStep).Passage(2).Commands();
   w.Add(LockInput());
   w.Add(Wait(20));
-  w.Speech(1, OpMessage, {"この門……まだ　うごくのか。"});
+  w.Speech(1, OpMessage, {"この門……◆まだ　うごくのか。"});
   w.Speech(2, OpMessage, {"どこへ　つながって◆いるのかしら。"});
   w.Add(MemberAsLeader(0));
   w.Add(SetFlag(230));

@@ -32,14 +32,14 @@ ScriptCommand TempleDoor(const ScriptWriter& w) {
 void FirstWorldTownspeople(ScriptWriter& w) {
   w.ExpectNext(8);
   Talker(w, 11, 22, 28, 37, WalkerTrigger(0, 1));
-  w.Lines(OpMessage, {"この　海岸ぞいに　西へ　すすめば◆外海へ　出られるんだが……",
+  w.Lines(OpMessage, {"この　海岸ぞいに◆西へ　すすめば◆外海へ　出られるんだが……",
                       "うずしおが　あるかぎり◆どうにも　ならんよ。"});
   Talker(w, 12, 27, 34, 4, WalkerTrigger(0, 2));
   w.Lines(OpMessage, {"いつか　女神さまが◆魔物を　はらって　くださる。◆それまでの　しんぼうさ。"});
   w.ExpectNext(11);
   Talker(w, 13, 35, 23, 28, WalkerTrigger(0, 3));
   w.Lines(OpMessage, {"西の海の　まんなかに◆古い　塔が　たっておる。",
-                      std::string("わしらは　あの塔を◆「") + names::kSeaTowerByname + "」と　よんでおるよ。"});
+                      std::string("わしらは　あの塔を◆「") + names::kSeaTowerByname + "」と◆よんでおるよ。"});
   w.ExpectNext(13);
   Talker(w, 15, 24, 23, 19, WalkerTrigger(2, 5));
   w.Lines(OpMessage, {"外海の　むこうには◆森の中の　王国が　あるの。",
@@ -63,7 +63,7 @@ void SecondWorldTownspeople(ScriptWriter& w) {
   Talker(w, 13, 35, 23, 28, WalkerTrigger(0, 3));
   w.Lines(OpMessage,
           {"魔法研究所の　地下迷宮と◆いっしょに　見たこともない◆武器や　防具が　ほりだされた。",
-           "むかし　この町で◆売られていた　品らしい。", "つよすぎると　いうので◆迷宮ごと　封じられて　いたんだ。",
+           "むかし　この町で◆売られていた　品らしい。", "つよすぎると　いうので◆迷宮ごと　封じられて◆いたんだ。",
            "いまこそ　あの武器が　いる。◆だから　店で　売っているのさ。"});
   Talker(w, 15, 24, 23, 19, WalkerTrigger(2, 5));
   w.Lines(OpMessage,
@@ -85,7 +85,7 @@ void TownspeopleOfBothWorlds(ScriptWriter& w) {
   w.Lines(OpMessage, {"ここは　" + names::Place(25) + "。"});
   w.ExpectNext(first + 3);
   w.Event(32).At(26, 22).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Add(Message("ブロンズ像に　らくがきが◆ある。◆なにかの　つくりかたの　ようだ。"));
+  w.Add(Message("ブロンズ像に◆らくがきが　ある。◆なにかの　つくりかた　らしい。"));
   w.Gift(LearnRecipe(50), 599, w.RecipeLearned(50));
   w.Condition(12, IfFlagSet(599));
   w.Event(33).At(26, 22, 1).Sprite(LookBlocker).Trigger(TriggerExamine).Condition(12);

@@ -63,7 +63,7 @@ void SecondWorldForest(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Message("ふたつめの　目……◆こんどは　なにが　おきるんだ？"));
-  w.Speech(3, OpMessage, {"ふたつの　目は◆ふたつで　ひとつ。", "魔女が　いっていたのは◆このことだったのね。"});
+  w.Speech(3, OpMessage, {"ふたつの　目は◆ふたつで　ひとつ。", "魔女の　話は◆このことだったのか。"});
   w.Add(MemberAsLeader(0));
   w.Add(Face(0, FaceRightAlt));
   w.Last(UnlockInput());
@@ -103,7 +103,7 @@ void Map550(ScriptWriter& w) {
   w.Add(Wait(5));
   w.Add(HideLeaderSprite(true));
   w.Add(kScholarStepLeft);
-  w.Add(Message("*1！　見るのじゃ！◆神殿が　すがたを　あらわしたぞ！"));
+  w.Add(Message("*1！　見るのじゃ！◆神殿が　すがたを◆あらわしたぞ！"));
   w.Add(Wait(20));
   for (int k = 0; k < 4; ++k) {
     w.Add(WalkerStep(2, StepRight, 4));

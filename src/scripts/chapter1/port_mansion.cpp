@@ -69,11 +69,11 @@ void Map523(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Face(1, FaceLeftAlt));
   w.Add(Message("おねがい！　ポチを　さがして！"));
-  w.Speech(2, OpMessage, {"ポチって　さっきの　犬？"});
+  w.Speech(2, OpMessage, {"ポチって◆さっきの　犬？"});
   w.Add(Message("地下の　とびらから◆にげこんじゃったの。"));
   w.Speech(1, OpMessage, {"地下？"});
   w.Add(Message("ずっと　使われていない◆通路なの。"));
-  w.Speech(3, OpMessage, {"魔物が　すむって　うわさの？"});
+  w.Speech(3, OpMessage, {"魔物が　すむって◆うわさの？"});
   w.Add(Message("……そうなの。"));
   w.Add(Message("わたし　ひとりじゃ◆こわくて……。"));
   w.Speech(1, OpMessage, {"わかった。"});
@@ -104,11 +104,11 @@ void ThanksScene(ScriptWriter& w) {
   w.Add(KeyItem(12));
   w.Add(Message("それは　パパの　カギだわ。"));
   w.Add(Message("どこかの　とびらを◆あけるものらしいの。"));
-  w.Speech(4, OpMessage, {"大事な　ものなんじゃ？"});
+  w.Speech(4, OpMessage, {"大事な◆ものなんじゃ？"});
   w.Add(Message("いいの。"));
   w.Add(Message("パパも　きっと◆そう言うわ。"));
-  w.Speech(1, OpMessage, {"ほんとうに　いいのかい？"});
-  w.Speech(2, OpMessage, {"ありがたく　もらおうよ。"});
+  w.Speech(1, OpMessage, {"ほんとうに◆いいのかい？"});
+  w.Speech(2, OpMessage, {"ありがたく◆もらおうよ。"});
   w.Add(Message("ええ　もっていって！"));
   Steps(w, 3, 1, 2, 2);
   Steps(w, 5, 1, 3, 16);

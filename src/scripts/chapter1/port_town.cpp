@@ -75,7 +75,7 @@ void Townspeople(ScriptWriter& w) {
   w.ExpectNext(22);
   Person(w, 11, 10, 28, 25, WalkerTrigger(0, 5));
   if (!changed) {
-    w.Lines(OpMessage, {"やしきの　むすめさんは　ひとりで◆るすばんなの。", "ご両親は　旅に　出ているそうよ。",
+    w.Lines(OpMessage, {"やしきの　むすめさんは◆ひとりで　るすばんなの。", "ご両親は　旅に◆出ているそうよ。",
                         "さびしく　ないのかしらね。"});
   } else {
     w.Lines(OpMessage, {"やしきの　むすめさん　すっかり◆元気に　なったわ。", "あの子の　ペットの　おかげね。"});
@@ -86,7 +86,7 @@ void Townspeople(ScriptWriter& w) {
           {changed ? "魔物が　海に　いるかぎり　船は◆出せん。" : "この　うずしおでは　船は◆出せんよ。"});
   if (!changed) {
     w.Event(32).At(41, 26, 1).Sprite(27).Trigger(6).Condition(15).Commands();
-    w.Lines(OpMessage, {"海が　しずまった！　これで　船が◆出せるぞ。"});
+    w.Lines(OpMessage, {"海が　しずまった！◆これで　船が　出せるぞ。"});
   }
   w.ExpectNext(changed ? 25 : 27);
   Person(w, 10, 6, 35, 27, 6);
@@ -172,7 +172,7 @@ void Map520(ScriptWriter& w) {
 
 void Map521(ScriptWriter& w) {
   const std::vector<std::string> cook = {"わしは　むかし　城で　料理長を◆しておった。",
-                                         "いまは　たいくつで◆しかたがない。", "だれかに　料理を　教えたいのう。",
+                                         "いまは　たいくつで◆しかたがない。", "だれかに　料理を◆教えたいのう。",
                                          "よし　おまえさんたちに　これを◆教えよう。"};
   w.Condition(13, IfFlagSet(2022));
   w.Exit(1, Warp(516, 19, 40, FaceDown)).At(21, 23);
@@ -196,7 +196,7 @@ void Map521(ScriptWriter& w) {
   if (w.Flag(flags::kSecondWorld) == 0) {
     w.Lines(OpMessageBottom, {cook[0], cook[1], cook[2]});
   } else {
-    w.Lines(OpMessageBottom, {"世界が　かわって　見たこともない◆食材が　ふえた。", "料理人の　血が　さわぐわい。",
+    w.Lines(OpMessageBottom, {"世界が　かわって◆見たこともない◆食材が　ふえた。", "料理人の　血が　さわぐわい。",
                               "また　いつでも　来なされ。"});
   }
   w.Event(21).At(24, 18).Sprite(14).Trigger(3);

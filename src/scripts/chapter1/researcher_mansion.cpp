@@ -28,7 +28,7 @@ void ResearcherAtHome(ScriptWriter& w) {
 void ResearchersMemo(ScriptWriter& w) {
   w.Event(11).At(9, 11).Sprite(1090).Trigger(TriggerExamine).Commands();
   w.Lines(OpMessage,
-          {"学者の　メモが　おいてある。", "『クリスタルの　ことを　しらべに◆出かける。", "しばらく　もどらぬ』"});
+          {"学者の　メモが　おいてある。", "『クリスタルの　ことを◆しらべに　出かける。", "しばらく　もどらぬ』"});
 }
 
 // The party's return in the second world: the researcher walks up and the
@@ -162,19 +162,19 @@ void Glimpse(ScriptWriter& w) {
 // The researcher comes forward and tells of his failed research.
 void SceneMeeting(ScriptWriter& w) {
   w.Add(LockInput());
-  w.Speech(1, OpMessage, {std::string("あなたが　") + names::kScholar + "……？"});
+  w.Speech(1, OpMessage, {std::string("あなたが◆") + names::kScholar + "……？"});
   w.Add(WalkerStep(3, StepDown, 2));
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(3, StepLeft, 2));
   w.Chain(Face(0, FaceDown));
-  w.Add(Message("いかにも。わしが　その　学者じゃ。"));
+  w.Add(Message("いかにも。◆わしが　その　学者じゃ。"));
   w.Speech(4, OpMessage, {"なんだか　からだが◆すけてる……。"});
   for (const char* line : {"死なない　からだを　もとめて◆研究を　つづけたが……。",
                            "しっぱいして　このとおり◆ゆうれいに　なってしもうた。", "もう　どこへも　行けぬ。"}) {
     w.Add(Message(line));
   }
-  w.Speech(3, OpMessage, {"じゃあ　屋敷の　魔物は……？"});
+  w.Speech(3, OpMessage, {"じゃあ　屋敷の◆魔物は……？"});
   w.Add(Message("わしの　死を　かくすために◆はなったのじゃ。"));
-  w.Speech(1, OpMessage, {"わたしたち　クリスタルの　ことを◆しりたくて　来ました。", "教えて　ください。"});
+  w.Speech(1, OpMessage, {"わたしたち◆クリスタルの　ことを◆しりたくて　来ました。", "教えて　ください。"});
   w.Add(Message("ふむ……。"));
   w.Add(Message("おまえたちは　クリスタルに◆えらばれた　もののようじゃな。"));
   w.Add(Message("えらばれた……？"));
@@ -199,7 +199,7 @@ void SceneShards(ScriptWriter& w) {
   w.Chain(Face(0, FaceDown));
   w.Speech(2, OpMessage, {"クリスタルは　ぜんぶで◆いくつ　あるの？"});
   w.Add(Message("４つじゃ。"));
-  w.Add(Message("ほかの　クリスタルの　ありかは？"));
+  w.Add(Message("ほかの　クリスタルの◆ありかは？"));
   for (const char* line : {"ひとつの　ありかなら◆わかっておる。", "じゃが……。", "たどりつくのは　むずかしい。"}) {
     w.Add(Message(line));
   }
@@ -215,12 +215,12 @@ void SceneShards(ScriptWriter& w) {
 // item against the forest's illusions.
 void SceneWay(ScriptWriter& w) {
   w.Speech(1, OpMessage, {"行きます！"});
-  w.Speech(3, OpMessage, {"あれた　海でも　すすめる◆船が　あれば……。", "どこかに　ないかな？"});
+  w.Speech(3, OpMessage, {"あれた　海でも◆すすめる　船が　あれば……。", "どこかに◆ないかな？"});
   w.Add(Message(std::string("森の　むこうの　") + names::kCastle + "に◆そういう　船が　あると　きく。"));
   w.Add(Message("まずは　" + names::Place(8) + "を◆ぬけるのじゃ。"));
   w.Add(PlaceKnown(8));
   w.Add(Message(names::Place(8) + "は　まぼろしで◆旅人を　まよわせる。"));
-  w.Add(Message("これを　もっていけ。◆まぼろしを　やぶる　お守りじゃ。"));
+  w.Add(Message("これを　もっていけ。◆まぼろしを　やぶる◆お守りじゃ。"));
   w.Add(PlaceKnown(21));
   w.Add(MemberAsLeader(0));
   w.Chain(Sound(809));

@@ -46,13 +46,13 @@ void Blast(ScriptWriter& w) {
   w.Add(PanView(-48, -32, -4, -4));
   w.Add(Wait(24));
   w.Add(MemberAsLeader(4));
-  w.Add(Says(Member(4), "どうやって　とおるの？"));
+  w.Add(Says(Member(4), "どうやって◆とおるの？"));
   w.Chain(Face(kEngineerSlot, FaceUp));
   w.Add(MemberAsLeader(0));
   w.Add(Says(speakers::kShipBuilder, "まかせて。◆とっておきが　あるの。", OpMessageBottom));
   w.Add(Wait(12));
   w.Chain(Face(kEngineerSlot, FaceDown));
-  w.Add(Says(speakers::kShipBuilder, "みんな　さがってて！", OpMessageBottom));
+  w.Add(Says(speakers::kShipBuilder, "みんな◆さがってて！", OpMessageBottom));
   w.Steps(kEngineerSlot, StepUp, 4, 2);
   w.Steps(kEngineerSlot, StepLeft, 4, 2);
   w.Chain(Face(kEngineerSlot, FaceRight));
@@ -74,12 +74,11 @@ void CaveOpen(ScriptWriter& w) {
   w.Add(Says(speakers::kShipBuilder, "ほら　あいた！", OpMessageBottom));
   w.Add(Wait(20));
   w.Chain(Face(kEngineerSlot, FaceDown));
-  w.Add(Says(speakers::kShipBuilder, "この　先が　船の　墓場よ。◆わたしの　船も　きっと　ここに。",
-             OpMessageBottom));
+  w.Add(Says(speakers::kShipBuilder, "この　先が◆船の　墓場よ。◆わたしの　船も　きっと……。", OpMessageBottom));
   w.Steps(kEngineerSlot, StepRight, 2, 2);
   w.Add(PanView(0, -64, 0, -2));
   w.Steps(kEngineerSlot, StepDown, 2, 4);
-  w.Add(Says(speakers::kShipBuilder, "さきに　行ってるわね！", OpMessageBottom));
+  w.Add(Says(speakers::kShipBuilder, "さきに◆行ってるわね！", OpMessageBottom));
   w.Add(SetFlag(50));
   w.Last(UnlockInput());
 }

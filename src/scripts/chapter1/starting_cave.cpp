@@ -17,7 +17,7 @@ void RecoveryPoint(ScriptWriter& w, int e, int x, int y) {
   w.Add(RecoverParty());
   w.Add(Sound(134));
   w.Add(Flash(9));
-  w.Last(Message("ＨＰとＭＰが　ぜんかいふくした！"));
+  w.Last(Message("ＨＰとＭＰが◆ぜんかいふくした！"));
 }
 
 // The ground gives way under the party where the new game puts it.
@@ -45,9 +45,9 @@ void CaveScenes(ScriptWriter& w) {
   w.Chain(Music(7));
   w.Add(Sound(803));
   w.Add(Shake(25, 25));
-  w.Speech(1, OpMessage, {"いたた……みんな　ぶじか？"});
+  w.Speech(1, OpMessage, {"いたた……◆みんな　ぶじか？"});
   w.Speech(2, OpMessage, {"地面が　いきなり◆くずれるなんて……。"});
-  w.Speech(1, OpMessage, {"とにかく　出口を　さがそう。"});
+  w.Speech(1, OpMessage, {"とにかく　出口を◆さがそう。"});
   w.Add(UnlockInput());
   w.Last(MemberAsLeader(0));
 
@@ -66,7 +66,7 @@ void CaveScenes(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(SetFlag(7));
   w.Speech(4, OpMessageBottom, {"行き止まりだわ。"});
-  w.Speech(3, OpMessageBottom, {"あの岩……ちょっと◆あやしくないか？"});
+  w.Speech(3, OpMessageBottom, {"あの岩……◆ちょっと　あやしくないか？"});
   w.Add(UnlockInput());
   w.Last(MemberAsLeader(0));
   w.Condition(7, IfFlagSet(7));
@@ -140,15 +140,15 @@ void Map507(ScriptWriter& w) {
 // The guardian's challenge before the crystal speaks.
 void CrystalApproach(ScriptWriter& w) {
   w.Add(LockInput());
-  w.Speech(1, OpMessageBottom, {"あれが……クリスタル？"});
-  w.Speech(2, OpMessageBottom, {"なんて　きれいな光……。"});
+  w.Speech(1, OpMessageBottom, {"あれが……◆クリスタル？"});
+  w.Speech(2, OpMessageBottom, {"なんて◆きれいな光……。"});
   w.Add(PanView(0, 48, 0, 2));
   w.Add(MemberAsLeader(0));
   w.Add(MessageBottom("クリスタルに　ちかづく者は◆だれだ！"));
   w.Add(MessageBottom("ここは　とおさぬ！"));
   w.Add(Battle(6));
   w.Add(Wait(1));
-  w.Add(MessageBottom("グオォ……クリスタルを……たのむ◆……。"));
+  w.Add(MessageBottom("グオォ……◆クリスタルを……たのむ……。"));
 }
 
 // The crystal's speech and its four jobs; then the parting, which is all
@@ -156,7 +156,7 @@ void CrystalApproach(ScriptWriter& w) {
 void CrystalSpeech(ScriptWriter& w) {
   for (const char* line :
        {"……光の戦士たちよ……。", "わたしは　風のクリスタル。", "大地のゆれで　わたしの力は◆よわまっています。",
-        "このままでは　世界の　ちょうわが◆くずれてしまう。", "ほかの　クリスタルも◆あぶない……。",
+        "このままでは　世界の◆ちょうわが　くずれてしまう。", "ほかの　クリスタルも◆あぶない……。",
         "あなたたちに　わたしの力を◆わけあたえましょう。", "受け取ってください……。"}) {
     w.Add(MessageBottom(line));
   }

@@ -178,16 +178,16 @@ void Map607(ScriptWriter& w) {
                       "わしの　足では◆とても　とりには◆行けんのじゃ。"});
   w.ExpectNext(131);
   w.Event(53).At(13, 21, 2).Sprite(LookGrandfather).Trigger(TriggerExamine).Condition(3).Commands();
-  w.Add(Says(kOldMan, "ほんとうに　ありがとう。◆まごも　鳥も◆すくわれた。"));
+  w.Add(Says(kOldMan, "ほんとうに◆ありがとう。◆まごも　鳥も　すくわれた。"));
   w.Add(Says(kOldMan, "これは　ほんの◆お礼じゃ。"));
   w.Chain(Sound(kTreasureSound));
   w.Add(LearnRecipe(70));
   w.Add(SetFlag(2065));
   w.Add(Message(w.RecipeLearned(70)));
-  w.Last(Says(kOldMan, kBirdName + "を　たのんだぞ。"));
+  w.Last(Says(kOldMan, kBirdName + "を◆たのんだぞ。"));
   w.Event(54).At(13, 21, 3).Sprite(LookGrandfather).Trigger(TriggerExamine).Condition(4).Commands();
   w.Lines(OpMessage, kOldMan,
-          {"ほんとうに　ありがとう。◆まごも　鳥も◆すくわれた。", kBirdName + "を　たのんだぞ。"});
+          {"ほんとうに◆ありがとう。◆まごも　鳥も　すくわれた。", kBirdName + "を◆たのんだぞ。"});
 
   w.Condition(1, IfFlagSet(flags::kBirdIll));
   w.Condition(2, IfFlagSet(flags::kBirdMedicine));

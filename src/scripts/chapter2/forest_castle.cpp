@@ -99,7 +99,7 @@ void FirstAudience(ScriptWriter& w) {
   w.Add(Wait(10));
   w.Add(WalkerStep(kMessenger, StepRight, 2));
   w.Add(SetFlag(flags::kForestWelcome));
-  w.Add(Says(kSoldier, "王さま！　たいへんです！", OpMessage));
+  w.Add(Says(kSoldier, "王さま！◆たいへんです！", OpMessage));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Face(3, FaceDownAlt));  // walker 3, which the room does not fill
   w.Add(PanView(0, -160, 0, -8));
@@ -121,7 +121,7 @@ void FirstAudience(ScriptWriter& w) {
   Said(w, 1, "まちがい　ない。◆あいつは　クリスタルを◆ねらって　いるんです。");
   King(w, "クリスタルを……！");
   King(w, "そなたたち　なにを◆知って　おる？");
-  Said(w, 1, "あいつは　内海の　塔でも◆クリスタルを　ねらって◆いました。");
+  Said(w, 1, "あいつは◆内海の　塔でも　クリスタルを◆ねらって　いました。");
   Said(w, 1, "この国の　森にも◆クリスタルが　あると◆聞いて　きたんです。");
   King(w, "……そうで　あったか。");
   w.Speech(2, OpMessage, {"王さま　森には◆ほんとうに　クリスタルが？"});
@@ -150,7 +150,7 @@ void FirstAudience(ScriptWriter& w) {
   Said(w, 1, "かならず　クリスタルを◆まもって　みせます。");
   w.Add(MemberAsLeader(4));
   w.Add(Face(0, FaceDownAlt));
-  Said(w, 4, kForest + "へ　いそぎましょう！");
+  Said(w, 4, kForest + "へ◆いそぎましょう！");
   w.Add(MemberAsLeader(0));
   w.Add(PanView(0, -16, 0, -4));
   w.Last(UnlockInput());
@@ -265,7 +265,7 @@ void Map611(ScriptWriter& w) {
   w.Add(Sound(807));
   w.Add(Message("中には　ふしぎな　きかいと◆せつめいしょが　入っていた。"));
   w.Add(Message("『この　そうちを◆船に　とりつけて◆ください。』"));
-  w.Add(Message("『船に　のって　Ａキーを◆おすと　魔物を◆よせつけない　かべが◆はられます。』"));
+  w.Add(Message("『船に　のって　Ａキーを◆おすと　魔物を　よせつけない◆かべが　はられます。』"));
   w.Add(Message("『もう　いちど　おすと◆かべは　きえます。』"));
   w.Add(Message("『旅の　ぶじを◆いのって　おります。』"));
   w.Add(Sound(kTreasureSound));

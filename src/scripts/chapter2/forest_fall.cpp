@@ -70,22 +70,22 @@ void Map621(ScriptWriter& w) {
   w.ExpectNext(0);
   w.Add(MemberAsLeader(1));
   w.Add(Wait(20));
-  w.Add(Says(Member(1), "森が……　きえた……！？"));
+  w.Add(Says(Member(1), "森が……◆きえた……！？"));
   LookAbout(w);
-  w.Speech(3, OpMessage, {"これが……◆ふういんされて　いた◆魔物の　ちから　なの？"});
+  w.Speech(3, OpMessage, {"これが……◆ふういんされて　いた◆魔物の　ちから　なのか？"});
   LookAbout(w);
   w.Speech(2, OpMessage,
-           {"わたしたちが　クリスタルを◆さがしに　きたから……", "こんな　ことに◆なったのかな……。",
-            "わたしたちの　せいで……。"});
-  w.Speech(1, OpMessage, {"いまは　くよくよ　しても◆しかたない。"});
-  w.Speech(3, OpMessage, {"クリスタルも　どこへ◆行って　しまったのか……。", "だれにも　わからないわね。"});
-  w.Speech(1, OpMessage, {"ひとまず　" + std::string(names::kForestKingdom) + "へ◆もどろう。"});
+           {"わたしたちが◆クリスタルを◆さがしに　きたから……", "こんな　ことに◆なったのかな……。",
+            "わたしたちの◆せいで……。"});
+  w.Speech(1, OpMessage, {"いまは　くよくよ◆しても　しかたない。"});
+  w.Speech(3, OpMessage, {"クリスタルも◆どこへ　行ったのか……。", "だれにも◆わからないな。"});
+  w.Speech(1, OpMessage, {"ひとまず◆" + std::string(names::kForestKingdom) + "へ◆もどろう。"});
   w.ExpectNext(32);
   w.Add(MemberAsLeader(0));
   w.Chain(PanView(0, 160, 0, 2));
   w.Add(Wait(60));
   for (int k = 0; k < 4; ++k) CommanderLeaves(w);
-  w.Add(Says(kCommanderSays, "なんと　いう　ことだ……。", OpMessageBottom));
+  w.Add(Says(kCommanderSays, "なんと　いう◆ことだ……。", OpMessageBottom));
   w.Add(Says(kCommanderSays, "このことを　すぐに◆陛下に　おつたえ◆せねば。", OpMessageBottom));
   CommanderLeaves(w);
   w.Add(PanView(0, -160, 0, -2));
@@ -110,7 +110,7 @@ void Map623(ScriptWriter& w) {
   w.ExpectNext(15);
   w.Add(Says(kCommanderSays, "この　森の　どこかに◆クリスタルが　ある。◆さがせ！", OpMessageBottom));
   w.Add(Face(kCommander, FaceDownAlt));
-  w.Add(Says(kCommanderSays, "かくし通路が　ある◆はずだ。◆あやしい　ものには◆火を　はなて！", OpMessageBottom));
+  w.Add(Says(kCommanderSays, "ぬけ道が　あるはずだ。◆あやしい　ものには◆火を　はなて！", OpMessageBottom));
   w.Add(Face(kCommander, FaceUpAlt));
   w.Add(Wait(64));
   w.Chain(PanView(0, 64, 0, 1));

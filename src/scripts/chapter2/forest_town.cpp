@@ -55,7 +55,7 @@ void ElderSecondWorld(ScriptWriter& w) {
   w.Add(Message("おお　鳥を　つれて◆きたな。◆ひとつ　ためして　みるか。"));
   w.Add(Special(22));
   w.Add(SetFlag(150));
-  w.Last(Message("鳥に　のって　世界を◆ぐるりと　まわって◆きなされ。◆ほうびを　やろう。"));
+  w.Last(Message("鳥に　のって　世界を◆ぐるりと　まわって　きなされ。◆ほうびを　やろう。"));
   w.Event(18).At(11, 14, 2).Sprite(LookElder).Trigger(TriggerExamine).Condition(5).Commands();
   w.Lines(OpMessage, {"どうじゃ　世界は◆まわれたかの？"});
   w.ExpectNext(17);

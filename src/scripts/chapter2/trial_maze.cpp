@@ -176,7 +176,7 @@ void TheStone(ScriptWriter& w) {
   w.Add(Special(kCountdownStop));
   w.Add(Says(Member(1), "ゆれが……◆とまった？"));
   w.Add(MemberAsLeader(3));
-  w.Add(Says(Member(3), "たすかった　ようだな。"));
+  w.Add(Says(Member(3), "たすかった◆ようだな。"));
   w.Add(Message("どこからか　声が◆きこえて　くる……。"));
   w.Add(MemberAsLeader(0));
   w.Add(Says(speakers::kBirdKing, "みごとだ。◆よくぞ　試練を◆のりこえた。"));

@@ -192,7 +192,7 @@ void FirstWorld(ScriptWriter& w) {
 
 void FatherAway(ScriptWriter& w) {
   Wife(w);
-  w.Lines(OpMessage, {"夫が　旅に　でたきり◆もどって　こないの。", "どこで　なにを　して　いるのか……。"});
+  w.Lines(OpMessage, {"夫が　旅に　でたきり◆もどって　こないの。", "どこで　なにを　して◆いるのか……。"});
   Daughter(w);
   w.Lines(OpMessage, {"おとうさんに◆あいたいな……。"});
   w.Event(20).At(18, 15).Sprite(LookBlocker).Trigger(TriggerExamine);

@@ -28,7 +28,7 @@ void Map710(ScriptWriter& w) {
   }
   w.Speech(1, OpMessage, {"ここは……◆城の　うら庭だ。"});
   w.Speech(4, OpMessageBottom, {"あいつには◆にげられて　しまいましたね。"});
-  w.Speech(3, OpMessageBottom, {"たすかったのは◆わたしたちの　ほう◆だったのかも。"});
+  w.Speech(3, OpMessageBottom, {"たすかったのは◆ぼくたちの　ほう◆だったのかも。"});
   w.Add(MemberAsLeader(0));
   w.Chain(Wait(15));
   w.Add(Face(0, FaceUpAlt));

@@ -84,7 +84,7 @@ void Map695(ScriptWriter& w) {
 // so the recipes after him keep their indices.
 void Renamer(ScriptWriter& w) {
   if (w.Flag(flags::kRenamerGone) == 0) w.Event(11).At(14, 25).Sprite(82).Trigger(TriggerExamine).Commands();
-  w.Add(Says(speakers::kRenamer, "やあ　また　会ったね。"));
+  w.Add(Says(speakers::kRenamer, "やあ◆また　会ったね。"));
   w.Add(Message("名前を　かえたければ◆いつでも　どうぞ。"));
   w.Add(Special(18));
   w.Add(SetFlag(272));

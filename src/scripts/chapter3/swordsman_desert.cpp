@@ -24,7 +24,7 @@ void TheDuel(ScriptWriter& w) {
   w.Add(Says(spirit, "いざ　尋常に◆勝負！", OpMessageBottom));
   w.Add(Battle(w.Flag(flags::kSecondWorld) == 1 ? 497 : 110));
   w.Add(Says(spirit, "ふ……　ふはは！◆見事なり！", OpMessageBottom));
-  w.Add(Says(spirit, "まった　かいが　あった。◆そなたらになら◆たくせる。", OpMessageBottom));
+  w.Add(Says(spirit, "まった◆かいが　あった。◆そなたらになら　たくせる。", OpMessageBottom));
   w.Add(SetFlag(164));
   w.Add(MessageBottom("あっ！"));
   w.Add(Says(spirit, "わが　力……◆うけとるが　よい。", OpMessageBottom));

@@ -84,7 +84,7 @@ void ThePlan(ScriptWriter& w) {
   w.ExpectNext(15);
   Talk(w, OpMessageBottom, kLeadersChief, {"よく　来たな。◆クリスタルに◆えらばれし　者たちよ。"});
   Talk(w, OpMessageBottom, Member(1),
-       {Name(names::kLeadersChief) + "……　" + names::kAntagonist + "……◆" + names::kThirdLeader + "に　" +
+       {Name(names::kLeadersChief) + "……" + names::kAntagonist + "……◆" + names::kThirdLeader + "に　" +
         names::kFourthLeader + "まで！"});
   w.Chain(SetFlag(214));
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(kParty, StepUp, 2));
@@ -92,19 +92,19 @@ void ThePlan(ScriptWriter& w) {
   w.Add(Wait(8));
   w.Add(WalkerStep(kFourth, StepDown, 1));
   w.ExpectNext(25);
-  Talk(w, OpMessageBottom, kFourthLeader, {"四人　そろって　出むかえだ。◆ありがたく　思え。"});
+  Talk(w, OpMessageBottom, kFourthLeader, {"四人　そろって◆出むかえだ。◆ありがたく　思え。"});
   Talk(w, OpMessageBottom, kLeadersChief, {"まもなく◆四つの　クリスタルが◆共鳴を　はじめる。"});
   w.Add(PanView(32, 64, 2, 2));
   w.Add(Wait(32));
   Talk(w, OpMessageBottom, kLeadersChief,
-       {"そのとき　クリスタルの　力を◆すいとろうと　闇の力が◆すがたを　あらわす。",
+       {"そのとき　クリスタルの◆力を　すいとろうと　闇の力が◆すがたを　あらわす。",
         "その力を　わたしが◆手に　入れるのだ。"});
   w.Add(PanView(-32, -64, -2, -2));
   w.Add(Wait(32));
   Talk(w, OpMessageBottom, kLeadersChief, {"おまえたちは　そこで◆見ているが　いい。"});
   w.Add(ClearFlag(214));
   w.Add(SetFlag(216));
-  Talk(w, OpMessageBottom, Member(3), {"だまって　見ている　わけが◆ないだろう！"});
+  Talk(w, OpMessageBottom, Member(3), {"だまって◆見ている　わけが◆ないだろう！"});
   w.Add(WalkerStep(kChief, StepUp, 2));
   w.Add(Face(kChief, FaceDownAlt));
   w.Add(ClearFlag(216));
@@ -124,7 +124,7 @@ void TheKnights(ScriptWriter& w) {
   w.Add(Message(Name(names::kLeadersChief) + "「なにっ！？」◆*1「" + names::kAlliesLeader + "隊長！」"));
   Talk(w, OpMessage, kLeadersChief, {"わたしの　一撃を◆受けとめた　だと……？"});
   w.Add(Face(kCaptain, FaceDownAlt));
-  Talk(w, OpMessage, kAlliesLeader, {"ここからは　" + Name(names::kKnightOrder) + "が◆引きうける！"});
+  Talk(w, OpMessage, kAlliesLeader, {"ここからは◆" + Name(names::kKnightOrder) + "が　引きうける！"});
   w.Add(Face(kParty, FaceDownAlt));
   w.Chain(Music(32));
   w.Add(Face(kCaptain, FaceUpAlt));
@@ -138,8 +138,8 @@ void TheKnights(ScriptWriter& w) {
     Together(w, {WalkerStep(7, StepUp, 1), WalkerStep(8, StepUp, 1), WalkerStep(9, StepUp, 1)});
   }
   w.ExpectNext(77);
-  Talk(w, OpMessage, kAllySecond, {"あなたたちは　さがって！"});
-  Talk(w, OpMessage, kAllyThird, {"ここは　わしらに　まかせろ！"});
+  Talk(w, OpMessage, kAllySecond, {"あなたたちは◆さがって！"});
+  Talk(w, OpMessage, kAllyThird, {"ここは　わしらに◆まかせろ！"});
   Talk(w, OpMessage, kAlliesLeader, {Name(names::kLeadersChief) + "！◆相手を　してもらうぞ！"});
   w.Chain(Music(148));
   Talk(w, OpMessage, kLeadersChief, {"ふはははは！"});
@@ -203,7 +203,7 @@ void TheCrystalsVanish(ScriptWriter& w) {
   for (const int slot : {kSecond, kThird, kFourth}) w.Add(Face(slot, FaceUpAlt));
   w.Add(SetFlag(219));
   w.Add(PanView(0, 32, 0, 2));
-  Talk(w, OpMessageBottom, Member(1), {"クリスタルが　光って　いる！"});
+  Talk(w, OpMessageBottom, Member(1), {"クリスタルが◆光って　いる！"});
   Talk(w, OpMessageBottom, kThirdLeader,
        {"四つの　クリスタルの◆エネルギーが　闇の力を◆よびよせるのよ。", "もう　だれにも◆止められないわ。"});
   Talk(w, OpMessageBottom, Member(1), {"やめてーっ！"});
@@ -250,8 +250,8 @@ void TheDarkness(ScriptWriter& w) {
   w.Add(StartEffect(1, 1, FxShrinkingDisc));
   w.Add(SetMapDrawMode(1));
   w.Add(Wait(70));
-  Talk(w, OpMessage, Member(3), {"まっくらに　なった！？"});
-  Talk(w, OpMessage, kLeadersChief, {"これこそ　" + Name(names::kHiddenRealm) + "への　入口……◆闇の力だ！"});
+  Talk(w, OpMessage, Member(3), {"まっくらに◆なった！？"});
+  Talk(w, OpMessage, kLeadersChief, {"これこそ◆" + Name(names::kHiddenRealm) + "への　入口……◆闇の力だ！"});
   w.Add(Shake(999, 999));
   w.Add(WalkerStep(kChief, StepUp, 1, kInPlace));
   Talk(w, OpMessage, kLeadersChief, {"ふははははは！"});

@@ -16,7 +16,7 @@ namespace qrzt {
 void TheKnight(ScriptWriter& w, int32_t formation) {
   const Speaker& knight = speakers::kStranger;
   w.Add(LockInput());
-  w.Add(Says(knight, "……ひさしく　おとずれる◆者も　なかった。"));
+  w.Add(Says(knight, "……ひさしく◆おとずれる　者も　なかった。"));
   w.Add(Says(knight, "よくぞ　まいった。"));
   w.Add(Says(knight, "その　うでまえ◆ためさせて　もらおう！"));
   w.Add(Battle(formation));

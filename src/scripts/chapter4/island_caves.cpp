@@ -94,13 +94,13 @@ void Map722(ScriptWriter& w) {
   w.ExpectNext(3);
   w.Event(3).At(12, 12).Sprite(LookSprout).Trigger(TriggerExamine).Commands();
   w.Add(LockInput());
-  w.Speech(1, OpMessageBottom, {"こんな　ところに◆芽が　出てる。", "日も　あたらないのに……。"});
+  w.Speech(1, OpMessageBottom, {"こんな　ところに◆芽が　出てる。", "日も◆あたらないのに……。"});
   w.Speech(2, OpMessageBottom, {"あぶない！◆おそって　くるわ！"});
   w.Add(Battle(128));
   w.Add(SetFlag(170));
   w.Speech(3, OpMessageBottom, {"見て！◆魔物が　なにか　もってる。"});
   w.Speech(4, OpMessageBottom,
-           {"クリスタルの　かけら……。", "かけらの　力で　魔物に◆なった　植物だったのね。",
+           {"クリスタルの◆かけら……。", "かけらの　力で◆魔物に　なった◆植物だったのね。",
             std::string(names::kCrystalBeasts) + "と◆おなじ　しくみだわ。"});
   w.Speech(1, OpMessageBottom, {"あいつが◆ちかくに　いるのか。"});
   w.Speech(2, OpMessageBottom, {"かけらは◆もって　いきましょう。"});

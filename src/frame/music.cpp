@@ -20,12 +20,12 @@ std::string MusicFileName(int track) { return "midi\\" + std::to_string(track + 
 
 std::string SoundFileName(int sound) { return "bgm\\" + std::to_string(sound) + ".wav"; }
 
-void STInit(Game& g) {
+void OpenMixer(Game& g) {
   using Output = platform::SoundLibrary::Output;
-  g.music.lib.STInit(g.host.headless ? Output::Headless : Output::Device);
+  g.music.lib.Open(g.host.headless ? Output::Headless : Output::Device);
 }
 
-void STEnd(Game& g) { g.music.lib.STEnd(); }
+void CloseMixer(Game& g) { g.music.lib.Close(); }
 
 void PlayMusic(Game& g, int16_t& t) {
   MusicState& m = g.music;
@@ -85,20 +85,20 @@ void PlaySound(Game& g, int16_t n) {
   if (g.music.SoundOn == 0) return;
   platform::SoundLibrary& lib = g.music.lib;
   if (n == 814) {  // the looping ambience
-    lib.STReadFile(5, g.host.data.Resolve(SoundFileName(813)));
-    lib.STLoop(5);
+    lib.LoadWave(5, g.host.data.Resolve(SoundFileName(813)));
+    lib.LoopWave(5);
     return;
   }
   const int channel = (n < 800 && n != 103) ? 3 : (n > 900 ? 4 : 5);
-  lib.STReadFile(channel, g.host.data.Resolve(SoundFileName(n)));
-  lib.STPlayEx(channel);
+  lib.LoadWave(channel, g.host.data.Resolve(SoundFileName(n)));
+  lib.PlayWave(channel);
 }
 
 void PlaySoundChannel4(Game& g, int16_t n) {
   if (g.music.SoundOn == 0) return;
   platform::SoundLibrary& lib = g.music.lib;
-  lib.STReadFile(4, g.host.data.Resolve(SoundFileName(n)));
-  lib.STPlayEx(4);
+  lib.LoadWave(4, g.host.data.Resolve(SoundFileName(n)));
+  lib.PlayWave(4);
 }
 
 int32_t MTGetPlayCount(const Game& g) { return g.music.lib.MTGetPlayCount(); }

@@ -45,11 +45,11 @@ struct MusicState {
 std::string MusicFileName(int track);
 std::string SoundFileName(int sound);
 
-// Starts the sound library: the audio device in a windowed run, none in a
-// headless run. Once at start-up, before any sound.
-void STInit(Game& g);
-// Ends the sound library; once at shutdown.
-void STEnd(Game& g);
+// Opens the sound library and its mixer: to the audio device in a windowed
+// run, to none in a headless run. Once at start-up, before any sound.
+void OpenMixer(Game& g);
+// Closes the sound library; once at shutdown.
+void CloseMixer(Game& g);
 
 // Called by the frame loop every frame with MusicRequest (other callers pass
 // a copy): starts the requested track when it differs from MusicLoaded, with

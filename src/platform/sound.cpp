@@ -513,8 +513,8 @@ struct SoundLibrary::Impl {
 SoundLibrary::SoundLibrary() = default;
 SoundLibrary::~SoundLibrary() = default;
 
-void SoundLibrary::STInit(Output output, const fs::path& sound_font) {
-  STEnd();
+void SoundLibrary::Open(Output output, const fs::path& sound_font) {
+  Close();
   auto impl = std::make_unique<Impl>();
   impl->mix.assign(static_cast<size_t>(kChunkFrames) * kMixChannels, 0.0f);
   impl->StartSynth(sound_font, output == Output::Device);
@@ -522,7 +522,7 @@ void SoundLibrary::STInit(Output output, const fs::path& sound_font) {
   impl_ = std::move(impl);
 }
 
-void SoundLibrary::STEnd() { impl_.reset(); }
+void SoundLibrary::Close() { impl_.reset(); }
 
 void SoundLibrary::MTReadFile(const fs::path& file) {
   if (impl_) impl_->LoadSong(file);
@@ -569,7 +569,7 @@ void SoundLibrary::MTStop() {
   if (impl_) impl_->Stop();
 }
 
-void SoundLibrary::STReadFile(int channel, const fs::path& file) {
+void SoundLibrary::LoadWave(int channel, const fs::path& file) {
   const int i = ChannelIndex(channel);
   if (!impl_ || i < 0) return;
   WaveChannel& c = impl_->channels[static_cast<size_t>(i)];
@@ -581,7 +581,7 @@ void SoundLibrary::STReadFile(int channel, const fs::path& file) {
   c.data = impl_->LoadSound(file);
 }
 
-void SoundLibrary::STPlayEx(int channel) {
+void SoundLibrary::PlayWave(int channel) {
   const int i = ChannelIndex(channel);
   if (!impl_ || i < 0) return;
   WaveChannel& c = impl_->channels[static_cast<size_t>(i)];
@@ -590,7 +590,7 @@ void SoundLibrary::STPlayEx(int channel) {
   c.playing = c.data != nullptr;
 }
 
-void SoundLibrary::STLoop(int channel) {
+void SoundLibrary::LoopWave(int channel) {
   const int i = ChannelIndex(channel);
   if (!impl_ || i < 0) return;
   WaveChannel& c = impl_->channels[static_cast<size_t>(i)];

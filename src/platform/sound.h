@@ -49,12 +49,13 @@ class SoundLibrary {
   SoundLibrary(const SoundLibrary&) = delete;
   SoundLibrary& operator=(const SoundLibrary&) = delete;
 
-  // Starts the library: the synthesizer with the sound font (the given file,
-  // or the first General MIDI font installed) and the output. Until STInit
-  // and after STEnd every routine does nothing and the play position is 0.
-  void STInit(Output output, const std::filesystem::path& sound_font = {});
-  void STEnd();
-  bool Started() const { return impl_ != nullptr; }
+  // Opens the library: the synthesizer with the sound font (the given file,
+  // or the first General MIDI font installed), the mixer and the output
+  // (a library already open is closed first). Until Open and after Close
+  // every routine does nothing and the play position is 0.
+  void Open(Output output, const std::filesystem::path& sound_font = {});
+  void Close();
+  bool IsOpen() const { return impl_ != nullptr; }
 
   // --- MIDI ---
   // Loads the file as the current track (stopping the one playing). Loop
@@ -81,11 +82,11 @@ class SoundLibrary {
   // Loads the WAV file into the channel, replacing (and stopping) what it
   // held. A missing, unreadable or damaged file leaves the channel empty
   // (it is reported once).
-  void STReadFile(int channel, const std::filesystem::path& file);
+  void LoadWave(int channel, const std::filesystem::path& file);
   // Plays the channel's sound once from its start.
-  void STPlayEx(int channel);
+  void PlayWave(int channel);
   // Plays the channel's sound in a loop from its start.
-  void STLoop(int channel);
+  void LoopWave(int channel);
 
   // The mixer: renders ms milliseconds of music and sound (one game frame)
   // and queues them to the device, if there is one. Call once per frame.

@@ -597,7 +597,7 @@ TEST(SoundCommands, TheJingleAndAHeldTrackResumingWhereItStopped) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
   g.host.data = platform::DataFolder(testing_support::SampleDataDir());
-  STInit(g);
+  OpenMixer(g);
   const auto run = [&g](int16_t code, const char* arg) {
     SetLastEventCommand(g, 1, code, arg);
     g.events.EventState.Command() = 1;
@@ -621,7 +621,7 @@ TEST(SoundCommands, TheJingleAndAHeldTrackResumingWhereItStopped) {
   EXPECT_EQ(g.frame.MusicRequest, 3);
   EXPECT_EQ(g.music.MusicLoaded, 3);
   EXPECT_EQ(MTGetPlayCount(g), at);
-  STEnd(g);
+  CloseMixer(g);
 }
 
 }  // namespace

@@ -43,10 +43,10 @@ class MusicTest : public testing::Test {
       g_->music.MusicTable(t, MusicLoopTop) = 0;
       g_->music.MusicTable(t, MusicLoopLast) = 3840;
     }
-    STInit(*g_);
+    OpenMixer(*g_);
   }
   void TearDown() override {
-    STEnd(*g_);
+    CloseMixer(*g_);
     testing_support::RemoveScratchDir(dir_);
   }
 

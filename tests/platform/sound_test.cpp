@@ -50,7 +50,7 @@ TEST_F(SoundTest, HeadlessRenderingAdvancesTheSamePositionEveryTime) {
   int32_t positions[2];
   for (int32_t& p : positions) {
     SoundLibrary lib;
-    lib.STInit(SoundLibrary::Output::Headless);
+    lib.Open(SoundLibrary::Output::Headless);
     lib.MTReadFile(file);
     lib.MTPlay();
     Frames(lib, 25);  // one second
@@ -62,7 +62,7 @@ TEST_F(SoundTest, HeadlessRenderingAdvancesTheSamePositionEveryTime) {
 
 TEST_F(SoundTest, LoopsBackToTheLoopTopAtTheLoopLast) {
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
+  lib.Open(SoundLibrary::Output::Headless);
   lib.MTReadFile(Midi("loop.mid", BeatSong(3840)));
   lib.MTSetLoopTop(480);
   lib.MTSetLoopLast(960);
@@ -89,7 +89,7 @@ TEST_F(SoundTest, LoopsBackToTheLoopTopAtTheLoopLast) {
 TEST_F(SoundTest, LoopLastPastTheEndLoopsAtTheEndAndNoLoopStopsThere) {
   const fs::path file = Midi("short.mid", BeatSong(960));
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
+  lib.Open(SoundLibrary::Output::Headless);
   lib.MTReadFile(file);
   lib.MTSetLoopTop(0);
   lib.MTSetLoopLast(100000);
@@ -107,7 +107,7 @@ TEST_F(SoundTest, TempoScalesTheTickSpeed) {
   const fs::path file = Midi("t.mid", BeatSong(9600));
   const auto ticks_at = [&](int32_t percent) {
     SoundLibrary lib;
-    lib.STInit(SoundLibrary::Output::Headless);
+    lib.Open(SoundLibrary::Output::Headless);
     lib.MTReadFile(file);
     lib.MTSetTempo(percent);
     lib.MTPlay();
@@ -121,7 +121,7 @@ TEST_F(SoundTest, TempoScalesTheTickSpeed) {
 
 TEST_F(SoundTest, ContinuesFromTheSetPositionAndStopKeepsThePosition) {
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
+  lib.Open(SoundLibrary::Output::Headless);
   lib.MTReadFile(Midi("c.mid", BeatSong(9600)));
   lib.MTSetPlayCount(5000);
   lib.MTCont();
@@ -149,7 +149,7 @@ TEST_F(SoundTest, ContinuesFromTheSetPositionAndStopKeepsThePosition) {
 TEST_F(SoundTest, MissingOrDamagedMusicWarnsOnceAndPlaysNothing) {
   WriteBytes(dir_ / "bad.mid", {'M', 'T', 'h', 'd', 1, 2, 3});
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
+  lib.Open(SoundLibrary::Output::Headless);
   for (const char* name : {"none.mid", "bad.mid"}) {
     ::testing::internal::CaptureStderr();
     for (int i = 0; i < 2; ++i) {
@@ -170,7 +170,7 @@ TEST_F(SoundTest, WaveChannelsPlayOnceOrLoopAndOverEachOther) {
   WriteWav(dir_ / "short.wav", 0.1);
   WriteWav(dir_ / "long.wav", 0.5);
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
+  lib.Open(SoundLibrary::Output::Headless);
   lib.RenderFrame(kFrameMs);
   const auto loud = [&] {
     float peak = 0;
@@ -179,12 +179,12 @@ TEST_F(SoundTest, WaveChannelsPlayOnceOrLoopAndOverEachOther) {
   };
   EXPECT_LT(loud(), 1e-4f);  // the synthesizer idles a hair above zero
 
-  lib.STReadFile(3, dir_ / "short.wav");
-  lib.STPlayEx(3);
-  lib.STReadFile(4, dir_ / "long.wav");
-  lib.STPlayEx(4);
-  lib.STReadFile(5, dir_ / "short.wav");
-  lib.STLoop(5);
+  lib.LoadWave(3, dir_ / "short.wav");
+  lib.PlayWave(3);
+  lib.LoadWave(4, dir_ / "long.wav");
+  lib.PlayWave(4);
+  lib.LoadWave(5, dir_ / "short.wav");
+  lib.LoopWave(5);
   lib.RenderFrame(kFrameMs);
   EXPECT_GT(loud(), 0.2f);
   for (int c : {3, 4, 5}) EXPECT_TRUE(lib.Channel(c).playing) << c;
@@ -198,7 +198,7 @@ TEST_F(SoundTest, WaveChannelsPlayOnceOrLoopAndOverEachOther) {
   EXPECT_TRUE(lib.Channel(5).playing);
   EXPECT_GT(loud(), 0.2f);
   // A new load replaces what the channel held and stops it.
-  lib.STReadFile(5, dir_ / "long.wav");
+  lib.LoadWave(5, dir_ / "long.wav");
   EXPECT_FALSE(lib.Channel(5).playing);
   EXPECT_EQ(lib.Channel(5).file, dir_ / "long.wav");
   lib.RenderFrame(kFrameMs);
@@ -289,10 +289,10 @@ TEST_F(SoundTest, TheMixerHoldsEverySampleToFullScale) {
   }
   WriteBytes(dir_ / "nan.wav", Wav(3, 2, 44100, 32, data));
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
-  lib.STReadFile(3, dir_ / "nan.wav");
+  lib.Open(SoundLibrary::Output::Headless);
+  lib.LoadWave(3, dir_ / "nan.wav");
   ASSERT_TRUE(lib.Channel(3).loaded);
-  lib.STPlayEx(3);
+  lib.PlayWave(3);
   lib.RenderFrame(kFrameMs);
   const std::span<const float> mix = lib.LastMix();
   ASSERT_FALSE(mix.empty());
@@ -304,7 +304,7 @@ TEST_F(SoundTest, TheMixerHoldsEverySampleToFullScale) {
 
 TEST_F(SoundTest, MissingWaveIsSilentAndWarnsOnce) {
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
+  lib.Open(SoundLibrary::Output::Headless);
   WriteBytes(dir_ / "broken.wav", {'R', 'I', 'F', 'F', 0, 0});
   WriteBytes(dir_ / "empty-data.wav", qrzt::testing_support::SquareWaveWav(0, 8000, 25));
   std::vector<uint8_t> cut = qrzt::testing_support::SquareWaveWav(4410, 8000, 25);
@@ -315,8 +315,8 @@ TEST_F(SoundTest, MissingWaveIsSilentAndWarnsOnce) {
     SCOPED_TRACE(name);
     ::testing::internal::CaptureStderr();
     for (int i = 0; i < 3; ++i) {
-      lib.STReadFile(3, dir_ / name);
-      lib.STPlayEx(3);
+      lib.LoadWave(3, dir_ / name);
+      lib.PlayWave(3);
       lib.RenderFrame(kFrameMs);
     }
     const std::string err = ::testing::internal::GetCapturedStderr();
@@ -333,16 +333,16 @@ TEST_F(SoundTest, NothingHappensBeforeInitOrAfterEnd) {
   SoundLibrary lib;
   lib.MTReadFile(Midi("x.mid", BeatSong(960)));
   lib.MTPlay();
-  lib.STReadFile(3, dir_ / "none.wav");
-  lib.STPlayEx(3);
+  lib.LoadWave(3, dir_ / "none.wav");
+  lib.PlayWave(3);
   lib.RenderFrame(kFrameMs);
   EXPECT_EQ(lib.MTGetPlayCount(), 0);
-  EXPECT_FALSE(lib.Started());
-  lib.STInit(SoundLibrary::Output::Headless);
+  EXPECT_FALSE(lib.IsOpen());
+  lib.Open(SoundLibrary::Output::Headless);
   lib.MTReadFile(dir_ / "x.mid");
   lib.MTPlay();
   lib.RenderFrame(kFrameMs);
-  lib.STEnd();
+  lib.Close();
   EXPECT_EQ(lib.MTGetPlayCount(), 0);
   EXPECT_TRUE(lib.LastMix().empty());
 }
@@ -356,9 +356,9 @@ TEST_F(SoundTest, HeadlessRendersDryAtTheSamePositionsAsTheNullSink) {
   const std::string saved = old ? old : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SoundLibrary dry, wet;
-  dry.STInit(SoundLibrary::Output::Headless);
+  dry.Open(SoundLibrary::Output::Headless);
   ::testing::internal::CaptureStderr();
-  wet.STInit(SoundLibrary::Output::Device);
+  wet.Open(SoundLibrary::Output::Device);
   ::testing::internal::GetCapturedStderr();
   if (old) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
@@ -400,7 +400,7 @@ TEST_F(SoundTest, AMissingSoundCardIsReportedInTheGamesOneLine) {
   {
     SoundLibrary lib;
     ::testing::internal::CaptureStderr();
-    lib.STInit(SoundLibrary::Output::Device);
+    lib.Open(SoundLibrary::Output::Device);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
     EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -425,7 +425,7 @@ TEST_F(SoundTest, DeviceOutputQueuesFramesOrFallsBackToSilence) {
     setenv("SDL_AUDIODRIVER", driver, 1);
     SoundLibrary lib;
     ::testing::internal::CaptureStderr();
-    lib.STInit(SoundLibrary::Output::Device);
+    lib.Open(SoundLibrary::Output::Device);
     const std::string err = ::testing::internal::GetCapturedStderr();
     const bool real = std::string(driver) == "dummy";
     EXPECT_EQ(lib.HasDevice(), real) << driver;

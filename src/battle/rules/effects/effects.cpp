@@ -83,8 +83,6 @@ namespace {
 
 using effects::EffectCall;
 
-constexpr int kFighters = 12;
-constexpr int kPartySize = 4;
 constexpr int kMarkedHitIndex = 45;  // BattleVars: the hit shows its status follow-up
 constexpr int16_t kEnemySkillCategory = 5;
 constexpr int32_t kFirstEnemySkill = 251;

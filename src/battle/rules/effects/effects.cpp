@@ -60,7 +60,6 @@ void EffectCall::Run(const Recipe& r) {
     const Step& s = r.steps[i];
     switch (s.op) {
       case Op::Status: Status(s.a) = static_cast<int16_t>(Evaluate(s.v)); break;
-      case Op::ActorStatus: ActorStatus(s.a) = static_cast<int16_t>(Evaluate(s.v)); break;
       case Op::Roll:
         if (!Roll(s.a, s.b)) i += static_cast<size_t>(s.n);
         break;

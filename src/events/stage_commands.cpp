@@ -195,7 +195,7 @@ int32_t OpHoldMusic(Game& g, std::string_view arg) {
   const int32_t hold = ReadCommandArgs<EventOpCode::OpHoldMusic>(arg)[0];
   if (hold == 0) {
     f.SavedMusic = f.MusicRequest;
-    f.SavedMusicPos = MTGetPlayCount(g);
+    f.SavedMusicPos = MusicPosition(g);
     f.MusicRequest = 0;
   }
   if (hold == 1) {

@@ -63,7 +63,7 @@ void PlaySound(Game& g, int16_t n);
 // Plays sound n on channel 4.
 void PlaySoundChannel4(Game& g, int16_t n);
 // The MIDI play position (ticks), the unit MusicTable and MusicResume use.
-int32_t MTGetPlayCount(const Game& g);
+int32_t MusicPosition(const Game& g);
 
 // Renders ms milliseconds of audio: once per frame, after PlayMusic, with
 // the frame's length (nothing for 0). Play positions advance only here.

@@ -524,48 +524,48 @@ void SoundLibrary::Open(Output output, const fs::path& sound_font) {
 
 void SoundLibrary::Close() { impl_.reset(); }
 
-void SoundLibrary::MTReadFile(const fs::path& file) {
+void SoundLibrary::LoadMusic(const fs::path& file) {
   if (impl_) impl_->LoadSong(file);
 }
 
-void SoundLibrary::MTSetLoopTop(int32_t tick) {
+void SoundLibrary::SetLoopTop(int32_t tick) {
   if (!impl_) return;
   impl_->loop_top = tick;
   impl_->copy_valid = false;
 }
 
-void SoundLibrary::MTSetLoopLast(int32_t tick) {
+void SoundLibrary::SetLoopLast(int32_t tick) {
   if (!impl_) return;
   impl_->loop_last = tick;
   impl_->copy_valid = false;
 }
 
-void SoundLibrary::MTSetTempo(int32_t percent) {
+void SoundLibrary::SetTempo(int32_t percent) {
   if (!impl_) return;
   impl_->tempo = percent;
   if (impl_->player != nullptr)
     fluid_player_set_tempo(impl_->player, FLUID_PLAYER_TEMPO_INTERNAL, impl_->TempoFactor());
 }
 
-void SoundLibrary::MTSetVolume(int32_t percent) {
+void SoundLibrary::SetVolume(int32_t percent) {
   if (impl_) impl_->volume = percent;
 }
 
-void SoundLibrary::MTSetPlayCount(int32_t tick) {
+void SoundLibrary::SetMusicPosition(int32_t tick) {
   if (impl_) impl_->set_pos = tick;
 }
 
-int32_t SoundLibrary::MTGetPlayCount() const { return impl_ ? impl_->Position() : 0; }
+int32_t SoundLibrary::MusicPosition() const { return impl_ ? impl_->Position() : 0; }
 
-void SoundLibrary::MTPlay() {
+void SoundLibrary::StartMusic() {
   if (impl_) impl_->Start(0);
 }
 
-void SoundLibrary::MTCont() {
+void SoundLibrary::ContinueMusic() {
   if (impl_) impl_->Start(impl_->set_pos);
 }
 
-void SoundLibrary::MTStop() {
+void SoundLibrary::StopMusic() {
   if (impl_) impl_->Stop();
 }
 

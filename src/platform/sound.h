@@ -60,23 +60,23 @@ class SoundLibrary {
   // --- MIDI ---
   // Loads the file as the current track (stopping the one playing). Loop
   // points are cleared, tempo and volume set to 100.
-  void MTReadFile(const std::filesystem::path& file);
+  void LoadMusic(const std::filesystem::path& file);
   // The track loops back to the loop top whenever it reaches the loop last
   // (ticks; no loop unless last > top). A loop last past the track's end
   // loops at its end.
-  void MTSetLoopTop(int32_t tick);
-  void MTSetLoopLast(int32_t tick);
+  void SetLoopTop(int32_t tick);
+  void SetLoopLast(int32_t tick);
   // Tempo and volume in percent of the file's own.
-  void MTSetTempo(int32_t percent);
-  void MTSetVolume(int32_t percent);
-  // The position the next MTCont starts from.
-  void MTSetPlayCount(int32_t tick);
+  void SetTempo(int32_t percent);
+  void SetVolume(int32_t percent);
+  // The position the next ContinueMusic starts from.
+  void SetMusicPosition(int32_t tick);
   // The current position in ticks (a track that has ended stays at its last
   // tick; a stopped track keeps the position it stopped at).
-  int32_t MTGetPlayCount() const;
-  void MTPlay();  // from tick 0
-  void MTCont();  // from the position set
-  void MTStop();
+  int32_t MusicPosition() const;
+  void StartMusic();     // from tick 0
+  void ContinueMusic();  // from the position set
+  void StopMusic();
 
   // --- Wave channels 3, 4 and 5 ---
   // Loads the WAV file into the channel, replacing (and stopping) what it

@@ -10,6 +10,7 @@
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "platform/keyboard.h"
+#include "ui/keys.h"
 
 namespace qrzt {
 
@@ -82,7 +83,7 @@ constexpr std::array<EventCommand, kHighestCode - kLowestCode + 1> MakeCommandTa
 
 constexpr auto kCommandTable = MakeCommandTable();
 
-bool EscapeDown(Game& g) { return g.host.keys.AsyncKeyState(platform::VkEscape) != 0; }
+bool EscapeDown(Game& g) { return Pressed(g, platform::VkEscape); }
 
 }  // namespace
 

@@ -259,7 +259,7 @@ bool RunFrame(Game& g) {
     if (Pressed(g, '4')) f.NoFrameWait = 0;
   }
   // Leave on Esc held, or when the finished game is back in the field.
-  if (g.host.keys.AsyncKeyState(VkEscape) < 0) return false;
+  if (Held(g, VkEscape)) return false;
   if (g.EventFlags[215] == 1 && f.GameMode == ModeField) return false;
   return !HeadlessRunOver(g);
 }

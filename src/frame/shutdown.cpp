@@ -7,9 +7,9 @@
 namespace qrzt {
 
 void Shutdown(Game& g, int status) {
-  ShutdownDirectDraw(g);
+  CloseDisplay(g);
   ShowMouseCursor(g);
-  STEnd(g);
+  CloseMixer(g);
   throw ProgramEnd{status};
 }
 

@@ -15,7 +15,7 @@ struct ProgramEnd {
 
 void Form_KeyDown(Game& g, int16_t key_code, int16_t shift);
 void Form_Unload(Game& g, int16_t& cancel);
-// ShutdownDirectDraw, ShowMouseCursor, STEnd, then the program ends (throws
+// CloseDisplay, ShowMouseCursor, CloseMixer, then the program ends (throws
 // ProgramEnd with the status).
 [[noreturn]] void Shutdown(Game& g, int status = 0);
 

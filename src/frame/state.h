@@ -11,9 +11,12 @@
 
 namespace qrzt {
 
+// The party's rows 0..3, which are also the battle's fighter slots 0..3.
+constexpr int kPartySize = 4;
+
 // One record per party row, columns of 32-bit values; element (m, c) at
 // m + 4c as the save file holds it.
-struct PartyRecordTable : Table2<int32_t, 4, 30> {
+struct PartyRecordTable : Table2<int32_t, kPartySize, 30> {
   QRZT_COLUMN(int32_t, Character, 0)
   QRZT_COLUMN(int32_t, Level, 1)
   QRZT_COLUMN(int32_t, Hp, 2)

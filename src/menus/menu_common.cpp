@@ -72,6 +72,31 @@ bool ScrollListKeys(Game& g, int32_t& row, int32_t rows, int16_t (*at)(const Gam
   return true;
 }
 
+bool TwoColumnArrows(Game& g, int32_t& pos, bool more_below) {
+  MenusState& ms = g.menus;
+  if (Pressed(g, platform::VkUp)) {
+    Moved(g);
+    if (pos > 1) {
+      pos -= 2;
+    } else if (ms.ListScroll > 0) {
+      ms.ListScroll -= 1;
+    }
+  } else if (AnyPressed(g, {platform::VkLeft, platform::VkRight})) {
+    Moved(g);
+    pos += pos % 2 == 0 ? 1 : -1;
+  } else if (Pressed(g, platform::VkDown)) {
+    Moved(g);
+    if (pos < 20) {
+      pos += 2;
+    } else if (more_below) {
+      ms.ListScroll += 1;
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
 platform::RgbColor MenuWindowColour(const Game& g) {
   const auto& cfg = g.settings.ConfigValues;
   return ConfiguredColor(cfg[CfgWindowRed], cfg[CfgWindowGreen], cfg[CfgWindowBlue]);

@@ -55,6 +55,12 @@ void Locked(Game& g, int16_t sound, KeyWaitMultiplier lock);
 bool ScrollListKeys(Game& g, int32_t& row, int32_t rows, int16_t (*at)(const Game&, int32_t),
                     KeyWaitMultiplier page_lock);
 
+// The arrows of a list in two columns whose hand moves over eleven rows
+// (positions 0..21): Up and Down move the hand a row, or scroll at the top
+// and bottom rows (down only while `more_below`); Left and Right switch the
+// column. Each sounds and locks shortly. True when one was taken.
+bool TwoColumnArrows(Game& g, int32_t& pos, bool more_below);
+
 // The window colour the configuration gives the panels.
 platform::RgbColor MenuWindowColour(const Game& g);
 // A screen's background box: fore colour grey 112, fill colour the window

@@ -199,9 +199,9 @@ void InitGame(Game& g) {
   DefaultSettings(g);
 
   if (DisplayCodeIsWindow(s.StartupConfig[0])) {
-    if (InitDirectDraw(g, kScreenWidth, kScreenHeight, 0, 16) == 0) throw ProgramEnd{1};
+    if (!OpenDisplay(g, kScreenWidth, kScreenHeight, false)) throw ProgramEnd{1};
   } else {
-    if (InitDirectDraw(g, kScreenWidth, kScreenHeight, 1, 16) != 0) {
+    if (OpenDisplay(g, kScreenWidth, kScreenHeight, true)) {
       HideMouseCursor(g);
     } else {
       // The form is unloaded, which runs the shutdown.
@@ -209,7 +209,7 @@ void InitGame(Game& g) {
     }
   }
   s.KeyRepeatFrames = s.ConfigValues[CfgCursorWait];
-  STInit(g);
+  OpenMixer(g);
   g.frame.FramePeriod = 40;
   LoadFixedPictures(g);
 
@@ -267,8 +267,8 @@ int RunProgram(Game& g) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "qrzt: %s\n", e.what());
     try {
-      ShutdownDirectDraw(g);
-      STEnd(g);
+      CloseDisplay(g);
+      CloseMixer(g);
     } catch (...) {
     }
     return 1;

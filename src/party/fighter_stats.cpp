@@ -9,7 +9,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kPartySize = 4;
 constexpr int32_t kGuardStanceValue = 20016;  // adds 30 to defence
 constexpr int kTerrainBackground = 6;
 constexpr int kTerrainAbility = 268;

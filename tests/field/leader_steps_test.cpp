@@ -21,9 +21,9 @@ class LeaderStepsTest : public testing::Test {
  protected:
   void SetUp() override {
     g.host.data = platform::DataFolder(testing_support::SampleDataDir());
-    STInit(g);
+    OpenMixer(g);
   }
-  void TearDown() override { STEnd(g); }
+  void TearDown() override { CloseMixer(g); }
   std::string LastSound(int channel) const { return g.music.lib.Channel(channel).file.filename().string(); }
 
   std::unique_ptr<Game> game_ = RoomGame();

@@ -32,7 +32,7 @@ class WorkClock final : public platform::Clock {
 std::unique_ptr<Game> LoopGame(uint32_t work_ms = 0) {
   auto g = std::make_unique<Game>();
   g->host.clock = std::make_unique<WorkClock>(work_ms);
-  InitDirectDraw(*g, 320, 240, 0, 16);
+  OpenDisplay(*g, 320, 240, false);
   g->frame.FramePeriod = 40;
   g->frame.GameMode = 5;  // a mode without a handler
   return g;

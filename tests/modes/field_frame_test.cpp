@@ -19,8 +19,8 @@ class FieldFrameTest : public testing::Test {
  protected:
   void SetUp() override {
     g.host.data = platform::DataFolder(testing_support::SampleDataDir());
-    InitDirectDraw(g, 320, 240, 0, 16);
-    STInit(g);
+    OpenDisplay(g, 320, 240, false);
+    OpenMixer(g);
     g.frame.GameMode = ModeField;
     g.field.MapLoaded = 1;
     g.play.CurrentMapId = 510;
@@ -30,7 +30,7 @@ class FieldFrameTest : public testing::Test {
     g.field.MapLastY = 39;
     g.world.EncounterThreshold = 10000;
   }
-  void TearDown() override { STEnd(g); }
+  void TearDown() override { CloseMixer(g); }
   std::string LastSound(int channel) const { return g.music.lib.Channel(channel).file.filename().string(); }
 
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
@@ -157,7 +157,7 @@ TEST_F(FieldFrameTest, TheWipeClosesChangesTheMapAndOpens) {
   EXPECT_EQ(sounds, "804.wav 805.wav ");
   EXPECT_EQ(step, 0);
   // A silent wipe plays nothing and is silent only once.
-  g.music.lib.STReadFile(5, "none.wav");
+  g.music.lib.LoadWave(5, "none.wav");
   v[SilentWipe] = 1;
   step = 1;
   for (int s = 2; s <= 22; ++s) FieldFrame(g);

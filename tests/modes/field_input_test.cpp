@@ -28,9 +28,9 @@ class FieldInputTest : public testing::Test {
  protected:
   void SetUp() override {
     g.host.data = platform::DataFolder(testing_support::SampleDataDir());
-    STInit(g);
+    OpenMixer(g);
   }
-  void TearDown() override { STEnd(g); }
+  void TearDown() override { CloseMixer(g); }
 
   // One frame with the keys held; the field flushes the keys' earlier
   // presses first.

@@ -131,7 +131,7 @@ class InputFixture : public ::testing::Test {
   // One call of the command input with the keys held; the sound it played.
   int Key(std::initializer_list<int> keys) {
     g.frame.KeyWait = 0;
-    for (int c : kSoundChannels) g.music.lib.STReadFile(c, "none");
+    for (int c : kSoundChannels) g.music.lib.LoadWave(c, "none");
     for (int vk : keys) g.host.keys.Press(vk);
     BattleCommand(g);
     for (int vk : keys) g.host.keys.Release(vk);

@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -216,6 +220,63 @@ TEST(AreaScripts, EveryIdOfAWrittenRangeHasOneBlockOrIsDeclaredEmpty) {
       }
     }
   }
+}
+
+// "last_dungeon_labyrinth" as "LastDungeonLabyrinth".
+std::string CapitalWords(std::string_view snake) {
+  std::string out;
+  bool capital = true;
+  for (const char c : snake) {
+    if (c == '_') {
+      capital = true;
+      continue;
+    }
+    out += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    capital = false;
+  }
+  return out;
+}
+
+// A place list is found from its name alone: the list XBlocks is defined in
+// the file whose name written in capital words is X, led at most by the
+// first word of its folder (colosseum/lobby.cpp: ColosseumLobbyBlocks,
+// rift_town/wilds.cpp: RiftWildsBlocks). Every list the range table's rows
+// hold is checked as area_scripts.cpp names it.
+TEST(AreaScripts, EveryRangeListIsDefinedInTheFileItsNameGives) {
+  namespace fs = std::filesystem;
+  const fs::path scripts = testing_support::SourceDir() / "src" / "scripts";
+  const auto read = [](const fs::path& file) {
+    const auto bytes = platform::ReadWholeFile(file);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  std::map<std::string, std::vector<fs::path>> defined;
+  const std::regex definition(R"(\nstd::span<const MapBlock> (\w+)Blocks\(\) \{)");
+  for (const auto& entry : fs::recursive_directory_iterator(scripts)) {
+    if (entry.path().extension() != ".cpp") continue;
+    const std::string text = read(entry.path());
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), definition); m != std::sregex_iterator(); ++m) {
+      defined[(*m)[1]].push_back(entry.path());
+    }
+  }
+  const std::string table = read(scripts / "area_scripts.cpp");
+  const std::regex call(R"(\b([A-Z]\w*)Blocks\(\))");
+  size_t named = 0;
+  for (auto m = std::sregex_iterator(table.begin(), table.end(), call); m != std::sregex_iterator();
+       ++m, ++named) {
+    const std::string name = (*m)[1];
+    SCOPED_TRACE(name + "Blocks");
+    const auto found = defined.find(name);
+    ASSERT_NE(found, defined.end()) << "is defined in no file of " << scripts;
+    ASSERT_EQ(found->second.size(), 1u) << "is defined in " << found->second[0] << " and " << found->second[1];
+    const fs::path& file = found->second[0];
+    const std::string stem = CapitalWords(file.stem().string());
+    const std::string folder = file.parent_path().filename().string();
+    const std::string lead = CapitalWords(folder.substr(0, folder.find('_')));
+    EXPECT_TRUE(name == stem || name == lead + stem) << "is defined in " << file;
+  }
+  size_t lists = 0;
+  for (const AreaScriptRange& r : AreaScriptRanges()) lists += r.places.size();
+  EXPECT_EQ(named, lists) << "area_scripts.cpp names another number of lists than its rows hold";
 }
 
 TEST(AreaScripts, EveryMapTheGameCanEnterHoldsTogether) {

@@ -31,7 +31,7 @@ class OrphanageTest : public ::testing::Test {
     }
     Enter(g, 0, flags);
     g.play.CurrentMapId = id;
-    ASSERT_TRUE(BuildMapBlock(g, id, OrphanageSecondWorldBlocks()));
+    ASSERT_TRUE(BuildMapBlock(g, id, OrphanageBlocks()));
   }
 };
 

@@ -387,14 +387,12 @@ void House(ScriptWriter& w) {
   FixedContents(w);
 }
 
-constexpr MapBlock kBlocks[] = {{711, Grounds}, {712, House}};
 // The second world's ids build the same blocks; the range 800..829 hands
 // them over.
-constexpr MapBlock kSecondWorldBlocks[] = {{811, Grounds}, {812, House}};
+constexpr MapBlock kBlocks[] = {{711, Grounds}, {712, House}, {811, Grounds}, {812, House}};
 
 }  // namespace
 
 std::span<const MapBlock> OrphanageBlocks() { return kBlocks; }
-std::span<const MapBlock> OrphanageSecondWorldBlocks() { return kSecondWorldBlocks; }
 
 }  // namespace qrzt

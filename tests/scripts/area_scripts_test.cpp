@@ -96,6 +96,15 @@ bool ParkedWithoutCommand(const Game& g, int e, int32_t first) {
   return g.play.CurrentMapId >= 100 && g.play.CurrentMapId <= 150 && e >= 101 && e <= 111 &&
          first == 900 + 5 * (e - 101);
 }
+// The index past the map's last written command: where the writer's counter
+// stands once every command of the map is written (0 when none is).
+int32_t PastLastCommand(const ScriptTableT& t) {
+  for (int32_t i = kScriptCount - 1; i >= 0; --i) {
+    if (Written(t, i)) return i + 1;
+  }
+  return 0;
+}
+
 std::string CommandName(const Game& g, int i) {
   return "command " + std::to_string(i) + " \"" + g.events.ScriptText[static_cast<size_t>(i)] + "\"";
 }
@@ -106,9 +115,14 @@ std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
   const EventTableT& events = g.field.EventTable;
   const ScriptTableT& commands = g.events.ScriptTable;
   const ConditionTableT& conditions = g.field.ConditionTable;
+  // An event that runs nothing names an index nothing is written at, where
+  // the writer's counter stood when the event was written: 0 before the
+  // map's first command, or the index past its last. Any other unwritten
+  // index is a slip: commands meant for the event that were never written.
+  const int32_t past_last = PastLastCommand(commands);
   for (int e = 0; e < kEventCount; ++e) {
     const int32_t first = events.EventScript(e);
-    if (first != 0 && !Written(commands, first) && !ParkedWithoutCommand(g, e, first)) {
+    if (first != 0 && first != past_last && !Written(commands, first) && !ParkedWithoutCommand(g, e, first)) {
       faults.push_back(EventName(e) + ": its first command " + std::to_string(first) + " is not written");
     } else if (Written(commands, first)) {
       CheckChain(g, first, EventName(e), faults);
@@ -318,6 +332,23 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
        ""},
       {"a first command not written", [](ScriptWriter& w) { w.Event(7).At(1, 1).Sprite(5).Script(12); },
        "event 7: its first command 12 is not written"},
+      {"an event written after the map's commands, with none of its own",
+       [](ScriptWriter& w) {
+         w.Event(7).At(1, 1).Sprite(5).Commands();
+         w.Last(Message("a"));
+         w.Event(8).At(2, 1).Sprite(5).Commands();
+       },
+       ""},
+      {"a first command in a gap among the map's commands",
+       [](ScriptWriter& w) {
+         w.Event(7).At(1, 1).Sprite(5).Commands();
+         w.Last(Message("a"));
+         w.Event(8).At(2, 1).Sprite(5).Commands();
+         w.JumpTo(4);
+         w.Event(9).At(3, 1).Sprite(5).Commands();
+         w.Last(Message("b"));
+       },
+       "event 8: its first command 2 is not written"},
       {"a chain that loops",
        [](ScriptWriter& w) {
          w.Event(7).At(1, 1).Sprite(5).Commands();

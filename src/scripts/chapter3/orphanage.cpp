@@ -30,11 +30,11 @@ bool SecondWorld(const ScriptWriter& w) { return w.Flag(flags::kSecondWorld) == 
 
 std::string Keeper() { return names::kOrphanageKeeper; }
 
-// The back way between the grounds and the house; the bush over it on the
-// grounds' side is walked into (it would otherwise wall the way off for
-// good).
+// The back way between the grounds and the house, under a bush: the bush's
+// look opens its tile to the party whatever the event's passage, so the way
+// is walked into although the passage stays 0.
 void BackWay(ScriptWriter& w, int map, int x, int y) {
-  w.Exit(2, Warp(map, x, y, FaceKeep)).At(7, 5).Sprite(LookHiddenWay).Passage(2);
+  w.Exit(2, Warp(map, x, y, FaceKeep)).At(7, 5).Sprite(LookHiddenWay);
 }
 
 // The hidden item by the fence, in both versions.

@@ -154,6 +154,14 @@ std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
     const int16_t code = commands.ScriptCode(i);
     if (code == 0 && text.empty()) continue;
     if (const auto fault = CommandArgFault(code, text)) faults.push_back(CommandName(g, i) + ": " + *fault);
+    if (code == OpChoice || code == OpChoiceBottom) {
+      // The window shows three rows and the cursor picks the second or third.
+      const std::string_view rows = CharRest(text, 5);
+      size_t marks = 0;
+      for (size_t at = rows.find("◆"); at != std::string_view::npos; at = rows.find("◆", at + 1)) ++marks;
+      if (marks != 2)
+        faults.push_back(CommandName(g, i) + ": a choice is a question and two answers, in three rows");
+    }
     if (commands.ScriptCode(i) == OpWarp) {
       const bool relative = !text.empty() && (text[0] == '+' || text[0] == '-');
       const int32_t map = relative ? g.play.CurrentMapId + ArgField(text, 1, 4) : ArgField(text, 1, 4);
@@ -363,6 +371,13 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
          w.Add(Message("a"));
        },
        "links to 1000"},
+      {"a choice of four rows",
+       [](ScriptWriter& w) {
+         w.Event(7).At(1, 1).Sprite(5).Commands();
+         w.Add(Choice(2, "?◆?◆a◆b"));
+         w.Last(Message("b"));
+       },
+       "a choice is a question and two answers"},
       {"a choice to nowhere",
        [](ScriptWriter& w) {
          w.Event(7).At(1, 1).Sprite(5).Commands();

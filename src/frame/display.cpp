@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include "frame/game.h"
 #include "platform/files.h"
@@ -23,6 +24,12 @@ int16_t InitDirectDraw(Game& g, int width, int height, int16_t full_screen, int1
     if (!g.host.headless) {
       d.DisplayWindow =
           std::make_unique<platform::Window>("qrzt", width, height, full_screen != 0, g.host.options.scale);
+      // A window nobody sees would play on unseen and never end.
+      if (!d.DisplayWindow->Visible()) {
+        throw std::runtime_error(
+            "no display is available; to run without one: --headless --frames N [--input FILE] "
+            "[--shot FRAME:FILE.png]");
+      }
     }
     d.BackBuffer = CreateOffscreenSurface(width, height, 0);
     if (!d.BackBuffer) return 0;

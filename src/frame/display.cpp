@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include "frame/game.h"
 #include "platform/files.h"
@@ -22,6 +23,12 @@ bool OpenDisplay(Game& g, int width, int height, bool full_screen) {
     if (!g.host.headless) {
       d.DisplayWindow =
           std::make_unique<platform::Window>("qrzt", width, height, full_screen, g.host.options.scale);
+      // A window nobody sees would play on unseen and never end.
+      if (!d.DisplayWindow->Visible()) {
+        throw std::runtime_error(
+            "no display is available; to run without one: --headless --frames N [--input FILE] "
+            "[--shot FRAME:FILE.png]");
+      }
     }
     d.BackBuffer = CreateOffscreenSurface(width, height, 0);
     if (!d.BackBuffer) return false;

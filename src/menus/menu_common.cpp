@@ -1,5 +1,8 @@
 #include "menus/menu_common.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "events/script_text.h"
 #include "frame/basic_math.h"
 #include "frame/display.h"
@@ -142,6 +145,14 @@ void DrawCommandHelpLines(Game& g, std::string text, int32_t member, int32_t x, 
 
 void DrawRightAligned(Game& g, int32_t end, int32_t y, int32_t per_char, std::string_view text, int32_t colour) {
   DrawTextShadowed(g, end - per_char * static_cast<int32_t>(CharCount(text)), y, text, colour);
+}
+
+std::string PlayTimeText(int32_t seconds) {
+  const int32_t t = std::max<int32_t>(seconds, 0);
+  char narrow[32];
+  const int n = std::snprintf(narrow, sizeof narrow, "%02d:%02d:%02d", static_cast<int>(t / 3600),
+                              static_cast<int>(t / 60 % 60), static_cast<int>(t % 60));
+  return std::string(narrow, static_cast<size_t>(n));
 }
 
 void DrawTextEndingAt(Game& g, int32_t end, int32_t y, std::string_view text, int32_t colour) {

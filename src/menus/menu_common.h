@@ -79,6 +79,13 @@ void DrawCommandHelpLines(Game& g, std::string text, int32_t member, int32_t x =
 void UseListFont(Game& g);
 void UseHelpFont(Game& g);
 
+// Where a text right-aligned in a window whose right edge is at x 280 ends
+// (the frame's inner grey line stands at x 277).
+constexpr int32_t kFramedTextEnd = 275;
+// The play time as "HH:MM:SS" in narrow digits, the hours growing past two
+// digits as they must; a time below 0 shows as 0.
+std::string PlayTimeText(int32_t seconds);
+
 // A text drawn so that it ends at x `end`, `per_char` pixels a character.
 void DrawRightAligned(Game& g, int32_t end, int32_t y, int32_t per_char, std::string_view text,
                       int32_t colour = kTextConfigured);

@@ -11,6 +11,7 @@
 #include "frame/save_test_support.h"
 #include "modes/saves.h"
 #include "platform/keyboard.h"
+#include "support/started_game.h"
 
 namespace qrzt {
 namespace {
@@ -291,6 +292,41 @@ TEST_F(SaveScreenTest, ADamagedSlotIsOverwrittenOnlyWhenThePlayerSavesThere) {
   Frame('X', 1);
   EXPECT_EQ(g_->title.SlotDamaged[0], 0);
   EXPECT_NO_THROW(ReadSaveFile(*g_, Slot(0)));
+}
+
+// The play time of each slot ends inside the slot's window, on the title's
+// page and the save screen alike, however long it is: drawn with long
+// times, the page differs from the same page with no time only left of the
+// windows' inner edge (x 277) and only on the time's rows.
+TEST(SaveScreenDrawing, EverySlotsPlayTimeEndsInsideItsWindow) {
+  auto game = testing_support::StartedGame(1);
+  Game& g = *game;
+  for (const int16_t mode : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(mode == 0 ? "title" : "save screen");
+    const auto draw = [&](int32_t seconds) {
+      for (int s = 0; s < 4; ++s) {
+        g.title.SlotPreview(s, 4) = 10;  // the first member's level: the slot holds a game
+        g.title.SlotPreview(s, 8) = seconds + 3600 * 100 * s;
+      }
+      g.title.SaveMenuState = {};
+      g.frame.KeyWait = -1;  // no key is read
+      SaveLoadMenu(g, mode);
+      return *g.display.BackBuffer;
+    };
+    const platform::Surface none = draw(0);
+    const platform::Surface late = draw(99 * 3600 + 59 * 60 + 59);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 240; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        if (late.Pixel(x, y) == none.Pixel(x, y)) continue;
+        const int row = (y - 46) % 45;
+        const bool on_time_row = y >= 46 && y < 226 && row >= 20 && row < 40;
+        (x < 277 && on_time_row ? inside : outside) += 1;
+      }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The real program run headless on the sample data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -56,6 +58,25 @@ TEST(HeadlessRun, BadInputEndsWithAMessageNamingIt) {
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find(c.expect), std::string::npos) << r.output;
   }
+}
+
+// Where no display can be reached SDL offers only a driver that shows
+// nothing: the program says so in one line, with how to run headless, and
+// ends instead of playing unseen.
+TEST(HeadlessRun, WithoutADisplayAWindowedRunSaysHowToRunHeadless) {
+  const char* before = std::getenv("SDL_VIDEODRIVER");
+  const std::string kept = before != nullptr ? before : "";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const RunResult r = RunQrzt("");
+  if (before != nullptr) {
+    setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+  } else {
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("--headless --frames N"), std::string::npos) << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
 }
 
 }  // namespace

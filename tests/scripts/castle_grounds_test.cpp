@@ -25,7 +25,7 @@ class CastleGroundsTest : public ::testing::Test {
     Enter(g, 0);
     g.play.CurrentMapId = id;
     if (id == 1400) {
-      ASSERT_TRUE(BuildMapBlock(g, id, StoreroomLaterBlocks()));
+      ASSERT_TRUE(BuildMapBlock(g, id, CastleGroundsBlocks()));
     } else {
       RunAreaScript(g, id);
     }

@@ -92,7 +92,7 @@ TEST_F(StrongholdAndShardCaveTest, TheOrphanageIsBuiltByItsOwnPlaceAndTheOtherId
     const auto built = std::make_unique<Game>();
     built->EventFlags[218] = 1;
     built->play.CurrentMapId = id;
-    ASSERT_TRUE(BuildMapBlock(*built, id, OrphanageSecondWorldBlocks()));
+    ASSERT_TRUE(BuildMapBlock(*built, id, OrphanageBlocks()));
     for (int layer = 0; layer < kEventLayers; ++layer) {
       for (int y = 0; y < 100; ++y) {
         for (int x = 0; x < 100; ++x) {

@@ -145,12 +145,12 @@ void Map700(ScriptWriter& w) {
   w.Treasure(31, 6, 10, 1656, 574, 21, TreasureFixed);
 }
 
-constexpr MapBlock kBlocks[] = {{696, Map696}, {699, Storeroom}, {700, Map700}};
-constexpr MapBlock kLaterBlocks[] = {{1400, Storeroom}};
+// The storeroom's later version, 1400, is handed over by the range
+// 1400..1429.
+constexpr MapBlock kBlocks[] = {{696, Map696}, {699, Storeroom}, {700, Map700}, {1400, Storeroom}};
 
 }  // namespace
 
 std::span<const MapBlock> CastleGroundsBlocks() { return kBlocks; }
-std::span<const MapBlock> StoreroomLaterBlocks() { return kLaterBlocks; }
 
 }  // namespace qrzt

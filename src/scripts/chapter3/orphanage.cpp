@@ -30,11 +30,11 @@ bool SecondWorld(const ScriptWriter& w) { return w.Flag(flags::kSecondWorld) == 
 
 std::string Keeper() { return names::kOrphanageKeeper; }
 
-// The back way between the grounds and the house; the bush over it on the
-// grounds' side is walked into (it would otherwise wall the way off for
-// good).
+// The back way between the grounds and the house, under a bush: the bush's
+// look opens its tile to the party whatever the event's passage, so the way
+// is walked into although the passage stays 0.
 void BackWay(ScriptWriter& w, int map, int x, int y) {
-  w.Exit(2, Warp(map, x, y, FaceKeep)).At(7, 5).Sprite(LookHiddenWay).Passage(2);
+  w.Exit(2, Warp(map, x, y, FaceKeep)).At(7, 5).Sprite(LookHiddenWay);
 }
 
 // The hidden item by the fence, in both versions.
@@ -387,14 +387,12 @@ void House(ScriptWriter& w) {
   FixedContents(w);
 }
 
-constexpr MapBlock kBlocks[] = {{711, Grounds}, {712, House}};
 // The second world's ids build the same blocks; the range 800..829 hands
 // them over.
-constexpr MapBlock kSecondWorldBlocks[] = {{811, Grounds}, {812, House}};
+constexpr MapBlock kBlocks[] = {{711, Grounds}, {712, House}, {811, Grounds}, {812, House}};
 
 }  // namespace
 
 std::span<const MapBlock> OrphanageBlocks() { return kBlocks; }
-std::span<const MapBlock> OrphanageSecondWorldBlocks() { return kSecondWorldBlocks; }
 
 }  // namespace qrzt

@@ -163,7 +163,7 @@ void Map790(ScriptWriter& w) {
   w.Event(12).At(12, 7).Sprite(LookBroom).Trigger(WalkerTrigger(8, 3)).Commands();
   w.Add(Says(kBroom, "ぼく　ほうき！"));
   w.Add(PlaceKnown(55));
-  w.Last(Says(kBroom, "召喚士の　村は◆" + names::Place(55) + "の　近くに◆あるんだよ！"));
+  w.Last(Says(kBroom, "召喚士の　村は◆" + names::Place(54) + "の　近くに◆あるんだよ！"));
   w.Event(13).At(6, 9).Sprite(LookBroom).Trigger(WalkerTrigger(8, 4)).Commands();
   w.Lines(OpMessage, kBroom, {"ぼく　ほうき！", "大陸と　いっしょに◆もどって　きた　場所も◆あるんだって！"});
   // The broom of slot 5: its introduction, then the memo, then sweeping.

@@ -116,14 +116,14 @@ void Map1030(ScriptWriter& w) {
   LookingRound(w);
   TheBeastAttacks(w);
   TheCrash(w);
-  // The members on the deck have nothing to say: their talk is a pause of
-  // no length.
+  // The members on the deck have nothing to say. Written after the scene,
+  // they name the index past its last command, where nothing is written:
+  // command 0 would play the scene again.
   w.ExpectNext(74);
   w.Event(13).At(10, 12).Sprite(65).Trigger(WalkerTrigger(9, 1)).Commands();
   w.Event(15).At(12, 16).Sprite(13).Trigger(WalkerTrigger(9, 2)).Commands();
   w.Event(17).At(8, 15).Sprite(39).Trigger(WalkerTrigger(9, 3)).Commands();
   w.Event(19).At(10, 18).Sprite(6).Trigger(WalkerTrigger(9, 4)).Commands();
-  w.Last(Wait(0));
 }
 
 // After the crash: the party comes to and walks out onto the field.

@@ -140,7 +140,7 @@ void Map1160(ScriptWriter &w) {
   w.Exit(1, Warp(1159, 18, 7, FaceKeep)).At(9, 37);
   w.ExpectNext(2);
   w.Step(2).At(9, 5);
-  w.Add(Caption(names::Place(13)));
+  w.Add(Caption(names::kHiddenTown));
   w.Add(Warp(1161, 19, 22, FaceKeep));
   w.Last(Music(110));
 }

@@ -413,6 +413,6 @@ void ScaleLastFoe(Game& g) {
   }
 }
 
-std::span<const MapBlock> CoreBlocks() { return kBlocks; }
+std::span<const MapBlock> LastBattleBlocks() { return kBlocks; }
 
 }  // namespace qrzt

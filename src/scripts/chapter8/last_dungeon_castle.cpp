@@ -310,6 +310,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-std::span<const MapBlock> DemonCastleBlocks() { return kBlocks; }
+std::span<const MapBlock> LastDungeonCastleBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -120,6 +120,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-std::span<const MapBlock> VoidCoastBlocks() { return kBlocks; }
+std::span<const MapBlock> LastDungeonCoastBlocks() { return kBlocks; }
 
 }  // namespace qrzt

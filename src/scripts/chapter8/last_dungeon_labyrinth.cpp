@@ -129,6 +129,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-std::span<const MapBlock> VoidLabyrinthBlocks() { return kBlocks; }
+std::span<const MapBlock> LastDungeonLabyrinthBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -170,6 +170,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-std::span<const MapBlock> VoidLibraryBlocks() { return kBlocks; }
+std::span<const MapBlock> LastDungeonLibraryBlocks() { return kBlocks; }
 
 }  // namespace qrzt

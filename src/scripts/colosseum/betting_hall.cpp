@@ -97,12 +97,12 @@ void Map1245(ScriptWriter& w) {
   w.Add(Message("たのむ！　べつの　町の◆実家に　かくした　へそくりを◆もってきて　くれねえか。"));
   w.Last(Message("たんすの　おくに◆しまって　あるんだ。"));
   w.Event(19).At(9, 26, 1).Sprite(LookSoldier).Trigger(TriggerExamine).Condition(2).Commands();
-  w.Add(Message("そ　その　指輪は……！◆もってきて　くれたのか！"));
-  w.Add(Choice(100, "すぐに　うって　かけに◆つかうんだ！　わたしてくれ！◆『わたす◆『わたさない"));
+  w.Add(Message("そ　その　指輪は……！◆もってきて　くれたのか！◆うって　かけに　つかうんだ！"));
+  w.Add(Choice(100, "さあ　わたして　くれ！◆わたす◆わたさない"));
   HandOver(w);
   w.JumpTo(100);
   w.Add(Message("おい　それは　おれの◆指輪じゃねえか！"));
-  w.Add(Choice(110, "かえしてくれ！◆『わたす◆『わたさない"));
+  w.Add(Choice(110, "かえしてくれ！◆わたす◆わたさない"));
   HandOver(w);
   w.JumpTo(110);
   w.Add(Message("…………"));

@@ -55,7 +55,7 @@ void RewardScene(ScriptWriter& w, int32_t first, const std::string& message,
 void MatchDesk(ScriptWriter& w) {
   w.ExpectNext(6);
   w.Event(14).At(15, 6).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Add(Choice(100, "コロシアムに　さんか　しますか？◆『さんか　する◆『やめておく"));
+  w.Add(Choice(100, "コロシアムに　でますか？◆さんか　する◆やめておく"));
   w.Add(Special(kEntry));
   w.Add(Wait(2));
   w.Add(Special(kMatch));
@@ -97,7 +97,7 @@ void Host(ScriptWriter& w) {
   w.Event(16).At(14, 7).Sprite(LookHost).Trigger(TriggerExamine).Commands();
   w.Add(Message(std::string("ようこそ　") + names::Place(12) +
                 "へ！◆ここは　つわものどもが◆ちからを　きそう　場所です。"));
-  w.Add(Choice(200, "ごぞんじでしたか？◆『しっていた◆『しらなかった"));
+  w.Add(Choice(200, "ごぞんじでしたか？◆しっていた◆しらなかった"));
   w.Last(Message("これは　しつれい。◆どうぞ　ごゆっくり◆おたのしみください。"));
   w.JumpTo(200);
   w.Add(Message("では　ごせつめい　しましょう。"));

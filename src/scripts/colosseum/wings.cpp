@@ -23,7 +23,7 @@ void Map1241(ScriptWriter& w) {
   w.Event(11).At(18, 15).Sprite(LookStaff).Trigger(3).Commands();
   w.Add(Message("われら　スタッフの　モットーは◆オーナーに　最高の　試合を◆おみせする　ことです。"));
   w.Add(Message("その　こころで　コロシアムを◆きりもり　して　おります。"));
-  w.Last(Message("オーナーの　ためなら◆どんな　くろうも　おしみません。"));
+  w.Last(Message("オーナーの　ためなら◆くろうは　おしみません。"));
   w.Event(12).At(12, 6).Sprite(23).Trigger(WalkerTrigger(0, 1)).Commands();
   w.Add(Message("賞品の　なかには　ひとつしか◆用意　できない　めずらしい◆ものも　あるのです。"));
   w.Last(Message("たとえば　「" + w.ItemName(1759) + "」◆なんかが　そうですね。"));

@@ -481,6 +481,6 @@ constexpr std::array<MapBlock, 51> kSectors = MakeSectorBlocks();
 
 }  // namespace
 
-std::span<const MapBlock> WorldSectorBlocks() { return kSectors; }
+std::span<const MapBlock> WorldSectorsBlocks() { return kSectors; }
 
 }  // namespace qrzt

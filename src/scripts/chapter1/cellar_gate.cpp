@@ -3,10 +3,10 @@
 // and the way out onto the world map.
 #include "scripts/chapter1/cellar_gate.h"
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

@@ -8,13 +8,13 @@
 // empty.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter5_second_part/dragon_battle.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

@@ -5,12 +5,12 @@
 // gives the engine, and his cook teaches a recipe.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

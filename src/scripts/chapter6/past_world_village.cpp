@@ -12,12 +12,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/parked_vehicles.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

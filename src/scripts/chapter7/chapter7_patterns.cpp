@@ -3,7 +3,7 @@
 #include <string>
 
 #include "events/treasure.h"
-#include "scripts/story_flags.h"
+#include "frame/story_flags.h"
 
 namespace qrzt::chapter7 {
 

@@ -7,12 +7,12 @@
 // general, who offers an alliance, is refused, fought and leaves a key.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

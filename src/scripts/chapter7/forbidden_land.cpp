@@ -10,12 +10,12 @@
 #include <string>
 #include <utility>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

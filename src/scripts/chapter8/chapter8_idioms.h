@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "frame/story_flags.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt::chapter8 {
 

@@ -3,13 +3,13 @@
 // the coast with five doors into the temple, and the temple's two parts,
 // where a beast bars the way on until it is beaten. Maps 1286..1289, 1291
 // and 1294 are left empty.
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

@@ -3,13 +3,13 @@
 // room with a save point, and the room where the revived doctor waits with
 // his war machine before the way on to the connecting area. Map 1283 is
 // left empty: no way leads into it.
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

@@ -4,13 +4,13 @@
 // leads from the first to the second), the room of the little creatures
 // that merge into one and fight, and a save room. Maps 1296..1299 are left
 // empty.
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

@@ -5,11 +5,11 @@
 #include <array>
 #include <span>
 
+#include "frame/story_flags.h"
 #include "scripts/parked_vehicles.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

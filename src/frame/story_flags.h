@@ -1,7 +1,9 @@
-// The story flags that several maps read, or that a map and its tests share:
-// named once here and used by the area scripts and their tests alike. A flag
-// that a map merely sets or tests keeps its number where the map's table
-// gives it (w.Add(SetFlag(170))); a flag given a name is named here.
+// The story flags that the engine tests, that several maps read, or that a
+// map and its tests share: named once here, below every layer that reads
+// them, and used by the engine, the area scripts, the tests and the road
+// alike. A flag that one map merely sets or tests keeps its number where the
+// map's table gives it (w.Add(SetFlag(170))); a flag given a name is written
+// by its name everywhere (tools/check-codes refuses its bare number).
 #pragma once
 
 namespace qrzt::flags {

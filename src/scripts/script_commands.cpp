@@ -70,7 +70,7 @@ ScriptCommand WarpBy(int32_t map_offset, int32_t dx, int32_t dy, int32_t facing,
 ScriptCommand BoardVehicle(int32_t vehicle) { return MakeCommand(OpBoardVehicle, {vehicle}); }
 ScriptCommand OpenShop(int32_t row) { return MakeCommand(OpOpenShop, {row}); }
 ScriptCommand Battle(int32_t formation) { return MakeCommand(OpBattle, {formation}); }
-ScriptCommand Special(int32_t action) { return MakeCommand(OpSpecial, {action}); }
+ScriptCommand Special(SpecialAction action) { return MakeCommand(OpSpecial, {action}); }
 ScriptCommand LockInput() { return MakeCommand(OpLockInput, {1}); }
 ScriptCommand UnlockInput() { return MakeCommand(OpLockInput, {0}); }
 ScriptCommand PrologueMode() { return MakeCommand(OpPrologueMode, {}); }

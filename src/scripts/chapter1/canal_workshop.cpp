@@ -102,7 +102,7 @@ void Construction(ScriptWriter& w) {
   w.Add(MessageBottom("……………………"));
   w.Add(SetFlag(199));
   ClosingLines(w);
-  w.Add(Special(5));
+  w.Add(ParkAirshipAt114());
   w.Last(UnlockInput());
 }
 

@@ -233,7 +233,7 @@ void Map559(ScriptWriter& w) {
     Talker(w, 4, 3, 6, 82, 3);
     w.Add(Message("わたしは　ここに　間借りして◆しずかに　くらして　います。"));
     w.Add(Message("さて　しごとを◆しましょうか。"));
-    w.Add(Special(18));
+    w.Add(OpenRenameMenu());
     w.Add(SetFlag(268));
     w.Last(Message("名前を　かえたく　なったら◆また　どうぞ。"));
   }

@@ -327,7 +327,7 @@ void Map515(ScriptWriter& w) {
   if (w.Flag(261) == 0) Talker(w, 11, 16, 14, 82, TriggerExamine);
   w.Add(Message("わたしは　旅の　名づけ親。"));
   w.Add(Message("名前を　かえたい　ときは◆おまかせあれ。"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(265));
   w.Last(Message("また　どうぞ。"));
 }

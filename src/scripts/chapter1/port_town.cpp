@@ -211,7 +211,7 @@ void Map521(ScriptWriter& w) {
   w.Add(Message("わたしは　旅の　名づけ親。"));
   w.Add(Message("名前を　かえて◆さしあげましょう。"));
   w.Add(SetFlag(266));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Last(Message("また　どうぞ。"));
 }
 

@@ -129,7 +129,7 @@ void Map537(ScriptWriter& w) {
   if (w.Flag(261) == 0) Talker(w, 19, 17, 10, 0, 82, WalkerTrigger(0, 7));
   w.Add(Message("ひさしぶりに　お日さまの◆下へ　出てきたよ。"));
   w.Add(Message("さて　しごと　しごと。"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(267));
   w.Last(Message("名前を　かえたく　なったら◆いつでも　おいで。"));
   if (w.Flag(flags::kSeaCalm) == 0) {

@@ -50,7 +50,7 @@ void Renamer(ScriptWriter& w) {
   if (w.Flag(flags::kRenamerGone) == 0) Person(w, 17, 7, 28, LookRenamer, TriggerExamine);
   w.Add(Message("名前を　かえる　しごとを◆して　おります。"));
   w.Add(Message("さて　だれの　名前を◆かえましょうか？"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(270));
   w.Last(Message("また　名前を　かえたく◆なったら　どうぞ。"));
 }

@@ -53,7 +53,7 @@ void ElderSecondWorld(ScriptWriter& w) {
           {"おまえさんたちは◆鳥と　なかが　よいのう。", "また　鳥に　であったら◆わしの　ところへ◆きなされ。"});
   w.Event(17).At(11, 14, 1).Sprite(LookElder).Trigger(TriggerExamine).Condition(4).Commands();
   w.Add(Message("おお　鳥を　つれて◆きたな。◆ひとつ　ためして　みるか。"));
-  w.Add(Special(22));
+  w.Add(ParkBirdAt134());
   w.Add(SetFlag(150));
   w.Last(Message("鳥に　のって　世界を◆ぐるりと　まわって◆きなされ。◆ほうびを　やろう。"));
   w.Event(18).At(11, 14, 2).Sprite(LookElder).Trigger(TriggerExamine).Condition(5).Commands();

@@ -16,9 +16,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kCountdown30 = 2;
-constexpr int kCountdownStop = 4;
-
 void Door(ScriptWriter& w, int e, int x, int y, int map, int to_x, int to_y) {
   w.Exit(e, Warp(map, to_x, to_y, FaceKeep)).At(x, y);
 }
@@ -46,7 +43,7 @@ void Map675(ScriptWriter& w) {
   w.Add(Warp(676, 13, 34, FaceKeep));
   w.Add(Wait(10));
   w.Chain(Music(48));
-  w.Add(Special(kCountdown30));
+  w.Add(StartCountdown30());
   w.Last(KeepFieldMusicInBattle(true));
   w.ExpectNext(9);
   w.SavePoint(7).At(9, 10);
@@ -173,7 +170,7 @@ void TheStone(ScriptWriter& w) {
   w.Add(Battle(98));
   w.Chain(Music(127));
   w.Add(MemberAsLeader(1));
-  w.Add(Special(kCountdownStop));
+  w.Add(StopCountdown());
   w.Add(Says(Member(1), "ゆれが……◆とまった？"));
   w.Add(MemberAsLeader(3));
   w.Add(Says(Member(3), "たすかった　ようだな。"));

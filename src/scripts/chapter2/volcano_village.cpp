@@ -114,7 +114,7 @@ void RenamingClerk(ScriptWriter& w) {
   if (w.Flag(flags::kRenamerGone) == 0) w.Event(21).At(19, 11).Sprite(82).Trigger(TriggerExamine).Commands();
   w.Add(Message("この　市場の　品は◆どれも　すばらしい。"));
   w.Add(Message("さて　しょうばいだ。◆名前を　かえて　あげよう。"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(flags::kVillageRenamed));
   w.Last(Message("また　名前を　かえたく◆なったら　おいで。"));
 }

@@ -86,7 +86,7 @@ void Renamer(ScriptWriter& w) {
   if (w.Flag(flags::kRenamerGone) == 0) w.Event(11).At(14, 25).Sprite(82).Trigger(TriggerExamine).Commands();
   w.Add(Says(speakers::kRenamer, "やあ　また　会ったね。"));
   w.Add(Message("名前を　かえたければ◆いつでも　どうぞ。"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(272));
   w.Last(Says(speakers::kRenamer, "その　名前を◆だいじに　ね。"));
 }

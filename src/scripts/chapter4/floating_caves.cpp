@@ -23,7 +23,7 @@ constexpr int16_t LookShard = 1012;
 // The way out boards the airship as the wipe runs.
 void Map730(ScriptWriter& w) {
   w.Step(1).At(31, 26);
-  w.Add(Special(8));
+  w.Add(AirshipAfterWarp());
   w.Last(Warp(123, 51, 31, FaceDownAlt));
   w.Exit(2, Warp(731, 19, 27, FaceKeep)).At(13, 20);
   w.Event(11).At(32, 26).Sprite(LookParkedAirship).Trigger(TriggerExamine);

@@ -255,7 +255,7 @@ void TheDarkness(ScriptWriter& w) {
   w.Add(Shake(999, 999));
   w.Add(WalkerStep(kChief, StepUp, 1, kInPlace));
   Talk(w, OpMessage, kLeadersChief, {"ふははははは！"});
-  w.Add(Special(9));  // the east crystal's tiles cleared on every layer
+  w.Add(ClearEventsAt23x12());  // the east crystal's tiles cleared on every layer
   for (int k = 0; k < 3; ++k) w.Add(WalkerStep(kChief, StepUp, 1, kInPlace));
   Talk(w, OpMessage, Member(1), {"すいこまれる……！"});
   AllUp(w, 1);

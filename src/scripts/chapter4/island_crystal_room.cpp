@@ -285,7 +285,7 @@ void TheLanding(ScriptWriter& w) {
   w.Add(Says(Member(1), "ぼくたちも　行こう。", OpMessageBottom));
   w.Add(Says(Member(1), "飛空艇が　まってる。", OpMessageBottom));
   w.Add(MemberAsLeader(0));
-  w.Add(Special(6));
+  w.Add(ParkAirshipAt123());
   w.Add(Warp(123, 40, 24, FaceDownAlt));
   w.Last(UnlockInput());
 }

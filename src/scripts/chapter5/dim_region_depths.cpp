@@ -469,7 +469,7 @@ void TheDoorsGuardian(ScriptWriter& w) {
          {"わが　名は　" + kDoorWarden.name + "。◆十三人の　守護者の◆ひとり。",
           std::string(names::kLeadersChief) + "さまの　めいにより◆扉を　まもる　者。", "扉は　ひらかせぬ！"});
   w.Add(Battle(152));
-  w.Add(Special(14));
+  w.Add(CounterUp());
   w.Add(KeyItem(11));
   Bottom(w, kDoorWarden, {"ば……　ばかな……。", "この　わたしが……。"});
   BarrierBlink(w, 0);

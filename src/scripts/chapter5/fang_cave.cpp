@@ -507,7 +507,7 @@ void TheBook(ScriptWriter& w) {
        "すべては　あの　お方の◆思いの　ままに。", "ここで　消えて　もらう！", "ゆくぞ！"});
   w.ExpectNext(173);
   w.Add(Battle(165));
-  w.Add(Special(14));
+  w.Add(CounterUp());
   w.Add(KeyItem(11));
   Top(w, guardian, {"ぐっ……　まさか……。", "だが　守護者は◆まだ　十一人……。", "おまえたちに◆勝ちめは　ない……。"});
   w.Add(ClearFlag(233));

@@ -152,7 +152,7 @@ void GuardiansChest(ScriptWriter& w) {
         "おまえたちの　命◆もらいうける！", "ゆくぞ！"});
   w.ExpectNext(50);
   w.Add(Battle(191));
-  w.Add(Special(14));
+  w.Add(CounterUp());
   w.Add(KeyItem(11));
   Talk(w, OpMessageBottom, kLifeGuardian, {"ぐっ……　見事だ……。"});
   w.Add(MemberAsLeader(4));

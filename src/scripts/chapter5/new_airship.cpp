@@ -15,9 +15,6 @@ namespace {
 
 using namespace speakers;
 
-// During the wipe of the next map change the party boards the airship.
-constexpr int kPendingAirship = 8;
-
 void Map808(ScriptWriter& w) {
   const std::string airship = names::kNewAirship;
   w.Step(1).At(20, 20);
@@ -37,7 +34,7 @@ void Map808(ScriptWriter& w) {
   Talk(w, OpMessage, kShipBuilder, {"気を　つけてね！"});
   w.ExpectNext(18);
   w.Add(UnlockInput());
-  w.Add(Special(kPendingAirship));
+  w.Add(AirshipAfterWarp());
   w.Add(Wait(20));
   w.Last(Warp(134, 33, 69, FaceKeep));
   w.Event(2).At(20, 27).Sprite(40).Trigger(WalkerTrigger(9, 1));

@@ -386,7 +386,7 @@ void Map789(ScriptWriter& w) {
   w.Add(Message("よくぞ　この　かくれた◆店を　見つけたな。"));
   w.Add(Message("さて　名前を◆かえたい　者は　いるか？"));
   w.Add(SetFlag(277));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Last(Message("また　名前を　かえたく◆なったら　来るが　いい。"));
 }
 

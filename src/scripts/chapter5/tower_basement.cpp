@@ -20,8 +20,6 @@ namespace {
 
 using namespace speakers;
 
-// The countdown of a timed battle is stopped once the battle is over.
-constexpr int kStopCountdown = 4;
 constexpr int kSpiritsSword = 968;
 
 const Speaker kBasementGuardian{names::kGuardians[7]};
@@ -63,7 +61,7 @@ void BasementDragon(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Message("八竜の　一体が◆すがたを　あらわした！"));
   w.Add(Battle(217));
-  w.Add(Special(kStopCountdown));
+  w.Add(StopCountdown());
   w.Add(SetFlag(362));
   if (OtherDragonsBeaten(w, 362)) {
     w.Add(Message("八竜を　すべて　たおした！"));
@@ -106,7 +104,7 @@ void SpiritsTrial(ScriptWriter& w) {
        {"わが　ねむりを◆さましたのは　おまえたちか。", "よかろう　その　いどみ◆うけて　たとう。",
         "時は　二分。◆それまでに　わしを　たおせ。"});
   w.Add(Battle(215));
-  w.Add(Special(kStopCountdown));
+  w.Add(StopCountdown());
   Talk(w, OpMessageBottom, kStranger,
        {"おまえたちの　力◆しかと　見とどけた。", "わが　剣は◆おまえたちと　ともに　ある。"});
   w.Add(SetFlag(361));
@@ -136,7 +134,7 @@ void GuardiansAmbush(ScriptWriter& w) {
         "あるじの　命により◆ここを　まもる。", "とおしは　せぬ。", "その　命◆ここで　おいて　ゆけ！"});
   w.ExpectNext(66);
   w.Add(Battle(214));
-  w.Add(Special(14));
+  w.Add(CounterUp());
   w.Add(KeyItem(11));
   w.Add(MessageBottom("封印の　しるしを　手に入れた！"));
   w.Add(SetFlag(359, 0));

@@ -55,7 +55,7 @@ void BardsSong(ScriptWriter& w, bool met_before) {
   w.FanfareSpin();
   w.Add(Message("あたらしい　うたを◆おぼえた！"));
   w.Chain(ResumeMusic());
-  w.Add(Special(19));
+  w.Add(LearnTechnique0());
   Talk(w, OpMessage, kBard,
        {"ぼくが　すんで　いるのは◆この　ちかい　かいだけ。",
         "したの　かいは　まだ◆めいきゅうの　ままなんだ。◆なにか　あるかも　しれないよ。"});

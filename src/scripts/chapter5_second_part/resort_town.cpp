@@ -126,7 +126,7 @@ void Map1231(ScriptWriter& w) {
   Talk(w, OpMessage, kRenamer,
        {"おや　また　会いましたね。◆わたしも　この　宿で◆やすんで　いるんですよ。",
         "なまえを　かえたく◆なりましたか？", "えんりょは　いりません。◆いつでも　どうぞ。"});
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(275));
   w.Last(Says(kRenamer, "よい　なまえですね。◆たいせつに　してください。"));
   w.Event(12).At(6, 26).Sprite(27).Trigger(WalkerTrigger(0, 2)).Commands();

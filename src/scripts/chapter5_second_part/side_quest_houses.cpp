@@ -442,7 +442,7 @@ void Map1080(ScriptWriter& w) {
   RideQuestion(w);
   w.Add(Message(std::string(names::kKeepersBird) + "「クエッ！　クエーッ！」"));
   w.Add(SetFlag(149));
-  w.Add(Special(21));
+  w.Add(BirdAfterWarp());
   w.Add(Music(97));
   const auto [airship_x, airship_y] = w.ParkedCopyCell(4, 0);
   w.Add(Warp(136, 85, airship_x == 85 && airship_y == 76 ? 77 : 76, FaceDownAlt));

@@ -212,7 +212,7 @@ void Map892(ScriptWriter& w) {
   Tell(w, kRenamer, {"おや？　こんな　ところで◆あなたたちに　会うとは。", "わたしは　名づけ親です。"});
   w.Add(Message("『……。』"));
   Tell(w, kRenamer, {"おなまえを　かえたく◆なったら　いつでも◆どうぞ。"});
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(276));
   w.Last(Says(kRenamer, "すてきな　おなまえですね。◆では　また　どこかで。"));
   w.ExpectNext(10);

@@ -75,7 +75,7 @@ void Ambush(ScriptWriter& w) {
        {"わたしは　守護者の　ひとり。◆この　船は　わたしが◆あずかって　いる。",
         "かえして　ほしくば◆ちからずくで　くるが　よい！"});
   w.Add(Battle(225));
-  w.Add(Special(14));
+  w.Add(CounterUp());
   w.Add(KeyItem(11));
   Talk(w, OpMessageBottom, kHangarGuardian,
        {"ぐっ……　フフフ……", "なるほど……　ほかの　守護者が◆やぶれた　わけが　わかったよ。",

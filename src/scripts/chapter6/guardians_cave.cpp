@@ -143,7 +143,7 @@ void GuardianScene(ScriptWriter& w) {
   w.Add(WalkerStep(kGuardianSlot, StepUp, 1, {.keep_facing = true}));
   for (int k = 0; k < 3; ++k) w.Add(WalkerStep(kGuardianSlot, StepDown, 4));
   w.Add(Battle(286));
-  w.Add(Special(14));
+  w.Add(CounterUp());
   w.Add(KeyItem(kSealToken));
 
   w.ExpectNext(68);
@@ -216,7 +216,7 @@ void Map1024(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   w.Add(Says(Member(2), "見て！　飛空艇よ！◆これで　空を　行けるわ！"));
   w.Add(MemberAsLeader(0));
-  w.Add(Special(20));
+  w.Add(ParkAirshipAt1001());
   w.Add(UnlockInput());
   w.Last(Warp(1001, 86, 47, FaceKeep));
 }
@@ -238,7 +238,7 @@ void Map1021(ScriptWriter& w) {
   w.Add(OpenShop(1));
   w.ShopRow(1, ShopKindInn, {300});
   w.Add(Says(kNameChanger, "むかしの　仕事も　まだ◆やって　いるよ。　名前を　どうぞ。"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(274));
   w.Last(Says(kNameChanger, "いい　名前だ。◆大事に　するんだよ。"));
 

@@ -69,7 +69,7 @@ void TowerMaster(ScriptWriter& w) {
         "その　力で◆うばって　みせよ！"});
   w.ExpectNext(12);
   w.Add(Battle(307));
-  w.Add(Special(14));
+  w.Add(CounterUp());
   w.Add(KeyItem(kSealToken));
   Talk(w, OpMessage, kTowerMaster,
        {"みごとだ……。◆魔法は　おまえたちの　ものだ。", "しるしを　受けとれ。", "さらばだ。", "……。"});

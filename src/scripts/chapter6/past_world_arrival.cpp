@@ -18,7 +18,7 @@ constexpr int kPassageLook = 1081;  // answers from the airship too
 void Map1029(ScriptWriter& w) {
   w.Event(11).At(21, 20).Sprite(kPassageLook).Trigger(TriggerExamine).Passage(2).Commands();
   w.Add(UnlockInput());
-  w.Add(Special(7));
+  w.Add(LandAfterWarp());
   w.Add(Wait(20));
   w.Last(Warp(1030, 21, 20, FaceKeep));
 }

@@ -78,7 +78,7 @@ void WellVoice(ScriptWriter& w) {
   w.Add(Message("井戸の　底から　声が　する……。"));
   Talk(w, OpMessage, kWellVoice, {"旅の　かたがた。◆名前を　変えたく　なったら◆わたしが　つけ直して　あげよう。"});
   w.Add(Message("　さあ　どうぞ。"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(273));
   w.Last(Says(kRenamingClerk, "また　いつでも◆おいでなさい。"));
 }

@@ -301,7 +301,7 @@ void TreasureAndGuardian(ScriptWriter& w) {
   Talk(w, OpMessageBottom, kGuardian, {"よかろう。◆ならば　かかって　こい！◆手かげんは　せぬ！", "ゆくぞ！"});
   w.ExpectNext(44);
   w.Add(Battle(280));
-  w.Add(Special(14));
+  w.Add(CounterUp());
   w.Add(KeyItem(kSealToken));
   Talk(w, OpMessageBottom, kGuardian,
        {"みごとだ……。◆その　たまごは　もう◆おまえたちの　ものだ。", "この　先　回廊の　むこうに◆城が　ある。",

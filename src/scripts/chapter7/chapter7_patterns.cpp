@@ -30,12 +30,12 @@ void EightDragonBattle(ScriptWriter& w, const EightDragon& d) {
 }
 
 void GainSealToken(ScriptWriter& w) {
-  w.Add(Special(kCounterUp));
+  w.Add(CounterUp());
   w.Add(KeyItem(kSealToken));
 }
 
 void SpendSealToken(ScriptWriter& w) {
-  w.Add(Special(kCounterDown));
+  w.Add(CounterDown());
   w.Add(TakeKeyItem(kSealToken));
 }
 

@@ -18,8 +18,6 @@ namespace qrzt::chapter7 {
 // The seal token: a guardian beaten adds one to the condition counter and
 // one token; a seal passed or a weapon taken spends one of each.
 inline constexpr int32_t kSealToken = 11;
-inline constexpr int32_t kCounterUp = 14;
-inline constexpr int32_t kCounterDown = 15;
 // A two-cell door's looks, upper and lower half.
 inline constexpr int16_t LookDoorUpper = 1116;
 inline constexpr int16_t LookDoorLower = 1117;

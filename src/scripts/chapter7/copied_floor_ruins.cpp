@@ -145,14 +145,14 @@ void Map923(ScriptWriter& w) {
   w.Add(Says(kTalkingChest, "５つまで◆あげよう。"));
   w.Add(Says(kTalkingChest, "たりなくなったら◆いちど◆フロアを　でて◆もどっておいで。"));
   w.Add(Says(kTalkingChest, "また◆あげるからね！"));
-  w.Last(Special(13));
+  w.Last(RefillItem899());
   w.Event(12).At(21, 30, 1).At(3, 6, 1).Sprite(LookTalkingChest).Trigger(TriggerExamine).Condition(3).Commands();
   w.Add(SetFlag(367));
   w.Add(Sound(806));
   w.Add(Says(kTalkingChest, "やあ　また◆あったね！"));
   w.Add(Says(kTalkingChest, "ゆびわを◆あげよう。"));
   w.Add(Says(kTalkingChest, "じょうずに◆つかってね！"));
-  w.Last(Special(13));
+  w.Last(RefillItem899());
   w.Event(13).At(21, 30, 2).At(3, 6, 2).Sprite(LookTalkingChestOpen).Trigger(TriggerExamine).Condition(1);
   EventWriter rock = w.Event(14);
   EventWriter ringed = w.Event(15);
@@ -167,7 +167,7 @@ void Map923(ScriptWriter& w) {
   w.Add(SetFlag(367));
   w.Add(TakeItem(kRing));
   w.Add(Sound(265));
-  w.Add(Special(12));
+  w.Add(ClearEventsAhead());
   w.Last(UnlockInput());
   w.Condition(1, IfFlagSet(367));
   w.Condition(2, IfItemOwned(kRing));

@@ -41,7 +41,7 @@ const Speaker kMaster{names::kSecondRival};
 
 void Map940(ScriptWriter& w) {
   w.Step(1).At(32, 14);
-  w.Add(Special(17));
+  w.Add(ShipAfterWarp());
   w.Last(Warp(132, 33, 34, FaceUpAlt));
   w.Exit(2, Warp(941, 7, 27, FaceKeep)).At(32, 26);
   w.Event(10).At(32, 13).Sprite(LookFigure).Trigger(3);

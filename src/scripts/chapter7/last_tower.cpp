@@ -66,7 +66,7 @@ void KnightFreed(ScriptWriter &w, int flicker, int done, int shard, std::string_
   chapter7::Blink(w, flicker, 3, {.wait_first = true});
   w.Add(MemberAsLeader(0));
   w.Add(Message(fall));
-  if (special_24) w.Add(Special(24));
+  if (special_24) w.Add(NothingSpecial24());
   w.Add(Wait(3));
   w.Add(SetFlag(done));
   w.Add(Sound(806));

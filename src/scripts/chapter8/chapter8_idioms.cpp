@@ -15,10 +15,6 @@ int32_t Signed(int32_t step, int32_t distance) { return distance < 0 ? -step : s
 
 }  // namespace
 
-ScriptCommand ToggleCountdownPause() { return Special(kSpecialTogglePause); }
-ScriptCommand StartCountdown() { return Special(kSpecialCountdown20); }
-ScriptCommand StopCountdown() { return Special(kSpecialCountdownStop); }
-
 EventWriter RefusingRow(ScriptWriter& w, int32_t e, std::string_view thought) {
   EventWriter ev = w.Event(e);
   ev.Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
@@ -86,7 +82,7 @@ void MonsterChest(ScriptWriter& w, int32_t e, int32_t x, int32_t y, std::string_
 }
 
 void GuardianReward(ScriptWriter& w, std::string_view message) {
-  w.Add(Special(kSpecialCounterUp));
+  w.Add(CounterUp());
   w.Add(KeyItem(kGuardiansKeyItem));
   w.Last(Message(message));
 }

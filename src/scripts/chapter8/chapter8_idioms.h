@@ -1,9 +1,9 @@
-// The forms that the maps of the last chapter share: the countdown of the
-// timed approach and its pauses, the refusing rows at the edges a party may
-// not go back over, walkable objects, monster chests, the blink-out of a
-// figure that leaves the story, the stage actors of the scenes (walkers
-// drawn with the look of the topmost event of their stack), the party's
-// double of the rescue rooms, warp pads and the guardian's reward.
+// The forms that the maps of the last chapter share: the refusing rows at
+// the edges a party may not go back over, walkable objects, monster chests,
+// the blink-out of a figure that leaves the story, the stage actors of the
+// scenes (walkers drawn with the look of the topmost event of their stack),
+// the party's double of the rescue rooms, warp pads and the guardian's
+// reward.
 #pragma once
 
 #include <cstdint>
@@ -13,19 +13,6 @@
 #include "scripts/script_writer.h"
 
 namespace qrzt::chapter8 {
-
-// Special actions of the approach's countdown and of the guardians' reward.
-inline constexpr int32_t kSpecialCountdownStop = 4;
-inline constexpr int32_t kSpecialCounterUp = 14;
-inline constexpr int32_t kSpecialCountdown20 = 25;
-inline constexpr int32_t kSpecialTogglePause = 26;
-
-// The countdown paused or resumed: the same special action toggles, so a
-// scene pairs them.
-ScriptCommand ToggleCountdownPause();
-// The countdown of twenty minutes started, and stopped for good.
-ScriptCommand StartCountdown();
-ScriptCommand StopCountdown();
 
 // The double's flag for story member 1..4 (250..253).
 constexpr int32_t DoubleFlag(int32_t member) { return flags::kDoubleAsFirstMember + member - 1; }

@@ -203,7 +203,7 @@ void Map1266(ScriptWriter& w) {
   StageActor(w, 4, 10, 18, 1, LookBlocker, kAirship, 1);
   StageActor(w, 3, 31, 34, 0, 99, kBuilder);
   w.Event(10).At(31, 30).Sprite(LookInvisible).Trigger(0).Commands();
-  w.Chain(Special(27));
+  w.Chain(RequestPicture1());
   w.Chain(PanView(0, 0, 0, 0));
   w.Chain(Shake(999, 999));
   w.Chain(Face(kAirship, FaceLeftAlt));
@@ -229,7 +229,7 @@ void Map1266(ScriptWriter& w) {
   w.Add(SetFlag(259));
   w.Add(StartEffect(1, 1, 42));
   w.Add(Wait(20));
-  w.Add(Special(28));
+  w.Add(RequestPicture2());
   w.Add(Wait(30));
   w.Add(PanView(-272, 0, 0, 0));
   w.Add(StartEffect(2, 2, 0));

@@ -30,8 +30,6 @@ const Speaker kCaptain{"隊長"};
 const Speaker kViceCaptain{"副長"};
 const Speaker kCastleSoldier{"兵士"};
 
-constexpr int kSpecialGameCleared = 30;
-constexpr int kSpecialOpenMenu = 36;
 constexpr int kThump = 134;
 constexpr int kDarkSound = 188;
 constexpr int kMageLook = 5;
@@ -728,10 +726,10 @@ void Map1345(ScriptWriter& w) {
   w.Add(Wait(400));
   w.Add(RecoverParty());
   w.Add(SetFlag(flags::kEpilogueDone));
-  w.Add(Special(kSpecialGameCleared));
+  w.Add(MarkGameCleared());
   ClearedNotices(w);
   w.Add(UnlockInput());
-  w.Last(Special(kSpecialOpenMenu));
+  w.Last(OpenFieldMenu());
   w.ExpectNext(250);
 
   // The quit choice on the party's tile once the epilogue is over.
@@ -741,7 +739,7 @@ void Map1345(ScriptWriter& w) {
   w.JumpTo(300);
   ClearedNotices(w);
   w.Add(UnlockInput());
-  w.Last(Special(kSpecialOpenMenu));
+  w.Last(OpenFieldMenu());
 
   const int members[4][3] = {{15, 22, 218}, {14, 21, 243}, {16, 20, 268}, {17, 22, 293}};
   for (int k = 0; k < 4; ++k) {

@@ -47,7 +47,7 @@ void HallGuardian(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "……　だいじょうぶ？"));
   w.Add(MemberAsLeader(0));
-  w.Add(Special(kSpecialCounterUp));
+  w.Add(CounterUp());
   w.Add(KeyItem(11));
   w.Add(Says(kHallGuardian, "みごとだ……。◆さあ　行け。◆この　先が　最後の　階だ。"));
   BlinkOut(w, kHallGuardianGoneFlag);
@@ -270,7 +270,7 @@ void Map1320(ScriptWriter& w) {
   w.Exit(2, Warp(1321, 10, 5, FaceKeep)).At(30, 36);
   w.Exit(4, Warp(1305, 47, 45, FaceKeep)).At(30, 36, 1).Condition(4);
   w.Step(10).At(18, 8).At(24, 8).At(30, 8).At(36, 8);
-  w.Last(Special(29));
+  w.Last(ResetPuzzleSwitches());
   for (int n = 1; n <= 28; ++n) {
     const auto [x, y] = kSwitchTiles[n - 1];
     w.Step(10 + n).At(x, y);

@@ -107,7 +107,7 @@ void Map1331(ScriptWriter& w) {
   w.Event(11).At(37, 20).Sprite(82).Trigger(WalkerTrigger(9, 1)).TalkBob(1).Facing(1).Commands();
   Talk(w, OpMessage, kAncestor,
        {"わしは　名づけの　一族の◆はじまりの　者じゃ。", "どれ　名前を◆かえて　いくかね？"});
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(flags::kVillageRenamed));
   w.Last(Says(kAncestor, "また　いつでも◆来るが　よい。"));
   w.Treasure(20, 11, 5, 7, 475, 20);

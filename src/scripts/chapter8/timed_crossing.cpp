@@ -46,7 +46,7 @@ void Map1251(ScriptWriter& w) {
   w.Add(SetFlag(298));
   w.Add(SetMapDrawMode(2));
   w.Add(SetMapDrawMode(0));
-  w.Add(StartCountdown());
+  w.Add(StartCountdown20());
   w.Chain(Music(kApproachMusic));
   w.Add(KeepFieldMusicInBattle(true));
   w.Last(UnlockInput());

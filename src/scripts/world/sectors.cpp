@@ -103,7 +103,7 @@ void Sector107(ScriptWriter& w) {
   w.Add(Warp(940, 32, 15, FaceDownAlt));
   CaptionOf(w, 24);
   Visited(w, 24);
-  w.Add(Special(16));
+  w.Add(WalkAfterWarp());
   w.Last(Music(108));
   FlagObstacles(w, kRocks);
 }
@@ -394,7 +394,7 @@ void Sector123(ScriptWriter& w) {
     CaptionOf(w, 51);
     Visited(w, 51);
     w.Add(Warp(730, 29, 26, FaceLeftAlt));
-    w.Add(Special(7));
+    w.Add(LandAfterWarp());
     w.Last(Music(122));
   } else if (w.Flag(147) == 1) {
     w.Tile(52, 29, 240);

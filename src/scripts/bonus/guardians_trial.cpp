@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -29,17 +30,6 @@ const Speaker kFirstGuardian{names::kGuardianFirst};
 const Speaker kSecondGuardian{names::kGuardianSecond};
 const Speaker kThirdGuardian{names::kGuardianThird};
 
-// A guardian flickering into view: the flag cleared and set again, a wait
-// after each, `cycles` times; the flag is left set.
-void Blink(ScriptWriter& w, int flag, int cycles, int wait) {
-  for (int k = 0; k < cycles; ++k) {
-    w.Add(ClearFlag(flag));
-    w.Add(Wait(wait));
-    w.Add(SetFlag(flag));
-    w.Add(Wait(wait));
-  }
-}
-
 // The leader looks left, right and down, a moment each.
 void LookAround(ScriptWriter& w) {
   for (const int facing : {FaceLeftAlt, FaceRightAlt, FaceDownAlt}) {
@@ -53,9 +43,9 @@ void TheVoiceAndTheFirstGuardian(ScriptWriter& w) {
   w.Add(Says(kVoice, "よくぞ　ここまで◆来た……", OpMessageBottom));
   LookAround(w);
   w.ExpectNext(12);
-  Blink(w, kGuardianShown[0], 4, 10);
+  Blink(w, kGuardianShown[0], 4, {.wait = 10});
   w.Add(Face(0, FaceUpAlt));
-  Blink(w, kGuardianShown[0], 1, 10);
+  Blink(w, kGuardianShown[0], 1, {.wait = 10});
   w.ExpectNext(33);
   w.Speech(1, OpMessageBottom, {"だれだ！"});
   w.Chain(PanView(0, 48, 0, 1));
@@ -104,13 +94,13 @@ void TheOtherGuardians(ScriptWriter& w) {
   w.Steps(1, StepLeft, 1, 4, aside);
   w.Add(WalkerStep(1, StepDown, 1, aside));
   w.ExpectNext(84);
-  Blink(w, kGuardianShown[1], 3, 3);
+  Blink(w, kGuardianShown[1], 3, {.wait = 3});
   w.Add(Face(0, FaceRightAlt));
   w.Add(Says(kVoice, "われらは　四人で◆ひとつの　守護者。"));
-  Blink(w, kGuardianShown[2], 3, 3);
+  Blink(w, kGuardianShown[2], 3, {.wait = 3});
   w.Add(Face(0, FaceLeftAlt));
   w.Add(Says(kVoice, "四つの　ちからは◆ひとつと　なる。"));
-  Blink(w, kGuardianShown[3], 3, 3);
+  Blink(w, kGuardianShown[3], 3, {.wait = 3});
   w.Add(Face(0, FaceRightAlt));
   w.Add(Says(kVoice, "まことの　試練は◆いまから　はじまる！"));
   w.ExpectNext(126);

@@ -4,6 +4,7 @@
 #include "scripts/chapter1/cellar_gate.h"
 
 #include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -107,16 +108,6 @@ void StrangersScene(ScriptWriter& w) {
   w.Last(UnlockInput());
 }
 
-// A flag switched off and on five times, with a wait after each switch.
-void Flicker(ScriptWriter& w, const ScriptCommand& off, const ScriptCommand& on, int wait) {
-  for (int k = 0; k < 5; ++k) {
-    w.Add(off);
-    w.Add(Wait(wait));
-    w.Add(on);
-    w.Add(Wait(wait));
-  }
-}
-
 void AmbushDialogue(ScriptWriter& w) {
   w.Add(Message("フフフ……よく来たな。"));
   w.Add(Message("おまえは！"));
@@ -151,16 +142,16 @@ void AmbushScene(ScriptWriter& w) {
   w.Add(Message("だれだ！"));
   w.Add(Face(1, FaceDownAlt));
   w.Add(Music(112));
-  Flicker(w, ClearFlag(2016), SetFlag(2016), 5);
+  Blink(w, 2016, 5, {.wait = 5});
   w.Add(Face(1, FaceUpAlt));
   AmbushDialogue(w);
-  Flicker(w, HideLeaderSprite(false), HideLeaderSprite(true), 3);
+  Blink(w, HideLeaderSprite(false), HideLeaderSprite(true), 5);
   w.Add(Message("次元の　はざまで◆さまようがいい！"));
   w.Add(WalkerStep(1, StepUp, 1));
   w.Add(Sound(188));
   w.Add(Wait(25));
   w.Add(Sound(189));
-  Flicker(w, ClearFlag(2015), SetFlag(2015), 2);
+  Blink(w, 2015, 5, {.wait = 2});
   w.Add(Face(1, FaceDownAlt));
   w.Add(Message("フハハハハ！"));
   w.Add(ClearFlag(2016));

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -95,10 +96,7 @@ void DoctorScene(ScriptWriter& w) {
   w.Add(SetFlag(144));
   s.Doctor("ぎゃあああっ！");
   // The doctor blinks out.
-  for (const int value : {1, 0, 1, 0, 1, 0, 1}) {
-    w.Add(SetFlag(flags::kDoctorDead, value));
-    w.Add(Wait(2));
-  }
+  Blink(w, flags::kDoctorDead, 3, {.wait = 2, .first = 1, .closing_write = true});
   w.Add(Face(kAdviser, FaceDownAlt));
   s.Stranger("おろかな　男だ。");
   s.As(4);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "events/event_state.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -102,12 +103,7 @@ void TheGuardian(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Message("グオオオオッ！"));
   w.Add(Battle(143));
-  for (int k = 0; k < 4; ++k) {
-    w.Add(SetFlag(207));
-    w.Add(Wait(2));
-    w.Add(ClearFlag(207));
-    w.Add(Wait(2));
-  }
+  Blink(w, 207, 4, {.wait = 2, .first = 1});
   w.Add(SetFlag(207));
   w.Add(Wait(2));
   w.Add(Says(Member(1), "ふう……◆なんとか　たおせた。"));

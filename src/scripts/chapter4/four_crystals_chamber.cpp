@@ -13,6 +13,7 @@
 #include <string>
 
 #include "events/screen_effects_state.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -43,16 +44,6 @@ void Together(ScriptWriter& w, std::initializer_list<ScriptCommand> steps) {
     } else {
       w.Add(step);
     }
-  }
-}
-
-// The knights flicker: off and on, two frames each, three times.
-void KnightsFlicker(ScriptWriter& w) {
-  for (int k = 0; k < 3; ++k) {
-    w.Add(ClearFlag(218));
-    w.Add(Wait(2));
-    w.Add(SetFlag(218));
-    w.Add(Wait(2));
   }
 }
 
@@ -162,14 +153,14 @@ void TheKnightsFall(ScriptWriter& w) {
   w.Add(WalkerStep(kCaptain, StepDown, 8, kInPlace));
   Talk(w, OpMessage, Member(1), {Name(names::kAlliesLeader) + "隊長！"});
   w.Add(Face(kParty, FaceRightAlt));
-  KnightsFlicker(w);
+  Blink(w, 218, 3, {.wait = 2});
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(kParty, StepRight, 1));
   w.Add(Face(kCaptain, FaceLeftAlt));
   w.ExpectNext(115);
   Talk(w, OpMessage, kAlliesLeader,
        {"すまない……◆おまえたちを◆守りきれ　なかった。", "やつの　力は　本物だ……。", "ここは　にげろ。",
         "にげて……◆生きのびるんだ……。", "たのんだ　ぞ……。"});
-  KnightsFlicker(w);
+  Blink(w, 218, 3, {.wait = 2});
   w.Add(ClearFlag(218));
   w.Add(Wait(2));
   Talk(w, OpMessage, Member(1), {Name(names::kAlliesLeader) + "隊長ーっ！"});
@@ -224,12 +215,7 @@ void TheCrystalsVanish(ScriptWriter& w) {
   Talk(w, OpMessageBottom, Member(1), {"クリスタルが……◆消えた……！"});
   w.Add(StartEffect(1, 1, FxFourRings));
   w.Add(Wait(10));
-  for (int k = 0; k < 4; ++k) {
-    w.Add(SetFlag(220));
-    w.Add(Wait(2));
-    w.Add(ClearFlag(220));
-    w.Add(Wait(2));
-  }
+  Blink(w, 220, 4, {.wait = 2, .first = 1});
   w.Add(SetMapDrawMode(2));
   w.Add(SetFlag(220));
   w.Add(Wait(20));

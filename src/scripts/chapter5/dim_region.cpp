@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -35,14 +36,9 @@ void Standing(ScriptWriter& w, int e, int x, int y, int16_t look, int16_t trigge
 
 // The vision fades: nine rounds of the party on its scene tile and away on
 // (50, 50), two frames each.
-void Flicker(ScriptWriter& w, int x, int y) {
+void VisionFades(ScriptWriter& w, int x, int y) {
   const int map = w.MapId();
-  for (int k = 0; k < 9; ++k) {
-    w.Add(Warp(map, x, y, FaceKeep, WarpAtOnce));
-    w.Add(Wait(2));
-    w.Add(Warp(map, 50, 50, FaceKeep, WarpAtOnce));
-    w.Add(Wait(2));
-  }
+  Blink(w, Warp(map, x, y, FaceKeep, WarpAtOnce), Warp(map, 50, 50, FaceKeep, WarpAtOnce), 9, {.wait = 2});
 }
 
 // Lines of a member whose sprite the scene has already put on the leader.
@@ -256,7 +252,7 @@ void SquadVision(ScriptWriter& w) {
   w.Add(Wait(32));
   w.Add(MemberAsLeader(0));
   w.Add(PanView(0, -80, 0, -2));
-  Flicker(w, 9, 15);
+  VisionFades(w, 9, 15);
   w.ExpectNext(144);
   w.Add(Face(0, FaceDownAlt));
   w.Add(Message("…………。"));
@@ -360,7 +356,7 @@ void ResearcherVision(ScriptWriter& w) {
   w.Add(PanView(-128, 0, -1, 0));
   w.Add(Wait(128));
   w.Add(Face(0, FaceDownAlt));
-  Flicker(w, 18, 19);
+  VisionFades(w, 18, 19);
   w.Add(Wait(100));
 
   w.ExpectNext(121);
@@ -541,7 +537,7 @@ void TheShards(ScriptWriter& w) {
   w.Chain(Warp(w.MapId(), 14, 22, FaceKeep, WarpAtOnce));
   w.Chain(PanView(0, 0, 0, 0));
   w.Add(PanView(32, 0, 32, 0));
-  Flicker(w, 14, 22);
+  VisionFades(w, 14, 22);
   w.Add(MemberAsLeader(0));
   w.Chain(HideLeaderSprite(false));
   w.Add(PanView(-32, 0, -2, 0));

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -42,17 +43,6 @@ void Bottom(ScriptWriter& w, const Speaker& speaker, std::initializer_list<std::
 // Walkers standing still in their slots, one event each.
 void Standing(ScriptWriter& w, int e, int x, int y, int layer, int16_t look, int16_t trigger, int c = 0) {
   w.Event(e).At(x, y, layer).Sprite(look).Trigger(trigger).Condition(c);
-}
-
-// A figure blinks: passes of a wait, the flag the other way, a wait and the
-// flag as it ends, three frames apart.
-void Blink(ScriptWriter& w, int flag, int passes, int ends) {
-  for (int k = 0; k < passes; ++k) {
-    w.Add(Wait(3));
-    w.Add(SetFlag(flag, 1 - ends));
-    w.Add(Wait(3));
-    w.Add(SetFlag(flag, ends));
-  }
 }
 
 // Several walkers turn at once.
@@ -103,7 +93,7 @@ void TheResearchersWord(ScriptWriter& w) {
   Top(w, Member(1), {"だれだ！"});
   w.Add(PanView(0, 48, 0, 2));
   w.Add(Wait(10));
-  Blink(w, 218, 4, 1);
+  Blink(w, 218, 4, {.wait_first = true});
 
   w.ExpectNext(61);
   for (const int slot : {2, 3}) w.Chain(Face(slot, FaceUpAlt));
@@ -159,7 +149,7 @@ void TheResearchersWord(ScriptWriter& w) {
 
   w.ExpectNext(119);
   w.Add(Wait(20));
-  Blink(w, 218, 4, 0);
+  Blink(w, 218, 4, {.first = 1, .wait_first = true});
   w.Add(Wait(20));
   w.Add(WalkerStep(1, StepUp, 1));
   w.Add(WalkerStep(1, StepUp, 1));
@@ -304,7 +294,7 @@ void TheDefiance(ScriptWriter& w) {
   w.Chain(ResumeMusic());
   w.Chain(Music(138));
   w.Add(SetFlag(219));
-  Blink(w, 219, 4, 1);
+  Blink(w, 219, 4, {.wait_first = true});
 
   w.ExpectNext(100);
   Top(w, kResearcher, {"きみは……！", love + "……。", "いや　まぼろしだ。◆だまされは　しない！"});
@@ -327,7 +317,7 @@ void TheEnd(ScriptWriter& w) {
   w.Add(StartEffect(1, 1, FxBlueOrb));
   w.Add(Wait(110));
   Top(w, kResearcher, {love + "ーっ！！"});
-  Blink(w, 218, 4, 1);
+  Blink(w, 218, 4, {.wait_first = true});
 
   w.ExpectNext(134);
   w.Add(Wait(20));
@@ -434,17 +424,6 @@ void Map777(ScriptWriter& w) {
   w.Exit(2, Warp(778, 9, 16, FaceKeep)).At(16, 6);
 }
 
-// The barrier shows or goes: passes of the flag the other way, a wait, the
-// flag as it ends and a wait.
-void BarrierBlink(ScriptWriter& w, int ends) {
-  for (int k = 0; k < 6; ++k) {
-    w.Add(SetFlag(233, 1 - ends));
-    w.Add(Wait(3));
-    w.Add(SetFlag(233, ends));
-    w.Add(Wait(3));
-  }
-}
-
 // The wall nobody sees, its guardian (the first of the thirteen) and the
 // battle; afterwards member 2 glimpses a glint nearby.
 const Speaker kDoorWarden{names::kGuardians[0]};
@@ -462,17 +441,16 @@ void TheDoorsGuardian(ScriptWriter& w) {
   }
   w.ExpectNext(47);
   Top(w, Member(1), {"見えない　かべが◆ある！"});
-  BarrierBlink(w, 1);
+  Blink(w, 233, 6);
   w.ExpectNext(72);
   Bottom(w, kStranger, {"ここから　先へは◆行かせぬ。", "この先は　現実の◆世界への　扉。"});
   Bottom(w, kDoorWarden,
          {"わが　名は　" + kDoorWarden.name + "。◆十三人の　守護者の◆ひとり。",
           std::string(names::kLeadersChief) + "さまの　めいにより◆扉を　まもる　者。", "扉は　ひらかせぬ！"});
   w.Add(Battle(152));
-  w.Add(CounterUp());
-  w.Add(KeyItem(11));
+  GainSealToken(w);
   Bottom(w, kDoorWarden, {"ば……　ばかな……。", "この　わたしが……。"});
-  BarrierBlink(w, 0);
+  Blink(w, 233, 6, {.first = 1});
 
   w.ExpectNext(106);
   w.Add(MessageBottom("「" + std::string(names::kGuardiansSeal) + "」を　手に　いれた。"));

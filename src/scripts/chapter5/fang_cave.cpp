@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -45,17 +46,6 @@ void EyeLight(ScriptWriter& w, bool pause) {
   if (pause) w.Add(Wait(10));
   w.Add(Sound(134));
   w.Add(Flash(9));
-}
-
-// A guardian flickers: passes of the flag switched away and back, a wait
-// after each; it ends as `ends`.
-void Flicker(ScriptWriter& w, int flag, int passes, int wait, int ends) {
-  for (int k = 0; k < passes; ++k) {
-    w.Add(SetFlag(flag, 1 - ends));
-    w.Add(Wait(wait));
-    w.Add(SetFlag(flag, ends));
-    w.Add(Wait(wait));
-  }
 }
 
 // The first meeting with the witch: who she is, the sealed continent, the
@@ -225,7 +215,7 @@ void TheFang(ScriptWriter& w) {
   w.Add(Message("「何百年……　待った　ことか……。」"));
   w.Add(Message("「この　牙を　手に　する◆者を……。」"));
   w.Add(PanView(0, 48, 0, 1));
-  Flicker(w, 289, 6, 4, 1);
+  Blink(w, 289, 6, {.wait = 4});
   w.ExpectNext(55);
   w.Add(Face(0, FaceUpAlt));
   w.Add(MemberAsLeader(1));
@@ -242,7 +232,7 @@ void TheFang(ScriptWriter& w) {
       {"四つの　牙が◆召喚士の　村を◆封じて　いる。", "のこる　三つは◆たやすくは　手に◆はいらぬぞ……。"});
   w.Add(KeyItem(17));
   w.Add(SetFlag(2007));
-  Flicker(w, 289, 6, 4, 0);
+  Blink(w, 289, 6, {.wait = 4, .first = 1});
   w.ExpectNext(97);
   Top(w, guardian, {"さらばだ……。"});
   w.Add(Wait(20));
@@ -489,7 +479,7 @@ void TheBook(ScriptWriter& w) {
   w.Add(WalkerStep(5, StepRight, 2));
   Top(w, kCrystalScholar, {"わ……　わしでは◆ないぞ！"});
   w.Add(PanView(0, 32, 0, 1));
-  Flicker(w, 233, 5, 3, 1);
+  Blink(w, 233, 5);
   w.ExpectNext(157);
   w.Add(Message("「よみがえった　われらは◆あたらしい　力を◆ときはなつ　ときを……」"));
   w.Add(Message("「待って　いたのだ。」"));
@@ -507,12 +497,11 @@ void TheBook(ScriptWriter& w) {
        "すべては　あの　お方の◆思いの　ままに。", "ここで　消えて　もらう！", "ゆくぞ！"});
   w.ExpectNext(173);
   w.Add(Battle(165));
-  w.Add(CounterUp());
-  w.Add(KeyItem(11));
+  GainSealToken(w);
   Top(w, guardian, {"ぐっ……　まさか……。", "だが　守護者は◆まだ　十一人……。", "おまえたちに◆勝ちめは　ない……。"});
   w.Add(ClearFlag(233));
   w.Add(PanView(0, -32, 0, -1));
-  Flicker(w, 233, 5, 3, 0);
+  Blink(w, 233, 5, {.first = 1});
   w.ExpectNext(201);
   w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を　手に　いれた。"));
   Top(w, kCrystalScholar, {"き……　消えた……。"});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scripts/eight_dragons.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -127,20 +128,11 @@ void LabArrival(ScriptWriter& w) {
   w.Last(UnlockInput());
 }
 
-// The guardian flickers: twelve writes of the flag, from first on and
-// alternating, each followed by a short wait.
-void GuardianFlicker(ScriptWriter& w, int first) {
-  for (int k = 0; k < 12; ++k) {
-    w.Add(SetFlag(292, (first + k) % 2));
-    w.Add(Wait(4));
-  }
-}
-
 void GuardiansChest(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Says(kStranger, "よく　来たな◆クリスタルの　戦士たちよ。", OpMessageBottom));
   w.Add(Face(0, FaceUpAlt));
-  GuardianFlicker(w, 0);
+  Blink(w, 292, 6, {.wait = 4});
   w.ExpectNext(39);
   w.Add(MemberAsLeader(3));
   Talk(w, OpMessageBottom, Member(3), {"十三人の　守護者の◆ひとり……！"});
@@ -152,8 +144,7 @@ void GuardiansChest(ScriptWriter& w) {
         "おまえたちの　命◆もらいうける！", "ゆくぞ！"});
   w.ExpectNext(50);
   w.Add(Battle(191));
-  w.Add(CounterUp());
-  w.Add(KeyItem(11));
+  GainSealToken(w);
   Talk(w, OpMessageBottom, kLifeGuardian, {"ぐっ……　見事だ……。"});
   w.Add(MemberAsLeader(4));
   Talk(w, OpMessageBottom, Member(4), {std::string(names::kShipBuilder) + "は　どこだ！"});
@@ -167,7 +158,7 @@ void GuardiansChest(ScriptWriter& w) {
         "そして　わが　命も◆ここで　おわる……。", "おまえたちなら　究極の◆召喚獣を　手に　できるやも◆しれぬ。",
         "さらばだ……。"});
   w.ExpectNext(67);
-  GuardianFlicker(w, 1);
+  Blink(w, 292, 6, {.wait = 4, .first = 1});
   w.Add(MessageBottom("封印の　しるしを◆手に入れた！"));
   w.Add(Wait(5));
   w.Add(KeyItem(14));

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -42,17 +43,6 @@ void Researcher(ScriptWriter& w, int e, int x, int y, int16_t look, int16_t trig
                 std::initializer_list<std::string_view> lines) {
   w.Event(e).At(x, y).Sprite(look).Trigger(trigger).Commands();
   w.Lines(OpMessage, kInstituteResearcher, lines);
-}
-
-// A figure flickers out or in: passes of the flag away from how it ends, a
-// wait, the flag as it ends, a wait.
-void Flicker(ScriptWriter& w, int flag, int passes, int ends) {
-  for (int k = 0; k < passes; ++k) {
-    w.Add(SetFlag(flag, 1 - ends));
-    w.Add(Wait(3));
-    w.Add(SetFlag(flag, ends));
-    w.Add(Wait(3));
-  }
 }
 
 // The researcher who walks into the party with the news of the labyrinth.
@@ -393,7 +383,7 @@ void TheKnight(ScriptWriter& w) {
   Bottom(w, kFirstFollower, {"ふふふ……◆では　さらばだ。"});
   w.Add(MemberAsLeader(1));
   Bottom(w, Member(1), {"まて！"});
-  Flicker(w, 234, 4, 1);
+  Blink(w, 234, 4);
   w.ExpectNext(174);
   w.Add(WalkerStep(2, StepRight, 16));
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(4, StepDown, 1));
@@ -408,7 +398,7 @@ void TheKnight(ScriptWriter& w) {
   w.Add(Face(1, FaceLeft));
   Bottom(w, kFollowersKnight, {"つぎは　こうは◆いかぬぞ。", "かならず◆しとめて　みせる。"});
   w.Add(Wait(10));
-  Flicker(w, 2028, 4, 0);
+  Blink(w, 2028, 4, {.first = 1});
 
   w.ExpectNext(212);
   w.Add(MemberAsLeader(1));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "scripts/eight_dragons.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -123,19 +124,13 @@ void GuardiansAmbush(ScriptWriter& w) {
   w.Add(Says(kStranger, "まて。", OpMessageBottom));
   w.Add(MessageBottom("！！"));
   w.ExpectNext(37);
-  for (int k = 0; k < 6; ++k) {
-    w.Add(SetFlag(359, 0));
-    w.Add(Wait(3));
-    w.Add(SetFlag(359, 1));
-    w.Add(Wait(3));
-  }
+  Blink(w, 359, 6);
   Talk(w, OpMessageBottom, kBasementGuardian,
        {"わが　名は◆" + std::string(names::kGuardians[7]) + "。", "十三人の　守護者の◆ひとり。",
         "あるじの　命により◆ここを　まもる。", "とおしは　せぬ。", "その　命◆ここで　おいて　ゆけ！"});
   w.ExpectNext(66);
   w.Add(Battle(214));
-  w.Add(CounterUp());
-  w.Add(KeyItem(11));
+  GainSealToken(w);
   w.Add(MessageBottom("封印の　しるしを　手に入れた！"));
   w.Add(SetFlag(359, 0));
   w.Add(SetFlag(360));

@@ -9,6 +9,7 @@
 // parked here becomes a boarding event with its own short scene.
 #include <string>
 
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -45,17 +46,6 @@ void ShipFound(ScriptWriter& w) {
   w.Last(UnlockInput());
 }
 
-// The guardian's figure switched off and on (or on and off), six times,
-// three frames each.
-void GuardianFlicker(ScriptWriter& w, int first, int then) {
-  for (int k = 0; k < 6; ++k) {
-    w.Add(SetFlag(365, first));
-    w.Add(Wait(3));
-    w.Add(SetFlag(365, then));
-    w.Add(Wait(3));
-  }
-}
-
 // The guardian ambushes the party on the way to the ship.
 void Ambush(ScriptWriter& w) {
   w.Add(LockInput());
@@ -69,19 +59,18 @@ void Ambush(ScriptWriter& w) {
   w.Add(Says(kUnnamed, "いかにも。", OpMessageBottom));
   w.Add(Wait(10));
   w.ExpectNext(24);
-  GuardianFlicker(w, 0, 1);
+  Blink(w, 365, 6);
   w.ExpectNext(48);
   Talk(w, OpMessageBottom, kHangarGuardian,
        {"わたしは　守護者の　ひとり。◆この　船は　わたしが◆あずかって　いる。",
         "かえして　ほしくば◆ちからずくで　くるが　よい！"});
   w.Add(Battle(225));
-  w.Add(CounterUp());
-  w.Add(KeyItem(11));
+  GainSealToken(w);
   Talk(w, OpMessageBottom, kHangarGuardian,
        {"ぐっ……　フフフ……", "なるほど……　ほかの　守護者が◆やぶれた　わけが　わかったよ。",
         "まけた　ものは……　きえる　のみ……"});
   w.ExpectNext(56);
-  GuardianFlicker(w, 1, 0);
+  Blink(w, 365, 6, {.first = 1});
   w.Add(MessageBottom("だいじな　ものを　手に入れた！"));
   w.Last(UnlockInput());
 }

@@ -9,6 +9,7 @@
 
 #include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -25,8 +26,6 @@ constexpr int16_t LookTalkingChest = 1186;
 constexpr int16_t LookTalkingChestOpen = 1187;
 constexpr int16_t LookObstacle = 1123;
 constexpr int16_t LookGeneral = 47;
-// The party walkers of the general's scene: members 1..4.
-constexpr int16_t kMemberLooks[] = {65, 13, 39, 6};
 
 // The ring that clears an obstacle, and the key item the general leaves.
 constexpr int32_t kRing = 899;
@@ -106,7 +105,7 @@ void Map915To921(ScriptWriter& w) {
   w.Add(Message("ピピピ……◆しんにゅうしゃを　はっけん。"));
   w.Add(Battle(244));
   w.Add(Message("ガ……ガガ……◆きのうを　ていし　します……"));
-  chapter7::Blink(w, 2054, 3);
+  Blink(w, 2054, 3);
   w.ExpectNext(20);
   w.Last(UnlockInput());
   w.Condition(1, IfFlagSet(2054));
@@ -317,7 +316,7 @@ void TheGeneralsScene(ScriptWriter& w) {
   TheBeatenGeneral(w);
   w.ExpectNext(100 + shift);
   for (int32_t pass = 0; pass <= 10; ++pass) {
-    chapter7::BlinkPass(w, flags::kTowerLandWayFirst);
+    Blink(w, flags::kTowerLandWayFirst, 1);
     if (pass == 5) w.Add(PanView(0, -112, 0, -1));
   }
   w.ExpectNext(145 + shift);

@@ -10,6 +10,7 @@
 
 #include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -60,7 +61,7 @@ void Map941(ScriptWriter& w) {
   w.Add(Battle(516));
   w.Add(Says(kFirstLieutenant, "ば……ばかな……"));
   w.Add(Says(kFirstLieutenant, "また　まけるとは……"));
-  chapter7::Blink(w, kFirstLieutenantGone, 3);
+  Blink(w, kFirstLieutenantGone, 3);
   w.ExpectNext(22);
   w.Last(UnlockInput());
   w.Cover(41, 1).At(32, 25);
@@ -224,7 +225,7 @@ void Map952(ScriptWriter& w) {
   w.Add(Says(kSecondLieutenant, "くっ……◆ここまでか……"));
   w.Add(Says(kSecondLieutenant, "だが　あのかたには◆かてぬぞ……"));
   w.Add(Says(kSecondLieutenant, "おくで　まっている……"));
-  chapter7::Blink(w, kSecondLieutenantGone, 3);
+  Blink(w, kSecondLieutenantGone, 3);
   w.ExpectNext(55);
   w.Last(UnlockInput());
   w.Inert(41).At(28, 34, 2).Condition(2);
@@ -270,7 +271,7 @@ void TheMastersScene(ScriptWriter& w) {
     w.Add(Says(kMaster, line));
   }
   w.ExpectNext(49);
-  chapter7::Blink(w, kMasterGone, 11);
+  Blink(w, kMasterGone, 11);
   w.Add(Sound(806));
   w.Add(Message("「にしの鍵」を　手に入れた！"));
   w.ExpectNext(95);

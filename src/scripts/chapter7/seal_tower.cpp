@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -104,14 +105,14 @@ void Map1178(ScriptWriter &w) {
   w.Add(LockInput());
   Talk(w, OpMessage, guardian, {"わたしは　封印の　番人。", "この先へは　だれも◆通すなと　命じられている。"});
   w.Add(Battle(377));
-  chapter7::GainSealToken(w);
+  GainSealToken(w);
   w.ExpectNext(9);
   Talk(w, OpMessage, guardian,
        {"つよい……。", "そなたらの　ような　者を◆まって　いたのかも◆しれぬ。", "わが　役目は　ここまで。",
         "この　しるしを　もってゆけ。", "封印を　ひらく◆かぎと　なろう。", "だが　心せよ。",
         "封印の　おくに　ねむる◆ちからは……", "……さらばだ。"});
   w.ExpectNext(17);
-  chapter7::Blink(w, kGuardianBeaten, 3);
+  Blink(w, kGuardianBeaten, 3);
   w.ExpectNext(29);
   w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を手に入れた"));
   w.Last(UnlockInput());

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -356,10 +356,10 @@ void Nightmare(ScriptWriter& w) {
   Say(w, Member(1), "たあっ！");
   w.ExpectNext(180);
   w.Add(Battle(340));
-  chapter7::GainSealToken(w);
+  GainSealToken(w);
   Talk(w, OpMessage, kNightmare, {"ば……　ばかな……。", "この　わたしが……。", "ぐおおおっ！"});
   w.ExpectNext(186);
-  chapter7::Blink(w, 124, 5);
+  Blink(w, 124, 5);
   w.ExpectNext(206);
   w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を手に入れた"));
   w.Add(Face(3, FaceDown));

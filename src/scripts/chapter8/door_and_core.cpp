@@ -61,7 +61,7 @@ void Map1256(ScriptWriter& w) {
   w.Speech(2, OpMessage, {"この　扉……◆前にも　見た　ことが　ある。"});
   w.Add(Says(kStranger, "ふっふっふ……。"));
   w.Add(Face(0, FaceUpAlt));
-  Flicker(w, 258);
+  Blink(w, 258, 6);
   w.ExpectNext(79);
   w.Speech(3, OpMessage, {std::string(names::kDoorGuardian) + "！？"});
   Talk(w, OpMessage, kDoorGuardian, {"ひさしぶり　だな。", "この　扉　ごと◆よみがえらせて　もらったのさ！"});

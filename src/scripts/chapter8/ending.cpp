@@ -93,17 +93,6 @@ void ClearedNotices(ScriptWriter& w) {
   w.Add(Message("タイトルの　ロード画面で◆クリアデータを　選び　左キーで◆引きつぎの　はじめからが◆遊べます。"));
 }
 
-// A figure blinks: its flag cleared and set, each held for some frames, and
-// left set.
-void Blink(ScriptWriter& w, int flag, int passes, int frames) {
-  for (int k = 0; k < passes; ++k) {
-    w.Add(ClearFlag(flag));
-    w.Add(Wait(frames));
-    w.Add(SetFlag(flag));
-    w.Add(Wait(frames));
-  }
-}
-
 // Walkers turn together in one frame with the command after them.
 void ChainFaces(ScriptWriter& w, std::initializer_list<std::pair<int, int>> turns) {
   for (const auto& [walker, facing] : turns) w.Chain(Face(walker, facing));
@@ -158,13 +147,13 @@ void Map1340(ScriptWriter& w) {
   w.Add(Says(kKnight3, "もう　思い残す　ことは◆ない。"));
   Talk(w, OpMessage, kKnight4,
        {"わたしたちは◆死者の　世界へ　帰ります。", "この　世界を◆たのみましたよ。", "さようなら。"});
-  Blink(w, flags::kFourthKnightGone, 4, 5);
+  Blink(w, flags::kFourthKnightGone, 4, {.wait = 5});
   w.Add(Says(kKnight3, "元気でな。"));
-  Blink(w, flags::kThirdKnightGone, 4, 5);
+  Blink(w, flags::kThirdKnightGone, 4, {.wait = 5});
   Talk(w, OpMessage, kKnight2, {"泣くんじゃ　ないよ。", "また　いつか　会おう。"});
-  Blink(w, flags::kSecondKnightGone, 4, 5);
+  Blink(w, flags::kSecondKnightGone, 4, {.wait = 5});
   w.Add(Says(kKnight1, "じゃあな！"));
-  Blink(w, flags::kFirstKnightGone, 4, 5);
+  Blink(w, flags::kFirstKnightGone, 4, {.wait = 5});
   w.ExpectNext(121);
   // The allies come closer.
   w.Add(PanView(0, -64, 0, -1));
@@ -264,7 +253,7 @@ void Map1340(ScriptWriter& w) {
   w.Add(Music(160));
   w.ExpectNext(227);
   // The master rises.
-  Blink(w, flags::kMasterRisen, 4, 5);
+  Blink(w, flags::kMasterRisen, 4, {.wait = 5});
   w.Add(Says(Member(1), std::string(names::kLeadersChief) + "！"));
   w.Add(WalkerStep(1, StepDown, 1));
   w.Add(Says(kMaster, "この　まま　終わる◆わたしでは　ない……。"));
@@ -285,7 +274,7 @@ void Map1340(ScriptWriter& w) {
   w.Add(StartEffect(1, 1, 45));
   w.Add(PanView(0, 64, 0, 1));
   for (int k = 0; k < 5; ++k) w.Add(WalkerStep(2, StepUp, 4));
-  Flicker(w, flags::kLightTookMasterAndLeader);
+  Blink(w, flags::kLightTookMasterAndLeader, 6);
   w.Add(Wait(10));
   w.Add(SetMapDrawMode(2));
   w.Add(Wait(40));

@@ -9,6 +9,7 @@
 
 #include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -47,10 +48,9 @@ void HallGuardian(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "……　だいじょうぶ？"));
   w.Add(MemberAsLeader(0));
-  w.Add(CounterUp());
-  w.Add(KeyItem(11));
+  GainSealToken(w);
   w.Add(Says(kHallGuardian, "みごとだ……。◆さあ　行け。◆この　先が　最後の　階だ。"));
-  BlinkOut(w, kHallGuardianGoneFlag);
+  Blink(w, kHallGuardianGoneFlag, 6, {.wait_first = true});
   w.Add(Message(std::string("「") + names::kGuardiansSeal + "」を手に入れた"));
   w.Last(UnlockInput());
 }
@@ -66,7 +66,7 @@ void HallCreature(ScriptWriter& w) {
   w.Add(Battle(472));
   w.Add(Says(kHallCreature, "ぎゃあああっ！"));
   w.Add(MemberAsLeader(0));
-  BlinkOut(w, kHallCreatureGoneFlag);
+  Blink(w, kHallCreatureGoneFlag, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 
@@ -159,7 +159,7 @@ void DemonKing(ScriptWriter& w) {
   w.Add(Says(kKing, "問答　無用！"));
   w.Add(Battle(453));
   Talk(w, OpMessage, kKing, {"ぐおお……　おのれ……！", "きさまらも　道づれに◆して　くれるわ！"});
-  BlinkOut(w, kDemonKingBeatenFlag);
+  Blink(w, kDemonKingBeatenFlag, 6, {.wait_first = true});
   w.Add(PanView(0, 48, 0, 1));
   w.Add(Wait(40));
   w.Add(Sound(803));

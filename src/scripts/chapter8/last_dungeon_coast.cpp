@@ -88,7 +88,7 @@ void TheBeast(ScriptWriter& w) {
   w.Add(Face(2, FaceDownAlt));
   Talk(w, OpMessage, kStranger, {"グルルルル……", "ガアアアアッ！！"});
   w.Add(Battle(425));
-  BlinkOut(w, kBeastGoneFlag);
+  Blink(w, kBeastGoneFlag, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 

@@ -96,7 +96,7 @@ void DoctorsAmbush(ScriptWriter& w) {
   Talk(w, OpMessageBottom, doctor,
        {"ぐ……　ぐおお……", "わしの　研究は……◆完ぺき　だった　はず……", "あの方に　もらった◆この　命も……",
         "ここまで　か……。"});
-  BlinkOut(w, kDoctorGoneFlag);
+  Blink(w, kDoctorGoneFlag, 6, {.wait_first = true});
   w.Add(Face(0, FaceDownAlt));
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "二度も　たたかう◆ことに　なるなんて……。", OpMessageBottom));

@@ -28,7 +28,7 @@ void WarlordsChallenge(ScriptWriter& w) {
        {"また　会ったな。", "あの　ときは　じゃまが◆入ったが……", "今度こそ　ここで◆ほうむって　くれる！"});
   w.Add(Battle(412));
   w.Add(Says(kWarlord, "ぐっ……　二度も◆やぶれる　とは……！"));
-  BlinkOut(w, kThirdFoeGone);
+  Blink(w, kThirdFoeGone, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 
@@ -127,7 +127,7 @@ void CreaturesMerge(ScriptWriter& w) {
   w.Add(Says(kMerged, "いっしょに　あそぼう！", OpMessageBottom));
   w.Add(Battle(426));
   w.Add(Says(kMerged, "ちぇっ……◆つまんないの……。", OpMessageBottom));
-  BlinkOut(w, kCreatureGoneFlag);
+  Blink(w, kCreatureGoneFlag, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 

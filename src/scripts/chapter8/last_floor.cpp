@@ -200,7 +200,7 @@ void PrincesSpirit(ScriptWriter& w) {
   Talk(w, OpMessage, kPrince,
        {"この　先に　世界を◆ほろぼそうと　する者が◆います。", "どうか　世界を……",
         "あの人の　生きる◆世界を　救って　ください。"});
-  BlinkOut(w, kPrinceFadedFlag);
+  Blink(w, kPrinceFadedFlag, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 
@@ -236,8 +236,8 @@ void Map1335(ScriptWriter& w) {
          {66, 19, 16, 35}},
         0);
   const std::string_view monster = "たからばこは　モンスター　だった！";
-  MonsterChest(w, 70, 32, 25, monster, 520, 715, 1034, 31);
-  MonsterChest(w, 72, 26, 41, monster, 521, 166, 1033, 32);
+  MonsterChest(w, 70, 32, 25, 520, 1034, 31, monster, {.item = 715, .unlock_first = true});
+  MonsterChest(w, 72, 26, 41, 521, 1033, 32, monster, {.item = 166, .unlock_first = true});
   w.Condition(1, IfFlagSet(kRingDeliveredFlag));
   w.Condition(3, IfFlagSet(kPrinceFadedFlag));
   // The development start meets the prince whether or not his ring came
@@ -250,7 +250,7 @@ void Map1335(ScriptWriter& w) {
 void KeyGuardian(ScriptWriter& w, std::initializer_list<std::string_view> lines) {
   w.Add(LockInput());
   Talk(w, OpMessage, kKeeper, lines);
-  BlinkOut(w, kLaterCorridor);
+  Blink(w, kLaterCorridor, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 
@@ -272,7 +272,7 @@ void SummonersSpirit(ScriptWriter& w) {
   Talk(
       w, OpMessage, kSummoner,
       {"この　先が　虚空の◆中心よ。", "みんなが　追って　きた◆あいつが　そこで◆待って　いる。", "負けないで……。"});
-  BlinkOut(w, kSummonerFadedFlag);
+  Blink(w, kSummonerFadedFlag, 6, {.wait_first = true});
   w.Add(Wait(10));
   w.Add(SetFlag(kGlowLeftFlag));
   w.Last(UnlockInput());

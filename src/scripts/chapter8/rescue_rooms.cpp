@@ -373,7 +373,7 @@ void PartyFightsTheFoe(ScriptWriter& w) {
   w.Add(Battle(412));
   w.Add(ToggleCountdownPause());
   w.Add(Says(kThirdFoe, "ばかな……◆この　おれが……。"));
-  Flicker(w, flags::kThirdFoeGone);
+  Blink(w, flags::kThirdFoeGone, 6);
   w.ExpectNext(55);
   w.Add(SetFlag(DoubleFlag(1)));
   w.Add(ClearFlag(DoubleFlag(3)));

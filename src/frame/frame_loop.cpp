@@ -13,6 +13,7 @@
 #include "frame/headless.h"
 #include "frame/music.h"
 #include "frame/startup.h"
+#include "frame/story_flags.h"
 #include "frame/title.h"
 #include "menus/colosseum.h"
 #include "menus/field_menu.h"
@@ -258,7 +259,7 @@ bool RunFrame(Game& g) {
   }
   // Leave on Esc held, or when the finished game is back in the field.
   if (g.host.keys.AsyncKeyState(VkEscape) < 0) return false;
-  if (g.EventFlags[215] == 1 && f.GameMode == ModeField) return false;
+  if (g.EventFlags[flags::kGameFinished] == 1 && f.GameMode == ModeField) return false;
   return !HeadlessRunOver(g);
 }
 

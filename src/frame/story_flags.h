@@ -24,7 +24,92 @@ inline constexpr int kSecondWorld = 218;
 inline constexpr int kTempleOpened = 2035;
 // The eight dragons, one flag each, set when the dragon is beaten; the one
 // beaten last (its map entered with the seven others set) gives a job.
-inline constexpr int kEightDragons[] = {198, 200, 302, 358, 362, 370, 2056, 2058};
+inline constexpr int kAssassinsCaveDragon = 198;
+inline constexpr int kBardsCaveDragon = 200;
+inline constexpr int kLairCaveDragon = 302;
+inline constexpr int kTabletCaveDragon = 358;
+inline constexpr int kTowerBasementDragon = 362;
+inline constexpr int kSanctuaryDragon = 370;
+inline constexpr int kDialDungeonDragon = 2056;
+inline constexpr int kCopiedRuinsDragon = 2058;
+inline constexpr int kEightDragons[] = {kAssassinsCaveDragon, kBardsCaveDragon,     kLairCaveDragon,
+                                        kTabletCaveDragon,    kTowerBasementDragon, kSanctuaryDragon,
+                                        kDialDungeonDragon,   kCopiedRuinsDragon};
+
+// What the engine reads besides.
+// While it is set the second world's map plays its later theme (the field
+// and the map load read it); the scenes of the dim region and of the fang
+// cave blink figures by it before it stays set.
+inline constexpr int kLaterWorldTheme = 233;
+// The forest town's elder has set the riding bird's challenge: ride round
+// the world. While it is set the field's crossing check on sector 136
+// writes kBirdWentRound as the bird passes; the elder rewards it.
+inline constexpr int kBirdRoundTheWorld = 150;
+inline constexpr int kBirdWentRound = 152;
+// The ward device is fitted to the ship: on the ship the A key raises or
+// lowers the wall that keeps monsters away.
+inline constexpr int kShipWardDevice = 115;
+// The old man who keeps the escapes' records has spoken since the last
+// escape (running from a battle clears it).
+inline constexpr int kOldManTalked = 194;
+// What the old man dropped has roused the synthesists; from then on every
+// battle won is counted.
+inline constexpr int kOldMansDropRoused = 2047;
+// The game is finished: a save that holds it is loaded only for the
+// carry-over, and the program ends once the field is back (no map of this
+// data sets it).
+inline constexpr int kGameFinished = 215;
+
+// Chapter 1.
+// The party is back in the home town after the cave: the arrival scene is
+// over and the cave's way from the world map leads in again (the cave's
+// landing scene holds it until the rock has moved, and clears it).
+inline constexpr int kHomeAgain = 1;
+// The first save point has explained saving (the cave's ambush holds it
+// until the rock has moved, and clears it).
+inline constexpr int kSavingExplained = 2;
+// The port town's mansion: the girl has told the party to keep out (cleared
+// when her pet runs off); a scene of the mansion is due (the pet's run, then
+// the girl's scream in the town, which clears it); the pet has run off; the
+// pet is rescued in the cellar; the girl is cured (in the spirit world).
+inline constexpr int kMansionGirlMet = 14;
+inline constexpr int kMansionSceneDue = 15;
+inline constexpr int kPetRanOff = 16;
+inline constexpr int kPetRescued = 18;
+inline constexpr int kMansionGirlCured = 125;
+// The pet has found the party in the spirit world.
+inline constexpr int kPetInSpiritWorld = 110;
+// The home town's elder: a shard shown on the stage of a scene (the elder's,
+// and the island cave's sprout), and the elder's shard given.
+inline constexpr int kShardOnStage = 170;
+inline constexpr int kEldersShardGiven = 193;
+// The researcher has told the way through the first world's forest and
+// given the two jobs; the forest's first eye has lit, and its second.
+inline constexpr int kForestWayKnown = 39;
+inline constexpr int kFirstEyeLit = 40;
+inline constexpr int kSecondEyeLit = 263;
+// The builder waits at the castle gate (set when she steps into the
+// audience, cleared once she has owned up at the gate); she has gone ahead
+// to the ship graveyard; after the blast the engineer has gone on into the
+// graveyard's cave.
+inline constexpr int kBuilderAtGate = 48;
+inline constexpr int kBuilderGoneAhead = 49;
+inline constexpr int kEngineerInCave = 50;
+// The party has heard of the builder at her father's house (the king's
+// blessing says so).
+inline constexpr int kHeardAtBuildersHome = 2048;
+// The seal of the drained tower is opened.
+inline constexpr int kTowerSealOpened = 65;
+// The bard has been met (in the drained tower or at the summoners' gate).
+inline constexpr int kBardMet = 2005;
+// The stranger's figure shown at the cellar gate's ambush.
+inline constexpr int kAmbushStrangerShown = 2016;
+// The coast town's hungry man has asked for a cook (the forest castle's
+// recipe gift writes it too); the cook has come to him.
+inline constexpr int kHungryManMet = 169;
+inline constexpr int kCookCame = 174;
+// The recipe of the canal workshop (or of the lair cave) learned.
+inline constexpr int kCanalRecipeLearned = 559;
 
 // Chapter 6 in the past world.
 // The party has come down in the past world: the world sector's way leads
@@ -35,6 +120,15 @@ inline constexpr int kPastWorldReached = 22;
 inline constexpr int kPrisonersRing = 72;
 // The party has found its airship in the past world.
 inline constexpr int kPastAirshipFound = 95;
+// The river castle's princess has told who she is: the village's guard
+// steps aside.
+inline constexpr int kPrincessMet = 71;
+// The fixed finds shared between maps: the rift town's inn house and the
+// returned town's (the second also the river castle town's first), and the
+// river castle town's second (also the caravan's pot).
+inline constexpr int kRiftInnFirstFind = 1012;
+inline constexpr int kRiftInnSecondFind = 1013;
+inline constexpr int kRiverCastleSecondFind = 1014;
 
 // The bonus areas and the road into the last chapter.
 // The two ways to the tower's land opened in the seventh chapter: with both
@@ -68,6 +162,14 @@ inline constexpr int kThirdHologram = 2046;
 inline constexpr int kLanded = 138;
 // The first audience with the kingdom's king is over: the laboratory is open.
 inline constexpr int kLabOpen = 137;
+// The adviser's figure shown while a scene of the laboratory or the doctor's
+// room has him walk.
+inline constexpr int kAdviserShown = 143;
+// The note of the kingdom's house has been read: the resort town's well
+// holds its monster.
+inline constexpr int kWellNoteRead = 98;
+// The king's soul has been taken at the top of the royal tower.
+inline constexpr int kKingsSoulTaken = 2012;
 // The laboratory's doctor is dead (his scene is over).
 inline constexpr int kDoctorDead = 142;
 // The knights' captain has returned from the infirmary.
@@ -106,6 +208,19 @@ inline constexpr int kCrystalBeastShard = 398;
 inline constexpr int kCrystalBeastBeaten = 399;
 // The maze's healing chest has been opened.
 inline constexpr int kTrialHealed = 496;
+// The volcano village: the cook's recipe given; the soldier's ring can be
+// found (the betting hall's soldier asks for his savings; the tower
+// basement's levers write it too); the hidden recipe and the buried one.
+inline constexpr int kVillageCookRecipe = 168;
+inline constexpr int kSoldiersRingFindable = 306;
+inline constexpr int kVillageHiddenRecipe = 312;
+inline constexpr int kVillageBuriedRecipe = 565;
+// The speaking trees' elder has given his recipe.
+inline constexpr int kSpeakingTreesRecipe = 2063;
+// The boy has shown the party the forest full of birds; the keepers' bird
+// has joined the party again.
+inline constexpr int kBirdForestShown = 148;
+inline constexpr int kKeepersBirdJoined = 149;
 // Chapter 2: the forest kingdom and its sacred forest.
 // The king has welcomed the party: the forest's guards let it pass.
 inline constexpr int kForestWelcome = 79;
@@ -115,7 +230,8 @@ inline constexpr int kForestFallen = 103;
 inline constexpr int kHallSwitch = 114;
 // The builder's letter has been read: the bird's cry is heard in the town.
 inline constexpr int kLetterRead = 116;
-// The cry was heard: the keepers' bird has fallen ill.
+// The cry was heard (in the speaking forest): the keepers' bird has fallen
+// ill.
 inline constexpr int kBirdIll = 117;
 // The elder of the speaking trees has spoken and given the party the
 // bird's medicine.
@@ -139,6 +255,7 @@ inline constexpr int kBasementFangTaken = 497;
 // it).
 inline constexpr int kRiftArrived = 2024;
 inline constexpr int kAssassinsAmbushDone = 2029;
+// The riding birds' king's hall plays its arrival scene by the same flag.
 inline constexpr int kRiftCompanionsShown = 2021;
 // The last chapter. The looks of the people on stage in the rescue rooms of
 // the timed crossing: guards and allies shown, and the party's double as
@@ -146,8 +263,8 @@ inline constexpr int kRiftCompanionsShown = 2021;
 inline constexpr int kStageGuards = 248;
 inline constexpr int kStageAllies = 249;
 inline constexpr int kDoubleAsFirstMember = 250;
-// The guardian waits at the crossing's gate (set at the
-// top of the tower of the chapter before).
+// The guardian waits at the crossing's gate (set when the scene at the top
+// of the tower of the chapter before is over).
 inline constexpr int kGuardianAtGate = 295;
 // The renamer's clan was met in each of its thirteen places.
 inline constexpr int kFirstRenamerPlace = 265;
@@ -162,41 +279,41 @@ inline constexpr int kLaterCorridor = 316;
 
 // The last dungeon past its labyrinth and its last floor.
 // The four-room set is in its second version (1317).
-inline constexpr int kSecondVersionFlag = 278;
+inline constexpr int kSecondVersion = 278;
 // In its third (1318).
-inline constexpr int kThirdVersionFlag = 279;
+inline constexpr int kThirdVersion = 279;
 // In its fourth (1319); none of the three: the first.
-inline constexpr int kFourthVersionFlag = 280;
+inline constexpr int kFourthVersion = 280;
 // The demon king is beaten.
-inline constexpr int kDemonKingBeatenFlag = 281;
+inline constexpr int kDemonKingBeaten = 281;
 // The floor under the beaten demon king has given way.
-inline constexpr int kFloorGaveWayFlag = 282;
+inline constexpr int kFloorGaveWay = 282;
 // The castle hall's guardian is beaten and gone.
-inline constexpr int kHallGuardianGoneFlag = 348;
+inline constexpr int kHallGuardianGone = 348;
 // The castle hall's creature is beaten and gone.
-inline constexpr int kHallCreatureGoneFlag = 357;
+inline constexpr int kHallCreatureGone = 357;
 // The temple's beast is beaten and gone.
-inline constexpr int kBeastGoneFlag = 285;
+inline constexpr int kBeastGone = 285;
 // The doctor's ambush has been played.
-inline constexpr int kDoctorSceneFlag = 283;
+inline constexpr int kDoctorAmbushPlayed = 283;
 // The doctor has vanished.
-inline constexpr int kDoctorGoneFlag = 284;
+inline constexpr int kDoctorGone = 284;
 // The three creatures have merged.
-inline constexpr int kCreaturesMergedFlag = 286;
+inline constexpr int kCreaturesMerged = 286;
 // The merged creature is beaten and gone.
-inline constexpr int kCreatureGoneFlag = 287;
+inline constexpr int kCreatureGone = 287;
 // The arrival scene has played.
-inline constexpr int kArrivalSeenFlag = 349;
+inline constexpr int kArrivalSeen = 349;
 // The prince's ring reached the woman he loved.
-inline constexpr int kRingDeliveredFlag = 73;
+inline constexpr int kRingDelivered = 73;
 // The prince's spirit has faded.
-inline constexpr int kPrinceFadedFlag = 319;
+inline constexpr int kPrinceFaded = 319;
 // The summoner vanished in an earlier chapter.
-inline constexpr int kSummonerVanishedFlag = 11;
+inline constexpr int kSummonerVanished = 11;
 // The summoner's spirit has faded.
-inline constexpr int kSummonerFadedFlag = 317;
+inline constexpr int kSummonerFaded = 317;
 // The glowing object lies in her place.
-inline constexpr int kGlowLeftFlag = 318;
+inline constexpr int kGlowLeft = 318;
 
 // The core of the last dungeon and the ending. The leader's thought at the
 // core's door (cleared on leaving), the party shown as four figures, the
@@ -227,6 +344,47 @@ inline constexpr int kCrystalLightObjects = 396;
 inline constexpr int kShardsLaidDown = 2060;
 inline constexpr int kEpilogueDone = 2061;
 
+// Chapter 4 and the dim region of chapter 5. The crystals' chamber draws
+// the party's figure as story member 1..4 by the first four (the rift's
+// pedestal and the dim region's scenes reuse them for their own figures),
+// the crystals glowing and gone; the scenes of the dim region reuse the
+// last two too.
+inline constexpr int kFirstMemberOnStage = 214;
+inline constexpr int kSecondMemberOnStage = 2018;
+inline constexpr int kThirdMemberOnStage = 216;
+inline constexpr int kFourthMemberOnStage = 217;
+inline constexpr int kCrystalsGlow = 219;
+inline constexpr int kCrystalsGone = 220;
+// The antagonist has stepped into the island's crystal room: the ground
+// round the risen object is cleared.
+inline constexpr int kAntagonistAtIsland = 172;
+// The unseen knight beaten, and his job given (the hall of graves or the
+// hilltop by the hall of seals).
+inline constexpr int kKnightBeaten = 245;
+inline constexpr int kKnightsGift = 246;
+// The dim region's talking chest: paid, and open for this visit.
+inline constexpr int kTalkingChestPaid = 350;
+inline constexpr int kTalkingChestOpen = 351;
+// The door's guardian beaten (the risen continent's reunion shows the
+// captain's second by it later).
+inline constexpr int kDoorGuardianBeaten = 225;
+// The follower's knight shown at the magic institute (the fang cave's
+// walkers read it).
+inline constexpr int kFollowersKnight = 234;
+// The fang cave: its fang taken (the first of the four that seal the
+// summoners' village), its guardian beaten, the quake that raised the
+// forest temple, and the book taken.
+inline constexpr int kCaveFangTaken = 936;
+inline constexpr int kFangGuardianBeaten = 2007;
+inline constexpr int kForestTempleStands = 2006;
+inline constexpr int kBookTaken = 2009;
+// The villain's hologram shown in the assassins' cave, and its scene over
+// (the rift's pedestal reuses both for the assassins).
+inline constexpr int kHologramShown = 2019;
+inline constexpr int kHologramSceneOver = 2020;
+// The party has boarded the ship from the wreck hangar.
+inline constexpr int kWreckShipBoarded = 366;
+
 // Chapter 7's sanctuary, tablet cave and forbidden land.
 // The sanctuary's voice has let the party pass its trial; its north and east
 // barriers are gone; the shard's guardian has shown itself; the shard is
@@ -240,5 +398,25 @@ inline constexpr int kShardTaken = 163;
 inline constexpr int kHoleFound = 82;
 // The summon god of the forbidden land is beaten.
 inline constexpr int kGodBeaten = 135;
+// The seal tower's guardian beaten.
+inline constexpr int kSealTowerGuardianBeaten = 126;
+// The dial dungeon: its two lieutenants gone (its master gone opens the
+// second way to the tower's land), and its dials: dial d's state 1 is flag
+// kFirstDial + 2d, its state 2 the next flag.
+inline constexpr int kFirstLieutenantGone = 2055;
+inline constexpr int kSecondLieutenantGone = 2057;
+inline constexpr int kFirstDial = 380;
+// The last tower's lieutenant shown.
+inline constexpr int kLieutenantShown = 296;
+// The switch-door dungeon's corridor: its state flags from this one on (one
+// set at a time), and the spare one that is only ever cleared with them.
+inline constexpr int kFirstCorridorSwitch = 52;
+inline constexpr int kLastCorridorSwitch = 57;
+// The guardians' trial room: while each flag is set its guardian stands
+// visible.
+inline constexpr int kTrialGuardianShown[] = {66, 67, 68, 69};
+
+// The four fangs that seal the summoners' village.
+inline constexpr int kFourFangs[] = {kLaboratoryFangTaken, kBasementFangTaken, kAnnexFangTaken, kCaveFangTaken};
 
 }  // namespace qrzt::flags

@@ -15,6 +15,7 @@
 #include "frame/music.h"
 #include "frame/new_game.h"
 #include "frame/saves.h"
+#include "frame/story_flags.h"
 #include "frame/title.h"
 #include "menus/field_menu.h"
 #include "menus/menu_state.h"
@@ -385,7 +386,8 @@ void ScanSaveSlots(Game& g) {
     ts.SlotPreview(s, kPreviewTime) = image->PlayRecord[2];
     ts.SlotPreview(s, kPreviewCleared) = image->MergedGameVar(GameCleared);
     ts.SlotPreview(s, kPreviewCarryOvers) = image->CarryOverRecord(0, 30);
-    if (image->MergedFlag(215) == 0 || g.settings.DebugTools == 1) ts.SlotLoadable[static_cast<size_t>(s + 1)] = 1;
+    if (image->MergedFlag(flags::kGameFinished) == 0 || g.settings.DebugTools == 1)
+      ts.SlotLoadable[static_cast<size_t>(s + 1)] = 1;
   }
   ts.SaveMenuState[0] = g.play.LastSlot;
   if (g.frame.GameMode == ModeTitleStart) ResetLiveGameForTitle(g, last_read);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/speakers.h"
 
 namespace qrzt {
@@ -85,12 +86,12 @@ void TheKnight(ScriptWriter& w, int32_t formation) {
   w.Add(Says(knight, "その　うでまえ◆ためさせて　もらおう！"));
   w.Add(Battle(formation));
   w.Add(Says(knight, "みごとな　うでだ。", OpMessageBottom));
-  w.Add(SetFlag(245));
+  w.Add(SetFlag(flags::kKnightBeaten));
   w.Add(MessageBottom("あっ……！"));
   w.Add(Says(knight, "わたしが　ふたたび◆目ざめたのは　クリスタルの◆しわざかも　しれぬ。", OpMessageBottom));
   w.Add(Says(knight, "だが　もう◆ねむる　ときだ。", OpMessageBottom));
   w.Add(Says(knight, "この　力……◆そなたらに　あずけよう。", OpMessageBottom));
-  w.Add(SetFlag(246));
+  w.Add(SetFlag(flags::kKnightsGift));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, "かけらから　「" + w.JobName(24) + "」の◆ジョブを　さずかった！", {GrantJobToAll(24)});
   w.Last(UnlockInput());

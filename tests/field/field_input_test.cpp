@@ -11,6 +11,7 @@
 
 #include "frame/game.h"
 #include "frame/music.h"
+#include "frame/story_flags.h"
 #include "support/paths.h"
 #include "ui/keys.h"
 #include "walk_fixture.h"
@@ -314,7 +315,7 @@ TEST_F(FieldInputTest, MenuWorldViewAndNoEncounterKeys) {
   v[Vehicle] = 1;
   Frame({'A'});
   EXPECT_EQ(v[VehicleFlying], 0);
-  g.EventFlags[115] = 1;
+  g.EventFlags[flags::kShipWardDevice] = 1;
   Frame({'A'});
   EXPECT_EQ(v[VehicleFlying], 1);
 }

@@ -50,8 +50,8 @@ TEST_F(Chapter7PatternsTest, OnlyTheSevenOtherDragonsAtEntryGiveTheJob) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptWriter w = Block(c.set);
-    if (c.changed != 0) g.EventFlags[302] = c.changed;
-    EXPECT_EQ(OtherDragonsBeaten(w, 2058), c.gives);
+    if (c.changed != 0) g.EventFlags[flags::kLairCaveDragon] = c.changed;
+    EXPECT_EQ(OtherDragonsBeaten(w, flags::kCopiedRuinsDragon), c.gives);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 
 namespace qrzt {
@@ -38,7 +39,7 @@ TEST_F(IdiomsTest, ABlinkLeavesTheLastValueAndCountsFourCommandsAPass) {
   EXPECT_EQ(g.events.ScriptText[18], g.events.ScriptText[10]);
 
   ScriptWriter v(g, 914, 1);
-  Blink(v, 8, 1, {.wait = 10, .first = 1, .wait_first = true});
+  Blink(v, flags::kTowerLandWayFirst, 1, {.wait = 10, .first = 1, .wait_first = true});
   ExpectCommands(g, {{1, OpWait, "00010", Add},
                      {2, OpSetFlag, "0008 1", Add},
                      {3, OpWait, "00010", Add},
@@ -49,9 +50,9 @@ TEST_F(IdiomsTest, TheWaitsComeFirstOrAfterAndTheFlagIsLeftSet) {
   // A figure that blinks out after its battle (the waits first), and one
   // that flickers (the writes first): both end with the flag set.
   ScriptWriter w(g, 914, 34);
-  Blink(w, 284, 6, {.wait_first = true});
+  Blink(w, flags::kDoctorGone, 6, {.wait_first = true});
   EXPECT_EQ(w.Here(), 58);
-  Blink(w, 262, 6);
+  Blink(w, flags::kThirdFoeGone, 6);
   EXPECT_EQ(w.Here(), 82);
   for (int k = 0; k < 6; ++k) {
     const int i = 34 + 4 * k;

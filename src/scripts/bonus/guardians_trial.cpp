@@ -22,8 +22,6 @@ constexpr int16_t LookFirstGuardian = 86;
 constexpr int16_t LookGuardian = 1159;
 constexpr int32_t kWhiteSeal = 917;
 constexpr int32_t kBlackSeal = 935;
-// While each flag is set its guardian stands visible.
-constexpr int32_t kGuardianShown[] = {66, 67, 68, 69};
 
 const Speaker kVoice = speakers::kStranger;
 const Speaker kFirstGuardian{names::kGuardianFirst};
@@ -43,9 +41,9 @@ void TheVoiceAndTheFirstGuardian(ScriptWriter& w) {
   w.Add(Says(kVoice, "よくぞ　ここまで◆来た……", OpMessageBottom));
   LookAround(w);
   w.ExpectNext(12);
-  Blink(w, kGuardianShown[0], 4, {.wait = 10});
+  Blink(w, flags::kTrialGuardianShown[0], 4, {.wait = 10});
   w.Add(Face(0, FaceUpAlt));
-  Blink(w, kGuardianShown[0], 1, {.wait = 10});
+  Blink(w, flags::kTrialGuardianShown[0], 1, {.wait = 10});
   w.ExpectNext(33);
   w.Speech(1, OpMessageBottom, {"だれだ！"});
   w.Chain(PanView(0, 48, 0, 1));
@@ -94,13 +92,13 @@ void TheOtherGuardians(ScriptWriter& w) {
   w.Steps(1, StepLeft, 1, 4, aside);
   w.Add(WalkerStep(1, StepDown, 1, aside));
   w.ExpectNext(84);
-  Blink(w, kGuardianShown[1], 3, {.wait = 3});
+  Blink(w, flags::kTrialGuardianShown[1], 3, {.wait = 3});
   w.Add(Face(0, FaceRightAlt));
   w.Add(Says(kVoice, "われらは　四人で◆ひとつの　守護者。"));
-  Blink(w, kGuardianShown[2], 3, {.wait = 3});
+  Blink(w, flags::kTrialGuardianShown[2], 3, {.wait = 3});
   w.Add(Face(0, FaceLeftAlt));
   w.Add(Says(kVoice, "四つの　ちからは◆ひとつと　なる。"));
-  Blink(w, kGuardianShown[3], 3, {.wait = 3});
+  Blink(w, flags::kTrialGuardianShown[3], 3, {.wait = 3});
   w.Add(Face(0, FaceRightAlt));
   w.Add(Says(kVoice, "まことの　試練は◆いまから　はじまる！"));
   w.ExpectNext(126);
@@ -109,8 +107,10 @@ void TheOtherGuardians(ScriptWriter& w) {
 
 void TheSpells(ScriptWriter& w) {
   w.Chain(SetFlag(flags::kGuardiansTrialPassed));
-  for (const int flag : {kGuardianShown[0], kGuardianShown[1], kGuardianShown[2]}) w.Chain(ClearFlag(flag));
-  w.Add(ClearFlag(kGuardianShown[3]));
+  for (const int flag :
+       {flags::kTrialGuardianShown[0], flags::kTrialGuardianShown[1], flags::kTrialGuardianShown[2]})
+    w.Chain(ClearFlag(flag));
+  w.Add(ClearFlag(flags::kTrialGuardianShown[3]));
   w.Add(Face(0, FaceDownAlt));
   w.Chain(PanView(0, -48, 0, -1));
   w.Add(Says(kSecondGuardian, "みごとだ。◆われらの　まけだ。"));
@@ -137,7 +137,7 @@ void TrialChamber(ScriptWriter& w) {
   TheVoiceAndTheFirstGuardian(w);
   TheOtherGuardians(w);
   TheSpells(w);
-  for (int k = 0; k < 4; ++k) w.Condition(1 + k, IfFlagSet(kGuardianShown[k]));
+  for (int k = 0; k < 4; ++k) w.Condition(1 + k, IfFlagSet(flags::kTrialGuardianShown[k]));
   w.Condition(5, IfFlagSet(flags::kGuardiansTrialPassed));
   // Each guardian: invisible until its flag shows it. The last two both name
   // walker slot 3.

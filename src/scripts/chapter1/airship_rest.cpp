@@ -143,7 +143,7 @@ void Departure(ScriptWriter& w, int e, int x, int y) {
   w.Add(Says(speakers::kShipBuilder, "わたしの　工房よ。◆東の　運河の　むこうに　あるの。"));
   w.Add(Says(speakers::kShipBuilder, "この　飛空艇だけじゃ◆あれた　海は　こえられない。"));
   w.Add(Says(speakers::kShipBuilder, "工房で　新しい　船の◆じゅんびを　しなくちゃ。"));
-  w.Add(SetFlag(62));
+  w.Add(SetFlag(flags::kAirshipLeft));
   w.Add(UnlockInput());
   w.Last(Warp(113, 82, 54, FaceDown));
 }

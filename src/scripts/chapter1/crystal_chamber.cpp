@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "frame/story_flags.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
@@ -103,7 +104,7 @@ void SceneShard(ScriptWriter& w) {
   w.Speech(4, OpMessageBottom, {"かけらは　もらって◆おきましょう。"});
   w.Add(ClearFlag(75));
   w.Add(ClearFlag(76));
-  w.Add(SetFlag(78));
+  w.Add(SetFlag(flags::kSeaCalm));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessageBottom, "かけらから　あたらしい◆ジョブを　さずかった！",
             {GrantJobToAll(11), GrantJobToAll(21)});
@@ -130,7 +131,7 @@ void TheCrystalScene(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(75));
   w.Condition(2, IfFlagSet(76));
   w.Condition(3, IfFlagSet(77));
-  w.Condition(4, IfFlagSet(78));
+  w.Condition(4, IfFlagSet(flags::kSeaCalm));
   w.Cover(9, 4).At(21, 30);
 }
 

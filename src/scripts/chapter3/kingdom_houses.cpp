@@ -131,7 +131,7 @@ void Map697(ScriptWriter& w) {
   }
   w.ExpectNext(changed ? 12 : 15);
   w.Blocker(9).At(10, 17).Trigger(TriggerExamine).Commands();
-  w.Add(SetFlag(98));
+  w.Add(SetFlag(flags::kWellNoteRead));
   w.Lines(OpMessage, {"メモが　はさまって　いる。", "「ある　町の　井戸の◆そこに　魔物が◆ふうじられて　いる」",
                       "「井戸に　ちかづく◆べからず」"});
   w.ExpectNext(changed ? 16 : 19);

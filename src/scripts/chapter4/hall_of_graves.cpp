@@ -3,6 +3,7 @@
 // unseen knight who tests the party, speaks of his return and grants a job.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
@@ -32,8 +33,8 @@ void Map729(ScriptWriter& w) {
   w.ExpectNext(48);
   w.Event(31).At(17, 30, 1).Sprite(LookShard).Trigger(3).Condition(1);
   w.Event(32).At(17, 30, 2).Sprite(LookInvisible).Trigger(3).Condition(2);
-  w.Condition(1, IfFlagSet(245));
-  w.Condition(2, IfFlagSet(246));
+  w.Condition(1, IfFlagSet(flags::kKnightBeaten));
+  w.Condition(2, IfFlagSet(flags::kKnightsGift));
 }
 
 constexpr MapBlock kBlocks[] = {{729, Map729}};

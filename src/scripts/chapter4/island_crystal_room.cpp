@@ -114,7 +114,7 @@ void TheStranger(ScriptWriter& w) {
   w.Add(Says(Member(1), "この　わらいごえは！", OpMessageBottom));
   Bottom(w, Him(), {"ひさしぶりだな。"});
   w.Chain(Music(38));
-  w.Add(SetFlag(172));
+  w.Add(SetFlag(flags::kAntagonistAtIsland));
   FaceTogether(w, {0, 3, 4, 5, 6}, FaceRightAlt);
   w.Add(Says(Member(1), him + "！", OpMessageBottom));
   w.Add(WalkerStep(3, StepDown, 1));
@@ -213,7 +213,7 @@ void Map723(ScriptWriter& w) {
   // The antagonist: not drawn until he steps in.
   w.Event(39).At(19, 31).Sprite(LookInvisible).Trigger(WalkerTrigger(9, 2));
   w.Event(40).At(19, 31, 1).Sprite(LookAntagonist).Trigger(WalkerTrigger(9, 2)).Condition(1);
-  w.Condition(1, IfFlagSet(172));
+  w.Condition(1, IfFlagSet(flags::kAntagonistAtIsland));
   w.Condition(2, IfFlagSet(flags::kAlliesAway));
 }
 

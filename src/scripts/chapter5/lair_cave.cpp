@@ -5,6 +5,7 @@
 // crystal shard that gives a job. The ids 837..849 hold no map.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/eight_dragons.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
@@ -67,8 +68,8 @@ void LairDragon(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Message("八竜の　一体が◆すがたを　あらわした！"));
   w.Add(Battle(192));
-  w.Add(SetFlag(302));
-  if (OtherDragonsBeaten(w, 302)) {
+  w.Add(SetFlag(flags::kLairCaveDragon));
+  if (OtherDragonsBeaten(w, flags::kLairCaveDragon)) {
     w.Add(Message("八竜を　すべて　たおした！"));
     w.Add(Message("竜の　からだから◆なにかが　こぼれおちた。"));
     w.Add(Message("クリスタルの　かけらだ！"));
@@ -101,7 +102,7 @@ void Map833(ScriptWriter& w) {
   passage.Area(10, 18, 10, 31).Area(11, 18, 13, 18).Area(11, 31, 13, 31).At(13, 17).Area(13, 28, 13, 32);
   passage.Sprite(1051).Trigger(TriggerStep).Passage(2);
   w.Condition(3, IfFlagSet(980));
-  w.Condition(7, IfFlagSet(302));
+  w.Condition(7, IfFlagSet(flags::kLairCaveDragon));
 }
 
 void Map834(ScriptWriter& w) {
@@ -194,12 +195,12 @@ void Map836(ScriptWriter& w) {
   w.Event(33).At(17, 6).Sprite(LookInvisible).Trigger(WalkerTrigger(9, 1));
   w.Event(34).At(17, 6, 1).Sprite(1094).Trigger(WalkerTrigger(9, 1)).Condition(3);
   w.Event(32).At(13, 4).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Gift(LearnRecipe(56), 559, w.RecipeLearned(56));
+  w.Gift(LearnRecipe(56), flags::kCanalRecipeLearned, w.RecipeLearned(56));
   w.Event(35).At(13, 4, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(12);
   w.Condition(1, IfFlagSet(290));
   w.Condition(2, IfFlagSet(flags::kLaboratoryFangTaken));
   w.Condition(3, IfFlagSet(292));
-  w.Condition(12, IfFlagSet(559));
+  w.Condition(12, IfFlagSet(flags::kCanalRecipeLearned));
 }
 
 constexpr MapBlock kBlocks[] = {{830, Map830},  {831, Map831},  {832, Map832},  {833, Map833},  {834, Map834},

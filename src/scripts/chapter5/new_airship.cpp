@@ -3,6 +3,7 @@
 // it (808). The ids 810, 813 and 814 hold no map of their own.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -28,7 +29,7 @@ void Map808(ScriptWriter& w) {
        {"こまった　ときは◆いつでも　言ってね。",
         "わたしの　研究所は◆しずんで　しまったから◆しばらく　ここに　いるわ。"});
   w.ExpectNext(13);
-  w.Add(SetFlag(233));
+  w.Add(SetFlag(flags::kLaterWorldTheme));
   w.Speech(1, OpMessage, {"それじゃ　行ってくる。"});
   w.Add(MemberAsLeader(0));
   Talk(w, OpMessage, kShipBuilder, {"気を　つけてね！"});

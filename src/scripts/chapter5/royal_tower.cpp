@@ -5,6 +5,7 @@
 // vanishes. The ids 851 and 864..869 hold no map.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
@@ -123,7 +124,7 @@ void KingsScene(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   w.ExpectNext(73);
   w.Add(Item(kKingsSoul));
-  w.Add(SetFlag(2012));
+  w.Add(SetFlag(flags::kKingsSoulTaken));
   w.Add(Wait(10));
   w.Add(Message("王の　たましい　「" + w.ItemName(kKingsSoul) + "」を◆手に入れた！"));
   w.Add(PanView(0, -16, 0, -1));

@@ -7,6 +7,7 @@
 // tower's own; the ids 878 and 879 hold no map.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/eight_dragons.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
@@ -32,7 +33,7 @@ void Lever(ScriptWriter& w, std::initializer_list<std::pair<int, int>> cells) {
   EventWriter lever = w.Event(31);
   for (const auto& [x, y] : cells) lever.At(x, y);
   lever.Sprite(first ? 1111 : 1161).Trigger(TriggerExamine).Commands();
-  w.Add(SetFlag(306));
+  w.Add(SetFlag(flags::kSoldiersRingFindable));
   w.Add(Sound(806));
   w.Last(WarpBy(first ? 1 : -1, 0, 0, FaceKeep, WarpAtOnce));
 }
@@ -63,8 +64,8 @@ void BasementDragon(ScriptWriter& w) {
   w.Add(Message("八竜の　一体が◆すがたを　あらわした！"));
   w.Add(Battle(217));
   w.Add(StopCountdown());
-  w.Add(SetFlag(362));
-  if (OtherDragonsBeaten(w, 362)) {
+  w.Add(SetFlag(flags::kTowerBasementDragon));
+  if (OtherDragonsBeaten(w, flags::kTowerBasementDragon)) {
     w.Add(Message("八竜を　すべて　たおした！"));
     w.Add(Message("竜の　からだから◆なにかが　こぼれおちた……◆ひかる　ものが　ある。"));
     w.Add(Message("これは……◆クリスタルの　かけらだ！"));
@@ -95,7 +96,7 @@ void Map875And876(ScriptWriter& w) {
   w.Event(46).At(18, 40, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(7);
   w.SavePoint(11).At(41, 45);
   w.Condition(2, IfFlagSet(800));
-  w.Condition(7, IfFlagSet(362));
+  w.Condition(7, IfFlagSet(flags::kTowerBasementDragon));
 }
 
 // The sword spirit's trial: a timed battle, then its sword as a summon.
@@ -191,7 +192,7 @@ void Map877(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(359));
   w.Condition(2, IfFlagSet(360));
   w.Condition(3, IfFlagSet(361));
-  w.Condition(6, IfFlagSet(319));
+  w.Condition(6, IfFlagSet(flags::kPrinceFaded));
   w.Condition(12, IfFlagSet(flags::kBasementFangTaken));
 }
 

@@ -112,7 +112,7 @@ void Map1230(ScriptWriter& w) {
   w.Last(Music(220));
   w.Treasure(20, 38, 22, 1113, 674, 20, TreasureHidden);
   w.ExpectNext(54);
-  w.Condition(1, IfFlagSet(98));
+  w.Condition(1, IfFlagSet(flags::kWellNoteRead));
   w.Condition(2, IfFlagSet(99));
 }
 

@@ -9,6 +9,7 @@
 // parked here becomes a boarding event with its own short scene.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
@@ -85,14 +86,14 @@ void Boarding(ScriptWriter& w, int e, int x, int y) {
   w.Add(Says(Member(1), "よし　しゅっぱつだ！", OpMessageBottom));
   w.Add(MessageBottom("　いこう！"));
   w.Add(UnlockInput());
-  w.Add(SetFlag(366));
+  w.Add(SetFlag(flags::kWreckShipBoarded));
   w.Last(Warp(139, 12, 62, FaceDown));
 }
 
 void Map907(ScriptWriter& w) {
   w.Exit(1, Warp(906, 14, 11, FaceKeep)).At(13, 27);
   w.Blocker(89).Layer(1).At(10, 17).At(12, 17).At(19, 25).At(19, 26).At(20, 24);
-  if (w.Flag(2009) != 1) return;
+  if (w.Flag(flags::kBookTaken) != 1) return;
   w.Event(41).At(13, 26, 1).Sprite(LookInvisible).Trigger(3).Condition(1);
   w.ExpectNext(2);
   w.Step(40).At(13, 26);

@@ -149,7 +149,7 @@ void Map1002(ScriptWriter& w) {
   w.Cover(58, 13).At(48, 55);
   w.ExpectNext(52);
 
-  w.Condition(1, IfFlagSet(71));
+  w.Condition(1, IfFlagSet(flags::kPrincessMet));
   w.Condition(2, IfFlagSet(flags::kPrisonersRing));
   w.Condition(12, IfFlagSet(584));
   w.Condition(13, IfFlagSet(596));

@@ -80,7 +80,7 @@ void Map914To917(ScriptWriter& w) {
   w.Chest(33, 47, 13, 22);
   w.ItemGet(833, 908, 22);
   w.ExpectNext(12);
-  chapter7::EightDragonBattle(w, {43, 34, 15, 75, 267, 2058, 7});
+  chapter7::EightDragonBattle(w, {43, 34, 15, 75, 267, flags::kCopiedRuinsDragon, 7});
 }
 
 // The guard machine's floor; in 921 a chest with a monster stands on the

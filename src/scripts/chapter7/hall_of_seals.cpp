@@ -6,6 +6,7 @@
 // them, each with one weapon on its pedestal (966..978).
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
@@ -22,10 +23,6 @@ constexpr int16_t LookSealsGuardian = 1172;
 constexpr int16_t LookPlaque = 1134;
 constexpr int16_t LookPedestal = 1111;
 constexpr int16_t LookPedestalEmpty = 1112;
-// The knight beaten, and his fragment given (shared with the hall of
-// graves).
-constexpr int32_t kKnightBeaten = 245;
-constexpr int32_t kKnightsGift = 246;
 
 // The seals: the lower cell of seal k (its vault 966 + k), the weapon in
 // the vault and the flag set when it is taken.
@@ -49,8 +46,8 @@ void Map963And964(ScriptWriter& w) {
   TheKnight(w, 252);
   w.Event(31).At(25, 50, 1).Sprite(LookShard).Trigger(3).Condition(5);
   w.Event(32).At(25, 50, 2).Sprite(LookInvisible).Trigger(3).Condition(6);
-  w.Condition(5, IfFlagSet(kKnightBeaten));
-  w.Condition(6, IfFlagSet(kKnightsGift));
+  w.Condition(5, IfFlagSet(flags::kKnightBeaten));
+  w.Condition(6, IfFlagSet(flags::kKnightsGift));
   if (hilltop) return;
   // Each picture shows once its seal's flag is set; under each of its
   // cells an empty event of its own.

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
@@ -21,8 +22,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kTopSceneOver = 295;
-constexpr int kLieutenantShown = 296;
 constexpr int16_t LookGate = 1013;  // the 3 x 3 pad's top-left cell
 constexpr int16_t LookShard = 1012;
 
@@ -243,18 +242,18 @@ void TopFloorScene(ScriptWriter &w) {
   w.Chain(Music(207));
   Say(w, antagonist, "ぐっ……！");
   w.ExpectNext(15);
-  Blink(w, kTopSceneOver, 3, {.wait_first = true});
+  Blink(w, flags::kGuardianAtGate, 3, {.wait_first = true});
   w.Add(Wait(30));
   w.Add(Face(0, FaceDownAlt));
   Talk(w, OpMessage, Member(1), {"やった……のか？", "きえた……。"});
   w.ExpectNext(31);
-  Blink(w, kTopSceneOver, 3, {.wait_first = true});
+  Blink(w, flags::kGuardianAtGate, 3, {.wait_first = true});
   w.ExpectNext(43);
   w.Add(MemberAsLeader(3));
   w.Add(Face(0, FaceUpAlt));
   Say(w, Member(3), "まて！　なにか　いる！");
   w.Chain(Music(160));
-  Blink(w, kTopSceneOver, 3, {.first = 1, .wait_first = true});
+  Blink(w, flags::kGuardianAtGate, 3, {.first = 1, .wait_first = true});
   w.ExpectNext(59);
   Say(w, antagonist, "この　ていどで◆わたしが　たおれると　思ったか。");
   SayAs(w, 2, "そんな……！");
@@ -269,7 +268,7 @@ void TopFloorScene(ScriptWriter &w) {
   w.ExpectNext(71);
   w.Chain(Music(39));
   w.Add(Face(2, FaceDownAlt));
-  Blink(w, kLieutenantShown, 5, {.wait_first = true});
+  Blink(w, flags::kLieutenantShown, 5, {.wait_first = true});
   w.ExpectNext(93);
   w.Add(PanView(0, 48, 0, 1));
   w.Steps(2, StepDown, 1, 2);
@@ -298,7 +297,7 @@ void TopFloorScene(ScriptWriter &w) {
   Say(w, antagonist, "ふふふ……。");
   w.Steps(1, StepUp, 1, 2);
   w.ExpectNext(124);
-  Blink(w, kTopSceneOver, 6, {.wait = 5, .wait_first = true});
+  Blink(w, flags::kGuardianAtGate, 6, {.wait = 5, .wait_first = true});
   w.ExpectNext(148);
   Say(w, lieutenant,
       "わたしは　" + std::string(names::kAntagonistsLieutenant) + "。◆あの　かたに　つかえる　者。");
@@ -322,7 +321,7 @@ void TopFloorScene(ScriptWriter &w) {
   SayAs(w, 1, "わかった。");
   Talk(w, OpMessage, lieutenant, {"ありがとう。", "では……。"});
   w.ExpectNext(177);
-  Blink(w, kLieutenantShown, 6, {.wait = 5, .first = 1, .wait_first = true});
+  Blink(w, flags::kLieutenantShown, 6, {.wait = 5, .first = 1, .wait_first = true});
   w.ExpectNext(201);
   w.Add(Wait(30));
   w.Add(PanView(0, -48, 0, -1));
@@ -352,8 +351,8 @@ void Map1189(ScriptWriter &w) {
   w.Step(9).At(12, 11);
   TopFloorScene(w);
   w.Cover(8, 1).At(12, 11);
-  w.Condition(1, IfFlagSet(kTopSceneOver));
-  w.Condition(2, IfFlagSet(kLieutenantShown));
+  w.Condition(1, IfFlagSet(flags::kGuardianAtGate));
+  w.Condition(2, IfFlagSet(flags::kLieutenantShown));
 }
 
 void SaveRoom(ScriptWriter &w) { w.SavePoint(11).At(16, 20); }

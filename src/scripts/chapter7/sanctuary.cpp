@@ -247,7 +247,7 @@ void Map1101(ScriptWriter &w) {
                                   .y = 7,
                                   .look = 78,
                                   .formation = 473,
-                                  .flag = 370,
+                                  .flag = flags::kSanctuaryDragon,
                                   .condition = 15,
                                   .keeps_field_music = true});
 }

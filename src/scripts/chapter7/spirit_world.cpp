@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
@@ -103,7 +104,7 @@ void Opening(ScriptWriter& w) {
   Say(w, Member(1), "先へ　進もう。");
   w.ExpectNext(64);
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(110));
+  w.Add(SetFlag(flags::kPetInSpiritWorld));
   w.Last(UnlockInput());
 }
 
@@ -131,7 +132,7 @@ void Map1140(ScriptWriter& w) {
   Still(w, 4, 11, 12, 0, 24, 2);
   w.Event(4).Commands();
   WayBack(w);
-  w.Condition(1, IfFlagSet(110));
+  w.Condition(1, IfFlagSet(flags::kPetInSpiritWorld));
 }
 
 void Map1141(ScriptWriter& w) {
@@ -364,7 +365,7 @@ void Nightmare(ScriptWriter& w) {
   w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を手に入れた"));
   w.Add(Face(3, FaceDown));
   w.Add(SetFlag(123));
-  w.Add(SetFlag(125));
+  w.Add(SetFlag(flags::kMansionGirlCured));
   w.Steps(4, StepLeft, 16, 5);
   w.ExpectNext(215);
   w.Chain(Music(153));
@@ -460,8 +461,8 @@ void Nightmare(ScriptWriter& w) {
 
 void Map1145(ScriptWriter& w) {
   w.WriteFlag(129, 0);
-  const int flags[] = {111, 112, 113, 121, 122, 123, 124, 125};
-  for (int c = 1; c <= 8; ++c) w.Condition(c, IfFlagSet(flags[c - 1]));
+  const int shown[] = {111, 112, 113, 121, 122, 123, 124, flags::kMansionGirlCured};
+  for (int c = 1; c <= 8; ++c) w.Condition(c, IfFlagSet(shown[c - 1]));
   for (int c = 11; c <= 14; ++c) w.Condition(c, IfFlagSet(128 + c - 11));
   w.Exit(1, Warp(1143, 18, 3, FaceKeep)).At(11, 27);
   w.ExpectNext(2);

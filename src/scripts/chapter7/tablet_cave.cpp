@@ -42,8 +42,13 @@ void Map1150(ScriptWriter &w) {
   w.Treasure(24, 23, 21, 8, 652, 23);
   w.Treasure(26, 23, 45, 6, 653, 24);
   w.ExpectNext(25);
-  chapter7::EightDragonBattle(
-      w, {.event = 43, .x = 20, .y = 33, .look = 74, .formation = 506, .flag = 358, .condition = 15});
+  chapter7::EightDragonBattle(w, {.event = 43,
+                                  .x = 20,
+                                  .y = 33,
+                                  .look = 74,
+                                  .formation = 506,
+                                  .flag = flags::kTabletCaveDragon,
+                                  .condition = 15});
 }
 
 void Map1151(ScriptWriter &w) {

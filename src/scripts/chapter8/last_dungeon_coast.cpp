@@ -16,7 +16,6 @@ namespace qrzt {
 namespace {
 
 using namespace chapter8;
-using namespace flags;
 
 using namespace speakers;
 
@@ -88,7 +87,7 @@ void TheBeast(ScriptWriter& w) {
   w.Add(Face(2, FaceDownAlt));
   Talk(w, OpMessage, kStranger, {"グルルルル……", "ガアアアアッ！！"});
   w.Add(Battle(425));
-  Blink(w, kBeastGoneFlag, 6, {.wait_first = true});
+  Blink(w, flags::kBeastGone, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 
@@ -110,7 +109,7 @@ void Map1293(ScriptWriter& w) {
   w.ExpectNext(21);
   w.Event(13).At(44, 5).Sprite(1207).Trigger(TriggerExamine).Commands();
   TheBeast(w);
-  w.Condition(1, IfFlagSet(kBeastGoneFlag));
+  w.Condition(1, IfFlagSet(flags::kBeastGone));
 }
 
 constexpr MapBlock kBlocks[] = {

@@ -28,7 +28,7 @@ void Map1401(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, std::string("「") + names::kFang + "」を◆手に入れた！", {});
   w.ExpectNext(26);
-  if (w.Flag(499) == 1 && w.Flag(497) == 1) {
+  if (w.Flag(flags::kLaboratoryFangTaken) == 1 && w.Flag(flags::kBasementFangTaken) == 1) {
     w.Speech(
         1, OpMessage,
         {"これで　４つの　牙が◆そろったぞ！", std::string("") + names::kTransportGate + "へ　いって◆みないか？"});

@@ -93,7 +93,6 @@ ScriptCommand Caption(std::string_view text);
 // A choice: the second answer jumps to command target; the text holds the
 // question and the two answers, split by "◆".
 ScriptCommand Choice(int32_t target, std::string_view text);
-ScriptCommand ChoiceBottom(int32_t target, std::string_view text);
 // A line spoken by a named speaker: name「line」. A story member (1..4) is
 // named by its name token, so the line shows the name the player gave.
 struct Speaker {
@@ -186,7 +185,6 @@ struct StepOptions {
 };
 ScriptCommand WalkerStep(int32_t walker, int32_t direction, int32_t speed, StepOptions options = {});
 ScriptCommand LeaderStep(int32_t direction, int32_t speed, StepOptions options = {});
-ScriptCommand WalkerRoute(int32_t walker, int32_t mode, int32_t position, int32_t speed);
 ScriptCommand Face(int32_t walker, int32_t facing);
 ScriptCommand WalkerSprite(int32_t walker, int32_t sprite);
 ScriptCommand HideLeaderSprite(bool hidden);
@@ -218,7 +216,6 @@ ScriptCommand LoadPicture(int32_t picture);
 ScriptCondition IfFlagSet(int32_t flag);
 ScriptCondition IfFlagClear(int32_t flag);
 ScriptCondition IfSpellLearned(int32_t spell);
-ScriptCondition IfGoldAtLeast(int32_t gold);
 ScriptCondition IfGoldAtMost(int32_t gold);
 ScriptCondition IfItemOwned(int32_t item);
 ScriptCondition IfCounterSet();

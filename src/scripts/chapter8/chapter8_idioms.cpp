@@ -5,7 +5,6 @@ namespace qrzt::chapter8 {
 namespace {
 
 constexpr int32_t kDoubleSlot = 5;
-constexpr int32_t kGuardiansKeyItem = 11;
 constexpr int32_t kPadStep = 2;  // pixels a frame
 constexpr int32_t kTile = 16;    // pixels
 
@@ -49,12 +48,6 @@ void WarpPad(ScriptWriter& w, int32_t e, int32_t x, int32_t y, int32_t to_x, int
   w.Add(Warp(w.MapId(), to_x, to_y, FaceKeep, WarpAtOnce));
   w.Add(HideLeaderSprite(false));
   w.Last(UnlockInput());
-}
-
-void GuardianReward(ScriptWriter& w, std::string_view message) {
-  w.Add(CounterUp());
-  w.Add(KeyItem(kGuardiansKeyItem));
-  w.Last(Message(message));
 }
 
 }  // namespace qrzt::chapter8

@@ -1,9 +1,8 @@
 // The forms that the maps of the last chapter share: the refusing rows at
 // the edges a party may not go back over, walkable objects, the stage actors
 // of the scenes (walkers drawn with the look of the topmost event of their
-// stack), the party's double of the rescue rooms, warp pads and the
-// guardian's reward; the idioms other chapters write too are in
-// scripts/idioms.h.
+// stack), the party's double of the rescue rooms and warp pads; the idioms
+// other chapters write too are in scripts/idioms.h.
 #pragma once
 
 #include <cstdint>
@@ -41,9 +40,5 @@ void PartyDouble(ScriptWriter& w, int32_t e, int32_t x, int32_t y, int32_t c);
 // pad to (to_x, to_y) at 2 pixels a frame, waits, comes back chained to the
 // warp within the map, and the leader shows again (eight commands).
 void WarpPad(ScriptWriter& w, int32_t e, int32_t x, int32_t y, int32_t to_x, int32_t to_y, int32_t wait);
-
-// The guardians' reward at the end of a guardian's scene: the counter
-// raised, one more of key item 11, and the message that announces it.
-void GuardianReward(ScriptWriter& w, std::string_view message);
 
 }  // namespace qrzt::chapter8

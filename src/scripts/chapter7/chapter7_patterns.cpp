@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "events/treasure.h"
-#include "frame/story_flags.h"
-
 namespace qrzt::chapter7 {
 
 void EightDragonBattle(ScriptWriter& w, const EightDragon& d) {

@@ -7,6 +7,7 @@
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/random.h"
+#include "frame/story_flags.h"
 
 namespace qrzt {
 
@@ -198,7 +199,7 @@ int16_t PickZoneFormation(Game& g, int32_t zone) {
   const auto& vars = g.GameVars;
   const PlayState& p = g.play;
   if (zone != 1001) {
-    const bool second_world = g.EventFlags[218] == 1;
+    const bool second_world = g.EventFlags[flags::kSecondWorld] == 1;
     if (vars[Vehicle] == 1 && second_world) {
       if (zone == 0) {
         switch (p.CurrentMapId) {

@@ -12,6 +12,7 @@
 #include "frame/inventory.h"
 #include "frame/music.h"
 #include "frame/random.h"
+#include "frame/story_flags.h"
 #include "party/fighter_stats.h"
 #include "party/member_stats.h"
 

@@ -12,6 +12,7 @@
 #include "frame/headless.h"
 #include "frame/music.h"
 #include "frame/shutdown.h"
+#include "frame/story_flags.h"
 #include "frame/title.h"
 #include "menus/colosseum.h"
 #include "menus/field_menu.h"
@@ -21,6 +22,7 @@
 #include "modes/carry_over.h"
 #include "modes/encounter_frame.h"
 #include "modes/field_frame.h"
+#include "modes/startup.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
 #include "ui/party_pictures.h"
@@ -260,7 +262,7 @@ bool RunFrame(Game& g) {
   }
   // Leave on Esc held, or when the finished game is back in the field.
   if (Held(g, VkEscape)) return false;
-  if (g.EventFlags[215] == 1 && f.GameMode == ModeField) return false;
+  if (g.EventFlags[flags::kGameFinished] == 1 && f.GameMode == ModeField) return false;
   return !HeadlessRunOver(g);
 }
 

@@ -13,6 +13,7 @@
 #include "frame/display.h"
 #include "frame/game.h"
 #include "frame/music.h"
+#include "frame/story_flags.h"
 #include "frame/title.h"
 #include "menus/field_menu.h"
 #include "menus/menu_common.h"
@@ -370,7 +371,8 @@ void ScanSaveSlots(Game& g) {
     ts.SlotPreview(s, kPreviewTime) = image->PlayRecord[2];
     ts.SlotPreview(s, kPreviewCleared) = image->MergedGameVar(GameCleared);
     ts.SlotPreview(s, kPreviewCarryOvers) = image->CarryOverRecord(0, 30);
-    if (image->MergedFlag(215) == 0 || g.settings.DebugTools == 1) ts.SlotLoadable[static_cast<size_t>(s + 1)] = 1;
+    if (image->MergedFlag(flags::kGameFinished) == 0 || g.settings.DebugTools == 1)
+      ts.SlotLoadable[static_cast<size_t>(s + 1)] = 1;
   }
   ts.SaveMenuState[0] = g.play.LastSlot;
   if (g.frame.GameMode == ModeTitleStart) ResetLiveGameForTitle(g, last_read);

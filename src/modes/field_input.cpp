@@ -11,6 +11,7 @@
 #include "frame/game.h"
 #include "frame/music.h"
 #include "frame/random.h"
+#include "frame/story_flags.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
 
@@ -135,7 +136,7 @@ bool ReadKeys(Game& g, int32_t u, bool no_count) {
     ToggleVehicle(g);
   } else if (AllPressed(g, {'A', VkShift})) {
     if (vars[NoWorldView] != 1) g.frame.GameMode = ModeWorldViewStart;
-  } else if (Pressed(g, 'A') && g.EventFlags[115] == 1 && vars[Vehicle] == 1) {
+  } else if (Pressed(g, 'A') && g.EventFlags[flags::kShipWardDevice] == 1 && vars[Vehicle] == 1) {
     LockKeys(g, KeyWaitMultiplier::Configured);
     vars[VehicleFlying] = 1 - vars[VehicleFlying];
   } else if (Pressed(g, 'X')) {

@@ -14,6 +14,7 @@
 #include "frame/random.h"
 #include "frame/settings.h"
 #include "frame/shutdown.h"
+#include "frame/story_flags.h"
 #include "modes/saves.h"
 #include "party/inventory_order.h"
 #include "party/new_game_data.h"
@@ -78,7 +79,7 @@ void SetDevelopmentTestState(Game& g) {
   g.play.CurrentMapId = 499;
   g.play.MapX = 20;
   g.play.MapY = 20;
-  g.EventFlags[369] = 0;
+  g.EventFlags[flags::kBarrierGone] = 0;
   for (int flag : {218, 134, 2007, 2008, 2012, 2021, 990, 497, 499, 936, 371, 103, 39, 115, 142, 147, 295})
     g.EventFlags[static_cast<size_t>(flag)] = 1;
   g.party.KeyItems[1] = 1;

@@ -10,6 +10,7 @@
 #include "frame/display.h"
 #include "frame/game.h"
 #include "frame/music.h"
+#include "frame/story_flags.h"
 #include "support/paths.h"
 
 namespace qrzt {
@@ -123,7 +124,7 @@ TEST(FrameLoop, EndsOnEscOrOnTheFinishedGameInTheField) {
   EXPECT_FALSE(RunFrame(*g));
 
   auto h = LoopGame();
-  h->EventFlags[215] = 1;
+  h->EventFlags[flags::kGameFinished] = 1;
   EXPECT_TRUE(RunFrame(*h));  // a menu or battle frame does not end the game
   h->frame.GameMode = ModeField;
   h->field.MapLoaded = 1;  // a map is entered: the field frame draws it

@@ -9,6 +9,7 @@
 
 #include "frame/save_file.h"
 #include "frame/save_test_support.h"
+#include "frame/story_flags.h"
 #include "modes/saves.h"
 #include "platform/keyboard.h"
 #include "support/started_game.h"
@@ -71,7 +72,7 @@ TEST_F(SaveScreenTest, PreviewsAreReadFromTheFilesAndDamagedSlotsAreLeftAlone) {
     s.GameVars[GameCleared] = 1;
     s.play.CarryOverRecord(0, 30) = 2;
   });
-  WriteSlot(2, "ミレイ", 30, 59, [](Game& s) { s.EventFlags[215] = 1; });
+  WriteSlot(2, "ミレイ", 30, 59, [](Game& s) { s.EventFlags[flags::kGameFinished] = 1; });
   WriteSlot(3, "スナップ", 5, 10, [](Game& s) { s.GameVars[SnapshotSave] = 1; });
   WriteBytes(Slot(1), {1, 2, 3});
   const std::vector<uint8_t> damaged = FileBytes(Slot(1));
@@ -180,9 +181,9 @@ TEST_F(SaveScreenTest, LoadingASlotAfterItsConfirmation) {
 TEST_F(SaveScreenTest, ASaveOnTheLastMapIsLoadedOnTheMapBefore) {
   WriteSlot(0, "セイル", 60, 100, [](Game& s) {
     s.play.CurrentMapId = 1345;
-    s.EventFlags[353] = 1;
+    s.EventFlags[flags::kCoreFiguresShown] = 1;
     s.EventFlags[582] = 1;
-    s.EventFlags[357] = 1;
+    s.EventFlags[flags::kHallCreatureGone] = 1;
     s.GameVars[PanX] = 8;
   });
   StartTitle();
@@ -192,9 +193,9 @@ TEST_F(SaveScreenTest, ASaveOnTheLastMapIsLoadedOnTheMapBefore) {
   EXPECT_EQ(g_->play.CurrentMapId, 1336);
   EXPECT_EQ(g_->play.MapX, 15);
   EXPECT_EQ(g_->play.MapY, 3);
-  EXPECT_EQ(g_->EventFlags[353], 0);
+  EXPECT_EQ(g_->EventFlags[flags::kCoreFiguresShown], 0);
   EXPECT_EQ(g_->EventFlags[582], 0);
-  EXPECT_EQ(g_->EventFlags[357], 1);
+  EXPECT_EQ(g_->EventFlags[flags::kHallCreatureGone], 1);
   EXPECT_EQ(g_->GameVars[PanX], 0);
   EXPECT_EQ(g_->GameVars[PictureRequest], 2);
   EXPECT_EQ(g_->frame.MusicRequest, 59);
@@ -203,7 +204,7 @@ TEST_F(SaveScreenTest, ASaveOnTheLastMapIsLoadedOnTheMapBefore) {
 TEST_F(SaveScreenTest, LeftOnAFinishedSlotLoadsThatSlotForTheCarryOver) {
   WriteSlot(0, "まだ", 10, 100);
   WriteSlot(1, "おわり", 70, 200, [](Game& s) {
-    s.EventFlags[215] = 1;
+    s.EventFlags[flags::kGameFinished] = 1;
     s.GameVars[GameCleared] = 1;
   });
   StartTitle();

@@ -10,6 +10,7 @@
 
 #include "frame/game.h"
 #include "frame/music.h"
+#include "frame/story_flags.h"
 #include "support/paths.h"
 
 namespace qrzt {
@@ -254,7 +255,7 @@ TEST_F(FieldFrameTest, TheWorldMusicFollowsTheFirstMember) {
   for (const auto& c : cases) {
     g.frame.MusicRequest = c.music;
     g.party.PartyRecord.Character(0) = c.character;
-    g.EventFlags[233] = c.flag233;
+    g.EventFlags[flags::kLaterWorldTheme] = c.flag233;
     FieldFrame(g);
     EXPECT_EQ(g.frame.MusicRequest, c.result) << c.music << " " << c.character;
   }
@@ -280,7 +281,7 @@ TEST_F(FieldFrameTest, ALandingAirshipEndsItsDescentOnTheTile) {
 }
 
 TEST_F(FieldFrameTest, TheCrossingPuzzleSetsItsFlagByTheWayItIsCrossed) {
-  g.EventFlags[150] = 1;
+  g.EventFlags[flags::kBirdRoundTheWorld] = 1;
   v[Vehicle] = 3;
   g.play.CurrentMapId = 136;
   g.play.MapX = 82;
@@ -293,9 +294,9 @@ TEST_F(FieldFrameTest, TheCrossingPuzzleSetsItsFlagByTheWayItIsCrossed) {
     }
   };
   cross({45, 46, 47});
-  EXPECT_EQ(g.EventFlags[152], 1);
+  EXPECT_EQ(g.EventFlags[flags::kBirdWentRound], 1);
   cross({46, 45});
-  EXPECT_EQ(g.EventFlags[152], 0);
+  EXPECT_EQ(g.EventFlags[flags::kBirdWentRound], 0);
 }
 
 }  // namespace

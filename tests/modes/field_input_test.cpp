@@ -11,6 +11,7 @@
 #include "field/walk_fixture.h"
 #include "frame/game.h"
 #include "frame/music.h"
+#include "frame/story_flags.h"
 #include "support/paths.h"
 #include "ui/keys.h"
 
@@ -300,7 +301,7 @@ TEST_F(FieldInputTest, MenuWorldViewAndNoEncounterKeys) {
   v[Vehicle] = 1;
   Frame({'A'});
   EXPECT_EQ(v[VehicleFlying], 0);
-  g.EventFlags[115] = 1;
+  g.EventFlags[flags::kShipWardDevice] = 1;
   Frame({'A'});
   EXPECT_EQ(v[VehicleFlying], 1);
 }

@@ -24,6 +24,7 @@
 #include "events/script_text.h"
 #include "field/map_files.h"
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "platform/files.h"
 #include "scripts/map_survey.h"
 #include "scripts/script_writer.h"
@@ -328,7 +329,7 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
   } cases[] = {
       {"a sound map",
        [](ScriptWriter& w) {
-         w.Condition(1, IfFlagSet(1));
+         w.Condition(1, IfFlagSet(flags::kHomeAgain));
          w.Event(2).At(4, 4).Sprite(5).Trigger(TriggerExamine).Condition(1).Commands();
          w.Add(Choice(3, "?◆a◆b"));
          w.Last(OpenShop(3));
@@ -414,7 +415,7 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
        "reads as", [](Game& g) { g.events.ScriptText[1] = "0301 010 010 8"; }},
       {"a condition's flag past the flags",
        [](ScriptWriter& w) {
-         w.Condition(1, IfFlagSet(1));
+         w.Condition(1, IfFlagSet(flags::kHomeAgain));
          w.Event(7).At(1, 1).Sprite(5).Condition(1);
        },
        "lies outside 0..2999", [](Game& g) { g.field.ConditionText[1] = "3000"; }},
@@ -437,7 +438,7 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
        "the next command is 2 where the map's table gives 3"},
       {"a chain of conditions that runs into an unwritten one",
        [](ScriptWriter& w) {
-         w.Condition(1, IfFlagSet(1), 2);
+         w.Condition(1, IfFlagSet(flags::kHomeAgain), 2);
          w.Event(7).At(1, 1).Sprite(5).Condition(1);
        },
        "names condition 2"},

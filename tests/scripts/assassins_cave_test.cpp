@@ -7,6 +7,7 @@
 #include <string>
 
 #include "field/event_grid.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 
 namespace qrzt {
@@ -103,7 +104,7 @@ TEST_F(AssassinsCaveTest, TheDragonGivesTheShardOnlyAsTheLastOfTheEight) {
   EnterWithoutFaults(g, 932, {2058, 2056, 358, 370, 302, 362});
   expect_chests_and_exits();
   ExpectCommands(g, {{24, OpLockInput, "0", Last}});
-  g.EventFlags[200] = 2;
+  g.EventFlags[flags::kBardsCaveDragon] = 2;
   EnterWithoutFaults(g, 932, {2058, 2056, 358, 370, 302, 362});
   ExpectCommands(g, {{24, OpLockInput, "0", Last}});
 

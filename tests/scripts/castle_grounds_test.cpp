@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {

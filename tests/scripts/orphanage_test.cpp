@@ -8,9 +8,9 @@
 #include <string>
 
 #include "field/passability.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/places.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "frame/story_flags.h"
 #include "platform/keyboard.h"
-#include "scripts/story_flags.h"
 #include "stretches.h"
 
 namespace qrzt::road {

@@ -10,9 +10,9 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "frame/story_flags.h"
 #include "moves.h"
 #include "platform/keyboard.h"
-#include "scripts/story_flags.h"
 #include "stretches.h"
 
 namespace qrzt::road {

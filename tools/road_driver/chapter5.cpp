@@ -14,10 +14,10 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "frame/story_flags.h"
 #include "moves.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
-#include "scripts/story_flags.h"
 #include "stretches.h"
 
 namespace qrzt::road {

@@ -9,10 +9,10 @@
 //
 // The block keeps the procedure's counter at 0: the scene's first command is
 // 0, and so is that of every other event of the map.
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

@@ -13,11 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -76,15 +77,6 @@ void FaceAll(ScriptWriter& w, std::initializer_list<std::pair<int32_t, int32_t>>
       w.Chain(Face(walker, facing));
     }
     first = false;
-  }
-}
-// A hologram fading in (the flag ends set) or out (it ends clear).
-void Flicker(ScriptWriter& w, int32_t flag, bool in) {
-  for (int pass = 0; pass < 5; ++pass) {
-    w.Add(SetFlag(flag, in ? 0 : 1));
-    w.Add(Wait(5));
-    w.Add(SetFlag(flag, in ? 1 : 0));
-    w.Add(Wait(5));
   }
 }
 void Say(ScriptWriter& w, const Speaker& who, std::initializer_list<std::string_view> lines) {
@@ -156,7 +148,7 @@ void TheFirstHologram(ScriptWriter& w) {
   for (int walker = kSmith; walker <= Walker(4); ++walker) w.Chain(Face(walker, FaceUpAlt));
   w.Add(Music(112));
   w.ExpectNext(84);
-  Flicker(w, flags::kFirstHologram, true);
+  Blink(w, flags::kFirstHologram, 5, {.wait = 5});
   Step(w, Walker(3), StepUp);
   SayMember(w, 3, {std::string(names::kFirstRival) + "！"});
   SayMember(w, 4, {"まって！　あれは◆ホログラムよ！"});
@@ -179,12 +171,12 @@ void TheFirstHologram(ScriptWriter& w) {
 
 void TheOtherHolograms(ScriptWriter& w) {
   w.ExpectNext(121);
-  Flicker(w, flags::kSecondHologram, true);
+  Blink(w, flags::kSecondHologram, 5, {.wait = 5});
   Step(w, Walker(1), StepUp);
   SayMember(w, 1, {std::string(names::kSecondRival) + "！"});
   Say(w, kSecondRival, {"ククク……◆あいかわらず　おめでたい◆やつらだ。"});
   w.ExpectNext(144);
-  Flicker(w, flags::kThirdHologram, true);
+  Blink(w, flags::kThirdHologram, 5, {.wait = 5});
   Say(w, kThirdRival, {"わたしよ。"});
   Step(w, Walker(2), StepUp);
   SayMember(w, 2, {std::string(names::kThirdRival) + "！"});
@@ -192,7 +184,7 @@ void TheOtherHolograms(ScriptWriter& w) {
       {"きょうは　たたかいに◆来たのでは　ないわ。",
        std::string(names::kSecondRival) + "さまの◆ことづてを　とどけに◆来ただけ。"});
   w.ExpectNext(169);
-  Flicker(w, flags::kThirdHologram, false);
+  Blink(w, flags::kThirdHologram, 5, {.wait = 5, .first = 1});
   SayMember(w, 2, {"なに！？"});
   Say(w, kSecondRival,
       {"もうひとつの　封印も◆たったいま　こわしてやった。", "あの　ちからは◆まもなく　完全な◆ものとなる。",
@@ -216,15 +208,15 @@ void TheOtherHolograms(ScriptWriter& w) {
   Say(w, kSecondRival, {"きさまらは◆くるだろうな。", "ククク……"});
   Say(w, kFirstRival, {"では◆まっているぞ。", "さらばだ。"});
   w.ExpectNext(218);
-  Flicker(w, flags::kFirstHologram, false);
+  Blink(w, flags::kFirstHologram, 5, {.wait = 5, .first = 1});
   Say(w, kSecondRival, {"おれは　西で　まつ。", "せいぜい　じゅんびを◆しておくことだ。"});
   w.ExpectNext(240);
-  Flicker(w, flags::kThirdHologram, true);
+  Blink(w, flags::kThirdHologram, 5, {.wait = 5});
   w.Add(ClearFlag(flags::kSecondHologram));
   Say(w, kThirdRival,
       {"ことづては◆ここまで。", "わたしも　西で◆まっているわ。", "それじゃあ。", "……さようなら。"});
   w.ExpectNext(265);
-  Flicker(w, flags::kThirdHologram, false);
+  Blink(w, flags::kThirdHologram, 5, {.wait = 5, .first = 1});
 }
 
 void TheUpgrade(ScriptWriter& w) {

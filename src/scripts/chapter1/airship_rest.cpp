@@ -6,11 +6,12 @@
 
 #include <string>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -25,15 +26,6 @@ constexpr int16_t LookAirship = 56;
 constexpr int kAirship = 1;
 constexpr int kShip = 2;
 constexpr int kDepartureLength = 12;
-
-// The flag that shows the guardian switched on and off, with two frames
-// between, seven times.
-void Flicker(ScriptWriter& w, bool from_on) {
-  for (int k = 0; k < 7; ++k) {
-    w.Add(SetFlag(60, (k % 2 == 0) == from_on ? 1 : 0));
-    w.Add(Wait(2));
-  }
-}
 
 // The engineer runs up to her airship; the view follows her and comes back.
 void Arrival(ScriptWriter& w) {
@@ -76,7 +68,7 @@ void GuardianRises(ScriptWriter& w) {
   w.Add(Face(kEngineerSlot, FaceRight));
   w.Add(Says(speakers::kShipBuilder, "まって……◆なにか　いる！", OpMessageBottom));
   w.Steps(kEngineerSlot, StepUp, 4, 1);
-  Flicker(w, true);
+  Blink(w, 60, 3, {.wait = 2, .first = 1, .closing_write = true});
   w.Add(Face(kGuardianSlot, FaceLeft));
   w.Add(Face(0, FaceUp));
   w.Add(MemberAsLeader(1));
@@ -109,7 +101,7 @@ void GuardianFades(ScriptWriter& w) {
   w.Add(Message("グオオオオ……！"));
   w.Add(Wait(80));
   w.Add(Face(kGuardianSlot, FaceDown));
-  Flicker(w, false);
+  Blink(w, 60, 3, {.wait = 2, .closing_write = true});
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "きえちゃった……。", OpMessageBottom));
   w.Add(Says(speakers::kShipBuilder, "あれは……？", OpMessageBottom));
@@ -151,7 +143,7 @@ void Departure(ScriptWriter& w, int e, int x, int y) {
   w.Add(Says(speakers::kShipBuilder, "わたしの　工房よ。◆東の　運河の　むこうに◆あるの。"));
   w.Add(Says(speakers::kShipBuilder, "この　飛空艇だけじゃ◆あれた　海は　こえられない。"));
   w.Add(Says(speakers::kShipBuilder, "工房で　新しい　船の◆じゅんびを　しなくちゃ。"));
-  w.Add(SetFlag(62));
+  w.Add(SetFlag(flags::kAirshipLeft));
   w.Add(UnlockInput());
   w.Last(Warp(113, 82, 54, FaceDown));
 }

@@ -7,12 +7,12 @@
 
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -189,7 +189,7 @@ void BuilderStepsIn(ScriptWriter& w) {
   w.Chain(ResumeMusic());
   w.Chain(Music(22));
   w.Chain(Face(0, FaceLeft));
-  w.Add(SetFlag(48));
+  w.Add(SetFlag(flags::kBuilderAtGate));
   w.Add(PanView(96, 0, 8, 0));
   w.Add(Wait(20));
   w.Add(PanView(-96, 0, -2, 0));
@@ -235,7 +235,7 @@ void Blessing(ScriptWriter& w, bool heard_at_the_mansion) {
   w.Add(Message("先に　行ってるから◆あとから　ついて　きてね！"));
   w.Add(PanView(0, -16, 0, -2));
   for (int k = 0; k < 10; ++k) w.Add(WalkerStep(9, StepDown, 2));
-  w.Add(SetFlag(49));
+  w.Add(SetFlag(flags::kBuilderGoneAhead));
   w.Last(UnlockInput());
 }
 
@@ -246,7 +246,7 @@ void KingAfterwards(ScriptWriter& w) {
     w.Lines(OpMessage, {"よくぞ　ぶじで◆もどった。",
                         "じつは　あの　天変地異で◆" + kBuilder + "の　工房が◆きえて　しまったのじゃ。",
                         "どうか　" + kBuilder + "を◆さがして　くれぬか。"});
-  } else if (w.Flag(499) == 1) {
+  } else if (w.Flag(flags::kLaboratoryFangTaken) == 1) {
     w.Lines(OpMessage, {kBuilder + "が　ぶじと　聞いて◆ほっと　したぞ。", "そなたたちの　おかげじゃ。"});
   } else {
     w.Lines(OpMessage, {kBuilder + "が　えらんだ◆そなたたちじゃ。◆しんじて　おるぞ。"});
@@ -262,7 +262,7 @@ void Map556(ScriptWriter& w) {
   Talker(w, 9, 11, 10, LookKing, 2);
   Request(w);
   BuilderStepsIn(w);
-  Blessing(w, w.Flag(2048) == 1);
+  Blessing(w, w.Flag(flags::kHeardAtBuildersHome) == 1);
   // The audience takes 96 commands.
   w.ExpectNext(109);
   KingAfterwards(w);
@@ -271,8 +271,8 @@ void Map556(ScriptWriter& w) {
   w.Event(11).At(3, 11).Sprite(LookInvisible).Trigger(kBuilderWalker);
   w.Event(12).At(3, 11, 1).Sprite(LookBuilder).Trigger(kBuilderWalker).Condition(1);
   w.Event(13).At(3, 11, 2).Sprite(LookInvisible).Trigger(kBuilderWalker).Condition(2);
-  w.Condition(1, IfFlagSet(48));
-  w.Condition(2, IfFlagSet(49));
+  w.Condition(1, IfFlagSet(flags::kBuilderAtGate));
+  w.Condition(2, IfFlagSet(flags::kBuilderGoneAhead));
 }
 
 constexpr MapBlock kBlocks[] = {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -111,7 +111,7 @@ void BuilderAtTheGate(ScriptWriter& w) {
   w.Speech(1, OpMessage, {"……行こう。◆船の墓場へ！"});
   w.Add(MemberAsLeader(0));
   w.Chain(Music(70));
-  w.Add(ClearFlag(48));
+  w.Add(ClearFlag(flags::kBuilderAtGate));
   w.Last(UnlockInput());
 }
 
@@ -121,8 +121,8 @@ void BuilderAtTheGate(ScriptWriter& w) {
 void Gate(ScriptWriter& w) {
   w.Step(30).At(36, 10);
   w.Step(31).At(36, 10, 1).Condition(2);
-  w.Condition(2, IfFlagSet(48));
-  w.Condition(3, IfFlagClear(48));
+  w.Condition(2, IfFlagSet(flags::kBuilderAtGate));
+  w.Condition(3, IfFlagClear(flags::kBuilderAtGate));
   BuilderAtTheGate(w);
   w.Cover(32, 3).At(36, 10, 2);
   w.Event(41).At(35, 10).Sprite(LookInvisible).Trigger(kBuilderWalker);
@@ -198,7 +198,7 @@ void BuildersFather(ScriptWriter& w) {
   if (w.Flag(flags::kSecondWorld) == 1) {
     w.Lines(OpMessage, speakers::kBuildersFather,
             {"娘の　工房が◆地の　底へ◆しずんで　しまった。", "あの子は　ぶじ◆だろうか……。"});
-  } else if (w.Flag(499) == 1) {
+  } else if (w.Flag(flags::kLaboratoryFangTaken) == 1) {
     w.Lines(OpMessage, speakers::kBuildersFather, {"娘が　ぶじで◆ほんとうに　よかった。"});
   } else {
     w.Lines(OpMessage, speakers::kBuildersFather,
@@ -223,17 +223,17 @@ void Map559(ScriptWriter& w) {
   w.ExpectNext(18);
   Talker(w, 2, 21, 25, 35, WalkerTrigger(0, 4));
   w.Add(Message(std::string("ここは　") + names::kBuildersFather + "さまの◆お屋敷で　ございます。"));
-  w.Add(SetFlag(2048));
+  w.Add(SetFlag(flags::kHeardAtBuildersHome));
   w.Last(Message("だんなさまの　おじょうさまが◆王国の　船を◆お作りに　なったのですよ。"));
   w.ExpectNext(21);
   BuildersFather(w);
   // The father's relief is one line, where his other lines are two.
-  w.ExpectNext(w.Flag(flags::kSecondWorld) != 1 && w.Flag(499) == 1 ? 22 : 23);
-  if (w.Flag(261) == 0) {
+  w.ExpectNext(w.Flag(flags::kSecondWorld) != 1 && w.Flag(flags::kLaboratoryFangTaken) == 1 ? 22 : 23);
+  if (w.Flag(flags::kRenamerGone) == 0) {
     Talker(w, 4, 3, 6, 82, 3);
     w.Add(Message("わたしは　ここに　間借りして◆しずかに　くらして　います。"));
     w.Add(Message("さて　しごとを◆しましょうか。"));
-    w.Add(Special(18));
+    w.Add(OpenRenameMenu());
     w.Add(SetFlag(268));
     w.Last(Message("名前を　かえたく　なったら◆また　どうぞ。"));
   }

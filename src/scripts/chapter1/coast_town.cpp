@@ -7,10 +7,10 @@
 #include <string>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -113,7 +113,7 @@ void Map584(ScriptWriter& w) {
   w.Exit(1, Warp(580, 35, 9, FaceKeep)).At(9, 18);
   w.ExpectNext(2);
   w.Event(2).At(8, 12).Sprite(38).Trigger(TriggerExamine).Commands();
-  w.Add(SetFlag(169));
+  w.Add(SetFlag(flags::kHungryManMet));
   w.Last(Message("ああ……　はらが　へった……。◆どこかに　うでのいい◆料理人は　いないものか……。"));
   w.ExpectNext(4);
   w.Event(3).At(8, 12, 1).Sprite(38).Trigger(5).Condition(1).Commands();
@@ -149,7 +149,7 @@ void Map584(ScriptWriter& w) {
   w.Add(OpenShop(1));
   w.ShopRow(1, ShopKindIngredients, {1505, 1510, 1538, 1565, 1571, 1580, 1583});
   w.Last(UnlockInput());
-  w.Condition(1, IfFlagSet(174));
+  w.Condition(1, IfFlagSet(flags::kCookCame));
   w.Condition(2, IfFlagSet(175));
   w.Condition(3, IfFlagSet(176));
   w.ExpectNext(28);

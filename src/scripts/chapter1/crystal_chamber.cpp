@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -34,14 +36,6 @@ std::string Forest() { return names::Place(32); }
 // Several messages in one window, each going on to the next command.
 void Say(ScriptWriter& w, int16_t window, std::initializer_list<std::string> lines) {
   for (const std::string& line : lines) w.Add(MessageIn(window, line));
-}
-
-// The flag flickered on and off, one value every five frames, starting on.
-void Flicker(ScriptWriter& w, int flag, int values) {
-  for (int k = 0; k < values; ++k) {
-    w.Chain(Wait(5));
-    w.Add(SetFlag(flag, k % 2 == 0 ? 1 : 0));
-  }
 }
 
 // The party finds the crystal and the antagonist steps out from behind it.
@@ -96,7 +90,7 @@ void SceneSummons(ScriptWriter& w) {
 void SceneShard(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   Say(w, OpMessageBottom, {"ほう……　やるな。", "のこった　ものは◆おまえたちへの　プレゼントだ。"});
-  Flicker(w, 76, 9);
+  Blink(w, 76, 4, {.wait = 5, .first = 1, .wait_first = true, .chained = true, .closing_write = true});
   Say(w, OpMessageBottom,
       {"これは　クリスタルの　かけら！", "魔物の　中に　あったの……？", "そのとおり。",
        "かけらを　うめこんで◆わたしが　つくった　魔物だ。", "クリスタルの　力を　やどした◆あたらしい　いのち。",
@@ -104,13 +98,13 @@ void SceneShard(ScriptWriter& w) {
        std::string(names::kCrystalBeasts) + "……！", "わたしは　つぎの　じっけんに◆行かねば　ならぬ。",
        "また　会おう。◆" + Forest() + "でな。", "まって！", "テレポ！"});
   w.Add(Sound(808));
-  Flicker(w, 77, 7);
+  Blink(w, 77, 3, {.wait = 5, .first = 1, .wait_first = true, .chained = true, .closing_write = true});
   w.Chain(Music(184));
   w.Add(MessageBottom("あいつ……　何者なの？"));
   w.Speech(4, OpMessageBottom, {"かけらは　もらって◆おきましょう。"});
   w.Add(ClearFlag(75));
   w.Add(ClearFlag(76));
-  w.Add(SetFlag(78));
+  w.Add(SetFlag(flags::kSeaCalm));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessageBottom, "かけらから　あたらしい◆ジョブを　さずかった！",
             {GrantJobToAll(11), GrantJobToAll(21)});
@@ -137,7 +131,7 @@ void TheCrystalScene(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(75));
   w.Condition(2, IfFlagSet(76));
   w.Condition(3, IfFlagSet(77));
-  w.Condition(4, IfFlagSet(78));
+  w.Condition(4, IfFlagSet(flags::kSeaCalm));
   w.Cover(9, 4).At(21, 30);
 }
 

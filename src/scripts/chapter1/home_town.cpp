@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -56,7 +56,7 @@ void Townspeople(ScriptWriter& w) {
 }
 
 void Map510(ScriptWriter& w) {
-  w.Condition(1, IfFlagSet(1));
+  w.Condition(1, IfFlagSet(flags::kHomeAgain));
   w.Condition(2, IfFlagSet(2062));
   w.Exit(1, Warp(112, 19, 64, FaceDown)).Border(0, 0, 39, 39);
   w.Exit(2, Warp(511, 12, 17, FaceUp)).At(7, 8);
@@ -74,7 +74,7 @@ void Map510(ScriptWriter& w) {
   w.Add(Wait(10));
   w.Add(MessageBottom("やっと　" + names::Place(2) + "に◆帰ってきた。◆長老さまに　知らせに　行こう。"));
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(1));
+  w.Add(SetFlag(flags::kHomeAgain));
   w.Add(UnlockInput());
   w.Last(Warp(511, 12, 17, FaceUp));
   w.Cover(14, 1).At(37, 30).Passage(2);
@@ -104,7 +104,7 @@ void ShardScene(ScriptWriter& w) {
   }
   w.Speech(1, OpMessage, {"長老さま　それは？"});
   w.Add(Message("まあ　見るがよい。"));
-  w.Add(SetFlag(170));
+  w.Add(SetFlag(flags::kShardOnStage));
   w.Add(MemberAsLeader(2));
   w.Add(Face(0, FaceRightAlt));
   for (const char* line :
@@ -118,8 +118,8 @@ void ShardScene(ScriptWriter& w) {
                            "このかけらを◆もっていきなさい。", "さあ　受け取るのじゃ。"}) {
     w.Add(MessageBottom(line));
   }
-  w.Add(ClearFlag(170));
-  w.Add(SetFlag(193));
+  w.Add(ClearFlag(flags::kShardOnStage));
+  w.Add(SetFlag(flags::kEldersShardGiven));
   w.Speech(1, OpMessageBottom, {"はい……かならず。"});
   w.Add(MemberAsLeader(0));
   w.Add(Message("かけらから　ふしぎな力が◆流れこんでくる……！"));
@@ -179,9 +179,9 @@ void Elders(ScriptWriter& w) {
 }
 
 void Map511(ScriptWriter& w) {
-  w.Condition(1, IfFlagSet(170));
-  w.Condition(2, IfFlagSet(193));
-  w.Condition(3, IfFlagSet(14));
+  w.Condition(1, IfFlagSet(flags::kShardOnStage));
+  w.Condition(2, IfFlagSet(flags::kEldersShardGiven));
+  w.Condition(3, IfFlagSet(flags::kMansionGirlMet));
   w.Condition(12, IfFlagSet(590));
   w.Step(1).At(12, 18);
   w.Last(Message("まだ　長老さまに　あいさつして◆いないよ。"));
@@ -324,11 +324,11 @@ void Map515(ScriptWriter& w) {
   w.Event(5).At(14, 12).Sprite(23).Trigger(TriggerExamine);
   // The renaming service's commands stand even after he has left.
   w.ExpectNext(3);
-  if (w.Flag(261) == 0) Talker(w, 11, 16, 14, 82, TriggerExamine);
+  if (w.Flag(flags::kRenamerGone) == 0) Talker(w, 11, 16, 14, 82, TriggerExamine);
   w.Add(Message("わたしは　旅の　名づけ親。"));
   w.Add(Message("名前を　かえたい　ときは◆おまかせあれ。"));
-  w.Add(Special(18));
-  w.Add(SetFlag(265));
+  w.Add(OpenRenameMenu());
+  w.Add(SetFlag(flags::kFirstRenamerPlace));
   w.Last(Message("また　どうぞ。"));
 }
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -40,7 +40,7 @@ void TownDoors(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Wait(30));
   w.Add(Shake(8, 8));
-  w.Add(ClearFlag(15));
+  w.Add(ClearFlag(flags::kMansionSceneDue));
   w.Add(Message(std::string(names::kMansionGirl) + "「きゃあああっ！」"));
   w.Last(UnlockInput());
   w.Exit(3, Warp(518, 10, 16, FaceUp)).At(31, 9);
@@ -94,12 +94,12 @@ void Townspeople(ScriptWriter& w) {
 }
 
 void Map516(ScriptWriter& w) {
-  w.Condition(1, IfFlagSet(15));
-  w.Condition(2, IfFlagClear(15));
-  w.Condition(3, IfFlagSet(16));
-  w.Condition(4, IfFlagSet(18));
+  w.Condition(1, IfFlagSet(flags::kMansionSceneDue));
+  w.Condition(2, IfFlagClear(flags::kMansionSceneDue));
+  w.Condition(3, IfFlagSet(flags::kPetRanOff));
+  w.Condition(4, IfFlagSet(flags::kPetRescued));
   w.Condition(12, IfFlagSet(556));
-  w.Condition(15, IfFlagSet(78));
+  w.Condition(15, IfFlagSet(flags::kSeaCalm));
   TownDoors(w);
   Townspeople(w);
   w.ExpectNext(w.Flag(flags::kSecondWorld) == 1 ? 27 : 29);
@@ -206,12 +206,12 @@ void Map521(ScriptWriter& w) {
   w.Treasure(10, 2, 17, 9, 709, 26, TreasureFixed);
   // The renaming service's commands stand even after he has left.
   w.ExpectNext(21);
-  if (w.Flag(261) == 0) Person(w, 19, 12, 10, 82, TriggerExamine);
+  if (w.Flag(flags::kRenamerGone) == 0) Person(w, 19, 12, 10, 82, TriggerExamine);
   w.Add(Message("おや　また　会いましたな。"));
   w.Add(Message("わたしは　旅の　名づけ親。"));
   w.Add(Message("名前を　かえて◆さしあげましょう。"));
   w.Add(SetFlag(266));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Last(Message("また　どうぞ。"));
 }
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -64,17 +64,17 @@ void Map542(ScriptWriter& w) {
   w.Condition(12, IfFlagSet(560));
   // The researcher's events, whichever the stage, begin at 8.
   w.ExpectNext(8);
-  if (w.Flag(260) != 1) {
+  if (w.Flag(flags::kEngineerLeftLab) != 1) {
     if (w.Flag(flags::kSecondWorld) == 0) {
       ResearcherAtHome(w);
-    } else if (w.Flag(2007) == 0) {
+    } else if (w.Flag(flags::kFangGuardianBeaten) == 0) {
       ResearchersMemo(w);
     } else {
       Reunion(w);
     }
   }
-  w.Condition(1, IfFlagSet(39));
-  w.Condition(2, IfFlagSet(2009));
+  w.Condition(1, IfFlagSet(flags::kForestWayKnown));
+  w.Condition(2, IfFlagSet(flags::kBookTaken));
 }
 
 void Map543(ScriptWriter& w) {
@@ -242,7 +242,7 @@ void SceneJobs(ScriptWriter& w) {
   w.Fanfare(OpMessage, "かけらから　２つの　ジョブを◆さずかった！", {GrantJobToAll(12), GrantJobToAll(13)});
   w.Add(Message("わしは　一階に　もどる。"));
   w.Add(Message("なにか　あれば◆たずねて　くるがよい。"));
-  w.Add(SetFlag(39));
+  w.Add(SetFlag(flags::kForestWayKnown));
   w.Add(Warp(542, 10, 15, FaceDown));
   w.Last(UnlockInput());
 }
@@ -278,7 +278,7 @@ void Map548(ScriptWriter& w) {
   w.Condition(2, IfFlagSet(36));
   w.Condition(3, IfFlagSet(37));
   w.Condition(4, IfFlagSet(38));
-  w.Condition(5, IfFlagSet(39));
+  w.Condition(5, IfFlagSet(flags::kForestWayKnown));
   Corridor(w);
   w.Cover(7, 5).At(19, 15);
   w.ExpectNext(37);

@@ -7,11 +7,11 @@
 #include <string>
 #include <utility>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -79,14 +79,14 @@ void CaveOpen(ScriptWriter& w) {
   w.Add(PanView(0, -64, 0, -2));
   w.Steps(kEngineerSlot, StepDown, 2, 4);
   w.Add(Says(speakers::kShipBuilder, "さきに◆行ってるわね！", OpMessageBottom));
-  w.Add(SetFlag(50));
+  w.Add(SetFlag(flags::kEngineerInCave));
   w.Last(UnlockInput());
 }
 
 void MapCliff(ScriptWriter& w) {
   w.Exit(1, Warp(113, 86, 60, FaceKeep)).At(16, 22);
   if (w.MapId() == 563) {
-    w.Condition(1, IfFlagSet(49));
+    w.Condition(1, IfFlagSet(flags::kBuilderGoneAhead));
     w.Event(41).At(16, 19).Sprite(LookInvisible).Trigger(WalkerTrigger(9, kEngineerSlot));
     w.Event(42).At(16, 19, 1).Sprite(LookEngineer).Trigger(WalkerTrigger(9, kEngineerSlot)).Condition(1);
     w.Inert(2).At(16, 21);
@@ -95,7 +95,7 @@ void MapCliff(ScriptWriter& w) {
     Blast(w);
     return;
   }
-  w.Condition(1, IfFlagSet(50));
+  w.Condition(1, IfFlagSet(flags::kEngineerInCave));
   w.Event(42).At(14, 16).Sprite(LookEngineer).Trigger(WalkerTrigger(9, kEngineerSlot));
   w.Event(43).At(14, 16, 1).Sprite(LookInvisible).Trigger(WalkerTrigger(9, kEngineerSlot)).Condition(1);
   w.ExpectNext(2);

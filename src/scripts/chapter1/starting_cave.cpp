@@ -4,6 +4,7 @@
 // while building: every difference between visits lies in condition rows.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
 
@@ -40,7 +41,7 @@ void CaveScenes(ScriptWriter& w) {
   w.ExpectNext(18);
   w.Step(1).At(33, 40).Passage(2);
   w.Add(LockInput());
-  w.Add(SetFlag(1));
+  w.Add(SetFlag(flags::kHomeAgain));
   w.Chain(ResumeMusic());
   w.Chain(Music(7));
   w.Add(Sound(803));
@@ -56,7 +57,7 @@ void CaveScenes(ScriptWriter& w) {
   w.Add(LockInput());
   w.Speech(1, OpMessage, {"なにか　来る！"});
   w.Add(Battle(5));
-  w.Add(SetFlag(2));
+  w.Add(SetFlag(flags::kSavingExplained));
   w.Add(Message("ここは　あぶない。いそいで◆ぬけだそう。"));
   w.Add(UnlockInput());
   w.Last(MemberAsLeader(0));
@@ -78,8 +79,8 @@ void CaveScenes(ScriptWriter& w) {
   w.Add(Shake(35, 35));
   w.Add(Wait(20));
   w.Add(Sound(807));
-  w.Add(ClearFlag(1));
-  w.Add(ClearFlag(2));
+  w.Add(ClearFlag(flags::kHomeAgain));
+  w.Add(ClearFlag(flags::kSavingExplained));
   w.Add(ClearFlag(7));
   w.Last(Warp(506, 29, 12, FaceKeep, WarpAtOnce));
 }
@@ -116,7 +117,7 @@ void Map505And506(ScriptWriter& w) {
 // The deeper cave: two chests and the first save point, which explains
 // saving once.
 void Map507(ScriptWriter& w) {
-  w.Condition(2, IfFlagSet(2));
+  w.Condition(2, IfFlagSet(flags::kSavingExplained));
   w.Exit(1, Warp(506, 40, 3, FaceDown)).Trigger(TriggerExamine).At(9, 24);
   w.ExpectNext(2);
   w.Chest(2, 8, 10, 8);
@@ -131,7 +132,7 @@ void Map507(ScriptWriter& w) {
   w.ExpectNext(12);
   w.Event(7).At(16, 10).Sprite(LookSavePoint).Trigger(TriggerStep).Passage(2).Commands();
   w.Add(Sound(134));
-  w.Add(SetFlag(2));
+  w.Add(SetFlag(flags::kSavingExplained));
   w.Last(Message("この光の上では　メニューから◆セーブできます。"));
   w.ExpectNext(15);
   w.SavePoint(8).At(16, 10, 1).Condition(2);
@@ -178,8 +179,8 @@ void CrystalParting(ScriptWriter& w) {
 
 void Map508(ScriptWriter& w) {
   w.Condition(10, IfFlagSet(10));
-  w.Condition(11, IfFlagSet(39));
-  w.Condition(12, IfFlagSet(103));
+  w.Condition(11, IfFlagSet(flags::kForestWayKnown));
+  w.Condition(12, IfFlagSet(flags::kForestFallen));
   w.Event(1).At(9, 18).Sprite(LookInvisible).Trigger(TriggerExamine).Commands();
   w.Add(Warp(507, 18, 5, FaceDown));
   w.Last(Music(7));

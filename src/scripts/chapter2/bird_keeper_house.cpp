@@ -8,11 +8,11 @@
 // events chosen as the flags stand when they are touched.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -117,7 +117,7 @@ void BirdGoesAlong(ScriptWriter& w) {
   BirdSteps(w, StepDown, 8, 4, true, false);
   w.Add(Message(kBirdName + "は　町の　そとへ◆かけて　いった。"));
   w.Add(SetFlag(flags::kBirdLent));
-  w.Add(Special(1));
+  w.Add(ParkBirdAt109());
   w.Add(Face(kGranddaughter, FaceRightAlt));
   w.Add(Says(kGirl, kBirdName + "を　かして　あげる。◆だいじに　してね。"));
   w.Chain(Music(60));

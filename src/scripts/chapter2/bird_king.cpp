@@ -7,17 +7,16 @@
 // party back from the rift.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kArrivalPending = 2021;
 constexpr int16_t LookDoorTop = 1027;
 constexpr int16_t LookDoorBottom = 1052;
 
@@ -143,7 +142,7 @@ void TheSendOff(ScriptWriter& w) {
 void TheArrival(ScriptWriter& w) {
   w.ExpectNext(103);
   w.Add(LockInput());
-  w.Add(ClearFlag(kArrivalPending));
+  w.Add(ClearFlag(flags::kRiftCompanionsShown));
   w.Add(Wait(20));
   w.Speech(1, OpMessage, {"ここは……？"});
   w.Add(Face(0, FaceUpAlt));
@@ -212,7 +211,7 @@ void Map661(ScriptWriter& w) {
     w.Event(50).At(15, 12, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(4).Commands();
     TheArrival(w);
   }
-  w.Condition(4, IfFlagSet(kArrivalPending));
+  w.Condition(4, IfFlagSet(flags::kRiftCompanionsShown));
 }
 
 constexpr MapBlock kBlocks[] = {{661, Map661}};

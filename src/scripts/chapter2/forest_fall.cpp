@@ -10,11 +10,12 @@
 // commands of its own also starts.
 #include <string>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -125,15 +126,6 @@ void Map623(ScriptWriter& w) {
   w.Last(HideLeaderSprite(false));
 }
 
-// A pass of the monster blinks the flag that hides two soldiers, five
-// values three frames apart, ending set.
-void Blink(ScriptWriter& w, int flag) {
-  for (int k = 0; k < 5; ++k) {
-    w.Chain(SetFlag(flag, k % 2 == 0 ? 1 : 0));
-    w.Add(Wait(3));
-  }
-}
-
 void Map622(ScriptWriter& w) {
   constexpr int kCells[6][2] = {{25, 18}, {28, 15}, {29, 16}, {27, 19}, {26, 20}, {27, 17}};
   Soldiers(w, kCells);
@@ -164,7 +156,7 @@ void Map622(ScriptWriter& w) {
   w.Add(Wait(10));
   w.Add(MessageBottom("兵士たち「うわああっ！」"));
   w.ExpectNext(38);
-  Blink(w, flags::kForestFallen);
+  Blink(w, flags::kForestFallen, 2, {.first = 1, .chained = true, .closing_write = true});
   for (const int walker : {1, 2, 4, 6}) w.Add(Face(walker, FaceLeftAlt));
   w.Add(ShowOverlay(0, 0, 0, 0, 0, 0, 0));
   w.Add(ShowOverlay(3, -90, 80, 0, 270, 100, 85));
@@ -173,7 +165,7 @@ void Map622(ScriptWriter& w) {
   w.Add(Wait(10));
   w.Add(MessageBottom("兵士たち「ぎゃあああっ！」"));
   w.ExpectNext(58);
-  Blink(w, 104);
+  Blink(w, 104, 2, {.first = 1, .chained = true, .closing_write = true});
   w.Add(ShowOverlay(0, 0, 0, 0, 0, 0, 0));
   w.Add(Face(kCommander, FaceRightAlt));
   w.Add(Face(4, FaceLeftAlt));

@@ -5,18 +5,16 @@
 // a recipe. The trees tell other lore in the second world.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kCryHeard = 117;
-constexpr int kElderRecipe = 2063;
 constexpr int16_t LookShard = 1012;
 
 // The beast's ambush on the row across the forest, its battle and the job
@@ -145,7 +143,7 @@ void TheElderTalks(ScriptWriter& w) {
 }
 
 void Map671(ScriptWriter& w) {
-  w.Condition(1, IfFlagSet(kCryHeard));
+  w.Condition(1, IfFlagSet(flags::kBirdIll));
   w.Condition(2, IfFlagSet(flags::kBirdMedicine));
   w.Exit(1, Warp(670, 25, 2, FaceKeep)).Area(13, 22, 17, 22);
   const bool second = w.Flag(flags::kSecondWorld) != 0;
@@ -180,12 +178,12 @@ void Map671(ScriptWriter& w) {
   w.Event(18).At(15, 11, 2).Sprite(LookBlocker).Trigger(0).Condition(3).Commands();
   Elder(w, "世界は　すっかり◆かわって　しまった。");
   Elder(w, "せめてもの◆たすけじゃ。◆これを　もって　ゆけ。");
-  w.Gift(LearnRecipe(24), kElderRecipe, w.RecipeLearned(24));
+  w.Gift(LearnRecipe(24), flags::kSpeakingTreesRecipe, w.RecipeLearned(24));
   w.ExpectNext(f + 60);
   w.Event(19).At(15, 11, 3).Sprite(LookBlocker).Trigger(0).Condition(4).Commands();
   w.Last(Says(speakers::kElderTree, "まけるで　ないぞ。◆わしらも　見て　おる。", OpMessageBottom));
   w.Condition(3, IfFlagSet(flags::kSecondWorld));
-  w.Condition(4, IfFlagSet(kElderRecipe));
+  w.Condition(4, IfFlagSet(flags::kSpeakingTreesRecipe));
 }
 
 constexpr MapBlock kBlocks[] = {{670, Map670}, {671, Map671}, {672, nullptr}, {673, nullptr}, {674, nullptr}};

@@ -5,11 +5,11 @@
 // heart (639), where the party finds a crystal shard, fights the voice that
 // guards it and receives a job. The levers of 637 and 638 cycle flags 80 and
 // 81, which choose the version of the cavern the caves' exits lead into.
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

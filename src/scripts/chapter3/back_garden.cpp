@@ -3,9 +3,9 @@
 // castle's back garden (710): there the party looks about, finds that the
 // doctor's master has got away, and goes on to the world map.
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -298,7 +298,7 @@ void TreasureScene(ScriptWriter& w) {
   Scene s(w, OpMessage);
   w.Add(LockInput());
   w.Add(Wait(10));
-  CaptainComesDown(w, true, w.Flag(317) == 1);
+  CaptainComesDown(w, true, w.Flag(flags::kSummonerFaded) == 1);
   s.As(1);
   s.Face(kSoldierWalker, FaceDownAlt);
   w.Add(Wait(30));
@@ -399,8 +399,8 @@ void SecondWorld(ScriptWriter& w) {
   w.Lines(OpMessage, {"王は　いったい◆どこへ　行かれた　のか。", "はやく　もどって◆いただきたい。"});
   Talker(w, 19, 21, 14, 0, LookSoldier, WalkerTrigger(9, kSoldierWalker));
   w.Lines(OpMessage, {"王が　きえて◆城の　中は　大さわぎだ。", "北に　あらわれた◆塔の　うわさも　ある。"});
-  if (w.Flag(260) == 1) return;
-  const bool treasure = w.Flag(2012) == 1;
+  if (w.Flag(flags::kEngineerLeftLab) == 1) return;
+  const bool treasure = w.Flag(flags::kKingsSoulTaken) == 1;
   constexpr int16_t kCaptainTrigger = WalkerTrigger(0, kCaptainWalker);
   w.ExpectNext(10);
   Talker(w, 22, 16, 11, 0, LookCaptain, kCaptainTrigger);
@@ -422,7 +422,7 @@ void SecondWorld(ScriptWriter& w) {
     w.Blocker(32).At(15, 9, 0).Trigger(TriggerExamine).Commands();
     ThroneMechanism(w);
     w.Blocker(33).At(15, 9, 1).Trigger(TriggerExamine).Condition(3);
-    w.Condition(5, IfFlagSet(497));
+    w.Condition(5, IfFlagSet(flags::kBasementFangTaken));
   } else {
     w.ExpectNext(11);
     w.Event(30).At(15, 27, 0).Sprite(LookInvisible).Trigger(3).Commands();
@@ -444,7 +444,7 @@ void Map698(ScriptWriter& w) {
   } else {
     SecondWorld(w);
     w.Condition(1, IfFlagSet(378));
-    w.Condition(2, IfFlagSet(2012));
+    w.Condition(2, IfFlagSet(flags::kKingsSoulTaken));
     w.Condition(3, IfFlagSet(flags::kThroneMechanism));
     w.Condition(4, IfFlagSet(2014));
   }

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -88,17 +89,14 @@ void DoctorScene(ScriptWriter& w) {
   s.As(0);
   s.Stranger("けいやくは◆ここまでだ。");
   s.Stranger("しね。");
-  w.Add(SetFlag(143));
+  w.Add(SetFlag(flags::kAdviserShown));
   w.Steps(kAdviserFirst, StepRight, 8, 3, kKeptStep);
-  w.Add(ClearFlag(143));
+  w.Add(ClearFlag(flags::kAdviserShown));
   w.Add(Sound(129));
   w.Add(SetFlag(144));
   s.Doctor("ぎゃあああっ！");
   // The doctor blinks out.
-  for (const int value : {1, 0, 1, 0, 1, 0, 1}) {
-    w.Add(SetFlag(flags::kDoctorDead, value));
-    w.Add(Wait(2));
-  }
+  Blink(w, flags::kDoctorDead, 3, {.wait = 2, .first = 1, .closing_write = true});
   w.Add(Face(kAdviser, FaceDownAlt));
   s.Stranger("おろかな　男だ。");
   s.As(4);
@@ -180,7 +178,7 @@ void Map708(ScriptWriter& w) {
   w.Event(29).At(10, 17, 1).Sprite(30).Trigger(soldier).Condition(4).Commands();
   w.Last(Says(kSoldierSpeaker, "いったい◆なにが　あったのですか？", OpMessageBottom));
   w.Condition(1, IfFlagSet(flags::kDoctorDead));
-  w.Condition(2, IfFlagSet(143));
+  w.Condition(2, IfFlagSet(flags::kAdviserShown));
   w.Condition(3, IfFlagSet(144));
   w.Condition(4, IfFlagSet(flags::kBackGardenDue));
 }

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <utility>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -259,12 +259,12 @@ void CorpsScene(ScriptWriter& w) {
   w.Steps(kCorpsCaptain, StepLeft, 2, 3, kPlainStep);
   w.Add(Face(kCorpsCaptain, FaceDown));
   s.Captain("これを　うけとれ。");
-  w.Add(SetFlag(143));
+  w.Add(SetFlag(flags::kAdviserShown));
   s.Member(1, "これは……◆クリスタルの　かけら！");
   w.Add(Face(kCorpsCaptain, FaceLeft));
   s.Captain("きみたちが　もつ◆ものと　おなじ　かけらだ。");
   s.Member(2, "ありがとう◆ございます。");
-  w.Add(ClearFlag(143));
+  w.Add(ClearFlag(flags::kAdviserShown));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, "あたらしい　ジョブ◆「" + w.JobName(17) + "」が◆つかえるように　なった！",
             {GrantJobToAll(17)});
@@ -308,7 +308,7 @@ void Map705(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(139));
   w.Condition(2, IfFlagSet(140));
   w.Condition(3, IfFlagSet(141));
-  w.Condition(4, IfFlagSet(143));
+  w.Condition(4, IfFlagSet(flags::kAdviserShown));
 }
 
 // The spinning trap: the leader turns about on the spot and the party is

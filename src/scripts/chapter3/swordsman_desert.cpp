@@ -2,10 +2,10 @@
 // swords with (713): the duel, the fragment it leaves and the job it
 // grants, a sound tile and five hidden items. The map is the same in both
 // worlds; only the spirit's strength follows the world.
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -114,7 +114,7 @@ void TheStranger(ScriptWriter& w) {
   w.Add(Says(Member(1), "この　わらいごえは！", OpMessageBottom));
   Bottom(w, Him(), {"ひさしぶりだな。"});
   w.Chain(Music(38));
-  w.Add(SetFlag(172));
+  w.Add(SetFlag(flags::kAntagonistAtIsland));
   FaceTogether(w, {0, 3, 4, 5, 6}, FaceRightAlt);
   w.Add(Says(Member(1), him + "！", OpMessageBottom));
   w.Add(WalkerStep(3, StepDown, 1));
@@ -213,7 +213,7 @@ void Map723(ScriptWriter& w) {
   // The antagonist: not drawn until he steps in.
   w.Event(39).At(19, 31).Sprite(LookInvisible).Trigger(WalkerTrigger(9, 2));
   w.Event(40).At(19, 31, 1).Sprite(LookAntagonist).Trigger(WalkerTrigger(9, 2)).Condition(1);
-  w.Condition(1, IfFlagSet(172));
+  w.Condition(1, IfFlagSet(flags::kAntagonistAtIsland));
   w.Condition(2, IfFlagSet(flags::kAlliesAway));
 }
 
@@ -285,7 +285,7 @@ void TheLanding(ScriptWriter& w) {
   w.Add(Says(Member(1), "ぼくたちも　行こう。", OpMessageBottom));
   w.Add(Says(Member(1), "飛空艇が　まってる。", OpMessageBottom));
   w.Add(MemberAsLeader(0));
-  w.Add(Special(6));
+  w.Add(ParkAirshipAt123());
   w.Add(Warp(123, 40, 24, FaceDownAlt));
   w.Last(UnlockInput());
 }

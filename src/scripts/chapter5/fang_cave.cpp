@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -45,17 +46,6 @@ void EyeLight(ScriptWriter& w, bool pause) {
   if (pause) w.Add(Wait(10));
   w.Add(Sound(134));
   w.Add(Flash(9));
-}
-
-// A guardian flickers: passes of the flag switched away and back, a wait
-// after each; it ends as `ends`.
-void Flicker(ScriptWriter& w, int flag, int passes, int wait, int ends) {
-  for (int k = 0; k < passes; ++k) {
-    w.Add(SetFlag(flag, 1 - ends));
-    w.Add(Wait(wait));
-    w.Add(SetFlag(flag, ends));
-    w.Add(Wait(wait));
-  }
 }
 
 // The first meeting with the witch: who she is, the sealed continent, the
@@ -194,7 +184,8 @@ void Map790(ScriptWriter& w) {
 // flags that retire it are all set.
 void Map791(ScriptWriter& w) {
   w.Exit(1, Warp(790, 9, 5, FaceDownAlt)).At(11, 16);
-  if (w.Flag(flags::kBasementFangTaken) == 1 && w.Flag(flags::kLaboratoryFangTaken) == 1 && w.Flag(990) == 1)
+  if (w.Flag(flags::kBasementFangTaken) == 1 && w.Flag(flags::kLaboratoryFangTaken) == 1 &&
+      w.Flag(flags::kAnnexFangTaken) == 1)
     return;
   for (int k = 0; k < 9; ++k) {
     const int16_t look = static_cast<int16_t>(1013 + 25 * (k / 3) + k % 3);
@@ -216,7 +207,7 @@ void TheFang(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(MemberAsLeader(1));
   Top(w, Member(1), {"たからばこが◆光って　いる……。"});
-  w.Add(SetFlag(936));
+  w.Add(SetFlag(flags::kCaveFangTaken));
   w.Add(Sound(806));
   w.Add(Wait(20));
   w.Add(MemberAsLeader(0));
@@ -225,7 +216,7 @@ void TheFang(ScriptWriter& w) {
   w.Add(Message("「何百年……◆待った　ことか……。」"));
   w.Add(Message("「この　牙を　手に　する◆者を……。」"));
   w.Add(PanView(0, 48, 0, 1));
-  Flicker(w, 289, 6, 4, 1);
+  Blink(w, 289, 6, {.wait = 4});
   w.ExpectNext(55);
   w.Add(Face(0, FaceUpAlt));
   w.Add(MemberAsLeader(1));
@@ -241,8 +232,8 @@ void TheFang(ScriptWriter& w) {
   Top(w, guardian,
       {"四つの　牙が◆召喚士の　村を◆封じて　いる。", "のこる　三つは◆たやすくは　手に◆はいらぬぞ……。"});
   w.Add(KeyItem(17));
-  w.Add(SetFlag(2007));
-  Flicker(w, 289, 6, 4, 0);
+  w.Add(SetFlag(flags::kFangGuardianBeaten));
+  Blink(w, 289, 6, {.wait = 4, .first = 1});
   w.ExpectNext(97);
   Top(w, guardian, {"さらばだ……。"});
   w.Add(Wait(20));
@@ -279,7 +270,7 @@ void Map792(ScriptWriter& w) {
   const int16_t scholar = WalkerTrigger(0, 2);
   w.Event(35).At(9, 15).Sprite(LookInvisible).Trigger(scholar);
   w.Event(36).At(9, 15, 1).Sprite(LookScholar).Trigger(scholar).Condition(3);
-  w.Condition(1, IfFlagSet(936));
+  w.Condition(1, IfFlagSet(flags::kCaveFangTaken));
   w.Condition(2, IfFlagSet(289));
   w.Condition(3, IfFlagSet(2008));
 }
@@ -363,13 +354,13 @@ void Map797(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   Bottom(w, kCrystalScholar, {"そこで　まって　いて◆くれ！"});
   w.Add(Message("学者の　声は◆きこえなく　なった……。"));
-  w.Add(SetFlag(2006));
+  w.Add(SetFlag(flags::kForestTempleStands));
   w.Last(UnlockInput());
   w.Cover(5, 1).At(4, 12);
   w.ExpectNext(22);
   w.SavePoint(30).At(11, 9);
-  w.Condition(1, IfFlagSet(2006));
-  w.Condition(2, IfFlagSet(2007));
+  w.Condition(1, IfFlagSet(flags::kForestTempleStands));
+  w.Condition(2, IfFlagSet(flags::kFangGuardianBeaten));
 }
 
 void Map798(ScriptWriter& w) {
@@ -489,7 +480,7 @@ void TheBook(ScriptWriter& w) {
   w.Add(WalkerStep(5, StepRight, 2));
   Top(w, kCrystalScholar, {"わ……　わしでは◆ないぞ！"});
   w.Add(PanView(0, 32, 0, 1));
-  Flicker(w, 233, 5, 3, 1);
+  Blink(w, flags::kLaterWorldTheme, 5);
   w.ExpectNext(157);
   w.Add(Message("「よみがえった　われらは◆あたらしい　力を◆ときはなつ　ときを……」"));
   w.Add(Message("「待って　いたのだ。」"));
@@ -507,12 +498,11 @@ void TheBook(ScriptWriter& w) {
        "すべては　あの　お方の◆思いの　ままに。", "ここで　消えて　もらう！", "ゆくぞ！"});
   w.ExpectNext(173);
   w.Add(Battle(165));
-  w.Add(Special(14));
-  w.Add(KeyItem(11));
+  GainSealToken(w);
   Top(w, guardian, {"ぐっ……◆まさか……。", "だが　守護者は◆まだ　十一人……。", "おまえたちに◆勝ちめは　ない……。"});
-  w.Add(ClearFlag(233));
+  w.Add(ClearFlag(flags::kLaterWorldTheme));
   w.Add(PanView(0, -32, 0, -1));
-  Flicker(w, 233, 5, 3, 0);
+  Blink(w, flags::kLaterWorldTheme, 5, {.first = 1});
   w.ExpectNext(201);
   w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を◆手に　いれた。"));
   Top(w, kCrystalScholar, {"き……　消えた……。"});
@@ -528,7 +518,7 @@ void TheBook(ScriptWriter& w) {
   w.ExpectNext(216);
   w.Add(ClearFlag(2011));
   w.Add(ClearFlag(2010));
-  w.Add(SetFlag(2009));
+  w.Add(SetFlag(flags::kBookTaken));
   w.Add(Face(1, FaceDownAlt));
   // The book changes hands in the talk; no event ever gave key item 18, so
   // taking one changes nothing.
@@ -575,8 +565,8 @@ void Map799(ScriptWriter& w) {
   w.Event(39).At(8, 11, 1).Sprite(1093).Trigger(guardian).Condition(3);
   w.Condition(1, IfFlagSet(2010));
   w.Condition(2, IfFlagSet(2011));
-  w.Condition(3, IfFlagSet(233));
-  w.Condition(4, IfFlagSet(234));
+  w.Condition(3, IfFlagSet(flags::kLaterWorldTheme));
+  w.Condition(4, IfFlagSet(flags::kFollowersKnight));
 }
 
 constexpr MapBlock kBlocks[] = {{790, Map790}, {791, Map791}, {792, Map792}, {793, Map793}, {794, Map794},

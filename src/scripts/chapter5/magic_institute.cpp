@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -42,17 +44,6 @@ void Researcher(ScriptWriter& w, int e, int x, int y, int16_t look, int16_t trig
                 std::initializer_list<std::string_view> lines) {
   w.Event(e).At(x, y).Sprite(look).Trigger(trigger).Commands();
   w.Lines(OpMessage, kInstituteResearcher, lines);
-}
-
-// A figure flickers out or in: passes of the flag away from how it ends, a
-// wait, the flag as it ends, a wait.
-void Flicker(ScriptWriter& w, int flag, int passes, int ends) {
-  for (int k = 0; k < passes; ++k) {
-    w.Add(SetFlag(flag, 1 - ends));
-    w.Add(Wait(3));
-    w.Add(SetFlag(flag, ends));
-    w.Add(Wait(3));
-  }
 }
 
 // The researcher who walks into the party with the news of the labyrinth.
@@ -131,7 +122,7 @@ void Map800And815(ScriptWriter& w) {
 
 // The first floor: the way up leads to the institute as it stands.
 void Map801(ScriptWriter& w) {
-  const int16_t institute = w.Flag(2035) == 0 ? 800 : 815;
+  const int16_t institute = w.Flag(flags::kTempleOpened) == 0 ? 800 : 815;
   w.Step(1).At(11, 8);
   w.Chain(Music(62));
   w.Last(Warp(institute, 20, 17, FaceDownAlt));
@@ -140,7 +131,7 @@ void Map801(ScriptWriter& w) {
   w.Last(Warp(815, 20, 17, FaceDownAlt));
   w.Exit(3, Warp(802, 22, 16, FaceKeep)).At(10, 28);
   w.Treasure(11, 42, 39, 59, 947, 2);
-  w.Condition(1, IfFlagSet(2035));
+  w.Condition(1, IfFlagSet(flags::kTempleOpened));
 }
 
 // Stairs within a floor and between floors, each one warp at once.
@@ -217,7 +208,7 @@ void TheVoice(ScriptWriter& w) {
   w.Add(MessageBottom("（おくの　ほうから……？）"));
   w.Add(PanView(0, -64, 0, -1));
   w.Add(Wait(64));
-  w.Add(SetFlag(263));
+  w.Add(SetFlag(flags::kSecondEyeLit));
   w.Last(UnlockInput());
 }
 
@@ -229,7 +220,7 @@ void Map804(ScriptWriter& w) {
   // The way down: to the deepest floor's scene with its flags cleared, or
   // past it once the scene is over.
   w.Step(6).At(22, 5);
-  for (const int flag : {233, 234, 235}) w.Chain(ClearFlag(flag));
+  for (const int flag : {flags::kLaterWorldTheme, flags::kFollowersKnight, 235}) w.Chain(ClearFlag(flag));
   w.Last(Warp(805, 11, 17, FaceKeep));
   w.Exit(7, Warp(806, 11, 17, FaceKeep)).At(22, 5, 1).Condition(6);
   w.ExpectNext(11);
@@ -238,7 +229,7 @@ void Map804(ScriptWriter& w) {
   w.Event(12).At(22, 13, 1).Sprite(LookInvisible).Trigger(3).Condition(5);
   w.ExpectNext(22);
   Chests(w, {{31, 17, 15, 23, 958}, {33, 27, 15, 7, 959}, {35, 3, 18, 16, 960}, {37, 4, 18, 31, 961}});
-  w.Condition(5, IfFlagSet(263));
+  w.Condition(5, IfFlagSet(flags::kSecondEyeLit));
   w.Condition(6, IfFlagSet(346));
 }
 
@@ -367,7 +358,7 @@ void TheFollower(ScriptWriter& w) {
     w.Add(WalkerSprite(3, look));
   }
   w.Add(Wait(10));
-  w.Add(SetFlag(233));
+  w.Add(SetFlag(flags::kLaterWorldTheme));
   w.Add(Wait(10));
   Bottom(w, kFirstFollower,
          {"この　本には◆あの　力に　さからう◆すべが　書かれて　いた。", "そんな　ものは◆のこして　おけぬ。",
@@ -393,7 +384,7 @@ void TheKnight(ScriptWriter& w) {
   Bottom(w, kFirstFollower, {"ふふふ……◆では　さらばだ。"});
   w.Add(MemberAsLeader(1));
   Bottom(w, Member(1), {"まて！"});
-  Flicker(w, 234, 4, 1);
+  Blink(w, flags::kFollowersKnight, 4);
   w.ExpectNext(174);
   w.Add(WalkerStep(2, StepRight, 16));
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(4, StepDown, 1));
@@ -408,7 +399,7 @@ void TheKnight(ScriptWriter& w) {
   w.Add(Face(1, FaceLeft));
   Bottom(w, kFollowersKnight, {"つぎは　こうは◆いかぬぞ。", "かならず◆しとめて　みせる。"});
   w.Add(Wait(10));
-  Flicker(w, 2028, 4, 0);
+  Blink(w, 2028, 4, {.first = 1});
 
   w.ExpectNext(212);
   w.Add(MemberAsLeader(1));
@@ -488,8 +479,8 @@ void Map805And806(ScriptWriter& w) {
   w.Event(25).At(11, 8, 1).Sprite(LookInvisible).Trigger(book).Condition(1);
   w.Event(26).At(11, 5).Sprite(LookInvisible).Trigger(knight);
   w.Event(27).At(11, 5, 1).Sprite(104).Trigger(knight).Condition(3);
-  w.Condition(1, IfFlagSet(233));
-  w.Condition(2, IfFlagSet(234));
+  w.Condition(1, IfFlagSet(flags::kLaterWorldTheme));
+  w.Condition(2, IfFlagSet(flags::kFollowersKnight));
   w.Condition(3, IfFlagSet(2028));
 }
 

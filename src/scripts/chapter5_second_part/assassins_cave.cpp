@@ -8,13 +8,13 @@
 // empty.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter5_second_part/dragon_battle.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -58,7 +58,7 @@ void HologramScene(ScriptWriter& w) {
   w.Add(PanView(0, 64, 0, 1));
   w.Add(Wait(30));
   w.Add(Sound(188));
-  w.Add(SetFlag(2019));
+  w.Add(SetFlag(flags::kHologramShown));
   w.Add(Wait(30));
   w.Add(MemberAsLeader(1));
   Talk(w, OpMessage, Member(1), {names::kAntagonist + std::string("！")});
@@ -97,9 +97,9 @@ void HologramScene(ScriptWriter& w) {
   w.Add(PanView(0, -64, 0, -1));
   w.Add(Wait(30));
   w.Add(Sound(188));
-  w.Add(ClearFlag(2019));
+  w.Add(ClearFlag(flags::kHologramShown));
   w.Add(Wait(30));
-  w.Add(SetFlag(2020));
+  w.Add(SetFlag(flags::kHologramSceneOver));
   w.Add(Face(0, FaceDownAlt));
   w.Add(MemberAsLeader(4));
   Talk(w, OpMessage, Member(4), {"北の　いせき……◆あいつ　なにを◆たくらんで　いる？"});
@@ -119,8 +119,8 @@ void Map931(ScriptWriter& w) {
   HologramScene(w);
   w.ExpectNext(60);
   w.Event(4).Layer(1).Area(9, 11, 11, 11).Sprite(LookInvisible).Trigger(0).Condition(2);
-  w.Condition(1, IfFlagSet(2019));
-  w.Condition(2, IfFlagSet(2020));
+  w.Condition(1, IfFlagSet(flags::kHologramShown));
+  w.Condition(2, IfFlagSet(flags::kHologramSceneOver));
 }
 
 void Map932(ScriptWriter& w) {
@@ -133,9 +133,9 @@ void Map932(ScriptWriter& w) {
   w.Treasure(37, 35, 20, 8, 925, 24);
   w.ExpectNext(20);
   w.Event(43).At(18, 36).Sprite(LookDragon).Trigger(WalkerTrigger(1, 1)).Speed(0).Commands();
-  DragonBattle(w, 274, 198);
+  DragonBattle(w, 274, flags::kAssassinsCaveDragon);
   w.Cover(44, 7).At(18, 36).Trigger(TriggerExamine);
-  w.Condition(7, IfFlagSet(198));
+  w.Condition(7, IfFlagSet(flags::kAssassinsCaveDragon));
 }
 
 void Map933(ScriptWriter& w) {

@@ -6,6 +6,7 @@
 // battle and leaves a crystal shard with a job (987). 988..999 stay empty.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter5_second_part/dragon_battle.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
@@ -55,7 +56,7 @@ void BardsSong(ScriptWriter& w, bool met_before) {
   w.FanfareSpin();
   w.Add(Message("あたらしい　うたを◆おぼえた！"));
   w.Chain(ResumeMusic());
-  w.Add(Special(19));
+  w.Add(LearnTechnique0());
   Talk(w, OpMessage, kBard,
        {"ぼくが　すむのは◆この　ちかい　かいだけ。",
         "したの　かいは　まだ◆めいきゅうの　ままなんだ。◆なにか　あるかも　しれないよ。"});
@@ -63,7 +64,7 @@ void BardsSong(ScriptWriter& w, bool met_before) {
 }
 
 void Map980(ScriptWriter& w) {
-  const bool met_before = w.Flag(2005) == 1;
+  const bool met_before = w.Flag(flags::kBardMet) == 1;
   w.Exit(1, Warp(144, 58, 68, FaceDownAlt)).At(9, 28);
   w.Step(2).At(16, 14);
   w.Add(Warp(981, 19, 2, FaceKeep));
@@ -102,9 +103,9 @@ void Map982(ScriptWriter& w) {
   w.Exit(3, Warp(983, 5, 3, FaceKeep)).At(5, 38);
   w.ExpectNext(4);
   w.Event(43).At(18, 36).Sprite(LookDragon).Trigger(WalkerTrigger(1, 1)).Commands();
-  DragonBattle(w, 347, 200);
+  DragonBattle(w, 347, flags::kBardsCaveDragon);
   w.Event(44).At(18, 36, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(7);
-  w.Condition(7, IfFlagSet(200));
+  w.Condition(7, IfFlagSet(flags::kBardsCaveDragon));
   w.Treasure(10, 20, 11, 3, 778, 21);
   w.Treasure(12, 35, 18, 67, 779, 22);
   w.Treasure(14, 22, 34, 83, 780, 23);

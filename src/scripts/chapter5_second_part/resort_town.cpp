@@ -9,12 +9,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -112,7 +112,7 @@ void Map1230(ScriptWriter& w) {
   w.Last(Music(220));
   w.Treasure(20, 38, 22, 1113, 674, 20, TreasureHidden);
   w.ExpectNext(54);
-  w.Condition(1, IfFlagSet(98));
+  w.Condition(1, IfFlagSet(flags::kWellNoteRead));
   w.Condition(2, IfFlagSet(99));
 }
 
@@ -126,7 +126,7 @@ void Map1231(ScriptWriter& w) {
   Talk(w, OpMessage, kRenamer,
        {"また　会いましたね。◆わたしも　この　宿で◆やすんで　いるんですよ。", "なまえを　かえたく◆なりましたか？",
         "えんりょは　いりません。◆いつでも　どうぞ。"});
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(275));
   w.Last(Says(kRenamer, "よい　なまえですね。◆たいせつに　してください。"));
   w.Event(12).At(6, 26).Sprite(27).Trigger(WalkerTrigger(0, 2)).Commands();

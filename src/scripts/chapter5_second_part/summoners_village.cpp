@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -30,8 +30,6 @@ constexpr int16_t LookMaster = 83;
 constexpr std::initializer_list<int16_t> kSwords = {150, 155, 161, 225, 246, 265, 301, 345};
 constexpr std::initializer_list<int16_t> kArmour = {428, 458, 480, 567, 576, 586, 857, 858};
 constexpr std::initializer_list<int16_t> kRareArms = {110, 1288, 182, 1213, 1214, 1215, 1216, 330};
-// The four seals that keep the gate shut.
-constexpr int kSealFlags[4] = {499, 497, flags::kAnnexFangTaken, 936};
 
 void Tell(ScriptWriter& w, const Speaker& s, std::initializer_list<std::string_view> lines) {
   Talk(w, OpMessage, s, lines);
@@ -82,7 +80,7 @@ void Inscription(ScriptWriter& w, int e, int x, int y, std::string_view text) {
 void Map891(ScriptWriter& w) {
   w.Exit(1, Warp(148, 45, 56, FaceDownAlt)).At(25, 58);
   Person(w, 50, 25, 42, LookBard, TriggerExamine);
-  w.Add(SetFlag(2005));
+  w.Add(SetFlag(flags::kBardMet));
   TellThenEnd(w, kUnnamed,
               {"やあ　また　会ったね。◆ぼくだよ　" + std::string(names::kBard) + "さ。",
                "ここは　" + std::string(names::kSummonersVillage) + "。◆召喚士たちが　くらす　村だよ。",
@@ -111,10 +109,10 @@ void Map891(ScriptWriter& w) {
   Pedestal(w, 21, 30, 41, 2);
   Pedestal(w, 31, 19, 41, 3);
   Pedestal(w, 41, 30, 49, 4);
-  for (int k = 0; k < 4; ++k) w.Condition(1 + k, IfFlagSet(kSealFlags[k]));
+  for (int k = 0; k < 4; ++k) w.Condition(1 + k, IfFlagSet(flags::kFourFangs[k]));
   // The door opens with all four seals set.
-  for (int k = 0; k < 4; ++k) w.Condition(11 + k, IfFlagSet(kSealFlags[k]), k < 3 ? 12 + k : 0);
-  w.Condition(20, IfFlagSet(366));
+  for (int k = 0; k < 4; ++k) w.Condition(11 + k, IfFlagSet(flags::kFourFangs[k]), k < 3 ? 12 + k : 0);
+  w.Condition(20, IfFlagSet(flags::kWreckShipBoarded));
 }
 
 // The summoner's challenge after the game is finished: his creatures one
@@ -212,7 +210,7 @@ void Map892(ScriptWriter& w) {
   Tell(w, kRenamer, {"おや？◆こんな　ところで　あなたたちに◆会うとは。", "わたしは　名づけ親です。"});
   w.Add(Message("『……。』"));
   Tell(w, kRenamer, {"おなまえを　かえたく◆なったら　いつでも◆どうぞ。"});
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(276));
   w.Last(Says(kRenamer, "すてきな◆おなまえですね。◆では　また　どこかで。"));
   w.ExpectNext(10);
@@ -481,15 +479,15 @@ void MastersFarewell(ScriptWriter& w) {
   // She flickers out.
   for (int k = 0; k < 6; ++k) {
     w.Add(Wait(4));
-    w.Add(ClearFlag(11));
+    w.Add(ClearFlag(flags::kSummonerVanished));
     w.Add(Wait(4));
     w.Add(Face(1, FaceRight));
-    w.Add(ClearFlag(11));
+    w.Add(ClearFlag(flags::kSummonerVanished));
     w.Add(Wait(4));
     w.Add(Face(1, FaceRightAlt));
     w.Add(Wait(4));
     w.Add(Face(1, FaceRight));
-    w.Add(SetFlag(11));
+    w.Add(SetFlag(flags::kSummonerVanished));
   }
   w.ExpectNext(252);
   w.Add(SetFlag(12));
@@ -540,7 +538,7 @@ void Map899(ScriptWriter& w) {
     w.Event(e + 1).At(x, 18, 1).Sprite(static_cast<int16_t>(look)).Trigger(trigger).Condition(2);
     e += 2;
   }
-  w.Condition(1, IfFlagSet(11));
+  w.Condition(1, IfFlagSet(flags::kSummonerVanished));
   w.Condition(2, IfFlagSet(12));
 }
 

@@ -5,12 +5,12 @@
 // gives the engine, and his cook teaches a recipe.
 #include <string>
 
-#include "scripts/chapter7/chapter7_patterns.h"
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -36,7 +36,7 @@ void Map1132(ScriptWriter& w) {
   w.Treasure(20, 18, 17, 3, 623, 21);
   w.Treasure(22, 17, 37, 67, 624, 22);
   w.ExpectNext(16);
-  chapter7::MonsterChest(w, 31, 24, 17, 288, 625, 23, "宝箱の　中から◆魔物が　とびだしてきた！");
+  MonsterChest(w, 31, 24, 17, 288, 625, 23, "宝箱の　中から◆魔物が　とびだしてきた！");
   w.Treasure(26, 26, 6, 227, 626, 24);
 }
 
@@ -52,7 +52,7 @@ void Map1133(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(2034));
   w.Treasure(20, 13, 19, 3, 627, 21);
   w.ExpectNext(12);
-  chapter7::GoldChest(w, 22, 18, 37, 300, 628, 22);
+  GoldChest(w, 22, 18, 37, 300, 628, 22);
   w.Treasure(24, 20, 37, 162, 629, 23);
   w.Treasure(26, 7, 25, 148, 630, 24);
 }

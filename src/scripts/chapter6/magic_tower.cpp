@@ -2,6 +2,7 @@
 // and a save point, and the top floor where the tower's master, the
 // guardian of magic, is fought, blinks out for good (70) and leaves the
 // seal token.
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
@@ -10,7 +11,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kSealToken = 11;
 constexpr int16_t kMasterLook = 1168;
 
 const Speaker kTowerMaster{"魔導の守り神"};
@@ -69,17 +69,11 @@ void TowerMaster(ScriptWriter& w) {
         "その　力で◆うばって　みせよ！"});
   w.ExpectNext(12);
   w.Add(Battle(307));
-  w.Add(Special(14));
-  w.Add(KeyItem(kSealToken));
+  GainSealToken(w);
   Talk(w, OpMessage, kTowerMaster,
        {"みごとだ……。◆魔法は　おまえたちの◆ものだ。", "しるしを　受けとれ。", "さらばだ。", "……。"});
   w.ExpectNext(19);
-  for (int k = 0; k < 3; ++k) {
-    w.Add(ClearFlag(70));
-    w.Add(Wait(3));
-    w.Add(SetFlag(70));
-    w.Add(Wait(3));
-  }
+  Blink(w, 70, 3);
   w.Add(Message("守り神の　しるしを◆手に入れた！"));
   w.Last(UnlockInput());
 }

@@ -3,10 +3,10 @@
 // beast attacks and the ship goes down, and the place the party comes to
 // after the crash, from which it walks out onto the past world's field.
 // Each block counts its commands from 0; nothing here depends on a flag.
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -18,7 +18,7 @@ constexpr int kPassageLook = 1081;  // answers from the airship too
 void Map1029(ScriptWriter& w) {
   w.Event(11).At(21, 20).Sprite(kPassageLook).Trigger(TriggerExamine).Passage(2).Commands();
   w.Add(UnlockInput());
-  w.Add(Special(7));
+  w.Add(LandAfterWarp());
   w.Add(Wait(20));
   w.Last(Warp(1030, 21, 20, FaceKeep));
 }

@@ -12,12 +12,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/parked_vehicles.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -78,7 +78,7 @@ void WellVoice(ScriptWriter& w) {
   w.Add(Message("井戸の　底から◆声が　する……。"));
   Talk(w, OpMessage, kWellVoice, {"旅の　かたがた。◆名前を　変えたく　なったら◆わたしが　つけ直そう。"});
   w.Add(Message("　さあ　どうぞ。"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(273));
   w.Last(Says(kRenamingClerk, "また　いつでも◆おいでなさい。"));
 }
@@ -149,7 +149,7 @@ void Map1002(ScriptWriter& w) {
   w.Cover(58, 13).At(48, 55);
   w.ExpectNext(52);
 
-  w.Condition(1, IfFlagSet(71));
+  w.Condition(1, IfFlagSet(flags::kPrincessMet));
   w.Condition(2, IfFlagSet(flags::kPrisonersRing));
   w.Condition(12, IfFlagSet(584));
   w.Condition(13, IfFlagSet(596));

@@ -8,16 +8,16 @@
 // meet the youngest of them, who did not age.
 #include <string>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kSealToken = 11;
 constexpr int16_t kOldResident = 28;
 constexpr int16_t kMasterLook = 59;
 constexpr int16_t kTreasureChest = 1113;
@@ -270,16 +270,6 @@ void Map1048(ScriptWriter& w) {
   w.Treasure(20, 14, 17, 283, 600, 21);
 }
 
-// The guardian's figure blinks six times: it ends shown, or hidden.
-void Blink(ScriptWriter& w, bool ends_shown) {
-  for (int k = 0; k < 6; ++k) {
-    w.Add(Wait(3));
-    w.Add(SetFlag(25, ends_shown ? 0 : 1));
-    w.Add(Wait(3));
-    w.Add(SetFlag(25, ends_shown ? 1 : 0));
-  }
-}
-
 // The mansion's treasure; taking it wakes the guardian.
 void TreasureAndGuardian(ScriptWriter& w) {
   w.ItemGetOpen(873, 23, 21);
@@ -288,7 +278,7 @@ void TreasureAndGuardian(ScriptWriter& w) {
   w.Add(Says(Member(1), "これが　お宝……？◆なんだか　あたたかい。"));
   w.Add(Says(kGuardian, "それに　ふれるのは◆だれだ……。", OpMessageBottom));
   w.ExpectNext(10);
-  Blink(w, true);
+  Blink(w, 25, 6, {.wait_first = true});
   w.ExpectNext(34);
   w.Add(Face(0, FaceUpAlt));
   w.Add(Says(Member(1), "だれ！？", OpMessageBottom));
@@ -301,15 +291,14 @@ void TreasureAndGuardian(ScriptWriter& w) {
   Talk(w, OpMessageBottom, kGuardian, {"よかろう。◆ならば　かかって　こい！◆手かげんは　せぬ！", "ゆくぞ！"});
   w.ExpectNext(44);
   w.Add(Battle(280));
-  w.Add(Special(14));
-  w.Add(KeyItem(kSealToken));
+  GainSealToken(w);
   Talk(w, OpMessageBottom, kGuardian,
        {"みごとだ……。◆その　たまごは　もう◆おまえたちの　ものだ。", "この　先　回廊の　むこうに◆城が　ある。",
         "いずれ　おまえたちも◆そこへ　たどりつく　だろう。◆そこで　また　会おう。", "さらばだ。",
         "しるしを　受けとるが　よい。◆"});
   w.Add(SetFlag(23));
   w.ExpectNext(53);
-  Blink(w, false);
+  Blink(w, 25, 6, {.first = 1, .wait_first = true});
   w.ExpectNext(77);
   w.Add(MessageBottom("守り神の　しるしを◆手に入れた！"));
   w.Last(UnlockInput());

@@ -7,11 +7,11 @@
 // ring (72) she learns what became of him (73).
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -125,8 +125,8 @@ void Map1052(ScriptWriter& w) {
   w.ShopRow(4, ShopKindProcessing, {1560, 1561, 1562, 1563, 1572, 1573, 1574, 1575});
   w.Last(Says(kCraftsman, "また　おいで。"));
   w.ExpectNext(9);
-  w.Treasure(30, 9, 14, 1539, 1013, 21, TreasureFixed);
-  w.Treasure(32, 9, 18, 1539, 1014, 22, TreasureFixed);
+  w.Treasure(30, 9, 14, 1539, flags::kRiftInnSecondFind, 21, TreasureFixed);
+  w.Treasure(32, 9, 18, 1539, flags::kRiverCastleSecondFind, 22, TreasureFixed);
   w.Treasure(34, 21, 5, 63, 1015, 23, TreasureFixed);
 }
 
@@ -227,7 +227,7 @@ void PrincessLearns(ScriptWriter& w) {
   w.Add(Message("　あの　人は　最後まで◆わたしの　ことを……◆思って　いて　くれたのですね。"));
   w.Add(Message("　とどけて　くださって◆ありがとう。"));
   w.Add(Message("（なにも　言えなかった……）"));
-  w.Add(SetFlag(73));
+  w.Add(SetFlag(flags::kRingDelivered));
 }
 
 void Map1056And1057(ScriptWriter& w) {
@@ -238,7 +238,7 @@ void Map1056And1057(ScriptWriter& w) {
   w.Exit(2, WarpBy(upper ? 1 : -1, 0, 0, FaceKeep, WarpAtOnce)).At(12, y).At(13, y).At(24, y).At(25, y);
   w.ExpectNext(3);
   w.Event(10).At(24, 16).Sprite(kPrincessLook).Trigger(TriggerExamine).Commands();
-  w.Add(SetFlag(71));
+  w.Add(SetFlag(flags::kPrincessMet));
   w.Add(Says(kPrincess, "わたしは　この　国の◆王女です。"));
   w.Last(Message("　窓から　川を　見て　いると◆ある　人を　思い出すのです。"));
   w.Event(11).At(24, 16, 1).Sprite(kPrincessLook).Trigger(TriggerExamine).Condition(1).Commands();
@@ -252,7 +252,7 @@ void Map1056And1057(ScriptWriter& w) {
   w.Gift(LearnRecipe(93), 588, w.RecipeLearned(93));
   w.Event(55).Condition(0);
   w.Condition(1, IfFlagSet(flags::kPrisonersRing));
-  w.Condition(2, IfFlagSet(73));
+  w.Condition(2, IfFlagSet(flags::kRingDelivered));
   w.Condition(12, IfFlagSet(588));
 }
 

@@ -7,12 +7,13 @@
 // general, who offers an alliance, is refused, fought and leaves a key.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -25,8 +26,6 @@ constexpr int16_t LookTalkingChest = 1186;
 constexpr int16_t LookTalkingChestOpen = 1187;
 constexpr int16_t LookObstacle = 1123;
 constexpr int16_t LookGeneral = 47;
-// The party walkers of the general's scene: members 1..4.
-constexpr int16_t kMemberLooks[] = {65, 13, 39, 6};
 
 // The ring that clears an obstacle, and the key item the general leaves.
 constexpr int32_t kRing = 899;
@@ -81,7 +80,7 @@ void Map914To917(ScriptWriter& w) {
   w.Chest(33, 47, 13, 22);
   w.ItemGet(833, 908, 22);
   w.ExpectNext(12);
-  chapter7::EightDragonBattle(w, {43, 34, 15, 75, 267, 2058, 7});
+  chapter7::EightDragonBattle(w, {43, 34, 15, 75, 267, flags::kCopiedRuinsDragon, 7});
 }
 
 // The guard machine's floor; in 921 a chest with a monster stands on the
@@ -106,7 +105,7 @@ void Map915To921(ScriptWriter& w) {
   w.Add(Message("ピピピ……◆しんにゅうしゃを　はっけん。"));
   w.Add(Battle(244));
   w.Add(Message("ガ……ガガ……◆きのうを　ていし　します……"));
-  chapter7::Blink(w, 2054, 3);
+  Blink(w, 2054, 3);
   w.ExpectNext(20);
   w.Last(UnlockInput());
   w.Condition(1, IfFlagSet(2054));
@@ -145,14 +144,14 @@ void Map923(ScriptWriter& w) {
   w.Add(Says(kTalkingChest, "５つまで◆あげよう。"));
   w.Add(Says(kTalkingChest, "たりなくなったら◆いちど　フロアを　でて◆もどっておいで。"));
   w.Add(Says(kTalkingChest, "また◆あげるからね！"));
-  w.Last(Special(13));
+  w.Last(RefillItem899());
   w.Event(12).At(21, 30, 1).At(3, 6, 1).Sprite(LookTalkingChest).Trigger(TriggerExamine).Condition(3).Commands();
   w.Add(SetFlag(367));
   w.Add(Sound(806));
   w.Add(Says(kTalkingChest, "やあ　また◆あったね！"));
   w.Add(Says(kTalkingChest, "ゆびわを◆あげよう。"));
   w.Add(Says(kTalkingChest, "じょうずに◆つかってね！"));
-  w.Last(Special(13));
+  w.Last(RefillItem899());
   w.Event(13).At(21, 30, 2).At(3, 6, 2).Sprite(LookTalkingChestOpen).Trigger(TriggerExamine).Condition(1);
   EventWriter rock = w.Event(14);
   EventWriter ringed = w.Event(15);
@@ -167,7 +166,7 @@ void Map923(ScriptWriter& w) {
   w.Add(SetFlag(367));
   w.Add(TakeItem(kRing));
   w.Add(Sound(265));
-  w.Add(Special(12));
+  w.Add(ClearEventsAhead());
   w.Last(UnlockInput());
   w.Condition(1, IfFlagSet(367));
   w.Condition(2, IfItemOwned(kRing));
@@ -318,7 +317,7 @@ void TheGeneralsScene(ScriptWriter& w) {
   TheBeatenGeneral(w);
   w.ExpectNext(100 + shift);
   for (int32_t pass = 0; pass <= 10; ++pass) {
-    chapter7::BlinkPass(w, flags::kTowerLandWayFirst);
+    Blink(w, flags::kTowerLandWayFirst, 1);
     if (pass == 5) w.Add(PanView(0, -112, 0, -1));
   }
   w.ExpectNext(145 + shift);

@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -20,8 +22,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kTopSceneOver = 295;
-constexpr int kLieutenantShown = 296;
 constexpr int16_t LookGate = 1013;  // the 3 x 3 pad's top-left cell
 constexpr int16_t LookShard = 1012;
 
@@ -61,10 +61,10 @@ void KnightEvents(ScriptWriter &w, int x, int y, int16_t look, int flicker, int 
 // party's.
 void KnightFreed(ScriptWriter &w, int flicker, int done, int shard, std::string_view fall, bool special_24,
                  std::initializer_list<int> techniques = {}) {
-  chapter7::Blink(w, flicker, 3, {.wait_first = true});
+  Blink(w, flicker, 3, {.wait_first = true});
   w.Add(MemberAsLeader(0));
   w.Add(Message(fall));
-  if (special_24) w.Add(Special(24));
+  if (special_24) w.Add(NothingSpecial24());
   w.Add(Wait(3));
   w.Add(SetFlag(done));
   w.Add(Sound(806));
@@ -89,7 +89,7 @@ void Map1181(ScriptWriter &w) {
              {29, 45, 60, 503},
              {34, 14, 16, 504}});
   w.ExpectNext(32);
-  chapter7::GoldChest(w, 34, 42, 14, 60000, 505, 27);
+  GoldChest(w, 34, 42, 14, 60000, 505, 27);
   w.ExpectNext(36);
   KnightEvents(w, 38, 18, 50, 239, 240);
   SayAs(w, 1, std::string(names::kAllyMage) + "！");
@@ -240,18 +240,18 @@ void TopFloorScene(ScriptWriter &w) {
   w.Chain(Music(207));
   Say(w, antagonist, "ぐっ……！");
   w.ExpectNext(15);
-  chapter7::Blink(w, kTopSceneOver, 3, {.wait_first = true});
+  Blink(w, flags::kGuardianAtGate, 3, {.wait_first = true});
   w.Add(Wait(30));
   w.Add(Face(0, FaceDownAlt));
   Talk(w, OpMessage, Member(1), {"やった……のか？", "きえた……。"});
   w.ExpectNext(31);
-  chapter7::Blink(w, kTopSceneOver, 3, {.wait_first = true});
+  Blink(w, flags::kGuardianAtGate, 3, {.wait_first = true});
   w.ExpectNext(43);
   w.Add(MemberAsLeader(3));
   w.Add(Face(0, FaceUpAlt));
   Say(w, Member(3), "まて！◆なにか　いる！");
   w.Chain(Music(160));
-  chapter7::Blink(w, kTopSceneOver, 3, {.first = 1, .wait_first = true});
+  Blink(w, flags::kGuardianAtGate, 3, {.first = 1, .wait_first = true});
   w.ExpectNext(59);
   Say(w, antagonist, "この　ていどで◆わたしが　たおれると◆思ったか。");
   SayAs(w, 2, "そんな……！");
@@ -266,7 +266,7 @@ void TopFloorScene(ScriptWriter &w) {
   w.ExpectNext(71);
   w.Chain(Music(39));
   w.Add(Face(2, FaceDownAlt));
-  chapter7::Blink(w, kLieutenantShown, 5, {.wait_first = true});
+  Blink(w, flags::kLieutenantShown, 5, {.wait_first = true});
   w.ExpectNext(93);
   w.Add(PanView(0, 48, 0, 1));
   w.Steps(2, StepDown, 1, 2);
@@ -295,7 +295,7 @@ void TopFloorScene(ScriptWriter &w) {
   Say(w, antagonist, "ふふふ……。");
   w.Steps(1, StepUp, 1, 2);
   w.ExpectNext(124);
-  chapter7::Blink(w, kTopSceneOver, 6, {.wait = 5, .wait_first = true});
+  Blink(w, flags::kGuardianAtGate, 6, {.wait = 5, .wait_first = true});
   w.ExpectNext(148);
   Say(w, lieutenant,
       "わたしは　" + std::string(names::kAntagonistsLieutenant) + "。◆あの　かたに　つかえる　者。");
@@ -319,7 +319,7 @@ void TopFloorScene(ScriptWriter &w) {
   SayAs(w, 1, "わかった。");
   Talk(w, OpMessage, lieutenant, {"ありがとう。", "では……。"});
   w.ExpectNext(177);
-  chapter7::Blink(w, kLieutenantShown, 6, {.wait = 5, .first = 1, .wait_first = true});
+  Blink(w, flags::kLieutenantShown, 6, {.wait = 5, .first = 1, .wait_first = true});
   w.ExpectNext(201);
   w.Add(Wait(30));
   w.Add(PanView(0, -48, 0, -1));
@@ -349,8 +349,8 @@ void Map1189(ScriptWriter &w) {
   w.Step(9).At(12, 11);
   TopFloorScene(w);
   w.Cover(8, 1).At(12, 11);
-  w.Condition(1, IfFlagSet(kTopSceneOver));
-  w.Condition(2, IfFlagSet(kLieutenantShown));
+  w.Condition(1, IfFlagSet(flags::kGuardianAtGate));
+  w.Condition(2, IfFlagSet(flags::kLieutenantShown));
 }
 
 void SaveRoom(ScriptWriter &w) { w.SavePoint(11).At(16, 20); }

@@ -13,12 +13,13 @@
 #include <string>
 #include <utility>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -44,7 +45,7 @@ void Statue(ScriptWriter &w, int e, int x, int y, int16_t look, int slot) {
 // way + 1) once the door's flag is set.
 void StatueDoor(ScriptWriter &w, int door, int way, int x, int y, int open, int used, int flag,
                 const ScriptCommand &warp) {
-  chapter7::TwoCellDoor(w, door, door + 1, x, y);
+  TwoCellDoor(w, door, door + 1, x, y);
   const int first = w.Here();
   w.Step(way).At(x, y, 1).At(x, y + 1, 1).Condition(open);
   w.Add(SetFlag(flag));
@@ -246,7 +247,7 @@ void Map1101(ScriptWriter &w) {
                                   .y = 7,
                                   .look = 78,
                                   .formation = 473,
-                                  .flag = 370,
+                                  .flag = flags::kSanctuaryDragon,
                                   .condition = 15,
                                   .keeps_field_music = true});
 }
@@ -292,9 +293,9 @@ void ShardScene(ScriptWriter &w) {
   w.Add(Face(1, FaceUpAlt));
   w.Add(Says(guardian, "世界を◆たのむ……。"));
   w.ExpectNext(46);
-  chapter7::GainSealToken(w);
+  GainSealToken(w);
   w.Add(Face(1, FaceDownAlt));
-  chapter7::Blink(w, flags::kGuardianShown, 5, {.first = 1});
+  Blink(w, flags::kGuardianShown, 5, {.first = 1});
   w.ExpectNext(69);
   w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を手に入れた"));
   w.Speech(2, OpMessage, {"きえちゃった……。"});

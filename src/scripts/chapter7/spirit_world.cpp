@@ -13,7 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "scripts/chapter7/chapter7_patterns.h"
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -102,7 +103,7 @@ void Opening(ScriptWriter& w) {
   Say(w, Member(1), "先へ　進もう。");
   w.ExpectNext(64);
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(110));
+  w.Add(SetFlag(flags::kPetInSpiritWorld));
   w.Last(UnlockInput());
 }
 
@@ -130,7 +131,7 @@ void Map1140(ScriptWriter& w) {
   Still(w, 4, 11, 12, 0, 24, 2);
   w.Event(4).Commands();
   WayBack(w);
-  w.Condition(1, IfFlagSet(110));
+  w.Condition(1, IfFlagSet(flags::kPetInSpiritWorld));
 }
 
 void Map1141(ScriptWriter& w) {
@@ -354,15 +355,15 @@ void Nightmare(ScriptWriter& w) {
   Say(w, Member(1), "たあっ！");
   w.ExpectNext(180);
   w.Add(Battle(340));
-  chapter7::GainSealToken(w);
+  GainSealToken(w);
   Talk(w, OpMessage, kNightmare, {"ば……◆ばかな……。", "この　わたしが……。", "ぐおおおっ！"});
   w.ExpectNext(186);
-  chapter7::Blink(w, 124, 5);
+  Blink(w, 124, 5);
   w.ExpectNext(206);
   w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を手に入れた"));
   w.Add(Face(3, FaceDown));
   w.Add(SetFlag(123));
-  w.Add(SetFlag(125));
+  w.Add(SetFlag(flags::kMansionGirlCured));
   w.Steps(4, StepLeft, 16, 5);
   w.ExpectNext(215);
   w.Chain(Music(153));
@@ -458,8 +459,8 @@ void Nightmare(ScriptWriter& w) {
 
 void Map1145(ScriptWriter& w) {
   w.WriteFlag(129, 0);
-  const int flags[] = {111, 112, 113, 121, 122, 123, 124, 125};
-  for (int c = 1; c <= 8; ++c) w.Condition(c, IfFlagSet(flags[c - 1]));
+  const int shown[] = {111, 112, 113, 121, 122, 123, 124, flags::kMansionGirlCured};
+  for (int c = 1; c <= 8; ++c) w.Condition(c, IfFlagSet(shown[c - 1]));
   for (int c = 11; c <= 14; ++c) w.Condition(c, IfFlagSet(128 + c - 11));
   w.Exit(1, Warp(1143, 18, 3, FaceKeep)).At(11, 27);
   w.ExpectNext(2);

@@ -7,13 +7,13 @@
 // dungeon, which stops the countdown.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -61,7 +61,7 @@ void Map1256(ScriptWriter& w) {
   w.Speech(2, OpMessage, {"この　扉……◆前にも　見た　ことが　ある。"});
   w.Add(Says(kStranger, "ふっふっふ……。"));
   w.Add(Face(0, FaceUpAlt));
-  Flicker(w, 258);
+  Blink(w, 258, 6);
   w.ExpectNext(79);
   w.Speech(3, OpMessage, {std::string(names::kDoorGuardian) + "！？"});
   Talk(w, OpMessage, kDoorGuardian, {"ひさしぶりだな。", "この　扉　ごと◆よみがえらせて　もらったのさ！"});
@@ -203,7 +203,7 @@ void Map1266(ScriptWriter& w) {
   StageActor(w, 4, 10, 18, 1, LookBlocker, kAirship, 1);
   StageActor(w, 3, 31, 34, 0, 99, kBuilder);
   w.Event(10).At(31, 30).Sprite(LookInvisible).Trigger(0).Commands();
-  w.Chain(Special(27));
+  w.Chain(RequestPicture1());
   w.Chain(PanView(0, 0, 0, 0));
   w.Chain(Shake(999, 999));
   w.Chain(Face(kAirship, FaceLeftAlt));
@@ -229,7 +229,7 @@ void Map1266(ScriptWriter& w) {
   w.Add(SetFlag(259));
   w.Add(StartEffect(1, 1, 42));
   w.Add(Wait(20));
-  w.Add(Special(28));
+  w.Add(RequestPicture2());
   w.Add(Wait(30));
   w.Add(PanView(-272, 0, 0, 0));
   w.Add(StartEffect(2, 2, 0));

@@ -9,13 +9,13 @@
 #include <string_view>
 #include <utility>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -30,8 +30,6 @@ const Speaker kCaptain{"隊長"};
 const Speaker kViceCaptain{"副長"};
 const Speaker kCastleSoldier{"兵士"};
 
-constexpr int kSpecialGameCleared = 30;
-constexpr int kSpecialOpenMenu = 36;
 constexpr int kThump = 134;
 constexpr int kDarkSound = 188;
 constexpr int kMageLook = 5;
@@ -95,17 +93,6 @@ void ClearedNotices(ScriptWriter& w) {
   w.Add(Message("タイトルの　ロード画面で◆クリアデータを　選び　左キーで◆引きつぎプレイが　できます。"));
 }
 
-// A figure blinks: its flag cleared and set, each held for some frames, and
-// left set.
-void Blink(ScriptWriter& w, int flag, int passes, int frames) {
-  for (int k = 0; k < passes; ++k) {
-    w.Add(ClearFlag(flag));
-    w.Add(Wait(frames));
-    w.Add(SetFlag(flag));
-    w.Add(Wait(frames));
-  }
-}
-
 // Walkers turn together in one frame with the command after them.
 void ChainFaces(ScriptWriter& w, std::initializer_list<std::pair<int, int>> turns) {
   for (const auto& [walker, facing] : turns) w.Chain(Face(walker, facing));
@@ -160,13 +147,13 @@ void Map1340(ScriptWriter& w) {
   w.Add(Says(kKnight3, "もう◆思い残す　ことは　ない。"));
   Talk(w, OpMessage, kKnight4,
        {"わたしたちは◆死者の　世界へ　帰ります。", "この　世界を◆たのみましたよ。", "さようなら。"});
-  Blink(w, flags::kFourthKnightGone, 4, 5);
+  Blink(w, flags::kFourthKnightGone, 4, {.wait = 5});
   w.Add(Says(kKnight3, "元気でな。"));
-  Blink(w, flags::kThirdKnightGone, 4, 5);
+  Blink(w, flags::kThirdKnightGone, 4, {.wait = 5});
   Talk(w, OpMessage, kKnight2, {"泣くんじゃ　ないよ。", "また　いつか　会おう。"});
-  Blink(w, flags::kSecondKnightGone, 4, 5);
+  Blink(w, flags::kSecondKnightGone, 4, {.wait = 5});
   w.Add(Says(kKnight1, "じゃあな！"));
-  Blink(w, flags::kFirstKnightGone, 4, 5);
+  Blink(w, flags::kFirstKnightGone, 4, {.wait = 5});
   w.ExpectNext(121);
   // The allies come closer.
   w.Add(PanView(0, -64, 0, -1));
@@ -266,7 +253,7 @@ void Map1340(ScriptWriter& w) {
   w.Add(Music(160));
   w.ExpectNext(227);
   // The master rises.
-  Blink(w, flags::kMasterRisen, 4, 5);
+  Blink(w, flags::kMasterRisen, 4, {.wait = 5});
   w.Add(Says(Member(1), std::string(names::kLeadersChief) + "！"));
   w.Add(WalkerStep(1, StepDown, 1));
   w.Add(Says(kMaster, "この　まま　終わる◆わたしでは　ない……。"));
@@ -287,7 +274,7 @@ void Map1340(ScriptWriter& w) {
   w.Add(StartEffect(1, 1, 45));
   w.Add(PanView(0, 64, 0, 1));
   for (int k = 0; k < 5; ++k) w.Add(WalkerStep(2, StepUp, 4));
-  Flicker(w, flags::kLightTookMasterAndLeader);
+  Blink(w, flags::kLightTookMasterAndLeader, 6);
   w.Add(Wait(10));
   w.Add(SetMapDrawMode(2));
   w.Add(Wait(40));
@@ -728,10 +715,10 @@ void Map1345(ScriptWriter& w) {
   w.Add(Wait(400));
   w.Add(RecoverParty());
   w.Add(SetFlag(flags::kEpilogueDone));
-  w.Add(Special(kSpecialGameCleared));
+  w.Add(MarkGameCleared());
   ClearedNotices(w);
   w.Add(UnlockInput());
-  w.Last(Special(kSpecialOpenMenu));
+  w.Last(OpenFieldMenu());
   w.ExpectNext(250);
 
   // The quit choice on the party's tile once the epilogue is over.
@@ -741,7 +728,7 @@ void Map1345(ScriptWriter& w) {
   w.JumpTo(300);
   ClearedNotices(w);
   w.Add(UnlockInput());
-  w.Last(Special(kSpecialOpenMenu));
+  w.Last(OpenFieldMenu());
 
   const int members[4][3] = {{15, 22, 218}, {14, 21, 243}, {16, 20, 268}, {17, 22, 293}};
   for (int k = 0; k < 4; ++k) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "party/status_rules.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
@@ -17,7 +18,6 @@
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

@@ -3,20 +3,19 @@
 // room with a save point, and the room where the revived doctor waits with
 // his war machine before the way on to the connecting area. Map 1283 is
 // left empty: no way leads into it.
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
 using namespace chapter8;
-using namespace flags;
 
 using namespace speakers;
 
@@ -84,7 +83,7 @@ void DoctorsAmbush(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   w.Add(WalkerStep(2, StepDown, 1));
   w.Add(Wait(10));
-  w.Add(SetFlag(kDoctorSceneFlag));
+  w.Add(SetFlag(flags::kDoctorAmbushPlayed));
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "生きていたのか！", OpMessageBottom));
   Talk(w, OpMessageBottom, doctor,
@@ -96,7 +95,7 @@ void DoctorsAmbush(ScriptWriter& w) {
   Talk(w, OpMessageBottom, doctor,
        {"ぐ……◆ぐおお……", "わしの　研究は……◆完ぺき　だった　はず……", "あの方に　もらった◆この　命も……",
         "ここまで　か……。"});
-  BlinkOut(w, kDoctorGoneFlag);
+  Blink(w, flags::kDoctorGone, 6, {.wait_first = true});
   w.Add(Face(0, FaceDownAlt));
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "二度も　たたかう◆ことに　なるなんて……。", OpMessageBottom));
@@ -119,8 +118,8 @@ void Map1284(ScriptWriter& w) {
   w.Cover(11, 1).At(10, 18);
   w.Event(20).At(10, 10).Sprite(48).Trigger(WalkerTrigger(9, 2));
   w.Event(21).At(10, 10, 1).Sprite(LookInvisible).Trigger(WalkerTrigger(9, 2)).Condition(2);
-  w.Condition(1, IfFlagSet(kDoctorSceneFlag));
-  w.Condition(2, IfFlagSet(kDoctorGoneFlag));
+  w.Condition(1, IfFlagSet(flags::kDoctorAmbushPlayed));
+  w.Condition(2, IfFlagSet(flags::kDoctorGone));
 }
 
 constexpr MapBlock kBlocks[] = {

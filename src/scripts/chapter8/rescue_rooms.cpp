@@ -15,13 +15,13 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -373,7 +373,7 @@ void PartyFightsTheFoe(ScriptWriter& w) {
   w.Add(Battle(412));
   w.Add(ToggleCountdownPause());
   w.Add(Says(kThirdFoe, "ばかな……◆この　おれが……。"));
-  Flicker(w, flags::kThirdFoeGone);
+  Blink(w, flags::kThirdFoeGone, 6);
   w.ExpectNext(55);
   w.Add(SetFlag(DoubleFlag(1)));
   w.Add(ClearFlag(DoubleFlag(3)));

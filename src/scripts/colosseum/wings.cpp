@@ -5,10 +5,10 @@
 // and the betting; the owner's first welcome sets flag 297.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -63,7 +63,7 @@ void Map1243(ScriptWriter& w) {
   }
   w.Add(Message("手に　汗にぎる　たたかいを◆見に　きたんだがね。"));
   w.Add(Message("まあ　いいさ。◆ここからは　しょうばいだ。"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Last(Message("また　名前を　かえたく◆なったら　おいで。"));
   w.ExpectNext(7);
   w.Event(12).At(21, 14).Sprite(37).Trigger(WalkerTrigger(0, 2)).Commands();

@@ -12,11 +12,11 @@
 // shows the figure and clearing it hides it again.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -93,25 +93,25 @@ void Ambush(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "だれだ！？"));
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(2018));
+  w.Add(SetFlag(flags::kSecondMemberOnStage));
   w.ExpectNext(15);
   LookRound(w, 1, 2, "われらが　なにものか◆おしえて　やろう。");
   w.ExpectNext(64);
   w.Add(Says(Assassin(), "われらは　転送の　装置を◆こわした　あの方に◆つかわされた　刺客。"));
-  w.Add(SetFlag(2019));
+  w.Add(SetFlag(flags::kHologramShown));
   LookRound(w, 3, 4, "きさまらが　はざまで◆いきのびて　いた　ときの◆ために　な。");
   w.ExpectNext(115);
   w.Add(Says(Assassin(), "われらも◆きさまらと　ともに◆はざまへ　おくられたのだ。"));
-  w.Add(SetFlag(2020));
+  w.Add(SetFlag(flags::kHologramSceneOver));
   LookRound(w, 5, 6, "まさか　ほんとうに◆いきて　いたとはな。");
   w.ExpectNext(166);
   w.Add(Says(Assassin(), "ごあんしんを。◆かならずや　しとめて◆みせます。"));
   AllLookRound(w);
   w.ExpectNext(280);
   w.Add(Battle(172));
-  w.Add(ClearFlag(2018));
-  w.Add(ClearFlag(2019));
-  w.Add(ClearFlag(2020));
+  w.Add(ClearFlag(flags::kSecondMemberOnStage));
+  w.Add(ClearFlag(flags::kHologramShown));
+  w.Add(ClearFlag(flags::kHologramSceneOver));
   w.Last(UnlockInput());
 }
 
@@ -228,9 +228,9 @@ void Map1408(ScriptWriter& w) {
   Figure(w, 32, 11, 15, kWalkerA, 51, 5);
   Figure(w, 34, 11, 17, kWalkerB, 52, 5);
   w.Condition(1, IfFlagSet(flags::kAssassinsAmbushDone));
-  w.Condition(2, IfFlagSet(2018));
-  w.Condition(3, IfFlagSet(2019));
-  w.Condition(4, IfFlagSet(2020));
+  w.Condition(2, IfFlagSet(flags::kSecondMemberOnStage));
+  w.Condition(3, IfFlagSet(flags::kHologramShown));
+  w.Condition(4, IfFlagSet(flags::kHologramSceneOver));
   w.Condition(5, IfFlagSet(flags::kRiftCompanionsShown));
 }
 

@@ -8,6 +8,7 @@
 #include "moves.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
+#include "route.h"
 #include "stretches.h"
 
 namespace qrzt::road {
@@ -60,8 +61,8 @@ void HomeAgain(Autopilot& p, Game&) {
   p.WalkTo(6, 10);
   p.Use(
       VkUp, [&] { return p.Flag(193) == 1 && p.Idle(); }, "the shard scene");
-  p.Through(12, 18, 510, 7, 9);
-  p.Through(0, 9, 112, 19, 64);
+  constexpr Leg kOutOfTheTown[] = {{12, 18, 510, 7, 9}, {0, 9, 112, 19, 64}};
+  Follow(p, kOutOfTheTown);
 }
 
 // Along the road to the port town and into its mansion.
@@ -73,6 +74,12 @@ void ThePortTown(Autopilot& p, Game&) {
   p.Play([&] { return p.At(517, 12, 20); }, "into the mansion");
 }
 
+// Out of the mansion's door into the port town; the way back in leads into
+// the mansion as the story has it then. The mansion's stairs down to the
+// cellar.
+constexpr Leg kOutOfTheMansion[] = {{12, 21, 516, 17, 10, Back::Up}};
+constexpr Leg kDownToTheCellar[] = {{24, 4, 525, 9, 17}};
+
 // The girl's word, and back onto the arrival tile, where her pet runs off
 // past the party; out of the mansion to her scream, and in again.
 void ThePetRunsOff(Autopilot& p, Game& g) {
@@ -80,9 +87,9 @@ void ThePetRunsOff(Autopilot& p, Game& g) {
       p, g, 6, 17, [&] { return p.Flag(14) == 1 && p.Idle(); }, "the girl's word");
   p.WalkTo(12, 20);
   p.Play([&] { return p.Flag(16) == 1 && p.Idle(); }, "the pet runs off");
-  p.Through(12, 21, 516, 17, 10);
+  Follow(p, kOutOfTheMansion);
   p.Play([&] { return p.Flag(15) == 0 && p.Idle(); }, "the scream");
-  p.Through(17, 9, 523, 12, 20);
+  Follow(p, Reversed(kOutOfTheMansion, 523));
 }
 
 // Down to the girl's row: she asks the party to find the pet.
@@ -93,28 +100,28 @@ void ThePlea(Autopilot& p, Game&) {
 
 // From the mansion's door to the town's inn for a night, and back.
 void RestAtTheInn(Autopilot& p, Game& g) {
-  p.Through(19, 39, 521, 21, 22);
+  constexpr Leg kIntoTheInn[] = {{19, 39, 521, 21, 22, Back::Down}};
+  Follow(p, kIntoTheInn);
   StayAtInnOnStep(p, g, 23, 21);
-  p.Through(21, 23, 516, 19, 40);
+  Follow(p, Reversed(kIntoTheInn, 516));
   p.WalkTo(17, 10);
 }
 
 // Out to the inn for a night before the cellar, and back into the mansion
 // and down its stairs.
 void ANightAtTheInn(Autopilot& p, Game& g) {
-  p.Through(12, 21, 516, 17, 10);
+  Follow(p, kOutOfTheMansion);
   RestAtTheInn(p, g);
-  p.Through(17, 9, 523, 12, 20);
-  p.Through(24, 4, 525, 9, 17);
+  Follow(p, Reversed(kOutOfTheMansion, 523));
+  Follow(p, kDownToTheCellar);
 }
 
 // Down through the cellar's rooms to the landing before the pet's room.
 void TheCellar(Autopilot& p, Game&) {
-  p.Through(9, 4, 526, 13, 27);
-  p.Through(24, 5, 527, 19, 26);
-  p.Through(3, 26, 529, 9, 5);
-  p.Through(10, 18, 531, 10, 5);
-  p.Through(10, 17, 532, 9, 4);
+  constexpr Leg kDownTheCellar[] = {
+      {9, 4, 526, 13, 27}, {24, 5, 527, 19, 26}, {3, 26, 529, 9, 5}, {10, 18, 531, 10, 5}, {10, 17, 532, 9, 4},
+  };
+  Follow(p, kDownTheCellar);
 }
 
 // The pet found, the monster that frightened it fought, and back up in the
@@ -127,10 +134,10 @@ void TheRescue(Autopilot& p, Game&) {
 
 // Another night at the inn, and down to the cellar's entrance hall.
 void BackDownRested(Autopilot& p, Game& g) {
-  p.Through(12, 21, 516, 17, 10);
+  Follow(p, kOutOfTheMansion);
   RestAtTheInn(p, g);
-  p.Through(17, 9, 524, 12, 20);
-  p.Through(24, 4, 525, 9, 17);
+  Follow(p, Reversed(kOutOfTheMansion, 524));
+  Follow(p, kDownToTheCellar);
 }
 
 // The cellar door opened, and through the gate to the stranger who waits
@@ -145,8 +152,8 @@ void TheGate(Autopilot& p, Game& g) {
 
 // Out of the gate's far room onto the world map.
 void OutOfTheCellar(Autopilot& p, Game&) {
-  p.Through(9, 15, 536, 9, 8);
-  p.Through(9, 15, 112, 66, 59);
+  constexpr Leg kOutOfTheGate[] = {{9, 15, 536, 9, 8}, {9, 15, 112, 66, 59}};
+  Follow(p, kOutOfTheGate);
 }
 
 }  // namespace

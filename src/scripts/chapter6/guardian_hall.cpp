@@ -92,7 +92,7 @@ void Map1135(ScriptWriter& w) {
   w.Add(Says(unseen, "われは　この◆広間の　番人。", OpMessageBottom));
   w.Add(Says(unseen, "ここを◆とおりたくば……", OpMessageBottom));
   w.Add(Says(unseen, "ちからを　しめせ！", OpMessageBottom));
-  w.Speech(3, OpMessageBottom, {"くるわ！"});
+  w.Speech(3, OpMessageBottom, {"来るぞ！"});
   w.Add(MemberAsLeader(0));
   w.ExpectNext(17);
   w.Add(Battle(500));
@@ -134,7 +134,7 @@ void TheKeeperWalksIn(ScriptWriter& w) {
   w.Add(Face(0, FaceUpAlt));
   w.Add(Says(kHallKeeper, "むかしの　ひとびとが◆のこした◆たからが　ねむっておる。"));
   w.Add(Says(kHallKeeper, "おぬしらに　わたすべき◆ものじゃ。"));
-  w.Speech(3, OpMessage, {"わたしたちに？"});
+  w.Speech(3, OpMessage, {"ぼくたちに？"});
   w.Add(Says(kHallKeeper, "はなしは　わしの◆へやで　しよう。"));
   w.Add(Says(kHallKeeper, "この　広間の　おくの◆とびらから　はいるがよい。"));
   w.Add(Says(kHallKeeper, "まっておるぞ。"));

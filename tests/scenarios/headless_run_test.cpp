@@ -60,19 +60,40 @@ TEST(HeadlessRun, BadInputEndsWithAMessageNamingIt) {
   }
 }
 
+// An environment variable set for the runs of one test, and put back after.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* before = std::getenv(name);
+    if (before != nullptr) before_ = before;
+    had_ = before != nullptr;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      setenv(name_, before_.c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::string before_;
+  bool had_ = false;
+};
+
 // Where no display can be reached SDL offers only a driver that shows
 // nothing: the program says so in one line, with how to run headless, and
 // ends instead of playing unseen.
 TEST(HeadlessRun, WithoutADisplayAWindowedRunSaysHowToRunHeadless) {
-  const char* before = std::getenv("SDL_VIDEODRIVER");
-  const std::string kept = before != nullptr ? before : "";
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  // The offscreen driver loads the system's EGL, whose allocations outlive
+  // the program; under the leak checker they would add a report of their own.
+  const ScopedEnv leaks("ASAN_OPTIONS", "detect_leaks=0");
   const RunResult r = RunQrzt("");
-  if (before != nullptr) {
-    setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
-  } else {
-    unsetenv("SDL_VIDEODRIVER");
-  }
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("--headless --frames N"), std::string::npos) << r.output;

@@ -220,7 +220,8 @@ void FillEveryTable(Game& g) {
   for (auto& v : g.GameVars) v = next(70000) - 100;
   g.GameVars[Countdown] = 0;
   g.GameVars[PictureRequest] = 3;
-  ReleaseEventHolds(g);  // saved from the menu: no event holds anything
+  ReleaseEventHolds(g);    // saved from the menu: no event holds anything,
+  EndFieldTransitions(g);  // and neither the wipe nor the flash runs
   for (auto& v : g.play.CarryOverRecord.data) v = static_cast<int16_t>(next(5));
   for (auto& v : g.play.ColosseumWins) v = static_cast<int16_t>(next(50));
   for (int i = 0; i < 100; ++i) {

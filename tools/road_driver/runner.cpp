@@ -16,6 +16,7 @@
 #include "party/status_rules.h"
 #include "platform/picture.h"
 #include "road.h"
+#include "visible_load.h"
 
 extern char** environ;
 
@@ -290,6 +291,7 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
     if (!o.until.empty() && s.name == o.until) break;
   }
   if (finish_replay() != 0) return 1;
+  if (CheckStatesShowTheParty(o.out, o.data) != 0) return 1;
   const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - total_wall).count();
   std::printf("road: %lld frames, game time %s, wall %.1f s\n", static_cast<long long>(total_frames),
               GameTime(total_frames).c_str(), total);

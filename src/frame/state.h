@@ -47,6 +47,9 @@ struct PartyRecordTable : Table2<int32_t, 4, 30> {
 constexpr int32_t kMaxGrowthBase = 99 * 32767;
 constexpr int kGrowthBaseColumns[6] = {3, 5, 6, 7, 8, 9};
 constexpr int16_t kMaxChargeGauge = 600;
+// A member's HP and MP never pass the highest maxima a member can have.
+constexpr int32_t kMaxMemberHp = 9999;
+constexpr int32_t kMaxMemberMp = 999;
 
 struct PartyState {
   PartyRecordTable PartyRecord;
@@ -193,5 +196,11 @@ enum GameVar : int {
 // Slots 0..30 belong to the running event: they are cleared together when
 // it ends.
 constexpr int kEventScopedGameVars = 31;
+// What the game holds three slots to: the encounter flash's zoom (0..6), the
+// vehicle's height (it climbs to 17 and descends from -17 to 0) and the
+// floor puzzle's lit panels left (0..6).
+constexpr int32_t kMaxFieldZoom = 6;
+constexpr int32_t kTopHop = 17;
+constexpr int32_t kFloorPuzzlePanels = 6;
 
 }  // namespace qrzt

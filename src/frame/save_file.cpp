@@ -232,7 +232,7 @@ void CheckSaveImage(const SaveImage& s, const std::string& name) {
     CheckRange(name, 12, "the battle row", p(m, 14), 0, 1);
     for (int c : kGrowthBaseColumns) CheckRange(name, 12, "the growth value", p(m, c), 0, kMaxGrowthBase);
     CheckRange(name, 12, "the HP", p(m, 2), 0, kMaxMemberHp, "its range");
-    CheckRange(name, 12, "the MP", p(m, 4), 0, kMaxMemberMp, "its range");
+    CheckRange(name, 12, "the MP", p(m, 4), 0, kMaxFighterMp, "its range");
   }
   // Game variables the field draws with: the game holds them in a few
   // values, and far outside those the drawing's sums overflow or its loop

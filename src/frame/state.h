@@ -47,9 +47,13 @@ struct PartyRecordTable : Table2<int32_t, 4, 30> {
 constexpr int32_t kMaxGrowthBase = 99 * 32767;
 constexpr int kGrowthBaseColumns[6] = {3, 5, 6, 7, 8, 9};
 constexpr int16_t kMaxChargeGauge = 600;
-// A member's HP and MP never pass the highest maxima a member can have.
+// A member's HP never passes the highest maximum a member can have. MP
+// can: a battle's bonuses raise a fighter's maximum MP up to
+// kMaxFighterMp, and the guests who fight in the party's place hold up to
+// 13,000 in the party's record.
 constexpr int32_t kMaxMemberHp = 9999;
 constexpr int32_t kMaxMemberMp = 999;
+constexpr int32_t kMaxFighterMp = 99999;
 
 struct PartyState {
   PartyRecordTable PartyRecord;

@@ -430,8 +430,9 @@ TEST_F(SaveFileTest, ValuesTheGameCannotPlayAreRefused) {
        "item 12 holds the HP -2147483648, outside its range (0 to 9999)"},
       {"an HP past the highest maximum", [](Game& x) { x.party.PartyRecord.Hp(0) = 10000; }, "the HP 10000"},
       {"an MP below 0", [](Game& x) { x.party.PartyRecord.Mp(1) = -1; },
-       "item 12 holds the MP -1, outside its range (0 to 999)"},
-      {"an MP past the highest maximum", [](Game& x) { x.party.PartyRecord.Mp(3) = 1000; }, "the MP 1000"},
+       "item 12 holds the MP -1, outside its range (0 to 99999)"},
+      {"an MP past the battle's highest maximum", [](Game& x) { x.party.PartyRecord.Mp(3) = 100000; },
+       "the MP 100000"},
       {"a field zoom of 2^31 - 1", [](Game& x) { x.GameVars[FieldZoom] = INT32_MAX; },
        "item 40 holds the field zoom (game variable 40) 2147483647, outside its range (0 to 6)"},
       {"a field zoom of -2^31", [](Game& x) { x.GameVars[FieldZoom] = INT32_MIN; },
@@ -475,7 +476,8 @@ TEST_F(SaveFileTest, ValuesTheGameCannotPlayAreRefused) {
   w->settings.ConfigValues[CfgTextRed] = 16;
   w->party.ChargeGauge[0] = 600;
   w->party.PartyRecord.Hp(1) = kMaxMemberHp;
-  w->party.PartyRecord.Mp(1) = kMaxMemberMp;
+  w->party.PartyRecord.Mp(1) = kMaxFighterMp;
+  w->party.PartyRecord.Mp(2) = 13000;  // a guest's, saved while the guests fight
   w->GameVars[FieldZoom] = kMaxFieldZoom;
   w->GameVars[HopCounter] = -kTopHop;
   w->GameVars[FloorPuzzleCount] = kFloorPuzzlePanels;
@@ -486,7 +488,8 @@ TEST_F(SaveFileTest, ValuesTheGameCannotPlayAreRefused) {
   EXPECT_EQ(l->settings.ConfigValues[CfgBattleSpeed], 4);
   EXPECT_EQ(l->party.ChargeGauge[0], 600);
   EXPECT_EQ(l->party.PartyRecord.Hp(1), kMaxMemberHp);
-  EXPECT_EQ(l->party.PartyRecord.Mp(1), kMaxMemberMp);
+  EXPECT_EQ(l->party.PartyRecord.Mp(1), kMaxFighterMp);
+  EXPECT_EQ(l->party.PartyRecord.Mp(2), 13000);
   EXPECT_EQ(l->GameVars[FieldZoom], 0);  // no flash runs on after a load
   EXPECT_EQ(l->GameVars[HopCounter], -kTopHop);
   EXPECT_EQ(l->GameVars[FloorPuzzleCount], kFloorPuzzlePanels);

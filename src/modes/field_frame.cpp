@@ -186,7 +186,7 @@ void FloorTilePuzzle(Game& g) {
   int16_t& t = tiles(p.MapX, p.MapY);
   if (t == 103) {
     PlaySound(g, 817);
-    vars[FloorPuzzleCount] = 6;
+    vars[FloorPuzzleCount] = kFloorPuzzlePanels;
     t = 102;
   } else if (t == 105 && vars[FloorPuzzleCount] > 0) {
     vars[FloorPuzzleCount] -= 1;
@@ -257,7 +257,7 @@ void FieldFrame(Game& g) {
   }
   if (!ev.CaptionText.empty() && vars[CaptionPending] == 1) DrawCaptionWindow(g, ev.CaptionText);
   // Vehicle hop.
-  if (InRange(vars[HopCounter], 1, 16)) {
+  if (InRange(vars[HopCounter], 1, kTopHop - 1)) {
     vars[HopCounter] += 1;
   } else if (vars[HopCounter] < 0) {
     vars[HopCounter] += 1;

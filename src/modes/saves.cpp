@@ -56,6 +56,11 @@ void ReleaseEventHolds(Game& g) {
     vars[static_cast<size_t>(v)] = 0;
 }
 
+void EndFieldTransitions(Game& g) {
+  g.GameVars[HideLeader] = 0;
+  g.GameVars[FieldZoom] = 0;
+}
+
 std::filesystem::path SaveFilePath(const Game& g, int n) {
   return g.host.data.Resolve("\\S" + std::to_string(n) + ".dat");
 }
@@ -125,6 +130,7 @@ void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before) {
   g.frame.MusicRequest = music_before;
   g.GameVars[Countdown] = 0;
   ReleaseEventHolds(g);
+  EndFieldTransitions(g);
   play.PlayRecord[3] = n;
   g.world.SavedEncounterSteps = g.world.EncounterSteps;
   LinkSpellFlags(g);

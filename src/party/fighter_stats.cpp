@@ -85,7 +85,7 @@ double GetFighterStat(const Game& g, int32_t fighter, int32_t stat) {
       }
       break;
     case StatMaxMp:
-      if (member && result > 99999) result = 99999;
+      if (member && result > kMaxFighterMp) result = kMaxFighterMp;
       break;
     case StatAttack:
       if (g.battle.BattleBackgroundId == kTerrainBackground && HasAbility(g, fighter, kTerrainAbility) == 1)

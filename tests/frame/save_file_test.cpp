@@ -163,6 +163,8 @@ void FillEveryTable(Game& g) {
     for (int c = 23; c <= 27; ++c) p(m, c) = next(3000);
     p.CapturedMonster(m) = next(2000);
     p.Row(m) = next(2);
+    p.Hp(m) %= kMaxMemberHp + 1;
+    p.Mp(m) %= kMaxMemberMp + 1;
   }
   const std::string names[] = {"",  "セイル",   "ミ",    std::string(250, 'n'), "ガルディオス",
                                "x", "フィオナ", "アイウ"};
@@ -199,7 +201,10 @@ void FillEveryTable(Game& g) {
   for (auto& v : g.GameVars) v = next(70000) - 100;
   g.GameVars[Countdown] = 0;
   g.GameVars[PictureRequest] = 3;
-  ReleaseEventHolds(g);  // saved from the menu: no event holds anything
+  g.GameVars[HopCounter] = -5;
+  g.GameVars[FloorPuzzleCount] = 4;
+  ReleaseEventHolds(g);    // saved from the menu: no event holds anything,
+  EndFieldTransitions(g);  // and neither the wipe nor the flash runs
   for (auto& v : g.play.CarryOverRecord.data) v = static_cast<int16_t>(next(5));
   for (auto& v : g.play.ColosseumWins) v = static_cast<int16_t>(next(50));
   for (int i = 0; i < 100; ++i) {
@@ -259,12 +264,12 @@ TEST_F(SaveFileTest, AnOlderShorterSaveIsMergedAsFarAsItGoes) {
   g.play.MonsterRecords(1500, 1) = 4;
   g.inventory.Inventory.Slot(2500) = 9;
   g.inventory.Inventory.Count(9) = 3;
-  g.GameVars[40] = 11;
+  g.GameVars[39] = 11;
   g.GameVars[41] = 12;
   auto image = std::make_unique<SaveImage>();
   CaptureSaveImage(g, *image);
   image->OldGameVars[41] = 99;  // a positive value of the older place wins
-  image->OldGameVars[40] = -3;  // a value of 0 or below does not
+  image->OldGameVars[39] = -3;  // a value of 0 or below does not
   std::vector<uint8_t> bytes = SaveImageBytes(*image);
   bytes.resize(static_cast<size_t>(ItemOffset(41)));
   WriteBytes(Slot(2), bytes);
@@ -275,7 +280,7 @@ TEST_F(SaveFileTest, AnOlderShorterSaveIsMergedAsFarAsItGoes) {
   LoadGame(*loaded, 2);
   Game& l = *loaded;
   EXPECT_EQ(l.GameVars[41], 99);
-  EXPECT_EQ(l.GameVars[40], 11);
+  EXPECT_EQ(l.GameVars[39], 11);
   EXPECT_EQ(l.field.WalkerTable(2, 5), 9);
   EXPECT_EQ(l.field.WalkerTable(2, 15), 0);
   EXPECT_EQ(l.EventFlags[10], 1);
@@ -313,6 +318,30 @@ TEST_F(SaveFileTest, ValuesTheGameCannotPlayAreRefused) {
       {"battle theme -1", [](Game& x) { x.settings.ConfigValues[CfgBattleMusic] = -1; }, "the battle theme -1"},
       {"a charge gauge past its end", [](Game& x) { x.party.ChargeGauge[1] = 601; },
        "item 48 holds the charge gauge 601, outside its table (0 to 600)"},
+      // Far outside what the game holds them in, the field's drawing and the
+      // battle's sums overflow, and the floor puzzle's marks take forever.
+      {"an HP of -2^31", [](Game& x) { x.party.PartyRecord.Hp(2) = INT32_MIN; },
+       "item 12 holds the HP -2147483648, outside its range (0 to 9999)"},
+      {"an HP past the highest maximum", [](Game& x) { x.party.PartyRecord.Hp(0) = 10000; }, "the HP 10000"},
+      {"an MP below 0", [](Game& x) { x.party.PartyRecord.Mp(1) = -1; },
+       "item 12 holds the MP -1, outside its range (0 to 99999)"},
+      {"an MP past the battle's highest maximum", [](Game& x) { x.party.PartyRecord.Mp(3) = 100000; },
+       "the MP 100000"},
+      {"a field zoom of 2^31 - 1", [](Game& x) { x.GameVars[FieldZoom] = INT32_MAX; },
+       "item 40 holds the field zoom (game variable 40) 2147483647, outside its range (0 to 6)"},
+      {"a field zoom of -2^31", [](Game& x) { x.GameVars[FieldZoom] = INT32_MIN; },
+       "the field zoom (game variable 40) -2147483648"},
+      {"a field zoom of 7", [](Game& x) { x.GameVars[FieldZoom] = 7; }, "the field zoom (game variable 40) 7"},
+      {"a vehicle height of -2^31", [](Game& x) { x.GameVars[HopCounter] = INT32_MIN; },
+       "item 40 holds the vehicle's height (game variable 69) -2147483648, outside its range (-17 to 17)"},
+      {"a vehicle height of 18", [](Game& x) { x.GameVars[HopCounter] = 18; },
+       "the vehicle's height (game variable 69) 18"},
+      {"a floor count near 2^31", [](Game& x) { x.GameVars[FloorPuzzleCount] = INT32_MAX - 1; },
+       "item 40 holds the floor puzzle's count (game variable 92) 2147483646, outside its range (0 to 6)"},
+      {"a floor count of 100000", [](Game& x) { x.GameVars[FloorPuzzleCount] = 100000; },
+       "the floor puzzle's count (game variable 92) 100000"},
+      {"a floor count below 0", [](Game& x) { x.GameVars[FloorPuzzleCount] = -1; },
+       "the floor puzzle's count (game variable 92) -1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -340,12 +369,28 @@ TEST_F(SaveFileTest, ValuesTheGameCannotPlayAreRefused) {
   w->settings.ConfigValues[CfgBattleSpeed] = 0;
   w->settings.ConfigValues[CfgTextRed] = 16;
   w->party.ChargeGauge[0] = 600;
+  w->party.PartyRecord.Hp(1) = kMaxMemberHp;
+  w->party.PartyRecord.Mp(1) = kMaxFighterMp;
+  w->party.PartyRecord.Mp(2) = 13000;  // a guest's, saved while the guests fight
+  w->GameVars[FieldZoom] = kMaxFieldZoom;
+  w->GameVars[HopCounter] = -kTopHop;
+  w->GameVars[FloorPuzzleCount] = kFloorPuzzlePanels;
   SaveGame(*w, 2);
   auto l = SaveTestGame(dir_);
   ASSERT_NO_THROW(LoadGame(*l, 2));
   EXPECT_EQ(l->party.PartyRecord.MpBase(0), kMaxGrowthBase);
   EXPECT_EQ(l->settings.ConfigValues[CfgBattleSpeed], 4);
   EXPECT_EQ(l->party.ChargeGauge[0], 600);
+  EXPECT_EQ(l->party.PartyRecord.Hp(1), kMaxMemberHp);
+  EXPECT_EQ(l->party.PartyRecord.Mp(1), kMaxFighterMp);
+  EXPECT_EQ(l->party.PartyRecord.Mp(2), 13000);
+  EXPECT_EQ(l->GameVars[FieldZoom], 0);  // no flash runs on after a load
+  EXPECT_EQ(l->GameVars[HopCounter], -kTopHop);
+  EXPECT_EQ(l->GameVars[FloorPuzzleCount], kFloorPuzzlePanels);
+  w->GameVars[HopCounter] = kTopHop;
+  SaveGame(*w, 2);
+  ASSERT_NO_THROW(LoadGame(*l, 2));
+  EXPECT_EQ(l->GameVars[HopCounter], kTopHop);
 }
 
 TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {
@@ -395,6 +440,8 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {
       {"job 51", "job", [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(12) + 4 * (2 + 4 * 13), 51); }},
       {"a worn item 3000", "item id",
        [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(12) + 4 * (3 + 4 * 25), 3000); }},
+      {"a field zoom of 7 in the older item 19", "item 19 holds the field zoom (game variable 40) 7",
+       [set16, shift](std::vector<uint8_t>& b) { set16(b, ItemOffset(19) + shift + 2 * FieldZoom, 7); }},
       {"marching place 4", "marching place",
        [set16, shift](std::vector<uint8_t>& b) { set16(b, ItemOffset(37) + shift + 2, 4); }},
       // The counters the game adds to.

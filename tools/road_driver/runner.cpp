@@ -16,6 +16,7 @@
 #include "party/status_rules.h"
 #include "platform/picture.h"
 #include "road.h"
+#include "visible_load.h"
 
 extern char** environ;
 
@@ -178,6 +179,7 @@ class RoadRun {
       if (!o_.until.empty() && road_[i].name == o_.until) break;
     }
     if (FinishReplay() != 0) return 1;
+    if (CheckStatesShowTheParty(o_.out, o_.data) != 0) return 1;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
     std::printf("road: %lld frames, game time %s, wall %.1f s\n", static_cast<long long>(total_frames_),
                 GameTime(total_frames_).c_str(), seconds);

@@ -10,8 +10,8 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/startup.h"
 #include "modes/field_frame.h"
+#include "modes/startup.h"
 
 namespace qrzt::road {
 

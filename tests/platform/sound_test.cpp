@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/midi_file.h"
+#include "support/scoped_env.h"
 #include "support/scratch.h"
 #include "support/sound_files.h"
 
@@ -21,6 +22,7 @@ namespace platform {
 namespace {
 
 using qrzt::testing_support::BeatSong;
+using qrzt::testing_support::ScopedEnv;
 using qrzt::testing_support::WriteBytes;
 
 // A game frame; BeatSong plays 960 ticks a second, 38.4 a frame.
@@ -352,18 +354,13 @@ TEST_F(SoundTest, NothingHappensBeforeInitOrAfterEnd) {
 // headless track is where the same track is on the null sink (a device
 // output whose device did not open, which renders with the effects).
 TEST_F(SoundTest, HeadlessRendersDryAtTheSamePositionsAsTheNullSink) {
-  const char* old = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = old ? old : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SoundLibrary dry, wet;
-  dry.Open(SoundLibrary::Output::Headless);
-  ::testing::internal::CaptureStderr();
-  wet.Open(SoundLibrary::Output::Device);
-  ::testing::internal::GetCapturedStderr();
-  if (old) {
-    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  } else {
-    unsetenv("SDL_AUDIODRIVER");
+  {
+    const ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    dry.Open(SoundLibrary::Output::Headless);
+    ::testing::internal::CaptureStderr();
+    wet.Open(SoundLibrary::Output::Device);
+    ::testing::internal::GetCapturedStderr();
   }
   ASSERT_FALSE(wet.HasDevice());
   const fs::path file = Midi("e.mid", BeatSong(9600));
@@ -394,10 +391,8 @@ TEST_F(SoundTest, HeadlessRendersDryAtTheSamePositionsAsTheNullSink) {
 // library would print its own lines; only the game's one warning shows (and
 // nothing where a card is there).
 TEST_F(SoundTest, AMissingSoundCardIsReportedInTheGamesOneLine) {
-  const char* old = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = old ? old : "";
-  setenv("SDL_AUDIODRIVER", "alsa", 1);
   {
+    const ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
     SoundLibrary lib;
     ::testing::internal::CaptureStderr();
     lib.Open(SoundLibrary::Output::Device);
@@ -408,21 +403,14 @@ TEST_F(SoundTest, AMissingSoundCardIsReportedInTheGamesOneLine) {
       EXPECT_EQ(err.rfind("qrzt: sound: ", 0), 0u) << err;
     }
   }
-  if (old) {
-    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  } else {
-    unsetenv("SDL_AUDIODRIVER");
-  }
 }
 
 // The device output, through SDL's dummy driver; a driver that does not
 // exist leaves the null sink, which renders like a headless run.
 TEST_F(SoundTest, DeviceOutputQueuesFramesOrFallsBackToSilence) {
-  const char* old = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = old ? old : "";
   const fs::path file = Midi("d.mid", BeatSong(9600));
   for (const char* driver : {"dummy", "no-such-driver"}) {
-    setenv("SDL_AUDIODRIVER", driver, 1);
+    const ScopedEnv chosen("SDL_AUDIODRIVER", driver);
     SoundLibrary lib;
     ::testing::internal::CaptureStderr();
     lib.Open(SoundLibrary::Output::Device);
@@ -440,11 +428,6 @@ TEST_F(SoundTest, DeviceOutputQueuesFramesOrFallsBackToSilence) {
     } else {
       EXPECT_NEAR(lib.MusicPosition(), 960, 3);
     }
-  }
-  if (old) {
-    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  } else {
-    unsetenv("SDL_AUDIODRIVER");
   }
 }
 

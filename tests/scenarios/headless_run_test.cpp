@@ -11,6 +11,7 @@
 
 #include "platform/picture.h"
 #include "support/run_program.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 
 using qrzt::testing_support::RunQrzt;
 using qrzt::testing_support::RunResult;
+using qrzt::testing_support::ScopedEnv;
 using qrzt::testing_support::ScratchDir;
 
 TEST(HeadlessRun, RunsItsFramesAndWritesAScreenshot) {
@@ -59,31 +61,6 @@ TEST(HeadlessRun, BadInputEndsWithAMessageNamingIt) {
     EXPECT_NE(r.output.find(c.expect), std::string::npos) << r.output;
   }
 }
-
-// An environment variable set for the runs of one test, and put back after.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    const char* before = std::getenv(name);
-    if (before != nullptr) before_ = before;
-    had_ = before != nullptr;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (had_) {
-      setenv(name_, before_.c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::string before_;
-  bool had_ = false;
-};
 
 // Where no display can be reached SDL offers only a driver that shows
 // nothing: the program says so in one line, with how to run headless, and

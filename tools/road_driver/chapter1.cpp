@@ -6,6 +6,7 @@
 
 #include "frame/game.h"
 #include "moves.h"
+#include "outfit.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
@@ -99,11 +100,17 @@ void RestAtTheInn(Autopilot& p, Game& g) {
   p.WalkTo(17, 10);
 }
 
-// Out to the inn for a night before the cellar, and back into the mansion
-// and down its stairs.
+// Out to the inn for a night before the cellar, the magic shop's cure for
+// the white mages to mend with, and back into the mansion and down its
+// stairs.
+constexpr int kCureBook = 901;
+
 void ANightAtTheInn(Autopilot& p, Game& g) {
   p.Through(12, 21, 516, 17, 10);
   RestAtTheInn(p, g);
+  p.Through(31, 9, 518, 10, 16);
+  BuyOnStep(p, g, 10, 11, {kCureBook});
+  p.Through(10, 17, 516, 31, 10);
   p.Through(17, 9, 523, 12, 20);
   p.Through(24, 4, 525, 9, 17);
 }

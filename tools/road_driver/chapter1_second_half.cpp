@@ -5,6 +5,7 @@
 #include "frame/game.h"
 #include "frame/modes.h"
 #include "moves.h"
+#include "outfit.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
 
@@ -46,7 +47,11 @@ void Board(Autopilot& p, Game& g, int vk) {
 }
 
 // From the sea below the coast town (on its sector): ashore, a night at its
-// inn, whose counter opens as the party steps on it, and aboard again.
+// inn, whose counter opens as the party steps on it; at the magic shop's
+// white counter the spells that mend more and raise the fallen; and aboard
+// again.
+constexpr int kCuraBook = 907, kRaiseBook = 908;
+
 void ANightInTheCoastTown(Autopilot& p, Game& g) {
   p.WalkTo(33, 70);
   Land(p, g, VkUp);
@@ -54,6 +59,9 @@ void ANightInTheCoastTown(Autopilot& p, Game& g) {
   p.Through(13, 19, 582, 12, 25);
   StayAtInnOnStep(p, g, 14, 17);
   p.Through(12, 26, 580, 13, 20);
+  p.Through(35, 34, 581, 15, 25);
+  BuyOnStep(p, g, 12, 19, {kCuraBook, kRaiseBook});
+  p.Through(15, 26, 580, 35, 35);
   p.Through(12, 38, 109, 33, 69);
   Board(p, g, VkDown);
 }

@@ -15,6 +15,7 @@
 #include "moves.h"
 #include "platform/keyboard.h"
 #include "stretches.h"
+#include "travel.h"
 
 namespace qrzt::road {
 
@@ -241,11 +242,18 @@ void TheBirdsCure(Autopilot& p, Game& g) {
   p.Through(18, 25, 602, 9, 23);
 }
 
-// Out of the town to the airship, north over the sea and round the world's
-// edge into the southern sea, ashore below the riding birds' ruins and up
-// the valley to their door.
+// Out of the town, on the keepers' bird that waits beside its way out to
+// the airship, north over the sea and round the world's edge into the
+// southern sea, ashore below the riding birds' ruins and up the valley to
+// their door.
+constexpr int kRidingBird = 3;  // the vehicle the keepers lend
+
 void ToTheRidingBirdsRuins(Autopilot& p, Game& g) {
   p.Through(29, 48, 109, 43, 22);
+  Mount(p, g, 44, 22, kRidingBird);
+  p.Walk(VkRight, 1);
+  p.Walk(VkUp, 1);
+  Dismount(p, g);
   p.WalkTo(45, 20);
   Board(p, g, VkRight);
   p.Through(46, 9, 104);

@@ -325,9 +325,9 @@ void OutOfTheSanctuary(Autopilot& p, Game& g) {
 
 // South to the summoners' village, down before its forecourt, through the
 // village to its inn, whose counter opens as the party steps on it, for a
-// night; in the shop hall, the best sword of its counter for each member,
-// worn at once; and back out aboard the airship: the party goes up the last
-// tower rested and armed for the last dungeon.
+// night; in the shop hall, the best sword of its counter for the member who
+// fights with swords, worn at once; and back out aboard the airship: the
+// party goes up the last tower rested and armed for the last dungeon.
 constexpr int kBestSword = 345;  // the sword counter's dearest ware
 
 void ANightInTheSummonersVillage(Autopilot& p, Game& g) {
@@ -339,7 +339,7 @@ void ANightInTheSummonersVillage(Autopilot& p, Game& g) {
   StayAtInnOnStep(p, g, 13, 26);
   p.Through(15, 28, 890, 20, 38);
   p.Through(42, 44, 893, 29, 46);
-  Buy(p, g, 21, 39, kBestSword, 4);
+  Buy(p, g, 21, 39, kBestSword, 1);
   WearTheBest(p, g);
   p.Through(29, 47, 890, 42, 45);
   p.Through(42, 57, 891, 25, 40);
@@ -552,7 +552,7 @@ void ChapterSeven(std::vector<Stretch>& road) {
   road.push_back({"a-night-in-the-summoners-village", ANightInTheSummonersVillage, [](Checkpoint& c) {
                     c.Map(148, 45, 56);
                     c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13});
-                    c.Item(kBestSword, 4);
+                    c.Item(kBestSword, 1);
                   }});
   road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {
                     c.Map(139, 70, 43);

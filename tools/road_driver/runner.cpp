@@ -1,19 +1,23 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 
+#include "battle_tactics.h"
 #include "frame/game.h"
 #include "frame/modes.h"
 #include "frame/saves.h"
 #include "frame/startup.h"
 #include "party/status_rules.h"
+#include "party_care.h"
 #include "platform/picture.h"
 #include "road.h"
 
@@ -27,6 +31,12 @@ namespace {
 
 constexpr uint32_t kSeed = 1;
 constexpr double kFramesPerSecond = 25.0;  // the frame loop's 40 ms
+// The longest a battle of the road may last, in frames of game time: the
+// last battle (whose three foes hold at least 450,000 HP) four minutes,
+// every other a minute and a half.
+constexpr int kLastBattle = 470;
+constexpr int kLastBattleBound = 4 * 60 * 25;
+constexpr int kBattleBound = 90 * 25;
 
 // A data folder of the road's own: every file of the sample data linked in,
 // so that the saves it writes stay there.
@@ -120,6 +130,23 @@ std::string GameTime(int64_t frames) {
   return t;
 }
 
+// One chapter's part of the road: game time, battles, the longest battle,
+// and the party's levels and jobs at its end.
+struct ChapterSums {
+  int64_t frames = 0;
+  int battles = 0, longest = 0;
+  std::string levels, jobs;
+};
+
+// The four members' jobs or levels, "13/26/13/26".
+std::string PartyColumn(const Game& g, int column) {
+  std::string out;
+  for (int m = 0; m < 4; ++m) out += (m ? "/" : "") + std::to_string(g.party.PartyRecord.Get(m, column));
+  return out;
+}
+std::string PartyJobs(const Game& g) { return PartyColumn(g, 13); }
+std::string PartyLevels(const Game& g) { return PartyColumn(g, 1); }
+
 }  // namespace
 
 void Checkpoint::Expect(bool holds, const std::string& what) {
@@ -151,6 +178,25 @@ void Checkpoint::Job(int job) {
   for (int m = 0; m < 4; ++m)
     Expect(g_.party.JobLevels(m, job) > 0,
            "member " + std::to_string(m + 1) + " has not got job " + std::to_string(job));
+}
+
+void Checkpoint::Jobs(std::initializer_list<int> jobs) {
+  int m = 0;
+  for (const int job : jobs) {
+    const int worn = g_.party.PartyRecord.Job(m);
+    Expect(worn == job, "member " + std::to_string(m + 1) + " wears job " + std::to_string(worn) + ", not job " +
+                            std::to_string(job));
+    ++m;
+  }
+}
+
+void Checkpoint::Learned(int member, int ability) {
+  Expect(g_.party.LearnedAbilities.Get(member, ability) == 1,
+         "member " + std::to_string(member + 1) + " has not learned ability " + std::to_string(ability));
+}
+
+void Checkpoint::Cared() {
+  for (const std::string& lack : PartyCare().Lacks(g_)) Expect(false, lack);
 }
 
 void Checkpoint::CarryOver() {
@@ -188,6 +234,8 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
     std::ofstream(start, std::ios::binary) << given;
   }
   const auto total_wall = std::chrono::steady_clock::now();
+  std::map<int, ChapterSums> chapters;
+  int last_battle = 0;  // frames of the last battle, once fought
   int64_t total_frames = 0;
   // The replay still running, and the checkpoint its stretch reached.
   Replay pending;
@@ -241,11 +289,17 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
     auto game = StartGame(play_data, start);
     Game& g = *game;
     Autopilot pilot(g, KeyPath::InputScript);
+    BattleTactics tactics;
+    pilot.tactics = &tactics;
+    PartyCare care;
+    pilot.care = &care;
     try {
       // A saved game enters its map on the field's first frame.
       if (!start.empty())
         pilot.Play([&] { return g.field.MapLoaded != 0 && pilot.Idle(); }, "the saved game's field");
       s.play(pilot, g);
+      // The party is cared for before its state is checked and kept.
+      pilot.CareForParty();
     } catch (const Failure& e) {
       return failed(e.what(), &g);
     } catch (const std::exception& e) {
@@ -253,6 +307,19 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
     }
     Checkpoint check(g);
     s.check(check);
+    check.Cared();
+    for (const PlanMilestone& milestone : RoadMilestones()) {
+      if (s.name != milestone.stretch) continue;
+      if (milestone.jobs[0] != 0)
+        check.Jobs({milestone.jobs[0], milestone.jobs[1], milestone.jobs[2], milestone.jobs[3]});
+      for (const auto& [member, ability] : milestone.learned) check.Learned(member, ability);
+    }
+    for (const Autopilot::Battle& b : pilot.battle_log) {
+      const int bound = b.formation == kLastBattle ? kLastBattleBound : kBattleBound;
+      if (b.frames > bound)
+        check.Expect(false, "the battle against formation " + std::to_string(b.formation) + " lasted " +
+                                GameTime(b.frames) + ", more than " + GameTime(bound));
+    }
     if (!check.Problems().empty()) {
       std::string why = "its checkpoint does not hold:";
       for (const std::string& p : check.Problems()) why += "\n    " + p;
@@ -277,10 +344,24 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
       args.push_back("--load");
       args.push_back(start.string());
     }
-    char line[256];
-    std::snprintf(line, sizeof line, "%-40s %7lld frames  game time %7s  %3d battles  level %2d  wall %5.1f s\n",
-                  base.c_str(), static_cast<long long>(frames), GameTime(frames).c_str(), pilot.battles,
-                  static_cast<int>(g.party.PartyRecord.Level(0)), play_seconds);
+    int longest = 0;
+    for (const Autopilot::Battle& b : pilot.battle_log) {
+      longest = std::max(longest, b.frames);
+      if (b.formation == kLastBattle) last_battle = b.frames;
+    }
+    char line[320];
+    std::snprintf(
+        line, sizeof line,
+        "%-40s %7lld frames  game time %7s  %3d battles  longest %5s  level %2d  jobs %s  wall %5.1f s\n",
+        base.c_str(), static_cast<long long>(frames), GameTime(frames).c_str(), pilot.battles,
+        GameTime(longest).c_str(), static_cast<int>(g.party.PartyRecord.Level(0)), PartyJobs(g).c_str(),
+        play_seconds);
+    ChapterSums& sums = chapters[s.chapter];
+    sums.frames += frames;
+    sums.battles += pilot.battles;
+    sums.longest = std::max(sums.longest, longest);
+    sums.levels = PartyLevels(g);
+    sums.jobs = PartyJobs(g);
     pending = {StartProgram(args), base, line, keys, state, replayed};
     if (pending.pid < 0) return failed("the program " + o.program.string() + " could not be started", &g);
     checkpoint_before_pending = last_checkpoint;
@@ -291,6 +372,11 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
   }
   if (finish_replay() != 0) return 1;
   const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - total_wall).count();
+  for (const auto& [chapter, sums] : chapters)
+    std::printf("chapter %d: game time %s, %d battles, the longest %s, levels %s, jobs %s\n", chapter,
+                GameTime(sums.frames).c_str(), sums.battles, GameTime(sums.longest).c_str(), sums.levels.c_str(),
+                sums.jobs.c_str());
+  if (last_battle > 0) std::printf("the last battle: %s of game time\n", GameTime(last_battle).c_str());
   std::printf("road: %lld frames, game time %s, wall %.1f s\n", static_cast<long long>(total_frames),
               GameTime(total_frames).c_str(), total);
   return 0;

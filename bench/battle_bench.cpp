@@ -13,7 +13,7 @@
 #include "battle/engine/battle_scene.h"
 #include "frame/display.h"
 #include "frame/game.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 
 namespace qrzt {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "frame/display.h"
 #include "frame/game.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "platform/text.h"
 #include "ui/window_draw.h"
 
@@ -18,7 +18,7 @@ struct Scene {
   SurfaceRef sprites;
 
   Scene() {
-    InitDirectDraw(*g, 320, 240, 0, 16);
+    OpenDisplay(*g, 320, 240, false);
     g->display.FormFont = std::make_shared<platform::Font>(platform::FindGothicFont(), kFormFontPixels);
     g->display.BackBuffer->font = g->display.FormFont.get();
     g->settings.ConfigValues[CfgWindowBlue] = 8;

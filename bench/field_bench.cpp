@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "field/encounter.h"
-#include "field/field_frame.h"
 #include "field/map_load.h"
 #include "frame/game.h"
-#include "frame/startup.h"
+#include "modes/field_frame.h"
+#include "modes/startup.h"
 
 namespace qrzt {
 namespace {

@@ -16,7 +16,7 @@ std::unique_ptr<Game> SampleGame() {
   auto g = std::make_unique<Game>();
   g->host.data = platform::DataFolder(QRZT_SAMPLE_DATA_DIR);
   LoadMusicTable(*g);
-  STInit(*g);
+  OpenMixer(*g);
   g->frame.MusicRequest = 1;
   return g;
 }
@@ -34,7 +34,7 @@ void BM_AudioFrame(benchmark::State& state) {
     AdvanceAudio(*g, 40);
     ++frame;
   }
-  STEnd(*g);
+  CloseMixer(*g);
 }
 BENCHMARK(BM_AudioFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -46,7 +46,7 @@ void BM_TrackStart(benchmark::State& state) {
     g->frame.MusicRequest = track;
     PlayMusic(*g, g->frame.MusicRequest);
   }
-  STEnd(*g);
+  CloseMixer(*g);
 }
 BENCHMARK(BM_TrackStart)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "frame/game.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 
 namespace qrzt {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "field/map_dump.h"
 #include "frame/game.h"
-#include "frame/saves.h"
-#include "frame/startup.h"
+#include "modes/saves.h"
+#include "modes/startup.h"
 #include "platform/files.h"
 
 namespace {

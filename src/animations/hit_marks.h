@@ -30,6 +30,9 @@ enum class Transfer : uint8_t { Stretched, Clipped };
 void DrawHitMark(Game& g, const SheetCell& cell, int32_t x, int32_t y, Transfer how);
 // Copies the cell of the hit sheet onto a rectangle of another size.
 void DrawHitMarkSized(Game& g, const SheetCell& cell, int32_t x, int32_t y, int32_t w, int32_t h);
+// Four quick hits around (x, y) on frames 1 to 16, two frames a mark: in
+// each of four places a large spark, then a burst. Nothing on other frames.
+void DrawQuickHits(Game& g, int32_t f, int32_t x, int32_t y);
 
 // The battlefield painted white for a critical hit, and back.
 constexpr int32_t kFlashWhite = 0xFFFFFF;

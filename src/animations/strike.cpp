@@ -189,22 +189,7 @@ bool FallingColumn(Game& g, const Strike& s) {
 
 // ---- Four quick hits: a large spark, then a burst, in four places.
 bool QuickHits(Game& g, const Strike& s) {
-  struct Hit {
-    bool burst;
-    int8_t dx, dy;
-  };
-  static constexpr std::array<Hit, 8> kHits = {{{false, -18, -19},
-                                                {true, -26, -27},
-                                                {false, 8, -14},
-                                                {true, 0, -27},
-                                                {false, -28, 11},
-                                                {true, -36, 3},
-                                                {false, 6, 4},
-                                                {true, -2, -4}}};
-  if (In(s.f, 1, 16)) {
-    const Hit& h = kHits[static_cast<size_t>((s.f - 1) / 2)];
-    DrawHitMark(g, h.burst ? kBurst : kLargeSpark, s.m + h.dx, s.t + h.dy, Transfer::Clipped);
-  }
+  DrawQuickHits(g, s.f, s.m, s.t);
   Flash(g, s.f, kFlash4And8);
   return s.f == 18;
 }

@@ -25,6 +25,13 @@ struct ActionQueueTable : Table2<int16_t, 21, 21> {
   QRZT_COLUMN(int16_t, KeepGauge, 6)
 };
 
+// The battle's fighter slots: 0..3 the party's rows, 4..11 the enemies.
+constexpr int kFighters = 12;
+
+// A status or battle counter that stays until it is cured or the battle
+// ends; below it the value counts down.
+constexpr int16_t kLasting = 20000;
+
 // Status numbers of FighterStatus (fighter x status 0..99). A value of 0 is
 // off, 1..19999 ticks left, 20000 lasting, 20000 + k a lasting coded value.
 // Every subsystem names statuses through this one enum.

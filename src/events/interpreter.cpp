@@ -10,16 +10,13 @@
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "platform/keyboard.h"
+#include "ui/keys.h"
 
 namespace qrzt {
 
 namespace {
 
-// The three recipe items whose get message is written over two lines.
-struct Rewrite {
-  std::string_view from, to;
-};
-constexpr std::array<Rewrite, 3> kRecipeMessageRewrites{{
+constexpr std::array<MessageRewrite, 3> kRecipeMessageRewrites{{
     {"「やきにくのレシピ」を手に入れた", "「やきにく」のレシピを◆　　　　　　　　手に入れた！"},
     {"「あやしいナベのレシピ」を手に入れた", "「あやしいナベ」のレシピを◆　　　　　　　　手に入れた！"},
     {"「ドラゴンステーキのレシピ」を手に入れた", "「ドラゴンステーキ」のレシピを◆　　　　　　　　手に入れた！"},
@@ -86,7 +83,7 @@ constexpr std::array<EventCommand, kHighestCode - kLowestCode + 1> MakeCommandTa
 
 constexpr auto kCommandTable = MakeCommandTable();
 
-bool EscapeDown(Game& g) { return g.host.keys.AsyncKeyState(platform::VkEscape) != 0; }
+bool EscapeDown(Game& g) { return Pressed(g, platform::VkEscape); }
 
 }  // namespace
 
@@ -142,6 +139,8 @@ void ContinueEvent(Game& g) {
   RunEventScript(g, state.Command());
 }
 
+std::span<const MessageRewrite> RecipeMessageRewrites() { return kRecipeMessageRewrites; }
+
 std::string PrepareMessage(const Game& g, std::string text) {
   static constexpr std::array<std::string_view, 4> kNameTokens{"*1", "*2", "*3", "*4"};
   for (int m = 0; m < 4; ++m) ReplaceAll(text, kNameTokens[static_cast<size_t>(m)], g.party.PartyNames(m, 1));
@@ -149,7 +148,7 @@ std::string PrepareMessage(const Game& g, std::string text) {
     const std::string prize = "「" + g.db.ItemTexts.MessageNameOr0(g.GameVars[ColosseumPrize]) + "」";
     ReplaceAll(text, kPrizeToken, prize);
   }
-  for (const Rewrite& r : kRecipeMessageRewrites) ReplaceAll(text, r.from, r.to);
+  for (const MessageRewrite& r : kRecipeMessageRewrites) ReplaceAll(text, r.from, r.to);
   return text;
 }
 

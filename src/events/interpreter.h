@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,13 @@ void RunEventScript(Game& g, int16_t& command);
 // over, or none was running: the event-scoped GameVars slots and the runner
 // slots up to the pending command become 0.
 void ContinueEvent(Game& g);
+
+// The three recipe items whose get message is written over two lines: the
+// item-get message `from` is shown as `to`.
+struct MessageRewrite {
+  std::string_view from, to;
+};
+std::span<const MessageRewrite> RecipeMessageRewrites();
 
 // A message's text as shown: "*1".."*4" become the four current names, the
 // colosseum prize token becomes the prize's name in brackets, and the three

@@ -71,7 +71,7 @@ void DrawMessageWindow(Game& g, const std::string& text) {
   DrawWindowFrame(g, 45, 13 + d, 275, 84 + d);
   s.fore_color = kWhite;
   const MessageLines lines = SplitMessageLines(shown);
-  for (int i = 0; i < 3; ++i) DrawTextShadowed(g, 52, 22 + 18 * i + d, lines.line[i], 0);
+  for (int i = 0; i < 3; ++i) DrawTextShadowed(g, kMessageTextX, 22 + 18 * i + d, lines.line[i], 0);
 }
 
 void DrawCaptionWindow(Game& g, const std::string& text) {
@@ -81,8 +81,12 @@ void DrawCaptionWindow(Game& g, const std::string& text) {
   platform::DrawBox(s, 47, 24, 275, 54);
   DrawWindowFrame(g, 45, 22, 275, 52);
   s.fore_color = kWhite;
+  DrawTextShadowed(g, CaptionTextX(text), 29, text, 0);
+}
+
+int CaptionTextX(std::string_view text) {
   const int n = static_cast<int>(CharCount(text));
-  DrawTextShadowed(g, 52 + 7 * (kCaptionWidthChars - n), 29, text, 0);
+  return kMessageTextX + 7 * (kCaptionWidthChars - n);
 }
 
 }  // namespace qrzt

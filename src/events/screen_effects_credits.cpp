@@ -63,7 +63,7 @@ int32_t Credits(Game& g, int16_t, int32_t f) {
   // (re)started with the track already past it starts from e = 1, whatever
   // an earlier roll or animation left in the drift.
   int32_t& drift = Drift(g);
-  if (MTGetPlayCount(g) < top) {
+  if (MusicPosition(g) < top) {
     drift = f == 1 ? -3 : drift - 1;
   } else if (f == 1) {
     drift = 0;
@@ -78,7 +78,7 @@ int32_t Credits(Game& g, int16_t, int32_t f) {
   // while the music has not reached its loop top it shows one frame in sixty.
   int n = (g.frame.FrameCycle / 3) % 20;
   if (n >= 3) n = 1;
-  if (MTGetPlayCount(g) >= top || g.frame.FrameCycle % 60 == 1) {
+  if (MusicPosition(g) >= top || g.frame.FrameCycle % 60 == 1) {
     Cell(g, 140, 100, 38, 51, g.display.SystemSheet, 38 * n, 342);
   }
 

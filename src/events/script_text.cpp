@@ -1,7 +1,6 @@
 #include "events/script_text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 namespace qrzt {
@@ -81,13 +80,6 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   }
   out.append(text, last, std::string::npos);
   text = std::move(out);
-}
-
-std::string FourDigits(int32_t n) {
-  const int64_t v = (int64_t{n} + 100000) % 10000;
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%04d", static_cast<int>(v < 0 ? -v : v));
-  return buf;
 }
 
 }  // namespace qrzt

@@ -32,15 +32,9 @@ int32_t ReadNumber(std::string_view field);
 inline int32_t ArgField(std::string_view arg, size_t first, size_t width) {
   return ReadNumber(CharMid(arg, first, width));
 }
-// The whole argument read as one number.
-inline int32_t ArgWhole(std::string_view arg) { return ReadNumber(arg); }
 
 // Every occurrence of from in text replaced by to, left to right, without
 // overlaps; an empty from changes nothing.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
-
-// A number written as exactly four digits: the last four digits of
-// n + 100000 ("0064" for 64).
-std::string FourDigits(int32_t n);
 
 }  // namespace qrzt

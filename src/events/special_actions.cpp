@@ -47,31 +47,31 @@ void LearnRecipe(Game& g, int recipe) { g.party.RecipeBook(recipe, 0) = 1; }
 
 // --- The actions ------------------------------------------------------------
 
-void SpecialBoatTo109(Game& g) { Park(g, 3, 109, 44, 22); }
-void SpecialCountdown30(Game& g) { g.GameVars[Countdown] = 1801; }
+void ParkBirdAt109(Game& g) { Park(g, 3, 109, 44, 22); }
+void StartCountdown30(Game& g) { g.GameVars[Countdown] = 1801; }
 
-void SpecialToTitle(Game& g) {
+void ReturnToTitle(Game& g) {
   g.frame.GameMode = ModeTitleStart;
   g.battle.BattleVars.fill(0);
   g.music.MusicResume = 0;
 }
 
-void SpecialCountdownStop(Game& g) { g.GameVars[Countdown] = 0; }
+void StopCountdown(Game& g) { g.GameVars[Countdown] = 0; }
 
-void SpecialAirshipTo114(Game& g) { Park(g, 4, 114, ParkedAt(g, 3, 114, 39, 23) ? 38 : 39, 23); }
-void SpecialAirshipTo123(Game& g) { Park(g, 4, 123, 39, 24); }
-void SpecialPendingVehicle1(Game& g) { g.GameVars[PendingVehicle] = 1; }
-void SpecialPendingVehicle2(Game& g) { g.GameVars[PendingVehicle] = 2; }
+void ParkAirshipAt114(Game& g) { Park(g, 4, 114, ParkedAt(g, 3, 114, 39, 23) ? 38 : 39, 23); }
+void ParkAirshipAt123(Game& g) { Park(g, 4, 123, 39, 24); }
+void LandAfterWarp(Game& g) { g.GameVars[PendingVehicle] = 1; }
+void AirshipAfterWarp(Game& g) { g.GameVars[PendingVehicle] = 2; }
 
-void SpecialClearAt23x12(Game& g) {
+void ClearEventsAt23x12(Game& g) {
   ClearEventsAt(g, 23, 12);
   ClearEventsAt(g, 23, 13);
 }
 
-void SpecialAirshipTo134(Game& g) { Park(g, 4, 134, 34, 69); }
-void SpecialClearAt20x26(Game& g) { ClearEventsAt(g, 20, 26); }
+void ParkAirshipAt134(Game& g) { Park(g, 4, 134, 34, 69); }
+void ClearEventsAt20x26(Game& g) { ClearEventsAt(g, 20, 26); }
 
-void SpecialClearAhead(Game& g) {
+void ClearEventsAhead(Game& g) {
   int x = g.play.MapX;
   int y = g.play.MapY;
   switch (g.field.WalkerTable.Facing(0)) {
@@ -88,27 +88,27 @@ void SpecialClearAhead(Game& g) {
   ClearEventsAt(g, x, y);
 }
 
-void SpecialRefillItem899(Game& g) {
+void RefillItem899(Game& g) {
   for (int32_t count = CountItemTotal(g, 899); count < 5; ++count) GainItem(g, 899);
 }
 
-void SpecialCounterUp(Game& g) { g.GameVars[ConditionCounter] += 1; }
-void SpecialCounterDown(Game& g) { g.GameVars[ConditionCounter] -= 1; }
-void SpecialPendingVehicle3(Game& g) { g.GameVars[PendingVehicle] = 3; }
-void SpecialPendingVehicle4(Game& g) { g.GameVars[PendingVehicle] = 4; }
-void SpecialRenameMenu(Game& g) { g.frame.GameMode = ModeRenameMenu; }
-void SpecialLearnTechnique0(Game& g) { g.party.LearnedTechniques[0] = 1; }
-void SpecialAirshipTo1001(Game& g) { Park(g, 4, 1001, 86, 39); }
-void SpecialPendingVehicle5(Game& g) { g.GameVars[PendingVehicle] = 5; }
-void SpecialBoatTo134(Game& g) { Park(g, 3, 134, ParkedAt(g, 4, 134, 43, 22) ? 44 : 43, 22); }
-void SpecialCountdown20(Game& g) { g.GameVars[Countdown] = 1201; }
-void SpecialTogglePause(Game& g) { g.GameVars[DeferredPicture] = 1 - g.GameVars[DeferredPicture]; }
-void SpecialPicture1(Game& g) { g.GameVars[PictureRequest] = 1; }
-void SpecialPicture2(Game& g) { g.GameVars[PictureRequest] = 2; }
-void SpecialResetSwitches(Game& g) { g.field.PuzzleSwitches.fill(0); }
-void SpecialGameCleared(Game& g) { g.GameVars[GameCleared] = 1; }
+void CounterUp(Game& g) { g.GameVars[ConditionCounter] += 1; }
+void CounterDown(Game& g) { g.GameVars[ConditionCounter] -= 1; }
+void WalkAfterWarp(Game& g) { g.GameVars[PendingVehicle] = 3; }
+void ShipAfterWarp(Game& g) { g.GameVars[PendingVehicle] = 4; }
+void OpenRenameMenu(Game& g) { g.frame.GameMode = ModeRenameMenu; }
+void LearnTechnique0(Game& g) { g.party.LearnedTechniques[0] = 1; }
+void ParkAirshipAt1001(Game& g) { Park(g, 4, 1001, 86, 39); }
+void BirdAfterWarp(Game& g) { g.GameVars[PendingVehicle] = 5; }
+void ParkBirdAt134(Game& g) { Park(g, 3, 134, ParkedAt(g, 4, 134, 43, 22) ? 44 : 43, 22); }
+void StartCountdown20(Game& g) { g.GameVars[Countdown] = 1201; }
+void ToggleCountdownPause(Game& g) { g.GameVars[DeferredPicture] = 1 - g.GameVars[DeferredPicture]; }
+void RequestPicture1(Game& g) { g.GameVars[PictureRequest] = 1; }
+void RequestPicture2(Game& g) { g.GameVars[PictureRequest] = 2; }
+void ResetPuzzleSwitches(Game& g) { g.field.PuzzleSwitches.fill(0); }
+void MarkGameCleared(Game& g) { g.GameVars[GameCleared] = 1; }
 
-void SpecialColosseumEntry(Game& g) {
+void ColosseumEntry(Game& g) {
   auto& vars = g.GameVars;
   g.frame.GameMode = ModeColosseumMenu;
   for (const int slot : {ChoiceAnswer, ChoiceTarget, ColosseumWon, ColosseumPrize, PrizeDrawn, DrawnPrize}) {
@@ -116,7 +116,7 @@ void SpecialColosseumEntry(Game& g) {
   }
 }
 
-void SpecialColosseumBattle(Game& g) {
+void ColosseumBattle(Game& g) {
   auto& vars = g.GameVars;
   if (vars[ColosseumWon] != 1) {
     JumpTo(g, kNoFighterCommand);
@@ -128,7 +128,7 @@ void SpecialColosseumBattle(Game& g) {
   g.world.EncounterSteps = g.world.EncounterThreshold;
 }
 
-void SpecialColosseumResult(Game& g) {
+void ColosseumResult(Game& g) {
   auto& vars = g.GameVars;
   vars[MapDrawMode] = 0;
   if (vars[ColosseumWon] == 0) {
@@ -158,7 +158,7 @@ constexpr std::array<PrizeConversion, 8> kPrizeConversions{{
     {1754, [](Game& g) { g.party.LearnedTechniques[32] = 1; }},
 }};
 
-void SpecialColosseumPrize(Game& g) {
+void GiveColosseumPrize(Game& g) {
   GainItem(g, g.GameVars[ColosseumPrize]);
   InventoryTable& inv = g.inventory.Inventory;
   for (int i = 0; i < kItemIds; ++i) {
@@ -171,54 +171,65 @@ void SpecialColosseumPrize(Game& g) {
   }
 }
 
-void SpecialDrawModeNormal(Game& g) { g.GameVars[MapDrawMode] = 0; }
+void NormalMapDraw(Game& g) { g.GameVars[MapDrawMode] = 0; }
 
-void SpecialOpenMenu(Game& g) {
+void OpenFieldMenu(Game& g) {
   g.frame.GameMode = ModeMenu;
   g.GameVars[InputLock] = 0;
 }
 
-using SpecialAction = void (*)(Game&);
-
-// Actions 1..36 by number - 1; 23 and 24 have none.
-constexpr std::array<SpecialAction, 36> kSpecialActions{
-    SpecialBoatTo109,
-    SpecialCountdown30,
-    SpecialToTitle,
-    SpecialCountdownStop,
-    SpecialAirshipTo114,
-    SpecialAirshipTo123,
-    SpecialPendingVehicle1,
-    SpecialPendingVehicle2,
-    SpecialClearAt23x12,
-    SpecialAirshipTo134,
-    SpecialClearAt20x26,
-    SpecialClearAhead,
-    SpecialRefillItem899,
-    SpecialCounterUp,
-    SpecialCounterDown,
-    SpecialPendingVehicle3,
-    SpecialPendingVehicle4,
-    SpecialRenameMenu,
-    SpecialLearnTechnique0,
-    SpecialAirshipTo1001,
-    SpecialPendingVehicle5,
-    SpecialBoatTo134,
-    nullptr,
-    nullptr,
-    SpecialCountdown20,
-    SpecialTogglePause,
-    SpecialPicture1,
-    SpecialPicture2,
-    SpecialResetSwitches,
-    SpecialGameCleared,
-    SpecialColosseumEntry,
-    SpecialColosseumBattle,
-    SpecialColosseumResult,
-    SpecialColosseumPrize,
-    SpecialDrawModeNormal,
-    SpecialOpenMenu,
+// One row per special action, in the order of their codes (1..36); 23 and
+// 24 have no function.
+struct ActionRow {
+  SpecialAction code;
+  void (*run)(Game&);
 };
+constexpr std::array<ActionRow, 36> kSpecialActions{{
+    {SpecialParkBirdAt109, ParkBirdAt109},
+    {SpecialStartCountdown30, StartCountdown30},
+    {SpecialReturnToTitle, ReturnToTitle},
+    {SpecialStopCountdown, StopCountdown},
+    {SpecialParkAirshipAt114, ParkAirshipAt114},
+    {SpecialParkAirshipAt123, ParkAirshipAt123},
+    {SpecialLandAfterWarp, LandAfterWarp},
+    {SpecialAirshipAfterWarp, AirshipAfterWarp},
+    {SpecialClearEventsAt23x12, ClearEventsAt23x12},
+    {SpecialParkAirshipAt134, ParkAirshipAt134},
+    {SpecialClearEventsAt20x26, ClearEventsAt20x26},
+    {SpecialClearEventsAhead, ClearEventsAhead},
+    {SpecialRefillItem899, RefillItem899},
+    {SpecialCounterUp, CounterUp},
+    {SpecialCounterDown, CounterDown},
+    {SpecialWalkAfterWarp, WalkAfterWarp},
+    {SpecialShipAfterWarp, ShipAfterWarp},
+    {SpecialOpenRenameMenu, OpenRenameMenu},
+    {SpecialLearnTechnique0, LearnTechnique0},
+    {SpecialParkAirshipAt1001, ParkAirshipAt1001},
+    {SpecialBirdAfterWarp, BirdAfterWarp},
+    {SpecialParkBirdAt134, ParkBirdAt134},
+    {SpecialNothing23, nullptr},
+    {SpecialNothing24, nullptr},
+    {SpecialStartCountdown20, StartCountdown20},
+    {SpecialToggleCountdownPause, ToggleCountdownPause},
+    {SpecialRequestPicture1, RequestPicture1},
+    {SpecialRequestPicture2, RequestPicture2},
+    {SpecialResetPuzzleSwitches, ResetPuzzleSwitches},
+    {SpecialMarkGameCleared, MarkGameCleared},
+    {SpecialColosseumEntry, ColosseumEntry},
+    {SpecialColosseumBattle, ColosseumBattle},
+    {SpecialColosseumResult, ColosseumResult},
+    {SpecialGiveColosseumPrize, GiveColosseumPrize},
+    {SpecialNormalMapDraw, NormalMapDraw},
+    {SpecialOpenFieldMenu, OpenFieldMenu},
+}};
+
+constexpr bool InCodeOrder() {
+  for (size_t i = 0; i < kSpecialActions.size(); ++i) {
+    if (kSpecialActions[i].code != static_cast<int32_t>(i + 1)) return false;
+  }
+  return true;
+}
+static_assert(InCodeOrder(), "a special action's row lies at its code - 1");
 
 // --- The colosseum prize ----------------------------------------------------
 
@@ -330,7 +341,7 @@ void ApplyRule(Game& g, const PrizeRule& rule, int32_t wins, int32_t& prize) {
 
 void SpecialEventAction(Game& g, int32_t n) {
   if (n < 1 || n > static_cast<int32_t>(kSpecialActions.size())) return;
-  if (const SpecialAction action = kSpecialActions[static_cast<size_t>(n - 1)]) action(g);
+  if (const auto run = kSpecialActions[static_cast<size_t>(n - 1)].run) run(g);
 }
 
 int32_t PickColosseumPrize(Game& g) {

@@ -3,12 +3,13 @@
 // sound, the picture overlay, the map drawing mode, picture requests and the
 // full-screen effects. Most only set a value the field acts on in the
 // following frames; the steps, waits and shakes ask for a wait.
+#include "events/command_formats.h"
 #include "events/commands.h"
 #include "events/screen_effects.h"
 #include "events/script_faults.h"
 #include "events/script_text.h"
 #include "field/event_grid.h"
-#include "field/field_input.h"
+#include "field/leader_steps.h"
 #include "field/walkers.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
@@ -36,13 +37,13 @@ int32_t RunningEventWalker(Game& g) {
 // less moves nothing and asks for no wait.
 int32_t StepWait(int16_t speed) { return speed > 0 ? IDiv(16, speed) : 0; }
 
-// The step flags of a scripted step: columns 6 (no count), 8 (no turn) and
-// 16 (through walls).
-void SetStepFlags(Game& g, std::string_view arg) {
+// The step flags of a scripted step: no count, keep facing (no turn) and
+// through walls.
+void SetStepFlags(Game& g, int32_t no_count, int32_t keep_facing, int32_t through) {
   auto& vars = g.GameVars;
-  vars[StepNoTurn] = ArgField(arg, 8, 1);
-  vars[StepNoCount] = ArgField(arg, 6, 1);
-  vars[StepThrough] = ArgField(arg, 16, 1);
+  vars[StepNoTurn] = keep_facing;
+  vars[StepNoCount] = no_count;
+  vars[StepThrough] = through;
   vars[ScriptedMove] = 1;
 }
 
@@ -57,20 +58,21 @@ void ResetStep(WalkerTableT& w, int32_t slot) {
 
 int32_t OpWalkerStep(Game& g, std::string_view arg) {
   WalkerTableT& w = g.field.WalkerTable;
-  int32_t s = ArgField(arg, 10, 2);
+  const auto [direction, count, no_count, keep_facing, walker, speed, through] =
+      ReadCommandArgs<EventOpCode::OpWalkerStep>(arg);
+  int32_t s = walker;
   if (s == 0) s = RunningEventWalker(g);
   if (!WalkerSlotOk(g, s)) return 0;
-  const int32_t speed = ArgField(arg, 13, 2);
   if (speed > 0) w.Speed(s) = Wrap16(speed);
   const int32_t wait = StepWait(w.Speed(s));
   // A step to the right still under way leaves the walker's old tile now.
   if (w.OffsetX(s) > 0) ClearEventsAt(g, w.X(s) - 1, w.Y(s));
   ResetStep(w, s);
-  SetStepFlags(g, arg);
+  SetStepFlags(g, no_count, keep_facing, through);
   if (s != 0) {
     auto& vars = g.GameVars;
     vars[SavedMoveType] = w.MoveType(s);
-    MoveWalker(g, s, ArgField(arg, 1, 1));
+    MoveWalker(g, s, direction);
     w.MoveType(s) = Wrap16(vars[SavedMoveType]);
   }
   return wait;
@@ -79,15 +81,16 @@ int32_t OpWalkerStep(Game& g, std::string_view arg) {
 int32_t OpLeaderStep(Game& g, std::string_view arg) {
   auto& vars = g.GameVars;
   WalkerTableT& w = g.field.WalkerTable;
-  const int32_t speed = ArgField(arg, 13, 2);
+  const auto [direction, count, no_count, keep_facing, walker, speed, through] =
+      ReadCommandArgs<EventOpCode::OpLeaderStep>(arg);
   if (speed > 0) w.Speed(0) = Wrap16(speed);
   const int32_t wait = StepWait(w.Speed(0));
   ResetStep(w, 0);
-  SetStepFlags(g, arg);
-  vars[ForcedDirection] = ArgField(arg, 1, 1);
+  SetStepFlags(g, no_count, keep_facing, through);
+  vars[ForcedDirection] = direction;
   vars[ScriptedInput] = 1;
   vars[NoTouchEvents] = 1;
-  FieldInput(g);
+  ScriptedLeaderStep(g);
   vars[NoTouchEvents] = 0;
   vars[ScriptedInput] = 0;
   return wait;
@@ -95,53 +98,53 @@ int32_t OpLeaderStep(Game& g, std::string_view arg) {
 
 int32_t OpWalkerRoute(Game& g, std::string_view arg) {
   WalkerTableT& w = g.field.WalkerTable;
-  int32_t s = ArgField(arg, 1, 2);
+  const auto [walker, mode, position, speed] = ReadCommandArgs<EventOpCode::OpWalkerRoute>(arg);
+  int32_t s = walker;
   if (s == 0) s = RunningEventWalker(g);
   if (!WalkerSlotOk(g, s)) return 0;
-  SetWalkerRoute(g, s, ArgField(arg, 3, 4));
-  g.field.WalkerRouteState[static_cast<size_t>(s)] = Wrap16(ArgField(arg, 8, 2));
-  w.Speed(s) = Wrap16(ArgField(arg, 11, 2));
+  SetWalkerRoute(g, s, mode);
+  g.field.WalkerRouteState[static_cast<size_t>(s)] = Wrap16(position);
+  w.Speed(s) = Wrap16(speed);
   w.WanderTimer(s) = 2;
   w.MoveType(s) = 1;
   return 0;
 }
 
 int32_t OpFace(Game& g, std::string_view arg) {
-  const int32_t s = ArgField(arg, 1, 2);
+  const auto [s, facing] = ReadCommandArgs<EventOpCode::OpFace>(arg);
   if (!WalkerSlotOk(g, s)) return 0;
-  g.field.WalkerTable.Facing(s) = Wrap16(ArgField(arg, 4, 1));
+  g.field.WalkerTable.Facing(s) = Wrap16(facing);
   g.GameVars[WalkersHeld] = 1;
   return 0;
 }
 
 int32_t OpWalkerSprite(Game& g, std::string_view arg) {
-  const int32_t s = ArgField(arg, 1, 2);
+  const auto [s, sprite] = ReadCommandArgs<EventOpCode::OpWalkerSprite>(arg);
   if (!WalkerSlotOk(g, s)) return 0;
   // Stored as the look minus 1; 0 puts the walker's own look back.
   int16_t& alt = g.field.WalkerTable.AltSprite(s);
-  alt = Wrap16(ArgField(arg, 4, 4));
+  alt = Wrap16(sprite);
   if (alt > 0) alt = static_cast<int16_t>(alt - 1);
   return 0;
 }
 
 int32_t OpHideLeader(Game& g, std::string_view arg) {
-  g.GameVars[HideLeader] = ArgField(arg, 1, 1);
+  g.GameVars[HideLeader] = ReadCommandArgs<EventOpCode::OpHideLeader>(arg)[0];
   return 0;
 }
 
 int32_t OpLeaderOverride(Game& g, std::string_view arg) {
-  g.GameVars[LeaderOverride] = ArgField(arg, 1, 2);
+  g.GameVars[LeaderOverride] = ReadCommandArgs<EventOpCode::OpLeaderOverride>(arg)[0];
   return 0;
 }
 
 int32_t OpWait(Game& g, std::string_view arg) {
   g.GameVars[WalkersHeld] = 1;
-  return ArgField(arg, 1, 5);
+  return ReadCommandArgs<EventOpCode::OpWait>(arg)[0];
 }
 
 int32_t OpShake(Game& g, std::string_view arg) {
-  const int32_t x = ArgField(arg, 1, 3);
-  const int32_t y = ArgField(arg, 5, 3);
+  const auto [x, y] = ReadCommandArgs<EventOpCode::OpShake>(arg);
   g.GameVars[FieldQuakeX] = x;
   g.GameVars[FieldQuakeY] = y;
   if (x >= kLastingShake || y >= kLastingShake) return 0;
@@ -149,22 +152,24 @@ int32_t OpShake(Game& g, std::string_view arg) {
 }
 
 int32_t OpFlash(Game& g, std::string_view arg) {
-  g.GameVars[FieldFlashCount] = ArgField(arg, 1, 3);
+  g.GameVars[FieldFlashCount] = ReadCommandArgs<EventOpCode::OpFlash>(arg)[0];
   return 0;
 }
 
 int32_t OpFlashColor(Game& g, std::string_view arg) {
-  g.GameVars[FieldFlashCount] = ArgField(arg, 1, 3);
-  g.GameVars[FieldFlashColor] = ArgField(arg, 5, 3) + 256 * ArgField(arg, 9, 3) + 65536 * ArgField(arg, 13, 3);
+  const auto [count, red, green, blue] = ReadCommandArgs<EventOpCode::OpFlashColor>(arg);
+  g.GameVars[FieldFlashCount] = count;
+  g.GameVars[FieldFlashColor] = red + 256 * green + 65536 * blue;
   return 0;
 }
 
 int32_t OpPanView(Game& g, std::string_view arg) {
   auto& vars = g.GameVars;
-  vars[PanLeftX] = ArgField(arg, 1, 4);
-  vars[PanLeftY] = ArgField(arg, 6, 4);
-  vars[PanStepX] = ArgField(arg, 10, 4);
-  vars[PanStepY] = ArgField(arg, 14, 4);
+  const auto [x, y, step_x, step_y] = ReadCommandArgs<EventOpCode::OpPanView>(arg);
+  vars[PanLeftX] = x;
+  vars[PanLeftY] = y;
+  vars[PanStepX] = step_x;
+  vars[PanStepY] = step_y;
   // A distance without a step is covered in one frame.
   if (vars[PanStepX] == 0 && vars[PanLeftX] != 0) vars[PanStepX] = vars[PanLeftX];
   if (vars[PanStepY] == 0 && vars[PanLeftY] != 0) vars[PanStepY] = vars[PanLeftY];
@@ -176,21 +181,21 @@ int32_t OpPanView(Game& g, std::string_view arg) {
 }
 
 int32_t OpSound(Game& g, std::string_view arg) {
-  PlaySound(g, Wrap16(ArgField(arg, 1, 4)));
+  PlaySound(g, Wrap16(ReadCommandArgs<EventOpCode::OpSound>(arg)[0]));
   return 0;
 }
 
 int32_t OpMusic(Game& g, std::string_view arg) {
-  g.frame.MusicRequest = Wrap16(ArgField(arg, 1, 3));
+  g.frame.MusicRequest = Wrap16(ReadCommandArgs<EventOpCode::OpMusic>(arg)[0]);
   return 0;
 }
 
 int32_t OpHoldMusic(Game& g, std::string_view arg) {
   FrameState& f = g.frame;
-  const int32_t hold = ArgField(arg, 1, 1);
+  const int32_t hold = ReadCommandArgs<EventOpCode::OpHoldMusic>(arg)[0];
   if (hold == 0) {
     f.SavedMusic = f.MusicRequest;
-    f.SavedMusicPos = MTGetPlayCount(g);
+    f.SavedMusicPos = MusicPosition(g);
     f.MusicRequest = 0;
   }
   if (hold == 1) {
@@ -205,57 +210,59 @@ int32_t OpHoldMusic(Game& g, std::string_view arg) {
 
 int32_t OpKeepFieldMusic(Game& g, std::string_view arg) {
   g.GameVars[KeepFieldMusic] = 1;
-  if (ArgField(arg, 1, 1) == 0) g.GameVars[KeepFieldMusic] = 0;
+  if (ReadCommandArgs<EventOpCode::OpKeepFieldMusic>(arg)[0] == 0) g.GameVars[KeepFieldMusic] = 0;
   return 0;
 }
 
 int32_t OpShowOverlay(Game& g, std::string_view arg) {
   EventsState& e = g.events;
-  e.OverlayPicture = Wrap16(ArgField(arg, 1, 3));
+  const auto [picture, x, y, source_x, source_y, width, height] = ReadCommandArgs<EventOpCode::OpShowOverlay>(arg);
+  e.OverlayPicture = Wrap16(picture);
   if (e.OverlayPicture > 0) {
-    e.OverlayX = Wrap16(ArgField(arg, 5, 3));
-    e.OverlayY = Wrap16(ArgField(arg, 9, 3));
-    e.OverlaySrcX = Wrap16(ArgField(arg, 13, 3));
-    e.OverlaySrcY = Wrap16(ArgField(arg, 17, 3));
-    e.OverlayWidth = Wrap16(ArgField(arg, 21, 3));
-    e.OverlayHeight = Wrap16(ArgField(arg, 25, 3));
+    e.OverlayX = Wrap16(x);
+    e.OverlayY = Wrap16(y);
+    e.OverlaySrcX = Wrap16(source_x);
+    e.OverlaySrcY = Wrap16(source_y);
+    e.OverlayWidth = Wrap16(width);
+    e.OverlayHeight = Wrap16(height);
   }
   return 0;
 }
 
 int32_t OpMoveOverlay(Game& g, std::string_view arg) {
   auto& vars = g.GameVars;
-  vars[OverlayMoveX] = ArgField(arg, 1, 4);
-  vars[OverlayMoveY] = ArgField(arg, 6, 4);
-  vars[OverlayStepX] = ArgField(arg, 11, 3);
-  vars[OverlayStepY] = ArgField(arg, 15, 3);
+  const auto [x, y, step_x, step_y] = ReadCommandArgs<EventOpCode::OpMoveOverlay>(arg);
+  vars[OverlayMoveX] = x;
+  vars[OverlayMoveY] = y;
+  vars[OverlayStepX] = step_x;
+  vars[OverlayStepY] = step_y;
   return 0;
 }
 
 int32_t OpMapDrawMode(Game& g, std::string_view arg) {
-  g.GameVars[MapDrawMode] = ArgField(arg, 1, 2);
+  g.GameVars[MapDrawMode] = ReadCommandArgs<EventOpCode::OpMapDrawMode>(arg)[0];
   return 0;
 }
 
 int32_t OpNoWorldView(Game& g, std::string_view arg) {
-  g.GameVars[NoWorldView] = ArgField(arg, 1, 1);
+  g.GameVars[NoWorldView] = ReadCommandArgs<EventOpCode::OpNoWorldView>(arg)[0];
   return 0;
 }
 
 int32_t OpDeferPicture(Game& g, std::string_view arg) {
-  g.GameVars[DeferredPicture] = ArgWhole(arg);
+  g.GameVars[DeferredPicture] = ReadCommandArgs<EventOpCode::OpDeferPicture>(arg)[0];
   return 0;
 }
 
 int32_t OpLoadPicture(Game& g, std::string_view arg) {
-  g.GameVars[PictureRequest] = ArgWhole(arg);
+  g.GameVars[PictureRequest] = ReadCommandArgs<EventOpCode::OpLoadPicture>(arg)[0];
   return 0;
 }
 
 int32_t OpStartEffect(Game& g, std::string_view arg) {
-  const int32_t slot = ArgField(arg, 1, 2);
+  const auto [slot, layer, effect] = ReadCommandArgs<EventOpCode::OpStartEffect>(arg);
   if (!CommandIndexInTable(g, slot, kEffectSlots, "effect slot")) return 0;
-  StartScreenEffect(g, slot, ArgField(arg, 4, 1), ArgField(arg, 6, 3));
+  StartScreenEffect(g, slot, layer, effect);
   return 0;
 }
 

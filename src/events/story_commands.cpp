@@ -4,6 +4,7 @@
 // of the game. Only the message and choice commands ask for a wait.
 #include <algorithm>
 
+#include "events/command_formats.h"
 #include "events/commands.h"
 #include "events/interpreter.h"
 #include "events/script_faults.h"
@@ -29,17 +30,18 @@ namespace commands {
 namespace {
 
 constexpr int32_t kMapSide = 100;
+constexpr int32_t kEveryMember = 99;  // a job granted to the whole party
 
 int32_t Message(Game& g, std::string_view text, int32_t bottom) {
   g.GameVars[MessageAtBottom] = bottom;
   return OpenMessage(g, text);
 }
 
-// A choice: the target of the second answer in columns 1-3, a separator in
-// column 4, the question and the two answers from column 5.
-int32_t Choice(Game& g, std::string_view arg, int32_t bottom) {
-  g.GameVars[ChoiceTarget] = ArgField(arg, 1, 3);
-  return Message(g, CharRest(arg, 5), bottom);
+// A choice: the target of the second answer, then the question and the two
+// answers as the message.
+int32_t Choice(Game& g, int32_t target, std::string_view text, int32_t bottom) {
+  g.GameVars[ChoiceTarget] = target;
+  return Message(g, text, bottom);
 }
 
 // The step of vehicle 1 onto the water, with the view sliding after it.
@@ -88,30 +90,34 @@ int32_t OpCaption(Game& g, std::string_view arg) {
 
 int32_t OpMessage(Game& g, std::string_view arg) { return Message(g, arg, 0); }
 int32_t OpMessageBottom(Game& g, std::string_view arg) { return Message(g, arg, 1); }
-int32_t OpChoice(Game& g, std::string_view arg) { return Choice(g, arg, 0); }
-int32_t OpChoiceBottom(Game& g, std::string_view arg) { return Choice(g, arg, 1); }
+int32_t OpChoice(Game& g, std::string_view arg) {
+  return Choice(g, ReadCommandArgs<EventOpCode::OpChoice>(arg)[0], CommandText<EventOpCode::OpChoice>(arg), 0);
+}
+int32_t OpChoiceBottom(Game& g, std::string_view arg) {
+  return Choice(g, ReadCommandArgs<EventOpCode::OpChoiceBottom>(arg)[0],
+                CommandText<EventOpCode::OpChoiceBottom>(arg), 1);
+}
 
 int32_t OpSetFlag(Game& g, std::string_view arg) {
-  const int32_t f = ArgField(arg, 1, 4);
+  const auto [f, value] = ReadCommandArgs<EventOpCode::OpSetFlag>(arg);
   if (!CommandIndexInTable(g, f, static_cast<int32_t>(g.EventFlags.size()), "flag")) return 0;
   int16_t& flag = g.EventFlags[static_cast<size_t>(f)];
-  const int32_t value = ArgField(arg, 6, 1);
   flag = value == 2 ? Wrap16(1 - flag) : Wrap16(value);
   return 0;
 }
 
 int32_t OpLearnRecipe(Game& g, std::string_view arg) {
-  const int32_t r = ArgWhole(arg);
+  const int32_t r = ReadCommandArgs<EventOpCode::OpLearnRecipe>(arg)[0];
   if (CommandIndexInTable(g, r, decltype(g.party.RecipeBook)::Rows, "recipe")) g.party.RecipeBook(r, 0) = 1;
   return 0;
 }
 
 int32_t OpKeyItem(Game& g, std::string_view arg) {
-  const int32_t c = ArgField(arg, 1, 2);
+  const auto [c, take] = ReadCommandArgs<EventOpCode::OpKeyItem>(arg);
   auto& keys = g.party.KeyItems;
   if (!CommandIndexInTable(g, c, static_cast<int32_t>(keys.size()), "key item")) return 0;
   int16_t& count = keys[static_cast<size_t>(c)];
-  if (ArgField(arg, 4, 1) == 0) {
+  if (take == 0) {
     count = Wrap16(count + 1);
   } else {
     count = Wrap16(count - 1);
@@ -121,7 +127,7 @@ int32_t OpKeyItem(Game& g, std::string_view arg) {
 }
 
 int32_t OpSetSwitch(Game& g, std::string_view arg) {
-  const int32_t s = ArgField(arg, 1, 2);
+  const int32_t s = ReadCommandArgs<EventOpCode::OpSetSwitch>(arg)[0];
   auto& switches = g.field.PuzzleSwitches;
   if (CommandIndexInTable(g, s, static_cast<int32_t>(switches.size()), "switch"))
     switches[static_cast<size_t>(s)] = 1;
@@ -129,7 +135,7 @@ int32_t OpSetSwitch(Game& g, std::string_view arg) {
 }
 
 int32_t OpLearnTechnique(Game& g, std::string_view arg) {
-  const int32_t t = ArgField(arg, 1, 2);
+  const int32_t t = ReadCommandArgs<EventOpCode::OpLearnTechnique>(arg)[0];
   auto& learned = g.party.LearnedTechniques;
   if (CommandIndexInTable(g, t, static_cast<int32_t>(learned.size()), "technique"))
     learned[static_cast<size_t>(t)] = 1;
@@ -137,7 +143,7 @@ int32_t OpLearnTechnique(Game& g, std::string_view arg) {
 }
 
 int32_t OpPlaceKnown(Game& g, std::string_view arg) {
-  const int32_t p = ArgWhole(arg);
+  const int32_t p = ReadCommandArgs<EventOpCode::OpPlaceKnown>(arg)[0];
   auto& places = g.play.PlaceStatus;
   if (!CommandIndexInTable(g, p, static_cast<int32_t>(places.size()), "place")) return 0;
   if (places[static_cast<size_t>(p)] < 3) places[static_cast<size_t>(p)] = 2;
@@ -145,18 +151,17 @@ int32_t OpPlaceKnown(Game& g, std::string_view arg) {
 }
 
 int32_t OpPlaceVisited(Game& g, std::string_view arg) {
-  const int32_t p = ArgWhole(arg);
+  const int32_t p = ReadCommandArgs<EventOpCode::OpPlaceVisited>(arg)[0];
   auto& places = g.play.PlaceStatus;
   if (CommandIndexInTable(g, p, static_cast<int32_t>(places.size()), "place")) places[static_cast<size_t>(p)] = 3;
   return 0;
 }
 
 int32_t OpItem(Game& g, std::string_view arg) {
-  const int32_t item = ArgField(arg, 1, 4);
+  const auto [item, times, take] = ReadCommandArgs<EventOpCode::OpItem>(arg);
   if (!CommandIndexInTable(g, item, kItemIds, "item")) return 0;
-  const int32_t times = ArgField(arg, 6, 1);
   for (int32_t n = 0; n < times; ++n) {
-    if (ArgField(arg, 8, 1) == 0) {
+    if (take == 0) {
       GainItem(g, item);
     } else {
       LoseItem(g, item);
@@ -166,32 +171,33 @@ int32_t OpItem(Game& g, std::string_view arg) {
 }
 
 int32_t OpGold(Game& g, std::string_view arg) {
-  const int64_t amount = ArgField(arg, 3, 8);
-  AddGold(g, ArgField(arg, 1, 1) == 0 ? amount : -amount);
+  const auto [take, amount] = ReadCommandArgs<EventOpCode::OpGold>(arg);
+  AddGold(g, take == 0 ? int64_t{amount} : -int64_t{amount});
   return 0;
 }
 
 int32_t OpGrantJob(Game& g, std::string_view arg) {
-  const int32_t job = ArgField(arg, 4, 3);
+  const auto [who, job] = ReadCommandArgs<EventOpCode::OpGrantJob>(arg);
   auto& levels = g.party.JobLevels;
   if (!CommandIndexInTable(g, job, decltype(g.party.JobLevels)::Cols, "job")) return 0;
-  if (ArgField(arg, 1, 2) == 99) {
-    for (int m = 0; m < 4; ++m) {
+  if (who == kEveryMember) {
+    for (int m = 0; m < kPartySize; ++m) {
       if (levels(m, job) == 0) levels(m, job) = 1;
     }
     return 0;
   }
-  const int32_t character = ArgField(arg, 1, 3);
-  for (int m = 0; m < 4; ++m) {
-    if (g.party.PartyRecord.Character(m) == character) levels(m, job) = 1;
+  // One character: the members with that character code get the job, and
+  // a job of 20 to 29 also teaches technique 21.
+  for (int m = 0; m < kPartySize; ++m) {
+    if (g.party.PartyRecord.Character(m) == who) levels(m, job) = 1;
   }
-  if (ArgField(arg, 4, 2) == 2) g.party.LearnedTechniques[21] = 1;
+  if (job / 10 == 2) g.party.LearnedTechniques[21] = 1;
   return 0;
 }
 
 int32_t OpRecoverParty(Game& g, std::string_view) {
   PartyRecordTable& r = g.party.PartyRecord;
-  for (int m = 0; m < 4; ++m) {
+  for (int m = 0; m < kPartySize; ++m) {
     r.Hp(m) = GetMemberStat(g, m, StatMaxHp);
     r.Mp(m) = GetMemberStat(g, m, StatMaxMp);
     ClearStatuses(g, m, 1);
@@ -201,29 +207,24 @@ int32_t OpRecoverParty(Game& g, std::string_view) {
 }
 
 int32_t OpClearStatuses(Game& g, std::string_view) {
-  for (int m = 0; m < 4; ++m) ClearStatuses(g, m, 0);
+  for (int m = 0; m < kPartySize; ++m) ClearStatuses(g, m, 0);
   return 0;
 }
 
 int32_t OpWarp(Game& g, std::string_view arg) {
   auto& vars = g.GameVars;
   const PlayState& p = g.play;
-  const std::string_view sign = CharMid(arg, 1, 1);
-  const bool relative = sign == "+" || sign == "-";
-  int32_t map = 0;
-  int32_t x = ArgField(arg, 6, 3);
-  int32_t y = ArgField(arg, 10, 3);
+  // A sign before the map makes the warp relative, with a format of its own.
+  const bool relative = CommandFormatOf(EventOpCode::OpWarp, arg) != CommandFormatOf(EventOpCode::OpWarp);
+  auto [map, x, y, facing, transition] =
+      relative ? ReadCommandArgs<EventOpCode::OpWarp, true>(arg) : ReadCommandArgs<EventOpCode::OpWarp>(arg);
   if (relative) {
-    const int32_t offset = ArgField(arg, 2, 3);
-    map = sign == "+" ? p.CurrentMapId + offset : p.CurrentMapId - offset;
+    map += p.CurrentMapId;
     x += p.MapX;
     y += p.MapY;
-  } else {
-    map = ArgField(arg, 1, 4);
   }
   if (!CommandIndexInTable(g, x, kMapSide, "warp x") || !CommandIndexInTable(g, y, kMapSide, "warp y")) return 0;
 
-  const int32_t facing = ArgField(arg, 14, 1);
   vars[WarpFacing] = facing != 0 ? facing : g.field.WalkerTable.Facing(0);
   if (!relative && map == p.CurrentMapId) {
     g.play.MapX = static_cast<int16_t>(x);
@@ -233,7 +234,7 @@ int32_t OpWarp(Game& g, std::string_view arg) {
     vars[WarpX] = x;
     vars[WarpY] = y;
   }
-  switch (ArgField(arg, 16, 1)) {
+  switch (transition) {
     case 0: vars[WarpNow] = 1; break;
     case 1:
       g.music.WipeStep = 1;
@@ -251,7 +252,7 @@ int32_t OpWarp(Game& g, std::string_view arg) {
 int32_t OpBoardVehicle(Game& g, std::string_view arg) {
   auto& vars = g.GameVars;
   FieldState& f = g.field;
-  const int32_t vehicle = ArgField(arg, 1, 3);
+  const int32_t vehicle = ReadCommandArgs<EventOpCode::OpBoardVehicle>(arg)[0];
   if (!decltype(f.ParkedVehicles)::InBounds(vehicle - 1, 0, 0)) {
     ReportCommandFault(g, "vehicle %d lies outside 1..11; the command does nothing", vehicle);
     return 0;
@@ -284,7 +285,7 @@ int32_t OpBoardVehicle(Game& g, std::string_view arg) {
 }
 
 int32_t OpOpenShop(Game& g, std::string_view arg) {
-  const int32_t row = ArgField(arg, 1, 3);
+  const int32_t row = ReadCommandArgs<EventOpCode::OpOpenShop>(arg)[0];
   if (!CommandIndexInTable(g, row, ShopTableT::Rows, "shop row")) return 0;
   g.GameVars[ShopRequest] = row;
   g.frame.GameMode = ModeShop;
@@ -294,7 +295,7 @@ int32_t OpOpenShop(Game& g, std::string_view arg) {
 }
 
 int32_t OpBattle(Game& g, std::string_view arg) {
-  const int32_t formation = ArgField(arg, 1, 5);
+  const int32_t formation = ReadCommandArgs<EventOpCode::OpBattle>(arg)[0];
   if (!CommandIndexInTable(g, formation, decltype(g.db.FormationTable)::Rows, "formation")) return 0;
   g.GameVars[ForcedFormation] = formation;
   g.world.EncounterSteps = g.world.EncounterThreshold;
@@ -302,13 +303,13 @@ int32_t OpBattle(Game& g, std::string_view arg) {
 }
 
 int32_t OpLockInput(Game& g, std::string_view arg) {
-  const int32_t v = ArgField(arg, 1, 1);
+  const int32_t v = ReadCommandArgs<EventOpCode::OpLockInput>(arg)[0];
   if (v == 0 || v == 1) g.GameVars[InputLock] = v;
   return 0;
 }
 
 int32_t OpSpecial(Game& g, std::string_view arg) {
-  SpecialEventAction(g, ArgField(arg, 1, 2));
+  SpecialEventAction(g, ReadCommandArgs<EventOpCode::OpSpecial>(arg)[0]);
   return 0;
 }
 

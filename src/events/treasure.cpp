@@ -1,12 +1,12 @@
 #include "events/treasure.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "events/command_formats.h"
 #include "events/registration.h"
 #include "events/script_faults.h"
-#include "events/script_text.h"
 #include "frame/game.h"
 
 namespace qrzt {
@@ -40,16 +40,30 @@ bool BuilderIndexesOk(Game& g, int32_t i, int32_t c, int32_t f) {
   return true;
 }
 
+// The argument of a command from its values, through the command's format;
+// a value outside its field is reported and leaves the argument empty.
+std::string Arg(Game& g, int16_t code, std::initializer_list<int32_t> values) {
+  std::string fault;
+  std::string arg = FormatArg(*CommandFormatOf(code), values, {}, &fault);
+  if (!fault.empty()) ReportScriptFault(g, "treasure command: %s", fault.c_str());
+  return arg;
+}
+
 void WriteFlagCondition(Game& g, int32_t f, int32_t c) {
   g.field.ConditionTable.ConditionKind(c) = CondFlagSet;
   g.field.ConditionText[static_cast<size_t>(c)] = FormatArg(*ConditionFormatOf(CondFlagSet), {f});
 }
 
+// Flag and jingle at i + 1 and i + 2, after what the treasure gives at i.
+void WriteFlagAndJingle(Game& g, int32_t f, int32_t i) {
+  AddEventCommand(g, i + 1, OpSetFlag, Arg(g, OpSetFlag, {f, 1}));
+  AddEventCommand(g, i + 2, OpSound, Arg(g, OpSound, {kTreasureSound}));
+}
+
 // Item, flag and jingle at i .. i + 2; the message is the caller's.
 void WriteItemGetStart(Game& g, int32_t item, int32_t f, int32_t i) {
-  AddEventCommand(g, i, OpItem, FourDigits(item) + " 1 0");
-  AddEventCommand(g, i + 1, OpSetFlag, FourDigits(f) + " 1");
-  AddEventCommand(g, i + 2, OpSound, FourDigits(kTreasureSound));
+  AddEventCommand(g, i, OpItem, Arg(g, OpItem, {item, 1, 0}));
+  WriteFlagAndJingle(g, f, i);
 }
 
 std::string ItemGetMessage(const Game& g, int32_t item) {
@@ -79,9 +93,8 @@ void AddItemGetCommandsOpen(Game& g, int32_t item, int32_t f, int32_t i, int32_t
 
 void AddRecipeGetCommands(Game& g, int32_t r, int32_t f, int32_t i, int32_t c) {
   if (!BuilderIndexesOk(g, i, c, f)) return;
-  AddEventCommand(g, i, OpLearnRecipe, FormatArg(*CommandFormatOf(OpLearnRecipe), {r}));
-  AddEventCommand(g, i + 1, OpSetFlag, FourDigits(f) + " 1");
-  AddEventCommand(g, i + 2, OpSound, FourDigits(kTreasureSound));
+  AddEventCommand(g, i, OpLearnRecipe, Arg(g, OpLearnRecipe, {r}));
+  WriteFlagAndJingle(g, f, i);
   SetLastEventCommand(g, i + 3, OpMessage,
                       "「" + g.db.RecipeTexts.NameOr0(r) + "」のレシピを◆　　　　　　　　　習得した！");
   WriteFlagCondition(g, f, c);

@@ -3,11 +3,11 @@
 #include <optional>
 #include <span>
 
-#include "battle/engine/battle_setup.h"
 #include "field/map_load.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/random.h"
+#include "frame/story_flags.h"
 
 namespace qrzt {
 
@@ -194,26 +194,12 @@ std::optional<int16_t> ChooseEncounterFormation(Game& g) {
   return std::nullopt;
 }
 
-void EncounterFrame(Game& g) {
-  const bool forced = g.GameVars[ForcedFormation] > 0;
-  const std::optional<int16_t> chosen = ChooseEncounterFormation(g);
-  if (!chosen) {
-    // No battle: the battle driver's last step returns to the field.
-    g.frame.GameMode = ModeBattleOver;
-    return;
-  }
-  int16_t formation = *chosen;
-  SetupBattle(g, formation);
-  if (forced) g.GameVars[ForcedFormation] = formation;
-  g.frame.GameMode = ModeBattleOpening;
-}
-
 int16_t PickZoneFormation(Game& g, int32_t zone) {
   const int r = RandomBelow(g.rnd, 100);
   const auto& vars = g.GameVars;
   const PlayState& p = g.play;
   if (zone != 1001) {
-    const bool second_world = g.EventFlags[218] == 1;
+    const bool second_world = g.EventFlags[flags::kSecondWorld] == 1;
     if (vars[Vehicle] == 1 && second_world) {
       if (zone == 0) {
         switch (p.CurrentMapId) {

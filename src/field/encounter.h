@@ -1,5 +1,6 @@
-// Random encounters: the step threshold, the two frame-loop handlers around
-// a map entry and a battle start, and the choice of the enemy formation.
+// Random encounters: the step threshold, the frame-loop handler after a map
+// entry, and the choice of the enemy formation. The battle start that uses
+// the choice is modes/encounter_frame.h.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,6 @@ struct Game;
 
 // Game mode 11: after a map load, load the chip set and reset the encounter count.
 void MapEnteredFrame(Game& g);
-// Game mode -1: choose the enemy formation (forced, from the world's zones,
-// or from the map's weighted list) and set the battle up; an empty list
-// gives no battle (mode 10, back to the field).
-void EncounterFrame(Game& g);
 // The formation of the random or forced battle about to start, or none
 // when the map's list gives no battle.
 std::optional<int16_t> ChooseEncounterFormation(Game& g);

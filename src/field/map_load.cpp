@@ -10,6 +10,7 @@
 #include "field/walkers.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "scripts/area_scripts.h"
 
 namespace qrzt {
@@ -141,7 +142,7 @@ void ChooseWorldMusic(Game& g) {
   if (world == 0) {
     music = vehicle == 1 ? 68 : vehicle == 4 ? 64 : 18;
   } else if (world == 1) {
-    if (g.EventFlags[233] != 1) {
+    if (g.EventFlags[flags::kLaterWorldTheme] != 1) {
       music = 188;
     } else if (vehicle != 3) {
       music = 54;
@@ -216,7 +217,7 @@ void LoadMap(Game& g, int16_t map_id) {
 
   f.PreviousMapId = p.CurrentMapId;
   p.CurrentMapId = map_id;
-  if (InRange(vars[WarpMap], 101, 125) && g.EventFlags[218] == 1) vars[WarpMap] += 25;
+  if (InRange(vars[WarpMap], 101, 125) && g.EventFlags[flags::kSecondWorld] == 1) vars[WarpMap] += 25;
   if (f.MapLoaded == 1) {
     p.CurrentMapId = Wrap16(vars[WarpMap]);
     p.MapX = Wrap16(vars[WarpX]);

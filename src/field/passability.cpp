@@ -3,6 +3,7 @@
 #include "field/event_grid.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
+#include "frame/story_flags.h"
 
 namespace qrzt {
 
@@ -69,7 +70,7 @@ int16_t IsBlocked(Game& g, int32_t x, int32_t y, int32_t code) {
       break;
     case 4:
       blocked = AirshipBarrier(chip);
-      if (g.EventFlags[369] == 1) blocked = false;
+      if (g.EventFlags[flags::kBarrierGone] == 1) blocked = false;
       break;
     default: break;
   }

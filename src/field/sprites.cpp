@@ -9,6 +9,7 @@
 #include "field/map_draw.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "party/fighter_stats.h"
 
 namespace qrzt {
@@ -141,7 +142,7 @@ void DrawCharacterSprite(Game& g, int16_t x_in, int16_t y_in, int16_t facing, in
       const int32_t hop = vars[HopCounter];
       if (hop != 0) {
         BltFastClipped(d.BackBuffer, x, y + 10, 16, 6, d.SystemSheet, 96, 262, 1);
-        y -= std::abs(hop) * (g.EventFlags[369] == 1 ? 2 : 1);
+        y -= std::abs(hop) * (g.EventFlags[flags::kBarrierGone] == 1 ? 2 : 1);
       }
     }
     if (look == 55 || look == 100) frame = IDiv(facing + 1, 2) * 2 - (f / 3) % 2;

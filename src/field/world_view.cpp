@@ -3,6 +3,7 @@
 #include "field/map_load.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "platform/surface.h"
 #include "ui/keys.h"
 
@@ -12,10 +13,9 @@ namespace {
 
 constexpr int16_t kWorldChipset = 13;
 constexpr int kPlaces = 200;
-constexpr int16_t kSecondWorldFlag = 218;
 constexpr int16_t kFirstSecondWorldSector = 125;
 
-int WorldIndex(const Game& g) { return g.EventFlags[kSecondWorldFlag] == 1 ? 1 : 0; }
+int WorldIndex(const Game& g) { return g.EventFlags[flags::kSecondWorld] == 1 ? 1 : 0; }
 
 // A filled box in one colour, fore and fill colour set together.
 void Box(Game& g, int x1, int y1, int x2, int y2, platform::RgbColor color) {
@@ -107,7 +107,7 @@ void WorldViewFrame(Game& g) {
 
 void WorldOverviewScreen(Game& g) {
   const PlaceData& places = g.db.PlaceTable;
-  const bool second_world = g.EventFlags[kSecondWorldFlag] == 1;
+  const bool second_world = g.EventFlags[flags::kSecondWorld] == 1;
   for (int i = 1; i < kPlaces; ++i) {
     const int16_t sector = places.Sector(i);
     if (sector == 0) continue;

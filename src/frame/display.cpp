@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include "frame/game.h"
 #include "platform/files.h"
@@ -14,30 +15,35 @@ constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 240;
 }  // namespace
 
-int16_t InitDirectDraw(Game& g, int width, int height, int16_t full_screen, int16_t bits) {
-  (void)bits;  // every surface is 16-bit RGB565
+bool OpenDisplay(Game& g, int width, int height, bool full_screen) {
   DisplayState& d = g.display;
-  if (d.Initialised) return 0;
+  if (d.Initialised) return false;
   try {
     d.FullScreen = full_screen;
     if (!g.host.headless) {
       d.DisplayWindow =
-          std::make_unique<platform::Window>("qrzt", width, height, full_screen != 0, g.host.options.scale);
+          std::make_unique<platform::Window>("qrzt", width, height, full_screen, g.host.options.scale);
+      // A window nobody sees would play on unseen and never end.
+      if (!d.DisplayWindow->Visible()) {
+        throw std::runtime_error(
+            "no display is available; to run without one: --headless --frames N [--input FILE] "
+            "[--shot FRAME:FILE.png]");
+      }
     }
     d.BackBuffer = CreateOffscreenSurface(width, height, 0);
-    if (!d.BackBuffer) return 0;
+    if (!d.BackBuffer) return false;
     d.Initialised = true;
     if (d.DisplayWindow) d.DisplayWindow->PumpEvents(g.host.keys);
-    return -1;
+    return true;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "qrzt: cannot set up the display: %s\n", e.what());
     d.DisplayWindow.reset();
     d.BackBuffer.reset();
-    return 0;
+    return false;
   }
 }
 
-void ShutdownDirectDraw(Game& g) {
+void CloseDisplay(Game& g) {
   DisplayState& d = g.display;
   if (!d.Initialised) return;
   d.BackBuffer.reset();

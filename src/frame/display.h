@@ -29,10 +29,10 @@ constexpr int32_t DDERR_INVALIDRECT = static_cast<int32_t>(0x88760096u);
 constexpr int32_t DDERR_INVALIDOBJECT = static_cast<int32_t>(0x887600D2u);
 
 struct DisplayState {
-  // Set up by InitDirectDraw, released by ShutdownDirectDraw.
+  // Set up by OpenDisplay, released by CloseDisplay.
   SurfaceRef BackBuffer;
   std::unique_ptr<platform::Window> DisplayWindow;  // none in headless runs
-  int16_t FullScreen = 0;
+  bool FullScreen = false;
   int16_t CursorHidden = 0;
   bool Initialised = false;
   uint16_t ClearColor = 0;
@@ -54,9 +54,12 @@ struct DisplayState {
 };
 
 // Sets the display up: a window scaled up, a full screen, or (headless) the
-// back buffer alone. -1 on success, 0 on failure or when a display exists.
-int16_t InitDirectDraw(Game& g, int width, int height, int16_t full_screen, int16_t bits);
-void ShutdownDirectDraw(Game& g);
+// back buffer alone, every surface 16-bit RGB565. True on success; false on
+// failure or when a display is already open.
+bool OpenDisplay(Game& g, int width, int height, bool full_screen);
+// Releases the back buffer and the window and shows the cursor again; does
+// nothing when no display is open.
+void CloseDisplay(Game& g);
 SurfaceRef CreateOffscreenSurface(int width, int height, int16_t system_memory);
 // A surface holding the picture, its top-left pixel the transparent colour.
 SurfaceRef CreateSurfaceFromPicture(SurfaceRef picture, int16_t system_memory);

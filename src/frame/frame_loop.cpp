@@ -6,19 +6,23 @@
 
 #include "battle/engine/battle_main.h"
 #include "field/encounter.h"
-#include "field/field_frame.h"
 #include "field/world_view.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/headless.h"
 #include "frame/music.h"
-#include "frame/startup.h"
+#include "frame/shutdown.h"
+#include "frame/story_flags.h"
 #include "frame/title.h"
 #include "menus/colosseum.h"
 #include "menus/field_menu.h"
 #include "menus/name_entry.h"
 #include "menus/rest_scene.h"
 #include "menus/save_screen.h"
+#include "modes/carry_over.h"
+#include "modes/encounter_frame.h"
+#include "modes/field_frame.h"
+#include "modes/startup.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
 #include "ui/party_pictures.h"
@@ -257,17 +261,9 @@ bool RunFrame(Game& g) {
     if (Pressed(g, '4')) f.NoFrameWait = 0;
   }
   // Leave on Esc held, or when the finished game is back in the field.
-  if (g.host.keys.AsyncKeyState(VkEscape) < 0) return false;
-  if (g.EventFlags[215] == 1 && f.GameMode == ModeField) return false;
+  if (Held(g, VkEscape)) return false;
+  if (g.EventFlags[flags::kGameFinished] == 1 && f.GameMode == ModeField) return false;
   return !HeadlessRunOver(g);
-}
-
-void Timer1_Timer(Game& g) {
-  InitGame(g);
-  g.frame.SecondClock = 0;
-  while (RunFrame(g)) {
-  }
-  Shutdown(g, 0);
 }
 
 }  // namespace qrzt

@@ -8,8 +8,6 @@ namespace qrzt {
 
 struct Game;
 
-// The timer's first event: starts the game and runs the loop until it ends.
-void Timer1_Timer(Game& g);
 // One frame; returns false when the loop is to leave.
 bool RunFrame(Game& g);
 // Waits n milliseconds while pumping window messages.

@@ -4,7 +4,7 @@
 
 #include "frame/frame_loop.h"
 #include "frame/game.h"
-#include "frame/startup.h"
+#include "frame/shutdown.h"
 #include "platform/picture.h"
 
 namespace qrzt {

@@ -20,12 +20,12 @@ std::string MusicFileName(int track) { return "midi\\" + std::to_string(track + 
 
 std::string SoundFileName(int sound) { return "bgm\\" + std::to_string(sound) + ".wav"; }
 
-void STInit(Game& g) {
+void OpenMixer(Game& g) {
   using Output = platform::SoundLibrary::Output;
-  g.music.lib.STInit(g.host.headless ? Output::Headless : Output::Device);
+  g.music.lib.Open(g.host.headless ? Output::Headless : Output::Device);
 }
 
-void STEnd(Game& g) { g.music.lib.STEnd(); }
+void CloseMixer(Game& g) { g.music.lib.Close(); }
 
 void PlayMusic(Game& g, int16_t& t) {
   MusicState& m = g.music;
@@ -33,7 +33,7 @@ void PlayMusic(Game& g, int16_t& t) {
   if (t > 299) t = 0;
   if (t < 0) return;
   if (t == 0) {
-    lib.MTStop();
+    lib.StopMusic();
     g.frame.MusicRequest = -1;
     return;
   }
@@ -41,43 +41,43 @@ void PlayMusic(Game& g, int16_t& t) {
   // dark the old track stops, and the new one starts after the wipe.
   if (m.WipeStep >= 1 && m.WipeStep <= 14) return;
   if (t != m.MusicLoaded && m.WipeStep >= 15 && m.WipeStep <= 21) {
-    lib.MTStop();
+    lib.StopMusic();
     return;
   }
   const auto col = [&](int c) -> int64_t { return m.MusicTable(t, c); };
   if (t != m.MusicLoaded) {
     if (t < 299) g.play.MusicHeard[static_cast<size_t>(t)] = 1;
     m.MusicLoaded = t;
-    lib.MTReadFile(g.host.data.Resolve(MusicFileName(t)));
-    lib.MTSetLoopTop(ClampLong(col(MusicLoopTop)));
-    lib.MTSetLoopLast(ClampLong(col(MusicLoopLast)));
-    lib.MTSetTempo(ClampLong(col(MusicTempo) + 100));
-    lib.MTSetVolume(ClampLong(col(MusicVolume) + 100));
+    lib.LoadMusic(g.host.data.Resolve(MusicFileName(t)));
+    lib.SetLoopTop(ClampLong(col(MusicLoopTop)));
+    lib.SetLoopLast(ClampLong(col(MusicLoopLast)));
+    lib.SetTempo(ClampLong(col(MusicTempo) + 100));
+    lib.SetVolume(ClampLong(col(MusicVolume) + 100));
     int32_t p = ClampLong(col(MusicStart));
     // A track with a jump point keeps MusicResume for its jump.
     if (t == g.frame.SavedMusic && m.MusicResume > 0 && col(MusicJumpFrom) < 1) {
       p = m.MusicResume;
       m.MusicResume = 0;
     }
-    lib.MTStop();
-    lib.MTSetPlayCount(p);
+    lib.StopMusic();
+    lib.SetMusicPosition(p);
     if (p != 0) {
-      lib.MTCont();
+      lib.ContinueMusic();
     } else {
-      lib.MTPlay();
+      lib.StartMusic();
     }
   }
   // The jump point skips forward once per pass: only while the position lies
   // between the jump-from position and the jump-to position - 10.
-  if (lib.MTGetPlayCount() > col(MusicJumpTo) - 10 || col(MusicJumpFrom) < 1) return;
-  if (lib.MTGetPlayCount() < col(MusicJumpFrom)) return;
+  if (lib.MusicPosition() > col(MusicJumpTo) - 10 || col(MusicJumpFrom) < 1) return;
+  if (lib.MusicPosition() < col(MusicJumpFrom)) return;
   if (m.MusicResume != 0) {
-    lib.MTSetPlayCount(m.MusicResume);
-    lib.MTCont();
+    lib.SetMusicPosition(m.MusicResume);
+    lib.ContinueMusic();
     m.MusicResume = 0;
   } else {
-    lib.MTSetPlayCount(ClampLong(col(MusicJumpTo) - 10));
-    lib.MTCont();
+    lib.SetMusicPosition(ClampLong(col(MusicJumpTo) - 10));
+    lib.ContinueMusic();
   }
 }
 
@@ -85,23 +85,23 @@ void PlaySound(Game& g, int16_t n) {
   if (g.music.SoundOn == 0) return;
   platform::SoundLibrary& lib = g.music.lib;
   if (n == 814) {  // the looping ambience
-    lib.STReadFile(5, g.host.data.Resolve(SoundFileName(813)));
-    lib.STLoop(5);
+    lib.LoadWave(5, g.host.data.Resolve(SoundFileName(813)));
+    lib.LoopWave(5);
     return;
   }
   const int channel = (n < 800 && n != 103) ? 3 : (n > 900 ? 4 : 5);
-  lib.STReadFile(channel, g.host.data.Resolve(SoundFileName(n)));
-  lib.STPlayEx(channel);
+  lib.LoadWave(channel, g.host.data.Resolve(SoundFileName(n)));
+  lib.PlayWave(channel);
 }
 
 void PlaySoundChannel4(Game& g, int16_t n) {
   if (g.music.SoundOn == 0) return;
   platform::SoundLibrary& lib = g.music.lib;
-  lib.STReadFile(4, g.host.data.Resolve(SoundFileName(n)));
-  lib.STPlayEx(4);
+  lib.LoadWave(4, g.host.data.Resolve(SoundFileName(n)));
+  lib.PlayWave(4);
 }
 
-int32_t MTGetPlayCount(const Game& g) { return g.music.lib.MTGetPlayCount(); }
+int32_t MusicPosition(const Game& g) { return g.music.lib.MusicPosition(); }
 
 void AdvanceAudio(Game& g, int32_t ms) { g.music.lib.RenderFrame(ms); }
 

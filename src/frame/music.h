@@ -45,11 +45,11 @@ struct MusicState {
 std::string MusicFileName(int track);
 std::string SoundFileName(int sound);
 
-// Starts the sound library: the audio device in a windowed run, none in a
-// headless run. Once at start-up, before any sound.
-void STInit(Game& g);
-// Ends the sound library; once at shutdown.
-void STEnd(Game& g);
+// Opens the sound library and its mixer: to the audio device in a windowed
+// run, to none in a headless run. Once at start-up, before any sound.
+void OpenMixer(Game& g);
+// Closes the sound library; once at shutdown.
+void CloseMixer(Game& g);
 
 // Called by the frame loop every frame with MusicRequest (other callers pass
 // a copy): starts the requested track when it differs from MusicLoaded, with
@@ -63,7 +63,7 @@ void PlaySound(Game& g, int16_t n);
 // Plays sound n on channel 4.
 void PlaySoundChannel4(Game& g, int16_t n);
 // The MIDI play position (ticks), the unit MusicTable and MusicResume use.
-int32_t MTGetPlayCount(const Game& g);
+int32_t MusicPosition(const Game& g);
 
 // Renders ms milliseconds of audio: once per frame, after PlayMusic, with
 // the frame's length (nothing for 0). Play positions advance only here.

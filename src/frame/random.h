@@ -12,7 +12,7 @@
 // product is the run time's own. Rounding the product to single precision
 // first would round it up across a whole number on some states (37 of the
 // 2^24 states at k = 100), so RandomBelow and RandomTimes take the double
-// product. Only where a Part holds the product in a single-precision
+// product. Only where a procedure holds the product in a single-precision
 // variable (r = Rnd x 100 held as Single, then compared) is the product
 // rounded to single precision: RandomSingle.
 #pragma once

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "field/field_state.h"
 #include "frame/game.h"
 #include "frame/settings.h"
 #include "platform/sjis.h"
@@ -174,10 +175,13 @@ class ItemReader {
   int items_ = 0;
 };
 
-void CheckRange(const std::string& name, int item, const std::string& what, long value, long lo, long hi) {
+// A value outside lo..hi: an index outside its table, or a counter outside
+// the range the game holds it in (bounds names which).
+void CheckRange(const std::string& name, int item, const std::string& what, long value, long lo, long hi,
+                const char* bounds = "its table") {
   if (value >= lo && value <= hi) return;
   throw SaveFileError(name + ": damaged: item " + std::to_string(item) + " holds " + what + " " +
-                      std::to_string(value) + ", outside its table (" + std::to_string(lo) + " to " +
+                      std::to_string(value) + ", outside " + bounds + " (" + std::to_string(lo) + " to " +
                       std::to_string(hi) + ")");
 }
 
@@ -228,6 +232,25 @@ void CheckSaveImage(const SaveImage& s, const std::string& name) {
     CheckRange(name, 12, "the captured monster", p(m, 28), 0, 1999);
     CheckRange(name, 12, "the battle row", p(m, 14), 0, 1);
     for (int c : kGrowthBaseColumns) CheckRange(name, 12, "the growth value", p(m, c), 0, kMaxGrowthBase);
+    CheckRange(name, 12, "the HP", p(m, 2), 0, kMaxMemberHp, "its range");
+    CheckRange(name, 12, "the MP", p(m, 4), 0, kMaxFighterMp, "its range");
+  }
+  // Game variables the field draws with: the game holds them in a few
+  // values, and far outside those the drawing's sums overflow or its loop
+  // runs on and on. The older item 19 gives the value where it is above 0.
+  static constexpr struct {
+    int slot;
+    const char* what;
+    int32_t lo, hi;
+  } kGameVarRanges[] = {
+      {FieldZoom, "the field zoom", 0, kMaxFieldZoom},
+      {HopCounter, "the vehicle's height", -kTopHop, kTopHop},
+      {FloorPuzzleCount, "the floor puzzle's count", 0, kFloorPuzzlePanels},
+  };
+  for (const auto& v : kGameVarRanges) {
+    const int item = s.OldGameVars[static_cast<size_t>(v.slot)] > 0 ? 19 : 40;
+    CheckRange(name, item, std::string(v.what) + " (game variable " + std::to_string(v.slot) + ")",
+               s.MergedGameVar(v.slot), v.lo, v.hi, "its range");
   }
   // A setting the configuration screen cannot choose; a battle speed of 0
   // stands for the defaults, which the load puts back.

@@ -1,7 +1,7 @@
 // The save file's layout: the 81 items of a slot in file order, read and
 // written field by field, and the checks a file must pass before any of it
 // reaches the live game. The procedures that save and load slots are in
-// frame/saves.h.
+// modes/saves.h.
 #pragma once
 
 #include <array>
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "field/field_state.h"
 #include "frame/state.h"
 #include "frame/tables.h"
 #include "platform/files.h"

@@ -11,9 +11,12 @@
 
 namespace qrzt {
 
+// The party's rows 0..3, which are also the battle's fighter slots 0..3.
+constexpr int kPartySize = 4;
+
 // One record per party row, columns of 32-bit values; element (m, c) at
 // m + 4c as the save file holds it.
-struct PartyRecordTable : Table2<int32_t, 4, 30> {
+struct PartyRecordTable : Table2<int32_t, kPartySize, 30> {
   QRZT_COLUMN(int32_t, Character, 0)
   QRZT_COLUMN(int32_t, Level, 1)
   QRZT_COLUMN(int32_t, Hp, 2)
@@ -47,6 +50,13 @@ struct PartyRecordTable : Table2<int32_t, 4, 30> {
 constexpr int32_t kMaxGrowthBase = 99 * 32767;
 constexpr int kGrowthBaseColumns[6] = {3, 5, 6, 7, 8, 9};
 constexpr int16_t kMaxChargeGauge = 600;
+// A member's HP never passes the highest maximum a member can have. MP
+// can: a battle's bonuses raise a fighter's maximum MP up to
+// kMaxFighterMp, and the guests who fight in the party's place hold up to
+// 13,000 in the party's record.
+constexpr int32_t kMaxMemberHp = 9999;
+constexpr int32_t kMaxMemberMp = 999;
+constexpr int32_t kMaxFighterMp = 99999;
 
 struct PartyState {
   PartyRecordTable PartyRecord;
@@ -193,5 +203,11 @@ enum GameVar : int {
 // Slots 0..30 belong to the running event: they are cleared together when
 // it ends.
 constexpr int kEventScopedGameVars = 31;
+// What the game holds three slots to: the encounter flash's zoom (0..6), the
+// vehicle's height (it climbs to 17 and descends from -17 to 0) and the
+// floor puzzle's lit panels left (0..6).
+constexpr int32_t kMaxFieldZoom = 6;
+constexpr int32_t kTopHop = 17;
+constexpr int32_t kFloorPuzzlePanels = 6;
 
 }  // namespace qrzt

@@ -48,8 +48,6 @@ struct TitleState {
 
 // One prologue frame; the timer is the frame loop's ScreenTimer.
 void PrologueScreen(Game& g, float& screen_timer);
-// One frame of the carry-over screen.
-void CarryOverMenu(Game& g);
 
 // After a game is loaded from the title or from --load: the loaded track is
 // requested, the field menu closed, the field entered, and a game saved on

@@ -168,23 +168,8 @@ void InventoryInput(Game& g) {
     Locked(g, SoundCursor, kLock);
     ms.ListScroll =
         static_cast<int16_t>(ms.ListScroll + kLines > kLastScroll ? kLastScroll : ms.ListScroll + kLines);
-  } else if (Pressed(g, VkUp)) {
-    Moved(g);
-    if (pos > 1) {
-      pos -= 2;
-    } else if (ms.ListScroll > 0) {
-      ms.ListScroll -= 1;
-    }
-  } else if (AnyPressed(g, {VkLeft, VkRight})) {
-    Moved(g);
-    pos += pos % 2 == 0 ? 1 : -1;
-  } else if (Pressed(g, VkDown)) {
-    Moved(g);
-    if (pos < 20) {
-      pos += 2;
-    } else if (ms.ListScroll < kLastScroll) {
-      ms.ListScroll += 1;
-    }
+  } else if (TwoColumnArrows(g, pos, ms.ListScroll < kLastScroll)) {
+    // an arrow moved the hand or the list
   } else if (Pressed(g, 'Z')) {
     ListCancel(g);
   } else if (Pressed(g, 'X')) {

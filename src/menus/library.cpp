@@ -52,7 +52,7 @@ void OpenPage(Game& g, int16_t page) {
   View(g) = 0;
   if (page == LibrarySoundTest) {
     g.frame.SavedMusic = g.frame.MusicRequest;
-    g.frame.SavedMusicPos = MTGetPlayCount(g);
+    g.frame.SavedMusicPos = MusicPosition(g);
   }
 }
 

@@ -20,8 +20,6 @@ namespace qrzt {
 namespace {
 
 using platform::VkDown;
-using platform::VkLeft;
-using platform::VkRight;
 using platform::VkUp;
 
 constexpr KeyWaitMultiplier kMenuLock = KeyWaitMultiplier::Startup;
@@ -63,23 +61,8 @@ bool ItemPageKeys(Game& g, bool& left) {
     Locked(g, SoundCursor, kMenuLock);
     const int32_t n = std::max(std::min(kItemLines, count - ms.ListScroll - 10), 0);
     ms.ListScroll = static_cast<int16_t>(ms.ListScroll + n);
-  } else if (Pressed(g, VkUp)) {
-    Moved(g);
-    if (pos > 1) {
-      pos -= 2;
-    } else if (ms.ListScroll > 0) {
-      ms.ListScroll -= 1;
-    }
-  } else if (AnyPressed(g, {VkLeft, VkRight})) {
-    Moved(g);
-    pos = pos % 2 == 0 ? pos + 1 : pos - 1;
-  } else if (Pressed(g, VkDown)) {
-    Moved(g);
-    if (pos < 20) {
-      pos += 2;
-    } else if (ms.ListScroll + kItemLines <= count) {
-      ms.ListScroll += 1;
-    }
+  } else if (TwoColumnArrows(g, pos, ms.ListScroll + kItemLines <= count)) {
+    // an arrow moved the hand or the list
   } else if (Pressed(g, 'Z')) {
     BackToLibraryMenu(g, g.menus.CursorState[2], kMenuLock);
     left = true;

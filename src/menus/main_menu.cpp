@@ -10,10 +10,10 @@
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/music.h"
-#include "frame/saves.h"
 #include "menus/field_menu.h"
 #include "menus/menu_common.h"
 #include "menus/save_screen.h"
+#include "modes/saves.h"
 #include "party/field_use.h"
 #include "party/fighter_stats.h"
 #include "party/guest_party.h"
@@ -35,9 +35,6 @@ using platform::VkUp;
 
 constexpr const char* kRenamingTitle = "なまえや";
 constexpr int32_t kAbilityUndeadMark = 550;
-// Where a text right-aligned in the time and gold frames ends (their inner
-// grey line stands at x 277).
-constexpr int32_t kFramedTextEnd = 275;
 
 bool Present(const Game& g, int m) { return g.party.PartyRecord.Level(m) > 0; }
 
@@ -170,13 +167,9 @@ void DrawCommands(Game& g) {
 
 void DrawTimeAndGold(Game& g) {
   DrawTextShadowed(g, 223, 173, "ＴＩＭＥ", kTextConfigured);
-  const int32_t t = g.play.PlayRecord[2] > 0 ? g.play.PlayRecord[2] : 0;
-  char narrow[32];
-  const int n = std::snprintf(narrow, sizeof narrow, "%02d:%02d:%02d", static_cast<int>(t / 3600),
-                              static_cast<int>(t / 60 % 60), static_cast<int>(t % 60));
   // Both end inside their frames' right edge; the time's full-width form is
   // wider than its frame, so it keeps its narrow digits.
-  DrawTextEndingAt(g, kFramedTextEnd, 183, std::string_view(narrow, static_cast<size_t>(n)), kTextConfigured);
+  DrawTextEndingAt(g, kFramedTextEnd, 183, PlayTimeText(g.play.PlayRecord[2]), kTextConfigured);
   DrawTextShadowed(g, 210, 201, kCurrencyWord, kTextConfigured);
   DrawAmountEndingAt(g, kFramedTextEnd, 207, 212, g.play.PlayRecord[0]);
 }

@@ -1,5 +1,8 @@
 #include "menus/menu_common.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "events/script_text.h"
 #include "frame/basic_math.h"
 #include "frame/display.h"
@@ -72,6 +75,31 @@ bool ScrollListKeys(Game& g, int32_t& row, int32_t rows, int16_t (*at)(const Gam
   return true;
 }
 
+bool TwoColumnArrows(Game& g, int32_t& pos, bool more_below) {
+  MenusState& ms = g.menus;
+  if (Pressed(g, platform::VkUp)) {
+    Moved(g);
+    if (pos > 1) {
+      pos -= 2;
+    } else if (ms.ListScroll > 0) {
+      ms.ListScroll -= 1;
+    }
+  } else if (AnyPressed(g, {platform::VkLeft, platform::VkRight})) {
+    Moved(g);
+    pos += pos % 2 == 0 ? 1 : -1;
+  } else if (Pressed(g, platform::VkDown)) {
+    Moved(g);
+    if (pos < 20) {
+      pos += 2;
+    } else if (more_below) {
+      ms.ListScroll += 1;
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
 platform::RgbColor MenuWindowColour(const Game& g) {
   const auto& cfg = g.settings.ConfigValues;
   return ConfiguredColor(cfg[CfgWindowRed], cfg[CfgWindowGreen], cfg[CfgWindowBlue]);
@@ -117,6 +145,14 @@ void DrawCommandHelpLines(Game& g, std::string text, int32_t member, int32_t x, 
 
 void DrawRightAligned(Game& g, int32_t end, int32_t y, int32_t per_char, std::string_view text, int32_t colour) {
   DrawTextShadowed(g, end - per_char * static_cast<int32_t>(CharCount(text)), y, text, colour);
+}
+
+std::string PlayTimeText(int32_t seconds) {
+  const int32_t t = std::max<int32_t>(seconds, 0);
+  char narrow[32];
+  const int n = std::snprintf(narrow, sizeof narrow, "%02d:%02d:%02d", static_cast<int>(t / 3600),
+                              static_cast<int>(t / 60 % 60), static_cast<int>(t % 60));
+  return std::string(narrow, static_cast<size_t>(n));
 }
 
 void DrawTextEndingAt(Game& g, int32_t end, int32_t y, std::string_view text, int32_t colour) {

@@ -55,6 +55,12 @@ void Locked(Game& g, int16_t sound, KeyWaitMultiplier lock);
 bool ScrollListKeys(Game& g, int32_t& row, int32_t rows, int16_t (*at)(const Game&, int32_t),
                     KeyWaitMultiplier page_lock);
 
+// The arrows of a list in two columns whose hand moves over eleven rows
+// (positions 0..21): Up and Down move the hand a row, or scroll at the top
+// and bottom rows (down only while `more_below`); Left and Right switch the
+// column. Each sounds and locks shortly. True when one was taken.
+bool TwoColumnArrows(Game& g, int32_t& pos, bool more_below);
+
 // The window colour the configuration gives the panels.
 platform::RgbColor MenuWindowColour(const Game& g);
 // A screen's background box: fore colour grey 112, fill colour the window
@@ -72,6 +78,13 @@ void DrawCommandHelpLines(Game& g, std::string text, int32_t member, int32_t x =
 // The lists' font (the form's) and the help lines' font (the picture area's).
 void UseListFont(Game& g);
 void UseHelpFont(Game& g);
+
+// Where a text right-aligned in a window whose right edge is at x 280 ends
+// (the frame's inner grey line stands at x 277).
+constexpr int32_t kFramedTextEnd = 275;
+// The play time as "HH:MM:SS" in narrow digits, the hours growing past two
+// digits as they must; a time below 0 shows as 0.
+std::string PlayTimeText(int32_t seconds);
 
 // A text drawn so that it ends at x `end`, `per_char` pixels a character.
 void DrawRightAligned(Game& g, int32_t end, int32_t y, int32_t per_char, std::string_view text,

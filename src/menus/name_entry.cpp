@@ -22,7 +22,7 @@ void RenameMenuFrame(Game& g) {
   FrameState& f = g.frame;
   if (f.MusicRequest != 29) {
     f.SavedMusic = f.MusicRequest;
-    f.SavedMusicPos = MTGetPlayCount(g);
+    f.SavedMusicPos = MusicPosition(g);
   }
   f.ScreenTimer = static_cast<float>(g.host.clock->Ticks());
   f.MusicRequest = 29;
@@ -57,7 +57,6 @@ void NameEntryEndFrame(Game& g) {
 
 namespace {
 
-constexpr int kNameLength = 6;
 constexpr int32_t kPageHeight = 145;
 constexpr int32_t kLastPageOffset = 2 * kPageHeight;
 constexpr int32_t kDefaultNameCell = 78;

@@ -8,6 +8,9 @@ namespace qrzt {
 
 struct Game;
 
+// The most characters a name entered here holds.
+constexpr int kNameLength = 6;
+
 // ModeRenameMenu, every frame: keeps the field's music (unless the renaming
 // music already plays), asks for music 29 and runs the menu's renaming
 // screen (MenuState 20).

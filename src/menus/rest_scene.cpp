@@ -13,7 +13,7 @@ void RestStartFrame(Game& g) {
   FrameState& f = g.frame;
   f.ScreenTimer = static_cast<float>(g.host.clock->Ticks());
   f.SavedMusic = f.MusicRequest;
-  f.SavedMusicPos = MTGetPlayCount(g);
+  f.SavedMusicPos = MusicPosition(g);
   f.MusicRequest = 0;
   f.GameMode = ModeRest;
 }

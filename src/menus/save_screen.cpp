@@ -13,12 +13,15 @@
 #include "frame/display.h"
 #include "frame/game.h"
 #include "frame/music.h"
-#include "frame/new_game.h"
-#include "frame/saves.h"
+#include "frame/story_flags.h"
 #include "frame/title.h"
 #include "menus/field_menu.h"
+#include "menus/menu_common.h"
 #include "menus/menu_state.h"
+#include "modes/new_game.h"
+#include "modes/saves.h"
 #include "platform/keyboard.h"
+#include "platform/text.h"
 #include "ui/keys.h"
 #include "ui/window_draw.h"
 
@@ -53,29 +56,13 @@ void DrawHand(Game& g, int x, int y) {
   BltStretch(g.display.BackBuffer, x, y, 16, 16, g.display.SystemSheet, 56, 246, 16, 16, 1);
 }
 
-// "01:03:05" with full-width characters, written into out; the x it is
-// drawn at depends on the narrow text's length (219 up to 99 hours).
-struct PlayTime {
-  std::array<char, 96> text{};
-  size_t size = 0;
-  int narrow_length = 0;
-  std::string_view View() const { return {text.data(), size}; }
-};
-
-PlayTime PlayTimeText(int32_t seconds) {
-  const int32_t t = std::max<int32_t>(seconds, 0);
-  char narrow[32];
-  PlayTime out;
-  out.narrow_length = std::snprintf(narrow, sizeof narrow, "%02d:%02d:%02d", static_cast<int>(t / 3600),
-                                    static_cast<int>(t / 60 % 60), static_cast<int>(t % 60));
-  for (int i = 0; i < out.narrow_length; ++i) {
-    // U+FF10 + digit (EF BC 90 .. EF BC 99) or the full-width colon U+FF1A (EF BC 9A).
-    const char c = narrow[i];
-    out.text[out.size++] = '\xEF';
-    out.text[out.size++] = '\xBC';
-    out.text[out.size++] = static_cast<char>(c == ':' ? 0x9A : 0x90 + (c - '0'));
-  }
-  return out;
+// The play time in narrow digits, ending inside the slot window's right
+// edge as the main menu's does: its full-width form would run past it.
+void DrawPlayTime(Game& g, int y, int32_t seconds) {
+  const platform::Surface* s = g.display.BackBuffer.get();
+  if (!s || !s->font) return;
+  const std::string text = PlayTimeText(seconds);
+  DrawString(g, kFramedTextEnd - s->font->TextWidth(text), y, text);
 }
 
 // The save screen's confirmation shows another slot in the live game; the
@@ -207,8 +194,7 @@ void SlotPage(Game& g, int16_t mode) {
     SetFore(g, kWhite);
     const int64_t stars = static_cast<int64_t>(cleared) + carried;
     if (stars > 1) DrawString(g, 265, 55 + r, " " + std::to_string(stars));
-    const PlayTime time = PlayTimeText(ts.SlotPreview(s, kPreviewTime));
-    DrawString(g, 299 - 10 * time.narrow_length, 68 + r, time.View());
+    DrawPlayTime(g, 68 + r, ts.SlotPreview(s, kPreviewTime));
     if (cursor == s + 1) {
       for (int m = 0; m < 4; ++m) {
         if (ts.SlotPreview(s, kPreviewLevel + m) <= 0) continue;
@@ -385,7 +371,8 @@ void ScanSaveSlots(Game& g) {
     ts.SlotPreview(s, kPreviewTime) = image->PlayRecord[2];
     ts.SlotPreview(s, kPreviewCleared) = image->MergedGameVar(GameCleared);
     ts.SlotPreview(s, kPreviewCarryOvers) = image->CarryOverRecord(0, 30);
-    if (image->MergedFlag(215) == 0 || g.settings.DebugTools == 1) ts.SlotLoadable[static_cast<size_t>(s + 1)] = 1;
+    if (image->MergedFlag(flags::kGameFinished) == 0 || g.settings.DebugTools == 1)
+      ts.SlotLoadable[static_cast<size_t>(s + 1)] = 1;
   }
   ts.SaveMenuState[0] = g.play.LastSlot;
   if (g.frame.GameMode == ModeTitleStart) ResetLiveGameForTitle(g, last_read);

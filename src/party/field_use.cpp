@@ -20,8 +20,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int16_t kLasting = 20000;  // a status that stays until cured
-
 // HP and MP grow in 64 bits and are stored back within 32; the clamp at the
 // end of a use brings them to the maximum.
 int32_t Add(int32_t a, int64_t b) {

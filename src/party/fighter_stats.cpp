@@ -9,7 +9,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kPartySize = 4;
 constexpr int32_t kGuardStanceValue = 20016;  // adds 30 to defence
 constexpr int kTerrainBackground = 6;
 constexpr int kTerrainAbility = 268;
@@ -86,7 +85,7 @@ double GetFighterStat(const Game& g, int32_t fighter, int32_t stat) {
       }
       break;
     case StatMaxMp:
-      if (member && result > 99999) result = 99999;
+      if (member && result > kMaxFighterMp) result = kMaxFighterMp;
       break;
     case StatAttack:
       if (g.battle.BattleBackgroundId == kTerrainBackground && HasAbility(g, fighter, kTerrainAbility) == 1)

@@ -12,7 +12,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kPartySize = 4;
 constexpr int kFirstEquipColumn = 23;  // right hand; + slot for slots 0..4
 constexpr int kTypeOneColumn = 19;     // the type-1 ability slot
 constexpr int kTypeThreeColumn = 21;   // the type-3 ability slot

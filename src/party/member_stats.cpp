@@ -136,10 +136,12 @@ int32_t GetMemberStat(const Game& g, int32_t member, int32_t stat) {
   double v = 0;
   switch (stat) {
     case StatMaxHp:
-      v = static_cast<double>(MaxPoints(g, m, stat, pr.HpBase(m), g.db.LevelHpTable.Get(level), kHpPercent, 9999));
+      v = static_cast<double>(
+          MaxPoints(g, m, stat, pr.HpBase(m), g.db.LevelHpTable.Get(level), kHpPercent, kMaxMemberHp));
       break;
     case StatMaxMp:
-      v = static_cast<double>(MaxPoints(g, m, stat, pr.MpBase(m), g.db.LevelMpTable.Get(level), kMpPercent, 999));
+      v = static_cast<double>(
+          MaxPoints(g, m, stat, pr.MpBase(m), g.db.LevelMpTable.Get(level), kMpPercent, kMaxMemberMp));
       break;
     case StatStrength:
     case StatVitality:

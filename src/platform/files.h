@@ -97,7 +97,6 @@ class ByteWriter {
   void U8(uint8_t v) { bytes_.push_back(v); }
   // A 16-bit byte count then the bytes; longer texts are cut at 65535 bytes.
   void CountedBytes(std::string_view s);
-  void Append(std::span<const uint8_t> b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
   std::vector<uint8_t>& Bytes() { return bytes_; }
 

@@ -513,8 +513,8 @@ struct SoundLibrary::Impl {
 SoundLibrary::SoundLibrary() = default;
 SoundLibrary::~SoundLibrary() = default;
 
-void SoundLibrary::STInit(Output output, const fs::path& sound_font) {
-  STEnd();
+void SoundLibrary::Open(Output output, const fs::path& sound_font) {
+  Close();
   auto impl = std::make_unique<Impl>();
   impl->mix.assign(static_cast<size_t>(kChunkFrames) * kMixChannels, 0.0f);
   impl->StartSynth(sound_font, output == Output::Device);
@@ -522,54 +522,54 @@ void SoundLibrary::STInit(Output output, const fs::path& sound_font) {
   impl_ = std::move(impl);
 }
 
-void SoundLibrary::STEnd() { impl_.reset(); }
+void SoundLibrary::Close() { impl_.reset(); }
 
-void SoundLibrary::MTReadFile(const fs::path& file) {
+void SoundLibrary::LoadMusic(const fs::path& file) {
   if (impl_) impl_->LoadSong(file);
 }
 
-void SoundLibrary::MTSetLoopTop(int32_t tick) {
+void SoundLibrary::SetLoopTop(int32_t tick) {
   if (!impl_) return;
   impl_->loop_top = tick;
   impl_->copy_valid = false;
 }
 
-void SoundLibrary::MTSetLoopLast(int32_t tick) {
+void SoundLibrary::SetLoopLast(int32_t tick) {
   if (!impl_) return;
   impl_->loop_last = tick;
   impl_->copy_valid = false;
 }
 
-void SoundLibrary::MTSetTempo(int32_t percent) {
+void SoundLibrary::SetTempo(int32_t percent) {
   if (!impl_) return;
   impl_->tempo = percent;
   if (impl_->player != nullptr)
     fluid_player_set_tempo(impl_->player, FLUID_PLAYER_TEMPO_INTERNAL, impl_->TempoFactor());
 }
 
-void SoundLibrary::MTSetVolume(int32_t percent) {
+void SoundLibrary::SetVolume(int32_t percent) {
   if (impl_) impl_->volume = percent;
 }
 
-void SoundLibrary::MTSetPlayCount(int32_t tick) {
+void SoundLibrary::SetMusicPosition(int32_t tick) {
   if (impl_) impl_->set_pos = tick;
 }
 
-int32_t SoundLibrary::MTGetPlayCount() const { return impl_ ? impl_->Position() : 0; }
+int32_t SoundLibrary::MusicPosition() const { return impl_ ? impl_->Position() : 0; }
 
-void SoundLibrary::MTPlay() {
+void SoundLibrary::StartMusic() {
   if (impl_) impl_->Start(0);
 }
 
-void SoundLibrary::MTCont() {
+void SoundLibrary::ContinueMusic() {
   if (impl_) impl_->Start(impl_->set_pos);
 }
 
-void SoundLibrary::MTStop() {
+void SoundLibrary::StopMusic() {
   if (impl_) impl_->Stop();
 }
 
-void SoundLibrary::STReadFile(int channel, const fs::path& file) {
+void SoundLibrary::LoadWave(int channel, const fs::path& file) {
   const int i = ChannelIndex(channel);
   if (!impl_ || i < 0) return;
   WaveChannel& c = impl_->channels[static_cast<size_t>(i)];
@@ -581,7 +581,7 @@ void SoundLibrary::STReadFile(int channel, const fs::path& file) {
   c.data = impl_->LoadSound(file);
 }
 
-void SoundLibrary::STPlayEx(int channel) {
+void SoundLibrary::PlayWave(int channel) {
   const int i = ChannelIndex(channel);
   if (!impl_ || i < 0) return;
   WaveChannel& c = impl_->channels[static_cast<size_t>(i)];
@@ -590,7 +590,7 @@ void SoundLibrary::STPlayEx(int channel) {
   c.playing = c.data != nullptr;
 }
 
-void SoundLibrary::STLoop(int channel) {
+void SoundLibrary::LoopWave(int channel) {
   const int i = ChannelIndex(channel);
   if (!impl_ || i < 0) return;
   WaveChannel& c = impl_->channels[static_cast<size_t>(i)];

@@ -49,43 +49,44 @@ class SoundLibrary {
   SoundLibrary(const SoundLibrary&) = delete;
   SoundLibrary& operator=(const SoundLibrary&) = delete;
 
-  // Starts the library: the synthesizer with the sound font (the given file,
-  // or the first General MIDI font installed) and the output. Until STInit
-  // and after STEnd every routine does nothing and the play position is 0.
-  void STInit(Output output, const std::filesystem::path& sound_font = {});
-  void STEnd();
-  bool Started() const { return impl_ != nullptr; }
+  // Opens the library: the synthesizer with the sound font (the given file,
+  // or the first General MIDI font installed), the mixer and the output
+  // (a library already open is closed first). Until Open and after Close
+  // every routine does nothing and the play position is 0.
+  void Open(Output output, const std::filesystem::path& sound_font = {});
+  void Close();
+  bool IsOpen() const { return impl_ != nullptr; }
 
   // --- MIDI ---
   // Loads the file as the current track (stopping the one playing). Loop
   // points are cleared, tempo and volume set to 100.
-  void MTReadFile(const std::filesystem::path& file);
+  void LoadMusic(const std::filesystem::path& file);
   // The track loops back to the loop top whenever it reaches the loop last
   // (ticks; no loop unless last > top). A loop last past the track's end
   // loops at its end.
-  void MTSetLoopTop(int32_t tick);
-  void MTSetLoopLast(int32_t tick);
+  void SetLoopTop(int32_t tick);
+  void SetLoopLast(int32_t tick);
   // Tempo and volume in percent of the file's own.
-  void MTSetTempo(int32_t percent);
-  void MTSetVolume(int32_t percent);
-  // The position the next MTCont starts from.
-  void MTSetPlayCount(int32_t tick);
+  void SetTempo(int32_t percent);
+  void SetVolume(int32_t percent);
+  // The position the next ContinueMusic starts from.
+  void SetMusicPosition(int32_t tick);
   // The current position in ticks (a track that has ended stays at its last
   // tick; a stopped track keeps the position it stopped at).
-  int32_t MTGetPlayCount() const;
-  void MTPlay();  // from tick 0
-  void MTCont();  // from the position set
-  void MTStop();
+  int32_t MusicPosition() const;
+  void StartMusic();     // from tick 0
+  void ContinueMusic();  // from the position set
+  void StopMusic();
 
   // --- Wave channels 3, 4 and 5 ---
   // Loads the WAV file into the channel, replacing (and stopping) what it
   // held. A missing, unreadable or damaged file leaves the channel empty
   // (it is reported once).
-  void STReadFile(int channel, const std::filesystem::path& file);
+  void LoadWave(int channel, const std::filesystem::path& file);
   // Plays the channel's sound once from its start.
-  void STPlayEx(int channel);
+  void PlayWave(int channel);
   // Plays the channel's sound in a loop from its start.
-  void STLoop(int channel);
+  void LoopWave(int channel);
 
   // The mixer: renders ms milliseconds of music and sound (one game frame)
   // and queues them to the device, if there is one. Call once per frame.

@@ -14,14 +14,12 @@ namespace platform {
 
 class Font;
 
-// Right and bottom are exclusive. An all-zero rectangle means "the whole
-// surface" where a call says so.
+// Right and bottom are exclusive.
 struct Rect {
   int32_t left = 0, top = 0, right = 0, bottom = 0;
   int32_t Width() const { return right - left; }
   int32_t Height() const { return bottom - top; }
   bool Empty() const { return right <= left || bottom <= top; }
-  bool IsZero() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace platform {
 
@@ -53,6 +54,7 @@ struct Window::Impl {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
+  bool visible = true;
 
   ~Impl() {
     if (texture != nullptr) SDL_DestroyTexture(texture);
@@ -71,6 +73,9 @@ Window::Window(const std::string& title, int width, int height, bool full_screen
   // this window's destructor whoever else uses video.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("cannot start SDL video");
   im.video_started = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver != nullptr ? driver : "";
+  im.visible = name != "offscreen" && name != "dummy";
 
   int window_w = width;
   int window_h = height;
@@ -114,6 +119,8 @@ Window::Window(const std::string& title, int width, int height, bool full_screen
 }
 
 Window::~Window() = default;
+
+bool Window::Visible() const { return impl_->visible; }
 
 WindowEvents Window::PumpEvents(Keyboard& keys) {
   WindowEvents events;

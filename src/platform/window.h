@@ -32,6 +32,9 @@ class Window {
   void ShowCursor(bool show);
   int Scale() const { return scale_; }
   bool FullScreen() const { return full_screen_; }
+  // False on the video drivers that show nothing ("offscreen", "dummy"),
+  // which SDL falls back on when no display can be reached.
+  bool Visible() const;
 
  private:
   struct Impl;

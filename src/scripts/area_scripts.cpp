@@ -1,7 +1,5 @@
 #include "scripts/area_scripts.h"
 
-#include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "scripts/places.h"
@@ -12,15 +10,32 @@ namespace {
 
 using enum EraseAgain;
 
-// The written ranges; a row without places keeps its maps with the loader's
-// erased tables (only the loader's own event 499).
+// The ranges of map ids in ascending order, with the lists of the places
+// that build their maps (scripts/places.h). The folders of scripts/ hold
+// these ids:
+//   world/                  100..150, the world-map sectors
+//   chapter1/               500..601, with 870 and 900..906 handed over
+//   chapter2/               602..689
+//   chapter3/               690..713, with 811, 812 and 1400 handed over
+//   chapter4/               714..764
+//   chapter5/               765..889 but for 811, 812 and 870
+//   chapter5_second_part/   890..899, 907..909, 930..939, 980..999, 1080..1089, 1230..1239
+//   chapter6/               1000..1079, 1110..1139
+//   chapter7/               910..929, 940..979, 1090..1109, 1140..1229
+//   colosseum/              1240..1249
+//   chapter8/               1250..1399
+//   rift_town/              1401..1429
+//   bonus/                  1430 up
+// A range whose places have no block for an id keeps that map with the
+// loader's erased tables (only the loader's own event 499), unless it hands
+// the id over to the range named last in its row.
 std::vector<AreaScriptRange> MakeRanges() {
   // The places of the bonus areas' first range.
   const std::vector<std::span<const MapBlock>> bonus_areas = {
       CaravanBlocks(),    IslandShrineBlocks(),    OldMansRecordsBlocks(), AirshipWorkshopBlocks(),
       LaboratoryBlocks(), GuardiansCastleBlocks(), GuardiansTrialBlocks()};
-  std::vector<AreaScriptRange> r = {
-      {100, 150, Nothing, {WorldSectorBlocks()}},
+  return {
+      {100, 150, Nothing, {WorldSectorsBlocks()}},
       {500, 509, Nothing, {StartingCaveBlocks()}},
       {510, 515, Nothing, {HomeTownBlocks()}},
       {516, 524, TablesAndShops, {PortTownBlocks(), PortMansionBlocks()}},
@@ -45,7 +60,7 @@ std::vector<AreaScriptRange> MakeRanges() {
        700,
        Nothing,
        {KingdomTownBlocks(), KingdomShopsBlocks(), KingdomHousesBlocks(), CastleGroundsBlocks(),
-        CastleHallBlocks(), StoreroomLaterBlocks()}},
+        CastleHallBlocks()}},
       {701, 710, Nothing, {KingdomLaboratoryBlocks(), DoctorsRoomBlocks(), BackGardenBlocks()}},
       {711, 713, Nothing, {OrphanageBlocks(), SwordsmanDesertBlocks()}},
       {714, 729, Nothing, {IslandCavesBlocks(), IslandCrystalRoomBlocks(), HallOfGravesBlocks()}},
@@ -57,8 +72,8 @@ std::vector<AreaScriptRange> MakeRanges() {
       {800,
        829,
        Nothing,
-       {MagicInstituteBlocks(), MastersStrongholdBlocks(), NewAirshipBlocks(), OrphanageSecondWorldBlocks(),
-        ShardCaveBlocks()}},
+       {MagicInstituteBlocks(), MastersStrongholdBlocks(), NewAirshipBlocks(), ShardCaveBlocks()},
+       711},
       {830, 849, Nothing, {LairCaveBlocks()}},
       {850, 869, Nothing, {RoyalTowerBlocks()}},
       {870, 879, Nothing, {TowerBasementBlocks()}, 590},
@@ -92,11 +107,11 @@ std::vector<AreaScriptRange> MakeRanges() {
       {1250, 1269, Nothing, {TimedCrossingBlocks(), RescueRoomsBlocks(), DoorAndCoreBlocks()}},
       {1270, 1279, Nothing, {LastDungeonEntranceBlocks()}},
       // The last dungeon.
-      {1280, 1284, Nothing, {VoidLabyrinthBlocks()}},
-      {1285, 1294, Nothing, {VoidCoastBlocks()}},
-      {1295, 1304, Nothing, {VoidLibraryBlocks()}},
-      {1305, 1329, Nothing, {DemonCastleBlocks()}},
-      {1330, 1339, Nothing, {LastFloorBlocks(), CoreBlocks()}},
+      {1280, 1284, Nothing, {LastDungeonLabyrinthBlocks()}},
+      {1285, 1294, Nothing, {LastDungeonCoastBlocks()}},
+      {1295, 1304, Nothing, {LastDungeonLibraryBlocks()}},
+      {1305, 1329, Nothing, {LastDungeonCastleBlocks()}},
+      {1330, 1339, Nothing, {LastFloorBlocks(), LastBattleBlocks()}},
       // The ending.
       {1340, 1399, Nothing, {EndingBlocks()}},
       // The storeroom annex and the rift town; the castle's storeroom in its
@@ -112,27 +127,6 @@ std::vector<AreaScriptRange> MakeRanges() {
       {1450, 1479, Nothing, {LoopingTempleBlocks()}},
       {1480, INT16_MAX, Nothing, {PanelDungeonBlocks()}},
   };
-  // Every range of the game by its bounds; a range without a row above is
-  // not written yet and keeps the loader's erased tables.
-  constexpr std::pair<int16_t, int16_t> kBounds[] = {
-      {100, 150},   {500, 509},   {510, 515},   {516, 524},   {525, 536},        {537, 548},   {549, 551},
-      {552, 562},   {563, 572},   {573, 579},   {580, 589},   {590, 601},        {602, 619},   {620, 630},
-      {631, 640},   {641, 649},   {650, 669},   {670, 689},   {690, 700},        {701, 710},   {711, 713},
-      {714, 729},   {730, 741},   {742, 764},   {765, 778},   {779, 789},        {790, 799},   {800, 829},
-      {830, 849},   {850, 869},   {870, 879},   {880, 889},   {890, 899},        {900, 909},   {910, 929},
-      {930, 939},   {940, 959},   {960, 979},   {980, 999},   {1000, 1014},      {1015, 1028}, {1029, 1039},
-      {1040, 1049}, {1050, 1059}, {1060, 1079}, {1080, 1089}, {1090, 1109},      {1110, 1119}, {1120, 1139},
-      {1140, 1149}, {1150, 1169}, {1170, 1179}, {1180, 1199}, {1200, 1229},      {1230, 1239}, {1240, 1249},
-      {1250, 1269}, {1270, 1279}, {1280, 1284}, {1285, 1294}, {1295, 1304},      {1305, 1329}, {1330, 1339},
-      {1340, 1399}, {1400, 1429}, {1430, 1449}, {1450, 1479}, {1480, INT16_MAX},
-  };
-  for (const auto& bounds : kBounds) {
-    const auto written = [&](const AreaScriptRange& row) { return row.first == bounds.first; };
-    if (std::none_of(r.begin(), r.end(), written)) r.push_back({bounds.first, bounds.second, Nothing, {}, 0});
-  }
-  std::sort(r.begin(), r.end(),
-            [](const AreaScriptRange& a, const AreaScriptRange& b) { return a.first < b.first; });
-  return r;
 }
 
 const std::vector<AreaScriptRange>& Ranges() {

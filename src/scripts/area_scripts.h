@@ -7,9 +7,8 @@
 // more before its blocks, the block lists of the places that build its maps
 // (scripts/places.h; one file per place, one short function per map block),
 // and the range whose blocks build the maps this range hands over (the
-// wrecks' later versions, the tower's drained floor). A range without
-// places and hand-over keeps the loader's erased tables until its chapter
-// is written.
+// wrecks' later versions, the tower's drained floor, the second world's
+// orphanage).
 #pragma once
 
 #include <cstdint>

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "frame/story_flags.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

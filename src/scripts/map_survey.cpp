@@ -1,8 +1,8 @@
 #include "scripts/map_survey.h"
 
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "scripts/area_scripts.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

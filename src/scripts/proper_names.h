@@ -10,8 +10,9 @@
 
 namespace qrzt::names {
 
-// Places by number 1..56 (0 is no place). Two entrances that lead into one
-// place share its name.
+// Places by number 1..56 (0 is no place), each named for what its
+// entrance leads into. Two entrances that lead into one place share its
+// name.
 inline constexpr std::array<const char*, 57> kPlaces = {
     "",
     "ミナモの洞窟",      // 1: the cave where the story begins
@@ -19,57 +20,57 @@ inline constexpr std::array<const char*, 57> kPlaces = {
     "カルネ港",          // 3: the port town
     "カルネの屋敷",      // 4: the port town's mansion
     "学者の町トゥーレ",  // 5
-    "ウミネコの岬",      // 6
-    "古代都市跡",        // 7
+    "ウミネコの岬",      // 6: the spot where the riding-bird boy's key item lies
+    "水晶の洞窟",        // 7: the cave whose crystal turns into a monster
     "ホロの森",          // 8
     "風車の町セラ",      // 9
     "船の墓場",          // 10: where the old ships lie, and the airship
-    "黒曜の塔",          // 11
+    "さいはての岬",      // 11: the cape of the timed crossing and of the outer world
     "闘技場",            // 12
-    "隠れ里",            // 13
+    "隊商の野営地",      // 13: the travelling caravan's camp
     "運河の水門",        // 14: the canal crossing
-    "オアシスの村",      // 15
-    "鉄の町ガルド",      // 16
-    "竜の谷",            // 17
-    "天空の庭",          // 18
-    "月影の祠",          // 19
-    "石の迷宮",          // 20
+    "飛空艇の工房",      // 15: the airship engineer's workshop
+    "竜の巣穴",          // 16: the cave down to a dragon's lair
+    "封印の塔",          // 17: the tower of the seal guardian
+    "さいはての塔",      // 18: the last tower
+    "守護者の城",        // 19: the castle of the guardians' trial
+    "石の迷宮",          // 20: the temple passage that loops
     "古代の塔",          // 21: the sealed tower of the inland sea
-    "北の関所",          // 22
-    "旧坑道",            // 23
-    "霧の湖",            // 24
+    "たましいの祠",      // 22: the island shrine where the monsters' souls gather
+    "みなしごの家",      // 23: the orphanage that keeps an inn
+    "霧の湖",            // 24: the dial-locked dungeon
     "魔道士の町ノーラ",  // 25: the coast town of mages
-    "賢者の塔",          // 26
-    "地底湖",            // 27
-    "白砂の遺跡",        // 28 and 29
-    "白砂の遺跡",
+    "オルディア王国",    // 26: the forest kingdom's town
+    "川辺の家",          // 27: the lone house by the river
+    "白砂の洞窟",        // 28 and 29: the cave passage with two mouths
+    "白砂の洞窟",
     "ほのおの山",    // 30: the volcano east of the forest kingdom
     "火守りの村",    // 31: the village by the volcano
     "黒霧の森",      // 32: the forest where the antagonist waits
-    "炎の神殿",      // 33
-    "忘れられた島",  // 34
-    "星降る丘",      // 35
-    "鍛冶の里",      // 36
-    "沈んだ神殿",    // 37
-    "海賊の隠れ家",  // 38
+    "炎の神殿",      // 33: the ruins of copied floors
+    "忘れられた島",  // 34: where the riding-bird boy has his hut
+    "駆け鳥の森",    // 35: the riding-bird boy's forest
+    "常夏の町",      // 36: the resort town
+    "石板の洞窟",    // 37: the cave of the sealed tablet
+    "海賊の隠れ家",  // 38: the old man's hut
     "駆け鳥の聖域",  // 39 and 42: the riding birds' ruins
-    "時の回廊",      // 40
-    "古井戸の底",    // 41
+    "時の回廊",      // 40: the bard's cave
+    "古井戸の底",    // 41: where the old man keeps the party's records
     "駆け鳥の聖域",
-    "ささやきの森",  // 43: the forest of speaking trees
-    "灯台",          // 44
-    "城下町ロアン",  // 45
-    "ロアン城",      // 46
-    "砂漠の町ザハ",  // 47 and 48
-    "砂漠の町ザハ",
-    "蜃気楼の塔",    // 49
-    "大樹の村",      // 50
-    "浮遊大陸",      // 51
-    "飛空艇の工房",  // 52
-    " 世界のへそ",   // 53: its caption begins with a blank
-    "雲の上の町",    // 54
-    "終わりの洞窟",  // 55
-    "虚空の門",      // 56
+    "ささやきの森",    // 43: the forest of speaking trees
+    "風鳴りの砂漠",    // 44: where the swordsman's spirit waits
+    "城下町バルガン",  // 45: the military kingdom's town
+    "王家の塔",        // 46: the tower of the royal line
+    "墓標の丘",        // 47 and 48: the hilltop of the knight's graves
+    "墓標の丘",
+    "光の聖域",        // 49: the sanctuary
+    "月影の洞窟",      // 50: the witch's dwelling
+    "浮遊大陸",        // 51
+    "南の島",          // 52: the island passages
+    " 世界のへそ",     // 53: its caption begins with a blank
+    "しおさいの町",    // 54: the town of the continent risen from the sea
+    "召喚士の隠れ里",  // 55: the summoners' village
+    "虚空の門",        // 56
 };
 
 // The place's name, empty for a number without one.
@@ -114,7 +115,7 @@ inline constexpr const char* kSummonedBeast = "ガルム";          // the creat
 inline constexpr const char* kCrystalBeasts = "晶獣";            // creatures made with crystal shards
 inline constexpr const char* kDragoonKingdom = "バルガン王国";   // the military state of the south
 inline constexpr const char* kDragoonCommander = "ゼクス";       // commander of its dragoons
-inline constexpr const char* kForestKingdom = "オルディア王国";  // whose land holds the dark forest
+inline constexpr const char* kForestKingdom = kPlaces[26];       // whose land holds the dark forest
 
 // The bonus areas (maps 1430..1499) and the road into the last chapter: the
 // three enemies whose holograms challenge the party in the engineer's
@@ -141,7 +142,7 @@ inline constexpr const char* kArmouredCorps = "機甲兵団";          // the ki
 inline constexpr const char* kArmouredCaptain = "ガルバ";          // the corps' captain
 inline constexpr const char* kArmouredSecond = "ロッツ";           // his second
 inline constexpr const char* kLabDoctor = "ザイン博士";            // the laboratory's doctor
-inline constexpr const char* kSouthIsland = "南の島";              // the unit's next destination
+inline constexpr const char* kSouthIsland = kPlaces[52];           // the unit's next destination
 // The end of the fourth chapter and the dim region of the fifth (maps 742..772).
 // The four leaders sealed in the crystals: the chief (later the master), the
 // second is kAntagonist, who was a researcher beside him; the third and the
@@ -249,7 +250,7 @@ inline constexpr const char* kHallOfSeals = "封印の間";
 // The summoners' village of the fifth chapter (maps 890..899): the
 // village shut behind its sealed gate, the summoner who lives there, and
 // the master beyond the shop hall who keeps the strongest summoning.
-inline constexpr const char* kSummonersVillage = "召喚士の隠れ里";
+inline constexpr const char* kSummonersVillage = kPlaces[55];
 inline constexpr const char* kVillageSummoner = "ゼノン";  // the village's proud summoner
 inline constexpr const char* kSummonMaster = "エイラ";     // the summoners' master
 // The dungeon in the resort town's well (maps 1232..1235).
@@ -263,9 +264,10 @@ inline constexpr const char* kMansionPet = "ポチ";
 inline constexpr const char* kDreamImpostor = "ユメマネキ";
 inline constexpr const char* kDreamNightmare = "夢魔ノクス";
 // The cave of the sealed tablet and the hidden town behind it (maps
-// 1150..1164): the monster sealed in the tablet, and the town's king, who
-// passes for an old man.
+// 1150..1164): the monster sealed in the tablet, the town, and its king,
+// who passes for an old man.
 inline constexpr const char* kTabletMonster = "石板の主";
+inline constexpr const char* kHiddenTown = "隠れ里";
 inline constexpr const char* kHiddenTownKing = "召喚王";
 // The sanctuary's guardian of the crystal shard (maps 1090..1105).
 inline constexpr const char* kShardGuardian = "聖域の守り手";
@@ -274,7 +276,7 @@ inline constexpr const char* kTowerSealGuardian = "封印の番人";
 // The last tower (maps 1181..1191): the four fiends that possess the
 // knights of kKnightOrder, the antagonist's lieutenant; the forbidden land
 // beyond its pad and the summon god who waits there (maps 1200..1210).
-inline constexpr const char* kLastTower = "さいはての塔";
+inline constexpr const char* kLastTower = kPlaces[18];
 inline constexpr const char* kEarthFiend = "地魔グラドス";
 inline constexpr const char* kFireFiend = "炎魔ヴォルカ";
 inline constexpr const char* kWaterFiend = "水魔メイルス";
@@ -300,7 +302,7 @@ inline constexpr const char* kOldCompanion = "バルト";
 inline constexpr const char* kDoorGuardian = "扉の守護者";
 inline constexpr const char* kLastDungeon = "虚無の城塞";
 inline constexpr const char* kLastCorridor = "虚無の城塞　回廊";
-inline constexpr const char* kOuterCape = "さいはての岬";
+inline constexpr const char* kOuterCape = kPlaces[11];
 inline constexpr const char* kEndlessDesert = "果てなき砂漠";
 inline constexpr const char* kDesertCaves = "砂漠の洞窟";
 inline constexpr const char* kWarpLabyrinth = "転移の迷宮";

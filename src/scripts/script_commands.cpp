@@ -31,9 +31,6 @@ ScriptCommand MessageIn(int16_t window, std::string_view text) {
 }
 ScriptCommand Caption(std::string_view text) { return MakeCommand(OpCaption, {}, text); }
 ScriptCommand Choice(int32_t target, std::string_view text) { return MakeCommand(OpChoice, {target}, text); }
-ScriptCommand ChoiceBottom(int32_t target, std::string_view text) {
-  return MakeCommand(OpChoiceBottom, {target}, text);
-}
 
 Speaker Member(int32_t member) { return Speaker{"*" + std::to_string(member)}; }
 
@@ -70,7 +67,7 @@ ScriptCommand WarpBy(int32_t map_offset, int32_t dx, int32_t dy, int32_t facing,
 ScriptCommand BoardVehicle(int32_t vehicle) { return MakeCommand(OpBoardVehicle, {vehicle}); }
 ScriptCommand OpenShop(int32_t row) { return MakeCommand(OpOpenShop, {row}); }
 ScriptCommand Battle(int32_t formation) { return MakeCommand(OpBattle, {formation}); }
-ScriptCommand Special(int32_t action) { return MakeCommand(OpSpecial, {action}); }
+ScriptCommand Special(SpecialAction action) { return MakeCommand(OpSpecial, {action}); }
 ScriptCommand LockInput() { return MakeCommand(OpLockInput, {1}); }
 ScriptCommand UnlockInput() { return MakeCommand(OpLockInput, {0}); }
 ScriptCommand PrologueMode() { return MakeCommand(OpPrologueMode, {}); }
@@ -87,9 +84,6 @@ ScriptCommand WalkerStep(int32_t walker, int32_t direction, int32_t speed, StepO
 }
 ScriptCommand LeaderStep(int32_t direction, int32_t speed, StepOptions o) {
   return MakeCommand(OpLeaderStep, {direction, kStepCount, o.no_count, o.keep_facing, 0, speed, o.through});
-}
-ScriptCommand WalkerRoute(int32_t walker, int32_t mode, int32_t position, int32_t speed) {
-  return MakeCommand(OpWalkerRoute, {walker, mode, position, speed});
 }
 ScriptCommand Face(int32_t walker, int32_t facing) { return MakeCommand(OpFace, {walker, facing}); }
 ScriptCommand WalkerSprite(int32_t walker, int32_t sprite) {
@@ -130,7 +124,6 @@ ScriptCommand LoadPicture(int32_t picture) { return MakeCommand(OpLoadPicture, {
 ScriptCondition IfFlagSet(int32_t flag) { return MakeCondition(CondFlagSet, {flag}); }
 ScriptCondition IfFlagClear(int32_t flag) { return MakeCondition(CondFlagClear, {flag}); }
 ScriptCondition IfSpellLearned(int32_t spell) { return MakeCondition(CondSpellLearned, {spell}); }
-ScriptCondition IfGoldAtLeast(int32_t gold) { return MakeCondition(CondGoldAtLeast, {gold}); }
 ScriptCondition IfGoldAtMost(int32_t gold) { return MakeCondition(CondGoldAtMost, {gold}); }
 ScriptCondition IfItemOwned(int32_t item) { return MakeCondition(CondItemOwned, {item}); }
 ScriptCondition IfCounterSet() { return MakeCondition(CondCounterSet, {}); }

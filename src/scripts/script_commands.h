@@ -19,8 +19,9 @@
 #include <string_view>
 #include <utility>
 
-#include "events/event_state.h"  // the command codes Op...
-#include "field/field_state.h"   // the condition kinds Cond...
+#include "events/event_state.h"      // the command codes Op...
+#include "events/special_actions.h"  // the special actions
+#include "field/field_state.h"       // the condition kinds Cond...
 
 namespace qrzt {
 
@@ -92,7 +93,6 @@ ScriptCommand Caption(std::string_view text);
 // A choice: the second answer jumps to command target; the text holds the
 // question and the two answers, split by "◆".
 ScriptCommand Choice(int32_t target, std::string_view text);
-ScriptCommand ChoiceBottom(int32_t target, std::string_view text);
 // A line spoken by a named speaker: name「line」. A story member (1..4) is
 // named by its name token, so the line shows the name the player gave.
 struct Speaker {
@@ -132,7 +132,45 @@ ScriptCommand WarpBy(int32_t map_offset, int32_t dx, int32_t dy, int32_t facing,
 ScriptCommand BoardVehicle(int32_t vehicle);
 ScriptCommand OpenShop(int32_t row);
 ScriptCommand Battle(int32_t formation);
-ScriptCommand Special(int32_t action);
+// A special action (events/special_actions.h), and the ones the maps run by
+// name: the parked vehicles, the vehicle after the next warp, the
+// countdown, the condition counter, cleared tiles, the colosseum's steps,
+// the screens opened; the action 24 does nothing.
+ScriptCommand Special(SpecialAction action);
+inline ScriptCommand ParkBirdAt109() { return Special(SpecialParkBirdAt109); }
+inline ScriptCommand ParkBirdAt134() { return Special(SpecialParkBirdAt134); }
+inline ScriptCommand ParkAirshipAt114() { return Special(SpecialParkAirshipAt114); }
+inline ScriptCommand ParkAirshipAt123() { return Special(SpecialParkAirshipAt123); }
+inline ScriptCommand ParkAirshipAt1001() { return Special(SpecialParkAirshipAt1001); }
+inline ScriptCommand LandAfterWarp() { return Special(SpecialLandAfterWarp); }
+inline ScriptCommand WalkAfterWarp() { return Special(SpecialWalkAfterWarp); }
+inline ScriptCommand AirshipAfterWarp() { return Special(SpecialAirshipAfterWarp); }
+inline ScriptCommand ShipAfterWarp() { return Special(SpecialShipAfterWarp); }
+inline ScriptCommand BirdAfterWarp() { return Special(SpecialBirdAfterWarp); }
+inline ScriptCommand StartCountdown30() { return Special(SpecialStartCountdown30); }
+inline ScriptCommand StartCountdown20() { return Special(SpecialStartCountdown20); }
+inline ScriptCommand ToggleCountdownPause() { return Special(SpecialToggleCountdownPause); }
+inline ScriptCommand StopCountdown() { return Special(SpecialStopCountdown); }
+inline ScriptCommand CounterUp() { return Special(SpecialCounterUp); }
+inline ScriptCommand CounterDown() { return Special(SpecialCounterDown); }
+inline ScriptCommand ClearEventsAt23x12() { return Special(SpecialClearEventsAt23x12); }
+inline ScriptCommand ClearEventsAhead() { return Special(SpecialClearEventsAhead); }
+inline ScriptCommand RefillItem899() { return Special(SpecialRefillItem899); }
+inline ScriptCommand LearnTechnique0() { return Special(SpecialLearnTechnique0); }
+inline ScriptCommand ResetPuzzleSwitches() { return Special(SpecialResetPuzzleSwitches); }
+inline ScriptCommand RequestPicture1() { return Special(SpecialRequestPicture1); }
+inline ScriptCommand RequestPicture2() { return Special(SpecialRequestPicture2); }
+inline ScriptCommand OpenRenameMenu() { return Special(SpecialOpenRenameMenu); }
+inline ScriptCommand ColosseumEntry() { return Special(SpecialColosseumEntry); }
+inline ScriptCommand ColosseumBattle() { return Special(SpecialColosseumBattle); }
+inline ScriptCommand ColosseumResult() { return Special(SpecialColosseumResult); }
+inline ScriptCommand GiveColosseumPrize() { return Special(SpecialGiveColosseumPrize); }
+inline ScriptCommand NormalMapDraw() { return Special(SpecialNormalMapDraw); }
+inline ScriptCommand MarkGameCleared() { return Special(SpecialMarkGameCleared); }
+inline ScriptCommand OpenFieldMenu() { return Special(SpecialOpenFieldMenu); }
+inline ScriptCommand ReturnToTitle() { return Special(SpecialReturnToTitle); }
+inline ScriptCommand NothingSpecial24() { return Special(SpecialNothing24); }
+
 ScriptCommand LockInput();
 ScriptCommand UnlockInput();
 ScriptCommand PrologueMode();
@@ -147,7 +185,6 @@ struct StepOptions {
 };
 ScriptCommand WalkerStep(int32_t walker, int32_t direction, int32_t speed, StepOptions options = {});
 ScriptCommand LeaderStep(int32_t direction, int32_t speed, StepOptions options = {});
-ScriptCommand WalkerRoute(int32_t walker, int32_t mode, int32_t position, int32_t speed);
 ScriptCommand Face(int32_t walker, int32_t facing);
 ScriptCommand WalkerSprite(int32_t walker, int32_t sprite);
 ScriptCommand HideLeaderSprite(bool hidden);
@@ -179,7 +216,6 @@ ScriptCommand LoadPicture(int32_t picture);
 ScriptCondition IfFlagSet(int32_t flag);
 ScriptCondition IfFlagClear(int32_t flag);
 ScriptCondition IfSpellLearned(int32_t spell);
-ScriptCondition IfGoldAtLeast(int32_t gold);
 ScriptCondition IfGoldAtMost(int32_t gold);
 ScriptCondition IfItemOwned(int32_t item);
 ScriptCondition IfCounterSet();

@@ -264,6 +264,10 @@ void ScriptWriter::Chest(int32_t e, int32_t x, int32_t y, int32_t c, int32_t kin
     ReportScriptFault(g_, "chest %d: treasure kind %d has no looks", e, kind);
     return;
   }
+  Chest(e, x, y, c, looks);
+}
+
+void ScriptWriter::Chest(int32_t e, int32_t x, int32_t y, int32_t c, TreasureLooks looks) {
   Event(e).At(x, y, 0).Sprite(looks.closed).Trigger(TriggerExamine).Commands();
   Event(e + 1).At(x, y, 1).Sprite(looks.opened).Trigger(TriggerExamine).Condition(c);
 }

@@ -215,8 +215,10 @@ class ScriptWriter {
   // A chest with its cover: the closed event e on layer 0 of (x, y),
   // examined, whose commands are written next (an item-get run, or a find by
   // hand), and the opened event e + 1 on layer 1, examined, present while
-  // condition c holds; the looks are those of the treasure kind.
+  // condition c holds; the looks are those of the treasure kind, or the
+  // looks given.
   void Chest(int32_t e, int32_t x, int32_t y, int32_t c, int32_t kind = TreasureChest);
+  void Chest(int32_t e, int32_t x, int32_t y, int32_t c, TreasureLooks looks);
 
   // Command runs.
   // Messages in the window, the last one ending the event.

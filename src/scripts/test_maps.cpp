@@ -30,9 +30,9 @@ void TestMap1(ScriptWriter& w) {
   w.SavePoint(7).At(12, 5);
   // The renaming service and the colosseum's entry, talked to from below.
   w.Event(8).At(8, 4).Sprite(5).Trigger(TriggerExamine).Commands();
-  w.Last(Special(18));
+  w.Last(OpenRenameMenu());
   w.Event(9).At(6, 4).Sprite(5).Trigger(TriggerExamine).Commands();
-  w.Last(Special(31));
+  w.Last(ColosseumEntry());
 }
 
 void TestMap105(ScriptWriter& w) { w.Exit(1, Warp(301, 37, 30, FaceLeftAlt)).Trigger(TriggerExamine).At(88, 18); }

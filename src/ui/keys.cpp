@@ -19,6 +19,14 @@ bool AllPressed(Game& g, std::initializer_list<int> keys) {
   return all;
 }
 
+bool Held(Game& g, int vk) { return g.host.keys.AsyncKeyState(vk) < 0; }
+
+bool HeldTogether(Game& g, int first, int second) {
+  const int16_t a = g.host.keys.AsyncKeyState(first);
+  const int16_t b = g.host.keys.AsyncKeyState(second);
+  return (a & b) != 0;
+}
+
 void LockKeys(Game& g, KeyWaitMultiplier m) {
   const int32_t multiplier =
       m == KeyWaitMultiplier::Startup ? g.settings.StartupConfig[2] : g.settings.ConfigValues[CfgKeyWait];

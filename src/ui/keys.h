@@ -25,6 +25,13 @@ bool Pressed(Game& g, int vk);
 bool AnyPressed(Game& g, std::initializer_list<int> keys);
 // Whether all of the keys are pressed; asks every one of them, in order.
 bool AllPressed(Game& g, std::initializer_list<int> keys);
+// Whether key vk is held down now (a press let go again does not count);
+// clears its press latch like every query.
+bool Held(Game& g, int vk);
+// Whether the two keys are in the same state: both held, or both pressed
+// since their last queries (their key states combined bit by bit). Asks
+// both, in order.
+bool HeldTogether(Game& g, int first, int second);
 
 // The key-wait multiplier a screen's lock uses.
 enum class KeyWaitMultiplier {

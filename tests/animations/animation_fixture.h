@@ -90,7 +90,7 @@ class AnimationBattle {
   EffectRun Play(int type, int effect, int target, int limit = 200) {
     EffectRun run;
     for (int counter = 1; counter <= limit; ++counter) {
-      for (int c : kSoundChannels) g.music.lib.STReadFile(c, "none");
+      for (int c : kSoundChannels) g.music.lib.LoadWave(c, "none");
       if (battle_settings) StatusWindowSettings(g);
       int32_t frame = counter;
       DrawAttackAnimation(g, type, effect, target, frame);

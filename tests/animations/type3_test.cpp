@@ -11,7 +11,7 @@
 #include "animation_fixture.h"
 #include "battle/rules/pinned_draws.h"
 #include "frame/game.h"
-#include "frame/new_game.h"
+#include "modes/new_game.h"
 #include "party/fighter_stats.h"
 #include "party/member_stats.h"
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -106,6 +108,14 @@ TEST(CommandFormats, ConditionsAreReadAsTheConditionTestReadsThem) {
   ASSERT_TRUE(fault.has_value());
   EXPECT_NE(fault->find("flag 3000 lies outside"), std::string::npos) << *fault;
   EXPECT_TRUE(ConditionArgFault(9, "1").has_value());  // a kind without a test
+}
+
+TEST(CommandFormats, CommandsReadTheirFieldsThroughTheirFormats) {
+  // A sign before a warp's map gives the relative warp's format.
+  EXPECT_EQ(ReadCommandArgs<EventOpCode::OpWarp>("0510 028 011 2 1"), (std::array<int32_t, 5>{510, 28, 11, 2, 1}));
+  EXPECT_EQ((ReadCommandArgs<EventOpCode::OpWarp, true>("-001 002 -01 0 1")),
+            (std::array<int32_t, 5>{-1, 2, -1, 0, 1}));
+  EXPECT_EQ(CommandText<EventOpCode::OpChoice>("040　どうする？"), "どうする？");
 }
 
 }  // namespace

@@ -597,7 +597,7 @@ TEST(SoundCommands, TheJingleAndAHeldTrackResumingWhereItStopped) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
   g.host.data = platform::DataFolder(testing_support::SampleDataDir());
-  STInit(g);
+  OpenMixer(g);
   const auto run = [&g](int16_t code, const char* arg) {
     SetLastEventCommand(g, 1, code, arg);
     g.events.EventState.Command() = 1;
@@ -609,7 +609,7 @@ TEST(SoundCommands, TheJingleAndAHeldTrackResumingWhereItStopped) {
   g.frame.MusicRequest = 3;
   PlayMusic(g, g.frame.MusicRequest);
   for (int f = 0; f < 25; ++f) AdvanceAudio(g, 40);
-  const int32_t at = MTGetPlayCount(g);
+  const int32_t at = MusicPosition(g);
   ASSERT_GT(at, 0);
   run(OpHoldMusic, "0");
   EXPECT_EQ(g.frame.SavedMusic, 3);
@@ -620,8 +620,8 @@ TEST(SoundCommands, TheJingleAndAHeldTrackResumingWhereItStopped) {
   run(OpHoldMusic, "1");
   EXPECT_EQ(g.frame.MusicRequest, 3);
   EXPECT_EQ(g.music.MusicLoaded, 3);
-  EXPECT_EQ(MTGetPlayCount(g), at);
-  STEnd(g);
+  EXPECT_EQ(MusicPosition(g), at);
+  CloseMixer(g);
 }
 
 }  // namespace

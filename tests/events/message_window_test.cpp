@@ -14,7 +14,7 @@
 #include "events/script_text.h"
 #include "frame/game.h"
 #include "frame/settings.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "platform/text.h"
 #include "ui/window_draw.h"
 

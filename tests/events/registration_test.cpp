@@ -88,9 +88,6 @@ TEST(ScriptText, FieldsAreCutByCharacterColumnsAndReadAsNumbers) {
   }
   EXPECT_EQ(CharRest("040　どうする？", 5), "どうする？");
   EXPECT_EQ(CharCount("はい◆no"), 5u);
-  EXPECT_EQ(FourDigits(64), "0064");
-  EXPECT_EQ(FourDigits(1020), "1020");
-  EXPECT_EQ(FourDigits(12345), "2345");
 }
 
 }  // namespace

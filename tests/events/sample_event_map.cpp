@@ -42,7 +42,7 @@ void SampleEventMapScript(Game& g) {
   w.Chain(PanView(16, 0, 4, 0));
   w.Add(Wait(8));
   w.Chain(PanView(0, 0, 0, 0));
-  w.Chain(Special(14));
+  w.Chain(CounterUp());
   w.Chain(KeyItem(5));
   w.Chain(Item(64));
   w.Last(MessageBottom("*1は　なにかを　てにいれた。"));

@@ -11,7 +11,7 @@
 #include "events/screen_effects.h"
 #include "frame/game.h"
 #include "frame/music.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "support/started_game.h"
 
 namespace qrzt {
@@ -43,11 +43,11 @@ class CreditsTest : public ::testing::Test {
   }
   void PlayPastLoopTop(int16_t track) {
     g.frame.MusicRequest = track;
-    for (int n = 0; n < 1000 && MTGetPlayCount(g) < LoopTop(); ++n) {
+    for (int n = 0; n < 1000 && MusicPosition(g) < LoopTop(); ++n) {
       PlayMusic(g, g.frame.MusicRequest);
       AdvanceAudio(g, 40);
     }
-    ASSERT_GE(MTGetPlayCount(g), LoopTop());
+    ASSERT_GE(MusicPosition(g), LoopTop());
   }
   // Whether any pixel of the text row i (drawn at y 60 + 20i, one pixel of
   // shadow shift either way) is white.
@@ -78,14 +78,14 @@ class CreditsTest : public ::testing::Test {
 TEST_F(CreditsTest, TheRollWaitsForTheLoopTopAndEndsAtEffectiveFrame2820) {
   g.frame.MusicRequest = 12;
   PlayMusic(g, g.frame.MusicRequest);
-  ASSERT_LT(MTGetPlayCount(g), LoopTop());
+  ASSERT_LT(MusicPosition(g), LoopTop());
   ASSERT_TRUE(StartScreenEffect(g, kSlot, kPass, FxCredits));
 
   int frame = 0, reached = 0, switched = 0;
   int32_t last_e = -2;
   while (Id() == FxCredits && frame < 10000) {
     ++frame;
-    const bool before_top = MTGetPlayCount(g) < LoopTop();
+    const bool before_top = MusicPosition(g) < LoopTop();
     const int32_t e = Step();
     if (before_top) {
       // Held: -2 before the first arrival, frozen after a new track.

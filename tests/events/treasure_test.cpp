@@ -54,6 +54,10 @@ TEST_F(TreasureTest, AChestWritesTwoEventsFourCommandsAndItsCondition) {
   ExpectCommand(31, OpSetFlag, 32, "1020 1");
   ExpectCommand(32, OpSound, 33, "0806");
   ExpectCommand(33, OpMessage, 0, "「ポーション」を手に入れた");
+  // To the byte, as the game's tables write them.
+  EXPECT_EQ(g.events.ScriptText[30], "0064 1 0");
+  EXPECT_EQ(g.events.ScriptText[31], "1020 1");
+  EXPECT_EQ(g.events.ScriptText[32], "0806");
   EXPECT_EQ(g.field.ConditionTable.ConditionKind(5), CondFlagSet);
   EXPECT_EQ(g.field.ConditionTable.ConditionNext(5), 0);
   EXPECT_EQ(g.field.ConditionText[5], CanonicalConditionArg(CondFlagSet, " 1020"));
@@ -114,6 +118,14 @@ TEST_F(TreasureTest, TheOpenFormLinksOnAndOutOfTableIndexesWriteNothing) {
   EXPECT_EQ(g.field.EventGrid.data, grid);
   EXPECT_EQ(t.data, table);
   EXPECT_EQ(e.data, events);
+}
+
+TEST_F(TreasureTest, AnItemOutsideTheItemIdsIsReportedNotTakenForAnother) {
+  AddItemGetCommands(g, 12345, 1020, 30, 5);
+  EXPECT_EQ(g.events.ScriptText[30], "");
+  ASSERT_EQ(g.events.ScriptFaults.size(), 1u);
+  EXPECT_NE(g.events.ScriptFaults[0].find("item 12345 lies outside"), std::string::npos)
+      << g.events.ScriptFaults[0];
 }
 
 }  // namespace

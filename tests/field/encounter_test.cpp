@@ -10,6 +10,8 @@
 
 #include "battle/engine/battle_main.h"
 #include "frame/game.h"
+#include "frame/story_flags.h"
+#include "modes/encounter_frame.h"
 #include "support/paths.h"
 #include "walk_fixture.h"
 
@@ -176,7 +178,7 @@ TEST_F(EncounterTest, TheWorldZoneAndTheVehicleChooseTheFormation) {
   };
   for (const Case& c : cases) {
     g.GameVars[Vehicle] = c.vehicle;
-    g.EventFlags[218] = static_cast<int16_t>(c.second_world);
+    g.EventFlags[flags::kSecondWorld] = static_cast<int16_t>(c.second_world);
     g.play.CurrentMapId = static_cast<int16_t>(c.map);
     PinRoll(g.rnd, c.r, 100);
     EXPECT_EQ(PickZoneFormation(g, c.zone), c.formation)

@@ -34,7 +34,7 @@ SurfaceRef Sheet(int w, int h, int cell_w, uint16_t (*value)(int cx, int cy)) {
 class MapDrawTest : public testing::Test {
  protected:
   void SetUp() override {
-    InitDirectDraw(g, 320, 240, 0, 16);
+    OpenDisplay(g, 320, 240, false);
     DisplayState& d = g.display;
     d.ChipsetSheet = Sheet(480, 256, 16, [](int cx, int cy) { return ChipPixel(cx + 30 * cy); });
     // Chip 40's lower half is transparent.

@@ -15,6 +15,7 @@
 #include "field/map_files.h"
 #include "frame/database.h"
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "platform/files.h"
 #include "support/paths.h"
 #include "support/scratch.h"
@@ -232,7 +233,7 @@ TEST_F(LoadMapTest, WorldSectorsComeFromTheWorldMapOrTheirFile) {
 
 TEST_F(LoadMapTest, TheSecondWorldTakesTheFirstWorldsWarps) {
   f_.MapLoaded = 1;
-  g_->EventFlags[218] = 1;
+  g_->EventFlags[flags::kSecondWorld] = 1;
   Warp(103, 50, 60);
   EXPECT_EQ(g_->play.CurrentMapId, 128);
   EXPECT_EQ(g_->GameVars[WarpMap], 128);
@@ -250,7 +251,7 @@ TEST_F(LoadMapTest, TheWorldMusicDependsOnWorldVehicleAndFlag) {
     g_->play.CurrentMapId = 510;
     f_.MapLoaded = 1;
     g_->GameVars[Vehicle] = c.vehicle;
-    g_->EventFlags[233] = c.flag233;
+    g_->EventFlags[flags::kLaterWorldTheme] = c.flag233;
     g_->frame.MusicRequest = c.before;
     Warp(c.sector, 50, 50);
     EXPECT_EQ(g_->frame.MusicRequest, c.music);

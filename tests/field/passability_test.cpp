@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "walk_fixture.h"
 
 namespace qrzt {
@@ -68,7 +69,7 @@ TEST_F(PassabilityTest, VehiclesHaveTheirOwnChips) {
   };
   for (const Case& c : cases) {
     g.GameVars[Vehicle] = c.vehicle;
-    g.EventFlags[369] = static_cast<int16_t>(c.flag369);
+    g.EventFlags[flags::kBarrierGone] = static_cast<int16_t>(c.flag369);
     Chip(c.chip, c.pass);
     EXPECT_EQ(Blocked(MoveRight), c.blocked) << "vehicle " << c.vehicle << " chip " << c.chip;
   }

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "field/event_grid.h"
-#include "field/field_frame.h"
-#include "field/field_input.h"
 #include "field/passability.h"
 #include "frame/display.h"
 #include "frame/game.h"
+#include "modes/field_frame.h"
+#include "modes/field_input.h"
 #include "support/paths.h"
 #include "walk_fixture.h"
 
@@ -197,7 +197,7 @@ TEST_F(VehicleTest, TheAirshipRefusesEventsAndForbiddenGround) {
 
 TEST_F(VehicleTest, TheCheckKeyOnAHighAirshipStartsADescentThatEndsInALandingTest) {
   g.host.data = platform::DataFolder(testing_support::SampleDataDir());
-  InitDirectDraw(g, 320, 240, 0, 16);
+  OpenDisplay(g, 320, 240, false);
   v[Vehicle] = 4;
   v[HopCounter] = 17;
   g.play.MapX = 12;
@@ -236,7 +236,7 @@ TEST_F(VehicleTest, ASectorEdgeIsCrossedOnFootAndByAirship) {
     auto fresh = RoomGame();
     Game& h = *fresh;
     h.host.data = platform::DataFolder(testing_support::SampleDataDir());
-    InitDirectDraw(h, 320, 240, 0, 16);
+    OpenDisplay(h, 320, 240, false);
     h.play.CurrentMapId = c.map;
     h.field.MapLastX = 99;
     h.field.MapLastY = 99;

@@ -62,4 +62,17 @@ inline void PlaceEvent(Game& g, int e, int x, int y, int layer, int16_t look, in
   g.field.EventTable.EventTrigger(e) = trigger;
 }
 
+// Member m able, at level 1 with 1000 maximum HP, holding a typed ability.
+inline void AbleMember(Game& g, int m, int32_t hp, int16_t ability = 0) {
+  PartyRecordTable& pr = g.party.PartyRecord;
+  pr.Level(m) = 1;
+  pr.HpBase(m) = 1000;
+  pr.Hp(m) = hp;
+  g.db.LevelHpTable[1] = 10000;
+  if (ability > 0) {
+    g.db.AbilityTable.SlotType(ability) = 1;
+    pr.Abilities(m, 1) = ability;
+  }
+}
+
 }  // namespace qrzt::testing_support

@@ -11,7 +11,8 @@
 #include "field/map_load.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
-#include "frame/startup.h"
+#include "frame/story_flags.h"
+#include "modes/startup.h"
 #include "platform/picture.h"
 #include "support/started_game.h"
 
@@ -157,7 +158,7 @@ TEST_F(WorldViewTest, PlacesShowByStatusWorldAndHideFlag) {
   EXPECT_NE(Pixel(WorldOverviewPoint(6, 20, 20)), RgbTo565(Rgb(150, 150, 150)));
 
   // The second world: the overview draws world 1, where sector 130 shows.
-  g.EventFlags[218] = 1;
+  g.EventFlags[flags::kSecondWorld] = 1;
   Open();
   Frame(1);
   EXPECT_EQ(Pixel(WorldOverviewPoint(5, 20, 20), 1, 1), RgbTo565(Rgb(40, 40, 40)));
@@ -191,7 +192,7 @@ TEST_F(WorldViewTest, ParkedVehiclesBlinkOnTheirSectors) {
 TEST(WorldViewScreen, TheSampleSecondWorldWithItsPlaces) {
   auto game = testing_support::StartedGame(11);
   Game& g = *game;
-  g.EventFlags[218] = 1;
+  g.EventFlags[flags::kSecondWorld] = 1;
   for (int p = 1; p < 200; ++p) g.play.PlaceStatus[static_cast<size_t>(p)] = static_cast<int16_t>(p % 4);
   g.play.CurrentMapId = 131;
   g.play.MapX = 50;

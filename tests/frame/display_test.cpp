@@ -147,14 +147,14 @@ TEST(MouseCursor, IsHiddenAndShownOnceEach) {
   EXPECT_EQ(g->display.CursorHidden, 0);
 }
 
-TEST(InitDirectDraw, HeadlessGivesABackBufferAndRefusesASecondCall) {
+TEST(OpenDisplay, HeadlessGivesABackBufferAndRefusesASecondCall) {
   auto g = std::make_unique<Game>();
-  EXPECT_EQ(InitDirectDraw(*g, 320, 240, 0, 16), -1);
+  EXPECT_TRUE(OpenDisplay(*g, 320, 240, false));
   ASSERT_TRUE(g->display.BackBuffer);
   EXPECT_EQ(g->display.BackBuffer->Width(), 320);
   EXPECT_EQ(g->display.BackBuffer->Height(), 240);
-  EXPECT_EQ(InitDirectDraw(*g, 320, 240, 0, 16), 0);
-  ShutdownDirectDraw(*g);
+  EXPECT_FALSE(OpenDisplay(*g, 320, 240, false));
+  CloseDisplay(*g);
   EXPECT_FALSE(g->display.BackBuffer);
 }
 

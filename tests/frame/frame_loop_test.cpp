@@ -10,6 +10,7 @@
 #include "frame/display.h"
 #include "frame/game.h"
 #include "frame/music.h"
+#include "frame/story_flags.h"
 #include "support/paths.h"
 
 namespace qrzt {
@@ -32,7 +33,7 @@ class WorkClock final : public platform::Clock {
 std::unique_ptr<Game> LoopGame(uint32_t work_ms = 0) {
   auto g = std::make_unique<Game>();
   g->host.clock = std::make_unique<WorkClock>(work_ms);
-  InitDirectDraw(*g, 320, 240, 0, 16);
+  OpenDisplay(*g, 320, 240, false);
   g->frame.FramePeriod = 40;
   g->frame.GameMode = 5;  // a mode without a handler
   return g;
@@ -123,7 +124,7 @@ TEST(FrameLoop, EndsOnEscOrOnTheFinishedGameInTheField) {
   EXPECT_FALSE(RunFrame(*g));
 
   auto h = LoopGame();
-  h->EventFlags[215] = 1;
+  h->EventFlags[flags::kGameFinished] = 1;
   EXPECT_TRUE(RunFrame(*h));  // a menu or battle frame does not end the game
   h->frame.GameMode = ModeField;
   h->field.MapLoaded = 1;  // a map is entered: the field frame draws it

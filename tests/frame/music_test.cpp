@@ -43,10 +43,10 @@ class MusicTest : public testing::Test {
       g_->music.MusicTable(t, MusicLoopTop) = 0;
       g_->music.MusicTable(t, MusicLoopLast) = 3840;
     }
-    STInit(*g_);
+    OpenMixer(*g_);
   }
   void TearDown() override {
-    STEnd(*g_);
+    CloseMixer(*g_);
     testing_support::RemoveScratchDir(dir_);
   }
 
@@ -58,7 +58,7 @@ class MusicTest : public testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
-  int32_t Pos() const { return MTGetPlayCount(*g_); }
+  int32_t Pos() const { return MusicPosition(*g_); }
   fs::path Playing() const { return g_->music.lib.MusicPlaying() ? g_->music.lib.MusicFile() : fs::path(); }
   fs::path MidiFile(int t) const { return dir_ / "midi" / (std::to_string(t + 100) + ".mid"); }
 

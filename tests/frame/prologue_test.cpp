@@ -74,7 +74,7 @@ TEST(PrologueScreen, KeysLeadToTheTitle) {
 }
 
 TEST(PrologueScreen, TheNarrationLinesHaveTheirLengthsInFullWidthCharacters) {
-  const int lengths[16] = {11, 16, 10, 14, 15, 11, 15, 14, 15, 16, 13, 15, 13, 8, 9, 12};
+  const int lengths[16] = {11, 15, 10, 14, 15, 11, 15, 14, 15, 16, 13, 15, 13, 8, 9, 12};
   for (size_t i = 0; i < kPrologueLines.size(); ++i) {
     SCOPED_TRACE(i + 1);
     const std::string_view line = kPrologueLines[i];
@@ -89,8 +89,10 @@ TEST(PrologueScreen, TheNarrationLinesHaveTheirLengthsInFullWidthCharacters) {
 
 TEST(PrologueScreen, TheFrameLoopCentresEachLineInTheBox) {
   // Drawn in the picture font (14 pixels a full-width character), the lines
-  // of both pages lie inside the box (42, 14)-(279, 224), each centred on it
-  // to within 20 pixels (the line positions are laid out for that font).
+  // of both pages lie inside the box (42, 14)-(279, 224) with room to spare
+  // on either side, each centred on it to within 20 pixels (the line
+  // positions are laid out for that font).
+  constexpr int kClearance = 4;
   auto game = testing_support::StartedGame(2);
   Game& g = *game;
   constexpr uint16_t kLineColour = platform::RgbTo565(platform::Rgb(230, 230, 230));
@@ -115,8 +117,9 @@ TEST(PrologueScreen, TheFrameLoopCentresEachLineInTheBox) {
         }
       }
       ASSERT_GE(right, 0);
-      EXPECT_GT(left, 42);
-      EXPECT_LT(right, 279);
+      // Clear of the box's sides by a few pixels, not touching them.
+      EXPECT_GE(left, 42 + kClearance) << left << ".." << right;
+      EXPECT_LE(right, 279 - kClearance) << left << ".." << right;
       EXPECT_NEAR((left + right) / 2.0, 160.5, 20.0) << left << ".." << right;
     }
   }

@@ -1,17 +1,15 @@
-// The save file: its byte layout, round trips, the merges and adjustments
-// of a load on older saves, damaged files refused without touching them,
-// and writes that never leave a half-written slot.
+// The save file: its byte layout, round trips, the merge of an older,
+// shorter save, and damaged files refused without touching the game.
 #include "frame/save_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <functional>
 
 #include "frame/inventory.h"
-#include "frame/saves.h"
 #include "frame/settings.h"
+#include "modes/saves.h"
 #include "platform/files.h"
 #include "save_test_support.h"
 
@@ -20,26 +18,7 @@ namespace {
 
 using namespace testing_saves;
 
-int16_t I16At(const std::vector<uint8_t>& b, size_t at) {
-  return static_cast<int16_t>(b.at(at) | (b.at(at + 1) << 8));
-}
-int32_t I32At(const std::vector<uint8_t>& b, size_t at) {
-  return static_cast<int32_t>(static_cast<uint32_t>(b.at(at)) | (static_cast<uint32_t>(b.at(at + 1)) << 8) |
-                              (static_cast<uint32_t>(b.at(at + 2)) << 16) |
-                              (static_cast<uint32_t>(b.at(at + 3)) << 24));
-}
-
-class SaveFileTest : public testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = TestScratchDir("saves");
-    g_ = SaveTestGame(dir_);
-  }
-  fs::path Slot(int n) const { return dir_ / ("S" + std::to_string(n) + ".dat"); }
-
-  fs::path dir_;
-  std::unique_ptr<Game> g_;
-};
+class SaveFileTest : public SaveFolderTest {};
 
 // Every item lands at the offset the layout gives it, in column order.
 TEST_F(SaveFileTest, EveryItemLandsAtItsOffset) {
@@ -184,6 +163,8 @@ void FillEveryTable(Game& g) {
     for (int c = 23; c <= 27; ++c) p(m, c) = next(3000);
     p.CapturedMonster(m) = next(2000);
     p.Row(m) = next(2);
+    p.Hp(m) %= kMaxMemberHp + 1;
+    p.Mp(m) %= kMaxMemberMp + 1;
   }
   const std::string names[] = {"",  "セイル",   "ミ",    std::string(250, 'n'), "ガルディオス",
                                "x", "フィオナ", "アイウ"};
@@ -220,7 +201,10 @@ void FillEveryTable(Game& g) {
   for (auto& v : g.GameVars) v = next(70000) - 100;
   g.GameVars[Countdown] = 0;
   g.GameVars[PictureRequest] = 3;
-  ReleaseEventHolds(g);  // saved from the menu: no event holds anything
+  g.GameVars[HopCounter] = -5;
+  g.GameVars[FloorPuzzleCount] = 4;
+  ReleaseEventHolds(g);    // saved from the menu: no event holds anything,
+  EndFieldTransitions(g);  // and neither the wipe nor the flash runs
   for (auto& v : g.play.CarryOverRecord.data) v = static_cast<int16_t>(next(5));
   for (auto& v : g.play.ColosseumWins) v = static_cast<int16_t>(next(50));
   for (int i = 0; i < 100; ++i) {
@@ -280,12 +264,12 @@ TEST_F(SaveFileTest, AnOlderShorterSaveIsMergedAsFarAsItGoes) {
   g.play.MonsterRecords(1500, 1) = 4;
   g.inventory.Inventory.Slot(2500) = 9;
   g.inventory.Inventory.Count(9) = 3;
-  g.GameVars[40] = 11;
+  g.GameVars[39] = 11;
   g.GameVars[41] = 12;
   auto image = std::make_unique<SaveImage>();
   CaptureSaveImage(g, *image);
   image->OldGameVars[41] = 99;  // a positive value of the older place wins
-  image->OldGameVars[40] = -3;  // a value of 0 or below does not
+  image->OldGameVars[39] = -3;  // a value of 0 or below does not
   std::vector<uint8_t> bytes = SaveImageBytes(*image);
   bytes.resize(static_cast<size_t>(ItemOffset(41)));
   WriteBytes(Slot(2), bytes);
@@ -296,7 +280,7 @@ TEST_F(SaveFileTest, AnOlderShorterSaveIsMergedAsFarAsItGoes) {
   LoadGame(*loaded, 2);
   Game& l = *loaded;
   EXPECT_EQ(l.GameVars[41], 99);
-  EXPECT_EQ(l.GameVars[40], 11);
+  EXPECT_EQ(l.GameVars[39], 11);
   EXPECT_EQ(l.field.WalkerTable(2, 5), 9);
   EXPECT_EQ(l.field.WalkerTable(2, 15), 0);
   EXPECT_EQ(l.EventFlags[10], 1);
@@ -307,91 +291,6 @@ TEST_F(SaveFileTest, AnOlderShorterSaveIsMergedAsFarAsItGoes) {
   // Missing flags read as zero, so the one-time adjustments of older saves run.
   EXPECT_EQ(l.EventFlags[2030], 1);
   EXPECT_EQ(l.EventFlags[2064], 1);
-}
-
-TEST_F(SaveFileTest, TheAdjustmentsOfALoadOnAnOlderSave) {
-  Game& g = *g_;
-  PartyRecordTable& p = g.party.PartyRecord;
-  for (int m = 0; m < 4; ++m) {
-    p.Character(m) = m == 3 ? 5 : m;  // member 3 a guest character: left alone
-    p.Level(m) = 10;
-    for (int c : {3, 5, 6, 7, 8, 9}) p(m, c) = 10000;
-  }
-  for (int f : {2030, 2041, 2051, 2059, 2064, 2006}) g.EventFlags[static_cast<size_t>(f)] = 0;
-  for (int f : {497, 499, 936, 990, 1034, 11, 1020, 2040, 127, 2029}) g.EventFlags[static_cast<size_t>(f)] = 1;
-  g.play.ItemGotCount[1276] = 1;  // clears the other meaning of flag 2030 in the old game
-  g.play.ItemGotCount[1275] = 1;
-  p.Abilities(1, 3) = 455;
-  g.party.LearnedAbilities(2, 455) = 1;
-  g.party.JobLevels(0, 24) = 3;
-  g.party.LearnedAbilities(0, 258) = 1;
-  g.party.JobLevels(1, 3) = 1;
-  g.party.ChargeGauge = {0, 5, 0, 600};
-  g.play.MonsterRecords(577, 1) = 0;
-  g.inventory.Inventory.Slot(0) = 40;
-  g.inventory.Inventory.Count(40) = 3;
-  g.play.BattleCounts[0] = 10;
-  g.GameVars[Countdown] = 1801;
-  g.GameVars[PictureRequest] = 12000;
-  g.frame.MusicRequest = 40;
-  g.settings.ConfigValues[CfgBattleSpeed] = 0;
-  g.settings.StartupConfig = {1, 6, 2};
-  SaveGame(g, 3);
-
-  auto loaded = SaveTestGame(dir_);
-  Game& l = *loaded;
-  l.frame.MusicRequest = 12;
-  l.settings.StartupConfig = {1, 6, 2};
-  LoadGame(l, 3);
-  const PartyRecordTable& q = l.party.PartyRecord;
-  EXPECT_EQ(q.HpBase(0), 9400);
-  EXPECT_EQ(q.MpBase(0), 14000);
-  EXPECT_EQ(q.SpeedBase(1), 9800);
-  EXPECT_EQ(q.MagicBase(2), 10100);
-  EXPECT_EQ(q.StrengthBase(3), 10000);
-  for (int f : {497, 499, 936, 990, 127, 132, 133, 2029}) EXPECT_EQ(l.EventFlags[static_cast<size_t>(f)], 0) << f;
-  for (int f : {2030, 2037, 2038, 2041, 2051, 2059, 2064}) EXPECT_EQ(l.EventFlags[static_cast<size_t>(f)], 1) << f;
-  EXPECT_EQ(l.play.MonsterRecords(1021, 3), 1);
-  EXPECT_EQ(l.play.MonsterRecords(332, 0), 1);
-  EXPECT_EQ(q.Abilities(1, 3), 454);
-  EXPECT_EQ(l.party.LearnedAbilities(2, 454), 1);
-  EXPECT_EQ(l.party.LearnedAbilities(2, 455), 0);
-  EXPECT_EQ(l.party.LearnedAbilities(0, 215), 1);
-  EXPECT_EQ(l.party.LearnedAbilities(0, 258), 0);
-  EXPECT_EQ(l.party.LearnedTechniques[30], 1);
-  EXPECT_EQ(l.party.RecipeBook(64, 0), 1);
-  EXPECT_EQ(l.inventory.Inventory.Count(1278), 1);  // flag 2040 with guard 2059 clear
-  EXPECT_EQ(l.play.ItemGotCount[40], 3);
-  EXPECT_EQ(l.party.ChargeGauge, (std::array<int16_t, 4>{300, 5, 300, 600}));
-  EXPECT_EQ(l.settings.ConfigValues[CfgBattleSpeed], 4);  // the default settings
-  EXPECT_EQ(l.GameVars[Countdown], 0);
-  EXPECT_EQ(l.GameVars[PictureRequest], 0);
-  EXPECT_EQ(l.frame.MusicRequest, 12);
-  EXPECT_EQ(l.frame.SavedMusic, 40);
-  EXPECT_EQ(l.play.PlayRecord[3], 3);
-  EXPECT_EQ(l.db.ItemTable.Attack(117), 6);
-  EXPECT_EQ(l.battle.BattleVars.NewGameMark(), 0);
-  EXPECT_EQ(l.battle.BattleVars.LoadMark(), 1);
-
-  // Saved and loaded again, the growth values are not changed a second time.
-  SaveGame(l, 3);
-  auto again = SaveTestGame(dir_);
-  LoadGame(*again, 3);
-  EXPECT_EQ(again->party.PartyRecord.data, l.party.PartyRecord.data);
-  EXPECT_EQ(again->inventory.Inventory.Count(1278), 1);
-}
-
-TEST_F(SaveFileTest, TheScratchSaveRecordsSlot99AndKeepsTheMusic) {
-  g_->frame.MusicRequest = 31;
-  SaveGame(*g_, 99);
-  EXPECT_TRUE(fs::exists(dir_ / "S99.dat"));
-  EXPECT_FALSE(fs::exists(dir_ / "S.dat"));  // only a slot records the last slot
-  auto l = SaveTestGame(dir_);
-  l->frame.MusicRequest = 5;
-  LoadGame(*l, 99);
-  EXPECT_EQ(l->play.PlayRecord[3], 99);
-  EXPECT_EQ(l->frame.MusicRequest, 5);
-  EXPECT_EQ(l->frame.SavedMusic, 31);
 }
 
 // Values that pass as numbers but that the game cannot play, written by the
@@ -419,6 +318,30 @@ TEST_F(SaveFileTest, ValuesTheGameCannotPlayAreRefused) {
       {"battle theme -1", [](Game& x) { x.settings.ConfigValues[CfgBattleMusic] = -1; }, "the battle theme -1"},
       {"a charge gauge past its end", [](Game& x) { x.party.ChargeGauge[1] = 601; },
        "item 48 holds the charge gauge 601, outside its table (0 to 600)"},
+      // Far outside what the game holds them in, the field's drawing and the
+      // battle's sums overflow, and the floor puzzle's marks take forever.
+      {"an HP of -2^31", [](Game& x) { x.party.PartyRecord.Hp(2) = INT32_MIN; },
+       "item 12 holds the HP -2147483648, outside its range (0 to 9999)"},
+      {"an HP past the highest maximum", [](Game& x) { x.party.PartyRecord.Hp(0) = 10000; }, "the HP 10000"},
+      {"an MP below 0", [](Game& x) { x.party.PartyRecord.Mp(1) = -1; },
+       "item 12 holds the MP -1, outside its range (0 to 99999)"},
+      {"an MP past the battle's highest maximum", [](Game& x) { x.party.PartyRecord.Mp(3) = 100000; },
+       "the MP 100000"},
+      {"a field zoom of 2^31 - 1", [](Game& x) { x.GameVars[FieldZoom] = INT32_MAX; },
+       "item 40 holds the field zoom (game variable 40) 2147483647, outside its range (0 to 6)"},
+      {"a field zoom of -2^31", [](Game& x) { x.GameVars[FieldZoom] = INT32_MIN; },
+       "the field zoom (game variable 40) -2147483648"},
+      {"a field zoom of 7", [](Game& x) { x.GameVars[FieldZoom] = 7; }, "the field zoom (game variable 40) 7"},
+      {"a vehicle height of -2^31", [](Game& x) { x.GameVars[HopCounter] = INT32_MIN; },
+       "item 40 holds the vehicle's height (game variable 69) -2147483648, outside its range (-17 to 17)"},
+      {"a vehicle height of 18", [](Game& x) { x.GameVars[HopCounter] = 18; },
+       "the vehicle's height (game variable 69) 18"},
+      {"a floor count near 2^31", [](Game& x) { x.GameVars[FloorPuzzleCount] = INT32_MAX - 1; },
+       "item 40 holds the floor puzzle's count (game variable 92) 2147483646, outside its range (0 to 6)"},
+      {"a floor count of 100000", [](Game& x) { x.GameVars[FloorPuzzleCount] = 100000; },
+       "the floor puzzle's count (game variable 92) 100000"},
+      {"a floor count below 0", [](Game& x) { x.GameVars[FloorPuzzleCount] = -1; },
+       "the floor puzzle's count (game variable 92) -1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -446,12 +369,28 @@ TEST_F(SaveFileTest, ValuesTheGameCannotPlayAreRefused) {
   w->settings.ConfigValues[CfgBattleSpeed] = 0;
   w->settings.ConfigValues[CfgTextRed] = 16;
   w->party.ChargeGauge[0] = 600;
+  w->party.PartyRecord.Hp(1) = kMaxMemberHp;
+  w->party.PartyRecord.Mp(1) = kMaxFighterMp;
+  w->party.PartyRecord.Mp(2) = 13000;  // a guest's, saved while the guests fight
+  w->GameVars[FieldZoom] = kMaxFieldZoom;
+  w->GameVars[HopCounter] = -kTopHop;
+  w->GameVars[FloorPuzzleCount] = kFloorPuzzlePanels;
   SaveGame(*w, 2);
   auto l = SaveTestGame(dir_);
   ASSERT_NO_THROW(LoadGame(*l, 2));
   EXPECT_EQ(l->party.PartyRecord.MpBase(0), kMaxGrowthBase);
   EXPECT_EQ(l->settings.ConfigValues[CfgBattleSpeed], 4);
   EXPECT_EQ(l->party.ChargeGauge[0], 600);
+  EXPECT_EQ(l->party.PartyRecord.Hp(1), kMaxMemberHp);
+  EXPECT_EQ(l->party.PartyRecord.Mp(1), kMaxFighterMp);
+  EXPECT_EQ(l->party.PartyRecord.Mp(2), 13000);
+  EXPECT_EQ(l->GameVars[FieldZoom], 0);  // no flash runs on after a load
+  EXPECT_EQ(l->GameVars[HopCounter], -kTopHop);
+  EXPECT_EQ(l->GameVars[FloorPuzzleCount], kFloorPuzzlePanels);
+  w->GameVars[HopCounter] = kTopHop;
+  SaveGame(*w, 2);
+  ASSERT_NO_THROW(LoadGame(*l, 2));
+  EXPECT_EQ(l->GameVars[HopCounter], kTopHop);
 }
 
 TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {
@@ -501,6 +440,8 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {
       {"job 51", "job", [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(12) + 4 * (2 + 4 * 13), 51); }},
       {"a worn item 3000", "item id",
        [set16](std::vector<uint8_t>& b) { set16(b, ItemOffset(12) + 4 * (3 + 4 * 25), 3000); }},
+      {"a field zoom of 7 in the older item 19", "item 19 holds the field zoom (game variable 40) 7",
+       [set16, shift](std::vector<uint8_t>& b) { set16(b, ItemOffset(19) + shift + 2 * FieldZoom, 7); }},
       {"marching place 4", "marching place",
        [set16, shift](std::vector<uint8_t>& b) { set16(b, ItemOffset(37) + shift + 2, 4); }},
       // The counters the game adds to.
@@ -566,54 +507,6 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {
   auto l = SaveTestGame(dir_);
   EXPECT_NO_THROW(LoadGame(*l, 2));
   EXPECT_EQ(l->play.CurrentMapId, 711);
-}
-
-TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSlotWhole) {
-  Game& g = *g_;
-  g.party.PartyNames(0, 0) = "まえの";
-  SaveGame(g, 1);
-  const std::vector<uint8_t> old = FileBytes(Slot(1));
-  g.party.PartyNames(0, 0) = "あとの";
-  // The temporary file cannot be made: the write fails before the rename.
-  const fs::path blocker = dir_ / ("S1.dat.tmp-" + std::to_string(::getpid()));
-  fs::create_directories(blocker / "inside");
-  EXPECT_THROW(SaveGame(g, 1), platform::FileError);
-  EXPECT_EQ(FileBytes(Slot(1)), old);
-  EXPECT_EQ(g.play.LastSlot, 2);  // from the first save only
-  fs::remove_all(blocker);
-
-  // A shorter save replaces a longer one whole: no stale bytes stay behind.
-  g.party.PartyNames(0, 0) = std::string(2000, 'L');
-  SaveGame(g, 1);
-  g.party.PartyNames(0, 0) = "み";
-  SaveGame(g, 1);
-  EXPECT_EQ(FileBytes(Slot(1)).size(), static_cast<size_t>(ItemOffset(82)) + 2);
-}
-
-TEST_F(SaveFileTest, TheLastSlotFile) {
-  Game& g = *g_;
-  g.play.PlayRecord[3] = 7;
-  SaveGame(g, 2);
-  EXPECT_EQ(g.play.PlayRecord[3], 2);
-  EXPECT_EQ(g.play.LastSlot, 3);
-  EXPECT_EQ(FileBytes(dir_ / "S.dat"), (std::vector<uint8_t>{3, 0}));
-  EXPECT_EQ(I32At(FileBytes(Slot(2)), static_cast<size_t>(ItemOffset(18) + 12)), 7);
-  g.play.LastSlot = 0;
-  ReadLastSlot(g);
-  EXPECT_EQ(g.play.LastSlot, 3);
-
-  // A damaged S.dat is reported and read as no slot.
-  for (const std::vector<uint8_t>& bad :
-       {std::vector<uint8_t>{1}, std::vector<uint8_t>{9, 0}, std::vector<uint8_t>{0xFF, 0xFF}}) {
-    WriteBytes(dir_ / "S.dat", bad);
-    g.play.LastSlot = 2;
-    ReadLastSlot(g);
-    EXPECT_EQ(g.play.LastSlot, 0);
-  }
-  fs::remove(dir_ / "S.dat");
-  g.play.LastSlot = 2;
-  ReadLastSlot(g);
-  EXPECT_EQ(g.play.LastSlot, 0);
 }
 
 }  // namespace

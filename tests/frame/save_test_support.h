@@ -67,4 +67,26 @@ inline std::unique_ptr<Game> SaveTestGame(const fs::path& dir) {
   return g;
 }
 
+inline int16_t I16At(const std::vector<uint8_t>& b, size_t at) {
+  return static_cast<int16_t>(b.at(at) | (b.at(at + 1) << 8));
+}
+inline int32_t I32At(const std::vector<uint8_t>& b, size_t at) {
+  return static_cast<int32_t>(static_cast<uint32_t>(b.at(at)) | (static_cast<uint32_t>(b.at(at + 1)) << 8) |
+                              (static_cast<uint32_t>(b.at(at + 2)) << 16) |
+                              (static_cast<uint32_t>(b.at(at + 3)) << 24));
+}
+
+// A test with a game of its own whose data folder is a scratch folder.
+class SaveFolderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = TestScratchDir("saves");
+    g_ = SaveTestGame(dir_);
+  }
+  fs::path Slot(int n) const { return dir_ / ("S" + std::to_string(n) + ".dat"); }
+
+  fs::path dir_;
+  std::unique_ptr<Game> g_;
+};
+
 }  // namespace qrzt::testing_saves

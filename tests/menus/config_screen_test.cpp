@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "frame/saves.h"
 #include "menu_fixture.h"
+#include "modes/saves.h"
 #include "platform/keyboard.h"
 #include "support/scratch.h"
 

@@ -179,7 +179,7 @@ TEST_F(SoundTestTest, APlayedTrackGivesWayToTheFieldTrackAtItsPosition) {
   Key('Z');
   EXPECT_EQ(g.frame.MusicRequest, kFieldTrack);
   EXPECT_EQ(g.music.MusicLoaded, kFieldTrack);  // started at once
-  EXPECT_EQ(MTGetPlayCount(g), 960);
+  EXPECT_EQ(MusicPosition(g), 960);
 }
 
 TEST_F(LibraryTest, OnlyEquipmentOpensItsDetailWindowFromTheItemPage) {

@@ -14,8 +14,8 @@
 
 #include "frame/display.h"
 #include "frame/game.h"
-#include "frame/new_game.h"
 #include "menus/field_menu.h"
+#include "modes/new_game.h"
 #include "support/started_game.h"
 #include "ui/window_draw.h"
 
@@ -34,7 +34,7 @@ class MenuFixture : public ::testing::Test {
   // keys held and no key lock left; returns the menu sound it played, or 0.
   int Key(std::initializer_list<int> keys, const std::function<void()>& screen = {}) {
     g.frame.KeyWait = 0;
-    for (int c : kSoundChannels) g.music.lib.STReadFile(c, "none");
+    for (int c : kSoundChannels) g.music.lib.LoadWave(c, "none");
     for (int vk : keys) g.host.keys.Press(vk);
     if (screen) {
       screen();

@@ -9,8 +9,10 @@
 
 #include "frame/save_file.h"
 #include "frame/save_test_support.h"
-#include "frame/saves.h"
+#include "frame/story_flags.h"
+#include "modes/saves.h"
 #include "platform/keyboard.h"
+#include "support/started_game.h"
 
 namespace qrzt {
 namespace {
@@ -70,7 +72,7 @@ TEST_F(SaveScreenTest, PreviewsAreReadFromTheFilesAndDamagedSlotsAreLeftAlone) {
     s.GameVars[GameCleared] = 1;
     s.play.CarryOverRecord(0, 30) = 2;
   });
-  WriteSlot(2, "ミレイ", 30, 59, [](Game& s) { s.EventFlags[215] = 1; });
+  WriteSlot(2, "ミレイ", 30, 59, [](Game& s) { s.EventFlags[flags::kGameFinished] = 1; });
   WriteSlot(3, "スナップ", 5, 10, [](Game& s) { s.GameVars[SnapshotSave] = 1; });
   WriteBytes(Slot(1), {1, 2, 3});
   const std::vector<uint8_t> damaged = FileBytes(Slot(1));
@@ -179,9 +181,9 @@ TEST_F(SaveScreenTest, LoadingASlotAfterItsConfirmation) {
 TEST_F(SaveScreenTest, ASaveOnTheLastMapIsLoadedOnTheMapBefore) {
   WriteSlot(0, "セイル", 60, 100, [](Game& s) {
     s.play.CurrentMapId = 1345;
-    s.EventFlags[353] = 1;
+    s.EventFlags[flags::kCoreFiguresShown] = 1;
     s.EventFlags[582] = 1;
-    s.EventFlags[357] = 1;
+    s.EventFlags[flags::kHallCreatureGone] = 1;
     s.GameVars[PanX] = 8;
   });
   StartTitle();
@@ -191,9 +193,9 @@ TEST_F(SaveScreenTest, ASaveOnTheLastMapIsLoadedOnTheMapBefore) {
   EXPECT_EQ(g_->play.CurrentMapId, 1336);
   EXPECT_EQ(g_->play.MapX, 15);
   EXPECT_EQ(g_->play.MapY, 3);
-  EXPECT_EQ(g_->EventFlags[353], 0);
+  EXPECT_EQ(g_->EventFlags[flags::kCoreFiguresShown], 0);
   EXPECT_EQ(g_->EventFlags[582], 0);
-  EXPECT_EQ(g_->EventFlags[357], 1);
+  EXPECT_EQ(g_->EventFlags[flags::kHallCreatureGone], 1);
   EXPECT_EQ(g_->GameVars[PanX], 0);
   EXPECT_EQ(g_->GameVars[PictureRequest], 2);
   EXPECT_EQ(g_->frame.MusicRequest, 59);
@@ -202,7 +204,7 @@ TEST_F(SaveScreenTest, ASaveOnTheLastMapIsLoadedOnTheMapBefore) {
 TEST_F(SaveScreenTest, LeftOnAFinishedSlotLoadsThatSlotForTheCarryOver) {
   WriteSlot(0, "まだ", 10, 100);
   WriteSlot(1, "おわり", 70, 200, [](Game& s) {
-    s.EventFlags[215] = 1;
+    s.EventFlags[flags::kGameFinished] = 1;
     s.GameVars[GameCleared] = 1;
   });
   StartTitle();
@@ -291,6 +293,41 @@ TEST_F(SaveScreenTest, ADamagedSlotIsOverwrittenOnlyWhenThePlayerSavesThere) {
   Frame('X', 1);
   EXPECT_EQ(g_->title.SlotDamaged[0], 0);
   EXPECT_NO_THROW(ReadSaveFile(*g_, Slot(0)));
+}
+
+// The play time of each slot ends inside the slot's window, on the title's
+// page and the save screen alike, however long it is: drawn with long
+// times, the page differs from the same page with no time only left of the
+// windows' inner edge (x 277) and only on the time's rows.
+TEST(SaveScreenDrawing, EverySlotsPlayTimeEndsInsideItsWindow) {
+  auto game = testing_support::StartedGame(1);
+  Game& g = *game;
+  for (const int16_t mode : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(mode == 0 ? "title" : "save screen");
+    const auto draw = [&](int32_t seconds) {
+      for (int s = 0; s < 4; ++s) {
+        g.title.SlotPreview(s, 4) = 10;  // the first member's level: the slot holds a game
+        g.title.SlotPreview(s, 8) = seconds + 3600 * 100 * s;
+      }
+      g.title.SaveMenuState = {};
+      g.frame.KeyWait = -1;  // no key is read
+      SaveLoadMenu(g, mode);
+      return *g.display.BackBuffer;
+    };
+    const platform::Surface none = draw(0);
+    const platform::Surface late = draw(99 * 3600 + 59 * 60 + 59);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 240; ++y) {
+      for (int x = 0; x < 320; ++x) {
+        if (late.Pixel(x, y) == none.Pixel(x, y)) continue;
+        const int row = (y - 46) % 45;
+        const bool on_time_row = y >= 46 && y < 226 && row >= 20 && row < 40;
+        (x < 277 && on_time_row ? inside : outside) += 1;
+      }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+  }
 }
 
 }  // namespace

@@ -55,13 +55,13 @@ struct Fixture {
     g.inventory.Inventory.Slot(0) = kItem;
     g.inventory.Inventory.Count(kItem) = 2;
     // Channel 5 (the effects 800..900) holds sound 1 until a use plays one.
-    g.music.lib.STReadFile(5, g.host.data.Resolve(SoundFileName(1)));
+    g.music.lib.LoadWave(5, g.host.data.Resolve(SoundFileName(1)));
   }
   static Game& Shared() {
     static const std::unique_ptr<Game> shared = [] {
       auto game = std::make_unique<Game>();
       game->host.data = platform::DataFolder(testing_support::SampleDataDir());
-      game->music.lib.STInit(platform::SoundLibrary::Output::Headless);
+      game->music.lib.Open(platform::SoundLibrary::Output::Headless);
       game->db.ItemTexts.Name(kItem) = "くすり";
       return game;
     }();

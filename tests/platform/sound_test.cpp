@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/midi_file.h"
+#include "support/scoped_env.h"
 #include "support/scratch.h"
 #include "support/sound_files.h"
 
@@ -21,6 +22,7 @@ namespace platform {
 namespace {
 
 using qrzt::testing_support::BeatSong;
+using qrzt::testing_support::ScopedEnv;
 using qrzt::testing_support::WriteBytes;
 
 // A game frame; BeatSong plays 960 ticks a second, 38.4 a frame.
@@ -50,11 +52,11 @@ TEST_F(SoundTest, HeadlessRenderingAdvancesTheSamePositionEveryTime) {
   int32_t positions[2];
   for (int32_t& p : positions) {
     SoundLibrary lib;
-    lib.STInit(SoundLibrary::Output::Headless);
-    lib.MTReadFile(file);
-    lib.MTPlay();
+    lib.Open(SoundLibrary::Output::Headless);
+    lib.LoadMusic(file);
+    lib.StartMusic();
     Frames(lib, 25);  // one second
-    p = lib.MTGetPlayCount();
+    p = lib.MusicPosition();
   }
   EXPECT_EQ(positions[0], positions[1]);
   EXPECT_NEAR(positions[0], 960, 3);
@@ -62,17 +64,17 @@ TEST_F(SoundTest, HeadlessRenderingAdvancesTheSamePositionEveryTime) {
 
 TEST_F(SoundTest, LoopsBackToTheLoopTopAtTheLoopLast) {
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
-  lib.MTReadFile(Midi("loop.mid", BeatSong(3840)));
-  lib.MTSetLoopTop(480);
-  lib.MTSetLoopLast(960);
-  lib.MTPlay();
+  lib.Open(SoundLibrary::Output::Headless);
+  lib.LoadMusic(Midi("loop.mid", BeatSong(3840)));
+  lib.SetLoopTop(480);
+  lib.SetLoopLast(960);
+  lib.StartMusic();
   int32_t highest = 0;
   bool wrapped = false;
   int32_t last = 0;
   for (int i = 0; i < 50; ++i) {  // two seconds: four passes through the loop
     lib.RenderFrame(kFrameMs);
-    const int32_t p = lib.MTGetPlayCount();
+    const int32_t p = lib.MusicPosition();
     highest = std::max(highest, p);
     if (p < last) {
       wrapped = true;
@@ -89,30 +91,30 @@ TEST_F(SoundTest, LoopsBackToTheLoopTopAtTheLoopLast) {
 TEST_F(SoundTest, LoopLastPastTheEndLoopsAtTheEndAndNoLoopStopsThere) {
   const fs::path file = Midi("short.mid", BeatSong(960));
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
-  lib.MTReadFile(file);
-  lib.MTSetLoopTop(0);
-  lib.MTSetLoopLast(100000);
-  lib.MTPlay();
+  lib.Open(SoundLibrary::Output::Headless);
+  lib.LoadMusic(file);
+  lib.SetLoopTop(0);
+  lib.SetLoopLast(100000);
+  lib.StartMusic();
   Frames(lib, 30);  // 1.2 seconds: past the end (960) once
-  EXPECT_LT(lib.MTGetPlayCount(), 400);
+  EXPECT_LT(lib.MusicPosition(), 400);
 
-  lib.MTReadFile(file);  // loop points cleared
-  lib.MTPlay();
+  lib.LoadMusic(file);  // loop points cleared
+  lib.StartMusic();
   Frames(lib, 30);
-  EXPECT_EQ(lib.MTGetPlayCount(), 960);  // the end is the last tick
+  EXPECT_EQ(lib.MusicPosition(), 960);  // the end is the last tick
 }
 
 TEST_F(SoundTest, TempoScalesTheTickSpeed) {
   const fs::path file = Midi("t.mid", BeatSong(9600));
   const auto ticks_at = [&](int32_t percent) {
     SoundLibrary lib;
-    lib.STInit(SoundLibrary::Output::Headless);
-    lib.MTReadFile(file);
-    lib.MTSetTempo(percent);
-    lib.MTPlay();
+    lib.Open(SoundLibrary::Output::Headless);
+    lib.LoadMusic(file);
+    lib.SetTempo(percent);
+    lib.StartMusic();
     Frames(lib, 25);
-    return lib.MTGetPlayCount();
+    return lib.MusicPosition();
   };
   EXPECT_NEAR(ticks_at(100), 960, 3);
   EXPECT_NEAR(ticks_at(150), 1440, 4);
@@ -121,47 +123,47 @@ TEST_F(SoundTest, TempoScalesTheTickSpeed) {
 
 TEST_F(SoundTest, ContinuesFromTheSetPositionAndStopKeepsThePosition) {
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
-  lib.MTReadFile(Midi("c.mid", BeatSong(9600)));
-  lib.MTSetPlayCount(5000);
-  lib.MTCont();
-  EXPECT_EQ(lib.MTGetPlayCount(), 5000);  // already before the next frame
+  lib.Open(SoundLibrary::Output::Headless);
+  lib.LoadMusic(Midi("c.mid", BeatSong(9600)));
+  lib.SetMusicPosition(5000);
+  lib.ContinueMusic();
+  EXPECT_EQ(lib.MusicPosition(), 5000);  // already before the next frame
   Frames(lib, 25);
-  EXPECT_NEAR(lib.MTGetPlayCount(), 5960, 3);
+  EXPECT_NEAR(lib.MusicPosition(), 5960, 3);
   // A second start in the same frame wins over the first.
-  lib.MTSetPlayCount(100);
-  lib.MTCont();
-  lib.MTSetPlayCount(2000);
-  lib.MTCont();
+  lib.SetMusicPosition(100);
+  lib.ContinueMusic();
+  lib.SetMusicPosition(2000);
+  lib.ContinueMusic();
   lib.RenderFrame(kFrameMs);
-  EXPECT_NEAR(lib.MTGetPlayCount(), 2038, 2);
+  EXPECT_NEAR(lib.MusicPosition(), 2038, 2);
 
-  lib.MTStop();
-  const int32_t stopped = lib.MTGetPlayCount();
+  lib.StopMusic();
+  const int32_t stopped = lib.MusicPosition();
   Frames(lib, 5);
-  EXPECT_EQ(lib.MTGetPlayCount(), stopped);
+  EXPECT_EQ(lib.MusicPosition(), stopped);
   EXPECT_FALSE(lib.MusicPlaying());
-  lib.MTPlay();
+  lib.StartMusic();
   lib.RenderFrame(kFrameMs);
-  EXPECT_NEAR(lib.MTGetPlayCount(), 38, 2);
+  EXPECT_NEAR(lib.MusicPosition(), 38, 2);
 }
 
 TEST_F(SoundTest, MissingOrDamagedMusicWarnsOnceAndPlaysNothing) {
   WriteBytes(dir_ / "bad.mid", {'M', 'T', 'h', 'd', 1, 2, 3});
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
+  lib.Open(SoundLibrary::Output::Headless);
   for (const char* name : {"none.mid", "bad.mid"}) {
     ::testing::internal::CaptureStderr();
     for (int i = 0; i < 2; ++i) {
-      lib.MTReadFile(dir_ / name);
-      lib.MTSetPlayCount(500);
-      lib.MTCont();
+      lib.LoadMusic(dir_ / name);
+      lib.SetMusicPosition(500);
+      lib.ContinueMusic();
       Frames(lib, 3);
     }
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.find((dir_ / name).string()), err.rfind((dir_ / name).string())) << err;  // once
     EXPECT_NE(err.find((dir_ / name).string()), std::string::npos) << err;
-    EXPECT_EQ(lib.MTGetPlayCount(), 0);
+    EXPECT_EQ(lib.MusicPosition(), 0);
     EXPECT_FALSE(lib.MusicPlaying());
   }
 }
@@ -170,7 +172,7 @@ TEST_F(SoundTest, WaveChannelsPlayOnceOrLoopAndOverEachOther) {
   WriteWav(dir_ / "short.wav", 0.1);
   WriteWav(dir_ / "long.wav", 0.5);
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
+  lib.Open(SoundLibrary::Output::Headless);
   lib.RenderFrame(kFrameMs);
   const auto loud = [&] {
     float peak = 0;
@@ -179,12 +181,12 @@ TEST_F(SoundTest, WaveChannelsPlayOnceOrLoopAndOverEachOther) {
   };
   EXPECT_LT(loud(), 1e-4f);  // the synthesizer idles a hair above zero
 
-  lib.STReadFile(3, dir_ / "short.wav");
-  lib.STPlayEx(3);
-  lib.STReadFile(4, dir_ / "long.wav");
-  lib.STPlayEx(4);
-  lib.STReadFile(5, dir_ / "short.wav");
-  lib.STLoop(5);
+  lib.LoadWave(3, dir_ / "short.wav");
+  lib.PlayWave(3);
+  lib.LoadWave(4, dir_ / "long.wav");
+  lib.PlayWave(4);
+  lib.LoadWave(5, dir_ / "short.wav");
+  lib.LoopWave(5);
   lib.RenderFrame(kFrameMs);
   EXPECT_GT(loud(), 0.2f);
   for (int c : {3, 4, 5}) EXPECT_TRUE(lib.Channel(c).playing) << c;
@@ -198,7 +200,7 @@ TEST_F(SoundTest, WaveChannelsPlayOnceOrLoopAndOverEachOther) {
   EXPECT_TRUE(lib.Channel(5).playing);
   EXPECT_GT(loud(), 0.2f);
   // A new load replaces what the channel held and stops it.
-  lib.STReadFile(5, dir_ / "long.wav");
+  lib.LoadWave(5, dir_ / "long.wav");
   EXPECT_FALSE(lib.Channel(5).playing);
   EXPECT_EQ(lib.Channel(5).file, dir_ / "long.wav");
   lib.RenderFrame(kFrameMs);
@@ -289,10 +291,10 @@ TEST_F(SoundTest, TheMixerHoldsEverySampleToFullScale) {
   }
   WriteBytes(dir_ / "nan.wav", Wav(3, 2, 44100, 32, data));
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
-  lib.STReadFile(3, dir_ / "nan.wav");
+  lib.Open(SoundLibrary::Output::Headless);
+  lib.LoadWave(3, dir_ / "nan.wav");
   ASSERT_TRUE(lib.Channel(3).loaded);
-  lib.STPlayEx(3);
+  lib.PlayWave(3);
   lib.RenderFrame(kFrameMs);
   const std::span<const float> mix = lib.LastMix();
   ASSERT_FALSE(mix.empty());
@@ -304,7 +306,7 @@ TEST_F(SoundTest, TheMixerHoldsEverySampleToFullScale) {
 
 TEST_F(SoundTest, MissingWaveIsSilentAndWarnsOnce) {
   SoundLibrary lib;
-  lib.STInit(SoundLibrary::Output::Headless);
+  lib.Open(SoundLibrary::Output::Headless);
   WriteBytes(dir_ / "broken.wav", {'R', 'I', 'F', 'F', 0, 0});
   WriteBytes(dir_ / "empty-data.wav", qrzt::testing_support::SquareWaveWav(0, 8000, 25));
   std::vector<uint8_t> cut = qrzt::testing_support::SquareWaveWav(4410, 8000, 25);
@@ -315,8 +317,8 @@ TEST_F(SoundTest, MissingWaveIsSilentAndWarnsOnce) {
     SCOPED_TRACE(name);
     ::testing::internal::CaptureStderr();
     for (int i = 0; i < 3; ++i) {
-      lib.STReadFile(3, dir_ / name);
-      lib.STPlayEx(3);
+      lib.LoadWave(3, dir_ / name);
+      lib.PlayWave(3);
       lib.RenderFrame(kFrameMs);
     }
     const std::string err = ::testing::internal::GetCapturedStderr();
@@ -331,19 +333,19 @@ TEST_F(SoundTest, MissingWaveIsSilentAndWarnsOnce) {
 
 TEST_F(SoundTest, NothingHappensBeforeInitOrAfterEnd) {
   SoundLibrary lib;
-  lib.MTReadFile(Midi("x.mid", BeatSong(960)));
-  lib.MTPlay();
-  lib.STReadFile(3, dir_ / "none.wav");
-  lib.STPlayEx(3);
+  lib.LoadMusic(Midi("x.mid", BeatSong(960)));
+  lib.StartMusic();
+  lib.LoadWave(3, dir_ / "none.wav");
+  lib.PlayWave(3);
   lib.RenderFrame(kFrameMs);
-  EXPECT_EQ(lib.MTGetPlayCount(), 0);
-  EXPECT_FALSE(lib.Started());
-  lib.STInit(SoundLibrary::Output::Headless);
-  lib.MTReadFile(dir_ / "x.mid");
-  lib.MTPlay();
+  EXPECT_EQ(lib.MusicPosition(), 0);
+  EXPECT_FALSE(lib.IsOpen());
+  lib.Open(SoundLibrary::Output::Headless);
+  lib.LoadMusic(dir_ / "x.mid");
+  lib.StartMusic();
   lib.RenderFrame(kFrameMs);
-  lib.STEnd();
-  EXPECT_EQ(lib.MTGetPlayCount(), 0);
+  lib.Close();
+  EXPECT_EQ(lib.MusicPosition(), 0);
   EXPECT_TRUE(lib.LastMix().empty());
 }
 
@@ -352,36 +354,31 @@ TEST_F(SoundTest, NothingHappensBeforeInitOrAfterEnd) {
 // headless track is where the same track is on the null sink (a device
 // output whose device did not open, which renders with the effects).
 TEST_F(SoundTest, HeadlessRendersDryAtTheSamePositionsAsTheNullSink) {
-  const char* old = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = old ? old : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SoundLibrary dry, wet;
-  dry.STInit(SoundLibrary::Output::Headless);
-  ::testing::internal::CaptureStderr();
-  wet.STInit(SoundLibrary::Output::Device);
-  ::testing::internal::GetCapturedStderr();
-  if (old) {
-    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  } else {
-    unsetenv("SDL_AUDIODRIVER");
+  {
+    const ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    dry.Open(SoundLibrary::Output::Headless);
+    ::testing::internal::CaptureStderr();
+    wet.Open(SoundLibrary::Output::Device);
+    ::testing::internal::GetCapturedStderr();
   }
   ASSERT_FALSE(wet.HasDevice());
   const fs::path file = Midi("e.mid", BeatSong(9600));
   for (SoundLibrary* lib : {&dry, &wet}) {
-    lib->MTReadFile(file);
-    lib->MTSetLoopTop(480);
-    lib->MTSetLoopLast(1920);
-    lib->MTPlay();
+    lib->LoadMusic(file);
+    lib->SetLoopTop(480);
+    lib->SetLoopLast(1920);
+    lib->StartMusic();
   }
   bool sounds_differ = false;
   for (int frame = 0; frame < 100; ++frame) {
     if (frame == 60) {
-      dry.MTSetTempo(150);
-      wet.MTSetTempo(150);
+      dry.SetTempo(150);
+      wet.SetTempo(150);
     }
     dry.RenderFrame(kFrameMs);
     wet.RenderFrame(kFrameMs);
-    ASSERT_EQ(dry.MTGetPlayCount(), wet.MTGetPlayCount()) << "frame " << frame;
+    ASSERT_EQ(dry.MusicPosition(), wet.MusicPosition()) << "frame " << frame;
     const auto a = dry.LastMix();
     const auto b = wet.LastMix();
     ASSERT_EQ(a.size(), b.size());
@@ -394,13 +391,11 @@ TEST_F(SoundTest, HeadlessRendersDryAtTheSamePositionsAsTheNullSink) {
 // library would print its own lines; only the game's one warning shows (and
 // nothing where a card is there).
 TEST_F(SoundTest, AMissingSoundCardIsReportedInTheGamesOneLine) {
-  const char* old = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = old ? old : "";
-  setenv("SDL_AUDIODRIVER", "alsa", 1);
   {
+    const ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
     SoundLibrary lib;
     ::testing::internal::CaptureStderr();
-    lib.STInit(SoundLibrary::Output::Device);
+    lib.Open(SoundLibrary::Output::Device);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
     EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -408,43 +403,31 @@ TEST_F(SoundTest, AMissingSoundCardIsReportedInTheGamesOneLine) {
       EXPECT_EQ(err.rfind("qrzt: sound: ", 0), 0u) << err;
     }
   }
-  if (old) {
-    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  } else {
-    unsetenv("SDL_AUDIODRIVER");
-  }
 }
 
 // The device output, through SDL's dummy driver; a driver that does not
 // exist leaves the null sink, which renders like a headless run.
 TEST_F(SoundTest, DeviceOutputQueuesFramesOrFallsBackToSilence) {
-  const char* old = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = old ? old : "";
   const fs::path file = Midi("d.mid", BeatSong(9600));
   for (const char* driver : {"dummy", "no-such-driver"}) {
-    setenv("SDL_AUDIODRIVER", driver, 1);
+    const ScopedEnv chosen("SDL_AUDIODRIVER", driver);
     SoundLibrary lib;
     ::testing::internal::CaptureStderr();
-    lib.STInit(SoundLibrary::Output::Device);
+    lib.Open(SoundLibrary::Output::Device);
     const std::string err = ::testing::internal::GetCapturedStderr();
     const bool real = std::string(driver) == "dummy";
     EXPECT_EQ(lib.HasDevice(), real) << driver;
     EXPECT_EQ(err.find("runs silently") != std::string::npos, !real) << err;
-    lib.MTReadFile(file);
-    lib.MTPlay();
+    lib.LoadMusic(file);
+    lib.StartMusic();
     Frames(lib, 25);  // a second of frames, run much faster than a second
     if (real) {
       // The music follows the device's clock: a few frames are queued ahead.
-      EXPECT_GT(lib.MTGetPlayCount(), 0);
-      EXPECT_LT(lib.MTGetPlayCount(), 960);
+      EXPECT_GT(lib.MusicPosition(), 0);
+      EXPECT_LT(lib.MusicPosition(), 960);
     } else {
-      EXPECT_NEAR(lib.MTGetPlayCount(), 960, 3);
+      EXPECT_NEAR(lib.MusicPosition(), 960, 3);
     }
-  }
-  if (old) {
-    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  } else {
-    unsetenv("SDL_AUDIODRIVER");
   }
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "platform/surface.h"
 
 namespace platform {

@@ -31,6 +31,7 @@ TEST(WindowTest, OpensPresentsAndPumpsWithoutADisplay) {
   for (bool full_screen : {false, true}) {
     Window window("qrzt test", 320, 240, full_screen, full_screen ? 0 : 2);
     EXPECT_EQ(window.FullScreen(), full_screen);
+    EXPECT_FALSE(window.Visible());  // the dummy driver shows nothing
     if (!full_screen) {
       EXPECT_EQ(window.Scale(), 2);
     }

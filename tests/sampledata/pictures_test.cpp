@@ -200,6 +200,37 @@ TEST_F(PicturesTest, PicturesHaveTheirSizeTheirKeyAndArtWhereTheGameCuts) {
   }
 }
 
+// Every enemy of the sample database is drawn whole: its rectangle holds
+// every pixel of art in its 64 x 64 cell, also where enemies e, e + 672 and
+// e + 1344 share the cell drawn for e.
+TEST_F(PicturesTest, EveryEnemysRectangleHoldsItsWholeDrawing) {
+  auto db = std::make_unique<qrzt::Database>();
+  FillSampleDatabase(*db);
+  std::vector<platform::SurfaceRef> sheets;
+  for (int sheet = 1; sheet <= kEnemySheetCount; ++sheet)
+    sheets.push_back(Load("\\enemy" + Three(sheet) + ".bmp"));
+  for (int e = 1; e <= kLastEnemy; ++e) {
+    SCOPED_TRACE("enemy " + std::to_string(e));
+    const qrzt::EnemyData& t = db->EnemyTable;
+    ASSERT_GE(t.Sheet(e), 1);
+    ASSERT_LE(t.Sheet(e), kEnemySheetCount);
+    const platform::Surface& s = *sheets[static_cast<size_t>(t.Sheet(e) - 1)];
+    const CellRect r{t.SpriteRect(e, 0), t.SpriteRect(e, 1), t.SpriteRect(e, 2), t.SpriteRect(e, 3)};
+    const int cell_x = r.x - r.x % kEnemyCell, cell_y = r.y - r.y % kEnemyCell;
+    const uint16_t key = s.Pixel(0, 0);
+    int inside = 0, outside = 0;
+    for (int y = cell_y; y < cell_y + kEnemyCell; ++y) {
+      for (int x = cell_x; x < cell_x + kEnemyCell; ++x) {
+        if (s.Pixel(x, y) == key) continue;
+        const bool in = x >= r.x && x < r.Right() && y >= r.y && y < r.Bottom();
+        (in ? inside : outside) += 1;
+      }
+    }
+    ASSERT_GT(inside, 0);
+    ASSERT_EQ(outside, 0) << "art outside the " << r.w << " x " << r.h << " rectangle";
+  }
+}
+
 // The sample database names enemy sprites and weapon pictures by position;
 // they must be the cells the sheets are drawn with.
 TEST(SampleDatabasePicturesTest, EnemySpritesAndWeaponPicturesAreWhereTheSheetsDrawThem) {

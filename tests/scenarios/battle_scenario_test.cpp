@@ -22,8 +22,8 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
-#include "frame/new_game.h"
 #include "frame/save_file.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "scenarios/menu_scenario_support.h"
@@ -324,10 +324,10 @@ TEST_F(BattleScenario, ALostColosseumMatchGoesOnInTheField) {
   ScriptWriter w(g, 1);
   w.JumpTo(900);
   w.Event(9).At(6, 4).Sprite(5).Trigger(TriggerExamine).Commands();
-  w.Add(Special(31));
+  w.Add(ColosseumEntry());
   w.Add(Wait(2));
-  w.Add(Special(32));
-  w.Add(Special(33));
+  w.Add(ColosseumBattle());
+  w.Add(ColosseumResult());
   w.Last(Message("おめでとう！"));
   w.JumpTo(90);
   w.Last(Message("ざんねん　でした。"));

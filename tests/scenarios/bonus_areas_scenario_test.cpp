@@ -16,11 +16,11 @@
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
-#include "scripts/story_flags.h"
 #include "support/road_play.h"
 #include "support/started_game.h"
 
@@ -91,12 +91,12 @@ TEST_F(BonusAreasScenario, TheIslandShrineItsWayDownAndItsTrial) {
   Turn(platform::VkDown);
   Examine();
   Play([&] { return g.GameVars[InputLock] == 1; }, "the trial accepted");
-  Play([&] { return Flag(2052) == 1 && state.MessageOpen() == 1; }, "the six battles", 30000);
+  Play([&] { return Flag(flags::kSoulLight) == 1 && state.MessageOpen() == 1; }, "the six battles", 30000);
   EXPECT_TRUE(modes_seen.count(ModeBattle));
   for (int f = 0; f < 40; ++f) Frame();
   Shot("shrine-trial-passed", 0);
   Play([&] { return Idle(); }, "the job given", 8000);
-  EXPECT_EQ(Flag(2052), 1);
+  EXPECT_EQ(Flag(flags::kSoulLight), 1);
   EXPECT_EQ(Flag(flags::kShrineTrialPassed), 1);
   EXPECT_TRUE(AllHaveJob(25));
   EXPECT_GE(g.play.FormationBattleCount[100] + g.play.FormationBattleCount[250], 2 + 6);
@@ -116,7 +116,8 @@ TEST_F(BonusAreasScenario, TheGuardiansCastleAndTheirTrial) {
 
   WalkTo(13, 16);
   StepIntoScene(platform::VkUp);
-  Play([&] { return Flag(69) == 1 && state.MessageOpen() == 1; }, "the four guardians", 12000);
+  Play([&] { return Flag(flags::kTrialGuardianShown[3]) == 1 && state.MessageOpen() == 1; }, "the four guardians",
+       12000);
   for (int f = 0; f < 60; ++f) Frame();
   Shot("guardians-four", 0);
   Play([&] { return Idle(); }, "the trial and the spells", 30000);
@@ -158,7 +159,11 @@ TEST_F(BonusAreasScenario, TheLaboratoryArrivalUpgradesTheAirship) {
   g.party.KeyItems[7] = 1;
   PlaceOn(1441, 5, 3, "in the laboratory below the arrival tile");
   StepIntoScene(platform::VkUp);
-  Play([&] { return Flag(2046) == 1 && Flag(2044) == 1 && state.MessageOpen() == 1; }, "the holograms", 20000);
+  Play(
+      [&] {
+        return Flag(flags::kThirdHologram) == 1 && Flag(flags::kFirstHologram) == 1 && state.MessageOpen() == 1;
+      },
+      "the holograms", 20000);
   for (int f = 0; f < 60; ++f) Frame();
   Shot("laboratory-holograms", 0);
   EXPECT_EQ(g.party.KeyItems[7], 0);

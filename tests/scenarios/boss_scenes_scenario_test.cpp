@@ -15,7 +15,7 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/saves.h"
+#include "modes/saves.h"
 #include "platform/picture.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/scratch.h"

@@ -15,7 +15,8 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "support/road_play.h"
@@ -44,20 +45,20 @@ class ForestAndCoastScenario : public testing_support::RoadPlay {
 
 TEST_F(ForestAndCoastScenario, TheFirstEyeLightsAndTheForestLeadsOut) {
   StartNewGame(g);
-  g.EventFlags[39] = 1;  // the scholars' town told the way through
+  g.EventFlags[flags::kForestWayKnown] = 1;  // the scholars' town told the way through
   PlaceInField(g, 549, 8, 19);
-  Play([&] { return Flag(40) == 1 && At(549, 8, 19); }, "the first eye");
+  Play([&] { return Flag(flags::kFirstEyeLit) == 1 && At(549, 8, 19); }, "the first eye");
   Walk(platform::VkRight, 13);
   Play([&] { return At(113, 32, 78); }, "out onto the world map");
 }
 
 TEST_F(ForestAndCoastScenario, TheSecondEyeRaisesTheTempleAndTheSceneEndsInside) {
   StartNewGame(g);
-  g.EventFlags[218] = 1;
+  g.EventFlags[flags::kSecondWorld] = 1;
   PlaceInField(g, 549, 8, 19);
   Play([&] { return At(549, 8, 19); }, "the forest in the changed world");
   Walk(platform::VkRight, 1);
-  Play([&] { return Flag(263) == 1 && At(549, 9, 19); }, "the second eye");
+  Play([&] { return Flag(flags::kSecondEyeLit) == 1 && At(549, 9, 19); }, "the second eye");
   Walk(platform::VkRight, 12);
   Play([&] { return g.play.CurrentMapId == 551 && state.MessageOpen() == 1; }, "into the clearing");
   Shot("clearing");
@@ -96,7 +97,7 @@ TEST_F(ForestAndCoastScenario, TheArmsShopsKeeperAndCounter) {
 
 TEST_F(ForestAndCoastScenario, TheHungryManRewardsAndTheCookSells) {
   StartNewGame(g);
-  g.EventFlags[174] = 1;  // the cook has come
+  g.EventFlags[flags::kCookCame] = 1;  // the cook has come
   PlaceInField(g, 580, 35, 9);
   Play([&] { return At(580, 35, 9); }, "the coast town");
   Walk(platform::VkUp, 1);

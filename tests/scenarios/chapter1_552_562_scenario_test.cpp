@@ -14,7 +14,8 @@
 #include "field/event_grid.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "support/road_play.h"
@@ -47,11 +48,11 @@ TEST_F(CastleTownScenario, TheAudienceLendsTheShipAndTheBuilderOwnsUpAtTheGate) 
   Walk(platform::VkUp, 16);
   ASSERT_TRUE(At(556, 11, 11));
   for (int f = 0; f < 40 && state.Command() == 0; ++f) Press(kCheck);
-  Play([&] { return Flag(48) == 1 && state.MessageOpen() == 1; }, "the builder steps in");
+  Play([&] { return Flag(flags::kBuilderAtGate) == 1 && state.MessageOpen() == 1; }, "the builder steps in");
   Play([&] { return WalkerAt(9, 10, 11) && state.MessageOpen() == 1; }, "the builder before the king");
   Shot("royal-audience");
-  Play([&] { return Flag(49) == 1 && Idle(); }, "the audience");
-  EXPECT_EQ(Flag(48), 1);
+  Play([&] { return Flag(flags::kBuilderGoneAhead) == 1 && Idle(); }, "the audience");
+  EXPECT_EQ(Flag(flags::kBuilderAtGate), 1);
   // She walked ten tiles down, her stack with her, and vanished.
   EXPECT_TRUE(WalkerAt(9, 10, 21));
   EXPECT_EQ(GetActiveEventAt(g, 10, 21), 13);
@@ -62,7 +63,8 @@ TEST_F(CastleTownScenario, TheAudienceLendsTheShipAndTheBuilderOwnsUpAtTheGate) 
   Walk(platform::VkDown, 17);
   Play([&] { return At(553, 20, 7); }, "into the entrance hall");
   Walk(platform::VkDown, 31);
-  Play([&] { return g.play.CurrentMapId == 552 && Flag(48) == 0 && Idle(); }, "the builder at the gate");
+  Play([&] { return g.play.CurrentMapId == 552 && Flag(flags::kBuilderAtGate) == 0 && Idle(); },
+       "the builder at the gate");
   EXPECT_TRUE(At(552, 36, 10));
   EXPECT_EQ(g.play.PlaceStatus[10], 2);  // the ship graveyard is known
   // She walks off down the street; the step right after the leader's turn
@@ -73,8 +75,8 @@ TEST_F(CastleTownScenario, TheAudienceLendsTheShipAndTheBuilderOwnsUpAtTheGate) 
   // Down the main street and out of the town onto the world map.
   Walk(platform::VkDown, 47);
   Play([&] { return At(113, 74, 61); }, "the world map outside the town");
-  EXPECT_EQ(Flag(48), 0);
-  EXPECT_EQ(Flag(49), 1);
+  EXPECT_EQ(Flag(flags::kBuilderAtGate), 0);
+  EXPECT_EQ(Flag(flags::kBuilderGoneAhead), 1);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "scenarios/menu_scenario_support.h"
@@ -48,7 +49,7 @@ TEST_F(GraveyardToWorkshopScenario, TheEngineerBlowsTheCliffOpenAndGoesAhead) {
   Play([&] { return At(563, 17, 21); }, "the cliff");
   // The tile below her, where the world map's entrance puts the party.
   Walk(platform::VkLeft, 1);
-  Play([&] { return Flag(50) == 1 && Idle(); }, "the blast and the open cave");
+  Play([&] { return Flag(flags::kEngineerInCave) == 1 && Idle(); }, "the blast and the open cave");
   EXPECT_EQ(g.play.CurrentMapId, 564);
   EXPECT_EQ(g.GameVars[InputLock], 0);
   // The scene does not play again, and the cave leads into the wrecks.
@@ -89,7 +90,7 @@ TEST_F(GraveyardToWorkshopScenario, TheGuardianOfTheRestingPlaceAndTheDeparture)
   Walk(platform::VkLeft, 2);
   Walk(platform::VkUp, 12);
   Examine();
-  Play([&] { return Flag(62) == 1 && At(113, 82, 54); }, "the departure");
+  Play([&] { return Flag(flags::kAirshipLeft) == 1 && At(113, 82, 54); }, "the departure");
   EXPECT_EQ(g.GameVars[Vehicle], 1);
   EXPECT_EQ(g.play.PlaceStatus[15], 2);
 }

@@ -15,8 +15,9 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
-#include "frame/saves.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
+#include "modes/saves.h"
 #include "party/member_stats.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
@@ -82,7 +83,8 @@ TEST_F(SecondHalfRoad, FromTheCellarToTheDeparture) {
   Play([&] { return Flag(36) == 1 && Idle(); }, "the guardian beaten");
   EXPECT_TRUE(modes_seen.count(ModeBattle));
   WalkTo(19, 15, true);
-  Play([&] { return Flag(39) == 1 && At(542, 10, 15); }, "the researcher's scene, ending on the ground floor");
+  Play([&] { return Flag(flags::kForestWayKnown) == 1 && At(542, 10, 15); },
+       "the researcher's scene, ending on the ground floor");
   EXPECT_TRUE(AllHaveJob(12));
   EXPECT_TRUE(AllHaveJob(13));
   EXPECT_EQ(g.party.KeyItems[1], 1);
@@ -95,7 +97,7 @@ TEST_F(SecondHalfRoad, FromTheCellarToTheDeparture) {
   // The forest: the first eye lights at its entrance; its east edge leads
   // out towards the castle town.
   WalkTo(29, 78);
-  Play([&] { return Flag(40) == 1 && At(549, 8, 19); }, "the first eye");
+  Play([&] { return Flag(flags::kFirstEyeLit) == 1 && At(549, 8, 19); }, "the first eye");
   Through(21, 16, 113, 32, 78);
 
   // The castle town and the audience: the king refuses, the builder lends
@@ -105,20 +107,24 @@ TEST_F(SecondHalfRoad, FromTheCellarToTheDeparture) {
   Through(20, 6, 556, 11, 27);
   WalkTo(11, 11);
   Examine();
-  Play([&] { return Flag(48) == 1 && state.MessageOpen() == 1 && g.field.WalkerTable.X(9) == 10; },
-       "the builder before the king");
+  Play(
+      [&] {
+        return Flag(flags::kBuilderAtGate) == 1 && state.MessageOpen() == 1 && g.field.WalkerTable.X(9) == 10;
+      },
+      "the builder before the king");
   Shot("royal-audience");
-  Play([&] { return Flag(49) == 1 && Idle(); }, "the audience");
+  Play([&] { return Flag(flags::kBuilderGoneAhead) == 1 && Idle(); }, "the audience");
   Through(11, 28, 553, 20, 7);
   WalkTo(20, 38);
-  Play([&] { return g.play.CurrentMapId == 552 && Flag(48) == 0 && Idle(); }, "the builder at the gate");
+  Play([&] { return g.play.CurrentMapId == 552 && Flag(flags::kBuilderAtGate) == 0 && Idle(); },
+       "the builder at the gate");
   EXPECT_TRUE(At(552, 36, 10));          // where the castle's exit puts the party
   EXPECT_EQ(g.play.PlaceStatus[10], 2);  // the ship graveyard is known
   Through(36, 57, 113, 74, 61);
 
   // The ship graveyard: she blows the cliff open.
   WalkTo(86, 59);
-  Play([&] { return Flag(50) == 1 && Idle(); }, "the blast and the open cave");
+  Play([&] { return Flag(flags::kEngineerInCave) == 1 && Idle(); }, "the blast and the open cave");
   EXPECT_TRUE(At(564, 16, 21));
   // Through the wrecks to the airship's resting place.
   Through(14, 12, 565, 12, 16);
@@ -136,7 +142,7 @@ TEST_F(SecondHalfRoad, FromTheCellarToTheDeparture) {
   EXPECT_TRUE(AllHaveJob(11));
   WalkTo(11, 13);
   Examine();
-  Play([&] { return Flag(62) == 1 && At(113, 82, 54); }, "the departure aboard the airship");
+  Play([&] { return Flag(flags::kAirshipLeft) == 1 && At(113, 82, 54); }, "the departure aboard the airship");
   EXPECT_EQ(g.GameVars[Vehicle], 1);
 
   // East over the sea into the next sector, and into the canal.
@@ -161,7 +167,7 @@ TEST_F(SecondHalfRoad, FromTheCellarToTheDeparture) {
   WalkTo(18, 15);
   Examine();
   Play([&] { return At(591, 18, 15); }, "the seal broken");
-  EXPECT_EQ(Flag(65), 1);
+  EXPECT_EQ(Flag(flags::kTowerSealOpened), 1);
   Through(18, 14, 592, 20, 27);
   Through(4, 2, 595, 15, 7);
   Through(15, 14, 596, 9, 15);

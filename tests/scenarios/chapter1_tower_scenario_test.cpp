@@ -16,7 +16,8 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
@@ -64,7 +65,7 @@ TEST_F(TowerScenario, IntoTheSealedTowerTheSealBrokenAndAChestOpened) {
   ASSERT_TRUE(At(590, 18, 15));
   Examine();
   Play([&] { return At(591, 18, 15); }, "the seal broken");
-  EXPECT_EQ(Flag(65), 1);
+  EXPECT_EQ(Flag(flags::kTowerSealOpened), 1);
 
   // The middle chest of the column, examined from its right.
   const int before = ItemCount(175);
@@ -86,7 +87,7 @@ TEST_F(TowerScenario, IntoTheSealedTowerTheSealBrokenAndAChestOpened) {
 }
 
 TEST_F(TowerScenario, TheChamberTheSeizureAndTheDeparture) {
-  g.EventFlags[65] = 1;
+  g.EventFlags[flags::kTowerSealOpened] = 1;
   PlaceInField(g, 597, 34, 34);
   Play([&] { return At(597, 34, 34); }, "the top floor below the chamber");
   Walk(platform::VkUp, 1);
@@ -100,7 +101,7 @@ TEST_F(TowerScenario, TheChamberTheSeizureAndTheDeparture) {
   Shot("chamber-creature", 0);
   Play([&] { return g.play.CurrentMapId == 599; }, "the battle and the shard", 20000);
   EXPECT_TRUE(modes_seen.count(ModeBattle));
-  EXPECT_EQ(Flag(78), 1);
+  EXPECT_EQ(Flag(flags::kSeaCalm), 1);
   EXPECT_EQ(Flag(77), 1);
   EXPECT_EQ(Flag(75), 0);
   EXPECT_EQ(Flag(76), 0);

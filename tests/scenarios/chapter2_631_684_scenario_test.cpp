@@ -15,8 +15,9 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
 #include "frame/state.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
@@ -62,7 +63,7 @@ TEST_F(ChapterTwoScenario, TheVolcanosHeartItsBossAndItsJob) {
   Examine();
   Play([&] { return state.Command() == 9 && state.MessageOpen() == 1; }, "the voice laughs");
   Shot("volcano-voice", 30);
-  Play([&] { return Flag(86) == 1 && Idle(); }, "the boss and the shard", 20000);
+  Play([&] { return Flag(flags::kVolcanoShardTaken) == 1 && Idle(); }, "the boss and the shard", 20000);
   EXPECT_TRUE(modes_seen.count(ModeBattle));
   EXPECT_TRUE(AllHaveJob(15));
   EXPECT_EQ(g.GameVars[InputLock], 0);
@@ -71,15 +72,15 @@ TEST_F(ChapterTwoScenario, TheVolcanosHeartItsBossAndItsJob) {
   // Back into the cavern's third version; its lever cave's lever clears
   // both flags, so the way back leads to the first version.
   Through(9, 25, 636, 17, 9);
-  EXPECT_EQ(Flag(80), 0);
-  EXPECT_EQ(Flag(81), 1);
+  EXPECT_EQ(Flag(flags::kVolcanoLeverOne), 0);
+  EXPECT_EQ(Flag(flags::kVolcanoLeverTwo), 1);
   Through(8, 35, 637, 9, 6);
   WalkTo(4, 9);
   Walk(platform::VkUp, 1);  // up to the lever, facing it
   Examine();
   Play([&] { return Idle(); }, "the lever");
-  EXPECT_EQ(Flag(80), 0);
-  EXPECT_EQ(Flag(81), 0);
+  EXPECT_EQ(Flag(flags::kVolcanoLeverOne), 0);
+  EXPECT_EQ(Flag(flags::kVolcanoLeverTwo), 0);
   Through(9, 5, 634, 8, 34);
 }
 
@@ -97,7 +98,7 @@ TEST_F(ChapterTwoScenario, TheRuinsTheKingTheMazeAndTheStone) {
   Examine();
   Play([&] { return state.Command() == 12 && state.MessageOpen() == 1; }, "the king names himself");
   Shot("bird-king", 30);
-  Play([&] { return Flag(120) == 1 && Idle(); }, "the battle and the open doors", 20000);
+  Play([&] { return Flag(flags::kBirdKingDoorsOpen) == 1 && Idle(); }, "the battle and the open doors", 20000);
   EXPECT_TRUE(modes_seen.count(ModeBattle));
 
   // Through the right-hand door into the hall, and north into the maze.
@@ -117,29 +118,29 @@ TEST_F(ChapterTwoScenario, TheRuinsTheKingTheMazeAndTheStone) {
   Examine();
   Play([&] { return g.play.CurrentMapId == 119 && Idle(); }, "the stone, the trap and the way out", 30000);
   EXPECT_TRUE(At(119, 47, 45));
-  EXPECT_EQ(Flag(134), 1);
+  EXPECT_EQ(Flag(flags::kTrialStoneTaken), 1);
   EXPECT_EQ(g.party.KeyItems[6], 1);
   EXPECT_EQ(g.GameVars[Countdown], 0);
   EXPECT_EQ(g.GameVars[InputLock], 0);
 }
 
 TEST_F(ChapterTwoScenario, TheElderTreeAndTheCrystalBeast) {
-  g.EventFlags[117] = 1;  // the cry has been heard in the forest kingdom
+  g.EventFlags[flags::kBirdIll] = 1;  // the cry has been heard in the forest kingdom
   Enter(670, 25, 47);
   Through(25, 1, 671, 15, 21);
   WalkTo(15, 12);
   Turn(platform::VkUp);
   Examine();
-  Play([&] { return Flag(118) == 1 && Idle(); }, "the elder tree's talk", 20000);
+  Play([&] { return Flag(flags::kBirdMedicine) == 1 && Idle(); }, "the elder tree's talk", 20000);
   EXPECT_EQ(g.party.KeyItems[2], 1);
   // Back out, and across the row where the beast waits.
   Through(15, 22, 670, 25, 2);
   WalkTo(25, 31);
   Walk(platform::VkDown, 1);
-  Play([&] { return Flag(399) == 1 && Idle(); }, "the ambush", 20000);
+  Play([&] { return Flag(flags::kCrystalBeastBeaten) == 1 && Idle(); }, "the ambush", 20000);
   EXPECT_TRUE(modes_seen.count(ModeBattle));
   EXPECT_TRUE(AllHaveJob(20));
-  EXPECT_EQ(Flag(398), 0);
+  EXPECT_EQ(Flag(flags::kCrystalBeastShard), 0);
   EXPECT_EQ(g.GameVars[MapDrawMode], 0);
   // The row is quiet now.
   Walk(platform::VkDown, 2);

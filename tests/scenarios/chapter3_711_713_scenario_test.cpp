@@ -5,7 +5,7 @@
 // job, and the way back out to the world map.
 #include <gtest/gtest.h>
 
-#include "frame/new_game.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"

@@ -15,11 +15,11 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
-#include "scripts/story_flags.h"
 #include "support/road_play.h"
 
 namespace qrzt {
@@ -81,12 +81,13 @@ TEST_F(KingdomScenario, FromTheTownToTheKingThroughTheLaboratoryAndOut) {
       "the battle won", 20000);
   EXPECT_TRUE(modes_seen.count(ModeBattle));
   EXPECT_LT(battle_frames, 1500);
-  Play([&] { return Flag(143) == 1 && state.MessageOpen() == 1; }, "the fragment handed over", 20000);
+  Play([&] { return Flag(flags::kAdviserShown) == 1 && state.MessageOpen() == 1; }, "the fragment handed over",
+       20000);
   Shot("corps-fragment", 40);
   Play([&] { return Flag(141) == 1 && Idle(); }, "the corps leave", 20000);
   EXPECT_TRUE(AllHaveJob(17));
   EXPECT_EQ(Flag(139), 1);
-  EXPECT_EQ(Flag(143), 0);
+  EXPECT_EQ(Flag(flags::kAdviserShown), 0);
 
   // The corridor and the doctor's room.
   Through(20, 7, 707, 12, 27);

@@ -8,7 +8,8 @@
 // three scenes are kept in the scratch folder to be looked at.
 #include <gtest/gtest.h>
 
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
@@ -76,7 +77,7 @@ TEST_F(Chapter4IslandScenario, ThroughThePassagesToTheLandingAndBackToTheAirship
   Shot("722-fragment", 40);
   Play([&] { return Idle() && Flag(171) == 1; }, "the plant monster's scene", 20000);
   EXPECT_TRUE(AllHaveJob(27));
-  EXPECT_EQ(Flag(170), 0);
+  EXPECT_EQ(Flag(flags::kShardOnStage), 0);
   Through(12, 7, 725, 17, 32);
 
   // The corridor: the flying monster, the lost battle, the allies.
@@ -98,8 +99,8 @@ TEST_F(Chapter4IslandScenario, ThroughThePassagesToTheLandingAndBackToTheAirship
        "the crystal room and the landing", 30000);
   EXPECT_EQ(g.play.MapX, 40);
   EXPECT_EQ(g.play.MapY, 24);
-  EXPECT_EQ(Flag(172), 1);
-  EXPECT_EQ(Flag(173), 1);
+  EXPECT_EQ(Flag(flags::kAntagonistAtIsland), 1);
+  EXPECT_EQ(Flag(flags::kAlliesAway), 1);
   EXPECT_EQ(g.play.PlaceStatus[51], 2);
   EXPECT_EQ(g.field.ParkedVehicles(3, 0, 0), 123);
   EXPECT_EQ(g.field.ParkedVehicles(3, 0, 1), 39);

@@ -11,7 +11,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
@@ -55,16 +56,17 @@ TEST_F(ClosingChapter4Scenario, FromTheCrystalsChamberThroughTheClosingVisionsTo
   Play([&] { return g.play.MapY == 26; }, "a step onto the row");
   g.host.keys.Release(platform::VkUp);
   Play([&] { return g.GameVars[InputLock] == 1; }, "the row of steps starts the scene");
-  Play([&] { return Flag(218) == 1 && state.MessageOpen() == 1; }, "the knights arrive");
+  Play([&] { return Flag(flags::kSecondWorld) == 1 && state.MessageOpen() == 1; }, "the knights arrive");
   Shot("knights-arrive");
-  Play([&] { return Flag(219) == 1 && state.MessageOpen() == 1; }, "the battle, then the crystals glow", 20000);
+  Play([&] { return Flag(flags::kCrystalsGlow) == 1 && state.MessageOpen() == 1; },
+       "the battle, then the crystals glow", 20000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
   Shot("crystals-glow");
-  EXPECT_EQ(Flag(218), 0);  // the knights are gone
+  EXPECT_EQ(Flag(flags::kSecondWorld), 0);  // the knights are gone
   Play([&] { return g.play.CurrentMapId == 743; }, "into the darkness", 8000);
-  EXPECT_EQ(Flag(214), 1);
-  EXPECT_EQ(Flag(219), 1);
-  EXPECT_EQ(Flag(220), 1);
+  EXPECT_EQ(Flag(flags::kFirstMemberOnStage), 1);
+  EXPECT_EQ(Flag(flags::kCrystalsGlow), 1);
+  EXPECT_EQ(Flag(flags::kCrystalsGone), 1);
   EXPECT_EQ(g.GameVars[HideLeader], 1);
   EXPECT_EQ(g.GameVars[NoWorldView], 1);
   Play([&] { return g.play.CurrentMapId == 747; }, "the closing visions", 8000);

@@ -9,7 +9,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
 
@@ -38,7 +39,7 @@ TEST_F(DimRegionScenario, FromTheArrivalRoomThroughTheVisionsToTheWayOut) {
   PlaceInField(g, 765, 11, 17);
   g.GameVars[InputLock] = 1;
   g.GameVars[HideLeader] = 1;
-  Play([&] { return Flag(214) == 1 && Idle(); }, "the awakening");
+  Play([&] { return Flag(flags::kFirstMemberOnStage) == 1 && Idle(); }, "the awakening");
   EXPECT_EQ(g.GameVars[HideLeader], 0);
 
   Through(11, 7, 766, 13, 34);
@@ -49,26 +50,27 @@ TEST_F(DimRegionScenario, FromTheArrivalRoomThroughTheVisionsToTheWayOut) {
   EXPECT_EQ(Flag(2017), 1);
   Through(34, 3, 769);
   PlayTo(770, "the researcher's vision");
-  EXPECT_EQ(Flag(216), 1);
+  EXPECT_EQ(Flag(flags::kThirdMemberOnStage), 1);
   Through(22, 11, 771, 10, 17);
   Through(10, 2, 772);
   // The falling star, the lights over the forest and the shards, then the
   // researcher's room and the corridor beyond it without a step.
   Play([&] { return g.play.CurrentMapId == 776; }, "the falling star");
   Play([&] { return g.play.CurrentMapId == 773; }, "the shards", 12000);
-  Play([&] { return g.play.CurrentMapId == 774 && Flag(217) == 1 && Idle(); }, "the researcher's word", 12000);
+  Play([&] { return g.play.CurrentMapId == 774 && Flag(flags::kFourthMemberOnStage) == 1 && Idle(); },
+       "the researcher's word", 12000);
   EXPECT_EQ(g.GameVars[HideLeader], 0);
-  EXPECT_EQ(Flag(217), 1);
-  EXPECT_EQ(Flag(218), 0);
+  EXPECT_EQ(Flag(flags::kFourthMemberOnStage), 1);
+  EXPECT_EQ(Flag(flags::kSecondWorld), 0);
   EXPECT_EQ(g.play.MapX, 10);
   EXPECT_EQ(g.play.MapY, 15);
 
   Through(10, 3, 775);
-  Play([&] { return Flag(219) == 1 && state.MessageOpen() == 1; }, "the woman called up", 12000);
+  Play([&] { return Flag(flags::kCrystalsGlow) == 1 && state.MessageOpen() == 1; }, "the woman called up", 12000);
   Shot("last-memory");
   PlayTo(777, "the last memory", 12000);
-  EXPECT_EQ(Flag(218), 1);
-  EXPECT_EQ(Flag(219), 0);
+  EXPECT_EQ(Flag(flags::kSecondWorld), 1);
+  EXPECT_EQ(Flag(flags::kCrystalsGlow), 0);
   // The corridor's north exit now leads past the memory.
   Through(16, 25, 774, 10, 4);
   Through(10, 3, 777, 16, 24);
@@ -76,11 +78,11 @@ TEST_F(DimRegionScenario, FromTheArrivalRoomThroughTheVisionsToTheWayOut) {
 
   const int16_t counter = g.GameVars[ConditionCounter];
   WalkTo(9, 6);
-  Play([&] { return Flag(233) == 1 && state.MessageOpen() == 1; }, "the barrier stands");
+  Play([&] { return Flag(flags::kLaterWorldTheme) == 1 && state.MessageOpen() == 1; }, "the barrier stands");
   Shot("barrier");
-  Play([&] { return Flag(225) == 1 && Idle(); }, "the warden's battle", 20000);
+  Play([&] { return Flag(flags::kDoorGuardianBeaten) == 1 && Idle(); }, "the warden's battle", 20000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
-  EXPECT_EQ(Flag(233), 0);
+  EXPECT_EQ(Flag(flags::kLaterWorldTheme), 0);
   EXPECT_EQ(Flag(257), 0);
   EXPECT_EQ(g.GameVars[ConditionCounter], counter + 1);
   EXPECT_EQ(g.party.KeyItems[11], 1);

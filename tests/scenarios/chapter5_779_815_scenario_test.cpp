@@ -12,7 +12,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
 
@@ -37,21 +38,24 @@ class RisenContinentScenario : public testing_support::RoadPlay {
 
 TEST_F(RisenContinentScenario, OutOfTheDimRegionToTheFriendsHouseAndOut) {
   // The way out of the dim region, its warden beaten.
-  g.EventFlags[225] = 1;
-  g.EventFlags[350] = 1;
-  g.EventFlags[351] = 1;
+  g.EventFlags[flags::kDoorGuardianBeaten] = 1;
+  g.EventFlags[flags::kTalkingChestPaid] = 1;
+  g.EventFlags[flags::kTalkingChestOpen] = 1;
   PlaceInField(g, 778, 9, 6);
   Play([&] { return At(778, 9, 6); }, "the way out");
   Through(9, 4, 779);
   // The dark room sends the party on at once; the friends tell their news.
-  Play([&] { return g.play.CurrentMapId == 780 && Flag(225) == 1 && state.MessageOpen() == 1; }, "the reunion",
-       12000);
+  Play(
+      [&] {
+        return g.play.CurrentMapId == 780 && Flag(flags::kDoorGuardianBeaten) == 1 && state.MessageOpen() == 1;
+      },
+      "the reunion", 12000);
   Shot("reunion");
   PlayTo(780, "the friends leave", 12000);
   EXPECT_EQ(Flag(226), 1);
-  EXPECT_EQ(Flag(225), 0);
-  EXPECT_EQ(Flag(350), 0);
-  EXPECT_EQ(Flag(351), 0);
+  EXPECT_EQ(Flag(flags::kDoorGuardianBeaten), 0);
+  EXPECT_EQ(Flag(flags::kTalkingChestPaid), 0);
+  EXPECT_EQ(Flag(flags::kTalkingChestOpen), 0);
   EXPECT_EQ(g.play.MapX, 7);
   EXPECT_EQ(g.play.MapY, 10);
 
@@ -89,7 +93,7 @@ TEST_F(RisenContinentScenario, TheTownsHiddenItemAndHiddenShop) {
 TEST_F(RisenContinentScenario, TheFangCaveAndTheScholarsLibrary) {
   // The quake drops the party onto the cave's lowest floor.
   PlaceInField(g, 797, 4, 12);
-  Play([&] { return Flag(2006) == 1 && Idle(); }, "the landing");
+  Play([&] { return Flag(flags::kForestTempleStands) == 1 && Idle(); }, "the landing");
   // Its entrance is blocked until the fang's guardian is beaten.
   EXPECT_EQ(GetActiveEventAt(g, 16, 28), 2);
   Through(4, 19, 795, 33, 5);
@@ -120,7 +124,7 @@ TEST_F(RisenContinentScenario, TheFangCaveAndTheScholarsLibrary) {
   EXPECT_EQ(Battles(), 1);
   EXPECT_EQ(g.party.KeyItems[11], 1);
   EXPECT_EQ(g.GameVars[ConditionCounter], counter + 1);
-  EXPECT_EQ(Flag(2009), 1);
+  EXPECT_EQ(Flag(flags::kBookTaken), 1);
   for (const int flag : {2010, 2011, 233}) EXPECT_EQ(Flag(flag), 0) << flag;
   EXPECT_EQ(g.play.MapX, 9);
   EXPECT_EQ(g.play.MapY, 8);
@@ -135,15 +139,15 @@ TEST_F(RisenContinentScenario, TheInstituteDownToTheDeepestFloor) {
   Through(25, 41, 804, 12, 22);
   // A voice from further in, once.
   WalkTo(22, 13);
-  Play([&] { return Flag(263) == 1 && Idle(); }, "the voice");
+  Play([&] { return Flag(flags::kSecondEyeLit) == 1 && Idle(); }, "the voice");
   WalkTo(22, 5);
   Play([&] { return Flag(2028) == 1 && state.MessageOpen() == 1 && state.Command() > 177; }, "the knight comes");
   Shot("knight");
   Play([&] { return g.play.CurrentMapId == 809; }, "the knight's battle and the builder's news", 20000);
   EXPECT_EQ(Battles(), 1);
   EXPECT_EQ(Flag(346), 1);
-  EXPECT_EQ(Flag(233), 1);
-  EXPECT_EQ(Flag(234), 1);
+  EXPECT_EQ(Flag(flags::kLaterWorldTheme), 1);
+  EXPECT_EQ(Flag(flags::kFollowersKnight), 1);
   EXPECT_EQ(Flag(2028), 0);
   EXPECT_EQ(g.play.PlaceStatus[24], 2);
   EXPECT_EQ(g.play.PlaceStatus[33], 2);

@@ -14,7 +14,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
@@ -37,8 +38,8 @@ class StrongholdToLaboratoryScenario : public testing_support::RoadPlay {
       g.party.PartyRecord.Hp(m) = GetMemberStat(g, m, StatMaxHp);
       g.party.PartyRecord.Mp(m) = GetMemberStat(g, m, StatMaxMp);
     }
-    g.settings.NormalPlay = 0;  // no random battles on the way
-    g.EventFlags[218] = 1;      // the second world
+    g.settings.NormalPlay = 0;              // no random battles on the way
+    g.EventFlags[flags::kSecondWorld] = 1;  // the second world
   }
   // Arrives on (x, y) of map as a warp puts the party there.
   void ArriveAt(int map, int x, int y) {
@@ -98,7 +99,7 @@ TEST_F(StrongholdToLaboratoryScenario, FromTheStrongholdThroughTheCrystalsCaveTo
   Play([&] { return g.play.CurrentMapId == 1440; }, "three days pass");
   ArriveAt(808, 20, 20);
   Play([&] { return g.play.CurrentMapId == 134 && Idle(); }, "aboard the new airship");
-  EXPECT_EQ(Flag(233), 1);
+  EXPECT_EQ(Flag(flags::kLaterWorldTheme), 1);
   EXPECT_NE(g.GameVars[Vehicle], 0);
   g.GameVars[Vehicle] = 0;
 
@@ -129,9 +130,9 @@ TEST_F(StrongholdToLaboratoryScenario, FromTheStrongholdThroughTheCrystalsCaveTo
   Through(17, 9, 831, 13, 3);
   Through(13, 21, 832, 16, 3);
   Through(22, 40, 833, 26, 3);
-  const bool shard = Flag(198) == 1;  // the seven other dragons are not all beaten
+  const bool shard = Flag(flags::kAssassinsCaveDragon) == 1;  // the seven other dragons are not all beaten
   ExamineWalker(1);
-  Play([&] { return Flag(302) == 1 && Idle(); }, "the lair's dragon beaten", 20000);
+  Play([&] { return Flag(flags::kLairCaveDragon) == 1 && Idle(); }, "the lair's dragon beaten", 20000);
   EXPECT_FALSE(shard);
   EXPECT_FALSE(AllHaveJob(36));
   // A rest in the save room on the way (the party's tent).
@@ -153,7 +154,8 @@ TEST_F(StrongholdToLaboratoryScenario, FromTheStrongholdThroughTheCrystalsCaveTo
   Examine();
   Play([&] { return Flag(292) == 1 && state.MessageOpen() == 1; }, "the guardian shows himself");
   Shot("guardian-of-life");
-  Play([&] { return Flag(499) == 1 && Idle(); }, "the guardian's battle and the fang", 30000);
+  Play([&] { return Flag(flags::kLaboratoryFangTaken) == 1 && Idle(); }, "the guardian's battle and the fang",
+       30000);
   EXPECT_EQ(Flag(292), 0);
   EXPECT_EQ(g.party.KeyItems[11], 1);
   EXPECT_EQ(g.party.KeyItems[14], 1);

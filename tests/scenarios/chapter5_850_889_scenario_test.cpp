@@ -14,7 +14,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
@@ -36,8 +37,8 @@ class TowersAndSealedSpaceScenario : public testing_support::RoadPlay {
       g.party.PartyRecord.Hp(m) = GetMemberStat(g, m, StatMaxHp);
       g.party.PartyRecord.Mp(m) = GetMemberStat(g, m, StatMaxMp);
     }
-    g.settings.NormalPlay = 0;  // no random battles on the way
-    g.EventFlags[218] = 1;      // the second world
+    g.settings.NormalPlay = 0;              // no random battles on the way
+    g.EventFlags[flags::kSecondWorld] = 1;  // the second world
   }
   void ArriveAt(int map, int x, int y) {
     PlaceInField(g, static_cast<int16_t>(map), static_cast<int16_t>(x), static_cast<int16_t>(y));
@@ -107,7 +108,7 @@ TEST_F(TowersAndSealedSpaceScenario, UpTheRoyalTowerDownTheBasementAndThroughThe
   Play([&] { return g.GameVars[InputLock] == 1 && state.MessageOpen() == 1 && state.Command() >= 23; },
        "the king walks up to the party");
   Shot("the-king");
-  Play([&] { return Flag(2012) == 1 && Idle(); }, "the king's battle and his soul", 30000);
+  Play([&] { return Flag(flags::kKingsSoulTaken) == 1 && Idle(); }, "the king's battle and his soul", 30000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
   EXPECT_EQ(Flag(307), 1);
   EXPECT_EQ(g.party.LearnedSpells[966 - 901], 1);  // the summon
@@ -118,7 +119,7 @@ TEST_F(TowersAndSealedSpaceScenario, UpTheRoyalTowerDownTheBasementAndThroughThe
   ArriveAt(871, 6, 28);
   Through(35, 6, 875, 30, 39);
   ExamineWalker(1);
-  Play([&] { return Flag(362) == 1 && Idle(); }, "the basement's dragon beaten", 20000);
+  Play([&] { return Flag(flags::kTowerBasementDragon) == 1 && Idle(); }, "the basement's dragon beaten", 20000);
   EXPECT_EQ(g.GameVars[Countdown], 0);
   Through(30, 42, 873, 28, 40);
   Through(39, 34, 877, 12, 22);
@@ -136,7 +137,7 @@ TEST_F(TowersAndSealedSpaceScenario, UpTheRoyalTowerDownTheBasementAndThroughThe
   EXPECT_EQ(g.party.LearnedSpells[968 - 901], 1);
   EXPECT_EQ(g.GameVars[Countdown], 0);
   ExamineFrom(9, 10, platform::VkUp);
-  Play([&] { return Flag(497) == 1 && Idle(); }, "the fang's chest");
+  Play([&] { return Flag(flags::kBasementFangTaken) == 1 && Idle(); }, "the fang's chest");
   EXPECT_EQ(g.party.KeyItems[15], 1);
   EXPECT_EQ(GetActiveEventAt(g, 12, 15), 13);
 

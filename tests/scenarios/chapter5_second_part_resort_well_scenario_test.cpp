@@ -7,7 +7,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
@@ -28,7 +29,7 @@ class ResortWellScenario : public testing_support::RoadPlay {
 };
 
 TEST_F(ResortWellScenario, DownTheWellToTheGuardiansShard) {
-  g.EventFlags[98] = 1;
+  g.EventFlags[flags::kWellNoteRead] = 1;
   PlaceInField(g, 1230, 14, 22);
   Play([&] { return At(1230, 14, 22); }, "beside the well");
   Press(platform::VkUp);

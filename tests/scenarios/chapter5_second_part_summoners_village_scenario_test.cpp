@@ -10,7 +10,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
@@ -42,7 +43,7 @@ TEST_F(SummonersVillageScenario, FromTheSealedGateToTheMastersFarewell) {
   Play([&] { return state.MessageOpen() == 1; }, "the bard speaks");
   Shot("forecourt-bard");
   Play([&] { return Idle(); }, "the bard's talk ends");
-  EXPECT_EQ(Flag(2005), 1);
+  EXPECT_EQ(Flag(flags::kBardMet), 1);
 
   // The gate is open: through it into the village, on to the shop hall
   // and north to the guarded hall.
@@ -77,7 +78,7 @@ TEST_F(SummonersVillageScenario, FromTheSealedGateToTheMastersFarewell) {
   Play([&] { return g.GameVars[HideLeader] == 0; }, "the leader shows again", 120);
 
   EXPECT_EQ(g.play.PlaceStatus[56], 2);
-  EXPECT_EQ(Flag(11), 1);  // the master stays gone
+  EXPECT_EQ(Flag(flags::kSummonerVanished), 1);  // the master stays gone
   EXPECT_EQ(Flag(12), 0);
   EXPECT_EQ(g.GameVars[InputLock], 0);
 

@@ -7,7 +7,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
@@ -50,7 +51,7 @@ TEST_F(WreckHangarScenario, FromTheLastWreckToTheShipOutOnTheWorld) {
   EXPECT_EQ(g.play.MapX, 12);
   EXPECT_EQ(g.play.MapY, 62);
   EXPECT_EQ(g.GameVars[Vehicle], 1);
-  EXPECT_EQ(Flag(366), 1);
+  EXPECT_EQ(Flag(flags::kWreckShipBoarded), 1);
 }
 
 }  // namespace

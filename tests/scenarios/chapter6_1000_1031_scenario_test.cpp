@@ -11,7 +11,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
 
@@ -40,7 +41,7 @@ TEST_F(PastWorldArrivalScenario, FromThePassageThroughTheCrashAndTheCaveToTheAir
   Play([&] { return g.play.CurrentMapId == 1031; }, "the battle and the crash", 20000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
   Play([&] { return At(1001, 13, 29); }, "out onto the past world's field", 4000);
-  EXPECT_EQ(Flag(22), 1);
+  EXPECT_EQ(Flag(flags::kPastWorldReached), 1);
 
   // Across the field to the cave's entrance, then down its floors.
   Through(84, 50, 1015, 5, 6);
@@ -72,7 +73,7 @@ TEST_F(PastWorldArrivalScenario, FromThePassageThroughTheCrashAndTheCaveToTheAir
   Play([&] { return g.play.MapY == 11 || g.GameVars[InputLock] == 1; }, "a step onto the row");
   g.host.keys.Release(platform::VkUp);
   Play([&] { return At(1001, 86, 47); }, "out onto the field below the airship", 4000);
-  EXPECT_EQ(Flag(95), 1);
+  EXPECT_EQ(Flag(flags::kPastAirshipFound), 1);
   EXPECT_EQ(g.field.ParkedVehicles(3, 0, 0), 1001);
   EXPECT_EQ(g.field.EventGrid(86, 39, 0), 104);
   EXPECT_EQ(g.field.EventTable.EventSprite(104), 1054);

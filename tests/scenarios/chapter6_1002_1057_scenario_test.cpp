@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/game.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
@@ -44,7 +45,7 @@ TEST_F(PrisonersRingScenario, ThePrincessTheWarehouseThePrisonerAndTheNews) {
   WalkTo(24, 17);
   ExamineAbove();
   Play([&] { return Idle(); }, "the princess's first words");
-  EXPECT_EQ(Flag(71), 1);
+  EXPECT_EQ(Flag(flags::kPrincessMet), 1);
 
   // In the village the guard now stands aside from the warehouse door.
   Arrive(1002, 40, 55);
@@ -59,16 +60,16 @@ TEST_F(PrisonersRingScenario, ThePrincessTheWarehouseThePrisonerAndTheNews) {
   Through(5, 21, 1009, 11, 5);
   WalkTo(25, 12);
   ExamineAbove();
-  Play([&] { return state.MessageOpen() == 1 && Flag(72) == 0; }, "the prisoner speaks");
+  Play([&] { return state.MessageOpen() == 1 && Flag(flags::kPrisonersRing) == 0; }, "the prisoner speaks");
   Shot("prisoner");
-  Play([&] { return Idle() && Flag(72) == 1; }, "the ring handed over");
+  Play([&] { return Idle() && Flag(flags::kPrisonersRing) == 1; }, "the ring handed over");
   EXPECT_EQ(g.inventory.Inventory.Count(898), 1);
   EXPECT_EQ(GetActiveEventAt(g, 25, 11), 3);  // he is gone
 
   // Back in the princess's room she learns what became of him.
   Arrive(1056, 24, 17);
   ExamineAbove();
-  Play([&] { return Idle() && Flag(73) == 1; }, "the princess learns the news");
+  Play([&] { return Idle() && Flag(flags::kRingDelivered) == 1; }, "the princess learns the news");
   EXPECT_EQ(GetActiveEventAt(g, 24, 16), 12);
   // The four tiles switch to the other view of the room, on the same tile.
   Through(24, 21, 1057, 24, 21);

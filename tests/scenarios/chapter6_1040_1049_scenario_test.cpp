@@ -6,7 +6,7 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "modes/new_game.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
 

@@ -9,7 +9,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
@@ -112,7 +113,7 @@ TEST_F(FortressRoadScenario, FromTheDungeonsEntranceToTheKeepersGift) {
   TurnUp();
   Examine();
   Play([&] { return Idle(); }, "the keeper's gift");
-  EXPECT_EQ(Flag(2035), 1);
+  EXPECT_EQ(Flag(flags::kTempleOpened), 1);
   EXPECT_EQ(g.party.KeyItems[7], 1);
 
   // The stairs of the fortress now lead to the hall after the fight.

@@ -12,7 +12,8 @@
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
@@ -50,7 +51,7 @@ TEST_F(Chapter7LateRoadScenario, ThroughTheGirlsInnerWorldToTheNightmareAndBackT
   g.host.keys.Release(platform::VkUp);
   Play([&] { return state.MessageOpen() == 1 && g.GameVars[LeaderOverride] == 4; }, "the pet comes running");
   Shot("pet-welcomes");
-  Play([&] { return Flag(110) == 1 && Idle(); }, "the welcome ends");
+  Play([&] { return Flag(flags::kPetInSpiritWorld) == 1 && Idle(); }, "the welcome ends");
   EXPECT_EQ(g.GameVars[LeaderOverride], 0);
 
   Through(24, 25, 1141, 29, 10);
@@ -74,8 +75,8 @@ TEST_F(Chapter7LateRoadScenario, ThroughTheGirlsInnerWorldToTheNightmareAndBackT
   g.host.keys.Press(platform::VkUp);
   Play([&] { return g.play.MapY == 15; }, "onto the second scene's tile");
   g.host.keys.Release(platform::VkUp);
-  Play([&] { return Flag(125) == 1 && Flag(123) == 1 && state.MessageOpen() == 1; }, "the nightmare fought",
-       30000);
+  Play([&] { return Flag(flags::kMansionGirlCured) == 1 && Flag(123) == 1 && state.MessageOpen() == 1; },
+       "the nightmare fought", 30000);
   EXPECT_EQ(g.party.KeyItems[11], 1);
   EXPECT_EQ(g.GameVars[ConditionCounter], 1);
   Play([&] { return state.Command() >= 220 && state.MessageOpen() == 1; }, "the girl speaks");
@@ -108,7 +109,8 @@ TEST_F(Chapter7LateRoadScenario, DownTheTabletCaveThroughTheHiddenWayToTheKingsT
   Play([&] { return g.play.CurrentMapId == 1154; }, "the tablet's monster fought", 20000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
   EXPECT_EQ(g.party.LearnedTechniques[35], 1);
-  Play([&] { return g.play.CurrentMapId == 1159 && Flag(82) == 1 && Idle(); }, "carried behind the tablet");
+  Play([&] { return g.play.CurrentMapId == 1159 && Flag(flags::kHoleFound) == 1 && Idle(); },
+       "carried behind the tablet");
   EXPECT_EQ(g.play.MapX, 18);
   EXPECT_EQ(g.play.MapY, 16);
 

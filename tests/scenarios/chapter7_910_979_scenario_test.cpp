@@ -11,7 +11,8 @@
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
@@ -27,8 +28,8 @@ class SecondWorldRoadScenario : public testing_support::RoadPlay {
   void SetUp() override {
     StartNewGame(g);
     menu_scenario::StandardParty(g);
-    g.settings.NormalPlay = 0;  // no random battles on the way
-    g.EventFlags[218] = 1;      // the two worlds are one
+    g.settings.NormalPlay = 0;              // no random battles on the way
+    g.EventFlags[flags::kSecondWorld] = 1;  // the two worlds are one
   }
   // Examines the thing above (x, y - 1) from (x, y) and lets it play out.
   void ExamineAbove(int x, int y, const char* what, int bound = 20000) {
@@ -83,7 +84,7 @@ TEST_F(SecondWorldRoadScenario, TheRuinsFromTheEntranceToTheGeneralsKey) {
   Play([&] { return g.play.CurrentMapId == 924 && Idle() && g.GameVars[HideLeader] == 0; }, "the general's scene",
        30000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
-  EXPECT_EQ(Flag(8), 1);
+  EXPECT_EQ(Flag(flags::kTowerLandWayFirst), 1);
   EXPECT_EQ(Flag(9), 0);
   EXPECT_EQ(g.party.KeyItems[4], 1);
   EXPECT_EQ(g.play.MapX, 10);
@@ -95,7 +96,7 @@ TEST_F(SecondWorldRoadScenario, TheDialDungeonToTheMastersKey) {
   Arrive(940, 32, 15);
   Through(32, 26, 941, 7, 27);
   ExamineAbove(32, 26, "the first rematch");
-  EXPECT_EQ(Flag(2055), 1);
+  EXPECT_EQ(Flag(flags::kFirstLieutenantGone), 1);
   Through(9, 4, 942, 13, 26);
   Through(13, 3, 944, 22, 19);
   Through(22, 5, 946, 16, 29);
@@ -112,10 +113,10 @@ TEST_F(SecondWorldRoadScenario, TheDialDungeonToTheMastersKey) {
   Through(23, 14, 943, 11, 10);
   Through(11, 1, 952, 28, 39);
   ExamineAbove(28, 35, "the second rematch");
-  EXPECT_EQ(Flag(2057), 1);
+  EXPECT_EQ(Flag(flags::kSecondLieutenantGone), 1);
   Through(28, 2, 953, 20, 32);
   ExamineAbove(20, 11, "the master's scene", 40000);
-  EXPECT_EQ(Flag(13), 1);
+  EXPECT_EQ(Flag(flags::kTowerLandWaySecond), 1);
   EXPECT_EQ(g.party.KeyItems[5], 1);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
 }
@@ -124,7 +125,7 @@ TEST_F(SecondWorldRoadScenario, TheKnightTheSealsGuardianAndAVaultsWeapon) {
   Arrive(964, 25, 59);
   ExamineAbove(25, 51, "the knight");
   EXPECT_TRUE(AllHaveJob(24));
-  EXPECT_EQ(Flag(246), 1);
+  EXPECT_EQ(Flag(flags::kKnightsGift), 1);
   Through(25, 35, 960, 20, 40);
   Through(23, 22, 965, 32, 6);
   WalkTo(32, 20);

@@ -15,7 +15,8 @@
 #include "field/event_grid.h"
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
@@ -31,8 +32,8 @@ class TimedCrossingScenario : public testing_support::RoadPlay {
   void SetUp() override {
     StartNewGame(g);
     menu_scenario::StandardParty(g);
-    g.settings.NormalPlay = 0;  // no random battles on the way
-    g.EventFlags[295] = 1;      // the guardian waits at the gate
+    g.settings.NormalPlay = 0;                 // no random battles on the way
+    g.EventFlags[flags::kGuardianAtGate] = 1;  // the guardian waits at the gate
   }
   int16_t Var(int slot) const { return g.GameVars[slot]; }
   // Up the corridor to its exit, through the rescue room's scene, into the
@@ -40,7 +41,8 @@ class TimedCrossingScenario : public testing_support::RoadPlay {
   void ThroughRescueRoom(int room, int next) {
     WalkTo(22, 15);
     Play([&] { return g.play.CurrentMapId == room; }, "into the rescue room");
-    EXPECT_EQ(Flag(248) + Flag(250) + Flag(251) + Flag(252) + Flag(253), 0) << room;
+    EXPECT_EQ(Flag(flags::kStageGuards) + Flag(flags::kDoubleAsFirstMember) + Flag(251) + Flag(252) + Flag(253), 0)
+        << room;
     Play([&] { return At(next, 22, 83); }, "the rescue room's scene", 20000);
     EXPECT_GT(Var(Countdown), 0);
     EXPECT_EQ(Var(DeferredPicture), 0) << "the countdown runs again";
@@ -64,19 +66,19 @@ TEST_F(TimedCrossingScenario, FromTheGateThroughTheRescuesAndTheCoreIntoTheLastD
 
   // The first rescue: the commander shows up beside the bridge's general.
   WalkTo(22, 15);
-  Play([&] { return g.play.CurrentMapId == 1260 && Flag(249) == 1 && state.MessageOpen() == 1; },
+  Play([&] { return g.play.CurrentMapId == 1260 && Flag(flags::kStageAllies) == 1 && state.MessageOpen() == 1; },
        "the commander arrives", 8000);
   Shot("first-rescue");
   Play([&] { return At(1253, 22, 83); }, "the first rescue room's scene", 20000);
-  EXPECT_EQ(Flag(249), 1);
+  EXPECT_EQ(Flag(flags::kStageAllies), 1);
 
   ThroughRescueRoom(1261, 1254);
   ThroughRescueRoom(1262, 1255);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
-  EXPECT_EQ(Flag(262), 1);  // the third foe blinked out
-  EXPECT_EQ(Flag(261), 0);  // the clan keeps its posts
+  EXPECT_EQ(Flag(flags::kThirdFoeGone), 1);  // the third foe blinked out
+  EXPECT_EQ(Flag(flags::kRenamerGone), 0);   // the clan keeps its posts
   ThroughRescueRoom(1263, 1256);
-  EXPECT_EQ(Flag(249), 1);
+  EXPECT_EQ(Flag(flags::kStageAllies), 1);
 
   // The door room: the door's guardian, his battle, and the scene that runs
   // on through the core's maps back to the door room.
@@ -87,7 +89,7 @@ TEST_F(TimedCrossingScenario, FromTheGateThroughTheRescuesAndTheCoreIntoTheLastD
   Shot("the-core");
   Play([&] { return At(1258, 22, 35); }, "the ramming, the blasts and the mourning", 30000);
   EXPECT_EQ(Flag(259), 1);
-  EXPECT_EQ(Flag(260), 1);
+  EXPECT_EQ(Flag(flags::kEngineerLeftLab), 1);
   EXPECT_EQ(Var(DeferredPicture), 0);
   EXPECT_EQ(Var(KeepFieldMusic), 0);
   EXPECT_EQ(g.frame.MusicRequest, 237);
@@ -110,7 +112,7 @@ TEST_F(TimedCrossingScenario, FromTheGateThroughTheRescuesAndTheCoreIntoTheLastD
   WalkTo(17, 37);
   Examine();
   Play([&] { return At(1274, 17, 37); }, "the gatekeeper's speech");
-  EXPECT_EQ(Flag(304), 1);
+  EXPECT_EQ(Flag(flags::kGatekeeperGone), 1);
   EXPECT_EQ(GetActiveEventAt(g, 17, 36), 14);
 
   // Into the desert, over two of its edges to the screen of the caves.
@@ -144,9 +146,9 @@ TEST_F(TimedCrossingScenario, TheWholeClanHoldsTheThirdFoe) {
   ThroughRescueRoom(1262, 1255);
   EXPECT_EQ(modes_seen.count(ModeBattle), 0u);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 0u);
-  EXPECT_EQ(Flag(261), 1);
+  EXPECT_EQ(Flag(flags::kRenamerGone), 1);
   for (const int f : {248, 254, 255, 256}) EXPECT_EQ(Flag(f), 1) << f;
-  EXPECT_EQ(Flag(262), 0);
+  EXPECT_EQ(Flag(flags::kThirdFoeGone), 0);
 }
 
 }  // namespace

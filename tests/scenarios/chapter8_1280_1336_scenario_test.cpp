@@ -12,7 +12,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "party/status_rules.h"
 #include "platform/keyboard.h"
@@ -66,8 +67,8 @@ class LastDungeonRoadScenario : public testing_support::RoadPlay {
 };
 
 TEST_F(LastDungeonRoadScenario, FromTheLabyrinthToTheSummonersSpirit) {
-  g.EventFlags[11] = 1;  // the summoner vanished in an earlier chapter
-  g.EventFlags[73] = 1;  // the prince's ring reached the woman he loved
+  g.EventFlags[flags::kSummonerVanished] = 1;  // the summoner vanished in an earlier chapter
+  g.EventFlags[flags::kRingDelivered] = 1;     // the prince's ring reached the woman he loved
   PlaceInField(g, 1280, 20, 36);
   Play([&] { return At(1280, 20, 36); }, "the labyrinth's first floor");
 
@@ -76,10 +77,13 @@ TEST_F(LastDungeonRoadScenario, FromTheLabyrinthToTheSummonersSpirit) {
   Through(33, 15, 1284, 10, 23);
   WalkTo(10, 19);
   StepOnto(platform::VkUp);
-  Play([&] { return g.frame.GameMode == ModeField && state.MessageOpen() == 1 && Flag(283) == 1; },
-       "the doctor comes down to the party");
+  Play(
+      [&] {
+        return g.frame.GameMode == ModeField && state.MessageOpen() == 1 && Flag(flags::kDoctorAmbushPlayed) == 1;
+      },
+      "the doctor comes down to the party");
   Shot("doctors-ambush");
-  Play([&] { return Idle() && Flag(284) == 1; }, "both battles, and the doctor blinks out", 20000);
+  Play([&] { return Idle() && Flag(flags::kDoctorGone) == 1; }, "both battles, and the doctor blinks out", 20000);
   EXPECT_GE(modes_seen.count(ModeBattleWon), 1u);
   EXPECT_EQ(g.GameVars[PanY], 0);  // the view is back on the party
 
@@ -91,14 +95,14 @@ TEST_F(LastDungeonRoadScenario, FromTheLabyrinthToTheSummonersSpirit) {
   WalkTo(42, 5);
   Walk(platform::VkRight, 1);  // facing the beast
   Examine();
-  Play([&] { return Idle() && Flag(285) == 1; }, "the beast's battle and its blink", 20000);
+  Play([&] { return Idle() && Flag(flags::kBeastGone) == 1; }, "the beast's battle and its blink", 20000);
   Through(44, 3, 1295, 34, 57);
   EXPECT_EQ(g.frame.MusicRequest, 17);
 
   // The warlord, met again in the middle area.
   WalkTo(38, 28);
   StepOnto(platform::VkRight);
-  Play([&] { return Idle() && Flag(262) == 1; }, "the warlord's battle and his blink", 20000);
+  Play([&] { return Idle() && Flag(flags::kThirdFoeGone) == 1; }, "the warlord's battle and his blink", 20000);
   Through(46, 55, 1300, 13, 20);
   Through(25, 2, 1301, 16, 37);
   Through(27, 36, 1303, 7, 5);
@@ -107,9 +111,10 @@ TEST_F(LastDungeonRoadScenario, FromTheLabyrinthToTheSummonersSpirit) {
   WalkTo(25, 19);
   StepOnto(platform::VkUp);
   StepOnto(platform::VkUp);
-  Play([&] { return Flag(286) == 1 && state.MessageOpen() == 1; }, "the creatures merge");
+  Play([&] { return Flag(flags::kCreaturesMerged) == 1 && state.MessageOpen() == 1; }, "the creatures merge");
   Shot("creatures-merged");
-  Play([&] { return Idle() && Flag(287) == 1; }, "the merged creature's battle and its blink", 20000);
+  Play([&] { return Idle() && Flag(flags::kCreatureGone) == 1; }, "the merged creature's battle and its blink",
+       20000);
   Through(25, 4, 1305, 34, 61);
   EXPECT_EQ(g.frame.MusicRequest, 208);
 
@@ -119,14 +124,15 @@ TEST_F(LastDungeonRoadScenario, FromTheLabyrinthToTheSummonersSpirit) {
   WalkTo(29, 13);
   Walk(platform::VkUp, 1);  // facing the guardian
   Examine();
-  Play([&] { return Idle() && Flag(348) == 1; }, "the guardian's battle and his blink", 20000);
+  Play([&] { return Idle() && Flag(flags::kHallGuardianGone) == 1; }, "the guardian's battle and his blink",
+       20000);
   EXPECT_EQ(g.party.KeyItems[11], tokens + 1);
   EXPECT_EQ(g.GameVars[ConditionCounter], counter + 1);
 
   // The last floor: the arrival scene plays as the party sets foot on it.
   WalkTo(29, 10, true);
-  Play([&] { return g.play.CurrentMapId == 1330 && Idle() && Flag(349) == 1; }, "the arrival on the last floor",
-       8000);
+  Play([&] { return g.play.CurrentMapId == 1330 && Idle() && Flag(flags::kArrivalSeen) == 1; },
+       "the arrival on the last floor", 8000);
   EXPECT_EQ(g.play.MapX, 6);
   EXPECT_EQ(g.play.MapY, 5);
   EXPECT_EQ(g.frame.MusicRequest, 59);
@@ -156,15 +162,18 @@ TEST_F(LastDungeonRoadScenario, FromTheLabyrinthToTheSummonersSpirit) {
   WalkTo(9, 9);
   Walk(platform::VkUp, 1);  // facing the guardian
   Examine();
-  Play([&] { return Idle() && Flag(316) == 1; }, "the key's guardian speaks and vanishes");
+  Play([&] { return Idle() && Flag(flags::kLaterCorridor) == 1; }, "the key's guardian speaks and vanishes");
   g.party.PartyRecord.Hp(1) = 1;
   WalkTo(21, 9);
   Walk(platform::VkUp, 1);  // facing the summoner
   Examine();
-  Play([&] { return Flag(317) == 0 && g.party.PartyRecord.Hp(1) > 1 && state.MessageOpen() == 1; },
-       "the summoner restores the party");
+  Play(
+      [&] {
+        return Flag(flags::kSummonerFaded) == 0 && g.party.PartyRecord.Hp(1) > 1 && state.MessageOpen() == 1;
+      },
+      "the summoner restores the party");
   Shot("summoners-spirit");
-  Play([&] { return Idle() && Flag(318) == 1; }, "the summoner fades");
+  Play([&] { return Idle() && Flag(flags::kGlowLeft) == 1; }, "the summoner fades");
   EXPECT_EQ(g.party.PartyRecord.Hp(1), GetMemberStat(g, 1, StatMaxHp));
   WalkTo(15, 3);
 
@@ -173,7 +182,7 @@ TEST_F(LastDungeonRoadScenario, FromTheLabyrinthToTheSummonersSpirit) {
   EXPECT_TRUE(At(1336, 15, 3));
   for (const int flag : {283, 284, 285, 262, 286, 287, 348, 349, 316, 317, 318, 1034})
     EXPECT_EQ(Flag(flag), 1) << flag;
-  EXPECT_EQ(Flag(282), 0);  // the demon king's floor is off this road
+  EXPECT_EQ(Flag(flags::kFloorGaveWay), 0);  // the demon king's floor is off this road
   EXPECT_EQ(g.GameVars[InputLock], 0);
   EXPECT_EQ(g.GameVars[HideLeader], 0);
 }

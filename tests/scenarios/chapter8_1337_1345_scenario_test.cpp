@@ -14,9 +14,10 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
-#include "frame/saves.h"
+#include "frame/story_flags.h"
 #include "menus/menu_state.h"
+#include "modes/new_game.h"
+#include "modes/saves.h"
 #include "party/member_stats.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -69,14 +70,15 @@ TEST_F(EndOfTheGameScenario, FromTheCoreThroughTheLastBattleAndTheEndingToTheCar
   Play([&] { return At(1337, 18, 40); }, "the core's way in");
   // The leader's thought on the way north, once on this visit.
   WalkTo(18, 33);
-  Play([&] { return Flag(352) == 1 && Idle(); }, "the leader's thought");
+  Play([&] { return Flag(flags::kCoreThoughtSeen) == 1 && Idle(); }, "the leader's thought");
   // The confrontation: the figures, the rulers' battle, and on into the
   // hall of the risen.
   WalkTo(18, 29);
   g.host.keys.Press(platform::VkUp);
   Play([&] { return g.play.MapY == 28; }, "a step onto the confrontation's tile");
   g.host.keys.Release(platform::VkUp);
-  Play([&] { return Flag(353) == 1 && state.MessageOpen() == 1; }, "the party stands as four figures");
+  Play([&] { return Flag(flags::kCoreFiguresShown) == 1 && state.MessageOpen() == 1; },
+       "the party stands as four figures");
   Shot("confrontation");
   Play([&] { return g.play.CurrentMapId == 1338; }, "the rulers' battle, then the hall of the risen", 20000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
@@ -90,20 +92,22 @@ TEST_F(EndOfTheGameScenario, FromTheCoreThroughTheLastBattleAndTheEndingToTheCar
   modes_seen.clear();
   Play([&] { return g.play.CurrentMapId == 1340; }, "the last battle", 40000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
-  EXPECT_EQ(Flag(372), 1);
+  EXPECT_EQ(Flag(flags::kMasterDefeated), 1);
   // The ending plays without input.
-  Play([&] { return g.play.CurrentMapId == 1341 && Flag(393) == 1; }, "the master's last act, the light", 20000);
+  Play([&] { return g.play.CurrentMapId == 1341 && Flag(flags::kMageSpiritShown) == 1; },
+       "the master's last act, the light", 20000);
   Shot("place-of-light");
   Play([&] { return g.play.CurrentMapId == 1345; }, "the crystals' light, the allies and the records", 60000);
-  Play([&] { return Flag(2060) == 1 && g.play.CurrentMapId == 1345 && state.MessageOpen() == 1; },
-       "the members lay down their shards", 20000);
+  Play(
+      [&] { return Flag(flags::kShardsLaidDown) == 1 && g.play.CurrentMapId == 1345 && state.MessageOpen() == 1; },
+      "the members lay down their shards", 20000);
   Shot("epilogue");
   Play([&] { return g.frame.GameMode == ModeMenu; }, "the epilogue ends in the menu", 20000);
 
   // The cleared game: the party on its tile, the leader hidden, input free.
   EXPECT_EQ(g.play.MapX, 22);
   EXPECT_EQ(g.play.MapY, 75);
-  EXPECT_EQ(Flag(2061), 1);
+  EXPECT_EQ(Flag(flags::kEpilogueDone), 1);
   EXPECT_EQ(g.GameVars[GameCleared], 1);
   EXPECT_EQ(g.GameVars[InputLock], 0);
   EXPECT_EQ(g.GameVars[HideLeader], 1);

@@ -15,7 +15,7 @@
 #include "events/script_text.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "sampledata.h"

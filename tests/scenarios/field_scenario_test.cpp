@@ -13,7 +13,7 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/music.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "support/started_game.h"

@@ -1,14 +1,17 @@
 // The real program run headless on the sample data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/picture.h"
 #include "support/run_program.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -16,6 +19,7 @@ namespace fs = std::filesystem;
 
 using qrzt::testing_support::RunQrzt;
 using qrzt::testing_support::RunResult;
+using qrzt::testing_support::ScopedEnv;
 using qrzt::testing_support::ScratchDir;
 
 TEST(HeadlessRun, RunsItsFramesAndWritesAScreenshot) {
@@ -56,6 +60,21 @@ TEST(HeadlessRun, BadInputEndsWithAMessageNamingIt) {
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find(c.expect), std::string::npos) << r.output;
   }
+}
+
+// Where no display can be reached SDL offers only a driver that shows
+// nothing: the program says so in one line, with how to run headless, and
+// ends instead of playing unseen.
+TEST(HeadlessRun, WithoutADisplayAWindowedRunSaysHowToRunHeadless) {
+  const ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  // The offscreen driver loads the system's EGL, whose allocations outlive
+  // the program; under the leak checker they would add a report of their own.
+  const ScopedEnv leaks("ASAN_OPTIONS", "detect_leaks=0");
+  const RunResult r = RunQrzt("");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("--headless --frames N"), std::string::npos) << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
 }
 
 }  // namespace

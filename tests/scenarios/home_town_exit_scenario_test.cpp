@@ -13,9 +13,9 @@
 #include <string>
 
 #include "frame/game.h"
-#include "frame/new_game.h"
 #include "frame/save_file.h"
-#include "frame/saves.h"
+#include "modes/new_game.h"
+#include "modes/saves.h"
 #include "support/run_program.h"
 #include "support/scratch.h"
 #include "support/started_game.h"

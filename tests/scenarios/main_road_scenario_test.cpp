@@ -15,7 +15,8 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "support/road_play.h"
@@ -41,7 +42,7 @@ TEST_F(MainRoadScenario, ANewGameFallsIntoTheCaveAndLands) {
   StartNewGame(g);
   PlaceInField(g, 504, 10, 10);
   Play([&] { return g.play.CurrentMapId == 505; }, "the fall");
-  Play([&] { return Flag(1) == 1 && At(505, 33, 40); }, "the landing scene");
+  Play([&] { return Flag(flags::kHomeAgain) == 1 && At(505, 33, 40); }, "the landing scene");
   EXPECT_EQ(g.field.WalkerTable.Facing(0), 2);  // facing down, as the fall put it
 }
 
@@ -61,17 +62,17 @@ TEST_F(MainRoadScenario, FromTheCrystalHomeToTheEldersShardAndTheShop) {
   Play([&] { return g.play.CurrentMapId == 510 && state.MessageOpen() == 1; }, "the homecoming");
   Shot("homecoming");
   Play([&] { return At(511, 12, 17); }, "into the elders' house");
-  EXPECT_EQ(Flag(1), 1);
+  EXPECT_EQ(Flag(flags::kHomeAgain), 1);
   EXPECT_EQ(g.play.PlaceStatus[2], 3);
 
   Walk(platform::VkLeft, 6);
   Walk(platform::VkUp, 7);
   ASSERT_TRUE(At(511, 6, 10));
   Examine();
-  Play([&] { return Flag(170) == 1 && state.MessageOpen() == 1; }, "the shard is shown");
+  Play([&] { return Flag(flags::kShardOnStage) == 1 && state.MessageOpen() == 1; }, "the shard is shown");
   Shot("shard");
-  Play([&] { return Flag(193) == 1 && Idle(); }, "the shard scene");
-  EXPECT_EQ(Flag(170), 0);
+  Play([&] { return Flag(flags::kEldersShardGiven) == 1 && Idle(); }, "the shard scene");
+  EXPECT_EQ(Flag(flags::kShardOnStage), 0);
   for (int m = 0; m < 4; ++m) EXPECT_GT(g.party.JobLevels(m, 8), 0) << m;
 
   Walk(platform::VkDown, 8);
@@ -115,7 +116,7 @@ TEST_F(MainRoadScenario, OutOfTheHomeTownOverTheWorldMapIntoThePortTownAndItsMan
   Walk(platform::VkUp, 1);
   Play([&] { return At(517, 12, 20); }, "into the mansion");
   EXPECT_EQ(g.field.EventGrid(12, 20, 3), 97);  // the pet scene waits for the girl's word
-  EXPECT_EQ(Flag(14), 0);
+  EXPECT_EQ(Flag(flags::kMansionGirlMet), 0);
 }
 
 }  // namespace

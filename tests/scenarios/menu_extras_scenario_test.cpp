@@ -3,8 +3,8 @@
 // shot (build/.../test-tmp/menu-shots) to be looked at.
 #include <gtest/gtest.h>
 
-#include "frame/saves.h"
 #include "menu_scenario_support.h"
+#include "modes/saves.h"
 #include "platform/picture.h"
 #include "ui/window_draw.h"
 

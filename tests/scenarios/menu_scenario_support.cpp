@@ -6,8 +6,8 @@
 
 #include "frame/frame_loop.h"
 #include "frame/inventory.h"
-#include "frame/new_game.h"
-#include "frame/saves.h"
+#include "modes/new_game.h"
+#include "modes/saves.h"
 #include "party/member_stats.h"
 #include "support/paths.h"
 #include "support/run_program.h"

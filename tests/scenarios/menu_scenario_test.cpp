@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "frame/saves.h"
 #include "menu_scenario_support.h"
+#include "modes/saves.h"
 
 namespace qrzt {
 namespace {

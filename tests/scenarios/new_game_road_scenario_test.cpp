@@ -13,7 +13,8 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "support/road_play.h"
 
@@ -113,11 +114,11 @@ TEST_F(NewGameRoadScenario, FromANewGameThroughTheCaveAndTheHomeTownToTheRoadsRa
   ASSERT_EQ(g.settings.NormalPlay, 1);  // random battles on, as a new game has them
   // The prologue, and the ground giving way.
   Play([&] { return g.play.CurrentMapId == 505; }, "the prologue and the fall", 20000);
-  Play([&] { return Flag(1) == 1 && At(505, 33, 40); }, "the landing scene");
+  Play([&] { return Flag(flags::kHomeAgain) == 1 && At(505, 33, 40); }, "the landing scene");
 
   // West into the ambush, north to the dead end, and the rock that moves.
   WalkTo(24, 40);
-  Play([&] { return Flag(2) == 1 && Idle(); }, "the ambush");
+  Play([&] { return Flag(flags::kSavingExplained) == 1 && Idle(); }, "the ambush");
   WalkTo(28, 14);
   Play([&] { return Flag(7) == 1 && Idle(); }, "the dead end");
   WalkTo(29, 12);
@@ -148,7 +149,7 @@ TEST_F(NewGameRoadScenario, FromANewGameThroughTheCaveAndTheHomeTownToTheRoadsRa
   Play([&] { return At(511, 12, 17); }, "the homecoming and into the elders' house");
   WalkTo(6, 10);
   Use(
-      platform::VkUp, [&] { return Flag(193) == 1 && Idle(); }, "the shard scene");
+      platform::VkUp, [&] { return Flag(flags::kEldersShardGiven) == 1 && Idle(); }, "the shard scene");
   Through(12, 18, 510, 7, 9);
 
   // The town's western edge leads out onto the road.

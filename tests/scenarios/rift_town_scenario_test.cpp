@@ -13,7 +13,8 @@
 #include "field/event_grid.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
-#include "frame/new_game.h"
+#include "frame/story_flags.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "platform/keyboard.h"
 #include "scenarios/menu_scenario_support.h"
@@ -59,7 +60,8 @@ TEST_F(RiftScenario, FromTheLandingInTheRiftToThePedestalAndBackToTheWorld) {
   PlaceInField(g, 1409, 12, 5);
   Frame();
   // The party comes to; the elder walks up seven tiles and speaks.
-  Play([&] { return Flag(2024) == 1 && WalkerAt(1, 12, 9) && state.MessageOpen() == 1; }, "the elder walks up");
+  Play([&] { return Flag(flags::kRiftArrived) == 1 && WalkerAt(1, 12, 9) && state.MessageOpen() == 1; },
+       "the elder walks up");
   Shot("elder-welcome");
   Play([&] { return At(1409, 12, 5); }, "the elder's explanation");
   EXPECT_EQ(GetActiveEventAt(g, 12, 5), 2);  // the scene is covered
@@ -77,10 +79,14 @@ TEST_F(RiftScenario, FromTheLandingInTheRiftToThePedestalAndBackToTheWorld) {
   WalkTo(11, 16);
   Walk(platform::VkUp, 3);
   StepInto(platform::VkUp);
-  Play([&] { return Flag(2020) == 1 && state.MessageOpen() == 1; }, "the third pair appears");
+  Play([&] { return Flag(flags::kHologramSceneOver) == 1 && state.MessageOpen() == 1; }, "the third pair appears");
   Shot("pedestal-ambush");
-  Play([&] { return Flag(2029) == 1 && Flag(2018) == 0 && Flag(2020) == 0 && Idle(); },
-       "the ambush and its battle");
+  Play(
+      [&] {
+        return Flag(flags::kAssassinsAmbushDone) == 1 && Flag(flags::kSecondMemberOnStage) == 0 &&
+               Flag(flags::kHologramSceneOver) == 0 && Idle();
+      },
+      "the ambush and its battle");
   EXPECT_TRUE(modes_seen.contains(ModeBattle));
   EXPECT_TRUE(At(1408, 11, 12));
   EXPECT_EQ(GetActiveEventAt(g, 11, 12), 11);  // it never plays again
@@ -90,15 +96,19 @@ TEST_F(RiftScenario, FromTheLandingInTheRiftToThePedestalAndBackToTheWorld) {
   // back the stone, which pulls the party out of the rift.
   Walk(platform::VkUp, 2);
   StepInto(platform::VkUp);
-  Play([&] { return Flag(2021) == 1 && WalkerAt(7, 10, 10) && WalkerAt(8, 12, 10) && state.MessageOpen() == 1; },
-       "the companions beside the party");
+  Play(
+      [&] {
+        return Flag(flags::kRiftCompanionsShown) == 1 && WalkerAt(7, 10, 10) && WalkerAt(8, 12, 10) &&
+               state.MessageOpen() == 1;
+      },
+      "the companions beside the party");
   Shot("pedestal-reunion");
   Play([&] { return g.play.CurrentMapId == 661 && Idle(); }, "pulled out of the rift");
   EXPECT_TRUE(modes_seen.contains(ModeBattle));
   EXPECT_TRUE(At(661, 15, 12));
   EXPECT_EQ(g.party.KeyItems[6], 1);
-  EXPECT_EQ(Flag(2021), 1);  // the landing's scene on map 661 clears it
-  EXPECT_EQ(Flag(2029), 1);
+  EXPECT_EQ(Flag(flags::kRiftCompanionsShown), 1);  // the landing's scene on map 661 clears it
+  EXPECT_EQ(Flag(flags::kAssassinsAmbushDone), 1);
 }
 
 TEST_F(RiftScenario, AMatchAtTheColosseumDesk) {

@@ -13,7 +13,7 @@
 #include "battle/battle_state.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
-#include "frame/new_game.h"
+#include "modes/new_game.h"
 #include "party/member_stats.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/started_game.h"

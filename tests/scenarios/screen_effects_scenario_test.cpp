@@ -16,7 +16,7 @@
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/music.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "platform/picture.h"
 #include "support/started_game.h"
 
@@ -214,14 +214,14 @@ TEST_F(ScreenEffectsScenario, TheCreditsRollWithTheEndingMusic) {
   g.frame.MusicRequest = 12;
   Step();
   const int32_t top = g.music.MusicTable(12, MusicLoopTop);
-  ASSERT_LT(MTGetPlayCount(g), top);
+  ASSERT_LT(MusicPosition(g), top);
   ASSERT_TRUE(StartScreenEffect(g, 1, 2, FxCredits));
   // Held at effective frame -2 while the music plays its introduction: only
   // the figure flashes now and then on the black view.
   ASSERT_NO_FATAL_FAILURE(Shoot(1, 10, "fx33-waiting"));
   EXPECT_EQ(10 + g.battle.AnimWork[0], -2);
   EXPECT_EQ(WhiteIn(40, 55, 280, 95), 0);  // no title yet
-  ASSERT_NO_FATAL_FAILURE(StepWhile([&] { return MTGetPlayCount(g) < top; }));
+  ASSERT_NO_FATAL_FAILURE(StepWhile([&] { return MusicPosition(g) < top; }));
   // The next frame is the first to find the music at its loop top (e = -1).
   const int first = Frame(1);
   ASSERT_NO_FATAL_FAILURE(Shoot(1, first + 200, "fx33-director"));

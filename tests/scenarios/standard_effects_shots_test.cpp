@@ -11,7 +11,7 @@
 #include "battle/rules/queue/action_queue.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
-#include "frame/new_game.h"
+#include "modes/new_game.h"
 #include "platform/picture.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/scratch.h"

@@ -10,7 +10,7 @@
 
 #include "frame/frame_loop.h"
 #include "frame/game.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "platform/picture.h"
 #include "support/started_game.h"
 

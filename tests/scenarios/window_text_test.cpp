@@ -11,7 +11,7 @@
 #include "frame/display.h"
 #include "frame/game.h"
 #include "frame/settings.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "support/paths.h"
@@ -39,7 +39,7 @@ uint64_t PixelChecksum(const platform::Surface& s) {
 TEST(WindowTextScreen, DrawsWindowsAndTextInBothFonts) {
   auto g = std::make_unique<Game>();
   g->host.headless = true;
-  ASSERT_EQ(InitDirectDraw(*g, 320, 240, 0, 16), -1);
+  ASSERT_TRUE(OpenDisplay(*g, 320, 240, false));
   const fs::path font_file = platform::FindGothicFont();
   DisplayState& d = g->display;
   d.FormFont = std::make_shared<platform::Font>(font_file, kFormFontPixels);
@@ -90,7 +90,7 @@ TEST(WindowTextScreen, DrawsWindowsAndTextInBothFonts) {
 
   EXPECT_EQ(capture, "ひょうい");
   EXPECT_EQ(PixelChecksum(s), 16512222276860763966u) << "see " << (dir / "window_text.png").string();
-  ShutdownDirectDraw(*g);
+  CloseDisplay(*g);
 }
 
 }  // namespace

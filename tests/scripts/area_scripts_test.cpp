@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +24,7 @@
 #include "events/script_text.h"
 #include "field/map_files.h"
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "platform/files.h"
 #include "scripts/map_survey.h"
 #include "scripts/script_writer.h"
@@ -92,6 +97,15 @@ bool ParkedWithoutCommand(const Game& g, int e, int32_t first) {
   return g.play.CurrentMapId >= 100 && g.play.CurrentMapId <= 150 && e >= 101 && e <= 111 &&
          first == 900 + 5 * (e - 101);
 }
+// The index past the map's last written command: where the writer's counter
+// stands once every command of the map is written (0 when none is).
+int32_t PastLastCommand(const ScriptTableT& t) {
+  for (int32_t i = kScriptCount - 1; i >= 0; --i) {
+    if (Written(t, i)) return i + 1;
+  }
+  return 0;
+}
+
 std::string CommandName(const Game& g, int i) {
   return "command " + std::to_string(i) + " \"" + g.events.ScriptText[static_cast<size_t>(i)] + "\"";
 }
@@ -102,9 +116,14 @@ std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
   const EventTableT& events = g.field.EventTable;
   const ScriptTableT& commands = g.events.ScriptTable;
   const ConditionTableT& conditions = g.field.ConditionTable;
+  // An event that runs nothing names an index nothing is written at, where
+  // the writer's counter stood when the event was written: 0 before the
+  // map's first command, or the index past its last. Any other unwritten
+  // index is a slip: commands meant for the event that were never written.
+  const int32_t past_last = PastLastCommand(commands);
   for (int e = 0; e < kEventCount; ++e) {
     const int32_t first = events.EventScript(e);
-    if (first != 0 && !Written(commands, first) && !ParkedWithoutCommand(g, e, first)) {
+    if (first != 0 && first != past_last && !Written(commands, first) && !ParkedWithoutCommand(g, e, first)) {
       faults.push_back(EventName(e) + ": its first command " + std::to_string(first) + " is not written");
     } else if (Written(commands, first)) {
       CheckChain(g, first, EventName(e), faults);
@@ -136,6 +155,14 @@ std::vector<std::string> TableFaults(const Game& g, MapSizes& sizes) {
     const int16_t code = commands.ScriptCode(i);
     if (code == 0 && text.empty()) continue;
     if (const auto fault = CommandArgFault(code, text)) faults.push_back(CommandName(g, i) + ": " + *fault);
+    if (code == OpChoice || code == OpChoiceBottom) {
+      // The window shows three rows and the cursor picks the second or third.
+      const std::string_view rows = CharRest(text, 5);
+      size_t marks = 0;
+      for (size_t at = rows.find("◆"); at != std::string_view::npos; at = rows.find("◆", at + 1)) ++marks;
+      if (marks != 2)
+        faults.push_back(CommandName(g, i) + ": a choice is a question and two answers, in three rows");
+    }
     if (commands.ScriptCode(i) == OpWarp) {
       const bool relative = !text.empty() && (text[0] == '+' || text[0] == '-');
       const int32_t map = relative ? g.play.CurrentMapId + ArgField(text, 1, 4) : ArgField(text, 1, 4);
@@ -218,6 +245,63 @@ TEST(AreaScripts, EveryIdOfAWrittenRangeHasOneBlockOrIsDeclaredEmpty) {
   }
 }
 
+// "last_dungeon_labyrinth" as "LastDungeonLabyrinth".
+std::string CapitalWords(std::string_view snake) {
+  std::string out;
+  bool capital = true;
+  for (const char c : snake) {
+    if (c == '_') {
+      capital = true;
+      continue;
+    }
+    out += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    capital = false;
+  }
+  return out;
+}
+
+// A place list is found from its name alone: the list XBlocks is defined in
+// the file whose name written in capital words is X, led at most by the
+// first word of its folder (colosseum/lobby.cpp: ColosseumLobbyBlocks,
+// rift_town/wilds.cpp: RiftWildsBlocks). Every list the range table's rows
+// hold is checked as area_scripts.cpp names it.
+TEST(AreaScripts, EveryRangeListIsDefinedInTheFileItsNameGives) {
+  namespace fs = std::filesystem;
+  const fs::path scripts = testing_support::SourceDir() / "src" / "scripts";
+  const auto read = [](const fs::path& file) {
+    const auto bytes = platform::ReadWholeFile(file);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  std::map<std::string, std::vector<fs::path>> defined;
+  const std::regex definition(R"(\nstd::span<const MapBlock> (\w+)Blocks\(\) \{)");
+  for (const auto& entry : fs::recursive_directory_iterator(scripts)) {
+    if (entry.path().extension() != ".cpp") continue;
+    const std::string text = read(entry.path());
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), definition); m != std::sregex_iterator(); ++m) {
+      defined[(*m)[1]].push_back(entry.path());
+    }
+  }
+  const std::string table = read(scripts / "area_scripts.cpp");
+  const std::regex call(R"(\b([A-Z]\w*)Blocks\(\))");
+  size_t named = 0;
+  for (auto m = std::sregex_iterator(table.begin(), table.end(), call); m != std::sregex_iterator();
+       ++m, ++named) {
+    const std::string name = (*m)[1];
+    SCOPED_TRACE(name + "Blocks");
+    const auto found = defined.find(name);
+    ASSERT_NE(found, defined.end()) << "is defined in no file of " << scripts;
+    ASSERT_EQ(found->second.size(), 1u) << "is defined in " << found->second[0] << " and " << found->second[1];
+    const fs::path& file = found->second[0];
+    const std::string stem = CapitalWords(file.stem().string());
+    const std::string folder = file.parent_path().filename().string();
+    const std::string lead = CapitalWords(folder.substr(0, folder.find('_')));
+    EXPECT_TRUE(name == stem || name == lead + stem) << "is defined in " << file;
+  }
+  size_t lists = 0;
+  for (const AreaScriptRange& r : AreaScriptRanges()) lists += r.places.size();
+  EXPECT_EQ(named, lists) << "area_scripts.cpp names another number of lists than its rows hold";
+}
+
 TEST(AreaScripts, EveryMapTheGameCanEnterHoldsTogether) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
@@ -245,7 +329,7 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
   } cases[] = {
       {"a sound map",
        [](ScriptWriter& w) {
-         w.Condition(1, IfFlagSet(1));
+         w.Condition(1, IfFlagSet(flags::kHomeAgain));
          w.Event(2).At(4, 4).Sprite(5).Trigger(TriggerExamine).Condition(1).Commands();
          w.Add(Choice(3, "?◆a◆b"));
          w.Last(OpenShop(3));
@@ -257,6 +341,23 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
        ""},
       {"a first command not written", [](ScriptWriter& w) { w.Event(7).At(1, 1).Sprite(5).Script(12); },
        "event 7: its first command 12 is not written"},
+      {"an event written after the map's commands, with none of its own",
+       [](ScriptWriter& w) {
+         w.Event(7).At(1, 1).Sprite(5).Commands();
+         w.Last(Message("a"));
+         w.Event(8).At(2, 1).Sprite(5).Commands();
+       },
+       ""},
+      {"a first command in a gap among the map's commands",
+       [](ScriptWriter& w) {
+         w.Event(7).At(1, 1).Sprite(5).Commands();
+         w.Last(Message("a"));
+         w.Event(8).At(2, 1).Sprite(5).Commands();
+         w.JumpTo(4);
+         w.Event(9).At(3, 1).Sprite(5).Commands();
+         w.Last(Message("b"));
+       },
+       "event 8: its first command 2 is not written"},
       {"a chain that loops",
        [](ScriptWriter& w) {
          w.Event(7).At(1, 1).Sprite(5).Commands();
@@ -271,6 +372,13 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
          w.Add(Message("a"));
        },
        "links to 1000"},
+      {"a choice of four rows",
+       [](ScriptWriter& w) {
+         w.Event(7).At(1, 1).Sprite(5).Commands();
+         w.Add(Choice(2, "?◆?◆a◆b"));
+         w.Last(Message("b"));
+       },
+       "a choice is a question and two answers"},
       {"a choice to nowhere",
        [](ScriptWriter& w) {
          w.Event(7).At(1, 1).Sprite(5).Commands();
@@ -307,7 +415,7 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
        "reads as", [](Game& g) { g.events.ScriptText[1] = "0301 010 010 8"; }},
       {"a condition's flag past the flags",
        [](ScriptWriter& w) {
-         w.Condition(1, IfFlagSet(1));
+         w.Condition(1, IfFlagSet(flags::kHomeAgain));
          w.Event(7).At(1, 1).Sprite(5).Condition(1);
        },
        "lies outside 0..2999", [](Game& g) { g.field.ConditionText[1] = "3000"; }},
@@ -330,7 +438,7 @@ TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {
        "the next command is 2 where the map's table gives 3"},
       {"a chain of conditions that runs into an unwritten one",
        [](ScriptWriter& w) {
-         w.Condition(1, IfFlagSet(1), 2);
+         w.Condition(1, IfFlagSet(flags::kHomeAgain), 2);
          w.Event(7).At(1, 1).Sprite(5).Condition(1);
        },
        "names condition 2"},

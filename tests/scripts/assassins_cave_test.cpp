@@ -7,6 +7,7 @@
 #include <string>
 
 #include "field/event_grid.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 
 namespace qrzt {
@@ -41,7 +42,7 @@ TEST_F(AssassinsCaveTest, TheAssassinsAmbushOnceAtTheFirstMouth) {
                      {18, OpItem, "0003 1 0", Add},
                      {19, OpSetFlag, "0921 1", Add},
                      {21, OpMessage, Text(21), Last}});
-  ExpectMessageLines(g, OpMessage, {{4, 2}, {6, 1}, {8, 1}, {9, 2}, {10, 3}, {11, 2}, {12, 2}, {13, 2}, {14, 2}});
+  ExpectMessageLines(g, OpMessage, {{4, 2}, {6, 1}, {8, 2}, {9, 2}, {10, 3}, {11, 2}, {12, 2}, {13, 2}, {14, 2}});
   ExpectSpeakers(g, {{4, "刺客「"}, {6, "*1「"}, {8, "刺客「"}, {9, "　"}});
   ExpectConditions(g, {{1, CondFlagSet, "2029"}, {21, CondFlagSet, "921"}});
   EXPECT_EQ(ActiveWith(g, 21, 11, {2029}), 4);
@@ -76,8 +77,8 @@ TEST_F(AssassinsCaveTest, TheVillainsHologramAndTheMachine) {
                      {58, OpLeaderOverride, "00", Add},
                      {59, OpLockInput, "0", Last}});
   ExpectMessageLines(g, OpMessage, {{4, 3},  {5, 1},  {6, 1},  {13, 1}, {15, 2}, {16, 3}, {17, 2}, {18, 2},
-                                    {23, 2}, {29, 2}, {31, 3}, {32, 2}, {36, 2}, {39, 2}, {41, 2}, {42, 2},
-                                    {43, 3}, {44, 3}, {45, 2}, {46, 1}, {55, 2}, {57, 2}});
+                                    {23, 2}, {29, 2}, {31, 3}, {32, 2}, {36, 2}, {39, 2}, {41, 3}, {42, 2},
+                                    {43, 3}, {44, 3}, {45, 2}, {46, 1}, {55, 3}, {57, 2}});
   EXPECT_EQ(ActiveWith(g, 10, 8, {2019}), 11);
   EXPECT_EQ(ActiveWith(g, 9, 11, {2020}), 4);
 }
@@ -103,7 +104,7 @@ TEST_F(AssassinsCaveTest, TheDragonGivesTheShardOnlyAsTheLastOfTheEight) {
   EnterWithoutFaults(g, 932, {2058, 2056, 358, 370, 302, 362});
   expect_chests_and_exits();
   ExpectCommands(g, {{24, OpLockInput, "0", Last}});
-  g.EventFlags[200] = 2;
+  g.EventFlags[flags::kBardsCaveDragon] = 2;
   EnterWithoutFaults(g, 932, {2058, 2056, 358, 370, 302, 362});
   ExpectCommands(g, {{24, OpLockInput, "0", Last}});
 
@@ -140,7 +141,7 @@ TEST_F(AssassinsCaveTest, ThePlayfulBeastJoinsOnce) {
                      {38, OpLockInput, "0", Last}});
   ExpectMessageLines(
       g, OpMessage,
-      {{3, 1}, {4, 2}, {5, 2}, {6, 1}, {7, 3}, {8, 2}, {9, 1}, {11, 2}, {12, 1}, {13, 1}, {14, 2}, {34, 2}});
+      {{3, 1}, {4, 2}, {5, 2}, {6, 1}, {7, 3}, {8, 2}, {9, 1}, {11, 2}, {12, 1}, {13, 1}, {14, 2}, {34, 3}});
   ExpectSpeakers(g, {{3, "*1「"}, {4, "「"}, {5, "　"}});
   EXPECT_EQ(Text(34).rfind("◆", 0), 0u);
   EXPECT_EQ(ActiveWith(g, 10, 28, {379}), 32);

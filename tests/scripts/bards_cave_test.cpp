@@ -53,16 +53,16 @@ TEST_F(BardsCaveTest, TheBardsFirstTalkOnEachSideOfFlag2005) {
                        {53 + d, OpSetFlag, "0403 1", Add},
                        {54 + d, OpMessage, Text(54 + d), Last}});
     if (met) {
-      ExpectMessageLines(g, OpMessage, {{6, 2}, {7, 2}, {8, 1}, {9, 1}});
+      ExpectMessageLines(g, OpMessage, {{6, 2}, {7, 2}, {8, 2}, {9, 1}});
     } else {
-      ExpectMessageLines(g, OpMessage, {{6, 2}, {7, 1}, {8, 1}});
+      ExpectMessageLines(g, OpMessage, {{6, 2}, {7, 2}, {8, 1}});
     }
     ExpectMessageLines(g, OpMessage,
-                       {{11 + d, 1},
-                        {12 + d, 1},
+                       {{11 + d, 2},
+                        {12 + d, 2},
                         {13 + d, 2},
                         {14 + d, 1},
-                        {15 + d, 1},
+                        {15 + d, 2},
                         {17 + d, 1},
                         {18 + d, 3},
                         {24 + d, 3},
@@ -180,13 +180,13 @@ TEST_F(BardsCaveTest, TheKnightsSpiritLeavesItsShardOnce) {
                       {6, 2},
                       {7, 1},
                       {8, 1},
-                      {9, 2},
+                      {9, 3},
                       {10, 1},
                       {12, 1},
                       {13, 2},
-                      {14, 1},
+                      {14, 2},
                       {16, 1},
-                      {17, 1},
+                      {17, 2},
                       {36, 3}});
   EXPECT_EQ(Text(16).rfind("「", 0), 0u);
   ExpectConditions(g, {{5, CondFlagSet, "20"}, {6, CondFlagSet, "21"}, {22, CondFlagSet, "790"}});

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "map_rows.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {

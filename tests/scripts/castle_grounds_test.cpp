@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
@@ -25,7 +25,7 @@ class CastleGroundsTest : public ::testing::Test {
     Enter(g, 0);
     g.play.CurrentMapId = id;
     if (id == 1400) {
-      ASSERT_TRUE(BuildMapBlock(g, id, StoreroomLaterBlocks()));
+      ASSERT_TRUE(BuildMapBlock(g, id, CastleGroundsBlocks()));
     } else {
       RunAreaScript(g, id);
     }

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/proper_names.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "field/event_grid.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/proper_names.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {

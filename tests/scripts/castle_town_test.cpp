@@ -9,9 +9,9 @@
 
 #include "events/event_state.h"
 #include "field/event_grid.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/proper_names.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
@@ -104,10 +104,10 @@ TEST_F(CastleTownTest, TheBuildersSceneAtTheGate) {
   // The builder waits by the gate while flag 48 is set, and the gate tile
   // plays her scene; once the scene clears the flag, she is gone and the
   // tile does nothing.
-  g.EventFlags[48] = 1;
+  g.EventFlags[flags::kBuilderAtGate] = 1;
   EXPECT_EQ(GetActiveEventAt(g, 36, 10), 31);
   EXPECT_EQ(GetActiveEventAt(g, 35, 10), 42);
-  g.EventFlags[48] = 0;
+  g.EventFlags[flags::kBuilderAtGate] = 0;
   EXPECT_EQ(GetActiveEventAt(g, 36, 10), 32);
   EXPECT_EQ(GetActiveEventAt(g, 35, 10), 43);
 }

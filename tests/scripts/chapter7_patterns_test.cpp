@@ -1,6 +1,6 @@
 // The seventh chapter's shared forms: which dragon visit gives the job and
-// where the dragon's event ends on each path, the blink's passes, the cells
-// of a many-cell object, and the gold and monster chests.
+// where the dragon's event ends on each path, and the cells of a many-cell
+// object.
 #include "scripts/chapter7/chapter7_patterns.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
@@ -50,8 +50,8 @@ TEST_F(Chapter7PatternsTest, OnlyTheSevenOtherDragonsAtEntryGiveTheJob) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptWriter w = Block(c.set);
-    if (c.changed != 0) g.EventFlags[302] = c.changed;
-    EXPECT_EQ(OtherDragonsBeaten(w, 2058), c.gives);
+    if (c.changed != 0) g.EventFlags[flags::kLairCaveDragon] = c.changed;
+    EXPECT_EQ(OtherDragonsBeaten(w, flags::kCopiedRuinsDragon), c.gives);
   }
 }
 
@@ -99,25 +99,6 @@ TEST_F(Chapter7PatternsTest, TheDragonEndsTwentyThreeCommandsLaterWithTheReward)
   }
 }
 
-TEST_F(Chapter7PatternsTest, ABlinkLeavesTheLastValueAndCountsFourCommandsAPass) {
-  ScriptWriter w = Block({}, 8);
-  chapter7::Blink(w, 2054, 3);
-  EXPECT_EQ(w.Here(), 20);
-  ExpectCommands(g, {{8, OpSetFlag, "2054 0", Add},
-                     {9, OpWait, "00003", Add},
-                     {10, OpSetFlag, "2054 1", Add},
-                     {11, OpWait, "00003", Add},
-                     {19, OpWait, "00003", Add}});
-  EXPECT_EQ(g.events.ScriptText[18], g.events.ScriptText[10]);
-
-  ScriptWriter v = Block({}, 1);
-  chapter7::Blink(v, 8, 1, {.wait = 10, .first = 1, .wait_first = true});
-  ExpectCommands(g, {{1, OpWait, "00010", Add},
-                     {2, OpSetFlag, "0008 1", Add},
-                     {3, OpWait, "00010", Add},
-                     {4, OpSetFlag, "0008 0", Add}});
-}
-
 TEST_F(Chapter7PatternsTest, ManyCellObjectsTakeTheirLooksFromTheSheetRows) {
   ScriptWriter w = Block({});
   chapter7::ObjectCells(w, 2, 17, 7, 3, 3, 1013, TriggerStep, 2);
@@ -128,27 +109,6 @@ TEST_F(Chapter7PatternsTest, ManyCellObjectsTakeTheirLooksFromTheSheetRows) {
   EXPECT_EQ(g.field.EventTable.EventPassage(6), 2);
   chapter7::ObjectCells(w, 21, 39, 14, 3, 5, 1226, TriggerExamine);
   ExpectEvents(g, {{35, 41, 18, 0, 1328, 1, 0, 0}, {24, 39, 15, 0, 1251, 1, 0, 0}});
-  chapter7::TwoCellDoor(w, 2, 3, 21, 8);
-  ExpectEvents(g, {{2, 21, 8, 0, 1116, 1, 0, 0}, {3, 21, 9, 0, 1117, 1, 0, 0}});
-}
-
-TEST_F(Chapter7PatternsTest, GoldAndMonsterChests) {
-  ScriptWriter w = Block({});
-  chapter7::GoldChest(w, 22, 5, 6, 29999, 654, 22);
-  chapter7::MonsterChest(w, 20, 9, 11, 288, 650, 21, "たからばこは　まものだった！");
-  ExpectEvents(g, {{22, 5, 6, 0, 1002, 1, 0, 1},
-                   {23, 5, 6, 1, 1026, 1, 22, 0},
-                   {20, 9, 11, 0, 1002, 1, 0, 5},
-                   {21, 9, 11, 1, 1026, 1, 21, 0}});
-  ExpectCommands(g, {{1, OpGold, "0 00029999", Add},
-                     {2, OpSetFlag, "0654 1", Add},
-                     {3, OpSound, "0806", Add},
-                     {4, OpMessage, ScriptWriter::GoldObtained(29999), Last},
-                     {5, OpLockInput, "1", Add},
-                     {7, OpBattle, "00288", Add},
-                     {8, OpSetFlag, "0650 1", Add},
-                     {9, OpLockInput, "0", Last}});
-  ExpectConditions(g, {{22, CondFlagSet, "654"}, {21, CondFlagSet, "650"}});
 }
 
 }  // namespace

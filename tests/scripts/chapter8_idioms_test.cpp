@@ -17,7 +17,6 @@ using namespace chapter8;
 class Chapter8IdiomsTest : public testing::Test {
  protected:
   void SetUp() override {
-    g.db.ItemTexts.MessageName(90) = "エリクサー";
     g.play.CurrentMapId = 1280;
     ScriptWriter(g, 1280).EraseTables(true);
   }
@@ -46,26 +45,6 @@ TEST_F(Chapter8IdiomsTest, WarpPadSlidesTheViewFromPadToDestination) {
                      {18, OpWarp, "1280 026 018 0 0", Add}});
 }
 
-TEST_F(Chapter8IdiomsTest, BlinkOutAndFlickerToggleTheFlagSixTimesAndLeaveItSet) {
-  // The scientist's blink-out after his battle, and the third foe's flicker.
-  ScriptWriter w(g, 1280, 34);
-  BlinkOut(w, 284);
-  EXPECT_EQ(w.Here(), 58);
-  Flicker(w, 262);
-  EXPECT_EQ(w.Here(), 82);
-  for (int k = 0; k < 6; ++k) {
-    const int i = 34 + 4 * k;
-    ExpectCommands(g, {{i, OpWait, "00003", Add},
-                       {i + 1, OpSetFlag, "0284 0", Add},
-                       {i + 2, OpWait, "00003", Add},
-                       {i + 3, OpSetFlag, "0284 1", Add},
-                       {i + 24, OpSetFlag, "0262 0", Add},
-                       {i + 25, OpWait, "00003", Add},
-                       {i + 26, OpSetFlag, "0262 1", Add},
-                       {i + 27, OpWait, "00003", Add}});
-  }
-}
-
 TEST_F(Chapter8IdiomsTest, PartyDoubleStacksTheFourMembersOverAnInvisibleBase) {
   ScriptWriter w(g, 1260);
   PartyDouble(w, 40, 13, 24, 11);
@@ -79,22 +58,11 @@ TEST_F(Chapter8IdiomsTest, PartyDoubleStacksTheFourMembersOverAnInvisibleBase) {
       g, {{11, CondFlagSet, "250"}, {12, CondFlagSet, "251"}, {13, CondFlagSet, "252"}, {14, CondFlagSet, "253"}});
 }
 
-TEST_F(Chapter8IdiomsTest, RefusingRowAndMonsterChest) {
+TEST_F(Chapter8IdiomsTest, RefusingRow) {
   ScriptWriter w(g, 1280);
   RefusingRow(w, 1, "もう　もどれない。").Area(21, 84, 23, 84);
   ExpectEvents(g, {{1, 21, 84, 0, 1000, 1, 0, 1}, {1, 23, 84, 0, 1000, 1, 0, 1}});
   ExpectCommands(g, {{1, OpMessage, "もう　もどれない。", Last}});
-
-  MonsterChest(w, 20, 5, 6, "たからばこから　魔物が！", 400, 90, 450, 20);
-  EXPECT_EQ(w.Here(), 10);
-  ExpectEvents(g, {{20, 5, 6, 0, 1002, 1, 0, 2}, {21, 5, 6, 1, 1026, 1, 20, 0}});
-  ExpectCommands(g, {{2, OpLockInput, "1", Add},
-                     {4, OpBattle, "00400", Add},
-                     {5, OpLockInput, "0", Add},
-                     {6, OpItem, "0090 1 0", Add},
-                     {7, OpSetFlag, "0450 1", Add},
-                     {9, OpMessage, "「エリクサー」を手に入れた", Last}});
-  ExpectConditions(g, {{20, CondFlagSet, "450"}});
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include "events/event_state.h"
 #include "events/interpreter.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {

@@ -11,9 +11,9 @@
 #include "events/script_text.h"
 #include "field/event_grid.h"
 #include "frame/random.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/proper_names.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "field/event_grid.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 
 namespace qrzt {
@@ -60,7 +61,7 @@ TEST_F(CrystalChamberTest, TheFirstArrivalsFiguresAndCovers) {
   // which run nothing, are the tiles' events.
   EXPECT_EQ(GetActiveEventAt(g, 21, 22), 6);
   EXPECT_EQ(GetActiveEventAt(g, 21, 30), 1);
-  g.EventFlags[78] = 1;
+  g.EventFlags[flags::kSeaCalm] = 1;
   EXPECT_EQ(GetActiveEventAt(g, 21, 22), 7);
   EXPECT_EQ(GetActiveEventAt(g, 21, 30), 9);
 }

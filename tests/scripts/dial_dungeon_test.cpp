@@ -8,6 +8,7 @@
 #include <string>
 
 #include "field/event_grid.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/places.h"
 
@@ -110,7 +111,7 @@ TEST_F(DialDungeonTest, ADialTurnsThroughItsThreeStates) {
   EXPECT_EQ(g.field.EventTable.EventCondition(82), 14);
   EXPECT_EQ(GetActiveEventAt(g, 8, 17), 14);
   EXPECT_EQ(ActiveWith(g, 8, 17, {380}), 20);
-  g.EventFlags[380] = 0;
+  g.EventFlags[flags::kFirstDial] = 0;
   EXPECT_EQ(ActiveWith(g, 8, 17, {381}), 26);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "events/script_text.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/proper_names.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {

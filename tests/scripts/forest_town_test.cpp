@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "map_rows.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
@@ -146,7 +146,7 @@ TEST_F(ForestTownTest, TheSecondWorldsElderSetsTheRideAndRewardsIt) {
   // Before the reward, a crossing that cleared flag 152 brings back the
   // question; after it, the after-talk stays.
   g.EventFlags[151] = 0;
-  g.EventFlags[152] = 0;
+  g.EventFlags[flags::kBirdWentRound] = 0;
   EXPECT_EQ(GetActiveEventAt(g, 11, 14), 18);
   g.EventFlags[151] = 1;
   EXPECT_EQ(GetActiveEventAt(g, 11, 14), 20);

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "map_rows.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "frame/story_flags.h"
 #include "map_rows.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {

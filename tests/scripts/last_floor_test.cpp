@@ -3,6 +3,7 @@
 // souls, the prince's spirit on each side of the ring's flag and in the
 // development start, the monster chests, the key's guardian with and
 // without the key, and the summoner's spirit on each side of her flags.
+#include "frame/story_flags.h"
 #include "last_dungeon_rows.h"
 
 namespace qrzt {
@@ -162,10 +163,10 @@ TEST_F(LastFloorTest, ThePrincesSpiritAndTheMonsterChests) {
   ExpectSoul(66, 19, 16, 35, 0);
   // In normal play building the map leaves the ring's flag alone; the
   // development start sets it.
-  EXPECT_EQ(g.EventFlags[73], 0);
+  EXPECT_EQ(g.EventFlags[flags::kRingDelivered], 0);
   g.settings.DebugMode = 1;
   Build(1335);
-  EXPECT_EQ(g.EventFlags[73], 1);
+  EXPECT_EQ(g.EventFlags[flags::kRingDelivered], 1);
   g.settings.DebugMode = 0;
   Build(1335, {73});
   EXPECT_EQ(GetActiveEventAt(g, 5, 40), 5);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "map_rows.h"
 
 namespace qrzt {
@@ -53,7 +54,7 @@ TEST_F(OldMansRecordsTest, TheRecordsAreTheCountsOfTheMomentOfEntry) {
   g.play.CurrentMapId = 1433;
   // Flags 400, 1999 and a 2 count; 399 and 2000 do not.
   g.EventFlags.fill(0);
-  g.EventFlags[399] = 1;
+  g.EventFlags[flags::kCrystalBeastBeaten] = 1;
   g.EventFlags[400] = 1;
   g.EventFlags[1000] = 2;
   g.EventFlags[1999] = 1;

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "field/passability.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/places.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
@@ -31,7 +31,7 @@ class OrphanageTest : public ::testing::Test {
     }
     Enter(g, 0, flags);
     g.play.CurrentMapId = id;
-    ASSERT_TRUE(BuildMapBlock(g, id, OrphanageSecondWorldBlocks()));
+    ASSERT_TRUE(BuildMapBlock(g, id, OrphanageBlocks()));
   }
 };
 
@@ -61,14 +61,19 @@ TEST_F(OrphanageTest, TheGroundsOfTheFirstWorldAreWalledWithTheGateInTheSouth) {
   }
 }
 
-// Mend: the bush over the back way is walked into from the grounds; left
-// blocking, the way would lead only out of the house.
+// The bush over the back way is walked into from the grounds with its
+// passage left 0: its look opens the tile, even over a chip that blocks
+// every side.
 TEST_F(OrphanageTest, TheBackWayFromTheGroundsCanBeWalkedInBothWorlds) {
   for (const bool second : {false, true}) {
     SCOPED_TRACE(second);
     EnterMap(711, second ? std::initializer_list<int>{flags::kSecondWorld} : std::initializer_list<int>{});
-    EXPECT_EQ(g.field.EventTable.EventPassage(2), 2);
-    EXPECT_EQ(g.field.EventGrid(7, 5, 0), 2);
+    EXPECT_EQ(g.field.EventTable.EventPassage(2), 0);
+    ASSERT_EQ(g.field.EventGrid(7, 5, 0), 2);
+    g.field.ChipPass[g.field.MapTiles(7, 5)] = 1111;
+    EXPECT_EQ(IsBlocked(g, 7, 5, MoveUp), 0);
+    g.field.EventGrid(7, 5, 0) = 0;  // without the bush the chip walls it off
+    EXPECT_EQ(IsBlocked(g, 7, 5, MoveUp), 1);
   }
 }
 

@@ -74,9 +74,10 @@ TEST_F(PastWorldArrivalTest, TheDecksSceneTheBeastTheBattleAndTheCrash) {
                      {71, OpPanView, "0000 0000 000 000", Add},
                      {72, OpHoldMusic, "0", Add},
                      {73, OpWarp, "1031 013 029 1 1", Last}});
-  // Talking to a member on the deck does nothing: a pause of no length, not
-  // the scene again from command 0.
-  ExpectCommands(g, {{74, OpWait, "00000", Last}});
+  // Talking to a member on the deck does nothing: the members name command
+  // 74, which nothing writes, not the scene again from command 0.
+  EXPECT_EQ(g.events.ScriptTable.ScriptCode(74), 0);
+  EXPECT_EQ(g.events.ScriptText[74], "");
   // The messages sit where the scene has them, all in the top window; the
   // monster's name comes from a member, the turns that go on carry no token.
   for (const int i : {9, 11, 14, 16, 17, 24, 25, 26, 31, 44, 45, 48, 54, 59, 64, 66}) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "frame/story_flags.h"
 #include "map_rows.h"
 
 namespace qrzt {
@@ -119,7 +120,7 @@ TEST_F(PortMansionTest, TheIllnessCallsThePartyIntoTheInnerWorld) {
   for (const int changed : {0, 1}) {
     Enter(g, 524, {369});
     if (changed) {
-      g.EventFlags[218] = 1;
+      g.EventFlags[flags::kSecondWorld] = 1;
       RunAreaScript(g, 524);
     }
     ExpectConditions(g, {{1, CondFlagSet, "0105"},

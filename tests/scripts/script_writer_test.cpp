@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/game.h"
+#include "frame/story_flags.h"
 
 namespace qrzt {
 namespace {
@@ -248,8 +249,8 @@ TEST_F(ScriptWriterTest, CommandRunsAndTablesOfConditionsAndShops) {
        {"cmd 1: 12 2 0 0 00006000", "cmd 2: 5 3 0 0940 1", "cmd 3: 19 4 0 0806", "cmd 4: 1 0 0 6000ギル"}},
       {"conditions and shop rows, one opened by its keeper",
        [](ScriptWriter& w) {
-         w.Condition(1, IfFlagSet(1));
-         w.Condition(3, IfFlagClear(120), 4);
+         w.Condition(1, IfFlagSet(flags::kHomeAgain));
+         w.Condition(3, IfFlagClear(flags::kBirdKingDoorsOpen), 4);
          w.ShopRow(2, 1, {101, 102, 103});
          w.Add(Message("いらっしゃい"));
          w.OpenShop(7, 2, {201, 202});
@@ -260,7 +261,7 @@ TEST_F(ScriptWriterTest, CommandRunsAndTablesOfConditionsAndShops) {
       {"flags read and written while the map is built",
        [](ScriptWriter& w) {
          w.WriteFlag(0, 1);
-         if (w.Flag(0) == 1 && w.Flag(218) == 0) w.Last(Message("first world"));
+         if (w.Flag(0) == 1 && w.Flag(flags::kSecondWorld) == 0) w.Last(Message("first world"));
        },
        2,
        {"cmd 1: 1 0 0 first world", "flag 0 = 1"}},
@@ -292,8 +293,8 @@ TEST_F(ScriptWriterTest, WhatLiesOutsideItsTableIsLeftOut) {
   w.Event(500).At(1, 1).Sprite(5);
   w.Event(-1).Sprite(5);
   w.Event(2).At(100, 0).At(0, -1).At(0, 0, 10);
-  w.Condition(1000, IfFlagSet(1));
-  w.Condition(5, IfFlagSet(1), 1000);
+  w.Condition(1000, IfFlagSet(flags::kHomeAgain));
+  w.Condition(5, IfFlagSet(flags::kHomeAgain), 1000);
   w.ShopRow(100, 1, {1});
   w.ShopRow(5, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   w.Put(1000, Message("x"));
@@ -329,7 +330,7 @@ TEST_F(ScriptWriterTest, ErasingAgainKeepsOrClearsTheShopRows) {
     SCOPED_TRACE(shops);
     ScriptWriter w(g, 580);
     w.Exit(1, Warp(580, 1, 1, FaceKeep)).At(2, 2);
-    w.Condition(1, IfFlagSet(1));
+    w.Condition(1, IfFlagSet(flags::kHomeAgain));
     w.ShopRow(3, 1, {5});
     g.field.EventGrid(4, 4, 0) = 494;  // a marker object the loader placed
     w.EraseTables(shops);

@@ -132,7 +132,7 @@ TEST_F(SideQuestHousesTest, TheOldMansWordsAndDropsByTheEscapes) {
                      {21, OpOpenShop, "006", Last},
                      {23, OpOpenShop, "006", Last},
                      {30, OpOpenShop, "007", Last}});
-  ExpectMessageLines(g, OpMessage, {{4, 3}, {5, 2}, {13, 1}, {15, 2}, {16, 3}, {19, 2}, {22, 3}});
+  ExpectMessageLines(g, OpMessage, {{4, 3}, {5, 3}, {13, 1}, {15, 2}, {16, 3}, {19, 2}, {22, 3}});
   ExpectShop(g, 6, ShopKindSynthesis, {1756});
   ExpectShop(g, 7, ShopKindSynthesis, {1755});
   ExpectConditions(g, {{1, CondFlagSet, "194"},
@@ -230,7 +230,7 @@ TEST_F(SideQuestHousesTest, TheCookTheBoyAndTheFindSpot) {
                      {9, OpLeaderOverride, "04", Add},
                      {12, OpSetFlag, "0196 1", Add},
                      {13, OpLockInput, "0", Last}});
-  ExpectMessageLines(g, OpMessage, {{4, 2}, {5, 1}, {7, 1}, {10, 2}});
+  ExpectMessageLines(g, OpMessage, {{4, 2}, {5, 1}, {7, 1}, {10, 3}});
   for (const int16_t id : {int16_t{1081}, int16_t{1082}, int16_t{1083}, int16_t{1089}}) {
     EnterWithoutFaults(g, id);
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(1), 0) << id;

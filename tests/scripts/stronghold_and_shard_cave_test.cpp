@@ -7,6 +7,7 @@
 #include <string>
 
 #include "field/event_grid.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
@@ -90,9 +91,9 @@ TEST_F(StrongholdAndShardCaveTest, TheOrphanageIsBuiltByItsOwnPlaceAndTheOtherId
     SCOPED_TRACE(id);
     EnterMap(id, {218});
     const auto built = std::make_unique<Game>();
-    built->EventFlags[218] = 1;
+    built->EventFlags[flags::kSecondWorld] = 1;
     built->play.CurrentMapId = id;
-    ASSERT_TRUE(BuildMapBlock(*built, id, OrphanageSecondWorldBlocks()));
+    ASSERT_TRUE(BuildMapBlock(*built, id, OrphanageBlocks()));
     for (int layer = 0; layer < kEventLayers; ++layer) {
       for (int y = 0; y < 100; ++y) {
         for (int x = 0; x < 100; ++x) {

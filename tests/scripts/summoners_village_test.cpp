@@ -64,7 +64,7 @@ TEST_F(SummonersVillageTest, TheForecourtsDoorOpensOnlyWithAllFourSeals) {
                      {11, OpMessageBottom, Text(11), Add},
                      {12, OpMessageBottom, Text(12), Last},
                      {18, OpMessageBottom, Text(18), Last}});
-  ExpectMessageLines(g, OpMessage, {{3, 2}, {4, 2}, {5, 2}, {6, 1}, {7, 3}, {8, 3}, {9, 1}});
+  ExpectMessageLines(g, OpMessage, {{3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 3}, {8, 3}, {9, 2}});
   ExpectSpeakers(g, {{3, "「"}, {4, "　"}, {8, "　"}});
   ExpectConditions(g, {{1, CondFlagSet, "499"},
                        {2, CondFlagSet, "497"},
@@ -111,7 +111,7 @@ TEST_F(SummonersVillageTest, TheVillageBeforeTheGameIsFinished) {
                      {22, OpLearnRecipe, "76", Add},
                      {27, OpMessage, Text(27), Last}});
   ExpectMessageLines(g, OpMessage,
-                     {{5, 2}, {6, 3}, {7, 2}, {8, 3}, {9, 3}, {10, 2}, {21, 1}, {23, 2}, {24, 2}, {25, 3}});
+                     {{5, 3}, {6, 3}, {7, 2}, {8, 3}, {9, 3}, {10, 2}, {21, 1}, {23, 2}, {24, 2}, {25, 3}});
   ExpectSpeakers(g, {{5, std::string(names::kVillageSummoner) + "「"}, {9, "　"}});
 }
 
@@ -144,7 +144,7 @@ TEST_F(SummonersVillageTest, TheSummonersChallengeAfterTheGameIsFinished) {
   EXPECT_EQ(Text(17).rfind("100", 0), 0u) << Text(17);
   ExpectMessageLines(g, OpChoice, {{17, 3}});
   ExpectMessageLines(g, OpMessage,
-                     {{11, 2}, {16, 3}, {20, 2}, {28, 3}, {34, 3}, {51, 2}, {100, 2}, {101, 3}, {102, 3}});
+                     {{11, 2}, {16, 3}, {20, 2}, {28, 3}, {34, 3}, {51, 3}, {100, 2}, {101, 3}, {102, 3}});
   EXPECT_EQ(Text(51).rfind("◆", 0), 0u);
   EXPECT_EQ(ActiveWith(g, 42, 26, {2078}), 21);
 }
@@ -239,7 +239,7 @@ TEST_F(SummonersVillageTest, TheGuardsAmbushOnceAndThenStandAside) {
                      {26, OpBattle, "00264", Add},
                      {27, OpSetFlag, "0006 1", Add},
                      {28, OpLockInput, "0", Last}});
-  ExpectMessageLines(g, OpMessageBottom, {{4, 1}, {13, 1}, {16, 2}});
+  ExpectMessageLines(g, OpMessageBottom, {{4, 1}, {13, 2}, {16, 2}});
   ExpectConditions(g, {{1, CondFlagSet, "6"}});
   EXPECT_EQ(ActiveWith(g, 10, 14, {6}), 4);
 }
@@ -329,24 +329,24 @@ TEST_F(SummonersVillageTest, TheMastersChamber) {
   ExpectMessageLines(g, OpMessageBottom,
                      {{6, 1},
                       {8, 2},
-                      {9, 1},
+                      {9, 2},
                       {10, 2},
-                      {73, 1},
+                      {73, 2},
                       {77, 2},
-                      {78, 1},
+                      {78, 2},
                       {80, 2},
                       {82, 3},
-                      {84, 2},
+                      {84, 3},
                       {85, 2},
                       {87, 1},
                       {88, 3},
                       {89, 2}});
   ExpectMessageLines(
       g, OpMessage,
-      {{35, 1},  {36, 2},  {37, 1},  {38, 3},  {40, 2},  {41, 3},  {43, 3},  {44, 2},  {45, 1},  {47, 1},
+      {{35, 1},  {36, 2},  {37, 1},  {38, 3},  {40, 2},  {41, 3},  {43, 3},  {44, 3},  {45, 1},  {47, 1},
        {49, 3},  {51, 3},  {52, 1},  {54, 3},  {56, 1},  {57, 1},  {58, 2},  {61, 2},  {95, 2},  {96, 2},
        {98, 2},  {100, 2}, {101, 1}, {102, 2}, {103, 2}, {105, 1}, {115, 1}, {116, 2}, {117, 3}, {118, 1},
-       {119, 1}, {121, 1}, {122, 1}, {123, 2}, {124, 1}, {125, 1}, {126, 1}, {127, 2}, {129, 1}, {131, 2},
+       {119, 1}, {121, 1}, {122, 1}, {123, 2}, {124, 2}, {125, 2}, {126, 1}, {127, 2}, {129, 1}, {131, 2},
        {132, 3}, {133, 3}, {134, 2}, {135, 3}, {136, 3}, {137, 2}, {138, 3}, {139, 3}, {140, 2}, {142, 2},
        {143, 3}, {255, 1}, {260, 3}, {261, 2}, {262, 2}, {263, 1}, {265, 3}, {267, 3}});
   EXPECT_TRUE(Text(135).ends_with("◆◆")) << Text(135);

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "field/passability.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {

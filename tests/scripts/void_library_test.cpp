@@ -3,6 +3,7 @@
 // floors, the wall that leads from the first version of the main floor to
 // the second, the chests both versions share; the creatures that merge and
 // fight; the save room; the range's empty ids.
+#include "frame/story_flags.h"
 #include "last_dungeon_rows.h"
 
 namespace qrzt {
@@ -53,7 +54,7 @@ TEST_F(VoidLibraryTest, TheWarlordTurnsChallengesAndBlinksOutOnce) {
     const int before = GetActiveEventAt(g, x, y);
     EXPECT_TRUE(before == 11 || before == 15) << x << ", " << y;
     EXPECT_EQ(ActiveWith(g, x, y, {262}), before + 1) << x << ", " << y;
-    g.EventFlags[262] = 0;
+    g.EventFlags[flags::kThirdFoeGone] = 0;
   }
 }
 

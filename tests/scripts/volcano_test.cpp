@@ -8,8 +8,8 @@
 #include <string>
 
 #include "field/event_grid.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
@@ -95,8 +95,8 @@ TEST_F(VolcanoTest, TheLeverCyclesItsFlagsAndTheWayBackFollowsThem) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(id) + " with flags " + std::to_string(c.f80) + std::to_string(c.f81));
       Enter(g, id);
-      g.EventFlags[80] = c.f80;
-      g.EventFlags[81] = c.f81;
+      g.EventFlags[flags::kVolcanoLeverOne] = c.f80;
+      g.EventFlags[flags::kVolcanoLeverTwo] = c.f81;
       EXPECT_EQ(GetActiveEventAt(g, lx, ly), c.lever);
       const int way = GetActiveEventAt(g, wx, wy);
       char warp[32];

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "field/event_grid.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {

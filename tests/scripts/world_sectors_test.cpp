@@ -3,10 +3,14 @@
 // vehicles, each on both sides of the flags that choose them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 
+#include "events/script_text.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 namespace {
@@ -105,14 +109,14 @@ TEST_F(WorldSectorsTest, TheForestSectorsEntrancesByFlag) {
   EXPECT_EQ(CellsOf(g, 7), 0);
 }
 
-TEST_F(WorldSectorsTest, TheRuinsEntrancesSetTheFlagOfTheWayTaken) {
+TEST_F(WorldSectorsTest, TheCavePassagesEntrancesSetTheFlagOfTheWayTaken) {
   Enter(g, 109);
   ExpectCommands(g, {{11, OpMusic, "025", Chain},
                      {12, OpWarp, "0612 009 016 7 1", Last},
-                     {13, OpCaption, "白砂の遺跡", Add},
+                     {13, OpCaption, "白砂の洞窟", Add},
                      {15, OpSetFlag, "2042 1", Add},
                      {16, OpWarp, "0937 012 006 1 1", Add},
-                     {18, OpCaption, "白砂の遺跡", Add},
+                     {18, OpCaption, "白砂の洞窟", Add},
                      {20, OpSetFlag, "2042 0", Add},
                      {21, OpSetFlag, "2016 0", Add},
                      {22, OpSetFlag, "2024 1", Add},
@@ -255,6 +259,122 @@ TEST_F(WorldSectorsTest, ParkedVehiclesBoardFromEverySectorTheyStandOn) {
   Enter(g, 112);
   ExpectEvents(g, {{101, 32, 65, 0, 56, 1, 0, 900}});
   ExpectCommands(g, {{1, OpPlaceVisited, "001", Chain}});
+}
+
+// Every entrance that shows a caption names the place it leads into: the
+// caption is the name of the place its warp enters (by what the maps behind
+// it are), one text per place, and the place it marks visited carries that
+// name. Entered under each flag set that decides which entrances a sector
+// builds.
+TEST_F(WorldSectorsTest, EveryEntranceCaptionNamesThePlaceItLeadsInto) {
+  // The first map of each place an entrance leads into, and the place's name.
+  const std::map<int, std::string> kNameOfPlaceAt = {
+      {508, "ミナモの洞窟"},      // the starting cave
+      {510, "リトの村"},          // the party's home town
+      {516, "カルネ港"},          // the port town
+      {536, "カルネの屋敷"},      // the port town's mansion
+      {537, "学者の町トゥーレ"},  // the researcher's town
+      {1088, "ウミネコの岬"},     // the spot where the boy's key item lies
+      {820, "水晶の洞窟"},        // the cave of sector 137 with the crystal that turns into a monster
+      {824, "水晶の洞窟"},        //   and its second mouth
+      {549, "ホロの森"},          // the forest clearing with the hidden temple
+      {552, "風車の町セラ"},      // the castle town
+      {563, "船の墓場"},          // the ship graveyard
+      {564, "船の墓場"},          //   its cliff once the way is open
+      {1251, "さいはての岬"},     // the gate on the cape of the timed crossing
+      {1275, "さいはての岬"},     //   the cape of the outer world, later
+      {1240, "闘技場"},           // the colosseum
+      {1430, "隊商の野営地"},     // the travelling caravan's camp
+      {573, "運河の水門"},        // the canal crossing
+      {574, "飛空艇の工房"},      // the airship engineer's workshop
+      {830, "竜の巣穴"},          // the cave down to a dragon's lair
+      {1170, "封印の塔"},         // the tower of the seal guardian
+      {1174, "封印の塔"},         //   entered on its fifth floor
+      {1181, "さいはての塔"},     // the last tower
+      {1435, "守護者の城"},       // the guardians' castle
+      {1450, "石の迷宮"},         // the looping temple passage, west end
+      {1454, "石の迷宮"},         //   east end
+      {590, "古代の塔"},          // the sealed tower of the inland sea
+      {591, "古代の塔"},          //   once opened
+      {870, "古代の塔"},          //   drained, in the second world
+      {1432, "たましいの祠"},     // the island shrine of the monsters' souls
+      {711, "みなしごの家"},      // the orphanage's grounds
+      {811, "みなしごの家"},      //   in the second world
+      {940, "霧の湖"},            // the dial-locked dungeon, landed on from the water
+      {580, "魔道士の町ノーラ"},  // the coast town of mages
+      {602, "オルディア王国"},    // the forest kingdom's town
+      {612, "川辺の家"},          // the lone house by the river
+      {930, "白砂の洞窟"},        // the cave passage of the assassins' ambush
+      {937, "白砂の洞窟"},        //   its other mouth
+      {938, "白砂の洞窟"},        //   and in the second world
+      {631, "ほのおの山"},        // the volcano
+      {641, "火守りの村"},        // the village by the volcano
+      {620, "黒霧の森"},          // the sacred forest
+      {910, "炎の神殿"},          // the ruins of copied floors
+      {1087, "忘れられた島"},     // the hut of the boy who loves riding birds
+      {1080, "駆け鳥の森"},       // that boy's riding-bird forest
+      {1230, "常夏の町"},         // the resort town
+      {1150, "石板の洞窟"},       // the cave of the sealed tablet
+      {1085, "海賊の隠れ家"},     // the old man's hut
+      {650, "駆け鳥の聖域"},      // the riding birds' ruins
+      {980, "時の回廊"},          // the bard's cave
+      {1433, "古井戸の底"},       // where the old man tells the party's records
+      {670, "ささやきの森"},      // the forest of speaking trees
+      {713, "風鳴りの砂漠"},      // the desert of the swordsman's spirit
+      {690, "城下町バルガン"},    // the military kingdom's town
+      {850, "王家の塔"},          // the tower of the royal line
+      {729, "墓標の丘"},          // the hall of graves of the unseen knight
+      {964, "墓標の丘"},          //   the same hilltop in the second world
+      {1090, "光の聖域"},         // the sanctuary
+      {790, "月影の洞窟"},        // the witch's dwelling in a cave
+      {730, "浮遊大陸"},          // the floating land, landed on by airship
+      {714, "南の島"},            // the island passages
+      {780, " 世界のへそ"},       // the old friends' house on the risen continent
+      {782, "しおさいの町"},      // the town of the risen continent
+      {891, "召喚士の隠れ里"},    // the summoners' village
+      {1001, "虚空の門"},         // the past world
+  };
+  std::map<int, std::string> caption_of_place;
+  std::set<int> entered;
+  const auto enter_every_sector = [&](std::initializer_list<int> set) {
+    for (int16_t id = 101; id <= 150; ++id) {
+      Enter(g, id, set);
+      for (int e = 0; e < kEventCount; ++e) {
+        std::string caption;
+        int place = 0, map = 0;
+        for (int i = g.field.EventTable.EventScript(e), steps = 0; steps < 20; ++steps) {
+          const std::string& text = g.events.ScriptText[static_cast<size_t>(i)];
+          switch (g.events.ScriptTable.ScriptCode(i)) {
+            case OpCaption: caption = text; break;
+            case OpPlaceVisited: place = ArgField(text, 1, 3); break;
+            case OpWarp: map = ArgField(text, 1, 4); break;
+            default: break;
+          }
+          i = g.events.ScriptTable.ScriptNext(i);
+          if (i == 0) break;
+        }
+        if (caption.empty()) continue;
+        SCOPED_TRACE("sector " + std::to_string(id) + ", event " + std::to_string(e) + ", place " +
+                     std::to_string(place) + ", into map " + std::to_string(map));
+        const auto name = kNameOfPlaceAt.find(map);
+        ASSERT_NE(name, kNameOfPlaceAt.end()) << "an entrance into a map of no place: " << caption;
+        EXPECT_EQ(caption, name->second) << caption << " where the place is " << name->second;
+        const auto [known, first] = caption_of_place.try_emplace(place, caption);
+        EXPECT_EQ(known->second, caption) << "another caption for the same place";
+        entered.insert(map);
+      }
+    }
+  };
+  enter_every_sector({});
+  enter_every_sector({flags::kSecondWorld});
+  enter_every_sector({flags::kSecondWorld, 304});
+  enter_every_sector({304});
+  enter_every_sector({172});
+  enter_every_sector({147});
+  enter_every_sector({11, 22});
+  enter_every_sector({11});
+  for (const auto& [map, name] : kNameOfPlaceAt)
+    EXPECT_TRUE(entered.contains(map)) << "no entrance into map " << map;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "support/started_game.h"
 
 #include "frame/modes.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 
 namespace qrzt::testing_support {
 

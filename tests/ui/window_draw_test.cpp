@@ -17,7 +17,7 @@
 #include "frame/display.h"
 #include "frame/game.h"
 #include "frame/settings.h"
-#include "frame/startup.h"
+#include "modes/startup.h"
 #include "platform/text.h"
 
 namespace qrzt {

@@ -18,10 +18,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "events/command_formats.h"
 #include "field/map_dump.h"
 #include "frame/game.h"
+#include "platform/files.h"
 #include "scripts/area_scripts.h"
 #include "scripts/map_survey.h"
 
@@ -73,9 +75,9 @@ bool IsDumpFile(const std::string& name) {
          (name.starts_with("maps-") || name == "test-maps.json" || name == "other-maps.json");
 }
 
-std::string ReadWhole(const fs::path& file) {
-  std::ifstream f(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+std::string GoldenText(const fs::path& file) {
+  const std::vector<uint8_t> bytes = platform::ReadWholeFile(file);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 // Line n (1-based) of text, without its line end; empty past the end.
@@ -122,7 +124,7 @@ int Compare(const fs::path& dir, const std::map<std::string, std::string>& files
     if (!fs::exists(file)) {
       std::fprintf(stderr, "%s: no golden in %s (a new range of maps)\n", name.c_str(), dir.c_str());
       ++differing;
-    } else if (!SameAsGolden(name, ReadWhole(file), text)) {
+    } else if (!SameAsGolden(name, GoldenText(file), text)) {
       ++differing;
     }
   }

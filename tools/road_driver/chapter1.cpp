@@ -9,6 +9,7 @@
 #include "outfit.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
+#include "route.h"
 #include "stretches.h"
 
 namespace qrzt::road {
@@ -61,8 +62,8 @@ void HomeAgain(Autopilot& p, Game&) {
   p.WalkTo(6, 10);
   p.Use(
       VkUp, [&] { return p.Flag(193) == 1 && p.Idle(); }, "the shard scene");
-  p.Through(12, 18, 510, 7, 9);
-  p.Through(0, 9, 112, 19, 64);
+  constexpr Leg kOutOfTheTown[] = {{12, 18, 510, 7, 9}, {0, 9, 112, 19, 64}};
+  Follow(p, kOutOfTheTown);
 }
 
 // Along the road to the port town and into its mansion.
@@ -74,6 +75,13 @@ void ThePortTown(Autopilot& p, Game&) {
   p.Play([&] { return p.At(517, 12, 20); }, "into the mansion");
 }
 
+// Out of the mansion's door into the port town; the way back in leads into
+// the mansion as the story has it then. The mansion's stairs down to the
+// cellar.
+constexpr Leg kOutOfTheMansion[] = {{12, 21, 516, 17, 10, Back::Up}};
+constexpr Leg kDownToTheCellar[] = {{24, 4, 525, 9, 17}};
+constexpr Leg kIntoTheMagicShop[] = {{31, 9, 518, 10, 16, Back::Down}};
+
 // The girl's word, and back onto the arrival tile, where her pet runs off
 // past the party; out of the mansion to her scream, and in again.
 void ThePetRunsOff(Autopilot& p, Game& g) {
@@ -81,9 +89,9 @@ void ThePetRunsOff(Autopilot& p, Game& g) {
       p, g, 6, 17, [&] { return p.Flag(14) == 1 && p.Idle(); }, "the girl's word");
   p.WalkTo(12, 20);
   p.Play([&] { return p.Flag(16) == 1 && p.Idle(); }, "the pet runs off");
-  p.Through(12, 21, 516, 17, 10);
+  Follow(p, kOutOfTheMansion);
   p.Play([&] { return p.Flag(15) == 0 && p.Idle(); }, "the scream");
-  p.Through(17, 9, 523, 12, 20);
+  Follow(p, Reversed(kOutOfTheMansion, 523));
 }
 
 // Down to the girl's row: she asks the party to find the pet.
@@ -94,9 +102,10 @@ void ThePlea(Autopilot& p, Game&) {
 
 // From the mansion's door to the town's inn for a night, and back.
 void RestAtTheInn(Autopilot& p, Game& g) {
-  p.Through(19, 39, 521, 21, 22);
+  constexpr Leg kIntoTheInn[] = {{19, 39, 521, 21, 22, Back::Down}};
+  Follow(p, kIntoTheInn);
   StayAtInnOnStep(p, g, 23, 21);
-  p.Through(21, 23, 516, 19, 40);
+  Follow(p, Reversed(kIntoTheInn, 516));
   p.WalkTo(17, 10);
 }
 
@@ -106,22 +115,21 @@ void RestAtTheInn(Autopilot& p, Game& g) {
 constexpr int kCureBook = 901;
 
 void ANightAtTheInn(Autopilot& p, Game& g) {
-  p.Through(12, 21, 516, 17, 10);
+  Follow(p, kOutOfTheMansion);
   RestAtTheInn(p, g);
-  p.Through(31, 9, 518, 10, 16);
+  Follow(p, kIntoTheMagicShop);
   BuyOnStep(p, g, 10, 11, {kCureBook});
-  p.Through(10, 17, 516, 31, 10);
-  p.Through(17, 9, 523, 12, 20);
-  p.Through(24, 4, 525, 9, 17);
+  Follow(p, Reversed(kIntoTheMagicShop, 516));
+  Follow(p, Reversed(kOutOfTheMansion, 523));
+  Follow(p, kDownToTheCellar);
 }
 
 // Down through the cellar's rooms to the landing before the pet's room.
 void TheCellar(Autopilot& p, Game&) {
-  p.Through(9, 4, 526, 13, 27);
-  p.Through(24, 5, 527, 19, 26);
-  p.Through(3, 26, 529, 9, 5);
-  p.Through(10, 18, 531, 10, 5);
-  p.Through(10, 17, 532, 9, 4);
+  constexpr Leg kDownTheCellar[] = {
+      {9, 4, 526, 13, 27}, {24, 5, 527, 19, 26}, {3, 26, 529, 9, 5}, {10, 18, 531, 10, 5}, {10, 17, 532, 9, 4},
+  };
+  Follow(p, kDownTheCellar);
 }
 
 // The pet found, the monster that frightened it fought, and back up in the
@@ -134,10 +142,10 @@ void TheRescue(Autopilot& p, Game&) {
 
 // Another night at the inn, and down to the cellar's entrance hall.
 void BackDownRested(Autopilot& p, Game& g) {
-  p.Through(12, 21, 516, 17, 10);
+  Follow(p, kOutOfTheMansion);
   RestAtTheInn(p, g);
-  p.Through(17, 9, 524, 12, 20);
-  p.Through(24, 4, 525, 9, 17);
+  Follow(p, Reversed(kOutOfTheMansion, 524));
+  Follow(p, kDownToTheCellar);
 }
 
 // The cellar door opened, and through the gate to the stranger who waits
@@ -152,8 +160,8 @@ void TheGate(Autopilot& p, Game& g) {
 
 // Out of the gate's far room onto the world map.
 void OutOfTheCellar(Autopilot& p, Game&) {
-  p.Through(9, 15, 536, 9, 8);
-  p.Through(9, 15, 112, 66, 59);
+  constexpr Leg kOutOfTheGate[] = {{9, 15, 536, 9, 8}, {9, 15, 112, 66, 59}};
+  Follow(p, kOutOfTheGate);
 }
 
 }  // namespace

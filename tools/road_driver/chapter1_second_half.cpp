@@ -7,6 +7,7 @@
 #include "moves.h"
 #include "outfit.h"
 #include "platform/keyboard.h"
+#include "route.h"
 #include "stretches.h"
 
 namespace qrzt::road {
@@ -53,16 +54,18 @@ void Board(Autopilot& p, Game& g, int vk) {
 constexpr int kCuraBook = 907, kRaiseBook = 908;
 
 void ANightInTheCoastTown(Autopilot& p, Game& g) {
+  constexpr Leg kToTheInn[] = {{33, 68, 580, 12, 37, Back::Down}, {13, 19, 582, 12, 25, Back::Down}};
+  constexpr Leg kIntoTheMagicShop[] = {{35, 34, 581, 15, 25, Back::Down}};
   p.WalkTo(33, 70);
   Land(p, g, VkUp);
-  p.Through(33, 68, 580, 12, 37);
-  p.Through(13, 19, 582, 12, 25);
+  Follow(p, kToTheInn);
   StayAtInnOnStep(p, g, 14, 17);
-  p.Through(12, 26, 580, 13, 20);
-  p.Through(35, 34, 581, 15, 25);
+  constexpr auto kFromTheInn = Reversed(kToTheInn, 109);
+  Follow(p, kFromTheInn[0]);
+  Follow(p, kIntoTheMagicShop);
   BuyOnStep(p, g, 12, 19, {kCuraBook, kRaiseBook});
-  p.Through(15, 26, 580, 35, 35);
-  p.Through(12, 38, 109, 33, 69);
+  Follow(p, Reversed(kIntoTheMagicShop, 580));
+  Follow(p, kFromTheInn[1]);
   Board(p, g, VkDown);
 }
 
@@ -70,13 +73,11 @@ void ANightInTheCoastTown(Autopilot& p, Game& g) {
 // mansion to the laboratory: the guardian's ambush and the researcher's
 // scene, which ends on the ground floor with his shard's two jobs.
 void TheLaboratory(Autopilot& p, Game&) {
-  p.Through(87, 72, 537, 29, 37);
-  p.Through(24, 8, 542, 10, 16);
-  p.Through(10, 5, 543, 9, 16);
-  p.Through(9, 8, 544, 10, 5);
-  p.Through(10, 16, 545, 20, 4);
-  p.Through(26, 17, 546, 5, 3);
-  p.Through(2, 16, 548, 8, 12);
+  constexpr Leg kDownToTheLaboratory[] = {
+      {87, 72, 537, 29, 37}, {24, 8, 542, 10, 16}, {10, 5, 543, 9, 16}, {9, 8, 544, 10, 5},
+      {10, 16, 545, 20, 4},  {26, 17, 546, 5, 3},  {2, 16, 548, 8, 12},
+  };
+  Follow(p, kDownToTheLaboratory);
   p.WalkTo(12, 15);
   p.Play([&] { return p.Flag(36) == 1 && p.Idle(); }, "the guardian beaten");
   p.WalkTo(19, 15, true);
@@ -86,9 +87,8 @@ void TheLaboratory(Autopilot& p, Game&) {
 // Out through the town, east into the next sector and through the forest,
 // whose first eye lights at its entrance; out of its east edge.
 void TheForest(Autopilot& p, Game&) {
-  p.Through(10, 17, 537, 24, 9);
-  p.Through(29, 39, 112, 87, 73);
-  p.Through(90, 73, 113);
+  constexpr Leg kToTheForest[] = {{10, 17, 537, 24, 9}, {29, 39, 112, 87, 73}, {90, 73, 113}};
+  Follow(p, kToTheForest);
   p.WalkTo(29, 78);
   p.Play([&] { return p.Flag(40) == 1 && p.At(549, 8, 19); }, "the first eye");
   p.Through(21, 16, 113, 32, 78);
@@ -97,18 +97,20 @@ void TheForest(Autopilot& p, Game&) {
 // The castle town and the audience: the king refuses, the builder lends her
 // ship, and at the town's gate she owns up that it drifted away.
 void TheAudience(Autopilot& p, Game& g) {
-  p.Through(73, 60, 552, 36, 51);
-  p.Through(36, 9, 553, 20, 37);
-  p.Through(20, 6, 556, 11, 27);
+  constexpr Leg kToTheCastle[] = {{73, 60, 552, 36, 51}, {36, 9, 553, 20, 37}};
+  constexpr Leg kIntoTheThroneRoom[] = {{20, 6, 556, 11, 27, Back::Down}};
+  constexpr Leg kIntoTheInn[] = {{28, 47, 561, 17, 26, Back::Down}};
+  Follow(p, kToTheCastle);
+  Follow(p, kIntoTheThroneRoom);
   p.WalkTo(11, 11);
   p.Examine();
   p.Play([&] { return p.Flag(49) == 1 && p.Idle(); }, "the audience");
-  p.Through(11, 28, 553, 20, 7);
+  Follow(p, Reversed(kIntoTheThroneRoom, 553));
   p.WalkTo(20, 38);
   p.Play([&] { return g.play.CurrentMapId == 552 && p.Flag(48) == 0 && p.Idle(); }, "the builder at the gate");
-  p.Through(28, 47, 561, 17, 26);
+  Follow(p, kIntoTheInn);
   StayAtInn(p, g, 17, 24, VkUp);
-  p.Through(17, 27, 552, 28, 48);
+  Follow(p, Reversed(kIntoTheInn, 552));
   p.Through(36, 57, 113, 74, 61);
 }
 
@@ -117,12 +119,11 @@ void TheAudience(Autopilot& p, Game& g) {
 void TheShipGraveyard(Autopilot& p, Game& g) {
   p.WalkTo(86, 59);
   p.Play([&] { return p.Flag(50) == 1 && p.Idle(); }, "the blast and the open cave");
-  p.Through(14, 12, 565, 12, 16);
-  p.Through(14, 7, 566, 13, 25);
-  p.Through(20, 8, 568, 14, 36);
-  p.Through(18, 24, 569, 11, 27);
-  p.Through(31, 9, 570, 13, 27);
-  p.Through(13, 5, 571, 11, 25);
+  constexpr Leg kThroughTheWrecks[] = {
+      {14, 12, 565, 12, 16}, {14, 7, 566, 13, 25}, {20, 8, 568, 14, 36},
+      {18, 24, 569, 11, 27}, {31, 9, 570, 13, 27}, {13, 5, 571, 11, 25},
+  };
+  Follow(p, kThroughTheWrecks);
   p.WalkTo(14, 10);
   p.Play([&] { return p.Flag(58) == 1 && p.At(572, 11, 22); }, "the arrival scene");
   p.WalkTo(11, 16);
@@ -137,8 +138,8 @@ void TheShipGraveyard(Autopilot& p, Game& g) {
 // East over the sea into the canal, where the monster under the hull stops
 // the ship; its shard gives a job; out of the canal's northern end.
 void TheCanal(Autopilot& p, Game& g) {
-  p.Through(90, 20, 114);
-  p.Through(13, 29, 573, 30, 41);
+  constexpr Leg kIntoTheCanal[] = {{90, 20, 114}, {13, 29, 573, 30, 41}};
+  Follow(p, kIntoTheCanal);
   p.WalkTo(30, 16, true);
   p.Play([&] { return p.Flag(63) == 1 && p.Idle(); }, "the monster under the hull");
   p.Through(30, 6, 114, 13, 23);
@@ -168,11 +169,10 @@ void TheSealedTower(Autopilot& p, Game& g) {
   p.WalkTo(18, 15);
   p.Examine();
   p.Play([&] { return p.At(591, 18, 15); }, "the seal broken");
-  p.Through(18, 14, 592, 20, 27);
-  p.Through(4, 2, 595, 15, 7);
-  p.Through(15, 14, 596, 9, 15);
-  p.Through(9, 4, 597, 10, 20);
-  p.Through(34, 33, 598, 21, 29);
+  constexpr Leg kUpTheTower[] = {
+      {18, 14, 592, 20, 27}, {4, 2, 595, 15, 7}, {15, 14, 596, 9, 15}, {9, 4, 597, 10, 20}, {34, 33, 598, 21, 29},
+  };
+  Follow(p, kUpTheTower);
   p.WalkTo(21, 23);
   p.Hold(VkUp);
   p.Play([&] { return p.Flag(75) == 1; }, "the creature appears");

@@ -14,6 +14,7 @@
 #include "frame/modes.h"
 #include "moves.h"
 #include "platform/keyboard.h"
+#include "route.h"
 #include "stretches.h"
 #include "travel.h"
 
@@ -69,12 +70,18 @@ void Land(Autopilot& p, Game& g, int vk) {
   p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "landing");
 }
 
+// The forest kingdom's town: in from the shore west of it, and out by its
+// south gate onto the shore beside the airship.
+constexpr Leg kIntoTheTown[] = {{44, 20, 602, 29, 47}};
+constexpr Leg kOutOfTheTown[] = {{29, 48, 109, 43, 22}};
+
 // A night at the town's inn: in at its door, to the counter, a stay paid
 // for (the first choice of its menu), and back out before the door.
 void TheInn(Autopilot& p, Game& g) {
-  p.Through(41, 42, 604, 5, 17);
+  constexpr Leg kIntoTheInn[] = {{41, 42, 604, 5, 17, Back::Down}};
+  Follow(p, kIntoTheInn);
   StayAtInn(p, g, 5, 12, VkUp);
-  p.Through(5, 18, 602, 41, 43);
+  Follow(p, Reversed(kIntoTheInn, 602));
 }
 
 // From the tower's door aboard the airship, east over the sea into the next
@@ -86,9 +93,12 @@ void ToTheForestKingdom(Autopilot& p, Game& g) {
   p.Through(90, 80, 109);
   p.WalkTo(46, 20);
   Land(p, g, VkLeft);
-  p.Through(44, 20, 602, 29, 47);
+  Follow(p, kIntoTheTown);
   TheInn(p, g);
 }
+
+// From the castle hall up into the throne room.
+constexpr Leg kIntoTheThroneRoom[] = {{18, 14, 609, 15, 26, Back::Down}};
 
 // Up through the town to the castle's gate and the throne room, where the
 // king speaks to the party.
@@ -96,7 +106,7 @@ void ToTheKing(Autopilot& p, Game& g, int flag) {
   p.WalkTo(29, 11);
   p.Walk(VkUp, 2);
   p.Play([&] { return p.At(608, 18, 37); }, "into the castle hall");
-  p.Through(18, 14, 609, 15, 26);
+  Follow(p, kIntoTheThroneRoom);
   p.WalkTo(14, 9);
   ExamineAhead(p, g, VkUp);
   p.Play([&] { return p.Flag(flag) == 1 && p.Idle(); }, "the audience", 12000);
@@ -107,31 +117,32 @@ void ToTheKing(Autopilot& p, Game& g, int flag) {
 // welcome, and back down into the hall; its hidden switch brings out the
 // chest room's chest, which holds a device for the airship.
 void TheFirstAudience(Autopilot& p, Game& g) {
+  constexpr Leg kIntoTheChestRoom[] = {{34, 21, 611, 11, 26, Back::Down}};
   ToTheKing(p, g, 79);
-  p.Through(15, 27, 608, 18, 15);
+  Follow(p, Reversed(kIntoTheThroneRoom, 608));
   p.WalkTo(9, 27);
   Turn(p, g, VkUp);
   Settle(p, g);
   p.Examine();
   p.Play([&] { return p.Flag(114) == 1 && p.Idle(); }, "the hall's hidden switch");
-  p.Through(34, 21, 611, 11, 26);
+  Follow(p, kIntoTheChestRoom);
   p.WalkTo(11, 10);
   Turn(p, g, VkUp);
   Settle(p, g);
   p.Examine();
   p.Play([&] { return p.Flag(115) == 1 && p.Idle(); }, "the chest room's device");
-  p.Through(11, 27, 608, 34, 22);
+  Follow(p, Reversed(kIntoTheChestRoom, 608));
 }
 
 // Out of the castle and the town, aboard again, east and south round the
 // coast to the sacred forest's land, and in at its entrance.
 void ToTheSacredForest(Autopilot& p, Game& g) {
+  constexpr Leg kEastAndSouth[] = {{90, 20, 110}, {34, 90, 115}};
   p.Through(18, 38, 602, 29, 10);
-  p.Through(29, 48, 109, 43, 22);
+  Follow(p, kOutOfTheTown);
   p.WalkTo(45, 20);
   Board(p, g, VkRight);
-  p.Through(90, 20, 110);
-  p.Through(34, 90, 115);
+  Follow(p, kEastAndSouth);
   p.WalkTo(34, 39);
   Land(p, g, VkLeft);
   p.Through(31, 45, 620, 49, 57);
@@ -160,8 +171,8 @@ void TheBeastsTrials(Autopilot& p, Game& g) {
 // seal's breaking, and the crystal sends the party out onto the ground
 // where the forest was.
 void TheCrystalChamber(Autopilot& p, Game& g) {
-  p.Through(1, 29, 628, 37, 14);
-  p.Through(5, 25, 629, 10, 17);
+  constexpr Leg kDownTheLastPath[] = {{1, 29, 628, 37, 14}, {5, 25, 629, 10, 17}};
+  Follow(p, kDownTheLastPath);
   Settle(p, g);
   p.Hold(VkUp);
   p.Play([&] { return g.events.EventState.Command() != 0; }, "the scene starts");
@@ -175,32 +186,35 @@ void TheCrystalChamber(Autopilot& p, Game& g) {
 void TheSecondAudience(Autopilot& p, Game& g) {
   p.WalkTo(33, 39);
   Board(p, g, VkRight);
-  p.Through(34, 9, 110);
-  p.Through(9, 20, 109);
+  constexpr Leg kNorthAndWest[] = {{34, 9, 110}, {9, 20, 109}};
+  Follow(p, kNorthAndWest);
   p.WalkTo(46, 20);
   Land(p, g, VkLeft);
-  p.Through(44, 20, 602, 29, 47);
+  Follow(p, kIntoTheTown);
   TheInn(p, g);
   ToTheKing(p, g, 116);
-  p.Through(15, 27, 608, 18, 15);
+  Follow(p, Reversed(kIntoTheThroneRoom, 608));
   p.WalkTo(18, 38);
   p.Play([&] { return p.At(602, 29, 10) && p.Flag(117) == 1; }, "the bird's cry before the gate");
 }
+
+// From the shore through the outer forest to the elder tree's glade; the
+// way back leads out to the shore again.
+constexpr Leg kToTheElderTree[] = {{82, 73, 670, 25, 47, Back::Down}, {25, 1, 671, 15, 21, Back::Down}};
+constexpr auto kFromTheElderTree = Reversed(kToTheElderTree, 102);
 
 // Out of the town to the airship, west and north over the sea to the
 // island of the speaking trees, and through its forest to the elder tree,
 // who gives the party a medicine for the bird.
 void TheSpeakingTrees(Autopilot& p, Game& g) {
-  p.Through(29, 48, 109, 43, 22);
+  constexpr Leg kWestAndNorth[] = {{9, 20, 108}, {89, 9, 103}, {9, 89, 102}};
+  Follow(p, kOutOfTheTown);
   p.WalkTo(45, 20);
   Board(p, g, VkRight);
-  p.Through(9, 20, 108);
-  p.Through(89, 9, 103);
-  p.Through(9, 89, 102);
+  Follow(p, kWestAndNorth);
   p.WalkTo(80, 73);
   Land(p, g, VkRight);
-  p.Through(82, 73, 670, 25, 47);
-  p.Through(25, 1, 671, 15, 21);
+  Follow(p, kToTheElderTree);
   p.WalkTo(15, 12);
   Turn(p, g, VkUp);
   Settle(p, g);
@@ -211,35 +225,35 @@ void TheSpeakingTrees(Autopilot& p, Game& g) {
 // Back across the outer forest, where the crystal beast lies in wait on its
 // middle row: its battle and the job its shard gives; and out to the shore.
 void TheCrystalBeast(Autopilot& p, Game& g) {
-  p.Through(15, 22, 670, 25, 2);
+  Follow(p, kFromTheElderTree[0]);
   p.WalkTo(25, 31);
   Settle(p, g);
   p.Walk(VkDown, 1);
   p.Play([&] { return p.Flag(399) == 1 && p.Idle(); }, "the crystal beast's ambush", 20000);
-  p.Through(25, 48, 102, 82, 74);
+  Follow(p, kFromTheElderTree[1]);
 }
 
 // Aboard again, back east and south over the sea to the forest kingdom, a
 // night at the inn, and into the keepers' house: the medicine cures their
 // bird, which the granddaughter lends the party.
 void TheBirdsCure(Autopilot& p, Game& g) {
+  constexpr Leg kEastAndSouth[] = {{90, 73, 103}, {10, 90, 108}, {90, 20, 109}};
+  constexpr Leg kIntoTheKeepersHouse[] = {{9, 22, 607, 18, 24, Back::Down}};
   p.WalkTo(81, 73);
   Board(p, g, VkLeft);
-  p.Through(90, 73, 103);
-  p.Through(10, 90, 108);
-  p.Through(90, 20, 109);
+  Follow(p, kEastAndSouth);
   p.WalkTo(46, 20);
   Land(p, g, VkLeft);
-  p.Through(44, 20, 602, 29, 47);
+  Follow(p, kIntoTheTown);
   TheInn(p, g);
-  p.Through(9, 22, 607, 18, 24);
+  Follow(p, kIntoTheKeepersHouse);
   p.WalkTo(10, 8);
   Settle(p, g);
   p.Hold(VkLeft);
   p.Play([&] { return g.events.EventState.Command() != 0; }, "the cure starts");
   p.Release(VkLeft);
   p.Play([&] { return p.Flag(119) == 1 && p.Idle(); }, "the bird cured and lent", 20000);
-  p.Through(18, 25, 602, 9, 23);
+  Follow(p, Reversed(kIntoTheKeepersHouse, 602));
 }
 
 // Out of the town, on the keepers' bird that waits beside its way out to
@@ -249,16 +263,15 @@ void TheBirdsCure(Autopilot& p, Game& g) {
 constexpr int kRidingBird = 3;  // the vehicle the keepers lend
 
 void ToTheRidingBirdsRuins(Autopilot& p, Game& g) {
-  p.Through(29, 48, 109, 43, 22);
+  Follow(p, kOutOfTheTown);
   Mount(p, g, 44, 22, kRidingBird);
   p.Walk(VkRight, 1);
   p.Walk(VkUp, 1);
   Dismount(p, g);
   p.WalkTo(45, 20);
   Board(p, g, VkRight);
-  p.Through(46, 9, 104);
-  p.Through(60, 9, 124);
-  p.Through(60, 9, 119);
+  constexpr Leg kRoundTheWorldsEdge[] = {{46, 9, 104}, {60, 9, 124}, {60, 9, 119}};
+  Follow(p, kRoundTheWorldsEdge);
   p.WalkTo(47, 81);
   Land(p, g, VkUp);
   p.Through(47, 44, 650, 16, 25);
@@ -267,12 +280,11 @@ void ToTheRidingBirdsRuins(Autopilot& p, Game& g) {
 // Through the ruins' halls to the king of the riding birds, his battle and
 // his doors.
 void TheBirdKing(Autopilot& p, Game& g) {
-  p.Through(13, 15, 651, 15, 26);
-  p.Through(24, 4, 655, 13, 36);
-  p.Through(37, 18, 657, 9, 12);
-  p.Through(9, 4, 659, 13, 17);
-  p.Through(8, 2, 660, 15, 27);
-  p.Through(15, 2, 661, 15, 27);
+  constexpr Leg kThroughTheHalls[] = {
+      {13, 15, 651, 15, 26}, {24, 4, 655, 13, 36}, {37, 18, 657, 9, 12},
+      {9, 4, 659, 13, 17},   {8, 2, 660, 15, 27},  {15, 2, 661, 15, 27},
+  };
+  Follow(p, kThroughTheHalls);
   p.WalkTo(15, 11);
   Turn(p, g, VkUp);
   Settle(p, g);
@@ -283,14 +295,13 @@ void TheBirdKing(Autopilot& p, Game& g) {
 // Through the king's right-hand door into the maze, against its clock to
 // the stone; its trap, and out onto the world map.
 void TheTimedMaze(Autopilot& p, Game& g) {
-  p.Through(18, 8, 675, 12, 13);
-  p.Through(9, 7, 676, 13, 34);
+  constexpr Leg kIntoTheMaze[] = {{18, 8, 675, 12, 13}, {9, 7, 676, 13, 34}};
+  constexpr Leg kToTheStone[] = {
+      {17, 5, 677, 15, 26}, {15, 4, 678, 19, 36}, {11, 37, 681, 12, 21}, {10, 18, 682, 4, 6}, {14, 5, 683, 10, 13},
+  };
+  Follow(p, kIntoTheMaze);
   p.Play([&] { return p.Idle() && g.GameVars[Countdown] > 0; }, "the clock starts");
-  p.Through(17, 5, 677, 15, 26);
-  p.Through(15, 4, 678, 19, 36);
-  p.Through(11, 37, 681, 12, 21);
-  p.Through(10, 18, 682, 4, 6);
-  p.Through(14, 5, 683, 10, 13);
+  Follow(p, kToTheStone);
   p.WalkTo(10, 9);
   Turn(p, g, VkUp);
   Settle(p, g);
@@ -302,21 +313,20 @@ void TheTimedMaze(Autopilot& p, Game& g) {
 // northern sea and down to the builder's workshop, where the stone becomes
 // her new airship.
 void TheNewAirship(Autopilot& p, Game& g) {
+  constexpr Leg kSouthRoundTheEdge[] = {{47, 90, 124}, {47, 90, 104}, {47, 90, 109}, {47, 90, 114}};
+  constexpr Leg kIntoTheWorkshop[] = {{39, 21, 574, 18, 37, Back::Down}};
   p.WalkTo(47, 80);
   Board(p, g, VkDown);
-  p.Through(47, 90, 124);
-  p.Through(47, 90, 104);
-  p.Through(47, 90, 109);
-  p.Through(47, 90, 114);
+  Follow(p, kSouthRoundTheEdge);
   p.WalkTo(37, 21);
   Land(p, g, VkRight);
-  p.Through(39, 21, 574, 18, 37);
+  Follow(p, kIntoTheWorkshop);
   p.WalkTo(7, 31);
   Turn(p, g, VkLeft);
   Settle(p, g);
   p.Examine();
   p.Play([&] { return p.Flag(199) == 1 && p.Idle(); }, "the new airship built", 30000);
-  p.Through(18, 38, 114, 39, 22);
+  Follow(p, Reversed(kIntoTheWorkshop, 114));
 }
 
 // Down onto the new airship (boarded with the check key on its tile), south
@@ -330,8 +340,8 @@ void ToTheMilitaryKingdom(Autopilot& p, Game& g) {
     p.Frame();
   }
   p.Play([&] { return p.Idle() && g.frame.KeyWait == 0 && g.GameVars[HopCounter] > 16; }, "the airship climbs");
-  p.Through(20, 90, 119);
-  p.Through(9, 40, 118);
+  constexpr Leg kOverTheMountains[] = {{20, 90, 119}, {9, 40, 118}};
+  Follow(p, kOverTheMountains);
   p.WalkTo(55, 40);
   for (int f = 0; f < 20 && g.GameVars[HopCounter] > 0; ++f) {
     p.Press(Autopilot::kCheck);

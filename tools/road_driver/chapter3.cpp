@@ -7,8 +7,9 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "frame/story_flags.h"
 #include "platform/keyboard.h"
-#include "scripts/story_flags.h"
+#include "shared_routes.h"
 #include "stretches.h"
 
 namespace qrzt::road {
@@ -31,20 +32,19 @@ void SpeakToTheKing(Autopilot& p, const std::function<bool()>& done, const std::
 // Up the town to the castle gate, through the courtyard to the king, whose
 // first audience opens the laboratory.
 void TheFirstAudience(Autopilot& p, Game&) {
-  p.Through(28, 15, 696, 42, 20);
-  p.Through(15, 4, 698, 15, 27);
+  Follow(p, kIntoTheWarCourtyard);
+  Follow(p, kIntoTheWarThroneRoom);
   SpeakToTheKing(
       p, [&] { return p.Flag(flags::kLabOpen) == 1; }, "the first audience");
-  p.Through(15, 28, 696, 15, 5);
+  Follow(p, Reversed(kIntoTheWarThroneRoom, 696));
 }
 
 // Into the laboratory, through its entrance hall and passage to the hall of
 // the armoured corps, whose second is fought; the captain's fragment gives
 // a job.
 void TheArmouredCorps(Autopilot& p, Game&) {
-  p.Through(42, 7, 701, 24, 36);
-  p.Through(19, 4, 703, 5, 10);
-  p.Through(21, 24, 705, 4, 20);
+  constexpr Leg kToTheCorpsHall[] = {{42, 7, 701, 24, 36}, {19, 4, 703, 5, 10}, {21, 24, 705, 4, 20}};
+  Follow(p, kToTheCorpsHall);
   p.WalkTo(16, 13);
   p.Play([&] { return p.Flag(141) == 1 && p.Idle(); }, "the corps' second fought and the corps gone", 30000);
 }
@@ -53,8 +53,8 @@ void TheArmouredCorps(Autopilot& p, Game&) {
 // strikes him down; out by the back passage and the castle's back garden
 // onto the world map.
 void TheDoctor(Autopilot& p, Game& g) {
-  p.Through(20, 7, 707, 12, 27);
-  p.Through(12, 3, 708, 10, 17);
+  constexpr Leg kToTheDoctor[] = {{20, 7, 707, 12, 27}, {12, 3, 708, 10, 17}};
+  Follow(p, kToTheDoctor);
   p.WalkTo(10, 14);
   p.Play([&] { return p.Flag(flags::kDoctorDead) == 1 && p.Flag(144) == 0 && p.Idle(); },
          "the masterpiece and the doctor's master", 30000);
@@ -69,12 +69,12 @@ void TheDoctor(Autopilot& p, Game& g) {
 void TheSecondAudience(Autopilot& p, Game&) {
   p.Walk(VkDown, 1);
   p.Play([&] { return p.At(690, 15, 47); }, "into the kingdom's town again");
-  p.Through(28, 15, 696, 42, 20);
-  p.Through(15, 4, 698, 15, 27);
+  Follow(p, kIntoTheWarCourtyard);
+  Follow(p, kIntoTheWarThroneRoom);
   SpeakToTheKing(
       p, [&] { return p.Flag(flags::kCaptainReturned) == 1 && p.Flag(146) == 0; }, "the second audience");
-  p.Through(15, 28, 696, 15, 5);
-  p.Through(15, 31, 690, 15, 24);
+  Follow(p, Reversed(kIntoTheWarThroneRoom, 696));
+  Follow(p, kOutOfTheWarCourtyard);
   p.Through(15, 48, 118, 56, 42);
 }
 

@@ -10,9 +10,10 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "frame/story_flags.h"
 #include "moves.h"
 #include "platform/keyboard.h"
-#include "scripts/story_flags.h"
+#include "route.h"
 #include "stretches.h"
 
 namespace qrzt::road {
@@ -32,10 +33,9 @@ void StepInto(Autopilot& p, Game& g, int vk, const std::function<bool()>& done, 
 // Through the island's passages to the plant monster's room: the sprout,
 // examined from below, is fought and leaves a job.
 void ThePlantMonster(Autopilot& p, Game&) {
-  p.Through(11, 15, 715, 14, 27);
-  p.Through(33, 35, 717, 37, 38);
-  p.Through(43, 11, 721, 20, 31);
-  p.Through(8, 16, 722, 12, 22);
+  constexpr Leg kToTheSprout[] = {
+      {11, 15, 715, 14, 27}, {33, 35, 717, 37, 38}, {43, 11, 721, 20, 31}, {8, 16, 722, 12, 22}};
+  Follow(p, kToTheSprout);
   p.WalkTo(12, 13);
   p.TurnUp();
   p.Examine();
@@ -65,10 +65,9 @@ void TheFloatingLand(Autopilot& p, Game& g) {
   p.Play([&] { return g.GameVars[Vehicle] == 4 && p.Idle() && g.frame.KeyWait == 0; }, "aboard the airship");
   p.WalkTo(51, 28);
   p.Play([&] { return p.At(730, 29, 26); }, "onto the risen object", 8000);
-  p.Through(13, 20, 731, 19, 27);
-  p.Through(6, 8, 732, 15, 24);
-  p.Through(26, 10, 734, 21, 35);
-  p.Through(21, 14, 737, 12, 26);
+  constexpr Leg kUpToTheLeaders[] = {
+      {13, 20, 731, 19, 27}, {6, 8, 732, 15, 24}, {26, 10, 734, 21, 35}, {21, 14, 737, 12, 26}};
+  Follow(p, kUpToTheLeaders);
 }
 
 // The row before the two leaders: the revelation and the party's talk.
@@ -99,8 +98,8 @@ void TheGuardian(Autopilot& p, Game& g) {
 // starts their story; the second leader, examined where he waits before the
 // way on, is fought; the way on opens to the crystals' chamber.
 void TheSecondLeader(Autopilot& p, Game& g) {
-  p.Through(26, 27, 739, 22, 33);
-  p.Through(10, 9, 740, 24, 37);
+  constexpr Leg kToTheLastFloor[] = {{26, 27, 739, 22, 33}, {10, 9, 740, 24, 37}};
+  Follow(p, kToTheLastFloor);
   p.WalkTo(24, 17);
   StepInto(
       p, g, VkUp, [&] { return p.Flag(211) == 1 && p.Idle(); }, "the leaders' story");

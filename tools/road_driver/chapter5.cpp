@@ -14,11 +14,12 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "frame/story_flags.h"
 #include "moves.h"
 #include "outfit.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
-#include "scripts/story_flags.h"
+#include "shared_routes.h"
 #include "stretches.h"
 
 namespace qrzt::road {
@@ -63,21 +64,22 @@ void CrossSector(Autopilot& p, Game& g, int vk, int near) {
 // From the awakening in the arrival room through the three visions, the
 // researcher's last memory and the warden of the way out.
 void TheDimRegion(Autopilot& p, Game& g) {
+  constexpr Leg kToTheSquadsVision[] = {{11, 7, 766, 13, 34}, {33, 2, 767}};
+  constexpr Leg kToTheShards[] = {{22, 11, 771, 10, 17}, {10, 2, 772}};
+  constexpr Leg kIntoTheResearchersRoom[] = {{16, 25, 774, 10, 4, Back::Up}};
   p.Play([&] { return p.Flag(214) == 1 && p.Idle(); }, "the awakening");
-  p.Through(11, 7, 766, 13, 34);
-  p.Through(33, 2, 767);
+  Follow(p, kToTheSquadsVision);
   p.Play([&] { return g.play.CurrentMapId == 768 && p.Idle(); }, "the squad's vision", 12000);
   p.Through(34, 3, 769);
   p.Play([&] { return g.play.CurrentMapId == 770 && p.Idle(); }, "the researcher's vision", 12000);
-  p.Through(22, 11, 771, 10, 17);
-  p.Through(10, 2, 772);
-  // The falling star and the shards, then the researcher's room and the
-  // corridor beyond it.
+  Follow(p, kToTheShards);
+  // The falling star and the shards, then the researcher's room, back out
+  // of it, and the corridor beyond.
   p.Play([&] { return g.play.CurrentMapId == 774 && p.Flag(217) == 1 && p.Idle(); }, "the shards", 30000);
   p.Through(10, 3, 775);
   p.Play([&] { return g.play.CurrentMapId == 777 && p.Idle(); }, "the last memory", 20000);
-  p.Through(16, 25, 774, 10, 4);
-  p.Through(10, 3, 777, 16, 24);
+  Follow(p, kIntoTheResearchersRoom);
+  Follow(p, Reversed(kIntoTheResearchersRoom, 777));
   p.Through(16, 6, 778, 9, 16);
   p.WalkTo(9, 6);
   p.Play([&] { return p.Flag(225) == 1 && p.Idle(); }, "the warden's battle", 20000);
@@ -125,10 +127,9 @@ void TheForestTemple(Autopilot& p, Game& g) {
 // Up through the fang cave's floors to the fang, its guardian and the
 // scholar, who takes the party back out to the forest's edge.
 void TheFangCave(Autopilot& p, Game& g) {
-  p.Through(4, 19, 795, 33, 5);
-  p.Through(12, 34, 794, 12, 5);
-  p.Through(12, 17, 793, 20, 30);
-  p.Through(7, 6, 792, 9, 15);
+  constexpr Leg kUpTheFloors[] = {
+      {4, 19, 795, 33, 5}, {12, 34, 794, 12, 5}, {12, 17, 793, 20, 30}, {7, 6, 792, 9, 15}};
+  Follow(p, kUpTheFloors);
   p.WalkTo(9, 10);
   p.TurnUp();
   p.Examine();
@@ -172,9 +173,10 @@ void LeaveTown(Autopilot& p, Game& g, int side) {
 // A night at the castle town's inn, then east over the old continent to
 // the coast town, where the scholar heard the party's friend is in trouble.
 void TheCoastTown(Autopilot& p, Game& g) {
-  p.Through(35, 32, 540, 4, 17);
+  constexpr Leg kIntoTheInn[] = {{35, 32, 540, 4, 17, Back::Down}};
+  Follow(p, kIntoTheInn);
   StayAtInn(p, g, 4, 13, VkUp);
-  p.Through(4, 18, 537, 35, 33);
+  Follow(p, Reversed(kIntoTheInn, 537));
   LeaveTown(p, g, 40);
   CrossSector(p, g, VkRight, 73);
   CrossSector(p, g, VkRight, 73);
@@ -197,9 +199,8 @@ void TheInstitute(Autopilot& p, Game& g) {
   p.Through(15, 26, 580, 35, 35);
   p.WalkTo(30, 23);
   p.Play([&] { return g.play.CurrentMapId == 800 && p.Flag(2027) == 1 && p.Idle(); }, "the news");
-  p.Through(20, 16, 801, 11, 9);
-  p.Through(10, 28, 802, 22, 16);
-  p.Through(25, 41, 804, 12, 22);
+  constexpr Leg kDownTheLabyrinth[] = {{20, 16, 801, 11, 9}, {10, 28, 802, 22, 16}, {25, 41, 804, 12, 22}};
+  Follow(p, kDownTheLabyrinth);
   p.WalkTo(22, 5);
   p.Play([&] { return g.play.CurrentMapId == 134 && p.Idle(); }, "the knight, three days and the airship", 40000);
 }
@@ -234,9 +235,8 @@ void TheCrystalsCave(Autopilot& p, Game& g) {
   Land(p, g);
   p.Walk(VkRight, 1);
   p.Play([&] { return g.play.CurrentMapId == 820 && p.Idle(); }, "into the cave");
-  p.Through(51, 34, 821, 9, 17);
-  p.Through(50, 37, 823, 9, 46);
-  p.Through(51, 20, 824, 10, 35);
+  constexpr Leg kDownToTheCrystal[] = {{51, 34, 821, 9, 17}, {50, 37, 823, 9, 46}, {51, 20, 824, 10, 35}};
+  Follow(p, kDownToTheCrystal);
   p.WalkTo(33, 36);
   p.Walk(VkRight, 1);
   p.Examine();
@@ -247,6 +247,18 @@ void TheCrystalsCave(Autopilot& p, Game& g) {
   Board(p, g);
 }
 
+// The tower of the royal line's stairs: from its ground floor up the first
+// floors, and on up the upper floors to the king's; the ways down retrace
+// them.
+constexpr Leg kUpTheFirstFloors[] = {{16, 21, 852, 58, 58, Back::Up},
+                                     {30, 12, 853, 55, 56, Back::Down},
+                                     {30, 12, 854, 55, 56, Back::Down},
+                                     {30, 12, 855, 55, 56, Back::Down}};
+constexpr Leg kUpTheUpperFloors[] = {{30, 12, 856, 55, 56, Back::Down},
+                                     {30, 12, 857, 55, 56, Back::Down},
+                                     {30, 12, 858, 55, 56, Back::Down},
+                                     {30, 12, 859, 55, 56, Back::Down}};
+
 // Aboard the airship to the tower of the royal line, and up its first
 // floors.
 void UpTheRoyalTower(Autopilot& p, Game& g) {
@@ -256,28 +268,24 @@ void UpTheRoyalTower(Autopilot& p, Game& g) {
   Land(p, g);
   p.Walk(VkRight, 1);
   p.Play([&] { return p.At(850, 8, 23); }, "into the tower");
-  p.Through(16, 21, 852, 58, 58);
-  for (int floor = 852; floor <= 854; ++floor) p.Through(30, 12, floor + 1, 55, 56);
+  Follow(p, kUpTheFirstFloors);
 }
 
 // Up the upper floors to the king, who fights the party and leaves his
 // soul.
 void TheTowersKing(Autopilot& p, Game&) {
-  for (int floor = 855; floor <= 858; ++floor) p.Through(30, 12, floor + 1, 55, 56);
+  Follow(p, kUpTheUpperFloors);
   p.WalkTo(34, 15);
   p.Walk(VkUp, 1);
   p.Play([&] { return p.Flag(2012) == 1 && p.Idle(); }, "the king's battle and his soul", 30000);
 }
 
 // Down the tower's upper floors.
-void DownTheRoyalTower(Autopilot& p, Game&) {
-  for (int floor = 859; floor >= 856; --floor) p.Through(55, 57, floor - 1, 30, 13);
-}
+void DownTheRoyalTower(Autopilot& p, Game&) { Follow(p, Reversed(kUpTheUpperFloors, 855)); }
 
 // Down the first floors and out to the airship.
 void OutOfTheRoyalTower(Autopilot& p, Game& g) {
-  for (int floor = 855; floor >= 853; --floor) p.Through(55, 57, floor - 1, 30, 13);
-  p.Through(58, 57, 850, 16, 20);
+  Follow(p, Reversed(kUpTheFirstFloors, 850));
   p.Through(8, 24, 143, 56, 39);
   p.WalkTo(55, 38);
   Board(p, g);
@@ -288,26 +296,26 @@ void OutOfTheRoyalTower(Autopilot& p, Game& g) {
 // storeroom's way on, and the annex behind it holds one of the four fangs.
 // The castle's library on the way out, and back to the airship.
 void TheStoreroomAnnex(Autopilot& p, Game& g) {
+  constexpr Leg kIntoTheAnnex[] = {{26, 18, 1400, 6, 15, Back::Left}, {18, 16, 1401, 3, 15, Back::Left}};
+  constexpr Leg kIntoTheLibrary[] = {{4, 20, 697, 20, 12, Back::Right}};
   Land(p, g);
   p.Through(56, 40, 690, 15, 47);
-  p.Through(28, 15, 696, 42, 20);
-  p.Through(15, 4, 698, 15, 27);
+  Follow(p, kIntoTheWarCourtyard);
+  Follow(p, kIntoTheWarThroneRoom);
   TalkTo(
       p, g, 15, 9, [&] { return p.Flag(flags::kThroneMechanism) == 1 && p.Idle(); }, "the throne's mechanism");
-  p.Through(26, 18, 1400, 6, 15);
-  p.Through(18, 16, 1401, 3, 15);
+  Follow(p, kIntoTheAnnex);
   TalkTo(
       p, g, 12, 14, [&] { return p.Flag(flags::kAnnexFangTaken) == 1 && p.Idle(); }, "the annex's fang");
-  p.Through(2, 15, 1400, 17, 16);
-  p.Through(5, 15, 698, 25, 18);
-  p.Through(15, 28, 696, 15, 5);
+  Follow(p, Reversed(kIntoTheAnnex, 698));
+  Follow(p, Reversed(kIntoTheWarThroneRoom, 696));
   // In the castle's library, a memo in a book tells of a monster sealed at
   // the bottom of a town's well.
-  p.Through(4, 20, 697, 20, 12);
+  Follow(p, kIntoTheLibrary);
   TalkTo(
       p, g, 10, 17, [&] { return p.Flag(98) == 1 && p.Idle(); }, "the memo in the library");
-  p.Through(21, 12, 696, 5, 20);
-  p.Through(15, 31, 690, 15, 24);
+  Follow(p, Reversed(kIntoTheLibrary, 696));
+  Follow(p, kOutOfTheWarCourtyard);
   p.Through(15, 48, 143, 56, 42);
   p.WalkTo(55, 38);
   Board(p, g);
@@ -320,6 +328,11 @@ void ExamineAbove(Autopilot& p, int x, int y) {
   p.Examine();
 }
 
+// Through the basement's floors to the deepest; the way back up retraces
+// it.
+constexpr Leg kDownTheBasement[] = {
+    {35, 6, 875, 30, 39, Back::Down}, {30, 42, 873, 28, 40, Back::Down}, {39, 34, 877, 12, 22, Back::Down}};
+
 // Aboard the airship to the ancient tower, drained now, and down its
 // stairs into the basement; through its floors to the deepest.
 void TheTowerBasement(Autopilot& p, Game& g) {
@@ -331,9 +344,7 @@ void TheTowerBasement(Autopilot& p, Game& g) {
   p.Play([&] { return p.At(870, 18, 24); }, "into the tower");
   p.WalkTo(11, 22);
   p.Play([&] { return p.At(871, 6, 28); }, "down to the basement");
-  p.Through(35, 6, 875, 30, 39);
-  p.Through(30, 42, 873, 28, 40);
-  p.Through(39, 34, 877, 12, 22);
+  Follow(p, kDownTheBasement);
 }
 
 // The deepest floor: the guardian's ambush, the sword spirit's trial and
@@ -350,11 +361,9 @@ void TheBasementsDepths(Autopilot& p, Game&) {
 // Back up through the basement and the tower's ground floor, and aboard the
 // airship below its door.
 void OutOfTheBasement(Autopilot& p, Game& g) {
-  p.Through(12, 23, 873, 39, 35);
-  p.Through(28, 41, 875, 30, 43);
-  p.Through(30, 40, 871, 35, 7);
-  p.Through(6, 29, 870, 12, 22);
-  p.Through(18, 25, 133, 10, 80);
+  constexpr Leg kOutOfTheTower[] = {{6, 29, 870, 12, 22}, {18, 25, 133, 10, 80}};
+  Follow(p, Reversed(kDownTheBasement, 871));
+  Follow(p, kOutOfTheTower);
   Board(p, g);
 }
 
@@ -363,6 +372,11 @@ void StepOn(Autopilot& p, Game& g, int x, int y) {
   p.WalkTo(x, y);
   p.Play([&] { return g.GameVars[TouchLatch] == 1 && p.Idle(); }, "what the step started");
 }
+
+// From the port town into the mansion, down to its cellar and through the
+// cellar's door to the transport gate; the way back up retraces it.
+constexpr Leg kDownToTheGate[] = {
+    {17, 9, 524, 12, 20, Back::Down}, {24, 4, 525, 9, 17, Back::Down}, {15, 10, 534, 11, 15, Back::Down}};
 
 // Aboard the airship to the port town, through the mansion down to its
 // cellar, and through the transport gate beyond the cellar's door to the
@@ -374,34 +388,37 @@ void TheTransportGate(Autopilot& p, Game& g) {
   Land(p, g);
   p.Walk(VkUp, 1);
   p.Play([&] { return p.At(516, 27, 47); }, "into the port town");
-  p.WalkTo(17, 9);
-  p.Play([&] { return g.play.CurrentMapId == 524 && p.Idle(); }, "into the mansion");
-  p.WalkTo(24, 4);
-  p.Play([&] { return p.At(525, 9, 17); }, "down to the cellar");
-  p.WalkTo(15, 10);
-  p.Play([&] { return p.At(534, 11, 15); }, "through the cellar's door");
+  Follow(p, kDownToTheGate);
   p.WalkTo(11, 11, true);  // the gate's middle, over its other tiles
   p.Play([&] { return g.play.CurrentMapId == 881 && p.Idle(); }, "through the gate");
 }
 
+// The sealed space's rooms from the gate's far side, one way on from each to
+// the next, up to the dragon's; the way back retraces them.
+constexpr Leg kThroughTheSealedSpace[] = {
+    {15, 37, 882, 10, 5, Back::Up},   {17, 8, 883, 26, 33, Back::Down},  {26, 18, 885, 12, 17, Back::Down},
+    {15, 6, 886, 29, 46, Back::Down}, {29, 10, 887, 19, 36, Back::Down}, {17, 6, 888, 10, 15, Back::Down},
+};
+
 // The sealed space's switch rooms and doors, the hidden chest, and the
 // dragon who turns into its token and gives the party its job.
 void TheSealedDragon(Autopilot& p, Game& g) {
-  p.Through(15, 37, 882, 10, 5);
+  const auto& way_on = kThroughTheSealedSpace;
+  Follow(p, way_on[0]);
   StepOn(p, g, 19, 21);
-  p.Through(17, 8, 883, 26, 33);
+  Follow(p, way_on[1]);
   StepOn(p, g, 27, 8);
-  p.Through(26, 18, 885, 12, 17);
+  Follow(p, way_on[2]);
   // The first four switches alone show the hidden chest.
   for (const auto& [x, y] : {std::pair{4, 8}, {11, 7}, {17, 15}, {3, 15}}) StepOn(p, g, x, y);
   ExamineAbove(p, 17, 6);
   p.Play([&] { return p.Flag(811) == 1 && p.Idle(); }, "the hidden chest");
   for (const auto& [x, y] : {std::pair{5, 13}, {13, 11}, {3, 5}, {11, 15}}) StepOn(p, g, x, y);
-  p.Through(15, 6, 886, 29, 46);
+  Follow(p, way_on[3]);
   for (const auto& [x, y] : {std::pair{29, 30}, {23, 21}, {35, 21}}) StepOn(p, g, x, y);
-  p.Through(29, 10, 887, 19, 36);
+  Follow(p, way_on[4]);
   for (const auto& [x, y] : {std::pair{3, 26}, {24, 24}, {3, 14}, {33, 22}, {18, 16}}) StepOn(p, g, x, y);
-  p.Through(17, 6, 888, 10, 15);
+  Follow(p, way_on[5]);
   p.WalkTo(10, 10);
   p.Walk(VkUp, 1);
   p.Play([&] { return p.Flag(345) == 1 && p.Idle(); }, "the dragon, its token and its job", 30000);
@@ -410,20 +427,20 @@ void TheSealedDragon(Autopilot& p, Game& g) {
 // Back through the sealed space and its gate, up through the cellar and the
 // mansion to the airship by the port town, and aboard.
 void BackFromTheSealedSpace(Autopilot& p, Game& g) {
-  p.Through(10, 16, 887, 17, 7);
-  p.Through(19, 37, 886, 29, 11);
-  p.Through(29, 47, 885, 15, 7);
-  p.Through(12, 18, 883, 26, 19);
-  p.Through(26, 34, 882, 17, 9);
-  p.Through(10, 4, 881, 15, 36);
+  Follow(p, Reversed(kThroughTheSealedSpace, 881));
   p.WalkTo(15, 26, true);  // the circle's middle, over its other tiles
   p.Play([&] { return p.At(534, 11, 12); }, "back through the gate");
-  p.Through(11, 16, 525, 15, 11);
-  p.Through(9, 18, 524, 24, 5);
-  p.Through(12, 21, 516, 17, 10);
+  Follow(p, Reversed(kDownToTheGate, 516));
   LeaveTown(p, g, 50);
   Board(p, g);
 }
+
+// Down the cave's floors from its first to the sunken laboratory; the way
+// back up retraces them.
+constexpr Leg kDownToTheLaboratory[] = {
+    {17, 9, 831, 13, 3, Back::Up}, {13, 21, 832, 16, 3, Back::Up}, {22, 40, 833, 26, 3, Back::Up},
+    {13, 35, 835, 9, 6, Back::Up}, {9, 17, 836, 6, 5, Back::Up},
+};
 
 // Aboard the airship east to the cave of the old continent's east, down its
 // floors past the lair to the engineer's sunken laboratory, where the
@@ -435,11 +452,7 @@ void TheSunkenLaboratory(Autopilot& p, Game& g) {
   Land(p, g);
   p.Walk(VkDown, 1);
   p.Play([&] { return p.At(830, 18, 25); }, "into the cave");
-  p.Through(17, 9, 831, 13, 3);
-  p.Through(13, 21, 832, 16, 3);
-  p.Through(22, 40, 833, 26, 3);
-  p.Through(13, 35, 835, 9, 6);
-  p.Through(9, 17, 836, 6, 5);
+  Follow(p, kDownToTheLaboratory);
   p.Play([&] { return p.Flag(290) == 1 && p.Idle(); }, "the laboratory's arrival");
   p.WalkTo(17, 12);
   p.Walk(VkUp, 1);
@@ -450,12 +463,7 @@ void TheSunkenLaboratory(Autopilot& p, Game& g) {
 // Back up through the cave to the airship, and aboard it south over the sea
 // to the risen continent: down beside the summoners' village.
 void ToTheSummonersVillage(Autopilot& p, Game& g) {
-  p.Through(6, 4, 835, 9, 16);
-  p.Through(9, 5, 833, 13, 34);
-  p.Through(26, 2, 832, 22, 39);
-  p.Through(16, 2, 831, 13, 20);
-  p.WalkTo(13, 2);
-  p.Play([&] { return p.At(830, 17, 8); }, "up to the cave's first floor");
+  Follow(p, Reversed(kDownToTheLaboratory, 830));
   p.Through(18, 26, 139, 42, 23);
   p.WalkTo(42, 21);
   Board(p, g);

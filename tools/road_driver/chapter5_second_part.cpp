@@ -8,6 +8,7 @@
 #include "frame/game.h"
 #include "frame/state.h"
 #include "platform/keyboard.h"
+#include "shared_routes.h"
 #include "stretches.h"
 #include "travel.h"
 
@@ -20,20 +21,26 @@ using platform::VkLeft;
 using platform::VkRight;
 using platform::VkUp;
 
+// From the shop hall into the guards' hall, and down the caves below it to
+// the passage before the master's chamber; the way back retraces them.
+constexpr Leg kIntoTheGuardsHall[] = {{29, 20, 894, 10, 18, Back::Down}};
+constexpr Leg kDownTheCaves[] = {
+    {10, 43, 895, 8, 9, Back::Up}, {30, 8, 897, 5, 17, Back::Down}, {12, 1, 898, 6, 34, Back::Down}};
+
 // The airship comes down on its own tile below the village's entrance, the
 // bard tells of the seals, and the opened gate leads into the village, on
 // through the shop hall to the hall where the guards stop the party.
 void TheSummonersGate(Autopilot& p, Game& g) {
   if (g.GameVars[Vehicle] != 0) Land(p, g);
-  p.Through(45, 55, 891, 25, 57);
+  Follow(p, kIntoTheSummonersVillage[0]);
   p.WalkTo(25, 43);
   p.Use(
       VkUp, [&] { return p.Flag(2005) == 1 && p.Idle(); }, "the bard's talk");
   p.WalkTo(24, 41);
   p.WalkTo(25, 40);
-  p.Through(25, 39, 890, 42, 56);
-  p.Through(42, 44, 893, 29, 46);
-  p.Through(29, 20, 894, 10, 18);
+  Follow(p, kIntoTheSummonersVillage[1]);
+  Follow(p, kIntoTheShopHall);
+  Follow(p, kIntoTheGuardsHall);
   p.WalkTo(10, 14);
   p.Play([&] { return p.Flag(6) == 1 && p.Idle(); }, "the guards' ambush and battle", 12000);
 }
@@ -41,9 +48,7 @@ void TheSummonersGate(Autopilot& p, Game& g) {
 // Down the caves to the master's chamber: her greeting, her battle, the lost
 // land named and her fading away, the party sent back to the passage.
 void TheSummonersMaster(Autopilot& p, Game& g) {
-  p.Through(10, 43, 895, 8, 9);
-  p.Through(30, 8, 897, 5, 17);
-  p.Through(12, 1, 898, 6, 34);
+  Follow(p, kDownTheCaves);
   p.Through(6, 1, 899, 14, 22);
   p.WalkTo(14, 19);
   p.Play([&] { return p.Flag(11) == 1 && p.At(898, 6, 2) && g.GameVars[HideLeader] == 0; },
@@ -53,13 +58,10 @@ void TheSummonersMaster(Autopilot& p, Game& g) {
 // Back up through the caves, the guards' hall, the shop hall and the
 // village and the forecourt to the world, and aboard the airship.
 void BackToTheAirship(Autopilot& p, Game& g) {
-  p.Through(6, 35, 897, 12, 2);
-  p.Through(5, 18, 895, 30, 9);
-  p.Through(8, 8, 894, 10, 42);
-  p.Through(10, 19, 893, 29, 21);
-  p.Through(29, 47, 890, 42, 45);
-  p.Through(42, 57, 891, 25, 40);
-  p.Through(25, 58, 148, 45, 56);
+  Follow(p, Reversed(kDownTheCaves, 894));
+  Follow(p, Reversed(kIntoTheGuardsHall, 893));
+  Follow(p, Reversed(kIntoTheShopHall, 890));
+  Follow(p, Reversed(kIntoTheSummonersVillage, 148));
   Board(p, g, 45, 56);
 }
 
@@ -68,13 +70,11 @@ void BackToTheAirship(Autopilot& p, Game& g) {
 void TheWrecks(Autopilot& p, Game& g) {
   Travel(p, g, 138, 85, 60);
   Land(p, g);
-  p.Through(86, 59, 564, 16, 21);
-  p.Through(14, 12, 900, 12, 16);
-  p.Through(14, 7, 901, 13, 25);
-  p.Through(20, 8, 903, 14, 36);
-  p.Through(30, 27, 904, 27, 29);
-  p.Through(31, 9, 905, 13, 27);
-  p.Through(13, 5, 906, 11, 25);
+  constexpr Leg kToTheLastWreck[] = {
+      {86, 59, 564, 16, 21}, {14, 12, 900, 12, 16}, {14, 7, 901, 13, 25}, {20, 8, 903, 14, 36},
+      {30, 27, 904, 27, 29}, {31, 9, 905, 13, 27},  {13, 5, 906, 11, 25},
+  };
+  Follow(p, kToTheLastWreck);
   p.WalkTo(14, 11);
 }
 
@@ -92,6 +92,12 @@ void TheHangar(Autopilot& p, Game& g) {
   p.Play([&] { return g.GameVars[Vehicle] == 1; }, "the party sails its ship", 1);
 }
 
+// From the resort town's field into the town, and down the well's floors
+// below it to the deepest; the ways back retrace them.
+constexpr Leg kIntoTheResort[] = {{81, 26, 1230, 40, 37, Back::Right}};
+constexpr Leg kDownTheWell[] = {
+    {20, 37, 1233, 40, 4, Back::Up}, {35, 47, 1234, 10, 2, Back::Up}, {10, 37, 1235, 15, 2, Back::Up}};
+
 // West over the sea to where the airship waits, the ship brought ashore
 // beside it; south-west to the resort town, and down its well to the
 // guardian of the deepest chamber and its crystal shard.
@@ -104,14 +110,12 @@ void TheResortWell(Autopilot& p, Game& g) {
   Board(p, g, 85, 60);
   Travel(p, g, 141, 80, 27);
   Land(p, g);
-  p.Through(81, 26, 1230, 40, 37);
+  Follow(p, kIntoTheResort);
   p.WalkTo(14, 22);
   p.TurnUp();
   p.Examine();
   p.Play([&] { return g.play.CurrentMapId == 1232 && p.Idle(); }, "down the well");
-  p.Through(20, 37, 1233, 40, 4);
-  p.Through(35, 47, 1234, 10, 2);
-  p.Through(10, 37, 1235, 15, 2);
+  Follow(p, kDownTheWell);
   p.WalkTo(6, 6);
   p.Walk(VkUp, 1);
   p.Play([&] { return p.Flag(97) == 1 && p.Idle(); }, "the guardian and its shard", 20000);
@@ -119,13 +123,19 @@ void TheResortWell(Autopilot& p, Game& g) {
 
 // Back up the well and out of the town to the airship.
 void OutOfTheWell(Autopilot& p, Game& g) {
-  p.Through(15, 1, 1234, 10, 36);
-  p.Through(10, 1, 1233, 35, 46);
-  p.Through(40, 3, 1232, 20, 36);
+  Follow(p, Reversed(kDownTheWell, 1232));
   p.Through(7, 1, 1230, 14, 22);
-  p.Through(41, 37, 141, 82, 26);
+  Follow(p, Reversed(kIntoTheResort, 141));
   Board(p, g, 80, 27);
 }
+
+// From the field into the bard's cave, and down its labyrinth from the
+// bard's room to the deepest floor; the way back retraces them.
+constexpr Leg kIntoTheBardsCave[] = {{58, 67, 980, 9, 27, Back::Down}};
+constexpr Leg kDownTheLabyrinth[] = {
+    {16, 14, 981, 19, 2, Back::Up}, {30, 9, 982, 5, 3, Back::Up},   {5, 38, 983, 5, 3, Back::Up},
+    {5, 38, 986, 24, 2, Back::Up},  {5, 1, 987, 9, 13, Back::Down},
+};
 
 // East to the bard's cave: the bard's old song and a song of the party's
 // own; down the labyrinth to the deepest floor, where the knight's spirit
@@ -133,16 +143,12 @@ void OutOfTheWell(Autopilot& p, Game& g) {
 void TheBardsCave(Autopilot& p, Game& g) {
   Travel(p, g, 144, 57, 68);
   Land(p, g);
-  p.Through(58, 67, 980, 9, 27);
+  Follow(p, kIntoTheBardsCave);
   p.WalkTo(8, 11);
   p.TurnUp();
   p.Examine();
   p.Play([&] { return p.Flag(19) == 1 && p.Idle(); }, "the bard's song");
-  p.Through(16, 14, 981, 19, 2);
-  p.Through(30, 9, 982, 5, 3);
-  p.Through(5, 38, 983, 5, 3);
-  p.Through(5, 38, 986, 24, 2);
-  p.Through(5, 1, 987, 9, 13);
+  Follow(p, kDownTheLabyrinth);
   p.WalkTo(9, 8);
   p.TurnUp();
   p.Examine();
@@ -151,12 +157,8 @@ void TheBardsCave(Autopilot& p, Game& g) {
 
 // Back up the labyrinth and out to the airship.
 void OutOfTheBardsCave(Autopilot& p, Game& g) {
-  p.Through(9, 14, 986, 5, 2);
-  p.Through(24, 1, 983, 5, 37);
-  p.Through(5, 2, 982, 5, 37);
-  p.Through(5, 2, 981, 30, 8);
-  p.Through(19, 1, 980, 16, 13);
-  p.Through(9, 28, 144, 58, 68);
+  Follow(p, Reversed(kDownTheLabyrinth, 980));
+  Follow(p, Reversed(kIntoTheBardsCave, 144));
   Board(p, g, 57, 68);
 }
 

@@ -11,6 +11,7 @@
 #include "frame/game.h"
 #include "frame/state.h"
 #include "platform/keyboard.h"
+#include "route.h"
 #include "stretches.h"
 #include "travel.h"
 
@@ -37,11 +38,11 @@ void ThePassage(Autopilot& p, Game& g) {
 // the guardian's battle and its seal token; north to the airship's resting
 // place, and out onto the field below the airship.
 void TheGuardiansCave(Autopilot& p, Game&) {
-  p.Through(84, 50, 1015, 5, 6);
-  p.Through(44, 15, 1016, 32, 13);
-  p.Through(28, 48, 1017, 39, 29);
-  p.Through(41, 19, 1018, 33, 13);
-  p.Through(3, 15, 1019, 6, 4);
+  constexpr Leg kDownTheCave[] = {
+      {84, 50, 1015, 5, 6},   {44, 15, 1016, 32, 13}, {28, 48, 1017, 39, 29},
+      {41, 19, 1018, 33, 13}, {3, 15, 1019, 6, 4},
+  };
+  Follow(p, kDownTheCave);
   p.WalkTo(20, 13);
   p.WalkTo(20, 12);
   p.Play([&] { return p.Idle() && p.Flag(88) == 1; }, "the laugh");
@@ -61,23 +62,25 @@ void SpeakAbove(Autopilot& p, const std::function<bool()>& done, const std::stri
   p.Play(done, what);
 }
 
+// From the castle town's gate up through the castle and the throne hall to
+// the princess's room; the way back down retraces it.
+constexpr Leg kUpToThePrincess[] = {{40, 30, 1051, 22, 35, Back::Down},
+                                    {22, 3, 1054, 23, 13, Back::Down},
+                                    {23, 3, 1055, 27, 35, Back::Down},
+                                    {10, 3, 1056, 17, 13, Back::Down}};
+
 // From the field up through the castle town, the castle and the throne
 // hall to the princess's room, before her.
 void ToThePrincess(Autopilot& p, Game&) {
   p.Through(74, 56, 1050, 40, 55);
-  p.Through(40, 30, 1051, 22, 35);
-  p.Through(22, 3, 1054, 23, 13);
-  p.Through(23, 3, 1055, 27, 35);
-  p.Through(10, 3, 1056, 17, 13);
+  Follow(p, kUpToThePrincess);
   p.WalkTo(24, 17);
 }
 
-// From the princess's room down and out of the castle town onto the field.
+// From the princess's room down and out of the castle town onto the field;
+// the town's gate leads out onto another tile than the party came in by.
 void FromThePrincess(Autopilot& p, Game&) {
-  p.Through(17, 14, 1055, 10, 4);
-  p.Through(27, 36, 1054, 23, 4);
-  p.Through(23, 14, 1051, 22, 4);
-  p.Through(22, 36, 1050, 40, 31);
+  Follow(p, Reversed(kUpToThePrincess, 1050));
   p.Through(40, 56, 1001, 75, 58);
 }
 
@@ -93,20 +96,21 @@ void ThePrincess(Autopilot& p, Game& g) {
 // stepped aside; the warehouse's back wall, the passage and the dying
 // prisoner's ring; and back out onto the field.
 void ThePrisonersRing(Autopilot& p, Game& g) {
+  constexpr Leg kIntoTheWarehouse[] = {{28, 19, 1006, 7, 12, Back::Down}};
+  // From the warehouse, its back wall broken, down the passage.
+  constexpr Leg kDownThePassage[] = {{32, 16, 1008, 15, 6, Back::Up}, {5, 21, 1009, 11, 5, Back::Up}};
   FromThePrincess(p, g);
   p.Through(84, 59, 1002, 40, 55);
-  p.Through(28, 19, 1006, 7, 12);
+  Follow(p, kIntoTheWarehouse);
   p.WalkTo(12, 7);
   SpeakAbove(
       p, [&] { return p.At(1007, 12, 7); }, "the back wall breaks open");
-  p.Through(32, 16, 1008, 15, 6);
-  p.Through(5, 21, 1009, 11, 5);
+  Follow(p, kDownThePassage);
   p.WalkTo(25, 12);
   SpeakAbove(
       p, [&] { return p.Flag(72) == 1 && p.Idle(); }, "the ring handed over");
-  p.Through(11, 4, 1008, 5, 20);
-  p.Through(15, 5, 1007, 32, 15);
-  p.Through(7, 13, 1002, 28, 20);
+  Follow(p, Reversed(kDownThePassage, 1007));
+  Follow(p, Reversed(kIntoTheWarehouse, 1002));
   p.WalkTo(28, 56);
   p.Play([&] { return g.play.CurrentMapId == 1001 && p.Idle(); }, "out onto the field");
 }
@@ -119,20 +123,24 @@ void ThePrincessLearns(Autopilot& p, Game& g) {
   FromThePrincess(p, g);
 }
 
+// From the field into the rich man's mansion and up to the master's room;
+// from there through the inner part to the treasure's room. The ways back
+// retrace them.
+constexpr Leg kToTheMaster[] = {{24, 74, 1040, 19, 35, Back::Down}, {13, 4, 1043, 8, 18, Back::Down}};
+constexpr Leg kToTheTreasure[] = {
+    {14, 5, 1044, 32, 30, Back::Down},  {16, 33, 1045, 20, 16, Back::Up},  {20, 47, 1046, 2, 4, Back::Up},
+    {27, 24, 1048, 11, 35, Back::Down}, {11, 5, 1049, 14, 22, Back::Down},
+};
+
 // South-west to the rich man's mansion: the master asks for the treasure
 // in the back of his house; through the inner part, overrun by monsters,
 // to the last room, where taking the treasure wakes its guardian.
 void TheMansionsTreasure(Autopilot& p, Game&) {
-  p.Through(24, 74, 1040, 19, 35);
-  p.Through(13, 4, 1043, 8, 18);
+  Follow(p, kToTheMaster);
   p.WalkTo(14, 12);
   SpeakAbove(
       p, [&] { return p.Flag(29) == 1 && p.Idle(); }, "the master's request");
-  p.Through(14, 5, 1044, 32, 30);
-  p.Through(16, 33, 1045, 20, 16);
-  p.Through(20, 47, 1046, 2, 4);
-  p.Through(27, 24, 1048, 11, 35);
-  p.Through(11, 5, 1049, 14, 22);
+  Follow(p, kToTheTreasure);
   p.WalkTo(14, 14);
   SpeakAbove(
       p, [&] { return p.Flag(23) == 1 && p.Flag(25) == 0 && p.Idle(); },
@@ -142,27 +150,25 @@ void TheMansionsTreasure(Autopilot& p, Game&) {
 // Back through the inner part to the master, who confesses, and out of the
 // mansion onto the field.
 void TheMastersConfession(Autopilot& p, Game&) {
-  p.Through(14, 23, 1048, 11, 6);
-  p.Through(11, 36, 1046, 27, 25);
-  p.Through(2, 3, 1045, 20, 46);
-  p.Through(20, 15, 1044, 16, 32);
-  p.Through(32, 31, 1043, 14, 6);
+  Follow(p, Reversed(kToTheTreasure, 1043));
   p.WalkTo(14, 12);
   SpeakAbove(
       p, [&] { return p.Flag(30) == 1 && p.Idle(); }, "the master's confession");
-  p.Through(8, 19, 1040, 13, 5);
-  p.Through(19, 36, 1001, 24, 75);
+  Follow(p, Reversed(kToTheMaster, 1001));
 }
+
+// From the field up the tower of the summon's floors to the stairs of the
+// top; the way down retraces them.
+constexpr Leg kUpTheSummonTower[] = {
+    {46, 91, 1062, 21, 35, Back::Down}, {24, 12, 1061, 49, 55, Back::Up},  {42, 10, 1064, 21, 9, Back::Down},
+    {25, 2, 1066, 22, 35, Back::Down},  {22, 3, 1068, 38, 49, Back::Down},
+};
 
 // South to the tower of the summon: up its floors to the stairs of the top,
 // where a row of tiles carries the party from id to id to the summon's
 // guardian; its battle and the summon granted.
 void TheSummonTower(Autopilot& p, Game& g) {
-  p.Through(46, 91, 1062, 21, 35);
-  p.Through(24, 12, 1061, 49, 55);
-  p.Through(42, 10, 1064, 21, 9);
-  p.Through(25, 2, 1066, 22, 35);
-  p.Through(22, 3, 1068, 38, 49);
+  Follow(p, kUpTheSummonTower);
   p.WalkTo(38, 45);
   p.Hold(VkUp);
   p.Play([&] { return g.play.MapY == 44 || g.GameVars[InputLock] == 1; }, "a step onto the row", 100);
@@ -172,13 +178,7 @@ void TheSummonTower(Autopilot& p, Game& g) {
 }
 
 // Down the tower and out onto the field.
-void DownTheTower(Autopilot& p, Game&) {
-  p.Through(38, 50, 1066, 22, 4);
-  p.Through(22, 36, 1064, 25, 3);
-  p.Through(21, 10, 1061, 42, 11);
-  p.Through(49, 54, 1062, 24, 11);
-  p.Through(21, 36, 1001, 46, 92);
-}
+void DownTheTower(Autopilot& p, Game&) { Follow(p, Reversed(kUpTheSummonTower, 1001)); }
 
 // Steps onto a floor switch and waits for its rumble to set its flag.
 void OntoSwitch(Autopilot& p, int x, int y, int flag) {
@@ -192,19 +192,26 @@ void StepOn(Autopilot& p, Game& g, int x, int y, int to_x, int to_y) {
   p.Play([&] { return g.play.MapX == to_x && g.play.MapY == to_y && p.Idle(); }, "moved within the map");
 }
 
+// The switch-door dungeon's doors the way back out retraces: from its
+// first hall into the lower hall, from there into the passage, and from
+// the corridor into the throne's hall.
+constexpr Leg kIntoTheLowerHall[] = {{18, 27, 1122, 16, 3, Back::Up}};
+constexpr Leg kIntoThePassage[] = {{34, 48, 1124, 11, 2, Back::Up}};
+constexpr Leg kIntoTheThroneHall[] = {{11, 17, 1125, 17, 49, Back::Up}};
+
 // North-east into the switch-door dungeon: its switches and doors, the
 // corridor walked in its order to the throne, and the throne's master, who
 // is beaten and gives his job.
 void TheThrone(Autopilot& p, Game& g) {
   p.Through(75, 34, 1120, 19, 7);
   OntoSwitch(p, 10, 7, 31);
-  p.Through(18, 27, 1122, 16, 3);
+  Follow(p, kIntoTheLowerHall);
   OntoSwitch(p, 21, 34, 33);
   p.Through(16, 16, 1127, 11, 16);
   // Four steps on the corridor's north tile and two on its south one.
   for (int k = 0; k < 4; ++k) StepOn(p, g, 11, 8, 11, 16);
   StepOn(p, g, 11, 17, 11, 9);
-  p.Through(11, 17, 1125, 17, 49);
+  Follow(p, kIntoTheThroneHall);
   p.WalkTo(24, 9);
   SpeakAbove(
       p, [&] { return p.Flag(51) == 1 && p.Idle(); }, "the master's battle and his job");
@@ -213,47 +220,48 @@ void TheThrone(Autopilot& p, Game& g) {
 // Back through the corridor to the lower hall, its switch and door to the
 // passage, and the ambush on the line.
 void TheAmbush(Autopilot& p, Game& g) {
-  p.Through(17, 48, 1127, 11, 16);
+  Follow(p, Reversed(kIntoTheThroneHall, 1127));
   StepOn(p, g, 11, 8, 11, 16);
   p.Through(11, 17, 1122, 16, 18);
-  p.Through(34, 48, 1124, 11, 2);
+  Follow(p, kIntoThePassage);
   OntoSwitch(p, 5, 40, 45);
   p.Through(30, 31, 1128, 18, 18);
   p.WalkTo(12, 9);
   p.Play([&] { return p.Flag(2033) == 1 && p.Idle(); }, "the ambush", 30000);
 }
 
+// From the line up the fortress's floors to the guardian's hall, and from
+// the hall, shaken, into the keeper's quarters; the way back out retraces
+// them.
+constexpr Leg kUpTheFortress[] = {
+    {10, 19, 1129, 4, 11, Back::Up},  {17, 2, 1130, 18, 20, Back::Down}, {6, 2, 1131, 6, 9, Back::Down},
+    {7, 23, 1132, 7, 20, Back::Down}, {9, 1, 1133, 9, 11, Back::Down},   {19, 12, 1135, 13, 26, Back::Down},
+};
+constexpr Leg kIntoTheKeepersQuarters[] = {{5, 6, 1138, 10, 15, Back::Down}};
+
 // The fortress's floors up to the guardian's hall: the guardian, the hall
 // shaking and the keeper's walk; and in his quarters, his gift.
 void TheKeepersGift(Autopilot& p, Game& g) {
-  p.Through(10, 19, 1129, 4, 11);
-  p.Through(17, 2, 1130, 18, 20);
-  p.Through(6, 2, 1131, 6, 9);
-  p.Through(7, 23, 1132, 7, 20);
-  p.Through(9, 1, 1133, 9, 11);
-  p.Through(19, 12, 1135, 13, 26);
+  Follow(p, kUpTheFortress);
   p.WalkTo(13, 16);
   p.Play([&] { return p.Flag(2034) == 1 && g.play.CurrentMapId == 1136 && p.Idle(); },
          "the guardian, the hall shaking and the keeper's walk", 30000);
-  p.Through(5, 6, 1138, 10, 15);
+  Follow(p, kIntoTheKeepersQuarters);
   p.WalkTo(10, 11);
   SpeakAbove(
       p, [&] { return p.Flag(2035) == 1 && p.Idle(); }, "the keeper's gift");
 }
 
 // Down the fortress's floors and back along the passage and the halls of
-// the switch-door dungeon, out onto the field.
+// the switch-door dungeon, out onto the field. The line's way back into
+// the passage lands two tiles off its way in, and the dungeon's door onto
+// the field on another tile than the party came in by.
 void OutOfTheFortress(Autopilot& p, Game&) {
-  p.Through(10, 16, 1136, 5, 7);
-  p.Through(13, 27, 1133, 19, 13);
-  p.Through(9, 12, 1132, 9, 2);
-  p.Through(7, 21, 1131, 7, 24);
-  p.Through(6, 10, 1130, 6, 3);
-  p.Through(18, 21, 1129, 17, 3);
-  p.Through(4, 10, 1128, 10, 18);
+  Follow(p, Reversed(kIntoTheKeepersQuarters, 1136));
+  Follow(p, Reversed(kUpTheFortress, 1128));
   p.Through(18, 19, 1124, 30, 33);
-  p.Through(11, 1, 1122, 34, 47);
-  p.Through(16, 2, 1120, 18, 26);
+  Follow(p, Reversed(kIntoThePassage, 1122));
+  Follow(p, Reversed(kIntoTheLowerHall, 1120));
   p.Through(19, 6, 1001, 75, 35);
 }
 

@@ -20,6 +20,7 @@
 #include "moves.h"
 #include "outfit.h"
 #include "platform/keyboard.h"
+#include "shared_routes.h"
 #include "stretches.h"
 #include "travel.h"
 
@@ -60,13 +61,19 @@ void ExamineAbove(Autopilot& p, Game& g, int x, int y, const std::function<bool(
   p.Play(done, what, 30000);
 }
 
+// From the field up onto the hilltop, and from the hilltop into the hall of
+// seals and up to the hall where its guardian waits; the way back out
+// retraces them.
+constexpr Leg kOntoTheHilltop[] = {{76, 85, 964, 25, 59, Back::Down}};
+constexpr Leg kIntoTheHallOfSeals[] = {{25, 35, 960, 20, 40, Back::Down}, {23, 22, 965, 32, 6, Back::Up}};
+
 // South-west across the world to the hilltop before the hall of seals,
 // down beside its entrance, and up to the knight who keeps it: his trial
 // and the job he grants.
 void TheHilltopsKnight(Autopilot& p, Game& g) {
   Travel(p, g, 146, 76, 86);
   Land(p, g);
-  p.Through(76, 85, 964, 25, 59);
+  Follow(p, kOntoTheHilltop);
   ExamineAbove(
       p, g, 25, 51, [&] { return p.Flag(246) == 1 && p.Idle(); }, "the knight's trial and his job");
 }
@@ -74,20 +81,30 @@ void TheHilltopsKnight(Autopilot& p, Game& g) {
 // Into the hall of seals, where its guardian stops the party: his battle
 // and the seal token he leaves; through the first seal into its vault, and
 // the weapon it keeps; and back out onto the world, aboard the airship.
+// The vault's way back lands two tiles below its way in.
 void TheHallOfSeals(Autopilot& p, Game& g) {
-  p.Through(25, 35, 960, 20, 40);
-  p.Through(23, 22, 965, 32, 6);
+  Follow(p, kIntoTheHallOfSeals);
   p.WalkTo(32, 20);
   p.Play([&] { return p.Flag(3) == 1 && p.Idle(); }, "the seals' guardian", 30000);
   p.Through(32, 27, 966, 8, 27);
   ExamineAbove(
       p, g, 8, 8, [&] { return p.Flag(759) == 1 && p.Idle(); }, "the vault's weapon");
   p.Through(8, 28, 965, 32, 29);
-  p.Through(32, 5, 960, 23, 21);
-  p.Through(20, 41, 964, 25, 36);
-  p.Through(25, 60, 146, 76, 86);
+  Follow(p, Reversed(kIntoTheHallOfSeals, 964));
+  Follow(p, Reversed(kOntoTheHilltop, 146));
   Board(p, g, 76, 86);
 }
+
+// Down the cave of the sealed tablet from its first floor to the tablet's;
+// the way back up, from the hole behind the tablet, retraces it.
+constexpr Leg kDownToTheTablet[] = {
+    {9, 37, 1151, 23, 16, Back::Up}, {23, 13, 1152, 9, 16, Back::Up}, {37, 29, 1153, 18, 29, Back::Down}};
+// Through the hidden way and the hidden town up to its king; the way back
+// retraces it.
+constexpr Leg kUpToTheHiddenKing[] = {
+    {18, 6, 1160, 9, 36, Back::Down}, {9, 5, 1161, 19, 22, Back::Down}, {19, 1, 1162, 19, 30, Back::Down},
+    {14, 2, 1163, 5, 27, Back::Down}, {10, 1, 1164, 9, 17, Back::Down},
+};
 
 // North across the world to the cave of the sealed tablet, down beside its
 // mouth, and down the cave along its west wall to the tablet: its monster
@@ -97,9 +114,7 @@ void TheSealedTablet(Autopilot& p, Game& g) {
   Land(p, g);
   p.Through(35, 17, 1150, 23, 6);
   p.WalkTo(9, 20);
-  p.Through(9, 37, 1151, 23, 16);
-  p.Through(23, 13, 1152, 9, 16);
-  p.Through(37, 29, 1153, 18, 29);
+  Follow(p, kDownToTheTablet);
   ExamineAbove(
       p, g, 18, 16, [&] { return g.play.CurrentMapId == 1159 && p.Flag(82) == 1 && p.Idle(); },
       "the tablet's monster and the ride behind it");
@@ -108,11 +123,7 @@ void TheSealedTablet(Autopilot& p, Game& g) {
 // Through the hidden way into the hidden town and up to its king: three
 // denials, then his trial.
 void TheKingsTrial(Autopilot& p, Game& g) {
-  p.Through(18, 6, 1160, 9, 36);
-  p.Through(9, 5, 1161, 19, 22);
-  p.Through(19, 1, 1162, 19, 30);
-  p.Through(14, 2, 1163, 5, 27);
-  p.Through(10, 1, 1164, 9, 17);
+  Follow(p, kUpToTheHiddenKing);
   for (const int flag : {83, 84, 85, 87}) {
     ExamineAbove(
         p, g, 9, 7, [&] { return p.Flag(flag) == 1 && p.Idle(); }, "the king's word");
@@ -120,16 +131,11 @@ void TheKingsTrial(Autopilot& p, Game& g) {
 }
 
 // Back down through the hidden town and the hidden way, up the cave and out
-// of its mouth, aboard the airship.
+// of its mouth, aboard the airship; the mouth leads out onto another tile
+// than the party came in by.
 void OutOfTheTabletCave(Autopilot& p, Game& g) {
-  p.Through(9, 18, 1163, 10, 2);
-  p.Through(5, 28, 1162, 14, 3);
-  p.Through(19, 31, 1161, 19, 2);
-  p.Through(19, 23, 1160, 9, 6);
-  p.Through(9, 37, 1159, 18, 7);
-  p.Through(18, 30, 1152, 37, 30);
-  p.Through(9, 15, 1151, 23, 12);
-  p.Through(23, 15, 1150, 9, 36);
+  Follow(p, Reversed(kUpToTheHiddenKing, 1159));
+  Follow(p, Reversed(kDownToTheTablet, 1150));
   p.Through(23, 5, 142, 35, 18);
   Board(p, g, 35, 18);
 }
@@ -138,27 +144,31 @@ void OutOfTheTabletCave(Autopilot& p, Game& g) {
 // the floors whose stairs lead by the copy: past the guard machine to the
 // floor above it.
 void TheRuinsGuardMachine(Autopilot& p, Game& g) {
+  constexpr Leg kUpByTheCopy[] = {
+      {32, 46, 910, 9, 17}, {11, 30, 912, 30, 7}, {33, 41, 913, 26, 28},
+      {7, 11, 914, 28, 36}, {22, 7, 915, 22, 39},
+  };
   Travel(p, g, 140, 32, 47);
   Land(p, g);
-  p.Through(32, 46, 910, 9, 17);
-  p.Through(11, 30, 912, 30, 7);
-  p.Through(33, 41, 913, 26, 28);
-  p.Through(7, 11, 914, 28, 36);
-  p.Through(22, 7, 915, 22, 39);
+  Follow(p, kUpByTheCopy);
   ExamineAbove(
       p, g, 30, 6, [&] { return p.Flag(2054) == 1 && p.Idle(); }, "the guard machine");
   p.Through(30, 4, 922, 8, 17);
 }
 
+// Up the ruins' last two floors to the general's; the way back down
+// retraces them.
+constexpr Leg kUpToTheGeneral[] = {{8, 4, 923, 19, 32, Back::Down}, {5, 28, 924, 10, 33, Back::Down}};
+
 // The talking chest's rings, one spent on the obstacle in the way, and the
 // general's scene at the top: his battle and the key he leaves.
 void TheGeneralsKey(Autopilot& p, Game& g) {
-  p.Through(8, 4, 923, 19, 32);
+  Follow(p, kUpToTheGeneral[0]);
   ExamineAbove(
       p, g, 21, 31, [&] { return p.Flag(368) == 1 && p.Idle(); }, "the talking chest's rings");
   ExamineAbove(
       p, g, 16, 28, [&] { return g.field.EventGrid(16, 27, 0) == 0 && p.Idle(); }, "a ring on the obstacle");
-  p.Through(5, 28, 924, 10, 33);
+  Follow(p, kUpToTheGeneral[1]);
   p.Through(10, 6, 925, 10, 15);
   p.WalkTo(10, 14);
   p.Play([&] { return p.Flag(8) == 1 && g.play.CurrentMapId == 924 && p.Idle() && g.GameVars[HideLeader] == 0; },
@@ -166,18 +176,25 @@ void TheGeneralsKey(Autopilot& p, Game& g) {
 }
 
 // Down the ruins' floors by the ways that lead back, out onto the world and
-// aboard the airship.
+// aboard the airship: below the general's floors, the stairs down lead by
+// other floors than the way up.
 void OutOfTheRuins(Autopilot& p, Game& g) {
-  p.Through(10, 34, 923, 5, 29);
-  p.Through(19, 33, 922, 8, 5);
-  p.Through(8, 18, 918, 30, 5);
-  p.Through(38, 40, 914, 33, 9);
-  p.Through(28, 37, 919, 7, 12);
-  p.Through(14, 27, 912, 24, 40);
-  p.Through(30, 6, 910, 11, 29);
-  p.Through(10, 16, 140, 32, 47);
+  constexpr Leg kDownByTheWaysBack[] = {
+      {8, 18, 918, 30, 5},   {38, 40, 914, 33, 9}, {28, 37, 919, 7, 12},
+      {14, 27, 912, 24, 40}, {30, 6, 910, 11, 29}, {10, 16, 140, 32, 47},
+  };
+  Follow(p, Reversed(kUpToTheGeneral, 922));
+  Follow(p, kDownByTheWaysBack);
   Board(p, g, 32, 47);
 }
+
+// Into the dial dungeon and down to the first rematch's floor; from there
+// down to the dials' floor; and from the master's stairs into his hall. The
+// ways back retrace them.
+constexpr Leg kIntoTheDialDungeon[] = {{33, 35, 940, 32, 15, Back::Up}, {32, 26, 941, 7, 27, Back::Up}};
+constexpr Leg kDownToTheDials[] = {
+    {9, 4, 942, 13, 26, Back::Down}, {13, 3, 944, 22, 19, Back::Down}, {22, 5, 946, 16, 29, Back::Down}};
+constexpr Leg kIntoTheMastersHall[] = {{28, 2, 953, 20, 32, Back::Down}};
 
 // North-west to the dial dungeon, down beside its entrance, and down its
 // floors to the first rematch; on to the dials, set to the way on (B once,
@@ -186,13 +203,10 @@ void TheDialDungeon(Autopilot& p, Game& g) {
   Travel(p, g, 132, 32, 34);
   Land(p, g);
   p.WalkTo(33, 34);
-  p.Through(33, 35, 940, 32, 15);
-  p.Through(32, 26, 941, 7, 27);
+  Follow(p, kIntoTheDialDungeon);
   ExamineAbove(
       p, g, 32, 26, [&] { return p.Flag(2055) == 1 && p.Idle(); }, "the first rematch");
-  p.Through(9, 4, 942, 13, 26);
-  p.Through(13, 3, 944, 22, 19);
-  p.Through(22, 5, 946, 16, 29);
+  Follow(p, kDownToTheDials);
   for (const auto& [x, flag] : {std::pair{13, 382}, std::pair{18, 384}, std::pair{19, 385}}) {
     const int f = flag;
     ExamineAbove(
@@ -204,26 +218,24 @@ void TheDialDungeon(Autopilot& p, Game& g) {
 // From the save room to the second rematch, and up to the master: his
 // scene, his battle and his key.
 void TheMastersKey(Autopilot& p, Game& g) {
-  p.Through(23, 14, 943, 11, 10);
-  p.Through(11, 1, 952, 28, 39);
+  constexpr Leg kToTheSecondRematch[] = {{23, 14, 943, 11, 10}, {11, 1, 952, 28, 39}};
+  Follow(p, kToTheSecondRematch);
   ExamineAbove(
       p, g, 28, 35, [&] { return p.Flag(2057) == 1 && p.Idle(); }, "the second rematch");
-  p.Through(28, 2, 953, 20, 32);
+  Follow(p, kIntoTheMastersHall);
   ExamineAbove(
       p, g, 20, 11, [&] { return p.Flag(13) == 1 && g.party.KeyItems[5] == 1 && p.Idle(); }, "the master's scene");
 }
 
 // Back up the dial dungeon's floors and out onto the world, where the way
 // out sets the party on its mount, which goes on no tile of the island:
-// down off it onto the airship's tile beside it, and aboard.
+// down off it onto the airship's tile beside it, and aboard. The second
+// rematch's floor leads straight back to the dials'.
 void OutOfTheDialDungeon(Autopilot& p, Game& g) {
-  p.Through(20, 33, 952, 28, 3);
+  Follow(p, Reversed(kIntoTheMastersHall, 952));
   p.Through(22, 15, 946, 16, 4);
-  p.Through(16, 30, 944, 22, 6);
-  p.Through(22, 20, 942, 13, 4);
-  p.Through(13, 27, 941, 9, 5);
-  p.Through(7, 26, 940, 32, 25);
-  p.Through(32, 14, 132, 33, 34);
+  Follow(p, Reversed(kDownToTheDials, 941));
+  Follow(p, Reversed(kIntoTheDialDungeon, 132));
   Face(p, g, VkLeft);
   p.Press(Autopilot::kCheck);
   p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle() && g.frame.KeyWait == 0; }, "down off the mount");
@@ -252,24 +264,43 @@ void PushStatue(Autopilot& p, Game& g, int slot, bool across, int x, int y) {
   }
 }
 
+// The sanctuary's doors: from the field into its entrance, and from the
+// entrance into the main hall; from the main hall through the statue rooms
+// to the first switch room, and from the hall's other version (its north
+// barrier gone) to the second; from the hall past the dragon's hall to the
+// crystal shard's chamber. Each way back retraces its way in, into the
+// hall's version the story has then.
+constexpr Leg kIntoTheSanctuary[] = {{68, 62, 1090, 29, 41, Back::Down}};
+constexpr Leg kIntoTheMainHall[] = {{21, 9, 1091, 40, 59, Back::Down}};
+constexpr Leg kToTheFirstSwitchRoom[] = {{28, 13, 1093, 11, 14, Back::Down},
+                                         {11, 7, 1094, 26, 32, Back::Down},
+                                         {26, 16, 1095, 22, 34, Back::Down},
+                                         {21, 9, 1098, 10, 15, Back::Down}};
+constexpr Leg kToTheSecondSwitchRoom[] = {
+    {40, 17, 1103, 11, 14, Back::Down}, {11, 7, 1096, 28, 44, Back::Down},  {13, 8, 1104, 25, 37, Back::Down},
+    {25, 12, 1105, 20, 25, Back::Down}, {24, 11, 1099, 10, 15, Back::Down},
+};
+constexpr Leg kToTheShardsChamber[] = {{59, 40, 1101, 16, 24, Back::Down}, {16, 5, 1102, 8, 17, Back::Down}};
+
 // East to the sanctuary, down before its door, and in: the unseen voice's
 // trial; up through the main hall to the statue rooms: one statue and its
 // door, two statues and the door to the first switch room, whose statue
 // takes the north barrier out of the main hall.
 void TheSanctuarysNorthBarrier(Autopilot& p, Game& g) {
+  const auto& way_on = kToTheFirstSwitchRoom;
   Travel(p, g, 146, 68, 63);
   Land(p, g);
-  p.Through(68, 62, 1090, 29, 41);
+  Follow(p, kIntoTheSanctuary);
   ExamineAbove(
       p, g, 21, 11, [&] { return p.Flag(204) == 1 && p.Idle(); }, "the voice's trial");
-  p.Through(21, 9, 1091, 40, 59);
-  p.Through(28, 13, 1093, 11, 14);
-  p.Through(11, 7, 1094, 26, 32);
+  Follow(p, kIntoTheMainHall);
+  Follow(p, way_on[0]);
+  Follow(p, way_on[1]);
   PushStatue(p, g, 1, true, 16, 28);
-  p.Through(26, 16, 1095, 22, 34);
+  Follow(p, way_on[2]);
   PushStatue(p, g, 1, false, 21, 11);
   PushStatue(p, g, 2, true, 9, 11);
-  p.Through(21, 9, 1098, 10, 15);
+  Follow(p, way_on[3]);
   PushStatue(p, g, 1, false, 10, 6);
   p.WalkTo(10, 11);
   p.Play([&] { return p.Flag(153) == 1 && p.Idle(); }, "the north barrier goes");
@@ -280,18 +311,16 @@ void TheSanctuarysNorthBarrier(Autopilot& p, Game& g) {
 // and its door, two and theirs, and past the four-statue room to the
 // second switch room, whose statue takes the east barrier away.
 void TheSanctuarysEastBarrier(Autopilot& p, Game& g) {
-  p.Through(10, 16, 1095, 21, 10);
-  p.Through(22, 35, 1094, 26, 17);
-  p.Through(26, 33, 1093, 11, 8);
-  p.Through(11, 15, 1092, 28, 14);
-  p.Through(40, 17, 1103, 11, 14);
-  p.Through(11, 7, 1096, 28, 44);
+  const auto& way_on = kToTheSecondSwitchRoom;
+  Follow(p, Reversed(kToTheFirstSwitchRoom, 1092));
+  Follow(p, way_on[0]);
+  Follow(p, way_on[1]);
   PushStatue(p, g, 1, true, 13, 10);
-  p.Through(13, 8, 1104, 25, 37);
+  Follow(p, way_on[2]);
   PushStatue(p, g, 1, false, 41, 26);
   PushStatue(p, g, 2, false, 10, 26);
-  p.Through(25, 12, 1105, 20, 25);
-  p.Through(24, 11, 1099, 10, 15);
+  Follow(p, way_on[3]);
+  Follow(p, way_on[4]);
   PushStatue(p, g, 1, false, 10, 6);
   p.WalkTo(10, 11);
   p.Play([&] { return p.Flag(154) == 1 && p.Idle(); }, "the east barrier goes");
@@ -302,13 +331,8 @@ void TheSanctuarysEastBarrier(Autopilot& p, Game& g) {
 // the crystal shard: its guardian's battle, his seal token and the shard's
 // job.
 void TheCrystalShard(Autopilot& p, Game& g) {
-  p.Through(10, 16, 1105, 24, 12);
-  p.Through(20, 26, 1104, 25, 13);
-  p.Through(25, 38, 1096, 13, 9);
-  p.Through(28, 45, 1103, 11, 8);
-  p.Through(11, 15, 1091, 40, 18);
-  p.Through(59, 40, 1101, 16, 24);
-  p.Through(16, 5, 1102, 8, 17);
+  Follow(p, Reversed(kToTheSecondSwitchRoom, 1091));
+  Follow(p, kToTheShardsChamber);
   ExamineAbove(
       p, g, 8, 10, [&] { return p.Flag(163) == 1 && p.Idle(); }, "the shard's guardian and the shard");
 }
@@ -316,10 +340,9 @@ void TheCrystalShard(Autopilot& p, Game& g) {
 // Back past the dragon's hall, down the main hall and out of the sanctuary,
 // aboard the airship.
 void OutOfTheSanctuary(Autopilot& p, Game& g) {
-  p.Through(8, 18, 1101, 16, 6);
-  p.Through(16, 25, 1091, 59, 41);
-  p.Through(40, 60, 1090, 21, 10);
-  p.Through(29, 42, 146, 68, 63);
+  Follow(p, Reversed(kToTheShardsChamber, 1091));
+  Follow(p, Reversed(kIntoTheMainHall, 1090));
+  Follow(p, Reversed(kIntoTheSanctuary, 146));
   Board(p, g, 68, 63);
 }
 
@@ -331,19 +354,18 @@ void OutOfTheSanctuary(Autopilot& p, Game& g) {
 constexpr int kBestSword = 345;  // the sword counter's dearest ware
 
 void ANightInTheSummonersVillage(Autopilot& p, Game& g) {
+  constexpr Leg kIntoTheInn[] = {{20, 37, 892, 15, 27, Back::Down}};
   Travel(p, g, 148, 45, 56);
   Land(p, g);
-  p.Through(45, 55, 891, 25, 57);
-  p.Through(25, 39, 890, 42, 56);
-  p.Through(20, 37, 892, 15, 27);
+  Follow(p, kIntoTheSummonersVillage);
+  Follow(p, kIntoTheInn);
   StayAtInnOnStep(p, g, 13, 26);
-  p.Through(15, 28, 890, 20, 38);
-  p.Through(42, 44, 893, 29, 46);
+  Follow(p, Reversed(kIntoTheInn, 890));
+  Follow(p, kIntoTheShopHall);
   Buy(p, g, 21, 39, kBestSword, 1);
   WearTheBest(p, g);
-  p.Through(29, 47, 890, 42, 45);
-  p.Through(42, 57, 891, 25, 40);
-  p.Through(25, 58, 148, 45, 56);
+  Follow(p, Reversed(kIntoTheShopHall, 890));
+  Follow(p, Reversed(kIntoTheSummonersVillage, 148));
   Board(p, g, 45, 56);
 }
 
@@ -359,12 +381,11 @@ void ToTheLastTower(Autopilot& p, Game& g) {
 // the door to its floor of the side rooms, to the guardian's room: his
 // battle and the seal token he leaves; and out by the same door.
 void TheSealTowersGuardian(Autopilot& p, Game&) {
-  p.Through(70, 44, 1174, 8, 6);
-  p.Through(8, 21, 1178, 9, 17);
+  constexpr Leg kToTheGuardian[] = {{70, 44, 1174, 8, 6, Back::Up}, {8, 21, 1178, 9, 17, Back::Down}};
+  Follow(p, kToTheGuardian);
   p.WalkTo(9, 11);
   p.Play([&] { return p.Flag(126) == 1 && p.Idle(); }, "the seal guardian", 30000);
-  p.Through(9, 18, 1174, 8, 22);
-  p.Through(8, 5, 139, 70, 43);
+  Follow(p, Reversed(kToTheGuardian, 139));
 }
 
 // Steps once toward the knight standing beyond the next tile and speaks to
@@ -393,6 +414,13 @@ void TheLastTowersFirstKnight(Autopilot& p, Game& g) {
   FreeTheKnight(p, g, VkUp, 240, "the first knight");
 }
 
+// The forbidden land's ways the way back retraces: from the transit room
+// down its hub, from the hidden walkways to the first trial's floor, and
+// from there to the summon god's.
+constexpr Leg kDownTheHub[] = {{18, 38, 1202, 29, 3, Back::Up}, {11, 40, 1205, 8, 4, Back::Up}};
+constexpr Leg kToTheFirstTrial[] = {{11, 27, 1209, 8, 30, Back::Up}};
+constexpr Leg kToTheSummonGod[] = {{19, 4, 1210, 12, 26, Back::Down}};
+
 // Back down the ground floor to the pad's side room, over the pad and the
 // transit room to the forbidden land; down its hub and the floor of hidden
 // walkways to the first of the trials.
@@ -400,12 +428,11 @@ void TheForbiddenLand(Autopilot& p, Game& g) {
   p.Through(38, 45, 1187, 18, 18);
   p.WalkTo(18, 15, true);
   p.Play([&] { return p.At(1201, 18, 9); }, "the pad and the transit room's spin");
-  p.Through(18, 38, 1202, 29, 3);
-  p.Through(11, 40, 1205, 8, 4);
+  Follow(p, kDownTheHub);
   p.Through(28, 46, 1206, 20, 3);
   p.WalkTo(20, 31, true);
   p.Play([&] { return g.play.CurrentMapId == 1207 && p.Idle(); }, "along the hidden walkways");
-  p.Through(11, 27, 1209, 8, 30);
+  Follow(p, kToTheFirstTrial);
   p.WalkTo(19, 6);
   p.Play([&] { return p.Flag(127) == 1 && p.Idle(); }, "the first trial", 20000);
 }
@@ -413,7 +440,7 @@ void TheForbiddenLand(Autopilot& p, Game& g) {
 // The last two trials and the summon god: its offer taken, its battle and
 // its gift.
 void TheSummonGod(Autopilot& p, Game& g) {
-  p.Through(19, 4, 1210, 12, 26);
+  Follow(p, kToTheSummonGod);
   p.WalkTo(12, 22);
   p.Play([&] { return p.Flag(133) == 1 && p.Idle(); }, "the second trial", 20000);
   p.WalkTo(12, 14);
@@ -425,24 +452,23 @@ void TheSummonGod(Autopilot& p, Game& g) {
 // Back up the forbidden land and out by its door into the last tower's
 // second floor.
 void BackToTheLastTower(Autopilot& p, Game& g) {
-  p.Through(12, 27, 1209, 19, 5);
-  p.Through(8, 29, 1207, 11, 26);
+  Follow(p, Reversed(kToTheSummonGod, 1209));
+  Follow(p, Reversed(kToTheFirstTrial, 1207));
   p.Through(11, 17, 1206, 20, 30);
   p.WalkTo(20, 2, true);
   p.Play([&] { return g.play.CurrentMapId == 1205 && p.Idle(); }, "back along the hidden walkways");
-  p.Through(8, 3, 1202, 11, 39);
-  p.Through(29, 2, 1201, 18, 37);
+  Follow(p, Reversed(kDownTheHub, 1201));
   p.Through(38, 39, 1182, 38, 40);
 }
 
 // From the second floor up past the other three knights to the stairs of
 // the top floors.
 void TheLastTowersFloors(Autopilot& p, Game& g) {
+  constexpr Leg kUpToTheThirdKnight[] = {{38, 16, 1184}, {38, 23, 1185}};
   p.Through(38, 39, 1183);
   p.WalkTo(38, 20);
   FreeTheKnight(p, g, VkUp, 242, "the second knight");
-  p.Through(38, 16, 1184);
-  p.Through(38, 23, 1185);
+  Follow(p, kUpToTheThirdKnight);
   p.WalkTo(38, 16);
   FreeTheKnight(p, g, VkUp, 244, "the third knight");
   p.Through(38, 35, 1186);
@@ -461,14 +487,11 @@ void TheTopOfTheLastTower(Autopilot& p, Game&) {
 
 // Back down the tower and out onto its island.
 void DownTheLastTower(Autopilot& p, Game&) {
-  p.Through(12, 18, 1188);
-  p.Through(12, 12, 1186);
-  p.Through(38, 35, 1185);
-  p.Through(38, 23, 1184);
-  p.Through(38, 16, 1183);
-  p.Through(38, 39, 1182);
-  p.Through(38, 15, 1181);
-  p.Through(38, 58, 139);
+  constexpr Leg kDownTheFloors[] = {
+      {12, 18, 1188}, {12, 12, 1186}, {38, 35, 1185}, {38, 23, 1184},
+      {38, 16, 1183}, {38, 39, 1182}, {38, 15, 1181}, {38, 58, 139},
+  };
+  Follow(p, kDownTheFloors);
 }
 
 // Aboard the airship left beside the island, west to the cape of the last

@@ -13,6 +13,7 @@
 #include "moves.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
+#include "route.h"
 #include "stretches.h"
 
 namespace qrzt::road {
@@ -102,11 +103,11 @@ void TheCoreOfTheCrossing(Autopilot& p, Game&) {
 // Through the wrapping desert and the caves, past the bridge's general's
 // ambush, to the labyrinth's door.
 void TheDesertAndTheCaves(Autopilot& p, Game& g) {
-  p.Through(11, 6, 1270, 18, 18);
-  p.Through(97, 18, 1272, 4, 18);
-  p.Through(4, 3, 1273, 4, 96);
-  p.Through(29, 44, 1276, 11, 15);
-  p.Through(8, 5, 1277, 24, 54);
+  constexpr Leg kToTheBridge[] = {
+      {11, 6, 1270, 18, 18},  {97, 18, 1272, 4, 18}, {4, 3, 1273, 4, 96},
+      {29, 44, 1276, 11, 15}, {8, 5, 1277, 24, 54},
+  };
+  Follow(p, kToTheBridge);
   p.WalkTo(21, 30);
   p.Play([&] { return p.At(1278, 10, 16) && p.Flag(300) == 1; }, "the general's ambush", 20000);
   p.WalkTo(10, 5);
@@ -116,14 +117,13 @@ void TheDesertAndTheCaves(Autopilot& p, Game& g) {
 // The labyrinth to the doctor's room: his ambush and its two battles; on
 // through the depths and the coast to the temple's beast.
 void TheLabyrinthAndTheTemple(Autopilot& p, Game& g) {
-  p.Through(19, 6, 1281, 33, 12);
-  p.Through(33, 15, 1284, 10, 23);
+  constexpr Leg kToTheDoctor[] = {{19, 6, 1281, 33, 12}, {33, 15, 1284, 10, 23}};
+  constexpr Leg kToTheTemple[] = {{10, 4, 1285, 37, 56}, {46, 4, 1290, 12, 46}, {43, 39, 1293, 12, 4}};
+  Follow(p, kToTheDoctor);
   p.WalkTo(10, 19);
   StepOnto(p, g, VkUp);
   p.Play([&] { return p.Idle() && p.Flag(284) == 1; }, "the doctor's ambush, both battles, his blink", 20000);
-  p.Through(10, 4, 1285, 37, 56);
-  p.Through(46, 4, 1290, 12, 46);
-  p.Through(43, 39, 1293, 12, 4);
+  Follow(p, kToTheTemple);
   p.WalkTo(42, 5);
   StepAndSpeak(
       p, g, VkRight, [&] { return p.Idle() && p.Flag(285) == 1; }, "the beast's battle and its blink");
@@ -137,9 +137,8 @@ void TheMiddleAreaAndTheCastle(Autopilot& p, Game& g) {
   p.WalkTo(38, 28);
   StepOnto(p, g, VkRight);
   p.Play([&] { return p.Idle() && p.Flag(262) == 1; }, "the warlord's battle and his blink", 20000);
-  p.Through(46, 55, 1300, 13, 20);
-  p.Through(25, 2, 1301, 16, 37);
-  p.Through(27, 36, 1303, 7, 5);
+  constexpr Leg kToTheLibrary[] = {{46, 55, 1300, 13, 20}, {25, 2, 1301, 16, 37}, {27, 36, 1303, 7, 5}};
+  Follow(p, kToTheLibrary);
   p.WalkTo(25, 19);
   StepOnto(p, g, VkUp);
   StepOnto(p, g, VkUp);

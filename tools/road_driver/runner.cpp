@@ -14,12 +14,13 @@
 #include "battle_tactics.h"
 #include "frame/game.h"
 #include "frame/modes.h"
-#include "frame/saves.h"
-#include "frame/startup.h"
+#include "modes/saves.h"
+#include "modes/startup.h"
 #include "party/status_rules.h"
 #include "party_care.h"
 #include "platform/picture.h"
 #include "road.h"
+#include "visible_load.h"
 
 extern char** environ;
 
@@ -206,104 +207,154 @@ void Checkpoint::CarryOver() {
          "the title has begun no carry-over new game (mode " + std::to_string(mode) + ")");
 }
 
-int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
-  const fs::path play_data = o.out / "play-data", replay_data = o.out / "replay-data";
-  fs::create_directories(o.out);
-  fs::path start;  // the state the next stretch starts from; none for the title
-  std::string last_checkpoint = "the title";
-  size_t first = 0;
-  // The given state is read before what an earlier road left is cleared
-  // away: it may be one of its states.
-  std::string given;
-  if (!o.from.empty()) {
-    while (first < road.size() && road[first].name != o.from) ++first;
-    given = ReadBytes(o.start_state);
-    if (given.empty())
-      throw std::runtime_error("the start state " + o.start_state.string() + " is empty or missing");
-    last_checkpoint = "the given state " + o.start_state.string();
-  }
-  // What an earlier road left.
-  for (const auto& e : fs::directory_iterator(o.out)) {
-    const std::string ext = e.path().extension().string();
-    if (ext == ".keys" || ext == ".state" || ext == ".png") fs::remove(e.path());
-  }
-  LinkData(o.data, play_data);
-  LinkData(o.data, replay_data);
-  if (!o.from.empty()) {
-    start = o.out / "given-start.state";
-    std::ofstream(start, std::ios::binary) << given;
-  }
-  const auto total_wall = std::chrono::steady_clock::now();
-  std::map<int, ChapterSums> chapters;
-  int last_battle = 0;  // frames of the last battle, once fought
-  int64_t total_frames = 0;
-  // The replay still running, and the checkpoint its stretch reached.
-  Replay pending;
-  std::string checkpoint_before_pending = last_checkpoint;
-  const auto finish_replay = [&]() -> int {
-    if (pending.pid < 0) return 0;
-    const int status = WaitForProgram(pending.pid);
-    pending.pid = -1;
-    std::string why;
-    if (status != 0) {
-      why = "the program, playing " + pending.keys.string() + ", ended with status " + std::to_string(status);
-    } else if (ReadBytes(pending.replayed) != ReadBytes(pending.state)) {
-      why = "the program, playing " + pending.keys.string() + ", ended in another state than the road (" +
-            pending.replayed.string() + " against " + pending.state.string() + ")";
-    }
-    if (!why.empty()) {
-      std::fprintf(stderr, "road: stretch %s failed: %s\n  last checkpoint reached: %s\n", pending.base.c_str(),
-                   why.c_str(), checkpoint_before_pending.c_str());
-      return 1;
-    }
-    std::fputs(pending.line.c_str(), stdout);
-    std::fflush(stdout);
-    return 0;
-  };
-  for (size_t i = first; i < road.size(); ++i) {
-    const Stretch& s = road[i];
-    const std::string base = Numbered(i, s.name);
-    const auto failed = [&](const std::string& why, Game* g) {
-      finish_replay();  // the stretch before it gets its line first
-      std::fprintf(stderr, "road: stretch %s failed: %s\n  last checkpoint reached: %s\n", base.c_str(),
-                   why.c_str(), last_checkpoint.c_str());
-      if (g && g->display.BackBuffer) {
-        const fs::path shot = o.out / (base + "-failed.png");
-        platform::SavePng(*g->display.BackBuffer, shot);
-        std::fprintf(stderr, "  the last frame: %s\n", shot.string().c_str());
-      }
-      return 1;
-    };
-    // A stretch broken on purpose starts from its state less one flag.
-    if (!o.broken_stretch.empty() && s.name == o.broken_stretch) {
-      if (start.empty()) return failed("the first stretch has no state to break", nullptr);
-      auto broken = StartGame(play_data, start);
-      broken->EventFlags[static_cast<size_t>(o.broken_flag)] = 0;
-      const fs::path file = o.out / (base + "-broken-start.state");
-      WriteStateFile(*broken, file);
-      start = file;
-      std::fprintf(stderr, "road: flag %d cleared before %s\n", o.broken_flag, base.c_str());
-    }
-    const WrittenData written = ReadWritten(play_data);
+namespace {
+
+// A road played: the stretches one after another, each from the state the
+// one before it left, and the program's replay of each, which runs while the
+// road plays the next stretch.
+class RoadRun {
+ public:
+  RoadRun(const RoadOptions& o, const std::vector<Stretch>& road)
+      : o_(o), road_(road), play_data_(o.out / "play-data"), replay_data_(o.out / "replay-data") {}
+
+  int Run() {
+    const size_t first = Prepare();
     const auto wall = std::chrono::steady_clock::now();
-    auto game = StartGame(play_data, start);
+    for (size_t i = first; i < road_.size(); ++i) {
+      if (PlayStretch(i) != 0) return 1;
+      if (!o_.until.empty() && road_[i].name == o_.until) break;
+    }
+    if (FinishReplay() != 0) return 1;
+    if (CheckStatesShowTheParty(o_.out, o_.data) != 0) return 1;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    for (const auto& [chapter, sums] : chapters_)
+      std::printf("chapter %d: game time %s, %d battles, the longest %s, levels %s, jobs %s\n", chapter,
+                  GameTime(sums.frames).c_str(), sums.battles, GameTime(sums.longest).c_str(), sums.levels.c_str(),
+                  sums.jobs.c_str());
+    if (last_battle_ > 0) std::printf("the last battle: %s of game time\n", GameTime(last_battle_).c_str());
+    std::printf("road: %lld frames, game time %s, wall %.1f s\n", static_cast<long long>(total_frames_),
+                GameTime(total_frames_).c_str(), seconds);
+    return 0;
+  }
+
+ private:
+  // What a stretch left: its keys, its state, and where the program's replay
+  // of it writes its own.
+  struct Outcome {
+    int64_t frames = 0;
+    fs::path keys, state, replayed;
+  };
+
+  // The out folder cleared of what an earlier road left and the data folders
+  // linked; returns the first stretch to play, whose state a road begun later
+  // is given.
+  size_t Prepare() {
+    fs::create_directories(o_.out);
+    size_t first = 0;
+    // The given state is read before what an earlier road left is cleared
+    // away: it may be one of its states.
+    std::string given;
+    if (!o_.from.empty()) {
+      while (first < road_.size() && road_[first].name != o_.from) ++first;
+      given = ReadBytes(o_.start_state);
+      if (given.empty())
+        throw std::runtime_error("the start state " + o_.start_state.string() + " is empty or missing");
+      last_checkpoint_ = "the given state " + o_.start_state.string();
+    }
+    for (const auto& e : fs::directory_iterator(o_.out)) {
+      const std::string ext = e.path().extension().string();
+      if (ext == ".keys" || ext == ".state" || ext == ".png") fs::remove(e.path());
+    }
+    LinkData(o_.data, play_data_);
+    LinkData(o_.data, replay_data_);
+    if (!o_.from.empty()) {
+      start_ = o_.out / "given-start.state";
+      std::ofstream(start_, std::ios::binary) << given;
+    }
+    checkpoint_before_pending_ = last_checkpoint_;
+    return first;
+  }
+
+  // Plays stretch i from the state the one before it left, checks its
+  // checkpoint, writes its keys and state out and has the program replay
+  // them; returns 0, or 1 when it failed.
+  int PlayStretch(size_t i) {
+    const Stretch& s = road_[i];
+    const std::string base = Numbered(i, s.name);
+    // A stretch broken on purpose starts from its state less one flag.
+    if (!o_.broken_stretch.empty() && s.name == o_.broken_stretch) {
+      if (start_.empty()) return Failed(base, "the first stretch has no state to break", nullptr);
+      BreakStart(base);
+    }
+    const WrittenData written = ReadWritten(play_data_);
+    const auto wall = std::chrono::steady_clock::now();
+    auto game = StartGame(play_data_, start_);
     Game& g = *game;
     Autopilot pilot(g, KeyPath::InputScript);
     BattleTactics tactics;
     pilot.tactics = &tactics;
     PartyCare care;
     pilot.care = &care;
+    if (const std::string why = PlayAndCheck(s, pilot, g); !why.empty()) return Failed(base, why, &g);
+    const Outcome out = WriteOutcome(base, g);
+    const double play_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+
+    // The program plays the same keys from the same state, while the road
+    // goes on with the next stretch; the replay before it must have ended.
+    if (FinishReplay() != 0) return 1;
+    RestoreWritten(written, replay_data_);
+    int longest = 0;
+    for (const Autopilot::Battle& b : pilot.battle_log) {
+      longest = std::max(longest, b.frames);
+      if (b.formation == kLastBattle) last_battle_ = b.frames;
+    }
+    char line[320];
+    std::snprintf(
+        line, sizeof line,
+        "%-40s %7lld frames  game time %7s  %3d battles  longest %5s  level %2d  jobs %s  wall %5.1f s\n",
+        base.c_str(), static_cast<long long>(out.frames), GameTime(out.frames).c_str(), pilot.battles,
+        GameTime(longest).c_str(), static_cast<int>(g.party.PartyRecord.Level(0)), PartyJobs(g).c_str(),
+        play_seconds);
+    ChapterSums& sums = chapters_[s.chapter];
+    sums.frames += out.frames;
+    sums.battles += pilot.battles;
+    sums.longest = std::max(sums.longest, longest);
+    sums.levels = PartyLevels(g);
+    sums.jobs = PartyJobs(g);
+    pending_ = {StartProgram(ReplayArgs(out)), base, line, out.keys, out.state, out.replayed};
+    if (pending_.pid < 0) return Failed(base, "the program " + o_.program.string() + " could not be started", &g);
+    checkpoint_before_pending_ = last_checkpoint_;
+    total_frames_ += out.frames;
+    start_ = out.state;
+    last_checkpoint_ = base;
+    return 0;
+  }
+
+  // The state the stretch starts from, written again without the broken
+  // flag.
+  void BreakStart(const std::string& base) {
+    auto broken = StartGame(play_data_, start_);
+    broken->EventFlags[static_cast<size_t>(o_.broken_flag)] = 0;
+    const fs::path file = o_.out / (base + "-broken-start.state");
+    WriteStateFile(*broken, file);
+    start_ = file;
+    std::fprintf(stderr, "road: flag %d cleared before %s\n", o_.broken_flag, base.c_str());
+  }
+
+  // The autopilot plays the stretch and its checkpoint is checked; returns
+  // why it failed, or nothing.
+  std::string PlayAndCheck(const Stretch& s, Autopilot& pilot, Game& g) {
     try {
       // A saved game enters its map on the field's first frame.
-      if (!start.empty())
+      if (!start_.empty())
         pilot.Play([&] { return g.field.MapLoaded != 0 && pilot.Idle(); }, "the saved game's field");
       s.play(pilot, g);
       // The party is cared for before its state is checked and kept.
       pilot.CareForParty();
     } catch (const Failure& e) {
-      return failed(e.what(), &g);
+      return e.what();
     } catch (const std::exception& e) {
-      return failed(std::string("the game stopped: ") + e.what(), &g);
+      return std::string("the game stopped: ") + e.what();
     }
     Checkpoint check(g);
     s.check(check);
@@ -320,66 +371,95 @@ int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) {
         check.Expect(false, "the battle against formation " + std::to_string(b.formation) + " lasted " +
                                 GameTime(b.frames) + ", more than " + GameTime(bound));
     }
-    if (!check.Problems().empty()) {
-      std::string why = "its checkpoint does not hold:";
-      for (const std::string& p : check.Problems()) why += "\n    " + p;
-      return failed(why, &g);
-    }
-    const int64_t frames = g.host.frame_number;
-    const fs::path keys = o.out / (base + ".keys"), state = o.out / (base + ".state"),
-                   replayed = o.out / (base + ".replayed.state");
-    std::ofstream(keys) << g.host.script.Text();
-    WriteStateFile(g, state);
-    const double play_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
-
-    // The program plays the same keys from the same state, while the road
-    // goes on with the next stretch; the replay before it must have ended.
-    if (finish_replay() != 0) return 1;
-    RestoreWritten(written, replay_data);
-    std::vector<std::string> args = {
-        o.program.string(), "--headless",          "--frames",    std::to_string(frames),
-        "--seed",           std::to_string(kSeed), "--data",      replay_data.string(),
-        "--input",          keys.string(),         "--state-out", replayed.string()};
-    if (!start.empty()) {
-      args.push_back("--load");
-      args.push_back(start.string());
-    }
-    int longest = 0;
-    for (const Autopilot::Battle& b : pilot.battle_log) {
-      longest = std::max(longest, b.frames);
-      if (b.formation == kLastBattle) last_battle = b.frames;
-    }
-    char line[320];
-    std::snprintf(
-        line, sizeof line,
-        "%-40s %7lld frames  game time %7s  %3d battles  longest %5s  level %2d  jobs %s  wall %5.1f s\n",
-        base.c_str(), static_cast<long long>(frames), GameTime(frames).c_str(), pilot.battles,
-        GameTime(longest).c_str(), static_cast<int>(g.party.PartyRecord.Level(0)), PartyJobs(g).c_str(),
-        play_seconds);
-    ChapterSums& sums = chapters[s.chapter];
-    sums.frames += frames;
-    sums.battles += pilot.battles;
-    sums.longest = std::max(sums.longest, longest);
-    sums.levels = PartyLevels(g);
-    sums.jobs = PartyJobs(g);
-    pending = {StartProgram(args), base, line, keys, state, replayed};
-    if (pending.pid < 0) return failed("the program " + o.program.string() + " could not be started", &g);
-    checkpoint_before_pending = last_checkpoint;
-    total_frames += frames;
-    start = state;
-    last_checkpoint = base;
-    if (!o.until.empty() && s.name == o.until) break;
+    if (check.Problems().empty()) return {};
+    std::string why = "its checkpoint does not hold:";
+    for (const std::string& p : check.Problems()) why += "\n    " + p;
+    return why;
   }
-  if (finish_replay() != 0) return 1;
-  const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - total_wall).count();
-  for (const auto& [chapter, sums] : chapters)
-    std::printf("chapter %d: game time %s, %d battles, the longest %s, levels %s, jobs %s\n", chapter,
-                GameTime(sums.frames).c_str(), sums.battles, GameTime(sums.longest).c_str(), sums.levels.c_str(),
-                sums.jobs.c_str());
-  if (last_battle > 0) std::printf("the last battle: %s of game time\n", GameTime(last_battle).c_str());
-  std::printf("road: %lld frames, game time %s, wall %.1f s\n", static_cast<long long>(total_frames),
-              GameTime(total_frames).c_str(), total);
-  return 0;
-}
+
+  // The stretch's keys and end state, written out.
+  Outcome WriteOutcome(const std::string& base, Game& g) {
+    const Outcome out = {g.host.frame_number, o_.out / (base + ".keys"), o_.out / (base + ".state"),
+                         o_.out / (base + ".replayed.state")};
+    std::ofstream(out.keys) << g.host.script.Text();
+    WriteStateFile(g, out.state);
+    return out;
+  }
+
+  // The program's command line that replays a stretch's keys from the state
+  // it started from.
+  std::vector<std::string> ReplayArgs(const Outcome& out) const {
+    std::vector<std::string> args = {o_.program.string(),
+                                     "--headless",
+                                     "--frames",
+                                     std::to_string(out.frames),
+                                     "--seed",
+                                     std::to_string(kSeed),
+                                     "--data",
+                                     replay_data_.string(),
+                                     "--input",
+                                     out.keys.string(),
+                                     "--state-out",
+                                     out.replayed.string()};
+    if (!start_.empty()) {
+      args.push_back("--load");
+      args.push_back(start_.string());
+    }
+    return args;
+  }
+
+  // Waits for the replay still running and compares the state it ended in
+  // with the road's; prints its stretch's line, or the failure. Returns 0,
+  // or 1 when it failed.
+  int FinishReplay() {
+    if (pending_.pid < 0) return 0;
+    const int status = WaitForProgram(pending_.pid);
+    pending_.pid = -1;
+    std::string why;
+    if (status != 0) {
+      why = "the program, playing " + pending_.keys.string() + ", ended with status " + std::to_string(status);
+    } else if (ReadBytes(pending_.replayed) != ReadBytes(pending_.state)) {
+      why = "the program, playing " + pending_.keys.string() + ", ended in another state than the road (" +
+            pending_.replayed.string() + " against " + pending_.state.string() + ")";
+    }
+    if (!why.empty()) {
+      std::fprintf(stderr, "road: stretch %s failed: %s\n  last checkpoint reached: %s\n", pending_.base.c_str(),
+                   why.c_str(), checkpoint_before_pending_.c_str());
+      return 1;
+    }
+    std::fputs(pending_.line.c_str(), stdout);
+    std::fflush(stdout);
+    return 0;
+  }
+
+  // Reports a stretch that failed, after the line of the one before it, with
+  // a picture of its last frame; returns 1.
+  int Failed(const std::string& base, const std::string& why, Game* g) {
+    FinishReplay();  // the stretch before it gets its line first
+    std::fprintf(stderr, "road: stretch %s failed: %s\n  last checkpoint reached: %s\n", base.c_str(), why.c_str(),
+                 last_checkpoint_.c_str());
+    if (g && g->display.BackBuffer) {
+      const fs::path shot = o_.out / (base + "-failed.png");
+      platform::SavePng(*g->display.BackBuffer, shot);
+      std::fprintf(stderr, "  the last frame: %s\n", shot.string().c_str());
+    }
+    return 1;
+  }
+
+  const RoadOptions& o_;
+  const std::vector<Stretch>& road_;
+  const fs::path play_data_, replay_data_;
+  fs::path start_;  // the state the next stretch starts from; none for the title
+  std::string last_checkpoint_ = "the title";
+  Replay pending_;                         // the replay still running
+  std::string checkpoint_before_pending_;  // the checkpoint reached before its stretch
+  int64_t total_frames_ = 0;
+  std::map<int, ChapterSums> chapters_;  // each chapter's part of the road
+  int last_battle_ = 0;                  // frames of the last battle, once fought
+};
+
+}  // namespace
+
+int RunRoad(const RoadOptions& o, const std::vector<Stretch>& road) { return RoadRun(o, road).Run(); }
 
 }  // namespace qrzt::road

@@ -133,10 +133,10 @@ inline constexpr int kBattleCharaCell = 27;
 // ---- Enemy sheets ----------------------------------------------------------
 
 // Enemy e (1..1999) stands on sheet 1 + (e - 1) mod 14, in cell
-// ((e - 1) div 14) mod 48 of an 8 x 6 grid of 64 x 64 cells; its sprite is
-// the cell's top-left (32 + 8 (e mod 5)) x (32 + 8 ((e div 5) mod 5)). So
-// enemies e, e + 672 and e + 1344 share a cell; the cell is drawn for the
-// first of them.
+// ((e - 1) div 14) mod 48 of an 8 x 6 grid of 64 x 64 cells. Enemies e,
+// e + 672 and e + 1344 share a cell, which is drawn for the first of them,
+// f = 1 + (e - 1) mod 672; the sprite of each is the cell's top-left
+// (32 + 8 (f mod 5)) x (32 + 8 ((f div 5) mod 5)), the whole drawing.
 inline constexpr int kEnemyCell = 64;
 inline constexpr int kEnemyCellsPerRow = 8;
 inline constexpr int kEnemyCellsPerSheet = 48;
@@ -150,9 +150,10 @@ struct EnemySprite {
 constexpr EnemySprite EnemySpriteOf(int enemy_id) {
   const int n = enemy_id - 1;
   const int cell = (n / kEnemySheetCount) % kEnemyCellsPerSheet;
+  const int drawn = 1 + n % (kEnemySheetCount * kEnemyCellsPerSheet);  // the enemy the cell is drawn for
   return {1 + n % kEnemySheetCount,
-          {kEnemyCell * (cell % kEnemyCellsPerRow), kEnemyCell * (cell / kEnemyCellsPerRow),
-           32 + 8 * (enemy_id % 5), 32 + 8 * ((enemy_id / 5) % 5)}};
+          {kEnemyCell * (cell % kEnemyCellsPerRow), kEnemyCell * (cell / kEnemyCellsPerRow), 32 + 8 * (drawn % 5),
+           32 + 8 * ((drawn / 5) % 5)}};
 }
 
 // ---- Weapon sheet ----------------------------------------------------------

@@ -44,30 +44,13 @@ void Orbit(EffectContext& e, int32_t cell) {
 }
 
 namespace {
-struct HitStep {
-  bool big;
-  int8_t dx, dy;
-};
-// Two frames a mark, frames 1 to 16.
-constexpr std::array<HitStep, 8> kHitSteps = {{{false, -18, -19},
-                                               {true, -26, -27},
-                                               {false, 8, -14},
-                                               {true, 0, -27},
-                                               {false, -28, 11},
-                                               {true, -36, 3},
-                                               {false, 6, 4},
-                                               {true, -2, -4}}};
 constexpr int32_t kSpeakingId = 835;
 }  // namespace
 
 void HitSequence(EffectContext& e, int32_t) {
   Game& g = e.g;
   e.SoundAt(1, 194);
-  if (e.Between(1, 16)) {
-    const HitStep& s = kHitSteps[static_cast<size_t>((e.F() - 1) / 2)];
-    DrawHitMark(g, s.big ? kBurst : kLargeSpark, FCX(g, e.target) + s.dx, FCY(g, e.target) + s.dy,
-                Transfer::Clipped);
-  }
+  DrawQuickHits(g, e.F(), FCX(g, e.target), FCY(g, e.target));
   if (e.id == kSpeakingId) {
     if (e.Between(20, 44)) g.frame.MessageText = EffectText(e.id, 1);
     if (e.Between(45, 74)) g.frame.MessageText = EffectText(e.id, 2);

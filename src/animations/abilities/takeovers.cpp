@@ -20,7 +20,6 @@ namespace qrzt::abilities {
 
 namespace {
 
-constexpr int32_t kLasting = 20000;  // a flag value that holds for the battle
 // The ids whose lines the text table holds (571 shares 393's).
 constexpr int32_t kControlTexts = 393, kCaptureTexts = 394, kMoneyTexts = 881;
 const EnemyData& Enemies(const EffectContext& e) { return e.g.db.EnemyTable; }

@@ -41,7 +41,7 @@ int32_t Flicker(int32_t f) { return f % 3 == 1 ? 255 : 200; }
 
 // Four pillars rise from below, stand rippling, and leave upward; the
 // creature stands behind the last two.
-int32_t LightPillars(Call& c, int32_t) {
+int32_t SwayingPillars(Call& c, int32_t) {
   static constexpr std::array<int32_t, 4> kBase = {120, 180, 90, 140};
   static constexpr std::array<int32_t, 4> kSway = {10, 5, 10, 15};
   EffectContext& e = c.e;

@@ -71,7 +71,7 @@ constexpr std::array kRows = std::to_array<Row>({
     {156, DrainingOrbs, 0, nullptr},
     {157, Flashes, 0, Flasher},
     {158, OrbSwirl, 0, nullptr},
-    {159, LightPillars, 0, nullptr},
+    {159, SwayingPillars, 0, nullptr},
     {160, ThreeBolts, 0, Thunderer},
     {161, GrowingEllipse, 0, nullptr},
     {162, StreakedBand, 0, nullptr},

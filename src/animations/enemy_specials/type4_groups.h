@@ -51,7 +51,7 @@ int32_t Flashes(Call& c, int32_t);
 // A blue tint and a swirl of orbs; draws its own creature.
 int32_t OrbSwirl(Call& c, int32_t);
 // Four light pillars sway across the field; draws its own creature.
-int32_t LightPillars(Call& c, int32_t);
+int32_t SwayingPillars(Call& c, int32_t);
 // An ellipse grows while the creature flies in and out.
 int32_t GrowingEllipse(Call& c, int32_t);
 // A band with streaks while the creature passes.

@@ -38,9 +38,9 @@ constexpr std::array kRows = std::to_array<EffectRow>({
     {1522, StatBars, 1},
     {1523, StatBars, 1},
     {1528, ElementWeakness, 0},
-    {1531, LightPillars, 1},
-    {1556, LightPillars, 0},
-    {1575, LightPillars, 0},
+    {1531, StaggeredPillars, 1},
+    {1556, StaggeredPillars, 0},
+    {1575, StaggeredPillars, 0},
     {1782, StatBars, 1},
     {1968, StatBars, 0},
 });

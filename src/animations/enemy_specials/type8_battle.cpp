@@ -82,7 +82,7 @@ void Pillar(Game& g, int32_t x, int32_t b, int32_t t) {
 
 }  // namespace
 
-void LightPillars(EffectContext& e, int32_t removes_actor) {
+void StaggeredPillars(EffectContext& e, int32_t removes_actor) {
   Game& g = e.g;
   e.SoundAt(1, 184);
   fx::Solid(g);

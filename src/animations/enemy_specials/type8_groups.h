@@ -20,9 +20,9 @@ void Stabbing(EffectContext& e, int32_t);       // 1434
 
 // Sixteen bars over the target; `rising` 0 sinks them, 1 raises them.
 void StatBars(EffectContext& e, int32_t rising);
-// Five light pillars on the target; `removes_actor` 1 takes the actor out
-// of the battle at the end.
-void LightPillars(EffectContext& e, int32_t removes_actor);
+// Five light pillars shoot up on the target one after another; `removes_actor`
+// 1 takes the actor out of the battle at the end.
+void StaggeredPillars(EffectContext& e, int32_t removes_actor);
 // Shrinking rings and a random element weakness kept in work slot 0.
 void ElementWeakness(EffectContext& e, int32_t);
 // A reinforcement drops into enemy slot `slot`.

@@ -14,8 +14,6 @@ namespace qrzt::feats {
 
 namespace {
 
-constexpr int16_t kLasting = 20000;
-
 // A cell of the hit sheet stretched to (x, y, w, h).
 struct HitStretch {
   int16_t sx, sy, sw, sh;

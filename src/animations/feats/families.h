@@ -20,7 +20,7 @@ void SparkleField(EffectContext& e, int32_t flags);
 void ColdRing(EffectContext& e, int32_t);
 // Sixteen pillars of light rise around the target; `green` 1 tints them
 // green, 0 blue.
-void LightPillars(EffectContext& e, int32_t green);
+void PillarRing(EffectContext& e, int32_t green);
 // A band of light sweeps across the field toward the target's side.
 void SweepingBeam(EffectContext& e, int32_t);
 // Dashes stream inside a diamond around the target.

@@ -36,7 +36,7 @@ void ColdRing(EffectContext& e, int32_t) {
   e.EndAt(55);
 }
 
-void LightPillars(EffectContext& e, int32_t green) {
+void PillarRing(EffectContext& e, int32_t green) {
   Game& g = e.g;
   const int32_t f = e.F();
   e.SoundAt(1, 248);

@@ -25,8 +25,7 @@ void SplitDamage(Game& g, int32_t damage) {
   auto& parts = g.battle.HitParts;
   int32_t sum = 0;
   for (size_t i = 0; i < kPartDivisor.size(); ++i) {
-    const float u = g.rnd.Next();
-    const double share = (static_cast<double>(u) + 0.2) * static_cast<double>(damage / kPartDivisor[i]);
+    const double share = (RandomTimes(g.rnd, 1) + 0.2) * static_cast<double>(damage / kPartDivisor[i]);
     parts[i] = static_cast<int32_t>(std::floor(share));
     sum += parts[i];
   }

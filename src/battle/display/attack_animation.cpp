@@ -10,6 +10,7 @@
 #include "frame/game.h"
 #include "frame/music.h"
 #include "platform/keyboard.h"
+#include "ui/keys.h"
 
 namespace qrzt {
 
@@ -99,7 +100,7 @@ void PlayAttackAnimation(Game& g, int16_t& actionId) {
       if (outcome > OutcomeHit && ActorCallsMonsters(g)) v.CalledMonsterTimer() = 0;
     }
   }
-  if ((g.host.keys.AsyncKeyState('E') & g.host.keys.AsyncKeyState(platform::VkShift)) != 0) {
+  if (HeldTogether(g, 'E', platform::VkShift)) {
     PlaySound(g, kSkipSound);
     g.frame.KeyWait = static_cast<int16_t>(-g.settings.KeyRepeatFrames);
     hit.AnimCounter(t) = 0;

@@ -14,6 +14,7 @@
 #include "battle/rules/queue/action_queue.h"
 #include "frame/display.h"
 #include "frame/game.h"
+#include "ui/keys.h"
 
 namespace qrzt {
 
@@ -164,7 +165,7 @@ void DrawDebugOverlay(Game& g) {
 // make the party sturdy.
 void DebugKeys(Game& g) {
   if (g.settings.DebugTools != 1) return;
-  if (g.host.keys.AsyncKeyState('1') == 0 || g.host.keys.AsyncKeyState('2') == 0) return;
+  if (!Pressed(g, '1') || !Pressed(g, '2')) return;
   BattleState& b = g.battle;
   for (int f = 4; f <= 11; ++f)
     if (b.FighterRecord.Hp(f) > 1) b.FighterRecord.Hp(f) = 1;

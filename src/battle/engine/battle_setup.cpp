@@ -206,7 +206,7 @@ void ChooseBattleMusic(Game& g, int f) {
   if (g.GameVars[KeepFieldMusic] != 0) return;
   FrameState& fs = g.frame;
   fs.SavedMusic = fs.MusicRequest;
-  fs.SavedMusicPos = MTGetPlayCount(g);
+  fs.SavedMusicPos = MusicPosition(g);
   fs.MusicRequest = g.db.FormationTable.MusicOr0(f);
   const Database& db = g.db;
   const int count = db.BattleMusicCount;

@@ -11,6 +11,7 @@
 #include "battle/rules/queue/availability.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "party/fighter_stats.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
@@ -82,7 +83,7 @@ void FirstEscapeFrame(Game& g) {
   PlaySound(g, kEscapeSound);
   g.battle.BattleVars.EscapeGold() = 0;
   g.play.BattleCounts[0] = AddSaturated(g.play.BattleCounts[0], 1);
-  g.EventFlags[194] = 0;
+  g.EventFlags[flags::kOldManTalked] = 0;
   RollEscapeGold(g);
 }
 

@@ -14,8 +14,6 @@
 namespace qrzt {
 namespace {
 
-constexpr int16_t kLasting = 20000;
-
 bool Counting(int32_t v) { return v >= 1 && v < kLasting; }
 
 int16_t& StatusOf(Game& g, int f, int s) { return g.battle.FighterStatus(f, s); }

@@ -11,6 +11,7 @@
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
+#include "frame/story_flags.h"
 #include "party/experience.h"
 #include "party/fighter_stats.h"
 #include "party/status_rules.h"
@@ -211,7 +212,8 @@ void GiveVictoryRewards(Game& g) {
   const int16_t ap = g.db.FormationTable.ApOr0(g.battle.FormationId);
   GiveJobPoints(g, pages, ap);
   RaiseChargeGauges(g, ap);
-  if (g.EventFlags[2047] == 1) g.play.BattleCounts[1] = AddSaturated(g.play.BattleCounts[1], 1);
+  if (g.EventFlags[flags::kOldMansDropRoused] == 1)
+    g.play.BattleCounts[1] = AddSaturated(g.play.BattleCounts[1], 1);
 }
 
 void VictoryScreen(Game& g, int16_t& frame) {

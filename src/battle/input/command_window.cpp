@@ -396,4 +396,30 @@ void LeaveListForCommands(Game& g, int32_t m) {
   for (int k = 0; k < 4; ++k) g.battle.StoredActions(m, k) = 0;
 }
 
+void RowListKeys(Game& g, int16_t m, int32_t columns, void (*confirm)(Game& g, int16_t m)) {
+  int16_t& pos = Cursor(g, ListPosition);
+  int16_t& scroll = g.menus.ListScroll;
+  if (ConfirmKey(g)) return confirm(g, m);
+  if (ArrowKey(g, VkUp)) {
+    if (pos >= columns)
+      pos = static_cast<int16_t>(pos - columns);
+    else if (scroll > 0)
+      --scroll;
+  } else if (ArrowKey(g, VkDown)) {
+    if (pos < 3 * columns)
+      pos = static_cast<int16_t>(pos + columns);
+    else if (g.lists.MenuListCount - scroll > 3)
+      ++scroll;
+  } else if (columns == 2 && !KeysLocked(g) && AnyPressed(g, {VkLeft, VkRight})) {
+    pos = static_cast<int16_t>(pos % 2 == 0 ? pos + 1 : pos - 1);
+  } else {
+    if (!CancelKey(g)) return;
+    TakeKey(g, SoundInputCancel);
+    LeaveListForCommands(g, m);
+    return;
+  }
+  TakeArrow(g);
+  RememberListPosition(g, m);
+}
+
 }  // namespace qrzt

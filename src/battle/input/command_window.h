@@ -59,6 +59,12 @@ void RestoreListPosition(Game& g, int32_t m);
 // Back to the command window from a list: window code 0, list position and
 // target cursor 0, and the store command's first record of m dropped.
 void LeaveListForCommands(Game& g, int32_t m);
+// The keys of a list of member m with `columns` columns (1 or 2) and four
+// visible rows that scrolls a row at a time: confirm calls `confirm`; Up and
+// Down move the hand a row, or scroll at the top and bottom rows; with two
+// columns Left and Right switch the column; cancel goes back to the command
+// window. A taken arrow sounds, locks shortly and is remembered.
+void RowListKeys(Game& g, int16_t m, int32_t columns, void (*confirm)(Game& g, int16_t m));
 
 // Text colours of the windows (0 is the configured text colour).
 constexpr int32_t kInputTextConfigured = 0;

@@ -7,7 +7,6 @@
 #include "frame/game.h"
 #include "party/job_rules.h"
 #include "party/menu_list.h"
-#include "platform/keyboard.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {
@@ -23,7 +22,7 @@ int16_t EntryAt(const Game& g, int32_t at) {
 
 int16_t Highlighted(const Game& g) { return EntryAt(g, g.menus.ListScroll + g.battle.CursorState[ListPosition]); }
 
-void Confirm(Game& g) {
+void Confirm(Game& g, int16_t) {
   TakeKey(g, SoundInputCursor);
   const int16_t e = Highlighted(g);
   // An empty row holds no recipe to prepare.
@@ -51,29 +50,7 @@ void DrawIngredients(Game& g, int16_t recipe) {
 
 }  // namespace
 
-void RecipeListKeys(Game& g, int16_t m) {
-  int16_t& pos = Cursor(g, ListPosition);
-  int16_t& scroll = g.menus.ListScroll;
-  if (ConfirmKey(g)) return Confirm(g);
-  if (ArrowKey(g, platform::VkUp)) {
-    if (pos > 0)
-      --pos;
-    else if (scroll > 0)
-      --scroll;
-  } else if (ArrowKey(g, platform::VkDown)) {
-    if (pos < 3)
-      ++pos;
-    else if (g.lists.MenuListCount - scroll > 3)
-      ++scroll;
-  } else {
-    if (!CancelKey(g)) return;
-    TakeKey(g, SoundInputCancel);
-    LeaveListForCommands(g, m);
-    return;
-  }
-  TakeArrow(g);
-  RememberListPosition(g, m);
-}
+void RecipeListKeys(Game& g, int16_t m) { RowListKeys(g, m, 1, Confirm); }
 
 void DrawRecipeList(Game& g, int16_t m) {
   DrawWindow(g, 40, 175, 280, 232);

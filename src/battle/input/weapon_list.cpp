@@ -7,8 +7,6 @@
 #include "frame/game.h"
 #include "party/job_rules.h"
 #include "party/menu_list.h"
-#include "platform/keyboard.h"
-#include "ui/keys.h"
 #include "ui/window_draw.h"
 
 namespace qrzt {
@@ -36,31 +34,7 @@ void Confirm(Game& g, int16_t m) {
 
 }  // namespace
 
-void WeaponListKeys(Game& g, int16_t m) {
-  int16_t& pos = Cursor(g, ListPosition);
-  int16_t& scroll = g.menus.ListScroll;
-  if (ConfirmKey(g)) return Confirm(g, m);
-  if (ArrowKey(g, platform::VkUp)) {
-    if (pos >= 2)
-      pos = static_cast<int16_t>(pos - 2);
-    else if (scroll > 0)
-      --scroll;
-  } else if (ArrowKey(g, platform::VkDown)) {
-    if (pos <= 5)
-      pos = static_cast<int16_t>(pos + 2);
-    else if (g.lists.MenuListCount - scroll > 3)
-      ++scroll;
-  } else if (!KeysLocked(g) && AnyPressed(g, {platform::VkLeft, platform::VkRight})) {
-    pos = static_cast<int16_t>(pos % 2 == 0 ? pos + 1 : pos - 1);
-  } else {
-    if (!CancelKey(g)) return;
-    TakeKey(g, SoundInputCancel);
-    LeaveListForCommands(g, m);
-    return;
-  }
-  TakeArrow(g);
-  RememberListPosition(g, m);
-}
+void WeaponListKeys(Game& g, int16_t m) { RowListKeys(g, m, 2, Confirm); }
 
 void DrawWeaponList(Game& g, int16_t m) {
   DrawWindow(g, 40, 175, 280, 232);

@@ -9,10 +9,10 @@
 //
 // The block keeps the procedure's counter at 0: the scene's first command is
 // 0, and so is that of every other event of the map.
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -120,7 +120,7 @@ void WhatSheLivesFor(ScriptWriter& w) {
           {"わたし◆気づいたの。", "あなたたちが◆なにもので◆あっても　かまわない。",
            "あなたたちは◆わたしの◆希望なんだって。"});
   w.Add(Face(kSmith, FaceDownAlt));
-  w.Add(Says(kEngineer, "わたしも　あなたたちを◆出会ってからの　ことしか◆しらない。"));
+  w.Add(Says(kEngineer, "わたしも◆出会ってからの　あなたたちしか◆しらない。"));
   w.Add(WalkerSprite(kSmith, 1317));
   SaysAll(w, kEngineer, {"だから……", "その……"});
   w.Add(WalkerSprite(kSmith, 0));

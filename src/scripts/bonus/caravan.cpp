@@ -5,6 +5,7 @@
 // find, and four walkers with hints. The camp is the same on every visit.
 // The ids of the bonus range that hold no map are declared here.
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -36,7 +37,7 @@ void Camp(ScriptWriter& w) {
   w.Event(7).At(21, 9, 1).Sprite(LookPot).Trigger(TriggerExamine).Condition(1);
   w.Condition(1, IfFlagSet(733));
   w.ExpectNext(7);
-  w.Treasure(8, 21, 10, 8, 1014, 25, TreasureFixed);
+  w.Treasure(8, 21, 10, 8, flags::kRiverCastleSecondFind, 25, TreasureFixed);
   Standing(w, 10, 7, 11, LookCaravanMember);
   w.Last(Message("旅の　あいだ　なにも◆こまらないように◆魔法だって　売ってるよ。"));
   Standing(w, 11, 15, 20, LookCaravanMember);

@@ -7,11 +7,12 @@
 // this room's scene no longer starts.
 #include <string>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -21,24 +22,11 @@ constexpr int16_t LookFirstGuardian = 86;
 constexpr int16_t LookGuardian = 1159;
 constexpr int32_t kWhiteSeal = 917;
 constexpr int32_t kBlackSeal = 935;
-// While each flag is set its guardian stands visible.
-constexpr int32_t kGuardianShown[] = {66, 67, 68, 69};
 
 const Speaker kVoice = speakers::kStranger;
 const Speaker kFirstGuardian{names::kGuardianFirst};
 const Speaker kSecondGuardian{names::kGuardianSecond};
 const Speaker kThirdGuardian{names::kGuardianThird};
-
-// A guardian flickering into view: the flag cleared and set again, a wait
-// after each, `cycles` times; the flag is left set.
-void Blink(ScriptWriter& w, int flag, int cycles, int wait) {
-  for (int k = 0; k < cycles; ++k) {
-    w.Add(ClearFlag(flag));
-    w.Add(Wait(wait));
-    w.Add(SetFlag(flag));
-    w.Add(Wait(wait));
-  }
-}
 
 // The leader looks left, right and down, a moment each.
 void LookAround(ScriptWriter& w) {
@@ -53,9 +41,9 @@ void TheVoiceAndTheFirstGuardian(ScriptWriter& w) {
   w.Add(Says(kVoice, "よくぞ　ここまで◆来た……", OpMessageBottom));
   LookAround(w);
   w.ExpectNext(12);
-  Blink(w, kGuardianShown[0], 4, 10);
+  Blink(w, flags::kTrialGuardianShown[0], 4, {.wait = 10});
   w.Add(Face(0, FaceUpAlt));
-  Blink(w, kGuardianShown[0], 1, 10);
+  Blink(w, flags::kTrialGuardianShown[0], 1, {.wait = 10});
   w.ExpectNext(33);
   w.Speech(1, OpMessageBottom, {"だれだ！"});
   w.Chain(PanView(0, 48, 0, 1));
@@ -65,7 +53,7 @@ void TheVoiceAndTheFirstGuardian(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Says(Member(2), "封印魔法って◆なんだ？"));
-  w.Add(Says(kVoice, "白の　「" + w.ItemName(kWhiteSeal) + "」と◆黒の　「" + w.ItemName(kBlackSeal) +
+  w.Add(Says(kVoice, "白の「" + w.ItemName(kWhiteSeal) + "」と◆黒の「" + w.ItemName(kBlackSeal) +
                          "」。◆ふたつの　究極の　魔法だ。"));
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "ほしい！　ぜったい◆ほしい！"));
@@ -104,13 +92,13 @@ void TheOtherGuardians(ScriptWriter& w) {
   w.Steps(1, StepLeft, 1, 4, aside);
   w.Add(WalkerStep(1, StepDown, 1, aside));
   w.ExpectNext(84);
-  Blink(w, kGuardianShown[1], 3, 3);
+  Blink(w, flags::kTrialGuardianShown[1], 3, {.wait = 3});
   w.Add(Face(0, FaceRightAlt));
   w.Add(Says(kVoice, "われらは　四人で◆ひとつの　守護者。"));
-  Blink(w, kGuardianShown[2], 3, 3);
+  Blink(w, flags::kTrialGuardianShown[2], 3, {.wait = 3});
   w.Add(Face(0, FaceLeftAlt));
   w.Add(Says(kVoice, "四つの　ちからは◆ひとつと　なる。"));
-  Blink(w, kGuardianShown[3], 3, 3);
+  Blink(w, flags::kTrialGuardianShown[3], 3, {.wait = 3});
   w.Add(Face(0, FaceRightAlt));
   w.Add(Says(kVoice, "まことの　試練は◆いまから　はじまる！"));
   w.ExpectNext(126);
@@ -119,20 +107,22 @@ void TheOtherGuardians(ScriptWriter& w) {
 
 void TheSpells(ScriptWriter& w) {
   w.Chain(SetFlag(flags::kGuardiansTrialPassed));
-  for (const int flag : {kGuardianShown[0], kGuardianShown[1], kGuardianShown[2]}) w.Chain(ClearFlag(flag));
-  w.Add(ClearFlag(kGuardianShown[3]));
+  for (const int flag :
+       {flags::kTrialGuardianShown[0], flags::kTrialGuardianShown[1], flags::kTrialGuardianShown[2]})
+    w.Chain(ClearFlag(flag));
+  w.Add(ClearFlag(flags::kTrialGuardianShown[3]));
   w.Add(Face(0, FaceDownAlt));
   w.Chain(PanView(0, -48, 0, -1));
   w.Add(Says(kSecondGuardian, "みごとだ。◆われらの　まけだ。"));
-  w.Add(Says(kThirdGuardian, "約束どおり◆「" + w.ItemName(kWhiteSeal) + "」と　「" + w.ItemName(kBlackSeal) +
-                                 "」を◆さずけよう。"));
+  w.Add(Says(kThirdGuardian,
+             "約束どおり◆「" + w.ItemName(kWhiteSeal) + "」と◆「" + w.ItemName(kBlackSeal) + "」を　授ける。"));
   w.Add(Says(kThirdGuardian, "そのちから◆ただしく　つかうのだぞ。"));
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "やったあ！◆やっと　手に入った！"));
   w.Add(MemberAsLeader(0));
   w.ExpectNext(140);
   w.Fanfare(OpMessage,
-            "白の封印魔法　「" + w.ItemName(kWhiteSeal) + "」と◆黒の封印魔法　「" + w.ItemName(kBlackSeal) +
+            "白の封印魔法「" + w.ItemName(kWhiteSeal) + "」と◆黒の封印魔法「" + w.ItemName(kBlackSeal) +
                 "」を◆手に入れた！",
             {Item(kWhiteSeal), Item(kBlackSeal)});
   w.ExpectNext(160);
@@ -147,7 +137,7 @@ void TrialChamber(ScriptWriter& w) {
   TheVoiceAndTheFirstGuardian(w);
   TheOtherGuardians(w);
   TheSpells(w);
-  for (int k = 0; k < 4; ++k) w.Condition(1 + k, IfFlagSet(kGuardianShown[k]));
+  for (int k = 0; k < 4; ++k) w.Condition(1 + k, IfFlagSet(flags::kTrialGuardianShown[k]));
   w.Condition(5, IfFlagSet(flags::kGuardiansTrialPassed));
   // Each guardian: invisible until its flag shows it. The last two both name
   // walker slot 3.

@@ -7,9 +7,10 @@
 // returns the party to the shrine with the way down closed again.
 #include <string>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -90,12 +91,7 @@ void TheTrial(ScriptWriter& w) {
   w.Add(Message("おまえたちの　ちからは◆たしかに　見とどけた。"));
   w.Add(Message("もはや　思いのこす◆ことは　ない……"));
   w.ExpectNext(24);
-  for (int pass = 0; pass < 4; ++pass) {
-    w.Add(ClearFlag(flags::kSoulLight));
-    w.Add(Wait(5));
-    w.Add(SetFlag(flags::kSoulLight));
-    w.Add(Wait(5));
-  }
+  Blink(w, flags::kSoulLight, 4, {.wait = 5});
   w.ExpectNext(40);
   w.Add(Message("これを　うけとるが　よい。"));
   w.Add(SetFlag(flags::kShrineTrialPassed));

@@ -13,11 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -76,15 +77,6 @@ void FaceAll(ScriptWriter& w, std::initializer_list<std::pair<int32_t, int32_t>>
       w.Chain(Face(walker, facing));
     }
     first = false;
-  }
-}
-// A hologram fading in (the flag ends set) or out (it ends clear).
-void Flicker(ScriptWriter& w, int32_t flag, bool in) {
-  for (int pass = 0; pass < 5; ++pass) {
-    w.Add(SetFlag(flag, in ? 0 : 1));
-    w.Add(Wait(5));
-    w.Add(SetFlag(flag, in ? 1 : 0));
-    w.Add(Wait(5));
   }
 }
 void Say(ScriptWriter& w, const Speaker& who, std::initializer_list<std::string_view> lines) {
@@ -156,13 +148,13 @@ void TheFirstHologram(ScriptWriter& w) {
   for (int walker = kSmith; walker <= Walker(4); ++walker) w.Chain(Face(walker, FaceUpAlt));
   w.Add(Music(112));
   w.ExpectNext(84);
-  Flicker(w, flags::kFirstHologram, true);
+  Blink(w, flags::kFirstHologram, 5, {.wait = 5});
   Step(w, Walker(3), StepUp);
   SayMember(w, 3, {std::string(names::kFirstRival) + "！"});
   SayMember(w, 4, {"まって！　あれは◆ホログラムよ！"});
   Say(w, kFirstRival, {"機関を◆見つけたか。", "だが　もう◆おそい。"});
   Step(w, Walker(3), StepUp);
-  SayMember(w, 3, {"どういう　ことだ！"});
+  SayMember(w, 3, {"どういう◆ことだ！"});
   Say(w, kFirstRival, {"ちからを　封じていた◆ふたつの　封印の　ひとつは◆すでに　こわした。"});
   Step(w, Walker(1), StepUp);
   SayMember(
@@ -179,12 +171,12 @@ void TheFirstHologram(ScriptWriter& w) {
 
 void TheOtherHolograms(ScriptWriter& w) {
   w.ExpectNext(121);
-  Flicker(w, flags::kSecondHologram, true);
+  Blink(w, flags::kSecondHologram, 5, {.wait = 5});
   Step(w, Walker(1), StepUp);
   SayMember(w, 1, {std::string(names::kSecondRival) + "！"});
   Say(w, kSecondRival, {"ククク……◆あいかわらず　おめでたい◆やつらだ。"});
   w.ExpectNext(144);
-  Flicker(w, flags::kThirdHologram, true);
+  Blink(w, flags::kThirdHologram, 5, {.wait = 5});
   Say(w, kThirdRival, {"わたしよ。"});
   Step(w, Walker(2), StepUp);
   SayMember(w, 2, {std::string(names::kThirdRival) + "！"});
@@ -192,7 +184,7 @@ void TheOtherHolograms(ScriptWriter& w) {
       {"きょうは　たたかいに◆来たのでは　ないわ。",
        std::string(names::kSecondRival) + "さまの◆ことづてを　とどけに◆来ただけ。"});
   w.ExpectNext(169);
-  Flicker(w, flags::kThirdHologram, false);
+  Blink(w, flags::kThirdHologram, 5, {.wait = 5, .first = 1});
   SayMember(w, 2, {"なに！？"});
   Say(w, kSecondRival,
       {"もうひとつの　封印も◆たったいま　こわしてやった。", "あの　ちからは◆まもなく　完全な◆ものとなる。",
@@ -216,15 +208,15 @@ void TheOtherHolograms(ScriptWriter& w) {
   Say(w, kSecondRival, {"きさまらは◆くるだろうな。", "ククク……"});
   Say(w, kFirstRival, {"では◆まっているぞ。", "さらばだ。"});
   w.ExpectNext(218);
-  Flicker(w, flags::kFirstHologram, false);
+  Blink(w, flags::kFirstHologram, 5, {.wait = 5, .first = 1});
   Say(w, kSecondRival, {"おれは　西で　まつ。", "せいぜい　じゅんびを◆しておくことだ。"});
   w.ExpectNext(240);
-  Flicker(w, flags::kThirdHologram, true);
+  Blink(w, flags::kThirdHologram, 5, {.wait = 5});
   w.Add(ClearFlag(flags::kSecondHologram));
   Say(w, kThirdRival,
       {"ことづては◆ここまで。", "わたしも　西で◆まっているわ。", "それじゃあ。", "……さようなら。"});
   w.ExpectNext(265);
-  Flicker(w, flags::kThirdHologram, false);
+  Blink(w, flags::kThirdHologram, 5, {.wait = 5, .first = 1});
 }
 
 void TheUpgrade(ScriptWriter& w) {
@@ -335,7 +327,7 @@ void TheEngine(ScriptWriter& w) {
   Say(w, kEngineer, {"爆弾に　すれば……", "究極の　兵器にも◆なるでしょうね。"});
   Face1(w, kSmith, FaceRightAlt);
   Step(w, Walker(3), StepLeft);
-  SayMember(w, 3, {"それを　高く　とぶ◆ためだけに？"});
+  SayMember(w, 3, {"それを◆高く　とぶ　ためだけに？"});
   Face1(w, kSmith, FaceDownAlt);
   Hop(w);
   Say(w, kEngineer, {"そうよ。"});
@@ -357,7 +349,7 @@ void TheEngine(ScriptWriter& w) {
   Face1(w, kSmith, FaceDownAlt);
   Say(w, kEngineer, {"まだ　いちども◆とんでないわよ。"});
   Face1(w, kSmith, FaceRightAlt);
-  Say(w, kEngineer, {"さいしょの　たのしみは◆あなたたちに◆とっておいたの。"});
+  Say(w, kEngineer, {"さいしょの◆たのしみは　あなたたちに◆とっておいたの。"});
   Face1(w, Walker(1), FaceDownAlt);
   SayMember(w, 1, {"……", "よし◆ためしてみよう。"});
   Face1(w, Walker(1), FaceLeftAlt);
@@ -379,7 +371,7 @@ void ThePassages(ScriptWriter& w) {
   SayMember(w, 2, {"森の　聖域……◆どこだろう。"});
   Passage(w, 2);
   Face1(w, Walker(3), FaceDownAlt);
-  SayMember(w, 3, {"究極の　魔法……"});
+  SayMember(w, 3, {"究極の◆魔法……"});
   Passage(w, 3);
   Face1(w, Walker(4), FaceDownAlt);
   SayMember(w, 4, {"召喚士の　血……"});

@@ -4,9 +4,9 @@
 // (1454). The corridor's north end leads on only once both doors of the
 // tower's land have been opened (flags 8 and 13); otherwise it sends the
 // party back into the west room. From the east side the way is always open.
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

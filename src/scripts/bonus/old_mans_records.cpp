@@ -48,7 +48,7 @@ void House(ScriptWriter& w) {
   w.Last(Message("また　来るが　よい。"));
   w.ExpectNext(8);
   w.Event(3).At(13, 19).Sprite(29).Trigger(WalkerTrigger(0, 1)).Commands();
-  w.Add(Message("ここから　北に　いくと◆「" + names::Place(kCavePlace) + "」の◆洞窟が　あるよ。"));
+  w.Add(Message("ここから　北に　いくと◆「" + names::Place(kCavePlace) + "」が◆あるよ。"));
   w.Add(PlaceKnown(kCavePlace));
   w.Last(
       Message("くずれていた　橋が◆なおったから　いまは◆" + names::Place(kBridgeTownPlace) + "へも　いけるよ。"));

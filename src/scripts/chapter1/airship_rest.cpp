@@ -6,11 +6,12 @@
 
 #include <string>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -26,28 +27,19 @@ constexpr int kAirship = 1;
 constexpr int kShip = 2;
 constexpr int kDepartureLength = 12;
 
-// The flag that shows the guardian switched on and off, with two frames
-// between, seven times.
-void Flicker(ScriptWriter& w, bool from_on) {
-  for (int k = 0; k < 7; ++k) {
-    w.Add(SetFlag(60, (k % 2 == 0) == from_on ? 1 : 0));
-    w.Add(Wait(2));
-  }
-}
-
 // The engineer runs up to her airship; the view follows her and comes back.
 void Arrival(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Face(kEngineerSlot, FaceUp));
   w.Steps(kEngineerSlot, StepUp, 2, 1);
-  w.Add(Says(speakers::kShipBuilder, "あった！　わたしの　飛空艇！", OpMessageBottom));
+  w.Add(Says(speakers::kShipBuilder, "あった！◆わたしの　飛空艇！", OpMessageBottom));
   w.Add(Wait(10));
   w.Add(PanView(32, 160, 2, 8));
   w.Steps(kEngineerSlot, StepUp, 2, 2);
   w.Steps(kEngineerSlot, StepLeft, 2, 2);
   w.Steps(kEngineerSlot, StepUp, 2, 8);
   w.Add(Wait(20));
-  w.Add(Says(speakers::kShipBuilder, "みんなも　はやく　おいで！", OpMessageBottom));
+  w.Add(Says(speakers::kShipBuilder, "みんなも　はやく◆おいで！", OpMessageBottom));
   w.Add(MemberAsLeader(2));
   w.Chain(PanView(-32, -80, -32, -80));
   w.Add(Warp(572, 11, 22, FaceUpAlt, WarpAtOnce));
@@ -76,18 +68,18 @@ void GuardianRises(ScriptWriter& w) {
   w.Add(Face(kEngineerSlot, FaceRight));
   w.Add(Says(speakers::kShipBuilder, "まって……◆なにか　いる！", OpMessageBottom));
   w.Steps(kEngineerSlot, StepUp, 4, 1);
-  Flicker(w, true);
+  Blink(w, 60, 3, {.wait = 2, .first = 1, .closing_write = true});
   w.Add(Face(kGuardianSlot, FaceLeft));
   w.Add(Face(0, FaceUp));
   w.Add(MemberAsLeader(1));
   w.Add(MessageBottom("*1・" + std::string(names::kShipBuilder) + "「竜！？」"));
-  w.Add(MessageBottom("ここは　ねむりの　地……。◆さわがす　ものは　ゆるさぬ……。"));
+  w.Add(MessageBottom("ここは　ねむりの　地……。◆さわがす　ものは◆ゆるさぬ……。"));
   w.Add(Face(kEngineerSlot, FaceUp));
   w.Add(Wait(10));
   w.Add(Face(kGuardianSlot, FaceDown));
   w.Add(MemberAsLeader(3));
-  w.Add(Says(Member(3), "この　船の　墓場の◆番人か！", OpMessageBottom));
-  w.Add(Says(Member(3), "やるしか　ない！", OpMessageBottom));
+  w.Add(Says(Member(3), "この　船の◆墓場の　番人か！", OpMessageBottom));
+  w.Add(Says(Member(3), "やるしか◆ない！", OpMessageBottom));
   w.Add(MemberAsLeader(2));
   w.Add(Says(Member(2), "でも　とても◆くるしそう……。", OpMessageBottom));
   w.Add(Says(Member(2), "ずっと　ここで◆ねむれずに　いたのかな。", OpMessageBottom));
@@ -109,17 +101,17 @@ void GuardianFades(ScriptWriter& w) {
   w.Add(Message("グオオオオ……！"));
   w.Add(Wait(80));
   w.Add(Face(kGuardianSlot, FaceDown));
-  Flicker(w, false);
+  Blink(w, 60, 3, {.wait = 2, .closing_write = true});
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "きえちゃった……。", OpMessageBottom));
   w.Add(Says(speakers::kShipBuilder, "あれは……？", OpMessageBottom));
   w.Steps(kEngineerSlot, StepDown, 16, 1);
   w.Add(SetFlag(61));
   w.Add(MemberAsLeader(1));
-  w.Add(Says(Member(1), "クリスタルの　かけらだ！", OpMessageBottom));
+  w.Add(Says(Member(1), "クリスタルの◆かけらだ！", OpMessageBottom));
   w.Add(Says(speakers::kShipBuilder, "竜は　これを◆まもって　いたのね。", OpMessageBottom));
   w.Add(Says(speakers::kShipBuilder, "やっと　ゆっくり◆ねむれるわね。", OpMessageBottom));
-  w.Add(Says(Member(1), "かけらが　ひかってる……！", OpMessageBottom));
+  w.Add(Says(Member(1), "かけらが◆ひかってる……！", OpMessageBottom));
   w.Add(ClearFlag(60));
   w.Add(ClearFlag(61));
   w.Add(MemberAsLeader(0));
@@ -144,14 +136,14 @@ void Departure(ScriptWriter& w, int e, int x, int y) {
   w.Put(i, BoardVehicle(1), i + 1);
   w.JumpTo(i + 1);
   w.Add(LockInput());
-  w.Add(Says(speakers::kShipBuilder, "みんな　ありがとう。"));
+  w.Add(Says(speakers::kShipBuilder, "みんな◆ありがとう。"));
   w.Add(Says(speakers::kShipBuilder, "この　飛空艇で◆どこへでも　つれて　いくわ。"));
   w.Add(Says(speakers::kShipBuilder, "でも　その前に◆よりたい　ところが　あるの。"));
   w.Add(PlaceKnown(15));
-  w.Add(Says(speakers::kShipBuilder, "わたしの　工房よ。◆東の　運河の　むこうに　あるの。"));
+  w.Add(Says(speakers::kShipBuilder, "わたしの　工房よ。◆東の　運河の　むこうに◆あるの。"));
   w.Add(Says(speakers::kShipBuilder, "この　飛空艇だけじゃ◆あれた　海は　こえられない。"));
   w.Add(Says(speakers::kShipBuilder, "工房で　新しい　船の◆じゅんびを　しなくちゃ。"));
-  w.Add(SetFlag(62));
+  w.Add(SetFlag(flags::kAirshipLeft));
   w.Add(UnlockInput());
   w.Last(Warp(113, 82, 54, FaceDown));
 }

@@ -6,6 +6,7 @@
 // marker objects the loader puts on maps of chip set 5.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -30,7 +31,7 @@ void CanalBoss(ScriptWriter& w) {
   w.Add(Battle(50));
   w.Add(Says(Member(1), "やったか……。"));
   w.Add(MessageBottom("魔物の　口から◆なにかが　こぼれおちた。"));
-  w.Add(Says(Member(1), "クリスタルの　かけらだ！"));
+  w.Add(Says(Member(1), "クリスタルの◆かけらだ！"));
   w.Add(Says(Member(2), "どうして　魔物が◆かけらを？"));
   w.Add(Says(Member(2), "かけらって　あちこちに◆ちらばってるのかな。"));
   w.Add(Says(Member(1), "わからない。◆でも　力を　かんじる……。"));
@@ -46,7 +47,7 @@ void CanalBoss(ScriptWriter& w) {
   w.Add(GrantJobToAll(22));
   w.Add(ResumeMusic());
   w.Add(SetFlag(63));
-  w.Add(Says(Member(1), "よし　先を　いそごう。"));
+  w.Add(Says(Member(1), "よし　先を◆いそごう。"));
   w.Last(UnlockInput());
 }
 
@@ -98,11 +99,11 @@ void Construction(ScriptWriter& w) {
   w.Add(Message("あたらしい　飛空艇が◆できあがった！"));
   w.Chain(PanView(0, -384, 0, -4));
   w.Add(Says(speakers::kShipBuilder, "できたわ！"));
-  w.Add(Says(speakers::kShipBuilder, "どう？　すごいでしょう？"));
+  w.Add(Says(speakers::kShipBuilder, "どう？◆すごいでしょう？"));
   w.Add(MessageBottom("……………………"));
   w.Add(SetFlag(199));
   ClosingLines(w);
-  w.Add(Special(5));
+  w.Add(ParkAirshipAt114());
   w.Last(UnlockInput());
 }
 
@@ -110,7 +111,7 @@ void EngineerAtHome(ScriptWriter& w) {
   w.Event(11).At(6, 31, 0).Sprite(LookEngineer).Trigger(TriggerExamine).Commands();
   w.Lines(OpMessage, speakers::kShipBuilder,
           {"いらっしゃい。◆ここは　わたしの　工房よ。",
-           "いつか　あれた　海も◆こえられる　飛空艇を◆つくるのが　ゆめなの。", "ゆっくり　していってね。"});
+           "いつか　あれた　海も◆こえられる　飛空艇を◆つくるのが　ゆめなの。", "ゆっくり◆していってね。"});
   w.Event(12).At(6, 31, 1).Sprite(LookEngineer).Trigger(TriggerExamine).Condition(1).Commands();
   w.Lines(
       OpMessage, speakers::kShipBuilder,
@@ -123,13 +124,13 @@ void EngineerAtHome(ScriptWriter& w) {
 }
 
 void MapWorkshop(ScriptWriter& w) {
-  w.Condition(1, IfFlagSet(116));
-  w.Condition(2, IfFlagSet(134));
+  w.Condition(1, IfFlagSet(flags::kLetterRead));
+  w.Condition(2, IfFlagSet(flags::kTrialStoneTaken));
   w.Condition(3, IfFlagSet(199));
   w.Condition(4, IfFlagSet(167));
-  w.Condition(5, IfFlagSet(168));
-  w.Condition(6, IfFlagSet(169));
-  w.Condition(12, IfFlagSet(559));
+  w.Condition(5, IfFlagSet(flags::kVillageCookRecipe));
+  w.Condition(6, IfFlagSet(flags::kHungryManMet));
+  w.Condition(12, IfFlagSet(flags::kCanalRecipeLearned));
   w.Exit(1, Warp(114, 39, 22, FaceKeep)).At(18, 38);
   EngineerAtHome(w);
   // Her work spots, north, west, south and east, two with a work object.
@@ -141,7 +142,7 @@ void MapWorkshop(ScriptWriter& w) {
   w.Event(25).At(13, 8).Sprite(LookEngineer).Trigger(5).Condition(6);
   w.Event(31).At(6, 8).Sprite(LookLeader).Trigger(WalkerTrigger(9, kLeaderFigureSlot));
   w.Event(kRecipeEvent).At(13, 4).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Gift(LearnRecipe(56), 559, w.RecipeLearned(56));
+  w.Gift(LearnRecipe(56), flags::kCanalRecipeLearned, w.RecipeLearned(56));
   w.Event(33).At(13, 4, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(12);
 }
 

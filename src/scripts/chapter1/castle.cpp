@@ -7,11 +7,12 @@
 
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
+#include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -161,8 +162,10 @@ void Request(ScriptWriter& w) {
   w.Speech(2, OpMessage,
            {"内海の　塔に◆クリスタルが　あるんです。", "その　クリスタルが◆うずしおを　おこして◆いるの。"});
   w.Add(Face(0, FaceDownAlt));
-  w.Speech(1, OpMessage, {"*1（しんじて◆もらえる　かな……。）"});
-  w.Speech(2, OpMessage, {"*2（おねがい……。）"});
+  w.Add(MemberAsLeader(1));
+  w.Add(Thinks(Member(1), "しんじて◆もらえる　かな……。"));
+  w.Add(MemberAsLeader(2));
+  w.Add(Thinks(Member(2), "おねがい……。"));
   w.Add(Face(0, FaceUpAlt));
   w.Add(MemberAsLeader(0));
   for (const char* line :
@@ -172,7 +175,7 @@ void Request(ScriptWriter& w) {
   }
   w.Add(MemberAsLeader(4));
   w.Add(Face(0, FaceDownAlt));
-  w.Add(Says(Member(4), "でも　ほんとう　なんです！"));
+  w.Add(Says(Member(4), "でも　ほんとう◆なんです！"));
   w.Add(Face(0, FaceUpAlt));
   w.Add(Message("ならぬ！◆船は　かせぬ！"));
   w.Add(Says(speakers::kStranger, "まって！"));
@@ -186,7 +189,7 @@ void BuilderStepsIn(ScriptWriter& w) {
   w.Chain(ResumeMusic());
   w.Chain(Music(22));
   w.Chain(Face(0, FaceLeft));
-  w.Add(SetFlag(48));
+  w.Add(SetFlag(flags::kBuilderAtGate));
   w.Add(PanView(96, 0, 8, 0));
   w.Add(Wait(20));
   w.Add(PanView(-96, 0, -2, 0));
@@ -202,7 +205,7 @@ void BuilderStepsIn(ScriptWriter& w) {
   w.Chain(Face(9, FaceDown));
   w.Add(Message("すきに　いたせ。"));
   w.Chain(Face(0, FaceLeft));
-  w.Speech(3, OpMessage, {"あなたは　いったい……？"});
+  w.Speech(3, OpMessage, {"あなたは◆いったい……？"});
   w.Chain(Face(9, FaceRight));
   w.Add(Says(speakers::kStranger, "わたしは　" + kBuilder + "。"));
   for (const int32_t facing :
@@ -232,7 +235,7 @@ void Blessing(ScriptWriter& w, bool heard_at_the_mansion) {
   w.Add(Message("先に　行ってるから◆あとから　ついて　きてね！"));
   w.Add(PanView(0, -16, 0, -2));
   for (int k = 0; k < 10; ++k) w.Add(WalkerStep(9, StepDown, 2));
-  w.Add(SetFlag(49));
+  w.Add(SetFlag(flags::kBuilderGoneAhead));
   w.Last(UnlockInput());
 }
 
@@ -243,7 +246,7 @@ void KingAfterwards(ScriptWriter& w) {
     w.Lines(OpMessage, {"よくぞ　ぶじで◆もどった。",
                         "じつは　あの　天変地異で◆" + kBuilder + "の　工房が◆きえて　しまったのじゃ。",
                         "どうか　" + kBuilder + "を◆さがして　くれぬか。"});
-  } else if (w.Flag(499) == 1) {
+  } else if (w.Flag(flags::kLaboratoryFangTaken) == 1) {
     w.Lines(OpMessage, {kBuilder + "が　ぶじと　聞いて◆ほっと　したぞ。", "そなたたちの　おかげじゃ。"});
   } else {
     w.Lines(OpMessage, {kBuilder + "が　えらんだ◆そなたたちじゃ。◆しんじて　おるぞ。"});
@@ -259,7 +262,7 @@ void Map556(ScriptWriter& w) {
   Talker(w, 9, 11, 10, LookKing, 2);
   Request(w);
   BuilderStepsIn(w);
-  Blessing(w, w.Flag(2048) == 1);
+  Blessing(w, w.Flag(flags::kHeardAtBuildersHome) == 1);
   // The audience takes 96 commands.
   w.ExpectNext(109);
   KingAfterwards(w);
@@ -268,8 +271,8 @@ void Map556(ScriptWriter& w) {
   w.Event(11).At(3, 11).Sprite(LookInvisible).Trigger(kBuilderWalker);
   w.Event(12).At(3, 11, 1).Sprite(LookBuilder).Trigger(kBuilderWalker).Condition(1);
   w.Event(13).At(3, 11, 2).Sprite(LookInvisible).Trigger(kBuilderWalker).Condition(2);
-  w.Condition(1, IfFlagSet(48));
-  w.Condition(2, IfFlagSet(49));
+  w.Condition(1, IfFlagSet(flags::kBuilderAtGate));
+  w.Condition(2, IfFlagSet(flags::kBuilderGoneAhead));
 }
 
 constexpr MapBlock kBlocks[] = {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -44,13 +44,13 @@ void Townspeople(ScriptWriter& w) {
   const bool changed = w.Flag(flags::kSecondWorld) != 0;
   w.ExpectNext(13);
   Talker(w, 12, 4, 19, 26, WalkerTrigger(0, 4));
-  w.Lines(OpMessage, {"この　あたりで　だいじな◆ものを　おとしちゃったの。", "土に　うもれて　いないかしら……。"});
+  w.Lines(OpMessage, {"この　あたりで　だいじな◆ものを　おとしちゃったの。", "土に　うもれて◆いないかしら……。"});
   Talker(w, 13, 34, 49, 36, WalkerTrigger(0, 1));
   w.Lines(OpMessage, {names::Place(9) + "へ　ようこそ。◆この　道の　先に◆お城が　あります。"});
   w.ExpectNext(16);
   Talker(w, 17, 24, 17, 38, WalkerTrigger(0, 6));
   w.Lines(OpMessage,
-          {"きのう　へんな　じゅもんを◆となえる　人を　見たんだ。", "なんの　じゅもん　だったのかなあ。"});
+          {"きのう　へんな　じゅもんを◆となえる　人を　見たんだ。", "なんの　じゅもん◆だったのかなあ。"});
   Talker(w, 14, 15, 43, 36, WalkerTrigger(0, 2));
   w.Lines(OpMessage, {changed ? "なくなった　船が◆船の墓場で　見つかる◆ことも　あるらしい。"
                               : "兵士が　魔物を◆見まわって　いるから◆町の　中は　安全だよ。"});
@@ -74,12 +74,12 @@ void BuilderAtTheGate(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Wait(25));
   w.Chain(Face(0, FaceLeft));
-  w.Speech(1, OpMessage, {"あなたは　さっきの……。"});
+  w.Speech(1, OpMessage, {"あなたは◆さっきの……。"});
   w.Chain(Face(9, FaceRight));
   w.Add(Says(speakers::kShipBuilder, "待ってたよ。◆ちょっと　話が　あってね。"));
   w.Speech(4, OpMessage, {"船の　ことですか？"});
   w.Chain(Face(9, FaceDown));
-  w.Add(Says(speakers::kShipBuilder, "そう　その　船　なんだけど……。"));
+  w.Add(Says(speakers::kShipBuilder, "そう　その　船◆なんだけど……。"));
   w.Add(Message("じつは　ね……。"));
   w.Speech(1, OpMessage, {"どうしたんですか？"});
   w.Add(WalkerStep(9, StepDown, 2));
@@ -88,14 +88,14 @@ void BuilderAtTheGate(ScriptWriter& w) {
   w.Add(Says(speakers::kShipBuilder, "船が　いま◆手もとに　ないんだ。"));
   w.Add(Says(Member(1), "ええっ！？"));
   w.Chain(Face(9, FaceUp));
-  w.Add(Says(speakers::kShipBuilder, "このまえの　あらしの　夜に◆つなが　切れてね。"));
+  w.Add(Says(speakers::kShipBuilder, "このまえの　あらしの◆夜に　つなが　切れてね。"));
   w.Add(WalkerStep(9, StepUp, 2));
   w.Chain(Face(9, FaceRight));
   w.Chain(Face(0, FaceLeft));
   w.Add(Says(speakers::kShipBuilder, "気づいた　ときには◆もう　沖へ　ながされてた。"));
   w.Add(Says(speakers::kShipBuilder, "ずっと　さがして◆いたんだけど……。"));
-  w.Add(Says(Member(1), "それで　船は　どこに？"));
-  w.Add(Says(speakers::kShipBuilder, "潮の　ながれから　すると……。"));
+  w.Add(Says(Member(1), "それで　船は◆どこに？"));
+  w.Add(Says(speakers::kShipBuilder, "潮の　ながれから◆すると……。"));
   w.Add(Says(speakers::kShipBuilder, "北の　船の墓場に◆ながれついて　いるはずだよ。"));
   w.Add(Says(speakers::kShipBuilder, "かじの　ない　船は◆みんな　あそこへ◆行きつくんだ。"));
   w.Speech(3, OpMessage, {"船の墓場……。"});
@@ -111,7 +111,7 @@ void BuilderAtTheGate(ScriptWriter& w) {
   w.Speech(1, OpMessage, {"……行こう。◆船の墓場へ！"});
   w.Add(MemberAsLeader(0));
   w.Chain(Music(70));
-  w.Add(ClearFlag(48));
+  w.Add(ClearFlag(flags::kBuilderAtGate));
   w.Last(UnlockInput());
 }
 
@@ -121,8 +121,8 @@ void BuilderAtTheGate(ScriptWriter& w) {
 void Gate(ScriptWriter& w) {
   w.Step(30).At(36, 10);
   w.Step(31).At(36, 10, 1).Condition(2);
-  w.Condition(2, IfFlagSet(48));
-  w.Condition(3, IfFlagClear(48));
+  w.Condition(2, IfFlagSet(flags::kBuilderAtGate));
+  w.Condition(3, IfFlagClear(flags::kBuilderAtGate));
   BuilderAtTheGate(w);
   w.Cover(32, 3).At(36, 10, 2);
   w.Event(41).At(35, 10).Sprite(LookInvisible).Trigger(kBuilderWalker);
@@ -197,12 +197,12 @@ void BuildersFather(ScriptWriter& w) {
   Talker(w, 3, 17, 14, 28, WalkerTrigger(0, 3));
   if (w.Flag(flags::kSecondWorld) == 1) {
     w.Lines(OpMessage, speakers::kBuildersFather,
-            {"娘の　工房が　地の　底へ◆しずんで　しまった。", "あの子は　ぶじ　だろうか……。"});
-  } else if (w.Flag(499) == 1) {
+            {"娘の　工房が◆地の　底へ◆しずんで　しまった。", "あの子は　ぶじ◆だろうか……。"});
+  } else if (w.Flag(flags::kLaboratoryFangTaken) == 1) {
     w.Lines(OpMessage, speakers::kBuildersFather, {"娘が　ぶじで◆ほんとうに　よかった。"});
   } else {
     w.Lines(OpMessage, speakers::kBuildersFather,
-            {"娘が　ちっとも◆家に　帰って　こないんだ。", "……ひとりごとを　言っても◆しかたないな。◆はっはっは。"});
+            {"娘が　ちっとも◆家に　帰って　こないんだ。", "……ひとりごとを◆言っても　しかたないな。◆はっはっは。"});
   }
 }
 
@@ -223,17 +223,17 @@ void Map559(ScriptWriter& w) {
   w.ExpectNext(18);
   Talker(w, 2, 21, 25, 35, WalkerTrigger(0, 4));
   w.Add(Message(std::string("ここは　") + names::kBuildersFather + "さまの◆お屋敷で　ございます。"));
-  w.Add(SetFlag(2048));
+  w.Add(SetFlag(flags::kHeardAtBuildersHome));
   w.Last(Message("だんなさまの　おじょうさまが◆王国の　船を◆お作りに　なったのですよ。"));
   w.ExpectNext(21);
   BuildersFather(w);
   // The father's relief is one line, where his other lines are two.
-  w.ExpectNext(w.Flag(flags::kSecondWorld) != 1 && w.Flag(499) == 1 ? 22 : 23);
-  if (w.Flag(261) == 0) {
+  w.ExpectNext(w.Flag(flags::kSecondWorld) != 1 && w.Flag(flags::kLaboratoryFangTaken) == 1 ? 22 : 23);
+  if (w.Flag(flags::kRenamerGone) == 0) {
     Talker(w, 4, 3, 6, 82, 3);
     w.Add(Message("わたしは　ここに　間借りして◆しずかに　くらして　います。"));
     w.Add(Message("さて　しごとを◆しましょうか。"));
-    w.Add(Special(18));
+    w.Add(OpenRenameMenu());
     w.Add(SetFlag(268));
     w.Last(Message("名前を　かえたく　なったら◆また　どうぞ。"));
   }

@@ -3,10 +3,11 @@
 // and the way out onto the world map.
 #include "scripts/chapter1/cellar_gate.h"
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -41,7 +42,7 @@ void RescueScene(ScriptWriter& w) {
   w.Chain(Message("ワオーン！"));
   w.Add(Wait(3));
   w.Add(Battle(23));
-  w.Add(SetFlag(18));
+  w.Add(SetFlag(flags::kPetRescued));
   w.Add(Message("ふう……もう　だいじょうぶだ。"));
   w.Chain(Face(0, FaceUp));
   w.Add(Face(1, FaceDown));
@@ -91,7 +92,7 @@ void StrangersScene(ScriptWriter& w) {
   w.Add(Message("この門は　古い　転送の門だ。"));
   w.Add(WalkerStep(2, StepDown, 1));
   w.Add(Message("いまは　この先へは◆行けぬ。"));
-  w.Speech(3, OpMessage, {"なにか　知っているのか？"});
+  w.Speech(3, OpMessage, {"なにか◆知っているのか？"});
   w.Add(WalkerStep(2, StepUp, 1));
   w.Add(Message("いずれ　わかる。"));
   w.Speech(2, OpMessage, {"待って！"});
@@ -105,16 +106,6 @@ void StrangersScene(ScriptWriter& w) {
   w.Chain(Music(36));
   w.Add(SetFlag(28));
   w.Last(UnlockInput());
-}
-
-// A flag switched off and on five times, with a wait after each switch.
-void Flicker(ScriptWriter& w, const ScriptCommand& off, const ScriptCommand& on, int wait) {
-  for (int k = 0; k < 5; ++k) {
-    w.Add(off);
-    w.Add(Wait(wait));
-    w.Add(on);
-    w.Add(Wait(wait));
-  }
 }
 
 void AmbushDialogue(ScriptWriter& w) {
@@ -151,19 +142,19 @@ void AmbushScene(ScriptWriter& w) {
   w.Add(Message("だれだ！"));
   w.Add(Face(1, FaceDownAlt));
   w.Add(Music(112));
-  Flicker(w, ClearFlag(2016), SetFlag(2016), 5);
+  Blink(w, flags::kAmbushStrangerShown, 5, {.wait = 5});
   w.Add(Face(1, FaceUpAlt));
   AmbushDialogue(w);
-  Flicker(w, HideLeaderSprite(false), HideLeaderSprite(true), 3);
+  Blink(w, HideLeaderSprite(false), HideLeaderSprite(true), 5);
   w.Add(Message("次元の　はざまで◆さまようがいい！"));
   w.Add(WalkerStep(1, StepUp, 1));
   w.Add(Sound(188));
   w.Add(Wait(25));
   w.Add(Sound(189));
-  Flicker(w, ClearFlag(2015), SetFlag(2015), 2);
+  Blink(w, 2015, 5, {.wait = 2});
   w.Add(Face(1, FaceDownAlt));
   w.Add(Message("フハハハハ！"));
-  w.Add(ClearFlag(2016));
+  w.Add(ClearFlag(flags::kAmbushStrangerShown));
   w.Last(Warp(1409, 12, 5, FaceKeep, WarpLateWipe));
 }
 
@@ -178,7 +169,7 @@ void FirstWorldGate(ScriptWriter& w) {
 
 void AmbushGate(ScriptWriter& w) {
   w.Condition(10, IfFlagSet(2015));
-  w.Condition(11, IfFlagSet(2016));
+  w.Condition(11, IfFlagSet(flags::kAmbushStrangerShown));
   w.Event(9).At(9, 11).Sprite(1064).Trigger(TriggerStep).Passage(2);
   w.Event(6).At(9, 10).Sprite(1039).Trigger(TriggerStep).Passage(2).Commands();
   AmbushScene(w);
@@ -191,7 +182,7 @@ void TalkGate(ScriptWriter& w) {
   w.Event(9).At(9, 11).Sprite(1064).Trigger(TriggerStep).Passage(2).Commands();
   w.Add(LockInput());
   w.Add(Wait(20));
-  w.Speech(1, OpMessage, {"この門……まだ　うごくのか。"});
+  w.Speech(1, OpMessage, {"この門……◆まだ　うごくのか。"});
   w.Speech(2, OpMessage, {"どこへ　つながって◆いるのかしら。"});
   w.Add(MemberAsLeader(0));
   w.Add(SetFlag(230));
@@ -237,7 +228,8 @@ void Map535(ScriptWriter& w) {
   w.JumpTo(4);
   if (w.Flag(flags::kSecondWorld) == 0) {
     FirstWorldGate(w);
-  } else if (w.Flag(499) == 1 && w.Flag(497) == 1 && w.Flag(990) == 1) {
+  } else if (w.Flag(flags::kLaboratoryFangTaken) == 1 && w.Flag(flags::kBasementFangTaken) == 1 &&
+             w.Flag(flags::kAnnexFangTaken) == 1) {
     AmbushGate(w);
   } else {
     TalkGate(w);

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -32,14 +32,14 @@ ScriptCommand TempleDoor(const ScriptWriter& w) {
 void FirstWorldTownspeople(ScriptWriter& w) {
   w.ExpectNext(8);
   Talker(w, 11, 22, 28, 37, WalkerTrigger(0, 1));
-  w.Lines(OpMessage, {"この　海岸ぞいに　西へ　すすめば◆外海へ　出られるんだが……",
+  w.Lines(OpMessage, {"この　海岸ぞいに◆西へ　すすめば◆外海へ　出られるんだが……",
                       "うずしおが　あるかぎり◆どうにも　ならんよ。"});
   Talker(w, 12, 27, 34, 4, WalkerTrigger(0, 2));
   w.Lines(OpMessage, {"いつか　女神さまが◆魔物を　はらって　くださる。◆それまでの　しんぼうさ。"});
   w.ExpectNext(11);
   Talker(w, 13, 35, 23, 28, WalkerTrigger(0, 3));
   w.Lines(OpMessage, {"西の海の　まんなかに◆古い　塔が　たっておる。",
-                      std::string("わしらは　あの塔を◆「") + names::kSeaTowerByname + "」と　よんでおるよ。"});
+                      std::string("わしらは　あの塔を◆「") + names::kSeaTowerByname + "」と◆よんでおるよ。"});
   w.ExpectNext(13);
   Talker(w, 15, 24, 23, 19, WalkerTrigger(2, 5));
   w.Lines(OpMessage, {"外海の　むこうには◆森の中の　王国が　あるの。",
@@ -63,7 +63,7 @@ void SecondWorldTownspeople(ScriptWriter& w) {
   Talker(w, 13, 35, 23, 28, WalkerTrigger(0, 3));
   w.Lines(OpMessage,
           {"魔法研究所の　地下迷宮と◆いっしょに　見たこともない◆武器や　防具が　ほりだされた。",
-           "むかし　この町で◆売られていた　品らしい。", "つよすぎると　いうので◆迷宮ごと　封じられて　いたんだ。",
+           "むかし　この町で◆売られていた　品らしい。", "つよすぎると　いうので◆迷宮ごと　封じられて◆いたんだ。",
            "いまこそ　あの武器が　いる。◆だから　店で　売っているのさ。"});
   Talker(w, 15, 24, 23, 19, WalkerTrigger(2, 5));
   w.Lines(OpMessage,
@@ -85,7 +85,7 @@ void TownspeopleOfBothWorlds(ScriptWriter& w) {
   w.Lines(OpMessage, {"ここは　" + names::Place(25) + "。"});
   w.ExpectNext(first + 3);
   w.Event(32).At(26, 22).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Add(Message("ブロンズ像に　らくがきが◆ある。◆なにかの　つくりかたの　ようだ。"));
+  w.Add(Message("ブロンズ像に◆らくがきが　ある。◆なにかの　つくりかた　らしい。"));
   w.Gift(LearnRecipe(50), 599, w.RecipeLearned(50));
   w.Condition(12, IfFlagSet(599));
   w.Event(33).At(26, 22, 1).Sprite(LookBlocker).Trigger(TriggerExamine).Condition(12);
@@ -113,7 +113,7 @@ void Map584(ScriptWriter& w) {
   w.Exit(1, Warp(580, 35, 9, FaceKeep)).At(9, 18);
   w.ExpectNext(2);
   w.Event(2).At(8, 12).Sprite(38).Trigger(TriggerExamine).Commands();
-  w.Add(SetFlag(169));
+  w.Add(SetFlag(flags::kHungryManMet));
   w.Last(Message("ああ……　はらが　へった……。◆どこかに　うでのいい◆料理人は　いないものか……。"));
   w.ExpectNext(4);
   w.Event(3).At(8, 12, 1).Sprite(38).Trigger(5).Condition(1).Commands();
@@ -149,7 +149,7 @@ void Map584(ScriptWriter& w) {
   w.Add(OpenShop(1));
   w.ShopRow(1, ShopKindIngredients, {1505, 1510, 1538, 1565, 1571, 1580, 1583});
   w.Last(UnlockInput());
-  w.Condition(1, IfFlagSet(174));
+  w.Condition(1, IfFlagSet(flags::kCookCame));
   w.Condition(2, IfFlagSet(175));
   w.Condition(3, IfFlagSet(176));
   w.ExpectNext(28);

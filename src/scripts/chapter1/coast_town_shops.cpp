@@ -8,9 +8,9 @@
 // nothing.
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -40,7 +40,7 @@ void Renamer(ScriptWriter& w) {
   w.Add(Message("ここへ　きても◆魔法の　ちからは◆身に　つかなかったよ。"));
   w.Add(Message("まあ　いいさ。◆ここからは　しょうばいだ。"));
   w.Add(SetFlag(269));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Last(Message("また　名前を　かえたく◆なったら　おいで。"));
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -36,18 +38,10 @@ void Say(ScriptWriter& w, int16_t window, std::initializer_list<std::string> lin
   for (const std::string& line : lines) w.Add(MessageIn(window, line));
 }
 
-// The flag flickered on and off, one value every five frames, starting on.
-void Flicker(ScriptWriter& w, int flag, int values) {
-  for (int k = 0; k < values; ++k) {
-    w.Chain(Wait(5));
-    w.Add(SetFlag(flag, k % 2 == 0 ? 1 : 0));
-  }
-}
-
 // The party finds the crystal and the antagonist steps out from behind it.
 void SceneArrival(ScriptWriter& w) {
   w.Add(LockInput());
-  w.Speech(1, OpMessageBottom, {"あれが　クリスタル……！"});
+  w.Speech(1, OpMessageBottom, {"あれが◆クリスタル……！"});
   w.Speech(2, OpMessageBottom, {"よかった。◆ぶじみたいね。"});
   w.Add(Message("ああ　ぶじだとも。"));
   w.Speech(1, OpMessageBottom, {"だれ！？"});
@@ -57,13 +51,13 @@ void SceneArrival(ScriptWriter& w) {
   w.Add(MessageBottom(Antagonist() + "！"));
   w.Add(WalkerStep(3, StepDown, 2));
   w.Add(MessageBottom("また　会ったな。"));
-  w.Speech(3, OpMessageBottom, {"どうして　ここに！"});
+  w.Speech(3, OpMessageBottom, {"どうして◆ここに！"});
   Say(w, OpMessageBottom,
       {"この塔には　ずっと◆入りたいと　思っていた。", "だが　入口は　ふうじられて◆いたのだ。",
        "おまえたちが　扉を　ひらいて◆くれたおかげで　入れたよ。"});
   w.Speech(2, OpMessageBottom, {"わたしたちが……？"});
   w.Add(MessageBottom("クリスタルに　えらばれし◆者たちよ。"));
-  w.Speech(1, OpMessageBottom, {"クリスタルが　ねらいなの！？"});
+  w.Speech(1, OpMessageBottom, {"クリスタルが◆ねらいなの！？"});
   w.Add(MessageBottom("クリスタル……か。"));
 }
 
@@ -75,7 +69,7 @@ void SceneSummons(ScriptWriter& w) {
   w.Chain(Wait(10));
   w.Add(Face(3, FaceDownAlt));
   w.Add(MessageBottom("だが　今日は◆おまえたちに　会いに　来た。"));
-  w.Speech(4, OpMessageBottom, {"いやな　かんじ……。"});
+  w.Speech(4, OpMessageBottom, {"いやな　かんじ……"});
   w.Add(MessageBottom("さて　本題だ。"));
   w.Add(WalkerStep(3, StepDown, 2));
   w.Add(WalkerStep(3, StepDown, 2));
@@ -96,7 +90,7 @@ void SceneSummons(ScriptWriter& w) {
 void SceneShard(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   Say(w, OpMessageBottom, {"ほう……　やるな。", "のこった　ものは◆おまえたちへの　プレゼントだ。"});
-  Flicker(w, 76, 9);
+  Blink(w, 76, 4, {.wait = 5, .first = 1, .wait_first = true, .chained = true, .closing_write = true});
   Say(w, OpMessageBottom,
       {"これは　クリスタルの　かけら！", "魔物の　中に　あったの……？", "そのとおり。",
        "かけらを　うめこんで◆わたしが　つくった　魔物だ。", "クリスタルの　力を　やどした◆あたらしい　いのち。",
@@ -104,13 +98,13 @@ void SceneShard(ScriptWriter& w) {
        std::string(names::kCrystalBeasts) + "……！", "わたしは　つぎの　じっけんに◆行かねば　ならぬ。",
        "また　会おう。◆" + Forest() + "でな。", "まって！", "テレポ！"});
   w.Add(Sound(808));
-  Flicker(w, 77, 7);
+  Blink(w, 77, 3, {.wait = 5, .first = 1, .wait_first = true, .chained = true, .closing_write = true});
   w.Chain(Music(184));
   w.Add(MessageBottom("あいつ……　何者なの？"));
   w.Speech(4, OpMessageBottom, {"かけらは　もらって◆おきましょう。"});
   w.Add(ClearFlag(75));
   w.Add(ClearFlag(76));
-  w.Add(SetFlag(78));
+  w.Add(SetFlag(flags::kSeaCalm));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessageBottom, "かけらから　あたらしい◆ジョブを　さずかった！",
             {GrantJobToAll(11), GrantJobToAll(21)});
@@ -137,7 +131,7 @@ void TheCrystalScene(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(75));
   w.Condition(2, IfFlagSet(76));
   w.Condition(3, IfFlagSet(77));
-  w.Condition(4, IfFlagSet(78));
+  w.Condition(4, IfFlagSet(flags::kSeaCalm));
   w.Cover(9, 4).At(21, 30);
 }
 
@@ -146,7 +140,7 @@ void SceneVoice(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(MessageBottom("よくぞ　ここまで◆来てくれました……。"));
   w.Speech(1, OpMessageBottom,
-           {"クリスタルの　かけらって◆いったい　なんなの？", "どうして　そんなものが◆あるの？"});
+           {"クリスタルの◆かけらって◆いったい　なんなの？", "どうして　そんなものが◆あるの？"});
   w.Add(MessageBottom("それは……。"));
   for (const int strength : {10, 5, 3, 10}) {
     w.Chain(Sound(128));
@@ -165,7 +159,7 @@ void SceneVoice(ScriptWriter& w) {
   for (int k = 0; k < 6; ++k) w.Add(WalkerStep(3, StepUp, 2));
   w.Add(Face(0, FaceDownAlt));
   w.Speech(4, OpMessage, {"あなたは　だれ？"});
-  w.Speech(3, OpMessage, {"その　よろい……！"});
+  w.Speech(3, OpMessage, {"その◆よろい……！"});
   w.Add(Face(3, FaceDownAlt));
   Say(w, OpMessage,
       {std::string(names::kDragoonKingdom) + "竜騎士団長◆" + names::kDragoonCommander + "。",
@@ -178,9 +172,9 @@ void SceneVoice(ScriptWriter& w) {
 // He claims the crystal, shows his soldiers, and the party leaves.
 void SceneSeizure(ScriptWriter& w) {
   w.Add(Message("ついに　見つけたぞ。"));
-  w.Speech(2, OpMessage, {"なにを　する　つもり？"});
+  w.Speech(2, OpMessage, {"なにを　する◆つもり？"});
   w.Add(Message("クリスタルは◆わが国が　いただく。"));
-  w.Speech(3, OpMessage, {"そんな　かってな！"});
+  w.Speech(3, OpMessage, {"そんな◆かってな！"});
   Say(w, OpMessage,
       {"クリスタルの　ありかを　しらせ◆ふういんを　といたのは◆おまえたちだ。",
        "いま　立ちさるなら◆部下には　手を　出させぬ。"});
@@ -247,20 +241,20 @@ void Map601(ScriptWriter& w) {
         std::pair{StepRight, 3}, std::pair{StepDown, 3}}) {
     w.Steps(3, direction, 4, count);
   }
-  w.Speech(1, OpMessage, {"行って　しまった……。"});
+  w.Speech(1, OpMessage, {"行って◆しまった……。"});
   w.Speech(3, OpMessage, {"見て！◆うずしおが　きえてる！"});
   w.Speech(1, OpMessage,
            {"海が　あれていたのは◆クリスタルが　ふうじられて◆いたせいだと　思ってた。", "でも　ちがったんだ。",
             Antagonist() + "が　いたから◆だったのね。", "あいつが　いなくなって◆うずしおも　きえた。"});
-  w.Speech(2, OpMessage, {"クリスタルを　ふうじたのも◆" + Antagonist() + "だったのね。"});
-  w.Speech(3, OpMessage, {"あいつを　おいかけよう。"});
+  w.Speech(2, OpMessage, {"クリスタルを◆ふうじたのも◆" + Antagonist() + "だったのね。"});
+  w.Speech(3, OpMessage, {"あいつを◆おいかけよう。"});
   w.Speech(4, OpMessage, {"うずしおが　きえて◆よかったわ。"});
   w.Speech(1, OpMessage, {"めざすは　" + Forest() + "！"});
-  w.Speech(3, OpMessageBottom, {Forest() + "は◆" + names::kForestKingdom + "の　領地に　ある。"});
+  w.Speech(3, OpMessageBottom, {Forest() + "は◆" + names::kForestKingdom + "の◆領地に　ある。"});
   w.Add(PlaceKnown(32));
   w.Speech(2, OpMessageBottom,
-           {std::string(names::kForestKingdom) + "へ　行きましょう。",
-            "うずしおが　なくなったから◆外海へ　出られるわ。", "ずっと　東の　ほうよ。"});
+           {std::string(names::kForestKingdom) + "へ◆行きましょう。",
+            "うずしおが◆なくなったから◆外海へ　出られるわ。", "ずっと　東の◆ほうよ。"});
   w.Add(MemberAsLeader(0));
   w.Add(UnlockInput());
   w.Last(Warp(108, 10, 80, FaceDownAlt, WarpAtOnce));

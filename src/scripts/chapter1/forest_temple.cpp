@@ -5,10 +5,10 @@
 // the temple (flag 2006).
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -37,11 +37,11 @@ void FirstWorldForest(ScriptWriter& w) {
   w.Add(MessageBottom("木の幹に　きざまれた◆ひとつめの　目が◆あかく　光った！"));
   w.Add(Sound(kEyeSound));
   w.Add(Flash(20));
-  w.Add(SetFlag(40));
+  w.Add(SetFlag(flags::kFirstEyeLit));
   w.Add(Wait(30));
   w.Last(UnlockInput());
-  w.Condition(1, IfFlagSet(39));
-  w.Condition(2, IfFlagSet(40));
+  w.Condition(1, IfFlagSet(flags::kForestWayKnown));
+  w.Condition(2, IfFlagSet(flags::kFirstEyeLit));
   w.Inert(5).At(8, 19);
   w.Inert(6).At(8, 19, 2).Condition(2);
 }
@@ -58,17 +58,17 @@ void SecondWorldForest(ScriptWriter& w) {
   w.Add(MessageBottom("ふたつめの　目が◆あおく　光った！"));
   w.Add(Sound(kEyeSound));
   w.Add(Flash(20));
-  w.Add(SetFlag(263));
+  w.Add(SetFlag(flags::kSecondEyeLit));
   w.Add(Wait(30));
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Message("ふたつめの　目……◆こんどは　なにが　おきるんだ？"));
-  w.Speech(3, OpMessage, {"ふたつの　目は◆ふたつで　ひとつ。", "魔女が　いっていたのは◆このことだったのね。"});
+  w.Speech(3, OpMessage, {"ふたつの　目は◆ふたつで　ひとつ。", "魔女の　話は◆このことだったのか。"});
   w.Add(MemberAsLeader(0));
   w.Add(Face(0, FaceRightAlt));
   w.Last(UnlockInput());
-  w.Condition(3, IfFlagSet(263));
-  w.Condition(4, IfFlagSet(2006));
+  w.Condition(3, IfFlagSet(flags::kSecondEyeLit));
+  w.Condition(4, IfFlagSet(flags::kForestTempleStands));
   w.Event(6).Layer(1).Area(9, 16, 9, 25).Sprite(LookInvisible).Trigger(3).Condition(3);
 }
 
@@ -103,7 +103,7 @@ void Map550(ScriptWriter& w) {
   w.Add(Wait(5));
   w.Add(HideLeaderSprite(true));
   w.Add(kScholarStepLeft);
-  w.Add(Message("*1！　見るのじゃ！◆神殿が　すがたを　あらわしたぞ！"));
+  w.Add(Message("*1！　見るのじゃ！◆神殿が　すがたを◆あらわしたぞ！"));
   w.Add(Wait(20));
   for (int k = 0; k < 4; ++k) {
     w.Add(WalkerStep(2, StepRight, 4));
@@ -111,7 +111,7 @@ void Map550(ScriptWriter& w) {
   }
   w.Add(UnlockInput());
   w.Last(Warp(797, 4, 12, FaceDown));
-  w.Condition(1, IfFlagSet(2006));
+  w.Condition(1, IfFlagSet(flags::kForestTempleStands));
   w.ExpectNext(24);
   ClearingChest(w);
 }

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -39,7 +39,7 @@ void Townspeople(ScriptWriter& w) {
   Talker(w, 11, 10, 28, 27, WalkerTrigger(0, 4));
   if (!changed) {
     w.Lines(OpMessage,
-            {"このあいだの　地震で　山に◆あたらしい洞窟が　できたらしい。", "近づかないほうが　いいぞ。"});
+            {"このあいだの　地震で　山に◆あたらしい洞窟が◆できたらしい。", "近づかないほうが　いいぞ。"});
   } else {
     w.Lines(OpMessage, {"町のまわりに　見たこともない◆魔物が　出るんだ。", "外へ出るなら　気をつけな。"});
   }
@@ -56,7 +56,7 @@ void Townspeople(ScriptWriter& w) {
 }
 
 void Map510(ScriptWriter& w) {
-  w.Condition(1, IfFlagSet(1));
+  w.Condition(1, IfFlagSet(flags::kHomeAgain));
   w.Condition(2, IfFlagSet(2062));
   w.Exit(1, Warp(112, 19, 64, FaceDown)).Border(0, 0, 39, 39);
   w.Exit(2, Warp(511, 12, 17, FaceUp)).At(7, 8);
@@ -72,9 +72,9 @@ void Map510(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(MemberAsLeader(1));
   w.Add(Wait(10));
-  w.Add(MessageBottom("やっと　" + names::Place(2) + "に◆帰ってきた。◆まずは　長老さまに　知らせよう。"));
+  w.Add(MessageBottom("やっと　" + names::Place(2) + "に◆帰ってきた。◆長老さまに　知らせに　行こう。"));
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(1));
+  w.Add(SetFlag(flags::kHomeAgain));
   w.Add(UnlockInput());
   w.Last(Warp(511, 12, 17, FaceUp));
   w.Cover(14, 1).At(37, 30).Passage(2);
@@ -104,7 +104,7 @@ void ShardScene(ScriptWriter& w) {
   }
   w.Speech(1, OpMessage, {"長老さま　それは？"});
   w.Add(Message("まあ　見るがよい。"));
-  w.Add(SetFlag(170));
+  w.Add(SetFlag(flags::kShardOnStage));
   w.Add(MemberAsLeader(2));
   w.Add(Face(0, FaceRightAlt));
   for (const char* line :
@@ -115,11 +115,11 @@ void ShardScene(ScriptWriter& w) {
   w.Add(MemberAsLeader(4));
   for (const char* line : {"４つの　クリスタルの　どれかが◆くだけたの？", "まさか……。", "それは　わからぬ。",
                            "じゃが　クリスタルを◆ときはなつのが　おまえたちの◆つとめなのじゃろう。",
-                           "このかけらを　もっていきなさい。", "さあ　受け取るのじゃ。"}) {
+                           "このかけらを◆もっていきなさい。", "さあ　受け取るのじゃ。"}) {
     w.Add(MessageBottom(line));
   }
-  w.Add(ClearFlag(170));
-  w.Add(SetFlag(193));
+  w.Add(ClearFlag(flags::kShardOnStage));
+  w.Add(SetFlag(flags::kEldersShardGiven));
   w.Speech(1, OpMessageBottom, {"はい……かならず。"});
   w.Add(MemberAsLeader(0));
   w.Add(Message("かけらから　ふしぎな力が◆流れこんでくる……！"));
@@ -151,18 +151,18 @@ void Elders(ScriptWriter& w) {
   Talker(w, 8, 9, 8, 34, 4);
   if (!changed) {
     w.Add(Message("わしは　料理番の　長老じゃ。"));
-    w.Add(Message("ジョブの力は　きっと　役に立つ。"));
+    w.Add(Message("ジョブの力は　きっと◆役に立つ。"));
     w.Add(Message("わしからも　はなむけじゃ。"));
   } else {
     w.Add(Message("おまえたちが　見つかった森は◆もう　ないそうじゃ。"));
-    w.Add(Message("あのころ　はじめて　作ってやった◆料理を　おぼえておるか？"));
+    w.Add(Message("あのころ　はじめて◆作ってやった　料理を◆おぼえておるか？"));
     w.Add(Message("あれを　もう一度　教えよう。"));
     w.Add(Message("旅の　おともに　するがよい。"));
   }
   w.Gift(LearnRecipe(3), 590, w.RecipeLearned(3));
   w.ExpectNext(changed ? 65 : 63);
   w.Event(9).At(9, 8, 1).Sprite(34).Trigger(4).Condition(12).Commands();
-  w.Lines(OpMessage, {"腹が　へっては　旅は　できぬぞ。", "しっかり　食べるのじゃ。"});
+  w.Lines(OpMessage, {"腹が　へっては◆旅は　できぬぞ。", "しっかり　食べるのじゃ。"});
   w.ExpectNext(changed ? 67 : 65);
   Talker(w, 5, 9, 9, 34, 4);
   if (!changed) {
@@ -179,9 +179,9 @@ void Elders(ScriptWriter& w) {
 }
 
 void Map511(ScriptWriter& w) {
-  w.Condition(1, IfFlagSet(170));
-  w.Condition(2, IfFlagSet(193));
-  w.Condition(3, IfFlagSet(14));
+  w.Condition(1, IfFlagSet(flags::kShardOnStage));
+  w.Condition(2, IfFlagSet(flags::kEldersShardGiven));
+  w.Condition(3, IfFlagSet(flags::kMansionGirlMet));
   w.Condition(12, IfFlagSet(590));
   w.Step(1).At(12, 18);
   w.Last(Message("まだ　長老さまに　あいさつして◆いないよ。"));
@@ -226,7 +226,7 @@ void Books(ScriptWriter& w) {
       {6,
        24,
        {"『アビリティ　その１』", "戦いに　勝つと　ＡＢＰが◆もらえる。", "ＡＢＰが　たまると",
-        "ジョブレベルが　上がる。", "レベルが　上がると　アビリティを◆おぼえる。", "おぼえた　アビリティは",
+        "ジョブレベルが　上がる。", "レベルが　上がると◆アビリティを　おぼえる。", "おぼえた　アビリティは",
         "ジョブを　かえても　忘れない。", "どんどん　おぼえよう。"}},
       {7,
        32,
@@ -241,7 +241,7 @@ void Books(ScriptWriter& w) {
       {10,
        48,
        {"『９つの　ぞくせい』", "まほうや　ぶきには　ぞくせいが◆ある。", "ほのお　れいき　いかずち　など",
-        "ぜんぶで　９つ。", "ぞくせいの　ない　ものも　ある。", "てきの　よわみを　つけば",
+        "ぜんぶで　９つ。", "ぞくせいの　ない◆ものも　ある。", "てきの　よわみを　つけば",
         "大きな　ダメージに　なる。"}},
       {11,
        55,
@@ -249,13 +249,13 @@ void Books(ScriptWriter& w) {
         "Ｑか　Ｗを　おしつづければ", "にげだせる。"}},
       {12,
        60,
-       {"『じょうたい　いじょう』", "どく：すこしずつ　ＨＰが　へる。", "くらやみ：こうげきが◆あたりにくい。",
-        "ちんもく：まほうが　つかえない。", "ねむり：うごけない。", "こんらん：みかたを◆こうげきする。",
+       {"『じょうたい　いじょう』", "どく：すこしずつ◆ＨＰが　へる。", "くらやみ：こうげきが◆あたりにくい。",
+        "ちんもく：まほうが◆つかえない。", "ねむり：うごけない。", "こんらん：みかたを◆こうげきする。",
         "いし：うごけなくなる。", "アイテムで　なおそう。"}},
       {13,
        68,
-       {"『ぜんれつと　こうれつ』", "ぜんれつは　こうげきが　つよい。", "そのぶん　うける　ダメージも◆大きい。",
-        "こうれつは　こうげきが　よわい。", "うける　ダメージも　小さい。", "まほうつかいは　こうれつが◆いい。"}},
+       {"『ぜんれつと　こうれつ』", "ぜんれつは◆こうげきが　つよい。", "そのぶん　うける　ダメージも◆大きい。",
+        "こうれつは◆こうげきが　よわい。", "うける　ダメージも　小さい。", "まほうつかいは　こうれつが◆いい。"}},
   };
   for (int k = 0; k < 8; ++k) {
     w.ExpectNext(kBooks[k].first_command);
@@ -324,11 +324,11 @@ void Map515(ScriptWriter& w) {
   w.Event(5).At(14, 12).Sprite(23).Trigger(TriggerExamine);
   // The renaming service's commands stand even after he has left.
   w.ExpectNext(3);
-  if (w.Flag(261) == 0) Talker(w, 11, 16, 14, 82, TriggerExamine);
+  if (w.Flag(flags::kRenamerGone) == 0) Talker(w, 11, 16, 14, 82, TriggerExamine);
   w.Add(Message("わたしは　旅の　名づけ親。"));
   w.Add(Message("名前を　かえたい　ときは◆おまかせあれ。"));
-  w.Add(Special(18));
-  w.Add(SetFlag(265));
+  w.Add(OpenRenameMenu());
+  w.Add(SetFlag(flags::kFirstRenamerPlace));
   w.Last(Message("また　どうぞ。"));
 }
 

@@ -4,6 +4,7 @@
 // room (531), the pet's room and its rescue (532, and 533 after it), the
 // two rooms of the transport gate (534, 535) and the way out (536). The
 // procedure erases the tables but the shop rows itself before every id.
+#include "frame/story_flags.h"
 #include "scripts/chapter1/cellar_gate.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
@@ -15,7 +16,7 @@ namespace {
 
 void Map525(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(17));
-  w.Condition(3, IfFlagSet(18));
+  w.Condition(3, IfFlagSet(flags::kPetRescued));
   w.Step(1).At(9, 18);
   w.Chain(Music(141));
   w.Last(Warp(523, 24, 5, FaceDown));
@@ -42,7 +43,7 @@ void Map525(ScriptWriter& w) {
   w.ExpectNext(13);
   w.Event(7).At(9, 10).Sprite(LookSavePoint).Trigger(TriggerStep).Passage(2).Commands();
   w.Add(Sound(134));
-  w.Last(SetFlag(2));
+  w.Last(SetFlag(flags::kSavingExplained));
 }
 
 void Map526(ScriptWriter& w) {
@@ -91,7 +92,7 @@ void Map531(ScriptWriter& w) {
   w.Exit(1, Warp(529, 10, 17, FaceUp)).At(10, 4);
   w.Exit(2, Warp(532, 9, 4, FaceDown)).At(10, 17);
   w.Exit(3, Warp(533, 9, 4, FaceDown)).At(10, 17, 1).Condition(1);
-  w.Condition(1, IfFlagSet(18));
+  w.Condition(1, IfFlagSet(flags::kPetRescued));
 }
 
 constexpr MapBlock kBlocks[] = {{525, Map525},   {526, Map526}, {527, Map527}, {528, Map528},

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -21,7 +22,7 @@ void Steps(ScriptWriter& w, int n, int dir, int walker, int speed, bool through 
 
 // The pet runs off: down past the party, then up and away.
 void PetScene(ScriptWriter& w) {
-  w.Add(SetFlag(15));
+  w.Add(SetFlag(flags::kMansionSceneDue));
   w.Add(LockInput());
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(1, StepDown, 8));
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(1, StepDown, 2));
@@ -29,19 +30,19 @@ void PetScene(ScriptWriter& w) {
   w.Add(Face(0, FaceUp));
   w.Add(Face(2, FaceUp));
   w.Add(Says(speakers::kMansionGirl, "あっ　ポチ！◆まって！", OpMessageBottom));
-  w.Add(ClearFlag(14));
-  w.Add(ClearFlag(15));
-  w.Add(SetFlag(16));
+  w.Add(ClearFlag(flags::kMansionGirlMet));
+  w.Add(ClearFlag(flags::kMansionSceneDue));
+  w.Add(SetFlag(flags::kPetRanOff));
   for (int k = 0; k < 6; ++k) w.Add(WalkerStep(1, StepUp, 16));
   w.Add(Says(speakers::kMansionGirl, "もう！　あなたたちが◆ドアを　あけるから！", OpMessageBottom));
   w.Last(UnlockInput());
 }
 
 void Map517(ScriptWriter& w) {
-  w.Condition(5, IfFlagClear(193));
+  w.Condition(5, IfFlagClear(flags::kEldersShardGiven));
   w.Event(2).At(6, 17).Sprite(32).Trigger(WalkerTrigger(9, 2)).Passage(1).Commands();
   w.Add(Says(speakers::kMansionGirl, "パパと　ママは◆旅に　出ているの。"));
-  w.Add(SetFlag(14));
+  w.Add(SetFlag(flags::kMansionGirlMet));
   w.Last(Message("ここから　先は◆入っちゃ　だめよ！"));
   w.Event(3).At(6, 17, 1).Sprite(32).Trigger(WalkerTrigger(9, 2)).Condition(3).Commands();
   w.Last(Says(speakers::kMansionGirl, "ポチが　いなく◆なっちゃった……。"));
@@ -54,7 +55,7 @@ void Map517(ScriptWriter& w) {
   w.Inert(97).At(12, 20, 3).Condition(5);
   w.ExpectNext(30);
   w.Step(5).At(12, 21, 1).Condition(3);
-  w.Add(SetFlag(15));
+  w.Add(SetFlag(flags::kMansionSceneDue));
   w.Last(Warp(516, 17, 10, FaceDown));
   w.ExpectNext(32);  // the shared closing
 }
@@ -69,11 +70,11 @@ void Map523(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Face(1, FaceLeftAlt));
   w.Add(Message("おねがい！　ポチを　さがして！"));
-  w.Speech(2, OpMessage, {"ポチって　さっきの　犬？"});
+  w.Speech(2, OpMessage, {"ポチって◆さっきの　犬？"});
   w.Add(Message("地下の　とびらから◆にげこんじゃったの。"));
   w.Speech(1, OpMessage, {"地下？"});
   w.Add(Message("ずっと　使われていない◆通路なの。"));
-  w.Speech(3, OpMessage, {"魔物が　すむって　うわさの？"});
+  w.Speech(3, OpMessage, {"魔物が　すむって◆うわさの？"});
   w.Add(Message("……そうなの。"));
   w.Add(Message("わたし　ひとりじゃ◆こわくて……。"));
   w.Speech(1, OpMessage, {"わかった。"});
@@ -85,7 +86,7 @@ void Map523(ScriptWriter& w) {
   w.Add(Says(speakers::kMansionGirl, "ありがとう！"));
   w.Add(MemberAsLeader(0));
   w.Add(UnlockInput());
-  w.Last(SetFlag(14));
+  w.Last(SetFlag(flags::kMansionGirlMet));
   w.Event(17).At(24, 6).Sprite(32).Trigger(WalkerTrigger(9, 1)).Commands();
   w.Last(Message("ポチを　たすけて！"));
   w.Event(19).Layer(1).Area(23, 7, 23, 12).Sprite(LookInvisible).Trigger(0).Condition(1);
@@ -104,11 +105,11 @@ void ThanksScene(ScriptWriter& w) {
   w.Add(KeyItem(12));
   w.Add(Message("それは　パパの　カギだわ。"));
   w.Add(Message("どこかの　とびらを◆あけるものらしいの。"));
-  w.Speech(4, OpMessage, {"大事な　ものなんじゃ？"});
+  w.Speech(4, OpMessage, {"大事な◆ものなんじゃ？"});
   w.Add(Message("いいの。"));
   w.Add(Message("パパも　きっと◆そう言うわ。"));
-  w.Speech(1, OpMessage, {"ほんとうに　いいのかい？"});
-  w.Speech(2, OpMessage, {"ありがたく　もらおうよ。"});
+  w.Speech(1, OpMessage, {"ほんとうに◆いいのかい？"});
+  w.Speech(2, OpMessage, {"ありがたく◆もらおうよ。"});
   w.Add(Message("ええ　もっていって！"));
   Steps(w, 3, 1, 2, 2);
   Steps(w, 5, 1, 3, 16);
@@ -265,7 +266,7 @@ void Illness(ScriptWriter& w) {
   w.Condition(2, IfFlagSet(106));
   w.Condition(3, IfFlagSet(107));
   w.Condition(4, IfFlagSet(108));
-  w.Condition(6, IfFlagSet(110));
+  w.Condition(6, IfFlagSet(flags::kPetInSpiritWorld));
   w.Event(3).At(7, 6).Sprite(32).Trigger(TriggerExamine).Commands();
   w.Last(Message("……ううん……。"));
   w.Event(4).At(6, 8).Sprite(24).Trigger(WalkerTrigger(9, 2));
@@ -283,9 +284,9 @@ void Illness(ScriptWriter& w) {
 }
 
 void Map524(ScriptWriter& w) {
-  const bool cured = w.Flag(125) == 1;
-  if (w.Flag(369) == 0 || cured) {
-    const bool changed = w.Flag(218) == 1;
+  const bool cured = w.Flag(flags::kMansionGirlCured) == 1;
+  if (w.Flag(flags::kBarrierGone) == 0 || cured) {
+    const bool changed = w.Flag(flags::kSecondWorld) == 1;
     Thanks(w, !cured && !changed ? 'A' : cured && changed ? 'C' : 'B');
   } else {
     Illness(w);
@@ -293,9 +294,9 @@ void Map524(ScriptWriter& w) {
 }
 
 void PortMansion(ScriptWriter& w) {
-  w.Condition(1, IfFlagSet(14));
-  w.Condition(2, IfFlagSet(15));
-  w.Condition(3, IfFlagSet(16));
+  w.Condition(1, IfFlagSet(flags::kMansionGirlMet));
+  w.Condition(2, IfFlagSet(flags::kMansionSceneDue));
+  w.Condition(3, IfFlagSet(flags::kPetRanOff));
   w.Step(1).At(12, 21);
   w.Chain(Music(141));
   w.Last(Warp(516, 17, 10, FaceDown));

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -40,7 +40,7 @@ void TownDoors(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Wait(30));
   w.Add(Shake(8, 8));
-  w.Add(ClearFlag(15));
+  w.Add(ClearFlag(flags::kMansionSceneDue));
   w.Add(Message(std::string(names::kMansionGirl) + "「きゃあああっ！」"));
   w.Last(UnlockInput());
   w.Exit(3, Warp(518, 10, 16, FaceUp)).At(31, 9);
@@ -75,7 +75,7 @@ void Townspeople(ScriptWriter& w) {
   w.ExpectNext(22);
   Person(w, 11, 10, 28, 25, WalkerTrigger(0, 5));
   if (!changed) {
-    w.Lines(OpMessage, {"やしきの　むすめさんは　ひとりで◆るすばんなの。", "ご両親は　旅に　出ているそうよ。",
+    w.Lines(OpMessage, {"やしきの　むすめさんは◆ひとりで　るすばんなの。", "ご両親は　旅に◆出ているそうよ。",
                         "さびしく　ないのかしらね。"});
   } else {
     w.Lines(OpMessage, {"やしきの　むすめさん　すっかり◆元気に　なったわ。", "あの子の　ペットの　おかげね。"});
@@ -86,7 +86,7 @@ void Townspeople(ScriptWriter& w) {
           {changed ? "魔物が　海に　いるかぎり　船は◆出せん。" : "この　うずしおでは　船は◆出せんよ。"});
   if (!changed) {
     w.Event(32).At(41, 26, 1).Sprite(27).Trigger(6).Condition(15).Commands();
-    w.Lines(OpMessage, {"海が　しずまった！　これで　船が◆出せるぞ。"});
+    w.Lines(OpMessage, {"海が　しずまった！◆これで　船が　出せるぞ。"});
   }
   w.ExpectNext(changed ? 25 : 27);
   Person(w, 10, 6, 35, 27, 6);
@@ -94,12 +94,12 @@ void Townspeople(ScriptWriter& w) {
 }
 
 void Map516(ScriptWriter& w) {
-  w.Condition(1, IfFlagSet(15));
-  w.Condition(2, IfFlagClear(15));
-  w.Condition(3, IfFlagSet(16));
-  w.Condition(4, IfFlagSet(18));
+  w.Condition(1, IfFlagSet(flags::kMansionSceneDue));
+  w.Condition(2, IfFlagClear(flags::kMansionSceneDue));
+  w.Condition(3, IfFlagSet(flags::kPetRanOff));
+  w.Condition(4, IfFlagSet(flags::kPetRescued));
   w.Condition(12, IfFlagSet(556));
-  w.Condition(15, IfFlagSet(78));
+  w.Condition(15, IfFlagSet(flags::kSeaCalm));
   TownDoors(w);
   Townspeople(w);
   w.ExpectNext(w.Flag(flags::kSecondWorld) == 1 ? 27 : 29);
@@ -172,7 +172,7 @@ void Map520(ScriptWriter& w) {
 
 void Map521(ScriptWriter& w) {
   const std::vector<std::string> cook = {"わしは　むかし　城で　料理長を◆しておった。",
-                                         "いまは　たいくつで◆しかたがない。", "だれかに　料理を　教えたいのう。",
+                                         "いまは　たいくつで◆しかたがない。", "だれかに　料理を◆教えたいのう。",
                                          "よし　おまえさんたちに　これを◆教えよう。"};
   w.Condition(13, IfFlagSet(2022));
   w.Exit(1, Warp(516, 19, 40, FaceDown)).At(21, 23);
@@ -196,7 +196,7 @@ void Map521(ScriptWriter& w) {
   if (w.Flag(flags::kSecondWorld) == 0) {
     w.Lines(OpMessageBottom, {cook[0], cook[1], cook[2]});
   } else {
-    w.Lines(OpMessageBottom, {"世界が　かわって　見たこともない◆食材が　ふえた。", "料理人の　血が　さわぐわい。",
+    w.Lines(OpMessageBottom, {"世界が　かわって◆見たこともない◆食材が　ふえた。", "料理人の　血が　さわぐわい。",
                               "また　いつでも　来なされ。"});
   }
   w.Event(21).At(24, 18).Sprite(14).Trigger(3);
@@ -206,12 +206,12 @@ void Map521(ScriptWriter& w) {
   w.Treasure(10, 2, 17, 9, 709, 26, TreasureFixed);
   // The renaming service's commands stand even after he has left.
   w.ExpectNext(21);
-  if (w.Flag(261) == 0) Person(w, 19, 12, 10, 82, TriggerExamine);
+  if (w.Flag(flags::kRenamerGone) == 0) Person(w, 19, 12, 10, 82, TriggerExamine);
   w.Add(Message("おや　また　会いましたな。"));
   w.Add(Message("わたしは　旅の　名づけ親。"));
   w.Add(Message("名前を　かえて◆さしあげましょう。"));
   w.Add(SetFlag(266));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Last(Message("また　どうぞ。"));
 }
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -28,7 +28,7 @@ void ResearcherAtHome(ScriptWriter& w) {
 void ResearchersMemo(ScriptWriter& w) {
   w.Event(11).At(9, 11).Sprite(1090).Trigger(TriggerExamine).Commands();
   w.Lines(OpMessage,
-          {"学者の　メモが　おいてある。", "『クリスタルの　ことを　しらべに◆出かける。", "しばらく　もどらぬ』"});
+          {"学者の　メモが　おいてある。", "『クリスタルの　ことを◆しらべに　出かける。", "しばらく　もどらぬ』"});
 }
 
 // The party's return in the second world: the researcher walks up and the
@@ -64,17 +64,17 @@ void Map542(ScriptWriter& w) {
   w.Condition(12, IfFlagSet(560));
   // The researcher's events, whichever the stage, begin at 8.
   w.ExpectNext(8);
-  if (w.Flag(260) != 1) {
+  if (w.Flag(flags::kEngineerLeftLab) != 1) {
     if (w.Flag(flags::kSecondWorld) == 0) {
       ResearcherAtHome(w);
-    } else if (w.Flag(2007) == 0) {
+    } else if (w.Flag(flags::kFangGuardianBeaten) == 0) {
       ResearchersMemo(w);
     } else {
       Reunion(w);
     }
   }
-  w.Condition(1, IfFlagSet(39));
-  w.Condition(2, IfFlagSet(2009));
+  w.Condition(1, IfFlagSet(flags::kForestWayKnown));
+  w.Condition(2, IfFlagSet(flags::kBookTaken));
 }
 
 void Map543(ScriptWriter& w) {
@@ -162,19 +162,19 @@ void Glimpse(ScriptWriter& w) {
 // The researcher comes forward and tells of his failed research.
 void SceneMeeting(ScriptWriter& w) {
   w.Add(LockInput());
-  w.Speech(1, OpMessage, {std::string("あなたが　") + names::kScholar + "……？"});
+  w.Speech(1, OpMessage, {std::string("あなたが◆") + names::kScholar + "……？"});
   w.Add(WalkerStep(3, StepDown, 2));
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(3, StepLeft, 2));
   w.Chain(Face(0, FaceDown));
-  w.Add(Message("いかにも。わしが　その　学者じゃ。"));
+  w.Add(Message("いかにも。◆わしが　その　学者じゃ。"));
   w.Speech(4, OpMessage, {"なんだか　からだが◆すけてる……。"});
   for (const char* line : {"死なない　からだを　もとめて◆研究を　つづけたが……。",
                            "しっぱいして　このとおり◆ゆうれいに　なってしもうた。", "もう　どこへも　行けぬ。"}) {
     w.Add(Message(line));
   }
-  w.Speech(3, OpMessage, {"じゃあ　屋敷の　魔物は……？"});
+  w.Speech(3, OpMessage, {"じゃあ　屋敷の◆魔物は……？"});
   w.Add(Message("わしの　死を　かくすために◆はなったのじゃ。"));
-  w.Speech(1, OpMessage, {"わたしたち　クリスタルの　ことを◆しりたくて　来ました。", "教えて　ください。"});
+  w.Speech(1, OpMessage, {"わたしたち◆クリスタルの　ことを◆しりたくて　来ました。", "教えて　ください。"});
   w.Add(Message("ふむ……。"));
   w.Add(Message("おまえたちは　クリスタルに◆えらばれた　もののようじゃな。"));
   w.Add(Message("えらばれた……？"));
@@ -199,7 +199,7 @@ void SceneShards(ScriptWriter& w) {
   w.Chain(Face(0, FaceDown));
   w.Speech(2, OpMessage, {"クリスタルは　ぜんぶで◆いくつ　あるの？"});
   w.Add(Message("４つじゃ。"));
-  w.Add(Message("ほかの　クリスタルの　ありかは？"));
+  w.Add(Message("ほかの　クリスタルの◆ありかは？"));
   for (const char* line : {"ひとつの　ありかなら◆わかっておる。", "じゃが……。", "たどりつくのは　むずかしい。"}) {
     w.Add(Message(line));
   }
@@ -215,12 +215,12 @@ void SceneShards(ScriptWriter& w) {
 // item against the forest's illusions.
 void SceneWay(ScriptWriter& w) {
   w.Speech(1, OpMessage, {"行きます！"});
-  w.Speech(3, OpMessage, {"あれた　海でも　すすめる◆船が　あれば……。", "どこかに　ないかな？"});
+  w.Speech(3, OpMessage, {"あれた　海でも◆すすめる　船が　あれば……。", "どこかに◆ないかな？"});
   w.Add(Message(std::string("森の　むこうの　") + names::kCastle + "に◆そういう　船が　あると　きく。"));
   w.Add(Message("まずは　" + names::Place(8) + "を◆ぬけるのじゃ。"));
   w.Add(PlaceKnown(8));
   w.Add(Message(names::Place(8) + "は　まぼろしで◆旅人を　まよわせる。"));
-  w.Add(Message("これを　もっていけ。◆まぼろしを　やぶる　お守りじゃ。"));
+  w.Add(Message("これを　もっていけ。◆まぼろしを　やぶる◆お守りじゃ。"));
   w.Add(PlaceKnown(21));
   w.Add(MemberAsLeader(0));
   w.Chain(Sound(809));
@@ -242,7 +242,7 @@ void SceneJobs(ScriptWriter& w) {
   w.Fanfare(OpMessage, "かけらから　２つの　ジョブを◆さずかった！", {GrantJobToAll(12), GrantJobToAll(13)});
   w.Add(Message("わしは　一階に　もどる。"));
   w.Add(Message("なにか　あれば◆たずねて　くるがよい。"));
-  w.Add(SetFlag(39));
+  w.Add(SetFlag(flags::kForestWayKnown));
   w.Add(Warp(542, 10, 15, FaceDown));
   w.Last(UnlockInput());
 }
@@ -278,7 +278,7 @@ void Map548(ScriptWriter& w) {
   w.Condition(2, IfFlagSet(36));
   w.Condition(3, IfFlagSet(37));
   w.Condition(4, IfFlagSet(38));
-  w.Condition(5, IfFlagSet(39));
+  w.Condition(5, IfFlagSet(flags::kForestWayKnown));
   Corridor(w);
   w.Cover(7, 5).At(19, 15);
   w.ExpectNext(37);

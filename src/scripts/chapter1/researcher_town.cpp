@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -54,7 +54,7 @@ void Townspeople(ScriptWriter& w) {
   Talker(w, 11, 9, 23, 0, 27, WalkerTrigger(0, 4));
   w.Lines(OpMessage, {changed ? "内海が　きえて　しまった……。" : "海が　あれていて　船が◆出せないんだ。"});
   if (!changed) {
-    w.Condition(15, IfFlagSet(78));
+    w.Condition(15, IfFlagSet(flags::kSeaCalm));
     w.Event(12).At(9, 23, 1).Sprite(27).Trigger(WalkerTrigger(0, 4)).Condition(15).Commands();
     w.Lines(OpMessage, {"海が　やっと◆しずかに　なったよ。"});
   }
@@ -126,10 +126,10 @@ void Map537(ScriptWriter& w) {
   YoungMan(w);
   // The renaming service's commands stand even after he has left.
   w.ExpectNext(LaterFirsts(w).renaming);
-  if (w.Flag(261) == 0) Talker(w, 19, 17, 10, 0, 82, WalkerTrigger(0, 7));
+  if (w.Flag(flags::kRenamerGone) == 0) Talker(w, 19, 17, 10, 0, 82, WalkerTrigger(0, 7));
   w.Add(Message("ひさしぶりに　お日さまの◆下へ　出てきたよ。"));
   w.Add(Message("さて　しごと　しごと。"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(267));
   w.Last(Message("名前を　かえたく　なったら◆いつでも　おいで。"));
   if (w.Flag(flags::kSeaCalm) == 0) {

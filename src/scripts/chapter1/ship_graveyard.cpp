@@ -7,11 +7,11 @@
 #include <string>
 #include <utility>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -46,13 +46,13 @@ void Blast(ScriptWriter& w) {
   w.Add(PanView(-48, -32, -4, -4));
   w.Add(Wait(24));
   w.Add(MemberAsLeader(4));
-  w.Add(Says(Member(4), "どうやって　とおるの？"));
+  w.Add(Says(Member(4), "どうやって◆とおるの？"));
   w.Chain(Face(kEngineerSlot, FaceUp));
   w.Add(MemberAsLeader(0));
   w.Add(Says(speakers::kShipBuilder, "まかせて。◆とっておきが　あるの。", OpMessageBottom));
   w.Add(Wait(12));
   w.Chain(Face(kEngineerSlot, FaceDown));
-  w.Add(Says(speakers::kShipBuilder, "みんな　さがってて！", OpMessageBottom));
+  w.Add(Says(speakers::kShipBuilder, "みんな◆さがってて！", OpMessageBottom));
   w.Steps(kEngineerSlot, StepUp, 4, 2);
   w.Steps(kEngineerSlot, StepLeft, 4, 2);
   w.Chain(Face(kEngineerSlot, FaceRight));
@@ -74,20 +74,19 @@ void CaveOpen(ScriptWriter& w) {
   w.Add(Says(speakers::kShipBuilder, "ほら　あいた！", OpMessageBottom));
   w.Add(Wait(20));
   w.Chain(Face(kEngineerSlot, FaceDown));
-  w.Add(Says(speakers::kShipBuilder, "この　先が　船の　墓場よ。◆わたしの　船も　きっと　ここに。",
-             OpMessageBottom));
+  w.Add(Says(speakers::kShipBuilder, "この　先が◆船の　墓場よ。◆わたしの　船も　きっと……。", OpMessageBottom));
   w.Steps(kEngineerSlot, StepRight, 2, 2);
   w.Add(PanView(0, -64, 0, -2));
   w.Steps(kEngineerSlot, StepDown, 2, 4);
-  w.Add(Says(speakers::kShipBuilder, "さきに　行ってるわね！", OpMessageBottom));
-  w.Add(SetFlag(50));
+  w.Add(Says(speakers::kShipBuilder, "さきに◆行ってるわね！", OpMessageBottom));
+  w.Add(SetFlag(flags::kEngineerInCave));
   w.Last(UnlockInput());
 }
 
 void MapCliff(ScriptWriter& w) {
   w.Exit(1, Warp(113, 86, 60, FaceKeep)).At(16, 22);
   if (w.MapId() == 563) {
-    w.Condition(1, IfFlagSet(49));
+    w.Condition(1, IfFlagSet(flags::kBuilderGoneAhead));
     w.Event(41).At(16, 19).Sprite(LookInvisible).Trigger(WalkerTrigger(9, kEngineerSlot));
     w.Event(42).At(16, 19, 1).Sprite(LookEngineer).Trigger(WalkerTrigger(9, kEngineerSlot)).Condition(1);
     w.Inert(2).At(16, 21);
@@ -96,7 +95,7 @@ void MapCliff(ScriptWriter& w) {
     Blast(w);
     return;
   }
-  w.Condition(1, IfFlagSet(50));
+  w.Condition(1, IfFlagSet(flags::kEngineerInCave));
   w.Event(42).At(14, 16).Sprite(LookEngineer).Trigger(WalkerTrigger(9, kEngineerSlot));
   w.Event(43).At(14, 16, 1).Sprite(LookInvisible).Trigger(WalkerTrigger(9, kEngineerSlot)).Condition(1);
   w.ExpectNext(2);

@@ -4,6 +4,7 @@
 // while building: every difference between visits lies in condition rows.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
 
@@ -17,7 +18,7 @@ void RecoveryPoint(ScriptWriter& w, int e, int x, int y) {
   w.Add(RecoverParty());
   w.Add(Sound(134));
   w.Add(Flash(9));
-  w.Last(Message("ＨＰとＭＰが　ぜんかいふくした！"));
+  w.Last(Message("ＨＰとＭＰが◆ぜんかいふくした！"));
 }
 
 // The ground gives way under the party where the new game puts it.
@@ -40,14 +41,14 @@ void CaveScenes(ScriptWriter& w) {
   w.ExpectNext(18);
   w.Step(1).At(33, 40).Passage(2);
   w.Add(LockInput());
-  w.Add(SetFlag(1));
+  w.Add(SetFlag(flags::kHomeAgain));
   w.Chain(ResumeMusic());
   w.Chain(Music(7));
   w.Add(Sound(803));
   w.Add(Shake(25, 25));
-  w.Speech(1, OpMessage, {"いたた……みんな　ぶじか？"});
+  w.Speech(1, OpMessage, {"いたた……◆みんな　ぶじか？"});
   w.Speech(2, OpMessage, {"地面が　いきなり◆くずれるなんて……。"});
-  w.Speech(1, OpMessage, {"とにかく　出口を　さがそう。"});
+  w.Speech(1, OpMessage, {"とにかく　出口を◆さがそう。"});
   w.Add(UnlockInput());
   w.Last(MemberAsLeader(0));
 
@@ -56,7 +57,7 @@ void CaveScenes(ScriptWriter& w) {
   w.Add(LockInput());
   w.Speech(1, OpMessage, {"なにか　来る！"});
   w.Add(Battle(5));
-  w.Add(SetFlag(2));
+  w.Add(SetFlag(flags::kSavingExplained));
   w.Add(Message("ここは　あぶない。いそいで◆ぬけだそう。"));
   w.Add(UnlockInput());
   w.Last(MemberAsLeader(0));
@@ -66,7 +67,7 @@ void CaveScenes(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(SetFlag(7));
   w.Speech(4, OpMessageBottom, {"行き止まりだわ。"});
-  w.Speech(3, OpMessageBottom, {"あの岩……ちょっと◆あやしくないか？"});
+  w.Speech(3, OpMessageBottom, {"あの岩……◆ちょっと　あやしくないか？"});
   w.Add(UnlockInput());
   w.Last(MemberAsLeader(0));
   w.Condition(7, IfFlagSet(7));
@@ -78,8 +79,8 @@ void CaveScenes(ScriptWriter& w) {
   w.Add(Shake(35, 35));
   w.Add(Wait(20));
   w.Add(Sound(807));
-  w.Add(ClearFlag(1));
-  w.Add(ClearFlag(2));
+  w.Add(ClearFlag(flags::kHomeAgain));
+  w.Add(ClearFlag(flags::kSavingExplained));
   w.Add(ClearFlag(7));
   w.Last(Warp(506, 29, 12, FaceKeep, WarpAtOnce));
 }
@@ -116,7 +117,7 @@ void Map505And506(ScriptWriter& w) {
 // The deeper cave: two chests and the first save point, which explains
 // saving once.
 void Map507(ScriptWriter& w) {
-  w.Condition(2, IfFlagSet(2));
+  w.Condition(2, IfFlagSet(flags::kSavingExplained));
   w.Exit(1, Warp(506, 40, 3, FaceDown)).Trigger(TriggerExamine).At(9, 24);
   w.ExpectNext(2);
   w.Chest(2, 8, 10, 8);
@@ -131,7 +132,7 @@ void Map507(ScriptWriter& w) {
   w.ExpectNext(12);
   w.Event(7).At(16, 10).Sprite(LookSavePoint).Trigger(TriggerStep).Passage(2).Commands();
   w.Add(Sound(134));
-  w.Add(SetFlag(2));
+  w.Add(SetFlag(flags::kSavingExplained));
   w.Last(Message("この光の上では　メニューから◆セーブできます。"));
   w.ExpectNext(15);
   w.SavePoint(8).At(16, 10, 1).Condition(2);
@@ -140,15 +141,15 @@ void Map507(ScriptWriter& w) {
 // The guardian's challenge before the crystal speaks.
 void CrystalApproach(ScriptWriter& w) {
   w.Add(LockInput());
-  w.Speech(1, OpMessageBottom, {"あれが……クリスタル？"});
-  w.Speech(2, OpMessageBottom, {"なんて　きれいな光……。"});
+  w.Speech(1, OpMessageBottom, {"あれが……◆クリスタル？"});
+  w.Speech(2, OpMessageBottom, {"なんて◆きれいな光……。"});
   w.Add(PanView(0, 48, 0, 2));
   w.Add(MemberAsLeader(0));
   w.Add(MessageBottom("クリスタルに　ちかづく者は◆だれだ！"));
   w.Add(MessageBottom("ここは　とおさぬ！"));
   w.Add(Battle(6));
   w.Add(Wait(1));
-  w.Add(MessageBottom("グオォ……クリスタルを……たのむ◆……。"));
+  w.Add(MessageBottom("グオォ……◆クリスタルを……たのむ……。"));
 }
 
 // The crystal's speech and its four jobs; then the parting, which is all
@@ -156,7 +157,7 @@ void CrystalApproach(ScriptWriter& w) {
 void CrystalSpeech(ScriptWriter& w) {
   for (const char* line :
        {"……光の戦士たちよ……。", "わたしは　風のクリスタル。", "大地のゆれで　わたしの力は◆よわまっています。",
-        "このままでは　世界の　ちょうわが◆くずれてしまう。", "ほかの　クリスタルも◆あぶない……。",
+        "このままでは　世界の◆ちょうわが　くずれてしまう。", "ほかの　クリスタルも◆あぶない……。",
         "あなたたちに　わたしの力を◆わけあたえましょう。", "受け取ってください……。"}) {
     w.Add(MessageBottom(line));
   }
@@ -178,8 +179,8 @@ void CrystalParting(ScriptWriter& w) {
 
 void Map508(ScriptWriter& w) {
   w.Condition(10, IfFlagSet(10));
-  w.Condition(11, IfFlagSet(39));
-  w.Condition(12, IfFlagSet(103));
+  w.Condition(11, IfFlagSet(flags::kForestWayKnown));
+  w.Condition(12, IfFlagSet(flags::kForestFallen));
   w.Event(1).At(9, 18).Sprite(LookInvisible).Trigger(TriggerExamine).Commands();
   w.Add(Warp(507, 18, 5, FaceDown));
   w.Last(Music(7));

@@ -5,10 +5,10 @@
 // own. The basement range hands map 870 over to this procedure.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -25,7 +25,7 @@ void TheSeal(ScriptWriter& w) {
   w.Add(Shake(35, 35));
   w.Add(Wait(20));
   w.Add(Sound(807));
-  w.Add(SetFlag(65));
+  w.Add(SetFlag(flags::kTowerSealOpened));
   w.Last(Warp(591, 18, 15, FaceKeep, WarpAtOnce));
 }
 
@@ -44,13 +44,13 @@ void OpenedDoorAndStairs(ScriptWriter& w) {
 void TheBard(ScriptWriter& w) {
   w.Event(50).At(17, 20, 0).Sprite(LookBard).Trigger(TriggerExamine).Commands();
   w.Add(LockInput());
-  if (w.Flag(2005) == 1) {
+  if (w.Flag(flags::kBardMet) == 1) {
     w.Add(Message("おお　また　会えたね！◆" + std::string(names::kBard) + "だよ。◆おぼえているかい？"));
   } else {
     w.Add(Message("やあ　旅の　かたがた。◆わたしは　さすらいの◆吟遊詩人さ。"));
   }
   w.Add(SetFlag(2050));
-  w.Add(SetFlag(2005));
+  w.Add(SetFlag(flags::kBardMet));
   for (const char* line : {"この塔には　むかし◆クリスタルが　あったんだ。",
                            "クリスタルを　うしなって◆塔を　かこむ　水も◆ひいてしまった。",
                            "その水が　地下への　道を◆かくしていたのさ。", "いまは　ごらんの　とおりだよ。"}) {
@@ -66,7 +66,7 @@ void TheBard(ScriptWriter& w) {
   w.Last(Message("地下への　道か……。◆うたに　なりそうだね。"));
   w.Event(52).At(17, 20, 2).Sprite(LookInvisible).Trigger(TriggerStep).Condition(21);
   w.Condition(20, IfFlagSet(2050));
-  w.Condition(21, IfFlagSet(497));
+  w.Condition(21, IfFlagSet(flags::kBasementFangTaken));
 }
 
 void GroundFloor(ScriptWriter& w) {
@@ -146,7 +146,7 @@ void Map597(ScriptWriter& w) {
   w.Step(12).At(34, 33, 1).Condition(1);
   w.Add(Warp(600, 21, 29, FaceKeep));
   w.Last(Music(184));
-  w.Condition(1, IfFlagSet(78));
+  w.Condition(1, IfFlagSet(flags::kSeaCalm));
   w.ExpectNext(6);
   w.Treasure(3, 37, 6, 8, 742, 3);
   w.ExpectNext(10);

@@ -8,11 +8,11 @@
 // events chosen as the flags stand when they are touched.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -117,7 +117,7 @@ void BirdGoesAlong(ScriptWriter& w) {
   BirdSteps(w, StepDown, 8, 4, true, false);
   w.Add(Message(kBirdName + "は　町の　そとへ◆かけて　いった。"));
   w.Add(SetFlag(flags::kBirdLent));
-  w.Add(Special(1));
+  w.Add(ParkBirdAt109());
   w.Add(Face(kGranddaughter, FaceRightAlt));
   w.Add(Says(kGirl, kBirdName + "を　かして　あげる。◆だいじに　してね。"));
   w.Chain(Music(60));
@@ -178,16 +178,16 @@ void Map607(ScriptWriter& w) {
                       "わしの　足では◆とても　とりには◆行けんのじゃ。"});
   w.ExpectNext(131);
   w.Event(53).At(13, 21, 2).Sprite(LookGrandfather).Trigger(TriggerExamine).Condition(3).Commands();
-  w.Add(Says(kOldMan, "ほんとうに　ありがとう。◆まごも　鳥も◆すくわれた。"));
+  w.Add(Says(kOldMan, "ほんとうに◆ありがとう。◆まごも　鳥も　すくわれた。"));
   w.Add(Says(kOldMan, "これは　ほんの◆お礼じゃ。"));
   w.Chain(Sound(kTreasureSound));
   w.Add(LearnRecipe(70));
   w.Add(SetFlag(2065));
   w.Add(Message(w.RecipeLearned(70)));
-  w.Last(Says(kOldMan, kBirdName + "を　たのんだぞ。"));
+  w.Last(Says(kOldMan, kBirdName + "を◆たのんだぞ。"));
   w.Event(54).At(13, 21, 3).Sprite(LookGrandfather).Trigger(TriggerExamine).Condition(4).Commands();
   w.Lines(OpMessage, kOldMan,
-          {"ほんとうに　ありがとう。◆まごも　鳥も◆すくわれた。", kBirdName + "を　たのんだぞ。"});
+          {"ほんとうに◆ありがとう。◆まごも　鳥も　すくわれた。", kBirdName + "を◆たのんだぞ。"});
 
   w.Condition(1, IfFlagSet(flags::kBirdIll));
   w.Condition(2, IfFlagSet(flags::kBirdMedicine));

@@ -7,17 +7,16 @@
 // party back from the rift.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kArrivalPending = 2021;
 constexpr int16_t LookDoorTop = 1027;
 constexpr int16_t LookDoorBottom = 1052;
 
@@ -63,14 +62,14 @@ void TheMeeting(ScriptWriter& w) {
       4, OpMessageBottom,
       {"うわあ……◆大きな　鳥！", "こんなに　大きな◆" + std::string(names::kRidingBird) + "は◆はじめて　見た！"});
   w.Add(Says(speakers::kStranger, "大きな　鳥　だと？", OpMessageBottom));
-  KingSays(w, "ぶれいな　人間どもめ。");
-  KingSays(w, "わしは　この　聖域を◆おさめる　者。");
-  KingSays(w, "わしこそ　" + std::string(names::kBirdKing) + "！");
+  KingSays(w, "ぶれいな◆人間どもめ。");
+  KingSays(w, "わしは◆この　聖域を　おさめる　者。");
+  KingSays(w, "わしこそ◆" + std::string(names::kBirdKing) + "！");
   w.Speech(1, OpMessageBottom, {"ご　ごめんなさい！", "わたしたち　石を◆さがしに　きたんです。"});
   KingSays(w, "だまれ！");
-  KingSays(w, "聖域を　あらす　者は◆ゆるさぬ。");
+  KingSays(w, "聖域を　あらす◆者は　ゆるさぬ。");
   KingSays(w, "その　ぶれい◆身を　もって　つぐなえ！");
-  w.Speech(2, OpMessageBottom, {"はなしを　きいて　くれ！"});
+  w.Speech(2, OpMessageBottom, {"はなしを　きいて！"});
   KingSays(w, "ゆくぞ！");
   w.ExpectNext(23);
   w.Add(Battle(92));
@@ -79,24 +78,24 @@ void TheMeeting(ScriptWriter& w) {
   w.Speech(1, OpMessageBottom, {"ほんとうですか！"});
   KingSays(w, "うむ。");
   w.Speech(2, OpMessageBottom, {"（……石の　ことを◆知っているのか？）"});
-  w.Speech(1, OpMessageBottom, {"石は　どこに　あるんですか？"});
+  w.Speech(1, OpMessageBottom, {"石は　どこに◆あるんですか？"});
   KingSays(w, "わしの　うしろ。◆その　とびらの　先だ。");
   w.Add(Says(Member(1), "この　先に……。", OpMessageBottom));
   w.Add(Says(Member(1), "おねがいです。◆とおして　ください！", OpMessageBottom));
   KingSays(w, "よかろう。");
-  KingSays(w, "とびらを　ひらこう。");
+  KingSays(w, "とびらを◆ひらこう。");
   w.ExpectNext(38);
   w.Add(Sound(803));
   w.Add(Shake(35, 35));
   w.Add(Wait(40));
   w.Add(Sound(807));
   w.Add(SetFlag(flags::kBirdKingDoorsOpen));
-  KingSays(w, "この先は　いにしえの◆民が　のこした　迷宮。");
+  KingSays(w, "この先は◆いにしえの　民が◆のこした　迷宮。");
   KingSays(w, "３０分の　うちに◆おくまで　たどりつけ。");
   KingSays(w, "時が　すぎれば◆迷宮は　くずれおちる。");
   w.Speech(4, OpMessageBottom, {"３０分……！"});
   w.Add(MemberAsLeader(0));
-  KingSays(w, "おくには　いにしえの◆民の　品が　ねむる。");
+  KingSays(w, "おくには◆いにしえの　民の◆品が　ねむる。");
   KingSays(w, "ゆくも　もどるも◆おまえたち　しだいだ。");
   KingSays(w, "さあ　とびらは◆ひらいたぞ。");
   w.ExpectNext(52);
@@ -120,7 +119,7 @@ const char* const kCry = "クエーーーッ！！";
 void SecondWorldOffer(ScriptWriter& w) {
   KingSays(w, "いったい　世界に◆なにが　おきたのだ。", OpMessage);
   KingSays(w, "わしの　兵たちは◆北へ　にげて　しまった。", OpMessage);
-  KingSays(w, "せめて　おまえたちを◆外へ　おくって　やろう。", OpMessage);
+  KingSays(w, "せめて◆おまえたちを◆外へ　おくって　やろう。", OpMessage);
 }
 
 void TheSendOff(ScriptWriter& w) {
@@ -143,14 +142,14 @@ void TheSendOff(ScriptWriter& w) {
 void TheArrival(ScriptWriter& w) {
   w.ExpectNext(103);
   w.Add(LockInput());
-  w.Add(ClearFlag(kArrivalPending));
+  w.Add(ClearFlag(flags::kRiftCompanionsShown));
   w.Add(Wait(20));
   w.Speech(1, OpMessage, {"ここは……？"});
   w.Add(Face(0, FaceUpAlt));
   w.Add(PanView(0, 48, 0, 4));
   w.Speech(4, OpMessage, {"駆け鳥の　聖域よ！"});
   w.Add(Face(0, FaceDownAlt));
-  w.Speech(2, OpMessage, {"もどって　これたのか。"});
+  w.Speech(2, OpMessage, {"もどって◆これたのか。"});
   w.Speech(3, OpMessage, {"あれは……。"});
   w.Add(Face(0, FaceUpAlt));
   KingSays(w, "おまえたち◆もどったか。", OpMessage);
@@ -161,17 +160,17 @@ void TheArrival(ScriptWriter& w) {
   KingSays(w, "よくぞ　もどって◆きて　くれた。", OpMessage);
   w.Add(Face(0, FaceDownAlt));
   w.Speech(1, OpMessage, {"わたしたち　どうして◆ここに？"});
-  w.Speech(3, OpMessage, {"ひかりに　つつまれた◆ところまでは　おぼえて◆いるが……。"});
+  w.Speech(3, OpMessage, {"ひかりに◆つつまれた　ところまでは◆おぼえて　いるが……。"});
   w.Add(Face(0, FaceUpAlt));
-  KingSays(w, "迷宮の　石を　魔法で◆ここへ　よびもどした。", OpMessage);
-  KingSays(w, "おまえたちの　飛空艇が◆うしなわれたと　知ってな。", OpMessage);
+  KingSays(w, "迷宮の　石を◆魔法で　ここへ◆よびもどした。", OpMessage);
+  KingSays(w, "おまえたちの◆飛空艇が　うしなわれたと◆知ってな。", OpMessage);
   KingSays(w, "石は　おまえたちと◆ともに　あったのだ。", OpMessage);
   w.Speech(2, OpMessage, {"それで　わたしたちも◆いっしょに……。"});
   w.Add(MemberAsLeader(4));
   w.Add(Face(0, FaceDownAlt));
-  w.Add(Says(Member(4), "あの　ふたりは……。"));
+  w.Add(Says(Member(4), "あの　ふたりは……"));
   w.Add(Face(0, FaceUpAlt));
-  w.Add(Says(Member(4), "むこうに　のこった　まま？"));
+  w.Add(Says(Member(4), "むこうに◆のこった　まま？"));
   w.Add(Face(0, FaceDownAlt));
   w.Speech(1, OpMessage, {"かならず　たすけに◆いこう。"});
   w.Speech(4, OpMessage, {"ええ。"});
@@ -212,7 +211,7 @@ void Map661(ScriptWriter& w) {
     w.Event(50).At(15, 12, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(4).Commands();
     TheArrival(w);
   }
-  w.Condition(4, IfFlagSet(kArrivalPending));
+  w.Condition(4, IfFlagSet(flags::kRiftCompanionsShown));
 }
 
 constexpr MapBlock kBlocks[] = {{661, Map661}};

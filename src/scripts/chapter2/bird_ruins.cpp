@@ -3,9 +3,9 @@
 // to the king's chamber (661, a file of its own). The rooms hold nine
 // chests and a floor tile that chimes; only the outer area's way out looks
 // at the story: to the first world's sector or the second's.
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 

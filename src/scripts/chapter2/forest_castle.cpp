@@ -8,11 +8,11 @@
 // only once the hall's switch has been used and holds the ship's barrier.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -50,7 +50,7 @@ void Renamer(ScriptWriter& w) {
   if (w.Flag(flags::kRenamerGone) == 0) Person(w, 17, 7, 28, LookRenamer, TriggerExamine);
   w.Add(Message("名前を　かえる　しごとを◆して　おります。"));
   w.Add(Message("さて　だれの　名前を◆かえましょうか？"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(270));
   w.Last(Message("また　名前を　かえたく◆なったら　どうぞ。"));
 }
@@ -99,7 +99,7 @@ void FirstAudience(ScriptWriter& w) {
   w.Add(Wait(10));
   w.Add(WalkerStep(kMessenger, StepRight, 2));
   w.Add(SetFlag(flags::kForestWelcome));
-  w.Add(Says(kSoldier, "王さま！　たいへんです！", OpMessage));
+  w.Add(Says(kSoldier, "王さま！◆たいへんです！", OpMessage));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Face(3, FaceDownAlt));  // walker 3, which the room does not fill
   w.Add(PanView(0, -160, 0, -8));
@@ -121,7 +121,7 @@ void FirstAudience(ScriptWriter& w) {
   Said(w, 1, "まちがい　ない。◆あいつは　クリスタルを◆ねらって　いるんです。");
   King(w, "クリスタルを……！");
   King(w, "そなたたち　なにを◆知って　おる？");
-  Said(w, 1, "あいつは　内海の　塔でも◆クリスタルを　ねらって◆いました。");
+  Said(w, 1, "あいつは◆内海の　塔でも　クリスタルを◆ねらって　いました。");
   Said(w, 1, "この国の　森にも◆クリスタルが　あると◆聞いて　きたんです。");
   King(w, "……そうで　あったか。");
   w.Speech(2, OpMessage, {"王さま　森には◆ほんとうに　クリスタルが？"});
@@ -150,7 +150,7 @@ void FirstAudience(ScriptWriter& w) {
   Said(w, 1, "かならず　クリスタルを◆まもって　みせます。");
   w.Add(MemberAsLeader(4));
   w.Add(Face(0, FaceDownAlt));
-  Said(w, 4, kForest + "へ　いそぎましょう！");
+  Said(w, 4, kForest + "へ◆いそぎましょう！");
   w.Add(MemberAsLeader(0));
   w.Add(PanView(0, -16, 0, -4));
   w.Last(UnlockInput());
@@ -241,7 +241,7 @@ void Map610(ScriptWriter& w) {
   w.Add(Message("ようこそ　城の◆しょくぶつえんへ。"));
   w.Add(Message("この国の　名物を◆つかった　りょうりを◆めしあがれ。"));
   w.Add(Message("……◆……◆……"));
-  w.Gift(LearnRecipe(60), 169, w.RecipeLearned(60));
+  w.Gift(LearnRecipe(60), flags::kHungryManMet, w.RecipeLearned(60));
   w.Event(12).At(10, 10, 1).Sprite(LookLady).Trigger(3).Condition(12).Commands();
   w.Lines(OpMessage, {"この　にわの　草花は◆みんな　わたしが◆そだてたのよ。", "きれい　でしょう？"});
   w.ExpectNext(11);
@@ -253,7 +253,7 @@ void Map610(ScriptWriter& w) {
   w.ExpectNext(15);
   w.Treasure(20, 6, 7, 1511, 567, 21, TreasureHidden);
   w.Treasure(22, 8, 7, 1512, 568, 22, TreasureHidden);
-  w.Condition(12, IfFlagSet(169));
+  w.Condition(12, IfFlagSet(flags::kHungryManMet));
 }
 
 void Map611(ScriptWriter& w) {
@@ -261,11 +261,11 @@ void Map611(ScriptWriter& w) {
   w.Inert(11).At(11, 9);
   w.ExpectNext(2);
   w.Event(12).At(11, 9, 1).Sprite(LookChestClosed).Trigger(TriggerExamine).Condition(1).Commands();
-  w.Add(SetFlag(115));
+  w.Add(SetFlag(flags::kShipWardDevice));
   w.Add(Sound(807));
   w.Add(Message("中には　ふしぎな　きかいと◆せつめいしょが　入っていた。"));
   w.Add(Message("『この　そうちを◆船に　とりつけて◆ください。』"));
-  w.Add(Message("『船に　のって　Ａキーを◆おすと　魔物を◆よせつけない　かべが◆はられます。』"));
+  w.Add(Message("『船に　のって　Ａキーを◆おすと　魔物を　よせつけない◆かべが　はられます。』"));
   w.Add(Message("『もう　いちど　おすと◆かべは　きえます。』"));
   w.Add(Message("『旅の　ぶじを◆いのって　おります。』"));
   w.Add(Sound(kTreasureSound));
@@ -273,7 +273,7 @@ void Map611(ScriptWriter& w) {
   w.Last(Message("ふしぎな　そうちを◆手に入れた"));
   w.Event(13).At(11, 9, 2).Sprite(LookChestOpened).Trigger(TriggerExamine).Condition(2);
   w.Condition(1, IfFlagSet(flags::kHallSwitch));
-  w.Condition(2, IfFlagSet(115));
+  w.Condition(2, IfFlagSet(flags::kShipWardDevice));
 }
 
 constexpr MapBlock kBlocks[] = {{608, Map608}, {609, Map609}, {610, Map610}, {611, Map611}};

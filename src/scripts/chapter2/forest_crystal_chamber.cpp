@@ -9,11 +9,11 @@
 // out of the doomed forest to where the forest was (621).
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -59,7 +59,7 @@ void PartOne(ScriptWriter& w) {
   MemberSays(w, 1, std::string(names::kAntagonist) + "！");
   Bottom(w, kHim,
          {"まって　いたぞ。", "おまえたちに◆みやげが　ある。",
-          kKingdom + "の　兵どもに◆くれて　やるのは◆おしいのでな。"});
+          kKingdom + "の◆兵どもに　くれて　やるのは◆おしいのでな。"});
   w.Add(SetFlag(101));
   MemberSays(w, 1, "なにを　たくらんで◆いるんだ……？");
   w.Speech(2, OpMessageBottom, {"まって！◆あの　かけら……◆なにか　へんよ！"});
@@ -68,20 +68,20 @@ void PartOne(ScriptWriter& w) {
   w.Add(MessageBottom("かけらが　" + std::string(names::kCrystalBeasts) + "に◆すがたを　かえた！"));
   w.Add(MemberAsLeader(0));
   w.Add(Battle(kFragmentBeast));
-  Bottom(w, kHim, {"ほう　やるな。", "わたしの　けんきゅうも◆まだまだ　という　ことか。"});
-  w.Speech(3, OpMessageBottom, {"あなた　その　かけらが◆なにか　知って　いるの？"});
+  Bottom(w, kHim, {"ほう　やるな。", "わたしの◆けんきゅうも◆まだまだ　という　ことか。"});
+  w.Speech(3, OpMessageBottom, {"おまえ◆その　かけらが　なにか◆知って　いるのか？"});
   Bottom(w, kHim, {"知って　いるとも。", "かけらを　作ったのは◆わたしの　一族だ。"});
   w.Speech(1, OpMessageBottom, {"なんだって……！？"});
   Bottom(w, kHim, {"いずれ　わかる。", "その　かけらは◆おまえたちの　ものだ。"});
   w.Speech(2, OpMessageBottom, {"どうして　わたしたちに◆あずけるの？"});
   Bottom(w, kHim,
-         {"わたしの　意思では　ない。◆クリスタルの　意思だ。", "かけらは　たがいに◆ひきあう。",
+         {"わたしの◆意思では　ない。◆クリスタルの　意思だ。", "かけらは　たがいに◆ひきあう。",
           "もとの　ひとつに◆もどりたいのかも◆しれぬな。", "……ふふ。"});
   w.Speech(1, OpMessageBottom, {"かけらは　もともと◆ひとつだった……？"});
   Bottom(w, kHim, {"……。", "……むっ。", "森に　だれか◆入りこんだな。"});
   w.Add(Face(kStranger, FaceRightAlt));
   w.Add(Wait(5));
-  Bottom(w, kHim, {"あれは……◆" + kKingdom + "の　者ども　だな。"});
+  Bottom(w, kHim, {"あれは……◆" + kKingdom + "の　者どもだな。"});
   w.Add(Face(0, FaceRightAlt));
   MemberSays(w, 1, kKingdom + "！？");
   w.Add(SetFlag(102));
@@ -97,8 +97,8 @@ void PartTwo(ScriptWriter& w) {
   w.Add(Face(0, FaceRightAlt));
   w.Speech(1, OpMessageBottom, {"あいつら　こんな◆ところまで……！"});
   Bottom(w, kHim,
-         {"おろか　者どもめ。", "森で　火を　つかったな。◆クリスタルと　ともに◆ふういんされた　魔物の",
-          "ふういんが　とけて　いく。◆見るが　いい。"});
+         {"おろか　者どもめ。", "森で◆火を　つかったな。",
+          "クリスタルと　ともに◆ふういんされた　魔物が◆めざめる。　見るが　いい。"});
   w.Add(Face(kStranger, FaceDownAlt));
   w.Add(Face(0, FaceDownAlt));
   MonsterOverlay(w, 100, 200);
@@ -122,16 +122,16 @@ void PartThree(ScriptWriter& w) {
   w.Add(HideLeaderSprite(false));
   w.Add(Face(kStranger, FaceDownAlt));
   w.Add(Face(0, FaceUpAlt));
-  Bottom(w, kHim, {"わたしは　ここを◆はなれる。", "おまえたちも　魔物から◆にげる　ことだ。"});
+  Bottom(w, kHim, {"わたしは　ここを◆はなれる。", "おまえたちも◆魔物から　にげる　ことだ。"});
   w.Speech(4, OpMessageBottom, {"そうね……◆ここに　いては◆あぶないわ。"});
-  w.Speech(1, OpMessageBottom, {"まって！◆クリスタルを◆ふういんから　ときはなたなきゃ！"});
+  w.Speech(1, OpMessageBottom, {"まって！◆クリスタルを　ふういんから◆ときはなたなきゃ！"});
   Bottom(w, kCrystal, {"その　ひつようは◆ありません。"});
   w.Add(Face(1, FaceUpAlt));
   w.Speech(3, OpMessageBottom, {"クリスタルが◆しゃべった！？"});
   Bottom(w, kCrystal, {"わたしの　ちからで◆あなたたちを　森の◆そとへ　はこびましょう。"});
   w.Speech(2, OpMessageBottom, {"まって！◆ききたい　ことが◆たくさん　あるの！"});
   Bottom(w, kCrystal,
-         {"わたしの　ふういんは◆魔物の　ふういんと◆ともに　とけました。",
+         {"わたしの◆ふういんは　魔物の　ふういんと◆ともに　とけました。",
           "森が　なくとも◆わたしは　すがたを◆たもてます。", "さあ　いそいで◆にげなさい。"});
   Bottom(w, kHim, {"わたしも　にげると◆しよう。", "また　会おう。"});
   Bottom(w, kCrystal, {"いそいで！"});
@@ -144,7 +144,7 @@ void PartThree(ScriptWriter& w) {
   w.Add(GrantJobToAll(26));
   w.Add(GrantJobToAll(11));
   w.Add(MemberAsLeader(0));
-  Bottom(w, kCrystal, {"では　行きますよ。"});
+  Bottom(w, kCrystal, {"では◆行きますよ。"});
   w.Add(MessageBottom("クリスタルの　ひかりが◆一行を　つつんだ……！"));
   w.Last(Warp(621, 17, 17, FaceDownAlt));
 }

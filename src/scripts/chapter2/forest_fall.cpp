@@ -10,11 +10,12 @@
 // commands of its own also starts.
 #include <string>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -70,22 +71,22 @@ void Map621(ScriptWriter& w) {
   w.ExpectNext(0);
   w.Add(MemberAsLeader(1));
   w.Add(Wait(20));
-  w.Add(Says(Member(1), "森が……　きえた……！？"));
+  w.Add(Says(Member(1), "森が……◆きえた……！？"));
   LookAbout(w);
-  w.Speech(3, OpMessage, {"これが……◆ふういんされて　いた◆魔物の　ちから　なの？"});
+  w.Speech(3, OpMessage, {"これが……◆ふういんされて　いた◆魔物の　ちから　なのか？"});
   LookAbout(w);
   w.Speech(2, OpMessage,
-           {"わたしたちが　クリスタルを◆さがしに　きたから……", "こんな　ことに◆なったのかな……。",
-            "わたしたちの　せいで……。"});
-  w.Speech(1, OpMessage, {"いまは　くよくよ　しても◆しかたない。"});
-  w.Speech(3, OpMessage, {"クリスタルも　どこへ◆行って　しまったのか……。", "だれにも　わからないわね。"});
-  w.Speech(1, OpMessage, {"ひとまず　" + std::string(names::kForestKingdom) + "へ◆もどろう。"});
+           {"わたしたちが◆クリスタルを◆さがしに　きたから……", "こんな　ことに◆なったのかな……。",
+            "わたしたちの◆せいで……。"});
+  w.Speech(1, OpMessage, {"いまは　くよくよ◆しても　しかたない。"});
+  w.Speech(3, OpMessage, {"クリスタルも◆どこへ　行ったのか……。", "だれにも◆わからないな。"});
+  w.Speech(1, OpMessage, {"ひとまず◆" + std::string(names::kForestKingdom) + "へ◆もどろう。"});
   w.ExpectNext(32);
   w.Add(MemberAsLeader(0));
   w.Chain(PanView(0, 160, 0, 2));
   w.Add(Wait(60));
   for (int k = 0; k < 4; ++k) CommanderLeaves(w);
-  w.Add(Says(kCommanderSays, "なんと　いう　ことだ……。", OpMessageBottom));
+  w.Add(Says(kCommanderSays, "なんと　いう◆ことだ……。", OpMessageBottom));
   w.Add(Says(kCommanderSays, "このことを　すぐに◆陛下に　おつたえ◆せねば。", OpMessageBottom));
   CommanderLeaves(w);
   w.Add(PanView(0, -160, 0, -2));
@@ -110,7 +111,7 @@ void Map623(ScriptWriter& w) {
   w.ExpectNext(15);
   w.Add(Says(kCommanderSays, "この　森の　どこかに◆クリスタルが　ある。◆さがせ！", OpMessageBottom));
   w.Add(Face(kCommander, FaceDownAlt));
-  w.Add(Says(kCommanderSays, "かくし通路が　ある◆はずだ。◆あやしい　ものには◆火を　はなて！", OpMessageBottom));
+  w.Add(Says(kCommanderSays, "ぬけ道が　あるはずだ。◆あやしい　ものには◆火を　はなて！", OpMessageBottom));
   w.Add(Face(kCommander, FaceUpAlt));
   w.Add(Wait(64));
   w.Chain(PanView(0, 64, 0, 1));
@@ -123,15 +124,6 @@ void Map623(ScriptWriter& w) {
   w.Chain(Warp(629, 10, 16, FaceKeep, WarpAtOnce));
   w.Add(PanView(0, 0, 0, 0));
   w.Last(HideLeaderSprite(false));
-}
-
-// A pass of the monster blinks the flag that hides two soldiers, five
-// values three frames apart, ending set.
-void Blink(ScriptWriter& w, int flag) {
-  for (int k = 0; k < 5; ++k) {
-    w.Chain(SetFlag(flag, k % 2 == 0 ? 1 : 0));
-    w.Add(Wait(3));
-  }
 }
 
 void Map622(ScriptWriter& w) {
@@ -164,7 +156,7 @@ void Map622(ScriptWriter& w) {
   w.Add(Wait(10));
   w.Add(MessageBottom("兵士たち「うわああっ！」"));
   w.ExpectNext(38);
-  Blink(w, flags::kForestFallen);
+  Blink(w, flags::kForestFallen, 2, {.first = 1, .chained = true, .closing_write = true});
   for (const int walker : {1, 2, 4, 6}) w.Add(Face(walker, FaceLeftAlt));
   w.Add(ShowOverlay(0, 0, 0, 0, 0, 0, 0));
   w.Add(ShowOverlay(3, -90, 80, 0, 270, 100, 85));
@@ -173,7 +165,7 @@ void Map622(ScriptWriter& w) {
   w.Add(Wait(10));
   w.Add(MessageBottom("兵士たち「ぎゃあああっ！」"));
   w.ExpectNext(58);
-  Blink(w, 104);
+  Blink(w, 104, 2, {.first = 1, .chained = true, .closing_write = true});
   w.Add(ShowOverlay(0, 0, 0, 0, 0, 0, 0));
   w.Add(Face(kCommander, FaceRightAlt));
   w.Add(Face(4, FaceLeftAlt));

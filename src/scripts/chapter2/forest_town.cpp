@@ -10,10 +10,10 @@
 #include <string>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -53,9 +53,9 @@ void ElderSecondWorld(ScriptWriter& w) {
           {"おまえさんたちは◆鳥と　なかが　よいのう。", "また　鳥に　であったら◆わしの　ところへ◆きなされ。"});
   w.Event(17).At(11, 14, 1).Sprite(LookElder).Trigger(TriggerExamine).Condition(4).Commands();
   w.Add(Message("おお　鳥を　つれて◆きたな。◆ひとつ　ためして　みるか。"));
-  w.Add(Special(22));
-  w.Add(SetFlag(150));
-  w.Last(Message("鳥に　のって　世界を◆ぐるりと　まわって◆きなされ。◆ほうびを　やろう。"));
+  w.Add(ParkBirdAt134());
+  w.Add(SetFlag(flags::kBirdRoundTheWorld));
+  w.Last(Message("鳥に　のって　世界を◆ぐるりと　まわって　きなされ。◆ほうびを　やろう。"));
   w.Event(18).At(11, 14, 2).Sprite(LookElder).Trigger(TriggerExamine).Condition(5).Commands();
   w.Lines(OpMessage, {"どうじゃ　世界は◆まわれたかの？"});
   w.ExpectNext(17);
@@ -144,9 +144,9 @@ void Map602(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(flags::kLetterRead));
   w.Condition(2, IfFlagSet(flags::kBirdIll));
   w.Condition(3, IfFlagSet(flags::kBirdLent));
-  w.Condition(4, IfFlagSet(149));
-  w.Condition(5, IfFlagSet(150));
-  w.Condition(6, IfFlagSet(152));
+  w.Condition(4, IfFlagSet(flags::kKeepersBirdJoined));
+  w.Condition(5, IfFlagSet(flags::kBirdRoundTheWorld));
+  w.Condition(6, IfFlagSet(flags::kBirdWentRound));
   w.Condition(7, IfFlagSet(151));
   // Every visit starts the ride over the checkpoint afresh.
   w.ResetCrossingCheck();

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -108,7 +108,7 @@ void Map625(ScriptWriter& w) {
   w.ItemGet(860, 865, 3);
   w.ExpectNext(18);
   w.Event(21).At(8, 28).At(8, 29).Sprite(LookBlocker).Trigger(0).Commands();
-  Trial(w, {"めずらしい　客　だね。", "ちょっと　あそんで◆いかない？"}, 81,
+  Trial(w, {"めずらしい　客だね。", "ちょっと　あそんで◆いかない？"}, 81,
         {"ああ　たのしかった！", "こんどは　わたしが◆ちからを　かす◆ばんだね。"}, 958, 94);
   w.ExpectNext(48);
   w.Condition(4, IfFlagSet(94));

@@ -5,18 +5,16 @@
 // a recipe. The trees tell other lore in the second world.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kCryHeard = 117;
-constexpr int kElderRecipe = 2063;
 constexpr int16_t LookShard = 1012;
 
 // The beast's ambush on the row across the forest, its battle and the job
@@ -93,43 +91,43 @@ void TheElderTalks(ScriptWriter& w) {
   Elder(w, "よく　きたな。◆旅の　者たちよ。");
   w.Add(MemberAsLeader(1));
   Member(w, 1, "木が　しゃべった！？");
-  Elder(w, "おどろく　ことは　ない。");
+  Elder(w, "おどろく◆ことは　ない。");
   Elder(w, "この　森の　木は◆みな　ことばを　もつ。");
   Elder(w, "わしは　この　森の◆いちばん　ふるい　木じゃ。");
   w.Add(Face(0, FaceDownAlt));
   Member(w, 1, "あの……◆さけび声を　ききました。");
   w.Add(Face(0, FaceUpAlt));
-  Elder(w, "それは　森の　なげきじゃ。");
+  Elder(w, "それは　森の◆なげきじゃ。");
   Elder(w, "となりの　森が◆ほろぼされた。");
   Elder(w, "一匹の　魔物が◆すべてを　やきはらった。");
   Elder(w, "その　魔物は◆クリスタルの　ちからで◆つくられた　もの。");
   Elder(w, "なかまの　木々も◆みな　たおれた。");
-  Elder(w, "いまも　その　いたみが◆つたわって　くるのじゃ。");
+  Elder(w, "いまも◆その　いたみが◆つたわって　くるのじゃ。");
   w.Add(MemberAsLeader(2));
   w.Add(Face(0, FaceDownAlt));
   Member(w, 2, "クリスタルで◆魔物を　つくる……？");
   w.Add(Face(0, FaceUpAlt));
   Member(w, 2, "いったい　だれが？");
-  Elder(w, "南の　国の　者たちじゃ。");
+  Elder(w, "南の　国の◆者たちじゃ。");
   Elder(w, std::string(names::kDragoonKingdom) + "……◆かれらは　かけらを◆あつめて　おる。");
   w.Add(MemberAsLeader(3));
   w.Add(Face(0, FaceDownAlt));
-  Member(w, 3, "やはり　あの　国か。");
+  Member(w, 3, "やはり◆あの　国か。");
   w.Add(Face(0, FaceUpAlt));
   Elder(w, "かれらの　魔物は◆" + std::string(names::kCrystalBeasts) + "と　よばれる。");
   Elder(w, "ふつうの　魔物とは◆ちがう。");
   Elder(w, "たおすと　かけらに◆もどるのじゃ。");
   w.Add(Face(0, FaceDownAlt));
   Member(w, 3, "かけらに……。");
-  Member(w, 3, "それなら　かけらを◆とりもどせるな。");
+  Member(w, 3, "それなら◆かけらを　とりもどせるな。");
   w.Add(Face(0, FaceUpAlt));
   Elder(w, "うむ。");
-  Elder(w, "だが　気を　つけよ。");
-  Elder(w, "やつらは　おまえたちを◆ねらって　おる。");
+  Elder(w, "だが◆気を　つけよ。");
+  Elder(w, "やつらは◆おまえたちを◆ねらって　おる。");
   Elder(w, forest + "の◆ほうへ　むかった　ものも◆おるようじゃ。");
   w.Add(MemberAsLeader(1));
   Member(w, 1, "なにか　できる　ことは◆ありませんか？");
-  Elder(w, "これを　もって　ゆけ。");
+  Elder(w, "これを　もって◆ゆけ。");
   w.Add(Sound(806));
   w.Add(MessageBottom("「" + std::string(names::kElderDew) + "」を◆うけとった。"));
   w.Add(KeyItem(2));
@@ -137,15 +135,15 @@ void TheElderTalks(ScriptWriter& w) {
   w.Add(Face(0, FaceDownAlt));
   Member(w, 4, "これは？");
   w.Add(Face(0, FaceUpAlt));
-  Elder(w, "わしの　しずくじゃ。");
+  Elder(w, "わしの◆しずくじゃ。");
   Elder(w, "どんな　病も◆いやす　ちからが　ある。");
-  Elder(w, "くるしんで　いる　者に◆のませて　やるがよい。");
+  Elder(w, "くるしんで　いる◆者に　のませて　やるがよい。");
   Elder(w, "さあ　ゆけ。");
   w.Add(MemberAsLeader(0));
 }
 
 void Map671(ScriptWriter& w) {
-  w.Condition(1, IfFlagSet(kCryHeard));
+  w.Condition(1, IfFlagSet(flags::kBirdIll));
   w.Condition(2, IfFlagSet(flags::kBirdMedicine));
   w.Exit(1, Warp(670, 25, 2, FaceKeep)).Area(13, 22, 17, 22);
   const bool second = w.Flag(flags::kSecondWorld) != 0;
@@ -179,13 +177,13 @@ void Map671(ScriptWriter& w) {
   w.Last(Says(speakers::kElderTree, "おまえたちなら◆きっと　やれる。◆ゆくのじゃ。", OpMessageBottom));
   w.Event(18).At(15, 11, 2).Sprite(LookBlocker).Trigger(0).Condition(3).Commands();
   Elder(w, "世界は　すっかり◆かわって　しまった。");
-  Elder(w, "せめてもの　たすけじゃ。◆これを　もって　ゆけ。");
-  w.Gift(LearnRecipe(24), kElderRecipe, w.RecipeLearned(24));
+  Elder(w, "せめてもの◆たすけじゃ。◆これを　もって　ゆけ。");
+  w.Gift(LearnRecipe(24), flags::kSpeakingTreesRecipe, w.RecipeLearned(24));
   w.ExpectNext(f + 60);
   w.Event(19).At(15, 11, 3).Sprite(LookBlocker).Trigger(0).Condition(4).Commands();
   w.Last(Says(speakers::kElderTree, "まけるで　ないぞ。◆わしらも　見て　おる。", OpMessageBottom));
   w.Condition(3, IfFlagSet(flags::kSecondWorld));
-  w.Condition(4, IfFlagSet(kElderRecipe));
+  w.Condition(4, IfFlagSet(flags::kSpeakingTreesRecipe));
 }
 
 constexpr MapBlock kBlocks[] = {{670, Map670}, {671, Map671}, {672, nullptr}, {673, nullptr}, {674, nullptr}};

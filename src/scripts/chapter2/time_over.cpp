@@ -13,7 +13,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kToTitle = 3;
 constexpr int kTimeOverMusic = 17;
 
 void Opening(ScriptWriter& w, int x) {
@@ -29,9 +28,9 @@ void Ending(ScriptWriter& w) {
   w.Add(Wait(40));
   w.Chain(HideLeaderSprite(true));
   w.Add(Wait(40));
-  w.Add(Special(kToTitle));
+  w.Add(ReturnToTitle());
   w.Add(UnlockInput());
-  w.Last(Special(kToTitle));
+  w.Last(ReturnToTitle());
 }
 
 void TheMazeCollapses(ScriptWriter& w) {

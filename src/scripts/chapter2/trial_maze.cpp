@@ -6,36 +6,23 @@
 // hold a monster that must be beaten first. The clock's end is map 684.
 #include <string>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kCountdown30 = 2;
-constexpr int kCountdownStop = 4;
-
 void Door(ScriptWriter& w, int e, int x, int y, int map, int to_x, int to_y) {
   w.Exit(e, Warp(map, to_x, to_y, FaceKeep)).At(x, y);
 }
 
+// The chests with a monster inside: the battle before the item.
 const char* const kMonster = "たからばこの　中から◆魔物が　とびだして　きた！";
-
-// A chest with a monster inside: the battle before the item.
-void MonsterChest(ScriptWriter& w, int e, int x, int y, int formation, int item, int flag, int c,
-                  bool message_first = false) {
-  w.Chest(e, x, y, c);
-  if (message_first) w.Add(Message(kMonster));
-  w.Add(LockInput());
-  if (!message_first) w.Add(Message(kMonster));
-  w.Add(Battle(formation));
-  w.ItemGetOpen(item, flag, c);
-  w.Last(UnlockInput());
-}
 
 void Map675(ScriptWriter& w) {
   Door(w, 1, 6, 14, 661, 12, 9);
@@ -46,7 +33,7 @@ void Map675(ScriptWriter& w) {
   w.Add(Warp(676, 13, 34, FaceKeep));
   w.Add(Wait(10));
   w.Chain(Music(48));
-  w.Add(Special(kCountdown30));
+  w.Add(StartCountdown30());
   w.Last(KeepFieldMusicInBattle(true));
   w.ExpectNext(9);
   w.SavePoint(7).At(9, 10);
@@ -56,7 +43,7 @@ void Map676(ScriptWriter& w) {
   Door(w, 1, 5, 6, 677, 3, 26);
   Door(w, 2, 17, 5, 677, 15, 26);
   w.ExpectNext(3);
-  MonsterChest(w, 20, 3, 38, 101, 7, 884, 1);
+  MonsterChest(w, 20, 3, 38, 101, 884, 1, kMonster, {.item = 7});
   w.ExpectNext(11);
   w.Treasure(22, 35, 30, 23, 885, 2);
 }
@@ -68,9 +55,9 @@ void Map677(ScriptWriter& w) {
   Door(w, 4, 23, 4, 678, 29, 36);
   w.ExpectNext(5);
   w.Treasure(20, 11, 17, 5, 886, 1);
-  MonsterChest(w, 22, 10, 17, 5, 401, 887, 2);
+  MonsterChest(w, 22, 10, 17, 5, 887, 2, kMonster, {.item = 401});
   w.ExpectNext(17);
-  MonsterChest(w, 24, 19, 19, 100, 37, 888, 3, true);
+  MonsterChest(w, 24, 19, 19, 100, 888, 3, kMonster, {.item = 37, .message_first = true});
   w.ExpectNext(25);
   w.Treasure(26, 20, 14, 814, 889, 4);
 }
@@ -127,7 +114,7 @@ void Map681(ScriptWriter& w) {
   Door(w, 2, 12, 20, 678, 11, 36);
   Door(w, 3, 10, 18, 682, 4, 6);
   w.ExpectNext(4);
-  MonsterChest(w, 20, 17, 27, 99, 475, 897, 1);
+  MonsterChest(w, 20, 17, 27, 99, 897, 1, kMonster, {.item = 475});
   w.Condition(1, IfFlagSet(897));
 }
 
@@ -173,10 +160,10 @@ void TheStone(ScriptWriter& w) {
   w.Add(Battle(98));
   w.Chain(Music(127));
   w.Add(MemberAsLeader(1));
-  w.Add(Special(kCountdownStop));
+  w.Add(StopCountdown());
   w.Add(Says(Member(1), "ゆれが……◆とまった？"));
   w.Add(MemberAsLeader(3));
-  w.Add(Says(Member(3), "たすかった　ようだな。"));
+  w.Add(Says(Member(3), "たすかった◆ようだな。"));
   w.Add(Message("どこからか　声が◆きこえて　くる……。"));
   w.Add(MemberAsLeader(0));
   w.Add(Says(speakers::kBirdKing, "みごとだ。◆よくぞ　試練を◆のりこえた。"));

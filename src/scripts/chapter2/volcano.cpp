@@ -5,11 +5,11 @@
 // heart (639), where the party finds a crystal shard, fights the voice that
 // guards it and receives a job. The levers of 637 and 638 cycle flags 80 and
 // 81, which choose the version of the cavern the caves' exits lead into.
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -101,16 +101,16 @@ void TheShard(ScriptWriter& w) {
   };
   w.Add(LockInput());
   w.Speech(1, OpMessageBottom, {"あれは……◆クリスタルの　かけら！"});
-  w.Speech(2, OpMessageBottom, {"こんな　ところに……。"});
+  w.Speech(2, OpMessageBottom, {"こんな◆ところに……。"});
   voice("フハハハ……。");
-  voice("クリスタルに　さそわれて◆また　人間が　来たか。");
+  voice("クリスタルに◆さそわれて◆また　人間が　来たか。");
   w.Add(MemberAsLeader(3));
   w.Chain(Wait(10));
   w.Add(Face(0, FaceLeft));
   w.Chain(Wait(10));
   w.Add(Face(0, FaceRight));
   w.Chain(Wait(10));
-  w.Add(Says(Member(3), "この　においは……◆ガスだ！　あたりに◆ガスが　みちてくる！"));
+  w.Add(Says(Member(3), "この　におい……◆ガスだ！　あたりに◆ガスが　みちてくる！"));
   w.Add(Face(0, FaceDown));
   w.Add(MemberAsLeader(0));
   voice("ちょうど　はらが◆へっていた　ところだ。");
@@ -121,11 +121,11 @@ void TheShard(ScriptWriter& w) {
   voice("グオォォ……！", OpMessage);
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceDown));
-  w.Add(Says(Member(1), std::string("いまのが　") + names::kVolcanoMaster + "……◆この山の　主だったんだ。",
+  w.Add(Says(Member(1), std::string("いまのが◆") + names::kVolcanoMaster + "……◆この山の　主だったんだ。",
              OpMessageBottom));
   w.Add(MemberAsLeader(4));
   w.Add(Face(0, FaceUpAlt));
-  w.Add(Says(Member(4), "かけらは　わたしたちが◆あずかりましょう。"));
+  w.Add(Says(Member(4), "かけらは◆わたしたちが◆あずかりましょう。"));
   w.Add(SetFlag(flags::kVolcanoShardTaken));
   w.Add(MemberAsLeader(0));
   w.ExpectNext(33);

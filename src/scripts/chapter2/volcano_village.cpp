@@ -7,19 +7,15 @@
 // a spell book lies hidden at the village's edge.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kCookGaveRecipe = 168;
-constexpr int kRingFindable = 306;
-constexpr int kHiddenRecipe = 312;
-constexpr int kBuriedRecipe = 565;
 constexpr int16_t LookKeeper = 23;
 
 void Villager(ScriptWriter& w, int e, int x, int y, int16_t look, int16_t trigger) {
@@ -68,10 +64,10 @@ void Map641(ScriptWriter& w) {
     Villager(w, 17, 24, 7, 38, WalkerTrigger(0, 6));
     w.Add(Message("わしの　自慢の　料理を◆ふるまいたいが　いまは◆つくる　ひまが　ない。"));
     w.Add(Message("レシピを　やるから◆あんたらが　つくって　みな。"));
-    w.Gift(LearnRecipe(92), kCookGaveRecipe, w.RecipeLearned(92));
+    w.Gift(LearnRecipe(92), flags::kVillageCookRecipe, w.RecipeLearned(92));
     w.Event(18).At(24, 7, 1).Sprite(38).Trigger(WalkerTrigger(0, 6)).Condition(12).Commands();
     w.Lines(OpMessage, {kJobHint});
-    w.Condition(12, IfFlagSet(kCookGaveRecipe));
+    w.Condition(12, IfFlagSet(flags::kVillageCookRecipe));
     w.ExpectNext(21);
   }
   // The spell book at the edge, covered once its spell is learned.
@@ -103,9 +99,9 @@ void Map642(ScriptWriter& w) {
       TriggerExamine);
   w.ExpectNext(6);
   w.Event(32).At(17, 6).Sprite(1008).Trigger(TriggerExamine).Commands();
-  w.Gift(LearnRecipe(45), kBuriedRecipe, w.RecipeLearned(45));
+  w.Gift(LearnRecipe(45), flags::kVillageBuriedRecipe, w.RecipeLearned(45));
   w.Event(33).At(17, 6, 1).Sprite(1008).Trigger(TriggerExamine).Condition(12);
-  w.Condition(12, IfFlagSet(kBuriedRecipe));
+  w.Condition(12, IfFlagSet(flags::kVillageBuriedRecipe));
 }
 
 // The renaming clerk stands at the hall only until he leaves (flag 261);
@@ -114,7 +110,7 @@ void RenamingClerk(ScriptWriter& w) {
   if (w.Flag(flags::kRenamerGone) == 0) w.Event(21).At(19, 11).Sprite(82).Trigger(TriggerExamine).Commands();
   w.Add(Message("この　市場の　品は◆どれも　すばらしい。"));
   w.Add(Message("さて　しょうばいだ。◆名前を　かえて　あげよう。"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(flags::kVillageRenamed));
   w.Last(Message("また　名前を　かえたく◆なったら　おいで。"));
 }
@@ -192,7 +188,7 @@ void FirstWorld(ScriptWriter& w) {
 
 void FatherAway(ScriptWriter& w) {
   Wife(w);
-  w.Lines(OpMessage, {"夫が　旅に　でたきり◆もどって　こないの。", "どこで　なにを　して　いるのか……。"});
+  w.Lines(OpMessage, {"夫が　旅に　でたきり◆もどって　こないの。", "どこで　なにを　して◆いるのか……。"});
   Daughter(w);
   w.Lines(OpMessage, {"おとうさんに◆あいたいな……。"});
   w.Event(20).At(18, 15).Sprite(LookBlocker).Trigger(TriggerExamine);
@@ -204,7 +200,7 @@ void FatherAway(ScriptWriter& w) {
   w.Add(KeyItem(13));
   w.Last(SetFlag(flags::kSoldiersRingFound));
   w.Event(22).At(18, 15, 2).Sprite(LookInvisible).Trigger(TriggerStep).Condition(2);
-  w.Condition(1, IfFlagSet(kRingFindable));
+  w.Condition(1, IfFlagSet(flags::kSoldiersRingFindable));
   w.Condition(2, IfFlagSet(flags::kSoldiersRingFound));
 }
 
@@ -223,9 +219,9 @@ void Map645(ScriptWriter& w) {
   }
   w.ExpectNext(next);
   w.Event(32).At(19, 15).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Gift(LearnRecipe(41), kHiddenRecipe, w.RecipeLearned(41));
+  w.Gift(LearnRecipe(41), flags::kVillageHiddenRecipe, w.RecipeLearned(41));
   w.Event(33).At(19, 15, 1).Sprite(LookBlocker).Trigger(TriggerExamine).Condition(10);
-  w.Condition(10, IfFlagSet(kHiddenRecipe));
+  w.Condition(10, IfFlagSet(flags::kVillageHiddenRecipe));
 }
 
 constexpr MapBlock kBlocks[] = {

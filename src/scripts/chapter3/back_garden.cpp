@@ -3,9 +3,9 @@
 // castle's back garden (710): there the party looks about, finds that the
 // doctor's master has got away, and goes on to the world map.
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -28,7 +28,7 @@ void Map710(ScriptWriter& w) {
   }
   w.Speech(1, OpMessage, {"ここは……◆城の　うら庭だ。"});
   w.Speech(4, OpMessageBottom, {"あいつには◆にげられて　しまいましたね。"});
-  w.Speech(3, OpMessageBottom, {"たすかったのは◆わたしたちの　ほう◆だったのかも。"});
+  w.Speech(3, OpMessageBottom, {"たすかったのは◆ぼくたちの　ほう◆だったのかも。"});
   w.Add(MemberAsLeader(0));
   w.Chain(Wait(15));
   w.Add(Face(0, FaceUpAlt));

@@ -7,11 +7,11 @@
 
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -138,19 +138,19 @@ void Map700(ScriptWriter& w) {
   w.Last(Message("なかまの　もとへ……。"));
   w.Event(21).At(12, 12, 1).Sprite(LookInvisible).Trigger(TriggerStep).Condition(4);
   w.Condition(4, IfFlagSet(flags::kCaptainReturned));
-  w.Condition(5, IfFlagSet(260));
+  w.Condition(5, IfFlagSet(flags::kEngineerLeftLab));
   // An undrawn blocker in the doorway's row.
   w.Event(30).At(14, 19).Sprite(LookPot).Trigger(0);
   w.ExpectNext(13);
   w.Treasure(31, 6, 10, 1656, 574, 21, TreasureFixed);
 }
 
-constexpr MapBlock kBlocks[] = {{696, Map696}, {699, Storeroom}, {700, Map700}};
-constexpr MapBlock kLaterBlocks[] = {{1400, Storeroom}};
+// The storeroom's later version, 1400, is handed over by the range
+// 1400..1429.
+constexpr MapBlock kBlocks[] = {{696, Map696}, {699, Storeroom}, {700, Map700}, {1400, Storeroom}};
 
 }  // namespace
 
 std::span<const MapBlock> CastleGroundsBlocks() { return kBlocks; }
-std::span<const MapBlock> StoreroomLaterBlocks() { return kLaterBlocks; }
 
 }  // namespace qrzt

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -65,10 +65,10 @@ class Scene {
 void FirstAudience(ScriptWriter& w) {
   Scene s(w, OpMessageBottom);
   w.Add(LockInput());
-  w.Add(Says(speakers::kDragoonKing, "よく　来た。◆わしが　この国の　王じゃ。", OpMessageBottom));
+  w.Add(Says(speakers::kDragoonKing, "よく来た。◆わしが　この国の　王じゃ。", OpMessageBottom));
   s.As(1);
-  s.Member(1, "王さま　おたずね　したい◆ことが　あります。");
-  s.Member(1, "クリスタルの　ことです。");
+  s.Member(1, "王さま　おききしたい◆ことが　あります。");
+  s.Member(1, "クリスタルの◆ことです。");
   s.Member(1, "クリスタルを　集めて◆いるのは　なぜですか？");
   s.King("国を　まもる◆ためじゃ。");
   s.Member(1, "まもる　ため……？");
@@ -82,9 +82,9 @@ void FirstAudience(ScriptWriter& w) {
   s.Member(2, "王さまが　しらない◆ところで……？");
   s.Member(2, "だれかが　かってに◆うごいて　いるの？");
   s.King("ふむ……。");
-  s.King("クリスタルの　研究は◆研究所の　博士に◆まかせて　ある。");
+  s.King("クリスタルの◆研究は　研究所の　博士に◆まかせて　ある。");
   s.King("博士は　ちかごろ◆なにかに　とりつかれた◆ようでな。");
-  s.King("わしにも　なにを　して◆いるのか　わからぬ。");
+  s.King("わしにも◆なにを　して　いるのか◆わからぬ。");
   s.As(3);
   s.Member(1, "その　博士に◆会わせて　ください。");
   s.Member(1, "たしかめたい　ことが◆あるんです。");
@@ -99,8 +99,8 @@ void FirstAudience(ScriptWriter& w) {
   s.King("門番には　わしから◆話して　おこう。");
   s.Face(kLeader, FaceUp);
   s.As(1);
-  s.Member(1, "ありがとう　ございます。");
-  s.King("ただし　研究所の　中の◆ものには　手を　だすな。");
+  s.Member(1, "ありがとう◆ございます。");
+  s.King("ただし◆研究所の　中の　ものには◆手を　だすな。");
   s.Member(1, "はい。");
   s.King("研究所へ◆行くが　よい。");
   s.King("博士の　話を◆よく　きいて　まいれ。");
@@ -109,7 +109,7 @@ void FirstAudience(ScriptWriter& w) {
   s.As(3);
   s.Plain("……。");
   s.As(0);
-  s.King("気を　つけて　まいれ。");
+  s.King("気を　つけて◆まいれ。");
   s.King("研究所には◆まもりの　機械も◆おいて　あるからのう。");
   w.Add(SetFlag(flags::kLabOpen));
   w.Last(UnlockInput());
@@ -151,7 +151,7 @@ void SecondAudience(ScriptWriter& w) {
   s.Captain("王よ　" + std::string(names::kSecretUnit) + "の◆ことを　話しても◆よろしいですか。");
   s.Captain(std::string(names::kSecretUnit) + "は　王の◆ちょくぞくの　部隊だ。");
   s.Captain("その　名を　知る　者は◆ほとんど　いない。");
-  s.Captain("隊員は　わずか　４人。");
+  s.Captain("隊員は　わずか４人。");
   s.Captain("だが　ひとりひとりが◆一軍に　ひってきする。");
   s.Captain("彼らが　いれば◆博士を　あやつった　者も◆おって　くれよう。");
   s.Captain("ちょうど　もどって◆きた　ようだ。");
@@ -172,7 +172,7 @@ void SecondAudience(ScriptWriter& w) {
   t.Plain(std::string(names::kSecretUnit) + "　ただいま◆もどりました。");
   t.Leader("あやしい　者の◆ゆくえを　つかみました。");
   t.As(1);
-  t.Member(1, "わたしたちも　いっしょに◆行かせて　ください！");
+  t.Member(1, "わたしたちも◆いっしょに◆行かせて　ください！");
   t.As(2);
   t.Member(2, "あいつには◆かりが　あるの！");
   w.Add(WalkerStep(kUnitLeader, StepDown, 1));
@@ -191,7 +191,7 @@ void SecondAudience(ScriptWriter& w) {
   w.Add(WalkerStep(6, StepDown, 1));
   t.Face(6, FaceUpAlt);
   t.Face(4, FaceDownAlt);
-  t.Knight("隊長　そろそろ。");
+  t.Knight("隊長◆そろそろ　時間です。");
   t.Face(4, FaceLeftAlt);
   t.Face(kUnitLeader, FaceRightAlt);
   t.Knight("船の　したくが◆できて　おります。");
@@ -250,7 +250,7 @@ void FirstWorld(ScriptWriter& w) {
   Talker(w, 21, 15, 10, 0, LookKing, 1);
   FirstAudience(w);
   w.ExpectNext(60);
-  const std::string dismissal = "ごくろう　じゃった。◆さがって　よいぞ。";
+  const std::string dismissal = "ごくろうじゃった。◆さがって　よいぞ。";
   Talker(w, 22, 15, 10, 1, LookKing, 1).Condition(1);
   w.Last(Says(speakers::kDragoonKingShort, dismissal, OpMessageBottom));
   w.ExpectNext(61);
@@ -298,7 +298,7 @@ void TreasureScene(ScriptWriter& w) {
   Scene s(w, OpMessage);
   w.Add(LockInput());
   w.Add(Wait(10));
-  CaptainComesDown(w, true, w.Flag(317) == 1);
+  CaptainComesDown(w, true, w.Flag(flags::kSummonerFaded) == 1);
   s.As(1);
   s.Face(kSoldierWalker, FaceDownAlt);
   w.Add(Wait(30));
@@ -336,8 +336,8 @@ void SearchScene(ScriptWriter& w) {
   s.Stranger("きみたちは……！");
   CaptainComesDown(w, false, false);
   s.As(2);
-  w.Add(Says(Member(2), "あなたは　" + std::string(names::kDragoonCommander) + "さん！", OpMessage));
-  w.Add(Says(Member(2), "なにが　あったんですか？", OpMessage));
+  w.Add(Says(Member(2), "あなたは◆" + std::string(names::kDragoonCommander) + "さん！", OpMessage));
+  w.Add(Says(Member(2), "なにが◆あったんですか？", OpMessage));
   s.Captain("よく　来て　くれた。");
   s.Face(kCaptainWalker, FaceRightAlt);
   s.Captain("じつは　たいへんな◆ことに　なって　いる。");
@@ -345,13 +345,13 @@ void SearchScene(ScriptWriter& w) {
   w.Add(Says(Member(4), "たいへんな　こと？", OpMessage));
   s.Face(kCaptainWalker, FaceDownAlt);
   s.Captain("王が……◆すがたを　けして◆しまったのだ。");
-  s.Captain("世界が　かわった　その日◆王は　玉座から◆きえた。");
+  s.Captain("世界が　かわった◆その日　王は　玉座から◆きえた。");
   s.Captain("いまも　ゆくえは◆わからない。");
   s.As(3);
   s.Member(3, "そんな……。");
   s.Captain("兵たちにも◆さがさせて　いるが……。");
   w.Add(WalkerStep(kCaptainWalker, StepRight, 1));
-  s.Captain("てがかりは　なにも　ない。");
+  s.Captain("てがかりは　なにも◆ない。");
   w.Add(WalkerStep(kCaptainWalker, StepUp, 1));
   s.Captain("ただ　ひとつ　気に◆なる　ことが　ある。");
   w.Add(WalkerStep(kCaptainWalker, StepLeft, 1));
@@ -363,7 +363,7 @@ void SearchScene(ScriptWriter& w) {
   s.Captain("そうだ。◆北の　山の　むこうに◆とつぜん　な。");
   s.Captain("王と　かかわりが◆あるのかも　しれない。");
   s.Captain("わたしは　まだ◆からだが　もどらず◆しらべに　行けぬ。");
-  s.Captain("きみたちに　たのみたい。");
+  s.Captain("きみたちに◆たのみたい。");
   w.Add(PlaceKnown(46));
   s.Face(kCaptainWalker, FaceDownAlt);
   s.Captain("それと　王の　ことは◆だれにも　いわないで◆くれ。");
@@ -399,8 +399,8 @@ void SecondWorld(ScriptWriter& w) {
   w.Lines(OpMessage, {"王は　いったい◆どこへ　行かれた　のか。", "はやく　もどって◆いただきたい。"});
   Talker(w, 19, 21, 14, 0, LookSoldier, WalkerTrigger(9, kSoldierWalker));
   w.Lines(OpMessage, {"王が　きえて◆城の　中は　大さわぎだ。", "北に　あらわれた◆塔の　うわさも　ある。"});
-  if (w.Flag(260) == 1) return;
-  const bool treasure = w.Flag(2012) == 1;
+  if (w.Flag(flags::kEngineerLeftLab) == 1) return;
+  const bool treasure = w.Flag(flags::kKingsSoulTaken) == 1;
   constexpr int16_t kCaptainTrigger = WalkerTrigger(0, kCaptainWalker);
   w.ExpectNext(10);
   Talker(w, 22, 16, 11, 0, LookCaptain, kCaptainTrigger);
@@ -422,7 +422,7 @@ void SecondWorld(ScriptWriter& w) {
     w.Blocker(32).At(15, 9, 0).Trigger(TriggerExamine).Commands();
     ThroneMechanism(w);
     w.Blocker(33).At(15, 9, 1).Trigger(TriggerExamine).Condition(3);
-    w.Condition(5, IfFlagSet(497));
+    w.Condition(5, IfFlagSet(flags::kBasementFangTaken));
   } else {
     w.ExpectNext(11);
     w.Event(30).At(15, 27, 0).Sprite(LookInvisible).Trigger(3).Commands();
@@ -444,7 +444,7 @@ void Map698(ScriptWriter& w) {
   } else {
     SecondWorld(w);
     w.Condition(1, IfFlagSet(378));
-    w.Condition(2, IfFlagSet(2012));
+    w.Condition(2, IfFlagSet(flags::kKingsSoulTaken));
     w.Condition(3, IfFlagSet(flags::kThroneMechanism));
     w.Condition(4, IfFlagSet(2014));
   }

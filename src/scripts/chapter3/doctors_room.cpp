@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -51,15 +52,15 @@ void DoctorScene(ScriptWriter& w) {
   w.Add(Face(kAdviser, FaceRightAlt));
   w.Add(Face(kSoldier, FaceUpAlt));
   w.Add(PanView(0, 64, 0, 2));
-  s.Stranger("ようこそ　わが　研究室へ。");
+  s.Stranger("ようこそ　わが◆研究室へ。");
   w.Add(Wait(32));
   w.Add(PanView(0, -64, 0, -2));
   w.Steps(kDoctor, StepDown, 2, 4, kPlainStep);
-  s.Doctor("わしが　この　研究所の◆あるじ　" + std::string(names::kLabDoctor) + "じゃ。");
-  s.Doctor("ひゃっひゃっひゃ！");
+  s.Doctor("わしが◆この　研究所の　あるじ◆" + std::string(names::kLabDoctor) + "じゃ。");
+  s.Doctor("ひゃっひゃっひゃ");
   s.As(1);
-  s.Member(1, "クリスタルを　どう　する◆つもりだ！");
-  s.Doctor("きまって　おろう。◆兵器の　ちからに　するのじゃ。");
+  s.Member(1, "クリスタルを◆どう　する　つもりだ！");
+  s.Doctor("きまって　おろう。◆兵器の　ちからに◆するのじゃ。");
   s.Member(1, "そんな　ことを　したら◆世界が……！");
   s.Member(1, "いますぐ　やめろ！");
   s.Doctor("やめる？◆ばかを　いえ。");
@@ -67,38 +68,35 @@ void DoctorScene(ScriptWriter& w) {
   s.Doctor("ゆけい！");
   w.Add(Battle(119));
   s.As(0);
-  s.Doctor("ば……ばかな……。");
+  s.Doctor("ば……ばかな……");
   s.Doctor("わしの◆けっさくが……。");
-  s.Doctor("しんじられん……。");
+  s.Doctor("しんじられん……");
   s.As(2);
   s.Member(2, "クリスタルを◆かえして　もらうわ。");
   s.Member(2, "あなたの　うしろには◆だれが　いるの？");
   s.As(1);
   s.Member(1, "こたえろ！");
-  s.Doctor("お……おゆるしを……◆" + master + "さま……。");
+  s.Doctor("お、おゆるしを……◆" + master + "さま……。");
   s.Doctor("わしは　まけて◆しまいました……。");
   s.As(4);
   s.Member(4, master + "……！？");
   s.Doctor("ひっ……！");
   s.Doctor("い……いまのは◆なしじゃ！");
-  s.Stranger("やくそくを　やぶったな。");
+  s.Stranger("やくそくを◆やぶったな。");
   s.Stranger("わたしの　名は◆だすなと　いった　はずだ。");
   s.As(1);
   w.Add(MessageBottom("*1「だれだ！」◆" + std::string(names::kLabDoctor) + "「ひいっ！」"));
   s.As(0);
-  s.Stranger("けいやくは　ここまでだ。");
+  s.Stranger("けいやくは◆ここまでだ。");
   s.Stranger("しね。");
-  w.Add(SetFlag(143));
+  w.Add(SetFlag(flags::kAdviserShown));
   w.Steps(kAdviserFirst, StepRight, 8, 3, kKeptStep);
-  w.Add(ClearFlag(143));
+  w.Add(ClearFlag(flags::kAdviserShown));
   w.Add(Sound(129));
   w.Add(SetFlag(144));
   s.Doctor("ぎゃあああっ！");
   // The doctor blinks out.
-  for (const int value : {1, 0, 1, 0, 1, 0, 1}) {
-    w.Add(SetFlag(flags::kDoctorDead, value));
-    w.Add(Wait(2));
-  }
+  Blink(w, flags::kDoctorDead, 3, {.wait = 2, .first = 1, .closing_write = true});
   w.Add(Face(kAdviser, FaceDownAlt));
   s.Stranger("おろかな　男だ。");
   s.As(4);
@@ -110,26 +108,26 @@ void DoctorScene(ScriptWriter& w) {
   w.Add(WalkerStep(kAdviser, StepLeft, 1, kPlainStep));
   w.Add(Face(kAdviser, FaceDownAlt));
   s.Adviser("わたしは　この　男の◆相談役で　あった。");
-  s.Adviser("知恵を　かして　やって◆いたのだよ。");
+  s.Adviser("知恵を　かして◆やって　いたのだよ。");
   s.Adviser("この　男は　よく◆はたらいて　くれた。");
   s.As(2);
   s.Member(2, "相談役……？");
   s.Member(2, "なにを　たくらんで◆いるの？");
   s.Adviser("この　男には◆知恵を　かした。");
-  s.Adviser("かわりに　クリスタルを◆あつめさせた。");
-  s.Adviser("それだけの　ことだ。");
+  s.Adviser("かわりに◆クリスタルを　あつめさせた。");
+  s.Adviser("それだけの◆ことだ。");
   s.Adviser("この　男は◆よろこんで　いたよ。");
   s.Adviser("じぶんの　兵器が◆できると　な。");
   s.As(3);
-  s.Member(3, "ゆるせない……。");
-  s.Member(3, "人を　どうぐに　して！");
+  s.Member(3, "ゆるせない……");
+  s.Member(3, "人を◆どうぐに　して！");
   s.Adviser("どうぐ？");
   s.Adviser("ちがうな。◆とりひきだ。");
   s.As(1);
   s.Member(1, "クリスタルを◆どこへ　やった！");
   s.Member(1, "こたえろ！");
   s.Adviser("いずれ　わかる。");
-  s.Adviser("あせる　ことは　ない。");
+  s.Adviser("あせる◆ことは　ない。");
   s.Member(1, "まて！");
   s.Member(1, "おまえの　ねらいは◆なんだ！");
   s.Adviser("きみたちが　もつ◆かけら。");
@@ -148,7 +146,7 @@ void DoctorScene(ScriptWriter& w) {
   s.Adviser("兵が　来たか。");
   w.Add(SetFlag(flags::kBackGardenDue));
   w.Add(Says(kSoldierSpeaker, "は……博士が！◆死んで　いる！"));
-  s.Adviser("きょうは　ここまで　と◆しよう。");
+  s.Adviser("きょうは◆ここまでと　しよう。");
   s.Adviser("とりひきは◆また　いずれ。");
   s.Adviser("さらばだ。");
   w.Steps(kAdviser, StepUp, 1, 7, kPlainStep);
@@ -180,7 +178,7 @@ void Map708(ScriptWriter& w) {
   w.Event(29).At(10, 17, 1).Sprite(30).Trigger(soldier).Condition(4).Commands();
   w.Last(Says(kSoldierSpeaker, "いったい◆なにが　あったのですか？", OpMessageBottom));
   w.Condition(1, IfFlagSet(flags::kDoctorDead));
-  w.Condition(2, IfFlagSet(143));
+  w.Condition(2, IfFlagSet(flags::kAdviserShown));
   w.Condition(3, IfFlagSet(144));
   w.Condition(4, IfFlagSet(flags::kBackGardenDue));
 }

@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -84,9 +84,9 @@ void Map695(ScriptWriter& w) {
 // so the recipes after him keep their indices.
 void Renamer(ScriptWriter& w) {
   if (w.Flag(flags::kRenamerGone) == 0) w.Event(11).At(14, 25).Sprite(82).Trigger(TriggerExamine).Commands();
-  w.Add(Says(speakers::kRenamer, "やあ　また　会ったね。"));
+  w.Add(Says(speakers::kRenamer, "やあ◆また　会ったね。"));
   w.Add(Message("名前を　かえたければ◆いつでも　どうぞ。"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(272));
   w.Last(Says(speakers::kRenamer, "その　名前を◆だいじに　ね。"));
 }
@@ -131,7 +131,7 @@ void Map697(ScriptWriter& w) {
   }
   w.ExpectNext(changed ? 12 : 15);
   w.Blocker(9).At(10, 17).Trigger(TriggerExamine).Commands();
-  w.Add(SetFlag(98));
+  w.Add(SetFlag(flags::kWellNoteRead));
   w.Lines(OpMessage, {"メモが　はさまって　いる。", "「ある　町の　井戸の◆そこに　魔物が◆ふうじられて　いる」",
                       "「井戸に　ちかづく◆べからず」"});
   w.ExpectNext(changed ? 16 : 19);

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <utility>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -170,7 +170,7 @@ void CorpsScene(ScriptWriter& w) {
   w.Steps(kSecond, StepDown, 2, 2, kStartStep);
   w.Steps(kSecond, StepLeft, 2, 4, kPlainStep);
   w.Steps(kSecond, StepDown, 2, 1, kPlainStep);
-  s.Stranger("*1　よくぞ　ここまで◆来たな。");
+  s.Stranger("*1　よくぞ◆ここまで　来たな。");
   w.Add(MemberAsLeader(1));
   s.Member(1, "だれだ！");
   s.Stranger("あやしい　者では◆ない。");
@@ -183,7 +183,7 @@ void CorpsScene(ScriptWriter& w) {
   s.Captain("そこまでだ。");
   s.Captain("わが隊　さいこうの◆機械が　やぶれたか。");
   w.Add(MemberAsLeader(1));
-  s.Member(1, "博士は　どこに　いる？");
+  s.Member(1, "博士は◆どこに　いる？");
   w.Add(WalkerStep(kCorpsCaptain, StepDown, 2, kKeptStep));
   s.Captain("わたしは　" + std::string(names::kArmouredCorps) + "の◆隊長　" + names::kArmouredCaptain + "だ。");
   s.Captain("わが隊は　機械の◆兵を　あやつる。");
@@ -193,9 +193,9 @@ void CorpsScene(ScriptWriter& w) {
   s.Swap(kSecond, kCorpsCaptain);
   s.Captain("博士は　クリスタルで◆新しい　兵器を◆つくって　いる。");
   s.Captain("わたしたちは　それを◆とめられなかった。");
-  s.Captain("王も　知らぬ　ことだ。");
+  s.Captain("王も　知らぬことだ。");
   w.Add(MemberAsLeader(2));
-  s.Member(2, "そんな　ことって……。");
+  s.Member(2, "そんな　ことって……");
   s.Member(2, "止めなきゃ！");
   w.Add(MemberAsLeader(0));
   s.Captain("わかって　いる。");
@@ -225,13 +225,13 @@ void CorpsScene(ScriptWriter& w) {
   w.Add(WalkerStep(kSecond, StepDown, 8, kHopStep));
   s.Second("はい！！");
   w.Add(Face(kCorpsCaptain, FaceDownAlt));
-  s.Captain("しかたの　ない　やつだ。");
+  s.Captain("しかたの　ない◆やつだ。");
   w.Add(Face(0, FaceDown));
   w.Add(Face(kSecond, FaceDownAlt));
   s.Second("うっ……うう……。");
   s.Captain("なくな。");
   w.Add(MemberAsLeader(4));
-  s.Member(4, "いい　人たち　ですね。");
+  s.Member(4, "いい人たちですね。");
   w.Add(Face(0, FaceUpAlt));
   w.Add(MemberAsLeader(0));
   w.Add(Face(kCorpsCaptain, FaceRightAlt));
@@ -249,7 +249,7 @@ void CorpsScene(ScriptWriter& w) {
   w.Steps(kSecond, StepDown, 2, 2, kPlainStep);
   w.Add(SetFlag(139));
   w.Add(Face(kCorpsCaptain, FaceLeftAlt));
-  s.Captain("そうだ　わすれて　いた。");
+  s.Captain("そうだ◆わすれて　いた。");
   w.Add(Face(0, FaceRightAlt));
   w.Add(MemberAsLeader(1));
   s.Member(1, "なにを　ですか？");
@@ -259,12 +259,12 @@ void CorpsScene(ScriptWriter& w) {
   w.Steps(kCorpsCaptain, StepLeft, 2, 3, kPlainStep);
   w.Add(Face(kCorpsCaptain, FaceDown));
   s.Captain("これを　うけとれ。");
-  w.Add(SetFlag(143));
+  w.Add(SetFlag(flags::kAdviserShown));
   s.Member(1, "これは……◆クリスタルの　かけら！");
   w.Add(Face(kCorpsCaptain, FaceLeft));
-  s.Captain("きみたちが　もつ　ものと◆おなじ　かけらだ。");
-  s.Member(2, "ありがとう　ございます。");
-  w.Add(ClearFlag(143));
+  s.Captain("きみたちが　もつ◆ものと　おなじ　かけらだ。");
+  s.Member(2, "ありがとう◆ございます。");
+  w.Add(ClearFlag(flags::kAdviserShown));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, "あたらしい　ジョブ◆「" + w.JobName(17) + "」が◆つかえるように　なった！",
             {GrantJobToAll(17)});
@@ -308,7 +308,7 @@ void Map705(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(139));
   w.Condition(2, IfFlagSet(140));
   w.Condition(3, IfFlagSet(141));
-  w.Condition(4, IfFlagSet(143));
+  w.Condition(4, IfFlagSet(flags::kAdviserShown));
 }
 
 // The spinning trap: the leader turns about on the spot and the party is

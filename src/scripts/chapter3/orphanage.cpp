@@ -8,11 +8,11 @@
 #include <string>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -30,11 +30,11 @@ bool SecondWorld(const ScriptWriter& w) { return w.Flag(flags::kSecondWorld) == 
 
 std::string Keeper() { return names::kOrphanageKeeper; }
 
-// The back way between the grounds and the house; the bush over it on the
-// grounds' side is walked into (it would otherwise wall the way off for
-// good).
+// The back way between the grounds and the house, under a bush: the bush's
+// look opens its tile to the party whatever the event's passage, so the way
+// is walked into although the passage stays 0.
 void BackWay(ScriptWriter& w, int map, int x, int y) {
-  w.Exit(2, Warp(map, x, y, FaceKeep)).At(7, 5).Sprite(LookHiddenWay).Passage(2);
+  w.Exit(2, Warp(map, x, y, FaceKeep)).At(7, 5).Sprite(LookHiddenWay);
 }
 
 // The hidden item by the fence, in both versions.
@@ -116,12 +116,12 @@ void TheKeepersStory(ScriptWriter& w) {
   const Speaker& keeper = speakers::kOrphanageKeeper;
   const std::string teacher = names::kKeepersTeacher;
   w.Add(LockInput());
-  w.Add(Says(keeper, "あなたたちを　見ていると◆ある人を　思いだすわ。"));
+  w.Add(Says(keeper, "あなたたちを◆見ていると◆ある人を　思いだすわ。"));
   w.Speech(1, OpMessage, {"ある人？"});
   for (const std::string& line :
        {"ここは　むかし◆" + teacher + "が◆まもっていた　家なの。", std::string("わたしも　ここで◆そだったのよ。"),
-        teacher + "は　やさしくて◆つよい　人だった。", std::string("でも　わかくして◆病に　たおれたの。"),
-        std::string("先生の　もとには　まいにち◆ひとりの　男の人が◆かよって　きていたわ。"),
+        teacher + "は　やさしく◆つよい　人だった。", std::string("でも　わかくして◆病に　たおれたの。"),
+        std::string("先生の　もとには◆まいにち　ひとりの　男の人が◆かよって　きていたわ。"),
         std::string("その人は　先生の　病を◆なおす　くすりを　さがして◆なんども　旅に　出たの。"),
         std::string("遠い　国へも◆あぶない　ところへも◆出かけて　いった。"),
         std::string("いくら　さがしても◆くすりは　見つからなかった。"),
@@ -136,7 +136,7 @@ void TheKeepersStory(ScriptWriter& w) {
   w.Add(Says(keeper, "そうそう　このまえ◆あの人の　知りあいだという◆旅の人が　来てね。"));
   w.Add(Says(keeper, "あの人から◆あずかった　ものを◆おいていったの。"));
   w.Add(Says(keeper, "おくの　本だなに◆しまってあるわ。"));
-  w.Add(Says(keeper, "よかったら　もっていって。◆きっと　役に　たつわ。"));
+  w.Add(Says(keeper, "よかったら◆もっていって。◆きっと　役に　たつわ。"));
   w.Add(UnlockInput());
   // Written straight into the table without a next link: the story ends
   // with the flag.
@@ -151,7 +151,7 @@ void TheFragment(ScriptWriter& w, bool first_world) {
   w.Add(SetFlag(182));
   w.Add(MessageBottom("クリスタルの　かけらだ！"));
   if (first_world) w.Speech(4, OpMessageBottom, {"あの話の　男の人が◆のこした　ものかしら。"});
-  w.Speech(3, OpMessageBottom, {"これも◆なにかの　えんね。", "ありがたく　もらって◆いきましょう。"});
+  w.Speech(3, OpMessageBottom, {"これも◆なにかの　えんだな。", "ありがたく◆もらって　いきましょう。"});
   w.Add(SetFlag(183));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, "かけらから　「" + w.JobName(23) + "」の◆ジョブを　さずかった！", {GrantJobToAll(23)});
@@ -233,7 +233,7 @@ void TheAttack(ScriptWriter& w) {
   w.Add(Says(keeper, "あなたたち……◆旅の　かた？", OpMessageBottom));
   w.Add(Says(keeper, "どうして◆こんな　ときに……。", OpMessageBottom));
   w.Add(WalkerStep(1, StepDown, 1, kWalk));
-  w.Speech(1, OpMessageBottom, {"なにが　あったんですか？", "にわが　めちゃくちゃだ。"});
+  w.Speech(1, OpMessageBottom, {"なにが◆あったんですか？", "にわが◆めちゃくちゃだ。"});
   w.Add(Says(keeper, "はやく　にげて！", OpMessageBottom));
   w.Add(Says(keeper, "あいつが　来るわ！", OpMessageBottom));
   w.Add(MemberAsLeader(2));
@@ -265,7 +265,7 @@ void TheAttack(ScriptWriter& w) {
   w.Add(Says(keeper, "でも……。", OpMessageBottom));
   Thud(w);
   w.Add(MemberAsLeader(3));
-  w.Add(Says(Member(3), "ここは　わたしたちに◆まかせて！", OpMessageBottom));
+  w.Add(Says(Member(3), "ここは◆ぼくたちに　まかせて！", OpMessageBottom));
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Says(Member(1), "ああ。◆行こう！", OpMessageBottom));
@@ -387,14 +387,12 @@ void House(ScriptWriter& w) {
   FixedContents(w);
 }
 
-constexpr MapBlock kBlocks[] = {{711, Grounds}, {712, House}};
 // The second world's ids build the same blocks; the range 800..829 hands
 // them over.
-constexpr MapBlock kSecondWorldBlocks[] = {{811, Grounds}, {812, House}};
+constexpr MapBlock kBlocks[] = {{711, Grounds}, {712, House}, {811, Grounds}, {812, House}};
 
 }  // namespace
 
 std::span<const MapBlock> OrphanageBlocks() { return kBlocks; }
-std::span<const MapBlock> OrphanageSecondWorldBlocks() { return kSecondWorldBlocks; }
 
 }  // namespace qrzt

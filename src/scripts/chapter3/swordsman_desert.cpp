@@ -2,10 +2,10 @@
 // swords with (713): the duel, the fragment it leaves and the job it
 // grants, a sound tile and five hidden items. The map is the same in both
 // worlds; only the spirit's strength follows the world.
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -24,7 +24,7 @@ void TheDuel(ScriptWriter& w) {
   w.Add(Says(spirit, "いざ　尋常に◆勝負！", OpMessageBottom));
   w.Add(Battle(w.Flag(flags::kSecondWorld) == 1 ? 497 : 110));
   w.Add(Says(spirit, "ふ……　ふはは！◆見事なり！", OpMessageBottom));
-  w.Add(Says(spirit, "まった　かいが　あった。◆そなたらになら◆たくせる。", OpMessageBottom));
+  w.Add(Says(spirit, "まった◆かいが　あった。◆そなたらになら　たくせる。", OpMessageBottom));
   w.Add(SetFlag(164));
   w.Add(MessageBottom("あっ！"));
   w.Add(Says(spirit, "わが　力……◆うけとるが　よい。", OpMessageBottom));

@@ -14,6 +14,7 @@
 #include <initializer_list>
 
 #include "events/screen_effects_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
 
@@ -370,7 +371,10 @@ void Map764(ScriptWriter& w) {
   w.Add(Wait(100));
   w.Add(Shake(0, 0));
   w.Add(Wait(10));
-  for (const int flag : {214, 2018, 216, 217, 218, 219, 220, 221, 222}) w.Add(ClearFlag(flag));
+  for (const int flag :
+       {flags::kFirstMemberOnStage, flags::kSecondMemberOnStage, flags::kThirdMemberOnStage,
+        flags::kFourthMemberOnStage, flags::kSecondWorld, flags::kCrystalsGlow, flags::kCrystalsGone, 221, 222})
+    w.Add(ClearFlag(flag));
   w.Add(SetMapDrawMode(1));
   w.Add(HoldMusic());
   w.Add(Wait(20));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "events/event_state.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -23,7 +24,7 @@ constexpr int16_t LookShard = 1012;
 // The way out boards the airship as the wipe runs.
 void Map730(ScriptWriter& w) {
   w.Step(1).At(31, 26);
-  w.Add(Special(8));
+  w.Add(AirshipAfterWarp());
   w.Last(Warp(123, 51, 31, FaceDownAlt));
   w.Exit(2, Warp(731, 19, 27, FaceKeep)).At(13, 20);
   w.Event(11).At(32, 26).Sprite(LookParkedAirship).Trigger(TriggerExamine);
@@ -102,12 +103,7 @@ void TheGuardian(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Message("グオオオオッ！"));
   w.Add(Battle(143));
-  for (int k = 0; k < 4; ++k) {
-    w.Add(SetFlag(207));
-    w.Add(Wait(2));
-    w.Add(ClearFlag(207));
-    w.Add(Wait(2));
-  }
+  Blink(w, 207, 4, {.wait = 2, .first = 1});
   w.Add(SetFlag(207));
   w.Add(Wait(2));
   w.Add(Says(Member(1), "ふう……◆なんとか　たおせた。"));

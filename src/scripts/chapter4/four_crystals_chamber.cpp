@@ -13,6 +13,8 @@
 #include <string>
 
 #include "events/screen_effects_state.h"
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -46,16 +48,6 @@ void Together(ScriptWriter& w, std::initializer_list<ScriptCommand> steps) {
   }
 }
 
-// The knights flicker: off and on, two frames each, three times.
-void KnightsFlicker(ScriptWriter& w) {
-  for (int k = 0; k < 3; ++k) {
-    w.Add(ClearFlag(218));
-    w.Add(Wait(2));
-    w.Add(SetFlag(218));
-    w.Add(Wait(2));
-  }
-}
-
 // A flash with the crystals' sound.
 void CrystalFlash(ScriptWriter& w) {
   w.Add(Sound(134));
@@ -84,31 +76,31 @@ void ThePlan(ScriptWriter& w) {
   w.ExpectNext(15);
   Talk(w, OpMessageBottom, kLeadersChief, {"よく　来たな。◆クリスタルに◆えらばれし　者たちよ。"});
   Talk(w, OpMessageBottom, Member(1),
-       {Name(names::kLeadersChief) + "……　" + names::kAntagonist + "……◆" + names::kThirdLeader + "に　" +
+       {Name(names::kLeadersChief) + "……" + names::kAntagonist + "……◆" + names::kThirdLeader + "に　" +
         names::kFourthLeader + "まで！"});
-  w.Chain(SetFlag(214));
+  w.Chain(SetFlag(flags::kFirstMemberOnStage));
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(kParty, StepUp, 2));
   w.Add(PanView(0, -16, 0, -2));
   w.Add(Wait(8));
   w.Add(WalkerStep(kFourth, StepDown, 1));
   w.ExpectNext(25);
-  Talk(w, OpMessageBottom, kFourthLeader, {"四人　そろって　出むかえだ。◆ありがたく　思え。"});
+  Talk(w, OpMessageBottom, kFourthLeader, {"四人　そろって◆出むかえだ。◆ありがたく　思え。"});
   Talk(w, OpMessageBottom, kLeadersChief, {"まもなく◆四つの　クリスタルが◆共鳴を　はじめる。"});
   w.Add(PanView(32, 64, 2, 2));
   w.Add(Wait(32));
   Talk(w, OpMessageBottom, kLeadersChief,
-       {"そのとき　クリスタルの　力を◆すいとろうと　闇の力が◆すがたを　あらわす。",
+       {"そのとき　クリスタルの◆力を　すいとろうと　闇の力が◆すがたを　あらわす。",
         "その力を　わたしが◆手に　入れるのだ。"});
   w.Add(PanView(-32, -64, -2, -2));
   w.Add(Wait(32));
   Talk(w, OpMessageBottom, kLeadersChief, {"おまえたちは　そこで◆見ているが　いい。"});
-  w.Add(ClearFlag(214));
-  w.Add(SetFlag(216));
-  Talk(w, OpMessageBottom, Member(3), {"だまって　見ている　わけが◆ないだろう！"});
+  w.Add(ClearFlag(flags::kFirstMemberOnStage));
+  w.Add(SetFlag(flags::kThirdMemberOnStage));
+  Talk(w, OpMessageBottom, Member(3), {"だまって◆見ている　わけが◆ないだろう！"});
   w.Add(WalkerStep(kChief, StepUp, 2));
   w.Add(Face(kChief, FaceDownAlt));
-  w.Add(ClearFlag(216));
-  w.Add(SetFlag(214));
+  w.Add(ClearFlag(flags::kThirdMemberOnStage));
+  w.Add(SetFlag(flags::kFirstMemberOnStage));
   Talk(w, OpMessageBottom, kLeadersChief,
        {"ほう……　わたしに◆はむかうと　いうのか。", "おもしろい。", "ならば　ここで◆消えて　もらおう！"});
 }
@@ -119,12 +111,12 @@ void TheKnights(ScriptWriter& w) {
   w.ExpectNext(44);
   w.Add(Face(kCaptain, FaceUpAlt));
   for (int k = 0; k < 5; ++k) w.Add(WalkerStep(kChief, StepDown, 16));
-  w.Add(SetFlag(218));
+  w.Add(SetFlag(flags::kSecondWorld));
   w.Add(Sound(103));
   w.Add(Message(Name(names::kLeadersChief) + "「なにっ！？」◆*1「" + names::kAlliesLeader + "隊長！」"));
   Talk(w, OpMessage, kLeadersChief, {"わたしの　一撃を◆受けとめた　だと……？"});
   w.Add(Face(kCaptain, FaceDownAlt));
-  Talk(w, OpMessage, kAlliesLeader, {"ここからは　" + Name(names::kKnightOrder) + "が◆引きうける！"});
+  Talk(w, OpMessage, kAlliesLeader, {"ここからは◆" + Name(names::kKnightOrder) + "が　引きうける！"});
   w.Add(Face(kParty, FaceDownAlt));
   w.Chain(Music(32));
   w.Add(Face(kCaptain, FaceUpAlt));
@@ -138,8 +130,8 @@ void TheKnights(ScriptWriter& w) {
     Together(w, {WalkerStep(7, StepUp, 1), WalkerStep(8, StepUp, 1), WalkerStep(9, StepUp, 1)});
   }
   w.ExpectNext(77);
-  Talk(w, OpMessage, kAllySecond, {"あなたたちは　さがって！"});
-  Talk(w, OpMessage, kAllyThird, {"ここは　わしらに　まかせろ！"});
+  Talk(w, OpMessage, kAllySecond, {"あなたたちは◆さがって！"});
+  Talk(w, OpMessage, kAllyThird, {"ここは　わしらに◆まかせろ！"});
   Talk(w, OpMessage, kAlliesLeader, {Name(names::kLeadersChief) + "！◆相手を　してもらうぞ！"});
   w.Chain(Music(148));
   Talk(w, OpMessage, kLeadersChief, {"ふはははは！"});
@@ -162,28 +154,28 @@ void TheKnightsFall(ScriptWriter& w) {
   w.Add(WalkerStep(kCaptain, StepDown, 8, kInPlace));
   Talk(w, OpMessage, Member(1), {Name(names::kAlliesLeader) + "隊長！"});
   w.Add(Face(kParty, FaceRightAlt));
-  KnightsFlicker(w);
+  Blink(w, flags::kSecondWorld, 3, {.wait = 2});
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(kParty, StepRight, 1));
   w.Add(Face(kCaptain, FaceLeftAlt));
   w.ExpectNext(115);
   Talk(w, OpMessage, kAlliesLeader,
        {"すまない……◆おまえたちを◆守りきれ　なかった。", "やつの　力は　本物だ……。", "ここは　にげろ。",
         "にげて……◆生きのびるんだ……。", "たのんだ　ぞ……。"});
-  KnightsFlicker(w);
-  w.Add(ClearFlag(218));
+  Blink(w, flags::kSecondWorld, 3, {.wait = 2});
+  w.Add(ClearFlag(flags::kSecondWorld));
   w.Add(Wait(2));
   Talk(w, OpMessage, Member(1), {Name(names::kAlliesLeader) + "隊長ーっ！"});
-  w.Add(ClearFlag(214));
-  w.Add(SetFlag(216));
+  w.Add(ClearFlag(flags::kFirstMemberOnStage));
+  w.Add(SetFlag(flags::kThirdMemberOnStage));
   Talk(w, OpMessage, Member(3), {Name(names::kAllySecond) + "……！"});
-  w.Add(ClearFlag(216));
-  w.Add(SetFlag(2018));
+  w.Add(ClearFlag(flags::kThirdMemberOnStage));
+  w.Add(SetFlag(flags::kSecondMemberOnStage));
   Talk(w, OpMessage, Member(2), {Name(names::kAllyThird) + "さん……！"});
-  w.Add(ClearFlag(2018));
-  w.Add(SetFlag(217));
+  w.Add(ClearFlag(flags::kSecondMemberOnStage));
+  w.Add(SetFlag(flags::kFourthMemberOnStage));
   Talk(w, OpMessage, Member(4), {Name(names::kAllyMage) + "……！"});
-  w.Add(ClearFlag(217));
-  w.Add(SetFlag(214));
+  w.Add(ClearFlag(flags::kFourthMemberOnStage));
+  w.Add(SetFlag(flags::kFirstMemberOnStage));
   w.ExpectNext(146);
   Talk(w, OpMessage, kLeadersChief, {"さて……◆つぎは　おまえたちの　番だ。"});
   w.Add(Face(kParty, FaceUpAlt));
@@ -201,9 +193,9 @@ void TheCrystalsVanish(ScriptWriter& w) {
   w.ExpectNext(156);
   w.Chain(Music(156));
   for (const int slot : {kSecond, kThird, kFourth}) w.Add(Face(slot, FaceUpAlt));
-  w.Add(SetFlag(219));
+  w.Add(SetFlag(flags::kCrystalsGlow));
   w.Add(PanView(0, 32, 0, 2));
-  Talk(w, OpMessageBottom, Member(1), {"クリスタルが　光って　いる！"});
+  Talk(w, OpMessageBottom, Member(1), {"クリスタルが◆光って　いる！"});
   Talk(w, OpMessageBottom, kThirdLeader,
        {"四つの　クリスタルの◆エネルギーが　闇の力を◆よびよせるのよ。", "もう　だれにも◆止められないわ。"});
   Talk(w, OpMessageBottom, Member(1), {"やめてーっ！"});
@@ -211,27 +203,22 @@ void TheCrystalsVanish(ScriptWriter& w) {
     CrystalFlash(w);
     w.Add(Wait(9));
   }
-  w.Add(SetFlag(220));
+  w.Add(SetFlag(flags::kCrystalsGone));
   w.Add(Wait(4));
   for (int k = 0; k < 3; ++k) {
     CrystalFlash(w);
-    w.Add(SetFlag(220, k % 2 == 0 ? 0 : 1));
+    w.Add(SetFlag(flags::kCrystalsGone, k % 2 == 0 ? 0 : 1));
     w.Add(Wait(k % 2 == 0 ? 5 : 4));
   }
   CrystalFlash(w);
-  w.Add(SetFlag(220));
+  w.Add(SetFlag(flags::kCrystalsGone));
   w.ExpectNext(189);
   Talk(w, OpMessageBottom, Member(1), {"クリスタルが……◆消えた……！"});
   w.Add(StartEffect(1, 1, FxFourRings));
   w.Add(Wait(10));
-  for (int k = 0; k < 4; ++k) {
-    w.Add(SetFlag(220));
-    w.Add(Wait(2));
-    w.Add(ClearFlag(220));
-    w.Add(Wait(2));
-  }
+  Blink(w, flags::kCrystalsGone, 4, {.wait = 2, .first = 1});
   w.Add(SetMapDrawMode(2));
-  w.Add(SetFlag(220));
+  w.Add(SetFlag(flags::kCrystalsGone));
   w.Add(Wait(20));
   w.Add(Face(kChief, FaceDownAlt));
   Talk(w, OpMessage, kLeadersChief, {"すばらしい……！", "これが　解きはなたれた◆クリスタルの　力か！"});
@@ -250,12 +237,12 @@ void TheDarkness(ScriptWriter& w) {
   w.Add(StartEffect(1, 1, FxShrinkingDisc));
   w.Add(SetMapDrawMode(1));
   w.Add(Wait(70));
-  Talk(w, OpMessage, Member(3), {"まっくらに　なった！？"});
-  Talk(w, OpMessage, kLeadersChief, {"これこそ　" + Name(names::kHiddenRealm) + "への　入口……◆闇の力だ！"});
+  Talk(w, OpMessage, Member(3), {"まっくらに◆なった！？"});
+  Talk(w, OpMessage, kLeadersChief, {"これこそ◆" + Name(names::kHiddenRealm) + "への　入口……◆闇の力だ！"});
   w.Add(Shake(999, 999));
   w.Add(WalkerStep(kChief, StepUp, 1, kInPlace));
   Talk(w, OpMessage, kLeadersChief, {"ふははははは！"});
-  w.Add(Special(9));  // the east crystal's tiles cleared on every layer
+  w.Add(ClearEventsAt23x12());  // the east crystal's tiles cleared on every layer
   for (int k = 0; k < 3; ++k) w.Add(WalkerStep(kChief, StepUp, 1, kInPlace));
   Talk(w, OpMessage, Member(1), {"すいこまれる……！"});
   AllUp(w, 1);
@@ -317,7 +304,9 @@ void Map742(ScriptWriter& w) {
     w.Event(65).At(x, y + 1, 2).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(7);
   }
   int c = 1;
-  for (const int flag : {214, 2018, 216, 217, 218, 219, 220}) {
+  for (const int flag :
+       {flags::kFirstMemberOnStage, flags::kSecondMemberOnStage, flags::kThirdMemberOnStage,
+        flags::kFourthMemberOnStage, flags::kSecondWorld, flags::kCrystalsGlow, flags::kCrystalsGone}) {
     w.Condition(c++, IfFlagSet(flag));
   }
 }

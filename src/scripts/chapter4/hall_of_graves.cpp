@@ -1,36 +1,15 @@
 // The hall of graves reached from world sector 121 (729): thirteen
 // inscriptions, each naming one of the guardians laid to rest there, and an
 // unseen knight who tests the party, speaks of his return and grants a job.
-#include "scripts/chapter4/hall_of_graves.h"
-
 #include <string>
 
-#include "events/event_state.h"
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/speakers.h"
 
 namespace qrzt {
-
-void TheKnight(ScriptWriter& w, int32_t formation) {
-  const Speaker& knight = speakers::kStranger;
-  w.Add(LockInput());
-  w.Add(Says(knight, "……ひさしく　おとずれる◆者も　なかった。"));
-  w.Add(Says(knight, "よくぞ　まいった。"));
-  w.Add(Says(knight, "その　うでまえ◆ためさせて　もらおう！"));
-  w.Add(Battle(formation));
-  w.Add(Says(knight, "みごとな　うでだ。", OpMessageBottom));
-  w.Add(SetFlag(245));
-  w.Add(MessageBottom("あっ……！"));
-  w.Add(Says(knight, "わたしが　ふたたび◆目ざめたのは　クリスタルの◆しわざかも　しれぬ。", OpMessageBottom));
-  w.Add(Says(knight, "だが　もう◆ねむる　ときだ。", OpMessageBottom));
-  w.Add(Says(knight, "この　力……◆そなたらに　あずけよう。", OpMessageBottom));
-  w.Add(SetFlag(246));
-  w.Add(MemberAsLeader(0));
-  w.Fanfare(OpMessage, "かけらから　「" + w.JobName(24) + "」の◆ジョブを　さずかった！", {GrantJobToAll(24)});
-  w.Last(UnlockInput());
-}
 
 namespace {
 
@@ -54,8 +33,8 @@ void Map729(ScriptWriter& w) {
   w.ExpectNext(48);
   w.Event(31).At(17, 30, 1).Sprite(LookShard).Trigger(3).Condition(1);
   w.Event(32).At(17, 30, 2).Sprite(LookInvisible).Trigger(3).Condition(2);
-  w.Condition(1, IfFlagSet(245));
-  w.Condition(2, IfFlagSet(246));
+  w.Condition(1, IfFlagSet(flags::kKnightBeaten));
+  w.Condition(2, IfFlagSet(flags::kKnightsGift));
 }
 
 constexpr MapBlock kBlocks[] = {{729, Map729}};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -94,18 +95,18 @@ void Map722(ScriptWriter& w) {
   w.ExpectNext(3);
   w.Event(3).At(12, 12).Sprite(LookSprout).Trigger(TriggerExamine).Commands();
   w.Add(LockInput());
-  w.Speech(1, OpMessageBottom, {"こんな　ところに◆芽が　出てる。", "日も　あたらないのに……。"});
+  w.Speech(1, OpMessageBottom, {"こんな　ところに◆芽が　出てる。", "日も◆あたらないのに……。"});
   w.Speech(2, OpMessageBottom, {"あぶない！◆おそって　くるわ！"});
   w.Add(Battle(128));
-  w.Add(SetFlag(170));
+  w.Add(SetFlag(flags::kShardOnStage));
   w.Speech(3, OpMessageBottom, {"見て！◆魔物が　なにか　もってる。"});
   w.Speech(4, OpMessageBottom,
-           {"クリスタルの　かけら……。", "かけらの　力で　魔物に◆なった　植物だったのね。",
+           {"クリスタルの◆かけら……。", "かけらの　力で◆魔物に　なった◆植物だったのね。",
             std::string(names::kCrystalBeasts) + "と◆おなじ　しくみだわ。"});
   w.Speech(1, OpMessageBottom, {"あいつが◆ちかくに　いるのか。"});
   w.Speech(2, OpMessageBottom, {"かけらは◆もって　いきましょう。"});
   w.Add(MemberAsLeader(0));
-  w.Add(ClearFlag(170));
+  w.Add(ClearFlag(flags::kShardOnStage));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, "かけらから　「" + w.JobName(27) + "」の◆ジョブを　さずかった！", {GrantJobToAll(27)});
   w.Add(SetFlag(171));
@@ -113,7 +114,7 @@ void Map722(ScriptWriter& w) {
   w.ExpectNext(45);
   w.Event(4).At(12, 12, 1).Sprite(LookShard).Trigger(TriggerExamine).Condition(1);
   w.Event(5).At(12, 12, 2).Sprite(LookInvisible).Trigger(TriggerStep).Condition(2);
-  w.Condition(1, IfFlagSet(170));
+  w.Condition(1, IfFlagSet(flags::kShardOnStage));
   w.Condition(2, IfFlagSet(171));
 }
 

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -114,7 +114,7 @@ void TheStranger(ScriptWriter& w) {
   w.Add(Says(Member(1), "この　わらいごえは！", OpMessageBottom));
   Bottom(w, Him(), {"ひさしぶりだな。"});
   w.Chain(Music(38));
-  w.Add(SetFlag(172));
+  w.Add(SetFlag(flags::kAntagonistAtIsland));
   FaceTogether(w, {0, 3, 4, 5, 6}, FaceRightAlt);
   w.Add(Says(Member(1), him + "！", OpMessageBottom));
   w.Add(WalkerStep(3, StepDown, 1));
@@ -136,7 +136,7 @@ void TheStranger(ScriptWriter& w) {
   w.Add(Face(0, FaceRightAlt));
   w.Add(Face(3, FaceRightAlt));
   Bottom(w, Him(),
-         {"クリスタルは◆この世界を　ささえる　はしら。", "そして　なにかを◆ふうじる　かぎでも　ある。",
+         {"クリスタルは◆この世界を　ささえる◆はしら。", "そして　なにかを◆ふうじる　かぎでも　ある。",
           "おまえたちの◆もつ　かけら。", "あれも　もとは◆クリスタルの　一部だ。",
           "かけらには◆クリスタルの　力が◆やどって　いる。"});
   w.Add(WalkerStep(2, StepUp, 1));
@@ -160,7 +160,7 @@ void TheQuake(ScriptWriter& w) {
   w.Add(Sound(803));
   w.Add(Shake(999, 999));
   Bottom(w, Him(), {"おっと……◆はじまったか。", "もう　あまり　時間は◆ないようだ。"});
-  w.Speech(3, OpMessageBottom, {"じめんが　ゆれてる！"});
+  w.Speech(3, OpMessageBottom, {"じめんが◆ゆれてる！"});
   Bottom(w, Him(), {"ふういんが　ひとつ◆やぶれたのだ。"});
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "ふういん……？", OpMessageBottom));
@@ -213,7 +213,7 @@ void Map723(ScriptWriter& w) {
   // The antagonist: not drawn until he steps in.
   w.Event(39).At(19, 31).Sprite(LookInvisible).Trigger(WalkerTrigger(9, 2));
   w.Event(40).At(19, 31, 1).Sprite(LookAntagonist).Trigger(WalkerTrigger(9, 2)).Condition(1);
-  w.Condition(1, IfFlagSet(172));
+  w.Condition(1, IfFlagSet(flags::kAntagonistAtIsland));
   w.Condition(2, IfFlagSet(flags::kAlliesAway));
 }
 
@@ -254,7 +254,7 @@ void TheLanding(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceDownAlt));
   w.Add(
-      Says(Member(1), "もう　いちど　" + std::string(names::kAntagonist) + "に◆会わなくちゃ。", OpMessageBottom));
+      Says(Member(1), "もう　いちど◆" + std::string(names::kAntagonist) + "に　会わなくちゃ。", OpMessageBottom));
   w.Add(Says(Member(1), "たしかめないと◆いけない。", OpMessageBottom));
   w.Speech(4, OpMessageBottom, {"こんどは　いばしょも◆わかってるものね。"});
   w.Add(WalkerStep(3, StepDown, 1));
@@ -265,7 +265,7 @@ void TheLanding(ScriptWriter& w) {
   w.Speech(2, OpMessageBottom, {"ひきかえしたり◆しないわ。"});
   w.Add(MemberAsLeader(4));
   w.Add(Face(0, FaceDownAlt));
-  w.Add(Says(Member(4), "わたしたちも　行くわ。", OpMessageBottom));
+  w.Add(Says(Member(4), "わたしたちも◆行くわ。", OpMessageBottom));
   w.Add(MemberAsLeader(0));
   w.Add(Face(0, FaceUpAlt));
   Bottom(w, Leader(),
@@ -279,13 +279,13 @@ void TheLanding(ScriptWriter& w) {
     w.Add(Wait(2));
     w.Add(SetFlag(flags::kAlliesAway, v));
   }
-  w.Speech(3, OpMessageBottom, {"行って　しまったわ。"});
+  w.Speech(3, OpMessageBottom, {"行って◆しまったか。"});
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Says(Member(1), "ぼくたちも　行こう。", OpMessageBottom));
   w.Add(Says(Member(1), "飛空艇が　まってる。", OpMessageBottom));
   w.Add(MemberAsLeader(0));
-  w.Add(Special(6));
+  w.Add(ParkAirshipAt123());
   w.Add(Warp(123, 40, 24, FaceDownAlt));
   w.Last(UnlockInput());
 }

@@ -59,9 +59,9 @@ void TheArrival(ScriptWriter& w) {
     w.Add(WalkerStep(kChief, StepDown, 1));
   }
   Bottom(w, kSecondLeader, {"ここまで　来たか。", "番人は　やぶれたようだな。"});
-  Bottom(w, Member(1), {"なぜ　まだ　ここに　いる？◆クリスタルの　ところへ◆向かった　はずだろう！"});
-  Bottom(w, kSecondLeader, {"人を　待って　いるのだ。"});
-  MemberSays(w, 3, {"待って　いる……？◆" + Name(names::kFourthLeader) + "か？"});
+  Bottom(w, Member(1), {"なぜ　まだ　ここに？◆クリスタルの　ところへ◆向かった　はずだろう！"});
+  Bottom(w, kSecondLeader, {"人を　待って◆いるのだ。"});
+  MemberSays(w, 3, {"待っている……？◆" + Name(names::kFourthLeader) + "か？"});
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(kThird, StepDown, 8));
   Bottom(w, kStranger, {"やっと　ここまで◆たどりついたわ。"});
   Faces(w, {{kSecond, FaceUpAlt}, {kChief, FaceUpAlt}});
@@ -76,12 +76,12 @@ void TheArrival(ScriptWriter& w) {
   w.Add(Face(0, FaceDownAlt));
   MemberSays(w, 1, {"みんな　落ちついて。"});
   w.Add(Face(0, FaceUpAlt));
-  Bottom(w, Member(1), {"封じられて　いたと　いう◆ことは……◆あなたも　クリスタルの◆研究を？"});
+  Bottom(w, Member(1), {"封じられて　いたって◆ことは……　あなたも◆クリスタルの　研究を？"});
   w.Add(Face(kChief, FaceDownAlt));
   w.Add(WalkerStep(kSecond, StepDown, 1));
   Bottom(w, kSecondLeader, {"そうだ。◆クリスタルを　くだいた◆四人の　研究者の　ひとりだ。"});
   Faces(w, {{kSecond, FaceRightAlt}, {kChief, FaceRightAlt}, {kThird, FaceLeftAlt}});
-  Bottom(w, kThirdLeader, {Name(names::kFourthLeader) + "も　もうすぐ◆クリスタルを　もって　来るわ。"});
+  Bottom(w, kThirdLeader, {Name(names::kFourthLeader) + "も　もうすぐ◆クリスタルを◆もって　来るわ。"});
   Faces(w, {{kThird, FaceUpAlt}, {kSecond, FaceDownAlt}, {kChief, FaceDownAlt}});
   Bottom(w, kThirdLeader,
          {"あれは　クリスタルの◆置きみやげ　だった。", "くだける　ときの◆はねかえりで",
@@ -114,8 +114,7 @@ void TheStory(ScriptWriter& w) {
   w.Add(Face(kThird, FaceLeftAlt));
   Bottom(w, kThirdLeader, {"それで　この子たちは◆どうするの？"});
   Faces(w, {{kSecond, FaceDownAlt}, {kChief, FaceDownAlt}, {kThird, FaceDownAlt}});
-  Bottom(w, kThirdLeader,
-         {"封印は　すべて　とけた。◆もう　用は　ないわ。", "ここで　かたづけて◆しまいましょう。"});
+  Bottom(w, kThirdLeader, {"封印は◆すべて　とけた。◆もう　用は　ないわ。", "ここで　かたづけて◆しまいましょう。"});
   w.Add(Face(0, FaceDownAlt));
   Bottom(w, Member(1), {"くっ……！"});
   w.Add(Face(0, FaceUpAlt));

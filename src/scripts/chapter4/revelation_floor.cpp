@@ -42,7 +42,7 @@ void TheSeals(ScriptWriter& w) {
   w.Add(LockInput());
   w.Chain(Music(38));
   for (int k = 0; k < 3; ++k) w.Add(WalkerStep(kSecond, StepDown, 1));
-  Bottom(w, kSecondLeader, {"よく　ここまで　来たな。", "クリスタルに　えらばれし◆者たちよ。"});
+  Bottom(w, kSecondLeader, {"よく　ここまで◆来たな。", "クリスタルに　えらばれし◆者たちよ。"});
   MemberSays(w, 3, OpMessageBottom, {"その　呼びかたは◆やめてくれ。", "おれたちには◆ちゃんと　名前が　ある。"});
   Bottom(w, kSecondLeader,
          {"いや　この名が◆いちばん　ふさわしい。", "自分たちが　何者か◆知らぬ　おまえたちには。"});
@@ -50,8 +50,8 @@ void TheSeals(ScriptWriter& w) {
   MemberSays(w, 2, OpMessageBottom, {"どういう　意味？"});
   w.Add(Face(kSecond, FaceDownAlt));
   Bottom(w, kSecondLeader, {"おまえたちは　なぜ◆クリスタルを　もとめる？"});
-  MemberSays(w, 1, OpMessageBottom, {"クリスタルの　封印を　とき◆世界に　平和を◆もたらす　ためだ！"});
-  Bottom(w, kSecondLeader, {"なぜ　そう　信じる？"});
+  MemberSays(w, 1, OpMessageBottom, {"クリスタルの　封印を◆とき　世界に　平和を◆もたらす　ためだ！"});
+  Bottom(w, kSecondLeader, {"なぜ　そう◆信じる？"});
   w.Add(Face(0, FaceDownAlt));
   Bottom(w, Member(1), {"なぜって……。"});
   Bottom(w, kSecondLeader, {"封印を　といたら◆平和が　来ると……", "だれが　約束した？"});
@@ -69,14 +69,14 @@ void TheSeals(ScriptWriter& w) {
          {"そう。◆クリスタルは　おまえたちを◆えらび　告げた。", "世界には　クリスタルの◆力が　必要だと。"});
   Bottom(w, Member(1), {"まさか……。", "いや　そんな　はずは……。"});
   Bottom(w, kSecondLeader,
-         {"封印が　ひとつ　とけるたび◆なにが　起きたか。", "魔物が　あふれ◆大地が　ゆれた。",
+         {"封印が　ひとつ◆とけるたび◆なにが　起きたか。", "魔物が　あふれ◆大地が　ゆれた。",
           "封じられて　いた　ものが◆解きはなたれたのだ。", "災いが　ひとつずつ。",
           "その　最後の　ひとつが◆このわたしだ。"});
   Bottom(w, Member(1), {"なんだって！？"});
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(kSecond, StepDown, 1));
   Bottom(w, kSecondLeader,
-         {"わたし　だけでは　ない。", "われら　四人　すべてだ。",
-          "おまえたちが　封印を　とくたび◆世界は　ほろびへと◆近づいて　いった。", "それが　真実だ。"});
+         {"わたし　だけでは◆ない。", "われら　四人　すべてだ。",
+          "おまえたちが　封印を◆とくたび　世界は　ほろびへと◆近づいて　いった。", "それが　真実だ。"});
   w.Add(Face(0, FaceDownAlt));
   Bottom(w, Member(1), {"でも　わたしたちは◆たしかに　クリスタルの◆声を　聞いたんだ！"});
   Bottom(w, kSecondLeader,
@@ -105,7 +105,7 @@ void TheChief(ScriptWriter& w) {
   w.Add(Face(kChief, FaceDownAlt));
   Bottom(w, kLeadersChief,
          {Name(names::kAntagonist) + "が◆からだを　はこんで◆くれて　たすかった。", "おっと……",
-          "まだ　名のって　いなかったね。"});
+          "まだ　名のって◆いなかったね。"});
   w.Chain(WalkerStep(kSecond, StepUp, 1));
   w.Add(WalkerStep(kChief, StepDown, 1));
   w.Add(WalkerStep(kSecond, StepUp, 1));
@@ -116,8 +116,8 @@ void TheChief(ScriptWriter& w) {
           Name(names::kAntagonist) + "と　ともに◆研究を　していた　者だ。"});
   w.Add(Face(kChief, FaceUpAlt));
   w.Add(Wait(20));
-  Bottom(w, kLeadersChief, {"はるか　むかし　われらは◆ひとつの　クリスタルを◆見つけ　研究を　かさねた。"});
-  MemberSays(w, 3, OpMessageBottom, {"クリスタルの　研究……？"});
+  Bottom(w, kLeadersChief, {"むかし　われらは◆ひとつの　クリスタルを◆見つけ　研究を　かさねた。"});
+  MemberSays(w, 3, OpMessageBottom, {"クリスタルの◆研究……？"});
   w.Add(Face(kChief, FaceDownAlt));
   Bottom(w, kLeadersChief,
          {"それは　" + Name(names::kHiddenRealm) + "を◆生みだす　ための　研究。", "だが　それは　失敗した。"});
@@ -131,14 +131,14 @@ void TheChief(ScriptWriter& w) {
   Bottom(w, kLeadersChief, {"その　力は　どこへ◆行くと　思う？"});
   w.Add(Face(kChief, FaceDownAlt));
   Bottom(w, kLeadersChief,
-         {"すべて　" + Name(names::kHiddenRealm) + "へ　流れこみ", "たくわえられて　いくのだ。",
+         {"すべて　" + Name(names::kHiddenRealm) + "へ◆流れこみ", "たくわえられて　いくのだ。",
           "はかり　しれぬ　ほどの◆エネルギーが　な。", "わかるかね？"});
   MemberSays(w, 1, OpMessageBottom, {"それを　手に入れて◆どうする　つもりだ！"});
   Bottom(w, kLeadersChief,
          {"つきる　ことの　ない◆エネルギー。", "それは　力。", "そして　命。", "永遠の　命だ。",
           "たとえ　クリスタルが◆消えようと……", "世界の　バランスが◆くずれようとも　な。",
           "わたしには　かかわりの◆ない　ことだ。"});
-  MemberSays(w, 2, OpMessageBottom, {"なんて　身がってな……！"});
+  MemberSays(w, 2, OpMessageBottom, {"なんて◆身がってな……！"});
   Bottom(w, kLeadersChief,
          {"さて　ぐずぐずしては◆いられない。",
           Name(names::kFourthLeader) + "が　四つめの◆クリスタルを　はこんで◆くる　ころだ。",
@@ -159,7 +159,7 @@ void TheTalk(ScriptWriter& w) {
   MemberSays(w, 2, OpMessage, {"わからない。", "でも　おそろしい　人。", "力も……◆心も。"});
   MemberSays(w, 3, OpMessage,
              {"やつの　ねらいは◆" + Name(names::kHiddenRealm) + "の　力。", "その　ために◆クリスタルを　あつめ……",
-              "おれたちに　封印を◆とかせたんだ。", "まんまと　利用された　わけだ。"});
+              "おれたちに　封印を◆とかせたんだ。", "まんまと　利用された◆わけだ。"});
   MemberSays(w, 4, OpMessage, {"でも　あの人は◆封じられて　いたのよ。", "どうやって　クリスタルに◆語らせたの？"});
   MemberSays(w, 1, OpMessage, {"あとを　追おう。◆真実を　たしかめるんだ。"});
   MemberSays(w, 2, OpMessage, {"あの人……◆わたしたちの　知ってる◆名前を　口に　したわ。"});

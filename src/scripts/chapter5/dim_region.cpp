@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -35,14 +37,9 @@ void Standing(ScriptWriter& w, int e, int x, int y, int16_t look, int16_t trigge
 
 // The vision fades: nine rounds of the party on its scene tile and away on
 // (50, 50), two frames each.
-void Flicker(ScriptWriter& w, int x, int y) {
+void VisionFades(ScriptWriter& w, int x, int y) {
   const int map = w.MapId();
-  for (int k = 0; k < 9; ++k) {
-    w.Add(Warp(map, x, y, FaceKeep, WarpAtOnce));
-    w.Add(Wait(2));
-    w.Add(Warp(map, 50, 50, FaceKeep, WarpAtOnce));
-    w.Add(Wait(2));
-  }
+  Blink(w, Warp(map, x, y, FaceKeep, WarpAtOnce), Warp(map, 50, 50, FaceKeep, WarpAtOnce), 9, {.wait = 2});
 }
 
 // Lines of a member whose sprite the scene has already put on the leader.
@@ -65,7 +62,7 @@ void Awakening(ScriptWriter& w) {
   Member1To4(w, 1, {"ここは……？◆闇に　のみこまれて……◆それから……。"});
   w.Speech(2, OpMessage, {"とにかく　進むしか◆ないみたいね。"});
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(214));
+  w.Add(SetFlag(flags::kFirstMemberOnStage));
   w.Last(UnlockInput());
 }
 
@@ -78,15 +75,15 @@ void TalkingChest(ScriptWriter& w) {
   w.Event(15).At(0, 9, 0).Sprite(LookChestClosed).Trigger(TriggerExamine).Commands();
   w.Add(RecoverParty());
   w.Add(Sound(806));
-  w.Add(SetFlag(351));
-  Talk(w, OpMessage, kTalkingChest, {"やあ　いらっしゃい！"});
+  w.Add(SetFlag(flags::kTalkingChestOpen));
+  Talk(w, OpMessage, kTalkingChest, {"やあ◆いらっしゃい！"});
   Talk(w, OpMessageBottom, Member(1), {"たからばこが◆しゃべった！？"});
-  Talk(w, OpMessage, kTalkingChest, {"きょうは◆きげんが　いいんだ。◆つかれを　いやして　あげよう。"});
+  Talk(w, OpMessage, kTalkingChest, {"きょうは　きげんが◆いいんだ。　つかれを◆いやして　あげよう。"});
   w.Add(Sound(134));
   w.Add(Flash(9));
   w.Add(Wait(10));
   w.Add(TakeGold(1000));
-  w.Add(SetFlag(350));
+  w.Add(SetFlag(flags::kTalkingChestPaid));
   Talk(w, OpMessageBottom, Member(1), {"あ……　ありがとう。"});
   w.Last(Says(kTalkingChest, "おだいは　" + price + "◆いただいたよ。", OpMessageBottom));
 
@@ -94,7 +91,7 @@ void TalkingChest(ScriptWriter& w) {
   w.Event(16).At(0, 9, 1).Sprite(LookChestClosed).Trigger(TriggerExamine).Condition(2).Commands();
   w.Add(RecoverParty());
   w.Add(Sound(806));
-  w.Add(SetFlag(351));
+  w.Add(SetFlag(flags::kTalkingChestOpen));
   Talk(w, OpMessage, kTalkingChest, {"また　会ったね！", "また　いやして　あげよう。"});
   w.Add(Sound(134));
   w.Add(Flash(9));
@@ -108,7 +105,7 @@ void TalkingChest(ScriptWriter& w) {
   w.ExpectNext(47);
   w.Event(17).At(0, 9, 2).Sprite(LookChestClosed).Trigger(TriggerExamine).Condition(3).Commands();
   w.Add(Sound(806));
-  w.Add(SetFlag(351));
+  w.Add(SetFlag(flags::kTalkingChestOpen));
   Talk(w, OpMessage, kTalkingChest,
        {"きょうは　きげんが◆わるいんだ。", "なにも　する　気に◆なれないよ。", "また　こんど　来てくれ。"});
   Talk(w, OpMessageBottom, Member(1), {"……。"});
@@ -126,16 +123,16 @@ void Map765(ScriptWriter& w) {
   TalkingChest(w);
   w.ExpectNext(54);
   w.SavePoint(11).At(11, 9);
-  w.Condition(1, IfFlagSet(214));
-  w.Condition(2, IfFlagSet(350));
+  w.Condition(1, IfFlagSet(flags::kFirstMemberOnStage));
+  w.Condition(2, IfFlagSet(flags::kTalkingChestPaid));
   w.Condition(3, IfGoldAtMost(999));
-  w.Condition(4, IfFlagSet(351));
+  w.Condition(4, IfFlagSet(flags::kTalkingChestOpen));
 }
 
 void Map766(ScriptWriter& w) {
   // Coming back to the arrival room readies the talking chest again.
   w.Step(1).At(13, 35);
-  w.Add(ClearFlag(351));
+  w.Add(ClearFlag(flags::kTalkingChestOpen));
   w.Last(Warp(765, 11, 8, FaceKeep));
   w.Exit(2, Warp(767, 9, 15, FaceKeep)).At(33, 2);
   w.Exit(3, Warp(768, 34, 55, FaceKeep)).At(33, 2, 1).Condition(1);
@@ -166,7 +163,7 @@ void SquadVision(ScriptWriter& w) {
   w.ExpectNext(18);
   Talk(w, OpMessage, kAlliesLeader, {"みんな　そろったな。◆急な　呼びだしで　すまない。"});
   w.Add(Face(2, FaceRightAlt));
-  Talk(w, OpMessage, kAllySecond, {"伝説の　魔物の　討伐……◆生きて　帰れる　保証は◆ないそうね。"});
+  Talk(w, OpMessage, kAllySecond, {"伝説の　魔物　討伐……◆生きて　帰れる　保証は◆ないそうね。"});
   Talk(w, OpMessage, Member(2), {"なんの　話を◆しているの……？"});
   w.Add(WalkerStep(1, StepUp, 1));
   Talk(w, OpMessage, kAlliesLeader, {"それでも◆行かねば　ならん。"});
@@ -174,7 +171,7 @@ void SquadVision(ScriptWriter& w) {
   w.Add(Face(2, FaceDownAlt));
   Talk(w, OpMessage, kAllySecond, {"わかってる。"});
   w.Add(MemberAsLeader(3));
-  Talk(w, OpMessage, Member(3), {"伝説の　魔物……？"});
+  Talk(w, OpMessage, Member(3), {"伝説の◆魔物……？"});
   w.Add(Face(4, FaceDownAlt));
   w.Add(Face(3, FaceDownAlt));
   Talk(w, OpMessage, kAllyMage, {"出発は　明日の　朝。◆今夜は　ゆっくり　休んで。"});
@@ -256,7 +253,7 @@ void SquadVision(ScriptWriter& w) {
   w.Add(Wait(32));
   w.Add(MemberAsLeader(0));
   w.Add(PanView(0, -80, 0, -2));
-  Flicker(w, 9, 15);
+  VisionFades(w, 9, 15);
   w.ExpectNext(144);
   w.Add(Face(0, FaceDownAlt));
   w.Add(Message("…………。"));
@@ -289,7 +286,7 @@ void Map768(ScriptWriter& w) {
   w.Exit(3, Warp(770, 17, 18, FaceKeep)).At(34, 3, 1).Condition(1);
   w.ExpectNext(4);
   w.Treasure(11, 19, 22, 7, 931, 2);
-  w.Condition(1, IfFlagSet(216));
+  w.Condition(1, IfFlagSet(flags::kThirdMemberOnStage));
 }
 
 // The researcher at the bed of the woman he loved.
@@ -317,7 +314,7 @@ void ResearcherVision(ScriptWriter& w) {
 
   w.ExpectNext(26);
   Talk(w, OpMessageBottom, kSecondLeader,
-       {"すまない　" + love + "……。", "大クリスタルの　研究でも◆きみの　命を◆のばせなかった……。"});
+       {"すまない◆" + love + "……。", "大クリスタルの　研究でも◆きみの　命を◆のばせなかった……。"});
   w.Add(Face(2, FaceLeftAlt));
   Talk(w, OpMessageBottom, kResearchersLove, {"あやまらないで。", "あなたは　いつも◆わたしの　ために……。"});
   w.Add(Face(1, FaceDownAlt));
@@ -340,7 +337,7 @@ void ResearcherVision(ScriptWriter& w) {
   w.Add(Wait(10));
   Talk(w, OpMessageBottom, kSecondLeader, {love + "……？"});
   w.Add(Wait(15));
-  Talk(w, OpMessageBottom, kSecondLeader, {"目を　あけて　くれ……。"});
+  Talk(w, OpMessageBottom, kSecondLeader, {"目を◆あけて　くれ……。"});
   w.Add(Wait(15));
   w.Add(Face(1, FaceDownAlt));
   Talk(w, OpMessageBottom, kSecondLeader, {"うそだ……。"});
@@ -360,13 +357,13 @@ void ResearcherVision(ScriptWriter& w) {
   w.Add(PanView(-128, 0, -1, 0));
   w.Add(Wait(128));
   w.Add(Face(0, FaceDownAlt));
-  Flicker(w, 18, 19);
+  VisionFades(w, 18, 19);
   w.Add(Wait(100));
 
   w.ExpectNext(121);
   w.Add(MemberAsLeader(4));
   Member1To4(w, 4,
-             {"いまのは……◆ほんとうに　あった　ことなの？", "あの人の　クリスタルの◆かけらの　実験は……",
+             {"いまのは……◆ほんとうに◆あった　ことなの？", "あの人の　クリスタルの◆かけらの　実験は……",
               "あの女の人を　よみがえらせる◆ためだったの……？"});
   w.Add(MemberAsLeader(1));
   w.Add(Wait(20));
@@ -385,7 +382,7 @@ void ResearcherVision(ScriptWriter& w) {
   w.Add(Wait(50));
   w.Add(MemberAsLeader(0));
   w.ExpectNext(142);
-  w.Add(SetFlag(216));
+  w.Add(SetFlag(flags::kThirdMemberOnStage));
   w.Add(Warp(770, 17, 18, FaceUpAlt));
   w.Last(UnlockInput());
 }
@@ -410,7 +407,7 @@ void Map771(ScriptWriter& w) {
   w.Exit(3, Warp(774, 10, 15, FaceKeep)).At(10, 2, 1).Condition(1);
   w.ExpectNext(4);
   w.Treasure(11, 1, 14, 140, 933, 2);
-  w.Condition(1, IfFlagSet(217));
+  w.Condition(1, IfFlagSet(flags::kFourthMemberOnStage));
 }
 
 // A flash with the shards' sound and a pause.
@@ -472,35 +469,35 @@ void TheShards(ScriptWriter& w) {
   Member1To4(w, 1, {"クリスタル……！"});
 
   w.ExpectNext(39);
-  w.Add(SetFlag(220));
+  w.Add(SetFlag(flags::kCrystalsGone));
   for (int k = 0; k < 7; ++k) w.Add(WalkerStep(15, StepDown, 1));
   w.Add(SetFlag(222));
-  w.Add(ClearFlag(220));
+  w.Add(ClearFlag(flags::kCrystalsGone));
   w.Add(MemberAsLeader(3));
-  Member1To4(w, 3, {"流れ星は　クリスタルの◆かけら　だったのか。"});
+  Member1To4(w, 3, {"流れ星は◆クリスタルの　かけら◆だったのか。"});
   w.Add(Wait(10));
   Talk(w, OpMessage, kStranger, {"たしか　この森に◆流れ星が　落ちたはず……。"});
   w.Add(Face(15, FaceRightAlt));
-  w.Add(SetFlag(220));
+  w.Add(SetFlag(flags::kCrystalsGone));
   w.Add(ClearFlag(222));
   Member1To4(w, 1, {"だれか　来る！"});
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(15, StepRight, 1));
   w.Add(Face(15, FaceDownAlt));
   w.Add(SetFlag(223));
-  w.Add(ClearFlag(220));
+  w.Add(ClearFlag(flags::kCrystalsGone));
   Member1To4(w, 4, {"かけらが！"});
 
   w.ExpectNext(63);
   for (int k = 0; k < 2; ++k) ShardFlash(w);
   for (int k = 0; k < 2; ++k) {
-    w.Add(SetFlag(218));
+    w.Add(SetFlag(flags::kSecondWorld));
     ShardFlash(w);
-    w.Add(ClearFlag(218));
+    w.Add(ClearFlag(flags::kSecondWorld));
     ShardFlash(w);
   }
-  w.Add(SetFlag(218));
+  w.Add(SetFlag(flags::kSecondWorld));
   ShardFlash(w);
-  w.Add(SetFlag(220));
+  w.Add(SetFlag(flags::kCrystalsGone));
   w.Add(ClearFlag(223));
   Member1To4(w, 1, {"かけらが……◆赤ちゃんに　なった！"});
 
@@ -532,7 +529,7 @@ void TheShards(ScriptWriter& w) {
        {"ふしぎな　えにしじゃ。", "まえに　ひろった◆クリスタルの　かけらの◆力に　ひかれたのかのう。"});
   w.Add(Face(0, FaceDownAlt));
   w.Add(Face(5, FaceLeftAlt));
-  w.Add(SetFlag(219));
+  w.Add(SetFlag(flags::kCrystalsGlow));
   w.Add(Wait(20));
   for (int k = 0; k < 2; ++k) ShardFlash(w);
   w.Add(Wait(60));
@@ -541,13 +538,13 @@ void TheShards(ScriptWriter& w) {
   w.Chain(Warp(w.MapId(), 14, 22, FaceKeep, WarpAtOnce));
   w.Chain(PanView(0, 0, 0, 0));
   w.Add(PanView(32, 0, 32, 0));
-  Flicker(w, 14, 22);
+  VisionFades(w, 14, 22);
   w.Add(MemberAsLeader(0));
   w.Chain(HideLeaderSprite(false));
   w.Add(PanView(-32, 0, -2, 0));
   w.Add(Wait(100));
-  w.Add(ClearFlag(218));
-  w.Add(ClearFlag(219));
+  w.Add(ClearFlag(flags::kSecondWorld));
+  w.Add(ClearFlag(flags::kCrystalsGlow));
   w.Chain(HideLeaderSprite(true));
   w.Add(PanView(0, 64, 0, 64));
   w.Add(UnlockInput());
@@ -582,9 +579,9 @@ void Map772(ScriptWriter& w) {
     w.Event(31 + k).At(12, 15, 1 + k).Sprite(kLooks[k]).Trigger(party).Condition(91 + k);
     w.Condition(91 + k, IfFlagSet(220 + k));
   }
-  w.Condition(1, IfFlagSet(217));
-  w.Condition(2, IfFlagSet(218));
-  w.Condition(3, IfFlagSet(219));
+  w.Condition(1, IfFlagSet(flags::kFourthMemberOnStage));
+  w.Condition(2, IfFlagSet(flags::kSecondWorld));
+  w.Condition(3, IfFlagSet(flags::kCrystalsGlow));
 }
 
 constexpr MapBlock kBlocks[] = {{765, Map765}, {766, Map766}, {767, Map767}, {768, Map768},

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -44,17 +46,6 @@ void Standing(ScriptWriter& w, int e, int x, int y, int layer, int16_t look, int
   w.Event(e).At(x, y, layer).Sprite(look).Trigger(trigger).Condition(c);
 }
 
-// A figure blinks: passes of a wait, the flag the other way, a wait and the
-// flag as it ends, three frames apart.
-void Blink(ScriptWriter& w, int flag, int passes, int ends) {
-  for (int k = 0; k < passes; ++k) {
-    w.Add(Wait(3));
-    w.Add(SetFlag(flag, 1 - ends));
-    w.Add(Wait(3));
-    w.Add(SetFlag(flag, ends));
-  }
-}
-
 // Several walkers turn at once.
 void FaceAll(ScriptWriter& w, std::initializer_list<int> slots, int facing) {
   for (const int slot : slots) w.Add(Face(slot, facing));
@@ -74,7 +65,7 @@ void TheResearchersWord(ScriptWriter& w) {
   w.Add(Face(2, FaceDownAlt));
   Top(w, Member(2), {"どういう　こと？"});
   w.Add(Face(2, FaceDownAlt));
-  Top(w, Member(2), {"わたしたちが　クリスタルの◆かけら　だなんて……", "そんなはず　ないわ！"});
+  Top(w, Member(2), {"わたしたちが◆クリスタルの　かけら◆だなんて……", "そんなはず　ないわ！"});
   w.Add(Face(2, FaceLeftAlt));
   w.Add(Face(3, FaceLeftAlt));
   Top(w, Member(3), {"*2……。"});
@@ -95,7 +86,7 @@ void TheResearchersWord(ScriptWriter& w) {
 
   w.ExpectNext(36);
   w.Add(Face(4, FaceDownAlt));
-  Top(w, Member(4), {"じゃあ　わたしたち……◆" + std::string(names::kCrystalBeasts) + "と◆おなじ　なの？"});
+  Top(w, Member(4), {"じゃあ◆わたしたち……　" + std::string(names::kCrystalBeasts) + "と◆おなじ　なの？"});
   w.Add(Wait(20));
   w.Add(Face(5, FaceDownAlt));
   w.Add(Message("「いや　ちがう。」"));
@@ -103,7 +94,7 @@ void TheResearchersWord(ScriptWriter& w) {
   Top(w, Member(1), {"だれだ！"});
   w.Add(PanView(0, 48, 0, 2));
   w.Add(Wait(10));
-  Blink(w, 218, 4, 1);
+  Blink(w, flags::kSecondWorld, 4, {.wait_first = true});
 
   w.ExpectNext(61);
   for (const int slot : {2, 3}) w.Chain(Face(slot, FaceUpAlt));
@@ -111,12 +102,12 @@ void TheResearchersWord(ScriptWriter& w) {
   Top(w, Member(1), {researcher + "！", "おまえも　まぼろし　なのか？"});
   w.Add(WalkerStep(5, StepDown, 1));
   Top(w, kResearcher,
-      {"わたしは　ほんもの　だ。", "大きな　力が◆時空に　さけめを　ひらいた。",
+      {"わたしは◆ほんもの　だ。", "大きな　力が◆時空に　さけめを　ひらいた。",
        "さけめは　生き物の◆ねむった　記憶を　よびさます。", "きみたちが　見たのは◆その　まぼろし　なのだ。"});
   w.Add(WalkerStep(4, StepUp, 1));
   Top(w, Member(4), {"あなたの　過去も◆見えたわ。"});
   w.Add(Face(5, FaceUpAlt));
-  Top(w, kResearcher, {"……むかしの　ことだ。"});
+  Top(w, kResearcher, {"……◆むかしの　ことだ。"});
   w.Add(Face(5, FaceDownAlt));
   Top(w, kResearcher,
       {"人は　わすれる。", "きみたちも　自分が◆生まれた　ときの　ことは◆おぼえて　いないだろう。",
@@ -131,10 +122,10 @@ void TheResearchersWord(ScriptWriter& w) {
   Top(w, Member(4), {"クリスタル……。"});
   FaceAll(w, {1, 2, 3, 4}, FaceUpAlt);
   Top(w, kResearcher,
-      {"わたしの　研究は……", "命の　ない　ものから◆命を　つくる　こと。", "きみたちの　ような◆存在を　だ。",
+      {"わたしの◆研究は……", "命の　ない　ものから◆命を　つくる　こと。", "きみたちの　ような◆存在を　だ。",
        "クリスタルの　かけらは◆その　かぎ　だった。", "だが　わたしは◆そこまで　たどりつけなかった。"});
   w.Add(WalkerStep(4, StepUp, 1));
-  Top(w, Member(4), {"だれかを　生きかえらせ◆たかったの？"});
+  Top(w, Member(4), {"だれかを◆生きかえらせたかったの？"});
   w.Add(WalkerStep(5, StepUp, 1));
   Top(w, kResearcher, {"……。"});
   w.Add(WalkerStep(3, StepUp, 1));
@@ -144,7 +135,7 @@ void TheResearchersWord(ScriptWriter& w) {
   w.Add(Face(2, FaceRightAlt));
   w.Add(Face(4, FaceLeftAlt));
   w.Add(Face(5, FaceDownAlt));
-  Top(w, Member(3), {"どこから　生まれようと◆おれたちは　おれたちだ。", "だれの　実験でも　ない。"});
+  Top(w, Member(3), {"どこから◆生まれようと　おれたちは◆おれたちだ。", "だれの　実験でも　ない。"});
   FaceAll(w, {1, 2, 4}, FaceUpAlt);
   Top(w, kResearcher,
       {"そのとおりだ。", "実験は　もう　おわった。", "つぎに　見るのは◆わたしの　さいごの　記憶だ。",
@@ -159,13 +150,13 @@ void TheResearchersWord(ScriptWriter& w) {
 
   w.ExpectNext(119);
   w.Add(Wait(20));
-  Blink(w, 218, 4, 0);
+  Blink(w, flags::kSecondWorld, 4, {.first = 1, .wait_first = true});
   w.Add(Wait(20));
   w.Add(WalkerStep(1, StepUp, 1));
   w.Add(WalkerStep(1, StepUp, 1));
   Bottom(w, Member(1), {"きえた……。"});
   w.Add(Wait(20));
-  w.Add(ClearFlag(217));
+  w.Add(ClearFlag(flags::kFourthMemberOnStage));
   w.Add(UnlockInput());
   w.ExpectNext(143);
   w.Last(Warp(774, 10, 15, FaceUpAlt));
@@ -183,7 +174,7 @@ void Map773(ScriptWriter& w) {
   }
   Standing(w, 35, 10, 8, 0, LookInvisible, WalkerTrigger(9, 5));
   Standing(w, 36, 10, 8, 1, 5, WalkerTrigger(9, 5), 1);
-  w.Condition(1, IfFlagSet(218));
+  w.Condition(1, IfFlagSet(flags::kSecondWorld));
 }
 
 void Map774(ScriptWriter& w) {
@@ -192,10 +183,10 @@ void Map774(ScriptWriter& w) {
   // the party, the forest's flag set again and the memory's flag clear.
   w.Step(1).At(10, 15);
   w.Chain(HideLeaderSprite(false));
-  w.Add(SetFlag(217));
+  w.Add(SetFlag(flags::kFourthMemberOnStage));
   w.Add(PanView(0, 0, 0, 0));
-  w.Add(SetFlag(217));
-  w.Add(ClearFlag(218));
+  w.Add(SetFlag(flags::kFourthMemberOnStage));
+  w.Add(ClearFlag(flags::kSecondWorld));
   w.Last(UnlockInput());
   w.Event(2).At(10, 15, 1).Sprite(LookInvisible).Trigger(3).Condition(1);
   w.Exit(3, Warp(775, 16, 24, FaceKeep)).At(10, 3);
@@ -203,8 +194,8 @@ void Map774(ScriptWriter& w) {
   w.Exit(5, Warp(771, 10, 3, FaceKeep)).At(10, 16);
   w.ExpectNext(10);
   w.SavePoint(11).At(10, 10);
-  w.Condition(1, IfFlagSet(217));
-  w.Condition(2, IfFlagSet(218));
+  w.Condition(1, IfFlagSet(flags::kFourthMemberOnStage));
+  w.Condition(2, IfFlagSet(flags::kSecondWorld));
 }
 
 // The vision breaks up: a wait, the party on its tile, a wait and the party
@@ -262,7 +253,7 @@ void TheDefiance(ScriptWriter& w) {
   Top(w, kMaster, {"来たか。"});
   w.Add(Face(2, FaceDownAlt));
   Top(w, kMaster,
-      {"この力は　まだ◆わたしの　手に　あまる。", "だが　それも　いまの　うちだ。",
+      {"この力は　まだ◆わたしの　手に　あまる。", "だが　それも◆いまの　うちだ。",
        "この力の　ための　塔を◆きずいて　ある。", "そこで　力を　きわめる。",
        "それが　わたしの　つぎの◆仕事だ。"});
   w.Add(WalkerStep(2, StepDown, 1));
@@ -284,7 +275,7 @@ void TheDefiance(ScriptWriter& w) {
   w.Add(Wait(16));
   Top(w, kMaster, {"あわれな　ものだ。", "この力が　あれば◆なんでも　できると　いうのに。"});
   w.Add(WalkerStep(1, StepDown, 1, backing));
-  Top(w, kMaster, {"おそれる　ことは　ない。"});
+  Top(w, kMaster, {"おそれる◆ことは　ない。"});
   w.Chain(PanView(0, -16, 0, -1));
   w.Chain(WalkerStep(2, StepDown, 1));
   w.Add(WalkerStep(1, StepDown, 1, backing));
@@ -303,8 +294,8 @@ void TheDefiance(ScriptWriter& w) {
   w.Add(Sound(144));
   w.Chain(ResumeMusic());
   w.Chain(Music(138));
-  w.Add(SetFlag(219));
-  Blink(w, 219, 4, 1);
+  w.Add(SetFlag(flags::kCrystalsGlow));
+  Blink(w, flags::kCrystalsGlow, 4, {.wait_first = true});
 
   w.ExpectNext(100);
   Top(w, kResearcher, {"きみは……！", love + "……。", "いや　まぼろしだ。◆だまされは　しない！"});
@@ -321,26 +312,26 @@ void TheEnd(ScriptWriter& w) {
   Top(w, kMaster,
       {"まぼろしでは　ない。", "おまえの　愛した◆" + love + "　その人だ。",
        "おまえが　おそれた◆この力で　よびもどした。", "たやすい　ことだ。"});
-  Top(w, kResearcher, {"どういう　ことだ……？"});
+  Top(w, kResearcher, {"どういう◆ことだ……？"});
   Top(w, kMaster,
       {"この力は◆わたしの　ものだ。", "ふたり　そろって◆わたしの　呪文で◆きえるが　いい。", "さらばだ。"});
   w.Add(StartEffect(1, 1, FxBlueOrb));
   w.Add(Wait(110));
   Top(w, kResearcher, {love + "ーっ！！"});
-  Blink(w, 218, 4, 1);
+  Blink(w, flags::kSecondWorld, 4, {.wait_first = true});
 
   w.ExpectNext(134);
   w.Add(Wait(20));
   w.Add(Face(3, FaceDownAlt));
   w.Chain(Music(140));
-  Top(w, kFirstFollower, {"なんと　いう　力……。", "ふたりとも◆あとかたも　ない。"});
+  Top(w, kFirstFollower, {"なんと　いう◆力……。", "ふたりとも◆あとかたも　ない。"});
   w.Add(Face(4, FaceDownAlt));
   Top(w, kSecondFollower, {"おそろしい……。"});
   w.Add(WalkerStep(1, StepDown, 1));
   Top(w, kMaster, {"これが　力だ。", "もはや　わたしに◆かなう　者は　いない。"});
   w.Add(WalkerStep(3, StepDown, 1));
   Top(w, kFirstFollower, {"ふふふ……。"});
-  Top(w, kMaster, {"わたしは　塔へ　行く。", "おまえたちには◆仕事を　たのむ。", "よく　聞け。"});
+  Top(w, kMaster, {"わたしは◆塔へ　行く。", "おまえたちには◆仕事を　たのむ。", "よく　聞け。"});
   w.Chain(Face(3, FaceRightAlt));
   w.Add(Face(4, FaceLeftAlt));
   w.Add(Message(kFirstFollower.name + "「はっ。」◆" + kSecondFollower.name + "「なんなりと。」"));
@@ -354,16 +345,16 @@ void TheEnd(ScriptWriter& w) {
   w.Add(Face(2, FaceRightAlt));
   Top(w, kMaster, {kSecondFollower.name + "は　ひとつめの◆宝珠を　追え。"});
   w.Add(Face(2, FaceLeftAlt));
-  Top(w, kMaster, {kFirstFollower.name + "は　もうひとつを。"});
+  Top(w, kMaster, {kFirstFollower.name + "は◆もうひとつを。"});
   w.Add(Face(2, FaceDownAlt));
 
   // The memory fades in and out while the last words break up.
   w.ExpectNext(166);
   BreakUp(w, 2);
-  Top(w, kMaster, {"……は……　わたしの……"});
+  Top(w, kMaster, {"……は……◆わたしの……"});
   BreakUp(w, 2);
   w.Add(Face(4, FaceLeftAlt));
-  Top(w, kSecondFollower, {"……では……　その……？"});
+  Top(w, kSecondFollower, {"……では……◆その……？"});
   Top(w, Member(1), {"まぼろしが◆かすんで　いく……。"});
   BreakUp(w, 4);
   Top(w, kFirstFollower, {"……。"});
@@ -381,11 +372,11 @@ void TheEnd(ScriptWriter& w) {
   w.Add(PanView(0, -176, 0, -2));
   w.Add(Wait(88));
   w.Add(MemberAsLeader(3));
-  Top(w, Member(3), {"あわれな　やつだ……。"});
+  Top(w, Member(3), {"あわれな◆やつだ……。"});
   w.Add(MemberAsLeader(1));
   Top(w, Member(1), {"あいつの◆言う　とおりなら……", "もうすぐ　出口が◆あらわれる　はずだ。"});
   w.Add(UnlockInput());
-  w.Add(ClearFlag(219));
+  w.Add(ClearFlag(flags::kCrystalsGlow));
   w.ExpectNext(270);
   w.Last(Warp(777, 16, 24, FaceUpAlt));
 }
@@ -405,15 +396,15 @@ void Map775(ScriptWriter& w) {
   Standing(w, 48, 16, 14, 0, LookInvisible, WalkerTrigger(9, 5));
   Standing(w, 49, 16, 14, 1, 70, WalkerTrigger(9, 5), 1);
   Standing(w, 50, 16, 14, 2, LookInvisible, WalkerTrigger(9, 5), 2);
-  w.Condition(1, IfFlagSet(219));
-  w.Condition(2, IfFlagSet(218));
+  w.Condition(1, IfFlagSet(flags::kCrystalsGlow));
+  w.Condition(2, IfFlagSet(flags::kSecondWorld));
 }
 
 // Lights fall from the sky over the forest; the long shake goes on until
 // the forest's next scene stops it.
 void Map776(ScriptWriter& w) {
   w.Step(1).At(11, 11);
-  w.Add(SetFlag(217));
+  w.Add(SetFlag(flags::kFourthMemberOnStage));
   w.Add(Wait(20));
   for (const int wait : {5, 10, 20}) {
     w.Add(Flash(10));
@@ -434,17 +425,6 @@ void Map777(ScriptWriter& w) {
   w.Exit(2, Warp(778, 9, 16, FaceKeep)).At(16, 6);
 }
 
-// The barrier shows or goes: passes of the flag the other way, a wait, the
-// flag as it ends and a wait.
-void BarrierBlink(ScriptWriter& w, int ends) {
-  for (int k = 0; k < 6; ++k) {
-    w.Add(SetFlag(233, 1 - ends));
-    w.Add(Wait(3));
-    w.Add(SetFlag(233, ends));
-    w.Add(Wait(3));
-  }
-}
-
 // The wall nobody sees, its guardian (the first of the thirteen) and the
 // battle; afterwards member 2 glimpses a glint nearby.
 const Speaker kDoorWarden{names::kGuardians[0]};
@@ -462,24 +442,23 @@ void TheDoorsGuardian(ScriptWriter& w) {
   }
   w.ExpectNext(47);
   Top(w, Member(1), {"見えない　かべが◆ある！"});
-  BarrierBlink(w, 1);
+  Blink(w, flags::kLaterWorldTheme, 6);
   w.ExpectNext(72);
   Bottom(w, kStranger, {"ここから　先へは◆行かせぬ。", "この先は　現実の◆世界への　扉。"});
   Bottom(w, kDoorWarden,
-         {"わが　名は　" + kDoorWarden.name + "。◆十三人の　守護者の◆ひとり。",
+         {"わが　名は◆" + kDoorWarden.name + "。　十三人の◆守護者の　ひとり。",
           std::string(names::kLeadersChief) + "さまの　めいにより◆扉を　まもる　者。", "扉は　ひらかせぬ！"});
   w.Add(Battle(152));
-  w.Add(Special(14));
-  w.Add(KeyItem(11));
-  Bottom(w, kDoorWarden, {"ば……　ばかな……。", "この　わたしが……。"});
-  BarrierBlink(w, 0);
+  GainSealToken(w);
+  Bottom(w, kDoorWarden, {"ば……◆ばかな……。", "この　わたしが……。"});
+  Blink(w, flags::kLaterWorldTheme, 6, {.first = 1});
 
   w.ExpectNext(106);
-  w.Add(MessageBottom("「" + std::string(names::kGuardiansSeal) + "」を　手に　いれた。"));
+  w.Add(MessageBottom("「" + std::string(names::kGuardiansSeal) + "」を◆手に　いれた。"));
   w.Add(Wait(10));
   w.Add(Face(0, FaceDownAlt));
   Top(w, Member(1), {"力の　番人か……。", "やっかいな　ことに◆なりそうだ。"});
-  w.Add(SetFlag(225));
+  w.Add(SetFlag(flags::kDoorGuardianBeaten));
   w.Add(SetFlag(257));
   w.Add(Wait(20));
   w.Add(MemberAsLeader(2));
@@ -492,9 +471,9 @@ void TheDoorsGuardian(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   Top(w, Member(2), {"いま　あそこで◆なにかが　光ったの。"});
   w.Add(MemberAsLeader(4));
-  Bottom(w, Member(4), {"なにも　見えないわよ？"});
+  Bottom(w, Member(4), {"なにも◆見えないわよ？"});
   w.Add(MemberAsLeader(2));
-  Bottom(w, Member(2), {"……気の　せいかしら。"});
+  Bottom(w, Member(2), {"……◆気の　せいかしら。"});
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceDownAlt));
   Bottom(w, Member(1), {"とにかく　いまは◆もとの　世界へ　もどろう。"});
@@ -514,8 +493,8 @@ void Map778(ScriptWriter& w) {
   w.Event(6).At(9, 5, 1).Sprite(1091).Trigger(TriggerStep).Condition(2);
   w.Inert(7).At(5, 3);
   w.Event(8).At(5, 3, 1).Sprite(1169).Trigger(TriggerStep).Condition(3);
-  w.Condition(1, IfFlagSet(225));
-  w.Condition(2, IfFlagSet(233));
+  w.Condition(1, IfFlagSet(flags::kDoorGuardianBeaten));
+  w.Condition(2, IfFlagSet(flags::kLaterWorldTheme));
   w.Condition(3, IfFlagSet(257));
 }
 

@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -47,17 +48,6 @@ void EyeLight(ScriptWriter& w, bool pause) {
   w.Add(Flash(9));
 }
 
-// A guardian flickers: passes of the flag switched away and back, a wait
-// after each; it ends as `ends`.
-void Flicker(ScriptWriter& w, int flag, int passes, int wait, int ends) {
-  for (int k = 0; k < passes; ++k) {
-    w.Add(SetFlag(flag, 1 - ends));
-    w.Add(Wait(wait));
-    w.Add(SetFlag(flag, ends));
-    w.Add(Wait(wait));
-  }
-}
-
 // The first meeting with the witch: who she is, the sealed continent, the
 // eye she gives, the old story of the bane and the way home.
 void TheWitch(ScriptWriter& w) {
@@ -69,7 +59,7 @@ void TheWitch(ScriptWriter& w) {
   Top(w, kWitch, {"だれじゃ？", "この　わしの　すみかに◆かってに　入って　くる　者は。"});
   Speaks(w, 2, {"あ……　あの……。"});
   w.Add(Face(1, FaceUpAlt));
-  Top(w, kWitch, {"ほう……　見かけぬ　顔じゃ。"});
+  Top(w, kWitch, {"ほう……◆見かけぬ　顔じゃ。"});
   w.Add(Face(1, FaceDownAlt));
   Top(w, kWitch, {"わすれられた　大陸の◆封印が　とけたか……。"});
   w.Add(MemberAsLeader(1));
@@ -112,14 +102,14 @@ void TheWitch(ScriptWriter& w) {
        "じゃが　勇者たちは◆だれひとり◆もどらなかった。", "この　大陸も　そのとき◆封印された　のじゃ。",
        "二度と　" + bane + "に◆近づく　者が◆ないように。"});
   w.ExpectNext(96);
-  Speaks(w, 3, {"十三人の　勇者……。", "それが　いまも◆" + bane + "と　ともに……？"});
+  Speaks(w, 3, {"十三人の◆勇者……。", "それが　いまも◆" + bane + "と　ともに……？"});
   Speaks(w, 2, {"その話　くわしく◆知りたいわ。"});
   Speaks(w, 4, {"ほかに　知って　いる◆人は　いないの？"});
   w.Add(MemberAsLeader(0));
   Top(w, kWitch,
       {"この話は　ある　本に◆しるされて　おる。", "ふたえの　守りの　呪文が◆かけられた　本じゃ。",
        "どこに　あるかは◆わしも　知らぬ。"});
-  Speaks(w, 4, {"そう　いえば……◆本を　たくさん◆あつめて　いる　人が　いたわ。"});
+  Speaks(w, 4, {"そう　いえば……◆本を　たくさん　あつめて◆いる　人が　いたわ。"});
   w.Add(MemberAsLeader(0));
   w.ExpectNext(110);
   w.Add(Face(1, FaceUpAlt));
@@ -163,7 +153,7 @@ void Map790(ScriptWriter& w) {
   w.Event(12).At(12, 7).Sprite(LookBroom).Trigger(WalkerTrigger(8, 3)).Commands();
   w.Add(Says(kBroom, "ぼく　ほうき！"));
   w.Add(PlaceKnown(55));
-  w.Last(Says(kBroom, "召喚士の　村は◆" + names::Place(55) + "の　近くに◆あるんだよ！"));
+  w.Last(Says(kBroom, "召喚士の　村は◆" + names::Place(54) + "の　近くに◆あるんだよ！"));
   w.Event(13).At(6, 9).Sprite(LookBroom).Trigger(WalkerTrigger(8, 4)).Commands();
   w.Lines(OpMessage, kBroom, {"ぼく　ほうき！", "大陸と　いっしょに◆もどって　きた　場所も◆あるんだって！"});
   // The broom of slot 5: its introduction, then the memo, then sweeping.
@@ -194,7 +184,8 @@ void Map790(ScriptWriter& w) {
 // flags that retire it are all set.
 void Map791(ScriptWriter& w) {
   w.Exit(1, Warp(790, 9, 5, FaceDownAlt)).At(11, 16);
-  if (w.Flag(flags::kBasementFangTaken) == 1 && w.Flag(flags::kLaboratoryFangTaken) == 1 && w.Flag(990) == 1)
+  if (w.Flag(flags::kBasementFangTaken) == 1 && w.Flag(flags::kLaboratoryFangTaken) == 1 &&
+      w.Flag(flags::kAnnexFangTaken) == 1)
     return;
   for (int k = 0; k < 9; ++k) {
     const int16_t look = static_cast<int16_t>(1013 + 25 * (k / 3) + k % 3);
@@ -216,16 +207,16 @@ void TheFang(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(MemberAsLeader(1));
   Top(w, Member(1), {"たからばこが◆光って　いる……。"});
-  w.Add(SetFlag(936));
+  w.Add(SetFlag(flags::kCaveFangTaken));
   w.Add(Sound(806));
   w.Add(Wait(20));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, "「" + fang + "」を　手に　いれた！", {});
   w.Add(Wait(30));
-  w.Add(Message("「何百年……　待った　ことか……。」"));
+  w.Add(Message("「何百年……◆待った　ことか……。」"));
   w.Add(Message("「この　牙を　手に　する◆者を……。」"));
   w.Add(PanView(0, 48, 0, 1));
-  Flicker(w, 289, 6, 4, 1);
+  Blink(w, 289, 6, {.wait = 4});
   w.ExpectNext(55);
   w.Add(Face(0, FaceUpAlt));
   w.Add(MemberAsLeader(1));
@@ -241,8 +232,8 @@ void TheFang(ScriptWriter& w) {
   Top(w, guardian,
       {"四つの　牙が◆召喚士の　村を◆封じて　いる。", "のこる　三つは◆たやすくは　手に◆はいらぬぞ……。"});
   w.Add(KeyItem(17));
-  w.Add(SetFlag(2007));
-  Flicker(w, 289, 6, 4, 0);
+  w.Add(SetFlag(flags::kFangGuardianBeaten));
+  Blink(w, 289, 6, {.wait = 4, .first = 1});
   w.ExpectNext(97);
   Top(w, guardian, {"さらばだ……。"});
   w.Add(Wait(20));
@@ -260,7 +251,7 @@ void TheFang(ScriptWriter& w) {
   w.Last(Warp(113, 28, 78, FaceLeft));
   // The second answer: the scholar goes home ahead, and the party stays.
   w.JumpTo(200);
-  Top(w, kCrystalScholar, {"そうか。", "わしは　さきに◆家へ　もどって　待って　おるぞ。"});
+  Top(w, kCrystalScholar, {"そうか。", "わしは　さきに　家へ◆もどって　待って　おるぞ。"});
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(2, StepDown, 2));
   w.Add(ClearFlag(2008));
   w.Add(PanView(0, -48, 0, -1));
@@ -279,7 +270,7 @@ void Map792(ScriptWriter& w) {
   const int16_t scholar = WalkerTrigger(0, 2);
   w.Event(35).At(9, 15).Sprite(LookInvisible).Trigger(scholar);
   w.Event(36).At(9, 15, 1).Sprite(LookScholar).Trigger(scholar).Condition(3);
-  w.Condition(1, IfFlagSet(936));
+  w.Condition(1, IfFlagSet(flags::kCaveFangTaken));
   w.Condition(2, IfFlagSet(289));
   w.Condition(3, IfFlagSet(2008));
 }
@@ -330,7 +321,7 @@ void Map795(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Item(1));
   w.Add(Sound(806));
-  w.Add(Message("たからばこには　「" + w.ItemName(1) + "」が◆ぎっしり　つまって　いる！"));
+  w.Add(Message("たからばこには◆「" + w.ItemName(1) + "」が　ぎっしり◆つまって　いる！"));
   w.Add(Message("「" + w.ItemName(1) + "」を　ひとつ◆手に　いれた。"));
   w.Last(UnlockInput());
   w.Treasure(39, 37, 12, 841, 944, 5);
@@ -363,13 +354,13 @@ void Map797(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   Bottom(w, kCrystalScholar, {"そこで　まって　いて◆くれ！"});
   w.Add(Message("学者の　声は◆きこえなく　なった……。"));
-  w.Add(SetFlag(2006));
+  w.Add(SetFlag(flags::kForestTempleStands));
   w.Last(UnlockInput());
   w.Cover(5, 1).At(4, 12);
   w.ExpectNext(22);
   w.SavePoint(30).At(11, 9);
-  w.Condition(1, IfFlagSet(2006));
-  w.Condition(2, IfFlagSet(2007));
+  w.Condition(1, IfFlagSet(flags::kForestTempleStands));
+  w.Condition(2, IfFlagSet(flags::kFangGuardianBeaten));
 }
 
 void Map798(ScriptWriter& w) {
@@ -421,7 +412,7 @@ void TheBook(ScriptWriter& w) {
   w.Chain(Face(1, FaceRightAlt));
   w.Chain(Face(3, FaceLeftAlt));
   w.Add(Face(4, FaceLeftAlt));
-  Top(w, Member(2), {"魔女が　言って　いたわ。", "ふたつの　目は◆ついに　なって　いるって。"});
+  Top(w, Member(2), {"魔女が◆言って　いたわ。", "ふたつの　目は◆ついに　なって　いるって。"});
   Top(w, kCrystalScholar, {"なんと！"});
   w.Add(PanView(32, 0, 1, 0));
   w.Add(WalkerStep(5, StepLeft, 1));
@@ -442,7 +433,7 @@ void TheBook(ScriptWriter& w) {
   Top(w, Member(1), {"本が……！"});
   w.Add(PanView(64, 0, 1, 0));
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(6, StepLeft, 1));
-  Top(w, Member(3), {"ういて　いる……。"});
+  Top(w, Member(3), {"ういて◆いる……。"});
   for (const int slot : {1, 2, 3}) w.Chain(Face(slot, FaceUpAlt));
   w.Add(Face(4, FaceUpAlt));
   w.Add(PanView(64, 0, 1, 0));
@@ -452,7 +443,7 @@ void TheBook(ScriptWriter& w) {
   EyeLight(w, true);
   w.Add(WalkerStep(5, StepDown, 1));
   Top(w, kCrystalScholar,
-      {"文字が　うかんで　きた！", "そうか……", "この　本を　読むには◆ふたつの　目が　いったのじゃ！"});
+      {"文字が◆うかんで　きた！", "そうか……", "この　本を　読むには◆ふたつの　目が　いったのじゃ！"});
   w.ExpectNext(93);
   w.Add(WalkerStep(4, StepDown, 4));
   for (int k = 0; k < 5; ++k) w.Add(WalkerStep(4, StepLeft, 4));
@@ -466,15 +457,15 @@ void TheBook(ScriptWriter& w) {
   w.Add(Message("　けっして　" + bane + "に◆近づいては　ならぬ。"));
   w.Add(Message("　それは　すべての◆おわりを　意味する。』"));
   Top(w, Member(1), {"世界の　命を……？", "クリスタルの　力を◆うばったのも……。"});
-  Top(w, kCrystalScholar, {"うむ。", bane + "は　世界の◆命を　すって……", "みずからを　生かして　おるのじゃ。"});
-  Top(w, Member(3), {"つまり　" + std::string(names::kLeadersChief) + "は……", "その　力を◆手に　いれたのか。"});
+  Top(w, kCrystalScholar, {"うむ。", bane + "は　世界の◆命を　すって……", "みずからを◆生かして　おるのじゃ。"});
+  Top(w, Member(3), {"つまり◆" + std::string(names::kLeadersChief) + "は……", "その　力を◆手に　いれたのか。"});
   Top(w, Member(2),
       {"なら　わたしたちの◆やる　ことは　ひとつ。", "あいつを　止めるのよ。",
        "それが　わたしたちの◆あたらしい　使命ね。"});
   Top(w, kCrystalScholar,
-      {"この　本には　まえに◆" + bane + "が　よびだされた◆ときの　ことも　書いて　ある。",
+      {"この　本には◆まえに　" + bane + "が　よびだされた◆ときの　ことも　書いてある。",
        "十三人の　勇者の　話じゃ。"});
-  Top(w, Member(4), {"魔女が　話して　くれた◆勇者たちね。"});
+  Top(w, Member(4), {"魔女が　話して◆くれた　勇者たちね。"});
   Top(w, kCrystalScholar,
       {"勇者たちは　それぞれ◆武器と　魔法を　たずさえ……", bane + "の　もとへ◆むかった。",
        "そして　封印を　はたし……", "もどらなかった。", "勇者たちが　もって　いった◆武器と　魔法は……",
@@ -489,7 +480,7 @@ void TheBook(ScriptWriter& w) {
   w.Add(WalkerStep(5, StepRight, 2));
   Top(w, kCrystalScholar, {"わ……　わしでは◆ないぞ！"});
   w.Add(PanView(0, 32, 0, 1));
-  Flicker(w, 233, 5, 3, 1);
+  Blink(w, flags::kLaterWorldTheme, 5);
   w.ExpectNext(157);
   w.Add(Message("「よみがえった　われらは◆あたらしい　力を◆ときはなつ　ときを……」"));
   w.Add(Message("「待って　いたのだ。」"));
@@ -507,14 +498,13 @@ void TheBook(ScriptWriter& w) {
        "すべては　あの　お方の◆思いの　ままに。", "ここで　消えて　もらう！", "ゆくぞ！"});
   w.ExpectNext(173);
   w.Add(Battle(165));
-  w.Add(Special(14));
-  w.Add(KeyItem(11));
-  Top(w, guardian, {"ぐっ……　まさか……。", "だが　守護者は◆まだ　十一人……。", "おまえたちに◆勝ちめは　ない……。"});
-  w.Add(ClearFlag(233));
+  GainSealToken(w);
+  Top(w, guardian, {"ぐっ……◆まさか……。", "だが　守護者は◆まだ　十一人……。", "おまえたちに◆勝ちめは　ない……。"});
+  w.Add(ClearFlag(flags::kLaterWorldTheme));
   w.Add(PanView(0, -32, 0, -1));
-  Flicker(w, 233, 5, 3, 0);
+  Blink(w, flags::kLaterWorldTheme, 5, {.first = 1});
   w.ExpectNext(201);
-  w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を　手に　いれた。"));
+  w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を◆手に　いれた。"));
   Top(w, kCrystalScholar, {"き……　消えた……。"});
   Top(w, Member(2),
       {"これで　守護者は◆ふたり　たおした。", "のこりは　十一人……。",
@@ -524,11 +514,11 @@ void TheBook(ScriptWriter& w) {
   Top(w, kCrystalScholar, {"この　本は◆おまえたちが　もって◆いく　ほうが　いい。"});
   Top(w, Member(1), {"いいのか？"});
   Top(w, kCrystalScholar, {"ただ　のこりの◆ページは　やぶられて◆おった。", "だれかが　もち去った◆らしい。"});
-  Top(w, Member(3), {"のこりの　ページか……。"});
+  Top(w, Member(3), {"のこりの◆ページか……。"});
   w.ExpectNext(216);
   w.Add(ClearFlag(2011));
   w.Add(ClearFlag(2010));
-  w.Add(SetFlag(2009));
+  w.Add(SetFlag(flags::kBookTaken));
   w.Add(Face(1, FaceDownAlt));
   // The book changes hands in the talk; no event ever gave key item 18, so
   // taking one changes nothing.
@@ -575,8 +565,8 @@ void Map799(ScriptWriter& w) {
   w.Event(39).At(8, 11, 1).Sprite(1093).Trigger(guardian).Condition(3);
   w.Condition(1, IfFlagSet(2010));
   w.Condition(2, IfFlagSet(2011));
-  w.Condition(3, IfFlagSet(233));
-  w.Condition(4, IfFlagSet(234));
+  w.Condition(3, IfFlagSet(flags::kLaterWorldTheme));
+  w.Condition(4, IfFlagSet(flags::kFollowersKnight));
 }
 
 constexpr MapBlock kBlocks[] = {{790, Map790}, {791, Map791}, {792, Map792}, {793, Map793}, {794, Map794},

@@ -5,7 +5,9 @@
 // crystal shard that gives a job. The ids 837..849 hold no map.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/eight_dragons.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -66,8 +68,8 @@ void LairDragon(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Message("八竜の　一体が◆すがたを　あらわした！"));
   w.Add(Battle(192));
-  w.Add(SetFlag(302));
-  if (OtherDragonsBeaten(w, 302)) {
+  w.Add(SetFlag(flags::kLairCaveDragon));
+  if (OtherDragonsBeaten(w, flags::kLairCaveDragon)) {
     w.Add(Message("八竜を　すべて　たおした！"));
     w.Add(Message("竜の　からだから◆なにかが　こぼれおちた。"));
     w.Add(Message("クリスタルの　かけらだ！"));
@@ -100,7 +102,7 @@ void Map833(ScriptWriter& w) {
   passage.Area(10, 18, 10, 31).Area(11, 18, 13, 18).Area(11, 31, 13, 31).At(13, 17).Area(13, 28, 13, 32);
   passage.Sprite(1051).Trigger(TriggerStep).Passage(2);
   w.Condition(3, IfFlagSet(980));
-  w.Condition(7, IfFlagSet(302));
+  w.Condition(7, IfFlagSet(flags::kLairCaveDragon));
 }
 
 void Map834(ScriptWriter& w) {
@@ -117,9 +119,9 @@ void LabArrival(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Wait(15));
   w.Add(MemberAsLeader(1));
-  Talk(
-      w, OpMessage, Member(1),
-      {"ここは……" + std::string(names::kShipBuilder) + "の　研究所！", "しずんで　洞窟と◆つながって　いたのか。"});
+  Talk(w, OpMessage, Member(1),
+       {"ここは……◆" + std::string(names::kShipBuilder) + "の　研究所！",
+        "しずんで　洞窟と◆つながって　いたのか。"});
   w.Add(MemberAsLeader(2));
   Talk(w, OpMessage, Member(2), {std::string(names::kShipBuilder) + "は◆どこに　いるの……？"});
   w.Add(MemberAsLeader(0));
@@ -127,23 +129,14 @@ void LabArrival(ScriptWriter& w) {
   w.Last(UnlockInput());
 }
 
-// The guardian flickers: twelve writes of the flag, from first on and
-// alternating, each followed by a short wait.
-void GuardianFlicker(ScriptWriter& w, int first) {
-  for (int k = 0; k < 12; ++k) {
-    w.Add(SetFlag(292, (first + k) % 2));
-    w.Add(Wait(4));
-  }
-}
-
 void GuardiansChest(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Says(kStranger, "よく　来たな◆クリスタルの　戦士たちよ。", OpMessageBottom));
   w.Add(Face(0, FaceUpAlt));
-  GuardianFlicker(w, 0);
+  Blink(w, 292, 6, {.wait = 4});
   w.ExpectNext(39);
   w.Add(MemberAsLeader(3));
-  Talk(w, OpMessageBottom, Member(3), {"十三人の　守護者の◆ひとり……！"});
+  Talk(w, OpMessageBottom, Member(3), {"十三人の◆守護者の　ひとり……！"});
   w.Steps(1, StepDown, 1, 3);
   Talk(w, OpMessageBottom, kLifeGuardian,
        {"いかにも。◆われは　命を　つかさどる者。",
@@ -152,22 +145,21 @@ void GuardiansChest(ScriptWriter& w) {
         "おまえたちの　命◆もらいうける！", "ゆくぞ！"});
   w.ExpectNext(50);
   w.Add(Battle(191));
-  w.Add(Special(14));
-  w.Add(KeyItem(11));
-  Talk(w, OpMessageBottom, kLifeGuardian, {"ぐっ……　見事だ……。"});
+  GainSealToken(w);
+  Talk(w, OpMessageBottom, kLifeGuardian, {"ぐっ……◆見事だ……。"});
   w.Add(MemberAsLeader(4));
-  Talk(w, OpMessageBottom, Member(4), {std::string(names::kShipBuilder) + "は　どこだ！"});
-  Talk(w, OpMessageBottom, kLifeGuardian, {"ふっ……　気に　なるか。"});
+  Talk(w, OpMessageBottom, Member(4), {std::string(names::kShipBuilder) + "は◆どこだ！"});
+  Talk(w, OpMessageBottom, kLifeGuardian, {"ふっ……◆気に　なるか。"});
   Talk(w, OpMessageBottom, Member(4), {"まさか……◆あいつに　なにか　したのか！"});
   Talk(w, OpMessageBottom, kLifeGuardian, {"あんしん　しろ。", "あの　女は　生きて　いる。"});
   w.Add(MemberAsLeader(1));
   Talk(w, OpMessageBottom, Member(1), {"ほんとうか！？"});
   Talk(w, OpMessageBottom, kLifeGuardian,
-       {"われには　命の　おわりが◆見える。", "だが　それが　どこかは◆わからぬ。",
+       {"われには◆命の　おわりが　見える。", "だが　それが　どこかは◆わからぬ。",
         "そして　わが　命も◆ここで　おわる……。", "おまえたちなら　究極の◆召喚獣を　手に　できるやも◆しれぬ。",
         "さらばだ……。"});
   w.ExpectNext(67);
-  GuardianFlicker(w, 1);
+  Blink(w, 292, 6, {.wait = 4, .first = 1});
   w.Add(MessageBottom("封印の　しるしを◆手に入れた！"));
   w.Add(Wait(5));
   w.Add(KeyItem(14));
@@ -203,12 +195,12 @@ void Map836(ScriptWriter& w) {
   w.Event(33).At(17, 6).Sprite(LookInvisible).Trigger(WalkerTrigger(9, 1));
   w.Event(34).At(17, 6, 1).Sprite(1094).Trigger(WalkerTrigger(9, 1)).Condition(3);
   w.Event(32).At(13, 4).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Gift(LearnRecipe(56), 559, w.RecipeLearned(56));
+  w.Gift(LearnRecipe(56), flags::kCanalRecipeLearned, w.RecipeLearned(56));
   w.Event(35).At(13, 4, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(12);
   w.Condition(1, IfFlagSet(290));
   w.Condition(2, IfFlagSet(flags::kLaboratoryFangTaken));
   w.Condition(3, IfFlagSet(292));
-  w.Condition(12, IfFlagSet(559));
+  w.Condition(12, IfFlagSet(flags::kCanalRecipeLearned));
 }
 
 constexpr MapBlock kBlocks[] = {{830, Map830},  {831, Map831},  {832, Map832},  {833, Map833},  {834, Map834},

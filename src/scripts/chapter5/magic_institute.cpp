@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -44,17 +46,6 @@ void Researcher(ScriptWriter& w, int e, int x, int y, int16_t look, int16_t trig
   w.Lines(OpMessage, kInstituteResearcher, lines);
 }
 
-// A figure flickers out or in: passes of the flag away from how it ends, a
-// wait, the flag as it ends, a wait.
-void Flicker(ScriptWriter& w, int flag, int passes, int ends) {
-  for (int k = 0; k < passes; ++k) {
-    w.Add(SetFlag(flag, 1 - ends));
-    w.Add(Wait(3));
-    w.Add(SetFlag(flag, ends));
-    w.Add(Wait(3));
-  }
-}
-
 // The researcher who walks into the party with the news of the labyrinth.
 void TheNews(ScriptWriter& w) {
   w.Add(LockInput());
@@ -69,7 +60,7 @@ void TheNews(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   Top(w, Member(2), {"どうか　したの？"});
   w.Add(MemberAsLeader(0));
-  Top(w, kInstituteResearcher, {"研究所の　中に　とつぜん◆地下迷宮の　入り口が◆あらわれたんです！"});
+  Top(w, kInstituteResearcher, {"研究所の　中に◆とつぜん　地下迷宮の◆入り口が　あらわれたんです！"});
   w.Add(PanView(0, 240, 0, 2));
   w.Add(Wait(120));
   w.Add(MessageBottom("まるで　なにかを◆まねいて　いるかの◆ように……。"));
@@ -86,19 +77,19 @@ void Map800And815(ScriptWriter& w) {
   for (int x = 19; x <= 21; ++x) out.At(x, 37);
   w.DoorWarp(2, names::kInstituteLabyrinth, Music(183), Warp(801, 11, 9, FaceDownAlt)).At(20, 16);
   Researcher(w, 29, 17, 24, LookAssistant, WalkerTrigger(0, 7),
-             {"賢者さまが　なくなったと◆いう　知らせが　とどいた。", "おしい　方を　なくしたよ。"});
+             {"賢者さまが◆なくなったと　いう◆知らせが　とどいた。", "おしい　方を◆なくしたよ。"});
   Researcher(w, 22, 8, 21, LookResearcher, TriggerExamine,
-             {"ここでは　魔法が　どこから◆くるのかを　研究して　いる。", "答えは　まだ◆見えないがね。"});
+             {"ここでは　魔法が◆どこから　くるのかを◆研究して　いる。", "答えは　まだ◆見えないがね。"});
   Researcher(w, 23, 12, 26, LookResearcher, WalkerTrigger(0, 2),
-             {"魔力は　世界の　命から◆うまれるのでは　ないか。", "それが　わたしの　説だ。"});
+             {"魔力は　世界の　命から◆うまれるのでは　ないか。", "それが◆わたしの　説だ。"});
   Researcher(w, 25, 28, 22, LookResearcher, WalkerTrigger(0, 4),
-             {"白　黒　時の　魔法は……", "ある　アビリティ　ひとつで◆ぜんぶ　くみあわせられる◆らしいぞ。"});
+             {"白　黒　時の◆魔法は……", "アビリティ　ひとつで◆ぜんぶ　くみあわせられる◆らしいぞ。"});
   Researcher(w, 26, 21, 28, LookResearcher, WalkerTrigger(0, 5),
              {"「れんぞく魔」は◆魔法の　回数を　ふやす◆アビリティだ。"});
   Researcher(w, 27, 18, 34, LookAssistant, TriggerExamine,
              {"武器に　かけた　魔法は◆あたらしく　かけると……", "まえの　ものと◆いれかわって　しまうの。"});
   Researcher(w, 28, 10, 20, LookAssistant, WalkerTrigger(0, 6),
-             {"この　研究所が　ひろいのは◆地下に　迷宮が◆ある　からなのよ。"});
+             {"この　研究所が◆ひろいのは　地下に◆迷宮が　ある　からなのよ。"});
   // The researcher in the middle, and on the first map the builder who
   // stands by once she is back from the labyrinth.
   const int16_t middle = WalkerTrigger(0, 3);
@@ -106,7 +97,7 @@ void Map800And815(ScriptWriter& w) {
   w.Event(24).At(20, 29).Sprite(LookResearcher).Trigger(middle).Commands();
   if (later) {
     w.Lines(OpMessage, kInstituteResearcher,
-            {std::string(names::kShipBuilder) + "さんが　研究所を◆じぶんの　研究所に◆つくりかえて　しまった。",
+            {std::string(names::kShipBuilder) + "さんが◆研究所を　じぶんの　研究所に◆つくりかえて　しまった。",
              "おどろいた　人だよ。"});
     w.Step(3).At(30, 16);
     w.Add(Warp(1441, 5, 2, FaceDownAlt));
@@ -131,7 +122,7 @@ void Map800And815(ScriptWriter& w) {
 
 // The first floor: the way up leads to the institute as it stands.
 void Map801(ScriptWriter& w) {
-  const int16_t institute = w.Flag(2035) == 0 ? 800 : 815;
+  const int16_t institute = w.Flag(flags::kTempleOpened) == 0 ? 800 : 815;
   w.Step(1).At(11, 8);
   w.Chain(Music(62));
   w.Last(Warp(institute, 20, 17, FaceDownAlt));
@@ -140,7 +131,7 @@ void Map801(ScriptWriter& w) {
   w.Last(Warp(815, 20, 17, FaceDownAlt));
   w.Exit(3, Warp(802, 22, 16, FaceKeep)).At(10, 28);
   w.Treasure(11, 42, 39, 59, 947, 2);
-  w.Condition(1, IfFlagSet(2035));
+  w.Condition(1, IfFlagSet(flags::kTempleOpened));
 }
 
 // Stairs within a floor and between floors, each one warp at once.
@@ -217,7 +208,7 @@ void TheVoice(ScriptWriter& w) {
   w.Add(MessageBottom("（おくの　ほうから……？）"));
   w.Add(PanView(0, -64, 0, -1));
   w.Add(Wait(64));
-  w.Add(SetFlag(263));
+  w.Add(SetFlag(flags::kSecondEyeLit));
   w.Last(UnlockInput());
 }
 
@@ -229,7 +220,7 @@ void Map804(ScriptWriter& w) {
   // The way down: to the deepest floor's scene with its flags cleared, or
   // past it once the scene is over.
   w.Step(6).At(22, 5);
-  for (const int flag : {233, 234, 235}) w.Chain(ClearFlag(flag));
+  for (const int flag : {flags::kLaterWorldTheme, flags::kFollowersKnight, 235}) w.Chain(ClearFlag(flag));
   w.Last(Warp(805, 11, 17, FaceKeep));
   w.Exit(7, Warp(806, 11, 17, FaceKeep)).At(22, 5, 1).Condition(6);
   w.ExpectNext(11);
@@ -238,7 +229,7 @@ void Map804(ScriptWriter& w) {
   w.Event(12).At(22, 13, 1).Sprite(LookInvisible).Trigger(3).Condition(5);
   w.ExpectNext(22);
   Chests(w, {{31, 17, 15, 23, 958}, {33, 27, 15, 7, 959}, {35, 3, 18, 16, 960}, {37, 4, 18, 31, 961}});
-  w.Condition(5, IfFlagSet(263));
+  w.Condition(5, IfFlagSet(flags::kSecondEyeLit));
   w.Condition(6, IfFlagSet(346));
 }
 
@@ -266,7 +257,7 @@ void TheBuilder(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   Top(w, Member(2), {"そう　いえば◆こわれたんだった……。"});
   w.Add(WalkerStep(1, StepUp, 1));
-  Top(w, builder, {"海に　ながされて　いく◆残骸を　見たわ。", "あれは　もう　だめね。"});
+  Top(w, builder, {"海に　ながされて◆いく　残骸を　見たわ。", "あれは　もう　だめね。"});
   w.Add(MemberAsLeader(4));
   w.Add(Face(0, FaceDownAlt));
   Top(w, Member(4), {"そんな……。"});
@@ -274,30 +265,30 @@ void TheBuilder(ScriptWriter& w) {
   w.Add(WalkerStep(1, StepDown, 1));
   w.Add(Face(0, FaceUpAlt));
   Top(w, builder,
-      {"「" + std::string(names::kAirshipStone) + "」さえ　あれば◆また　つくれるわ。",
+      {"「" + std::string(names::kAirshipStone) + "」さえ◆あれば　また　つくれるわ。",
        "それより　たいへんな◆ことが　あるの！"});
   w.Add(WalkerStep(1, StepUp, 8, hop));
   w.Add(WalkerStep(1, StepDown, 8, hop));
-  Top(w, builder, {"わたしの　研究所が……", "大地震で　きえちゃったの！"});
+  Top(w, builder, {"わたしの◆研究所が……", "大地震で　きえちゃったの！"});
   w.Add(WalkerStep(1, StepUp, 1));
   w.Add(Face(1, FaceRightAlt));
   Top(w, builder, {"それで　近くの　町に◆きたんだけど……"});
   w.Add(Face(1, FaceDownAlt));
-  Top(w, builder, {"やる　ことが　ないから◆かくれた　迷宮を◆たんけんに　きたの。"});
+  Top(w, builder, {"やる　ことも　なくて◆かくれた　迷宮を◆たんけんに　きたの。"});
   w.Add(MemberAsLeader(3));
-  Top(w, Member(3), {"魔物は　どうした？"});
+  Top(w, Member(3), {"魔物は◆どうした？"});
   w.Add(WalkerStep(1, StepDown, 1));
   Top(w, builder, {"わたしの　発明品で◆にげて　きたわ！"});
   w.Add(MemberAsLeader(1));
-  Top(w, Member(1), {"むちゃ　するなよ……。", "ひとりで　こんな　ところに。"});
+  Top(w, Member(1), {"むちゃ◆するなよ……。", "ひとりで　こんな　ところに。"});
   Top(w, builder, {"へいき　へいき！"});
   w.ExpectNext(51);
   w.Add(MemberAsLeader(2));
   Top(w, Member(2), {"それで　どうして◆ここに？"});
-  Top(w, builder, {"ここが　いちばん　おく。", "でも　発明品が◆ここで　こわれちゃって……", "帰れなく　なったの。"});
+  Top(w, builder, {"ここが◆いちばん　おく。", "でも　発明品が◆ここで　こわれちゃって……", "帰れなく　なったの。"});
   w.Add(MemberAsLeader(4));
   Top(w, Member(4), {"あいかわらず　ね。"});
-  Top(w, builder, {"お宝も　なかったし。", "あったのは　本が◆一冊　だけ。"});
+  Top(w, builder, {"お宝も◆なかったし。", "あったのは　本が◆一冊　だけ。"});
   w.Add(MemberAsLeader(1));
   Top(w, Member(1), {"本？"});
   Top(w, builder, {"前半が　やぶられた◆本よ。"});
@@ -353,7 +344,7 @@ void TheFollower(ScriptWriter& w) {
   Bottom(w, Member(3), {"ここで　決着を◆つけて　やる！"});
   w.Add(MemberAsLeader(0));
   Bottom(w, kFirstFollower,
-         {"あいにく　おまえたちに◆かまう　ひまは　ない。", "まずは　この　本だ。", "よく　見て　おけ。"});
+         {"あいにく◆おまえたちに　かまう◆ひまは　ない。", "まずは　この　本だ。", "よく　見て　おけ。"});
   w.ExpectNext(115);
   for (int k = 0; k < 3; ++k) w.Add(WalkerStep(3, StepDown, 16));
   for (int k = 0; k < 3; ++k) w.Add(WalkerStep(3, StepDown, 1));
@@ -367,10 +358,10 @@ void TheFollower(ScriptWriter& w) {
     w.Add(WalkerSprite(3, look));
   }
   w.Add(Wait(10));
-  w.Add(SetFlag(233));
+  w.Add(SetFlag(flags::kLaterWorldTheme));
   w.Add(Wait(10));
   Bottom(w, kFirstFollower,
-         {"この　本には　あの　力に◆さからう　すべが◆書かれて　いた。", "そんな　ものは◆のこして　おけぬ。",
+         {"この　本には◆あの　力に　さからう◆すべが　書かれて　いた。", "そんな　ものは◆のこして　おけぬ。",
           "これで　消えた。"});
   w.Add(MemberAsLeader(1));
   Bottom(w, Member(1), {"くそっ……！"});
@@ -388,12 +379,12 @@ void TheKnight(ScriptWriter& w) {
   w.Add(SetFlag(2028));
   for (int k = 0; k < 5; ++k) w.Add(WalkerStep(4, StepDown, 16));
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(4, StepDown, 2));
-  Bottom(w, kFirstFollower, {"あとは　たのんだぞ。"});
-  Bottom(w, kFollowersKnight, {"おおせの　ままに。"});
+  Bottom(w, kFirstFollower, {"あとは◆たのんだぞ。"});
+  Bottom(w, kFollowersKnight, {"おおせの◆ままに。"});
   Bottom(w, kFirstFollower, {"ふふふ……◆では　さらばだ。"});
   w.Add(MemberAsLeader(1));
   Bottom(w, Member(1), {"まて！"});
-  Flicker(w, 234, 4, 1);
+  Blink(w, flags::kFollowersKnight, 4);
   w.ExpectNext(174);
   w.Add(WalkerStep(2, StepRight, 16));
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(4, StepDown, 1));
@@ -408,7 +399,7 @@ void TheKnight(ScriptWriter& w) {
   w.Add(Face(1, FaceLeft));
   Bottom(w, kFollowersKnight, {"つぎは　こうは◆いかぬぞ。", "かならず◆しとめて　みせる。"});
   w.Add(Wait(10));
-  Flicker(w, 2028, 4, 0);
+  Blink(w, 2028, 4, {.first = 1});
 
   w.ExpectNext(212);
   w.Add(MemberAsLeader(1));
@@ -439,7 +430,7 @@ void TheKnight(ScriptWriter& w) {
   w.Add(PlaceKnown(24));
   w.Add(PlaceKnown(33));
   w.Add(WalkerStep(1, StepDown, 1));
-  Bottom(w, builder, {"本に　書いて　あったの。"});
+  Bottom(w, builder, {"本に◆書いて　あったの。"});
   w.Add(MemberAsLeader(4));
   Bottom(w, Member(4), {"読んだの！？"});
   Bottom(w, builder,
@@ -454,7 +445,7 @@ void TheKnight(ScriptWriter& w) {
   w.Add(WalkerStep(1, StepUp, 1));
   w.Add(Face(1, FaceDownAlt));
   Bottom(w, builder,
-         {"さあ　ここを　出るわよ。", "わたしは　飛空艇を◆つくりなおさなきゃ。", "いそがしく　なるわ！"});
+         {"さあ◆ここを　出るわよ。", "わたしは　飛空艇を◆つくりなおさなきゃ。", "いそがしく　なるわ！"});
   w.Add(Face(0, FaceDownAlt));
   w.Add(WalkerStep(1, StepDown, 1));
   Bottom(w, builder, {"それと……"});
@@ -488,8 +479,8 @@ void Map805And806(ScriptWriter& w) {
   w.Event(25).At(11, 8, 1).Sprite(LookInvisible).Trigger(book).Condition(1);
   w.Event(26).At(11, 5).Sprite(LookInvisible).Trigger(knight);
   w.Event(27).At(11, 5, 1).Sprite(104).Trigger(knight).Condition(3);
-  w.Condition(1, IfFlagSet(233));
-  w.Condition(2, IfFlagSet(234));
+  w.Condition(1, IfFlagSet(flags::kLaterWorldTheme));
+  w.Condition(2, IfFlagSet(flags::kFollowersKnight));
   w.Condition(3, IfFlagSet(2028));
 }
 

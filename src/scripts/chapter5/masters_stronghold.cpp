@@ -5,6 +5,7 @@
 // world.
 #include <string_view>
 
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
@@ -24,7 +25,7 @@ void StrongholdScene(ScriptWriter& w) {
   w.Add(Face(1, FaceDownAlt));
   w.Add(Message("そのころ……"));
   w.Add(Wait(30));
-  Talk(w, OpMessage, kLeadersChief, {"またしても　あの者たちか。", "わが　しもべを　ふたつも◆たおすとは……。"});
+  Talk(w, OpMessage, kLeadersChief, {"またしても◆あの者たちか。", "わが　しもべを　ふたつも◆たおすとは……。"});
 
   w.ExpectNext(18);
   w.Steps(4, StepDown, 1, 2);
@@ -47,12 +48,7 @@ void StrongholdScene(ScriptWriter& w) {
   w.Add(Face(4, FaceRightAlt));
   // The three show their true forms.
   w.ExpectNext(35);
-  for (int k = 0; k < 6; ++k) {
-    w.Add(SetFlag(313, 0));
-    w.Add(Wait(3));
-    w.Add(SetFlag(313, 1));
-    w.Add(Wait(3));
-  }
+  Blink(w, 313, 6);
   w.ExpectNext(59);
   Talk(w, OpMessage, kStranger, {"あの者たちは◆われらが　この手で◆しまついたしましょう。"});
   w.Add(Face(4, FaceDownAlt));

@@ -3,6 +3,7 @@
 // it (808). The ids 810, 813 and 814 hold no map of their own.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -14,9 +15,6 @@ namespace qrzt {
 namespace {
 
 using namespace speakers;
-
-// During the wipe of the next map change the party boards the airship.
-constexpr int kPendingAirship = 8;
 
 void Map808(ScriptWriter& w) {
   const std::string airship = names::kNewAirship;
@@ -31,13 +29,13 @@ void Map808(ScriptWriter& w) {
        {"こまった　ときは◆いつでも　言ってね。",
         "わたしの　研究所は◆しずんで　しまったから◆しばらく　ここに　いるわ。"});
   w.ExpectNext(13);
-  w.Add(SetFlag(233));
-  w.Speech(1, OpMessage, {"それじゃ　行ってくる。"});
+  w.Add(SetFlag(flags::kLaterWorldTheme));
+  w.Speech(1, OpMessage, {"それじゃ◆行ってくる。"});
   w.Add(MemberAsLeader(0));
   Talk(w, OpMessage, kShipBuilder, {"気を　つけてね！"});
   w.ExpectNext(18);
   w.Add(UnlockInput());
-  w.Add(Special(kPendingAirship));
+  w.Add(AirshipAfterWarp());
   w.Add(Wait(20));
   w.Last(Warp(134, 33, 69, FaceKeep));
   w.Event(2).At(20, 27).Sprite(40).Trigger(WalkerTrigger(9, 1));

@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -62,9 +62,9 @@ void Map779(ScriptWriter& w) {
   w.Add(Wait(30));
   w.Add(Says(Member(1), "ここは……？"));
   w.Add(Message("「気が　ついたか。」"));
-  w.Add(ClearFlag(225));
-  w.Add(ClearFlag(350));
-  w.Add(ClearFlag(351));
+  w.Add(ClearFlag(flags::kDoorGuardianBeaten));
+  w.Add(ClearFlag(flags::kTalkingChestPaid));
+  w.Add(ClearFlag(flags::kTalkingChestOpen));
   w.ExpectNext(17);
   w.Last(Warp(780, 7, 10, FaceKeep, WarpAtOnce));
 }
@@ -108,7 +108,7 @@ void TheReunion(ScriptWriter& w) {
   w.Add(WalkerStep(1, StepLeft, 1));
   w.Add(Face(0, FaceRightAlt));
   w.Add(Says(Member(1), std::string(names::kArmouredCaptain) + "！"));
-  w.Add(SetFlag(225));
+  w.Add(SetFlag(flags::kDoorGuardianBeaten));
   Bottom(w, second, {"隊長！◆目を　さましましたよ！"});
   w.Add(Face(0, FaceUpAlt));
   w.Add(Face(1, FaceUpAlt));
@@ -129,7 +129,7 @@ void TheReunion(ScriptWriter& w) {
   Bottom(w, captain, {"こんなに　はやく◆また　会えるとはな。", "だが　世界は◆すっかり　かわっちまった。"});
   w.Add(MemberAsLeader(2));
   Bottom(w, Member(2), {"えっ！？"});
-  Bottom(w, Member(2), {"クリスタルが　なくなって◆世界は　どうなったの？"});
+  Bottom(w, Member(2), {"クリスタルが◆なくなって　世界は◆どうなったの？"});
   Jump(w, {2, 1});
   w.Add(MessageBottom(std::string(names::kArmouredCaptain) + "・" + names::kArmouredSecond +
                       "「クリスタルが◆なくなった！？」"));
@@ -189,7 +189,7 @@ void TheReunion(ScriptWriter& w) {
   w.Chain(WalkerStep(1, StepDown, 1));
   w.Add(WalkerStep(2, StepDown, 1));
   w.Add(WalkerStep(2, StepDown, 1));
-  w.Add(ClearFlag(225));
+  w.Add(ClearFlag(flags::kDoorGuardianBeaten));
   for (const int direction : {StepDown, StepRight, StepDown}) w.Add(WalkerStep(2, direction, 16));
   w.ExpectNext(104);
   w.Last(UnlockInput());
@@ -216,7 +216,7 @@ void Map780(ScriptWriter& w) {
   w.Event(11).At(5, 7).Sprite(LookPot).Trigger(TriggerExamine).Commands();
   w.ItemGet(8, 934, 12);
   w.Event(12).At(5, 7, 1).Sprite(LookPot).Trigger(TriggerExamine).Condition(12);
-  w.Condition(1, IfFlagSet(225));
+  w.Condition(1, IfFlagSet(flags::kDoorGuardianBeaten));
   w.Condition(2, IfFlagSet(226));
 }
 
@@ -353,7 +353,7 @@ void Map787(ScriptWriter& w) {
   w.Event(13).At(9, 11).Sprite(38).Trigger(5).Commands();
   w.Add(PlaceKnown(12));
   w.Lines(OpMessage, {"大陸と　いっしょに◆封印されて　いた◆闘技場が　あるらしい。",
-                      "腕に　おぼえの　ある◆者たちが　あつまって　いるとか。"});
+                      "腕に　おぼえの　ある　者たちが◆あつまって　いるとか。"});
   const int16_t old_man = WalkerTrigger(0, 1);
   w.Event(14).At(6, 13).Sprite(29).Trigger(old_man).Commands();
   w.Add(Message("わしも　大陸と　ともに◆よみがえった　ひとりじゃ。"));
@@ -385,8 +385,8 @@ void Map789(ScriptWriter& w) {
   keeper.Commands();
   w.Add(Message("よくぞ　この　かくれた◆店を　見つけたな。"));
   w.Add(Message("さて　名前を◆かえたい　者は　いるか？"));
-  w.Add(SetFlag(277));
-  w.Add(Special(18));
+  w.Add(SetFlag(flags::kLastRenamerPlace));
+  w.Add(OpenRenameMenu());
   w.Last(Message("また　名前を　かえたく◆なったら　来るが　いい。"));
 }
 

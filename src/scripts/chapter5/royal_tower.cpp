@@ -5,6 +5,8 @@
 // vanishes. The ids 851 and 864..869 hold no map.
 #include <string>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
@@ -116,20 +118,15 @@ void KingsScene(ScriptWriter& w) {
   w.Add(MessageIn(OpMessage, "　さらばだ……◆勇者たちよ。"));
   // The king blinks out and stays gone.
   w.ExpectNext(46);
-  for (int k = 0; k < 6; ++k) {
-    w.Add(SetFlag(307, 0));
-    w.Add(Wait(3));
-    w.Add(SetFlag(307, 1));
-    w.Add(Wait(3));
-  }
+  Blink(w, 307, 6);
   w.Add(MemberAsLeader(1));
   Talk(w, OpMessage, Member(1), {"王さま……。"});
   w.Add(MemberAsLeader(0));
   w.ExpectNext(73);
   w.Add(Item(kKingsSoul));
-  w.Add(SetFlag(2012));
+  w.Add(SetFlag(flags::kKingsSoulTaken));
   w.Add(Wait(10));
-  w.Add(Message("王の　たましい　「" + w.ItemName(kKingsSoul) + "」を◆手に入れた！"));
+  w.Add(Message("王の　たましい◆「" + w.ItemName(kKingsSoul) + "」を◆手に入れた！"));
   w.Add(PanView(0, -16, 0, -1));
   w.Chain(Music(66));
   w.Add(MemberAsLeader(1));

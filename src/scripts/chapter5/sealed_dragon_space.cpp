@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
@@ -20,8 +21,6 @@ using namespace speakers;
 
 constexpr int16_t LookSwitch = 1115;
 constexpr int16_t LookSwitchPressed = 1118;
-constexpr int16_t LookDoorTop = 1116;
-constexpr int16_t LookDoorBottom = 1117;
 constexpr int16_t LookPath = 1051;
 constexpr int kSwitchSound = 807;
 
@@ -29,8 +28,7 @@ constexpr int kSwitchSound = 807;
 // the door's halves, and over them the open door while condition c holds;
 // the commands written next are those of the open door's lower cell.
 void Door(ScriptWriter& w, int e, int x, int y, int c) {
-  w.Event(e).At(x, y).Sprite(LookDoorTop).Trigger(TriggerExamine);
-  w.Event(e + 1).At(x, y + 1).Sprite(LookDoorBottom).Trigger(TriggerExamine);
+  TwoCellDoor(w, e, e + 1, x, y);
   w.Event(e + 2).At(x, y, 1).Sprite(LookInvisible).Trigger(TriggerStep).Condition(c);
   w.Event(e + 3).At(x, y + 1, 1).Sprite(LookInvisible).Trigger(TriggerStep).Condition(c).Commands();
 }
@@ -212,31 +210,21 @@ void DragonsScene(ScriptWriter& w) {
   Talk(w, OpMessageBottom, kSealedDragon,
        {"見事だ。", "おまえたちに　なら◆わが　知恵を　たくせる。", "うけとるがよい。"});
   w.ExpectNext(14);
-  for (int k = 0; k < 3; ++k) {
-    w.Add(Wait(3));
-    w.Add(SetFlag(344, 1));
-    w.Add(Wait(3));
-    w.Add(SetFlag(344, 0));
-  }
+  Blink(w, 344, 3, {.first = 1, .wait_first = true});
   w.Add(MemberAsLeader(3));
   Talk(w, OpMessageBottom, Member(3),
-       {"あなたは　どうなるの？◆消えて　しまうの？", "それで　いいの……？◆ほかに　道は　ないの？"});
+       {"あなたは◆どうなるの？　消えて◆しまうの？", "それで　いいの……？◆ほかに　道は　ないの？"});
   Talk(w, OpMessageBottom, kSealedDragon,
        {"案ずるな。◆われの　知恵は◆おまえたちと　ともに　ある。", "それで　よいのだ。◆さあ　ゆけ。"});
   w.ExpectNext(31);
-  for (int k = 0; k < 3; ++k) {
-    w.Add(Wait(3));
-    w.Add(SetFlag(344, 0));
-    w.Add(Wait(3));
-    w.Add(SetFlag(344, 1));
-  }
+  Blink(w, 344, 3, {.wait_first = true});
   w.Add(MemberAsLeader(4));
   Talk(w, OpMessageBottom, Member(4), {"ありがとう。", "この　知恵◆だいじに　つかうよ。"});
   w.Add(MemberAsLeader(0));
   w.ExpectNext(47);
   w.Add(SetFlag(345));
   w.Add(Sound(807));
-  w.Add(MessageBottom("しるしが　ひかりと　なって◆きえた……◆「" + w.JobName(16) + "」の　ジョブを　さずかった！"));
+  w.Add(MessageBottom("しるしが　ひかって　きえた……◆「" + w.JobName(16) + "」の　ジョブを◆さずかった！"));
   w.Add(GrantJobToAll(16));
   w.Add(Wait(30));
   w.Last(UnlockInput());

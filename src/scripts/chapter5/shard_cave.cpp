@@ -69,20 +69,19 @@ void CrystalScene(ScriptWriter& w) {
   w.ExpectNext(15);
   w.Add(MemberAsLeader(2));
   w.Add(Face(0, FaceDownAlt));
-  Talk(w, OpMessageBottom, Member(2),
-       {"まだ　こんな　魔物が◆世界に　のこって　いたなんて。", "気を　つけないと　ね。"});
+  Talk(w, OpMessageBottom, Member(2), {"こんな　魔物が　まだ◆世界に　いたなんて。", "気を　つけないと　ね。"});
   w.Add(MemberAsLeader(1));
-  Talk(w, OpMessageBottom, Member(1), {"こいつらを　さがせば……", "クリスタルの　力を◆かりられる　かもしれない。"});
+  Talk(w, OpMessageBottom, Member(1), {"こいつらを◆さがせば……", "クリスタルの　力を◆かりられる　かもしれない。"});
   w.Add(MemberAsLeader(4));
   Talk(w, OpMessageBottom, Member(4), {"いつもの　ように◆もらって　いこう！"});
   w.ExpectNext(24);
   w.Add(SetFlag(247));
   w.Add(MemberAsLeader(0));
   w.FanfareSpin();
-  w.Add(Message("クリスタルの　かけらから◆" + w.JobName(29) + "の　力を　さずかった！"));
+  w.Add(Message("クリスタルの　かけらから◆「" + w.JobName(29) + "」の　力を◆さずかった！"));
   w.Add(Wait(30));
   w.Add(MemberAsLeader(1));
-  Talk(w, OpMessageBottom, Member(1), {"おれたちも……◆クリスタルの　かけら　なのかな。"});
+  Talk(w, OpMessageBottom, Member(1), {"おれたちも……◆クリスタルの　かけら◆なのかな。"});
   w.Add(MemberAsLeader(0));
   w.ExpectNext(47);
   w.Add(GrantJobToAll(29));

@@ -7,7 +7,9 @@
 // tower's own; the ids 878 and 879 hold no map.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/eight_dragons.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -20,8 +22,6 @@ namespace {
 
 using namespace speakers;
 
-// The countdown of a timed battle is stopped once the battle is over.
-constexpr int kStopCountdown = 4;
 constexpr int kSpiritsSword = 968;
 
 const Speaker kBasementGuardian{names::kGuardians[7]};
@@ -33,7 +33,7 @@ void Lever(ScriptWriter& w, std::initializer_list<std::pair<int, int>> cells) {
   EventWriter lever = w.Event(31);
   for (const auto& [x, y] : cells) lever.At(x, y);
   lever.Sprite(first ? 1111 : 1161).Trigger(TriggerExamine).Commands();
-  w.Add(SetFlag(306));
+  w.Add(SetFlag(flags::kSoldiersRingFindable));
   w.Add(Sound(806));
   w.Last(WarpBy(first ? 1 : -1, 0, 0, FaceKeep, WarpAtOnce));
 }
@@ -63,9 +63,9 @@ void BasementDragon(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Message("八竜の　一体が◆すがたを　あらわした！"));
   w.Add(Battle(217));
-  w.Add(Special(kStopCountdown));
-  w.Add(SetFlag(362));
-  if (OtherDragonsBeaten(w, 362)) {
+  w.Add(StopCountdown());
+  w.Add(SetFlag(flags::kTowerBasementDragon));
+  if (OtherDragonsBeaten(w, flags::kTowerBasementDragon)) {
     w.Add(Message("八竜を　すべて　たおした！"));
     w.Add(Message("竜の　からだから◆なにかが　こぼれおちた……◆ひかる　ものが　ある。"));
     w.Add(Message("これは……◆クリスタルの　かけらだ！"));
@@ -96,7 +96,7 @@ void Map875And876(ScriptWriter& w) {
   w.Event(46).At(18, 40, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(7);
   w.SavePoint(11).At(41, 45);
   w.Condition(2, IfFlagSet(800));
-  w.Condition(7, IfFlagSet(362));
+  w.Condition(7, IfFlagSet(flags::kTowerBasementDragon));
 }
 
 // The sword spirit's trial: a timed battle, then its sword as a summon.
@@ -106,13 +106,13 @@ void SpiritsTrial(ScriptWriter& w) {
        {"わが　ねむりを◆さましたのは　おまえたちか。", "よかろう　その　いどみ◆うけて　たとう。",
         "時は　二分。◆それまでに　わしを　たおせ。"});
   w.Add(Battle(215));
-  w.Add(Special(kStopCountdown));
+  w.Add(StopCountdown());
   Talk(w, OpMessageBottom, kStranger,
        {"おまえたちの　力◆しかと　見とどけた。", "わが　剣は◆おまえたちと　ともに　ある。"});
   w.Add(SetFlag(361));
   w.Add(MemberAsLeader(0));
   w.FanfareSpin();
-  w.Add(Message("◆召喚獣　「" + w.ItemName(kSpiritsSword) + "」を　手に入れた！"));
+  w.Add(Message("◆召喚獣　「" + w.ItemName(kSpiritsSword) + "」を◆手に入れた！"));
   w.Add(Item(kSpiritsSword));
   w.Chain(ResumeMusic());
   w.Add(Wait(10));
@@ -125,19 +125,13 @@ void GuardiansAmbush(ScriptWriter& w) {
   w.Add(Says(kStranger, "まて。", OpMessageBottom));
   w.Add(MessageBottom("！！"));
   w.ExpectNext(37);
-  for (int k = 0; k < 6; ++k) {
-    w.Add(SetFlag(359, 0));
-    w.Add(Wait(3));
-    w.Add(SetFlag(359, 1));
-    w.Add(Wait(3));
-  }
+  Blink(w, 359, 6);
   Talk(w, OpMessageBottom, kBasementGuardian,
        {"わが　名は◆" + std::string(names::kGuardians[7]) + "。", "十三人の　守護者の◆ひとり。",
         "あるじの　命により◆ここを　まもる。", "とおしは　せぬ。", "その　命◆ここで　おいて　ゆけ！"});
   w.ExpectNext(66);
   w.Add(Battle(214));
-  w.Add(Special(14));
-  w.Add(KeyItem(11));
+  GainSealToken(w);
   w.Add(MessageBottom("封印の　しるしを　手に入れた！"));
   w.Add(SetFlag(359, 0));
   w.Add(SetFlag(360));
@@ -198,7 +192,7 @@ void Map877(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(359));
   w.Condition(2, IfFlagSet(360));
   w.Condition(3, IfFlagSet(361));
-  w.Condition(6, IfFlagSet(319));
+  w.Condition(6, IfFlagSet(flags::kPrinceFaded));
   w.Condition(12, IfFlagSet(flags::kBasementFangTaken));
 }
 

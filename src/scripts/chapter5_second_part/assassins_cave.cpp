@@ -8,13 +8,13 @@
 // empty.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter5_second_part/dragon_battle.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -38,7 +38,7 @@ void Map930(ScriptWriter& w) {
   Talk(w, OpMessage, Member(1), {"だれだ！"});
   w.Add(MemberAsLeader(0));
   Talk(w, OpMessage, kAssassin,
-       {"われらは　" + std::string(names::kAntagonist) + "さまの　しもべ。",
+       {"われらは　" + std::string(names::kAntagonist) + "さまの◆しもべ。",
         "おまえたちを　おって◆この　空間まで　来たのだ。", "この　ほらあなが◆おまえたちの　はかばと◆なる。",
         "おまえたちが　いては◆じゃまなのだ。", "にげばは　ないぞ。◆かくごを　きめよ。",
         "ここで　しまつ　すれば◆われらの　役目も　おわる。", "いくぞ！◆かかれ！"});
@@ -58,14 +58,14 @@ void HologramScene(ScriptWriter& w) {
   w.Add(PanView(0, 64, 0, 1));
   w.Add(Wait(30));
   w.Add(Sound(188));
-  w.Add(SetFlag(2019));
+  w.Add(SetFlag(flags::kHologramShown));
   w.Add(Wait(30));
   w.Add(MemberAsLeader(1));
   Talk(w, OpMessage, Member(1), {names::kAntagonist + std::string("！")});
   w.Add(MemberAsLeader(2));
   Talk(w, OpMessage, Member(2), {"あれは……◆まぼろし？"});
   Talk(w, OpMessage, kAntagonist,
-       {"わたしの　すがたを◆ここに　うつして　いるだけだ。◆ほんものは　べつの　ばしょに　いる。",
+       {"わたしの　すがたを◆うつして　いるだけだ。◆ほんものは　ほかに　いる。",
         "おまえたちに◆あそび相手を　よういした。", "たっぷり◆たのしむが　いい。"});
   w.Add(Sound(803));
   w.Add(Shake(999, 999));
@@ -80,30 +80,29 @@ void HologramScene(ScriptWriter& w) {
   Talk(w, OpMessage, kAntagonist, {"めざめよ！◆いにしえの　マシンよ！"});
   w.Add(Sound(216));
   Talk(w, OpMessage, kMachine,
-       {"シンニュウシャ　ハッケン。◆シンニュウシャ　ハッケン。◆ハイジョ　シマス。",
-        "モード　センメツ。◆キドウ　カンリョウ。"});
+       {"ケイコク。◆シンニュウシャ　ハッケン。◆ハイジョ　シマス。", "モード　センメツ。◆キドウ　カンリョウ。"});
   w.Add(Sound(803));
   w.Add(Wait(20));
   w.Add(MemberAsLeader(3));
   Talk(w, OpMessage, Member(3), {"くるぞ！◆みんな　かまえて！"});
   w.Add(Shake(0, 0));
   w.Add(Battle(490));
-  Talk(w, OpMessage, kMachine, {"ソンショウ　ジンダイ……◆キノウ　テイシ……"});
+  Talk(w, OpMessage, kMachine, {"ソンショウ　ジンダイ◆キノウ　テイシ……"});
   w.Add(Face(0, FaceUpAlt));
   Talk(w, OpMessage, kAntagonist,
-       {"ほう……　たおしたか。◆さすがだな。", "だが　これで◆おわりでは　ない。",
+       {"ほう……◆たおしたか。◆さすがだな。", "だが　これで◆おわりでは　ない。",
         "わたしは　北の　いせきで◆まって　いる。◆来られる　ものならな。",
-        "そこで　すべてに◆けりを　つけよう。◆おまえたちの　旅も　そこまでだ。", "では　また　会おう。◆フフフ……",
+        "そこで　すべてに◆けりを　つけよう。◆おまえたちの　旅も　おわりだ。", "では　また　会おう。◆フフフ……",
         "さらばだ。"});
   w.Add(PanView(0, -64, 0, -1));
   w.Add(Wait(30));
   w.Add(Sound(188));
-  w.Add(ClearFlag(2019));
+  w.Add(ClearFlag(flags::kHologramShown));
   w.Add(Wait(30));
-  w.Add(SetFlag(2020));
+  w.Add(SetFlag(flags::kHologramSceneOver));
   w.Add(Face(0, FaceDownAlt));
   w.Add(MemberAsLeader(4));
-  Talk(w, OpMessage, Member(4), {"北の　いせき……◆あいつ　なにを　たくらんで　いる？"});
+  Talk(w, OpMessage, Member(4), {"北の　いせき……◆あいつ　なにを◆たくらんで　いる？"});
   w.Add(MemberAsLeader(1));
   Talk(w, OpMessage, Member(1), {"いこう。◆たしかめるしか　ない。"});
   w.Add(MemberAsLeader(0));
@@ -120,8 +119,8 @@ void Map931(ScriptWriter& w) {
   HologramScene(w);
   w.ExpectNext(60);
   w.Event(4).Layer(1).Area(9, 11, 11, 11).Sprite(LookInvisible).Trigger(0).Condition(2);
-  w.Condition(1, IfFlagSet(2019));
-  w.Condition(2, IfFlagSet(2020));
+  w.Condition(1, IfFlagSet(flags::kHologramShown));
+  w.Condition(2, IfFlagSet(flags::kHologramSceneOver));
 }
 
 void Map932(ScriptWriter& w) {
@@ -134,9 +133,9 @@ void Map932(ScriptWriter& w) {
   w.Treasure(37, 35, 20, 8, 925, 24);
   w.ExpectNext(20);
   w.Event(43).At(18, 36).Sprite(LookDragon).Trigger(WalkerTrigger(1, 1)).Speed(0).Commands();
-  DragonBattle(w, 274, 198);
+  DragonBattle(w, 274, flags::kAssassinsCaveDragon);
   w.Cover(44, 7).At(18, 36).Trigger(TriggerExamine);
-  w.Condition(7, IfFlagSet(198));
+  w.Condition(7, IfFlagSet(flags::kAssassinsCaveDragon));
 }
 
 void Map933(ScriptWriter& w) {
@@ -179,7 +178,7 @@ void Map936(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   w.ExpectNext(18);
   w.FanfareSpin();
-  w.Add(Message("◆「" + w.ItemName(967) + "」が　なかまに　なった！"));
+  w.Add(Message("◆「" + w.ItemName(967) + "」が◆なかまに　なった！"));
   w.Add(Item(967));
   w.Chain(ResumeMusic());
   w.Add(Wait(10));

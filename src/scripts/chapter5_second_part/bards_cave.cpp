@@ -6,6 +6,7 @@
 // battle and leaves a crystal shard with a job (987). 988..999 stay empty.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter5_second_part/dragon_battle.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
@@ -32,18 +33,18 @@ void BardsSong(ScriptWriter& w, bool met_before) {
   if (met_before) {
     Talk(w, OpMessage, kUnnamed,
          {"やあ　いらっしゃい。◆ぼくは　" + std::string(names::kBard) + "。",
-          "きみたちは　あの　村の◆門の　まえで　会ったね！", "また　会えたのも　うんめいだね。"});
+          "きみたちは　あの　村の◆門の　まえで　会ったね！", "また　会えたのも◆うんめいだね。"});
   } else {
-    Talk(w, OpMessage, kUnnamed,
-         {"やあ　いらっしゃい。◆ぼくは　" + std::string(names::kBard) + "。",
-          "ここで　会えたのも　うんめいだね。"});
+    Talk(
+        w, OpMessage, kUnnamed,
+        {"やあ　いらっしゃい。◆ぼくは　" + std::string(names::kBard) + "。", "ここで　会えたのも◆うんめいだね。"});
   }
   w.Add(Message("　ひとつ　うたを　うたおう。"));
   w.Chain(Music(35));
   Talk(w, OpMessage, kUnnamed,
-       {"ひかりの　かけら　ちに　おちて", "よっつの　いのち　めを　さます",
+       {"ひかりの　かけら◆ちに　おちて", "よっつの　いのち◆めを　さます",
         "やみは　ふたたび　よみがえり◆せかいは　ふたつに　わかたれる", "されど　きぼうは　ほろびずに",
-        "ちからは　ひとつに　かえるだろう"});
+        "ちからは　ひとつに◆かえるだろう"});
   w.Chain(Music(57));
   Talk(w, OpMessage, kBard,
        {"……どうだい？", "これは　とおい　むかしから◆つたわる　うたなんだ。◆ぼくにも　いみは　わからない。",
@@ -55,15 +56,15 @@ void BardsSong(ScriptWriter& w, bool met_before) {
   w.FanfareSpin();
   w.Add(Message("あたらしい　うたを◆おぼえた！"));
   w.Chain(ResumeMusic());
-  w.Add(Special(19));
+  w.Add(LearnTechnique0());
   Talk(w, OpMessage, kBard,
-       {"ぼくが　すんで　いるのは◆この　ちかい　かいだけ。",
+       {"ぼくが　すむのは◆この　ちかい　かいだけ。",
         "したの　かいは　まだ◆めいきゅうの　ままなんだ。◆なにか　あるかも　しれないよ。"});
   w.Last(UnlockInput());
 }
 
 void Map980(ScriptWriter& w) {
-  const bool met_before = w.Flag(2005) == 1;
+  const bool met_before = w.Flag(flags::kBardMet) == 1;
   w.Exit(1, Warp(144, 58, 68, FaceDownAlt)).At(9, 28);
   w.Step(2).At(16, 14);
   w.Add(Warp(981, 19, 2, FaceKeep));
@@ -102,9 +103,9 @@ void Map982(ScriptWriter& w) {
   w.Exit(3, Warp(983, 5, 3, FaceKeep)).At(5, 38);
   w.ExpectNext(4);
   w.Event(43).At(18, 36).Sprite(LookDragon).Trigger(WalkerTrigger(1, 1)).Commands();
-  DragonBattle(w, 347, 200);
+  DragonBattle(w, 347, flags::kBardsCaveDragon);
   w.Event(44).At(18, 36, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(7);
-  w.Condition(7, IfFlagSet(200));
+  w.Condition(7, IfFlagSet(flags::kBardsCaveDragon));
   w.Treasure(10, 20, 11, 3, 778, 21);
   w.Treasure(12, 35, 18, 67, 779, 22);
   w.Treasure(14, 22, 34, 83, 780, 23);
@@ -147,13 +148,13 @@ void KnightsSpirit(ScriptWriter& w) {
   Talk(w, OpMessage, kUnnamed,
        {"……きこえるか……", "わたしの　こえが……", "わたしは　かつて◆神殿に　つかえた　騎士……",
         "この　ちで　いのちを◆おとした　もの……", "こころのこりが　ある。", "わたしと　たたかって　くれ。",
-        "そなたたちの　ちからで◆わたしを　ときはなって　くれ……", "いくぞ！"});
+        "そなたたちの　ちからで◆わたしを　ときはなって◆くれ……", "いくぞ！"});
   w.Add(Battle(257));
   Talk(w, OpMessage, kKnightsSpirit,
-       {"……ありがとう。", "これで　やっと◆ねむれる……", "わたしの　ちからを　そなたたちに……"});
+       {"……ありがとう。", "これで　やっと◆ねむれる……", "わたしの　ちからを◆そなたたちに……"});
   w.Add(SetFlag(20));
   w.Add(Message("「あっ！」"));
-  w.Add(Message("クリスタルの　かけらが　のこった。"));
+  w.Add(Message("クリスタルの　かけらが◆のこった。"));
   w.Add(SetFlag(21));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, "かけらから　「" + w.JobName(30) + "」の◆ジョブを　さずかった！◆騎士の　ちからが　やどる！",

@@ -9,12 +9,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -58,8 +58,8 @@ void ProcessingTalk(ScriptWriter& w) {
   w.Event(16).At(24, 24).Sprite(LookProcessingKeeper).Trigger(TriggerExamine).Commands();
   Talk(w, OpMessage, kProcessingKeeper, {"いらっしゃい。◆加工の　店だよ。"});
   w.Add(Choice(40, "加工の　せつめいを　聞くかい？◆聞く◆いらない"));
-  w.Add(Message("　加工って　いうのはね◆しょくざいを　くみあわせて◆あたらしい　しょくざいを　つくる　ことさ。"));
-  w.Last(Message("　ざいりょうと　お金が◆ひつようだよ。◆となりの　店で　そろえて　おくれ。"));
+  w.Add(Message("　加工は　しょくざいを◆くみあわせて　あたらしい◆しょくざいを　つくる　ことさ。"));
+  w.Last(Message("　ざいりょうと　お金が◆ひつようだよ。◆となりの　店で　そろえとくれ。"));
   w.JumpTo(40);
   w.Last(Says(kProcessingKeeper, "そうかい。◆また　いつでも　聞いとくれ。"));
 }
@@ -112,7 +112,7 @@ void Map1230(ScriptWriter& w) {
   w.Last(Music(220));
   w.Treasure(20, 38, 22, 1113, 674, 20, TreasureHidden);
   w.ExpectNext(54);
-  w.Condition(1, IfFlagSet(98));
+  w.Condition(1, IfFlagSet(flags::kWellNoteRead));
   w.Condition(2, IfFlagSet(99));
 }
 
@@ -124,9 +124,9 @@ void Map1231(ScriptWriter& w) {
   if (w.Flag(flags::kRenamerGone) == 0) renamer.At(4, 10).Sprite(82).Trigger(WalkerTrigger(0, 1)).Commands();
   w.ExpectNext(3);
   Talk(w, OpMessage, kRenamer,
-       {"おや　また　会いましたね。◆わたしも　この　宿で◆やすんで　いるんですよ。",
-        "なまえを　かえたく◆なりましたか？", "えんりょは　いりません。◆いつでも　どうぞ。"});
-  w.Add(Special(18));
+       {"また　会いましたね。◆わたしも　この　宿で◆やすんで　いるんですよ。", "なまえを　かえたく◆なりましたか？",
+        "えんりょは　いりません。◆いつでも　どうぞ。"});
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(275));
   w.Last(Says(kRenamer, "よい　なまえですね。◆たいせつに　してください。"));
   w.Event(12).At(6, 26).Sprite(27).Trigger(WalkerTrigger(0, 2)).Commands();
@@ -194,8 +194,7 @@ void WellGuardian(ScriptWriter& w, bool second_world) {
   w.Add(SetFlag(97));
   w.ExpectNext(26);
   w.FanfareSpin();
-  w.Add(Message("かけらから　「" + w.JobName(28) +
-                "」の◆ジョブを　さずかった！◆あたらしい　ちからが　わいて　くる！"));
+  w.Add(Message("かけらから　「" + w.JobName(28) + "」の◆ジョブを　さずかった！◆ちからが　わいて　くる！"));
   w.Add(Wait(30));
   w.Add(GrantJobToAll(28));
   w.Add(LearnRecipe(1));

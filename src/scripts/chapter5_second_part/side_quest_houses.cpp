@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/state.h"
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -197,7 +198,7 @@ struct Drop {
 };
 Drop OldMansDrop(const ScriptWriter& w, int32_t e) {
   if (e == 0) return {165, 0, true};
-  if ((e % 1000) % 111 == 0 && w.Flag(2047) == 0) return {117, 0, true};
+  if ((e % 1000) % 111 == 0 && w.Flag(flags::kOldMansDropRoused) == 0) return {117, 0, true};
   if ((e % 100) % 22 == 0) return {1674, 0, false};
   if ((e % 100) % 22 == 11) return w.Flag(195) == 0 ? Drop{kWritersItem, 195, false} : Drop{1541, 0, false};
   return {};
@@ -220,19 +221,19 @@ void Map1085(ScriptWriter& w) {
   w.Exit(1, Warp(142, 42, 14, FaceDownAlt)).At(11, 28);
   w.Event(2).At(3, 18).Sprite(LookOldMan).Trigger(TriggerExamine).Commands();
   w.Add(LockInput());
-  w.Add(SetFlag(194));
+  w.Add(SetFlag(flags::kOldManTalked));
   w.Add(Says(kOldMan, words));
   const Drop drop = OldMansDrop(w, escapes);
   if (drop.item != 0) {
-    w.Add(Message("ポロッ……◆老人の　ポケットから　なにかが　おちた。"));
-    if (drop.rouses) w.Add(SetFlag(2047));
-    w.ItemGetOpen(drop.item, 194, 20);
+    w.Add(Message("ポロッ……◆老人の　ポケットから◆なにかが　おちた。"));
+    if (drop.rouses) w.Add(SetFlag(flags::kOldMansDropRoused));
+    w.ItemGetOpen(drop.item, flags::kOldManTalked, 20);
     if (drop.then_flag != 0) w.Add(SetFlag(drop.then_flag));
   }
   w.Last(UnlockInput());
   w.Event(3).At(3, 18, 1).Sprite(LookOldMan).Trigger(TriggerExamine).Condition(1).Commands();
   w.Last(Says(kOldMan, words));
-  w.Condition(1, IfFlagSet(194));
+  w.Condition(1, IfFlagSet(flags::kOldManTalked));
   w.Event(5).At(10, 12).Sprite(LookSynthesist).Trigger(3).Commands();
   w.Last(Message("むにゃ……　ごうせい……"));
   w.Event(6).At(13, 12).Sprite(LookSynthesist).Trigger(5).Commands();
@@ -247,15 +248,15 @@ void Map1085(ScriptWriter& w) {
   w.Event(10).At(13, 12, 2).Sprite(LookSynthesist).Trigger(TriggerExamine).Condition(4).Commands();
   w.Add(Message("やあ　また　来たね。◆合成なら◆まかせて　おくれ。"));
   w.OpenShop(7, ShopKindSynthesis, {1755});
-  w.Condition(2, IfFlagSet(2047));
-  w.Condition(3, IfFlagSet(2048));
+  w.Condition(2, IfFlagSet(flags::kOldMansDropRoused));
+  w.Condition(3, IfFlagSet(flags::kHeardAtBuildersHome));
   w.Condition(4, IfFlagSet(2049));
 }
 
 // The cook's story, told in both of the cook's talks.
 void CooksStory(ScriptWriter& w) {
   Talk(w, OpMessage, kCook,
-       {"わたしは　たびの　料理人。◆いまは　ある　お城で◆はたらいて　いるの。",
+       {"わたしは　たびの◆料理人。　いまは　ある◆お城で　はたらいて　いるの。",
         "でも　もうすぐ◆けいやくが　きれるのよ。", "わたしの　料理を◆たべたい　ひとは◆いないかしら。"});
 }
 
@@ -269,10 +270,10 @@ void Map1086(ScriptWriter& w) {
   w.Event(11).At(10, 5, 1).Sprite(LookCook).Trigger(TriggerStep).Condition(1).Commands();
   w.Add(LockInput());
   CooksStory(w);
-  w.Add(Choice(50, "まほうの　町の　はなしを　しますか？◆はなす◆だまって　いる"));
+  w.Add(Choice(50, "まほうの　町を　おしえますか？◆おしえる◆だまって　いる"));
   Talk(w, OpMessage, kCook,
        {"まほうの　町で？◆それは　いい　はなしね！◆さっそく　いって　みるわ。", "ありがとう！"});
-  w.Add(SetFlag(174));
+  w.Add(SetFlag(flags::kCookCame));
   w.Add(Message("料理人は　いそいで◆へやを　とびだして◆いった。"));
   w.Last(UnlockInput());
   w.JumpTo(50);
@@ -282,8 +283,8 @@ void Map1086(ScriptWriter& w) {
   w.ExpectNext(53);
   w.Treasure(20, 5, 9, 1523, 401, 21, TreasureHidden);
   w.Treasure(22, 14, 11, 1534, 591, 22, TreasureHidden);
-  w.Condition(1, IfFlagSet(169));
-  w.Condition(2, IfFlagSet(174));
+  w.Condition(1, IfFlagSet(flags::kHungryManMet));
+  w.Condition(2, IfFlagSet(flags::kCookCame));
 }
 
 void Map1088(ScriptWriter& w) {
@@ -291,13 +292,13 @@ void Map1088(ScriptWriter& w) {
   w.Event(10).At(13, 9).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
   w.Add(LockInput());
   w.Add(MemberAsLeader(1));
-  Talk(w, OpMessage, Member(1), {"なにか　うまって　いる。◆ほって　みよう。"});
+  Talk(w, OpMessage, Member(1), {"なにか　うまってる。◆ほって　みよう。"});
   w.Add(Message("……　……　……"));
   w.Chain(Sound(806));
   w.Add(Message("だいじな　ものを　見つけた！"));
   w.Add(KeyItem(21));
   w.Add(MemberAsLeader(4));
-  Talk(w, OpMessage, Member(4), {"なんだか　あたたかいな。◆いきて　いる　みたいだ。"});
+  Talk(w, OpMessage, Member(4), {"なんだか◆あたたかいな。◆いきて　いる　みたいだ。"});
   w.Add(MemberAsLeader(0));
   w.Add(SetFlag(196));
   w.Last(UnlockInput());
@@ -358,12 +359,12 @@ void BirdForestScene(ScriptWriter& w, bool trade_done) {
   w.Add(PanView(32, 384, 1, 2));
   w.Add(Wait(192));
   Talk(w, OpMessage, kBirdBoy, {"でも　こんなに　たくさん◆いると　どれが　きみたちの◆鳥か　わからないね。"});
-  w.Add(SetFlag(148));
+  w.Add(SetFlag(flags::kBirdForestShown));
   w.Add(PanView(-32, -288, -1, -2));
   w.Add(Wait(144));
   Talk(w, OpMessage, kBirdBoy,
        {"のって　みれば◆わかると　おもうよ。", "ぼくの　鳥たちは◆ぼくにしか　なつかない。",
-        "しらない　ひとは◆ふりおとされるから　気を　つけて。"});
+        "しらない　ひとは◆ふりおとされるから◆気を　つけて。"});
   w.Add(PanView(0, -96, 0, -4));
   w.Add(Wait(24));
   w.Last(UnlockInput());
@@ -376,17 +377,17 @@ constexpr int kBirdTiles[13] = {1509, 2407, 2913, 3016, 2620, 2723, 3411, 2320, 
 void RideQuestion(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Message(std::string(names::kRidingBird) + "？「クエッ？」"));
-  w.Add(Choice(100, "この　鳥を　つれて　いきますか？◆つれて　いく◆ちがう　鳥だ"));
+  w.Add(Choice(100, "この　鳥を　つれていきますか？◆つれて　いく◆ちがう　鳥だ"));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Message("「おいで！」"));
 }
 
 void Map1080(ScriptWriter& w) {
   const bool trade_done = w.Flag(197) == 1;
-  const bool bird_joined = w.Flag(149) == 1;
+  const bool bird_joined = w.Flag(flags::kKeepersBirdJoined) == 1;
   w.Exit(1, Warp(136, 85, 76, FaceDownAlt)).At(26, 38);
-  w.Condition(1, IfFlagSet(148));
-  w.Condition(2, IfFlagSet(149));
+  w.Condition(1, IfFlagSet(flags::kBirdForestShown));
+  w.Condition(2, IfFlagSet(flags::kKeepersBirdJoined));
   w.Event(10).At(26, 32).Sprite(LookBirdBoy).Trigger(TriggerExamine).Commands();
   BirdForestScene(w, trade_done);
   w.Inert(11).At(26, 32, 1).Condition(1);
@@ -441,8 +442,8 @@ void Map1080(ScriptWriter& w) {
       .Commands();
   RideQuestion(w);
   w.Add(Message(std::string(names::kKeepersBird) + "「クエッ！　クエーッ！」"));
-  w.Add(SetFlag(149));
-  w.Add(Special(21));
+  w.Add(SetFlag(flags::kKeepersBirdJoined));
+  w.Add(BirdAfterWarp());
   w.Add(Music(97));
   const auto [airship_x, airship_y] = w.ParkedCopyCell(4, 0);
   w.Add(Warp(136, 85, airship_x == 85 && airship_y == 76 ? 77 : 76, FaceDownAlt));

@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -30,8 +30,6 @@ constexpr int16_t LookMaster = 83;
 constexpr std::initializer_list<int16_t> kSwords = {150, 155, 161, 225, 246, 265, 301, 345};
 constexpr std::initializer_list<int16_t> kArmour = {428, 458, 480, 567, 576, 586, 857, 858};
 constexpr std::initializer_list<int16_t> kRareArms = {110, 1288, 182, 1213, 1214, 1215, 1216, 330};
-// The four seals that keep the gate shut.
-constexpr int kSealFlags[4] = {499, 497, flags::kAnnexFangTaken, 936};
 
 void Tell(ScriptWriter& w, const Speaker& s, std::initializer_list<std::string_view> lines) {
   Talk(w, OpMessage, s, lines);
@@ -75,30 +73,30 @@ void Pedestal(ScriptWriter& w, int first, int x, int y, int c) {
 // A statue's inscription, read from the tile beside it.
 void Inscription(ScriptWriter& w, int e, int x, int y, std::string_view text) {
   w.Event(e).At(x, y).At(x + 1, y).Sprite(LookBlocker).Trigger(0).Commands();
-  w.Add(MessageBottom("せきぞうに　文字が　きざまれている。"));
+  w.Add(MessageBottom("せきぞうに◆文字が　きざまれている。"));
   w.Last(MessageBottom(text));
 }
 
 void Map891(ScriptWriter& w) {
   w.Exit(1, Warp(148, 45, 56, FaceDownAlt)).At(25, 58);
   Person(w, 50, 25, 42, LookBard, TriggerExamine);
-  w.Add(SetFlag(2005));
+  w.Add(SetFlag(flags::kBardMet));
   TellThenEnd(w, kUnnamed,
               {"やあ　また　会ったね。◆ぼくだよ　" + std::string(names::kBard) + "さ。",
                "ここは　" + std::string(names::kSummonersVillage) + "。◆召喚士たちが　くらす　村だよ。",
-               "でも　門は　ふういんされて◆だれも　入れないんだ。", "まわりの　４つの　せきぞうを　見てごらん。",
-               "せきぞうには　ふういんの◆ありかが　きざまれている。◆４つ　すべてを　ときはなてば……",
+               "でも　門は　ふういんされて◆だれも　入れないんだ。", "まわりの　４つの◆せきぞうを　見てごらん。",
+               "せきぞうには　ふういんの◆ありかが　きざまれている。◆すべて　ときはなてば……",
                "門は　きっと　ひらくはずさ。◆ぼくは　ここで　歌いながら◆待っているよ。"});
   w.Cover(51, 20).At(25, 42);
   w.Event(5).At(25, 38).Sprite(1116).Trigger(TriggerExamine);
   w.Event(6).At(25, 39).Sprite(1117).Trigger(TriggerExamine).Commands();
-  w.Last(Message("門は　かたく　ふういんされている。"));
+  w.Last(Message("門は　かたく◆ふういんされている。"));
   w.Cover(7, 11).At(25, 38);
   w.Cover(8, 11).At(25, 39).Commands();
   w.Last(Warp(890, 42, 56, FaceKeep));
   w.ExpectNext(11);
-  Inscription(w, 81, 19, 43, "ひとつめの　ふういん……◆炎の　山の　奥ふかくに　ねむる。");
-  Inscription(w, 82, 30, 43, "ふたつめの　ふういん……◆空に　うかぶ　大地の　はてに　ねむる。");
+  Inscription(w, 81, 19, 43, "ひとつめの　ふういん……◆炎の　山の　奥ふかくに◆ねむる。");
+  Inscription(w, 82, 30, 43, "ふたつめの　ふういん……◆空に　うかぶ　大地の　はてに◆ねむる。");
   Inscription(w, 83, 19, 51, "みっつめの　ふういん……◆海の　底の　神殿に　ねむる。");
   Inscription(w, 84, 30, 51, "よっつめの　ふういん……◆くらやみの　洞くつに　ねむる。");
   w.ExpectNext(19);
@@ -111,10 +109,10 @@ void Map891(ScriptWriter& w) {
   Pedestal(w, 21, 30, 41, 2);
   Pedestal(w, 31, 19, 41, 3);
   Pedestal(w, 41, 30, 49, 4);
-  for (int k = 0; k < 4; ++k) w.Condition(1 + k, IfFlagSet(kSealFlags[k]));
+  for (int k = 0; k < 4; ++k) w.Condition(1 + k, IfFlagSet(flags::kFourFangs[k]));
   // The door opens with all four seals set.
-  for (int k = 0; k < 4; ++k) w.Condition(11 + k, IfFlagSet(kSealFlags[k]), k < 3 ? 12 + k : 0);
-  w.Condition(20, IfFlagSet(366));
+  for (int k = 0; k < 4; ++k) w.Condition(11 + k, IfFlagSet(flags::kFourFangs[k]), k < 3 ? 12 + k : 0);
+  w.Condition(20, IfFlagSet(flags::kWreckShipBoarded));
 }
 
 // The summoner's challenge after the game is finished: his creatures one
@@ -143,7 +141,7 @@ void SummonersChallenge(ScriptWriter& w) {
   Tell(w, kVillageSummoner,
        {"……まいった。◆わしの　まけじゃ。◆約束どおり　さずけよう。", "うけとるが　よい。", "さあ……",
         "わしの　さいきょうの　しもべ。◆その　ちからを　おまえたちに◆たくそう。"});
-  w.Fanfare(OpMessage, "◆「" + w.ItemName(972) + "」の　ちからを　えた！", {Item(972), SetFlag(2078)});
+  w.Fanfare(OpMessage, "◆「" + w.ItemName(972) + "」の◆ちからを　えた！", {Item(972), SetFlag(2078)});
   w.ExpectNext(55);
   w.Last(UnlockInput());
   w.JumpTo(100);
@@ -164,7 +162,7 @@ void Map890(ScriptWriter& w) {
   w.Exit(4, Warp(893, 29, 46, FaceKeep)).At(42, 44);
   Person(w, 10, 42, 26, LookVillageSummoner, TriggerExamine);
   Tell(w, kVillageSummoner,
-       {"ふむ……　旅の　ものか。◆めずらしいのう。",
+       {"ふむ……◆旅の　ものか。◆めずらしいのう。",
         "むかしは　この　村にも◆おおくの　召喚士が　おった。◆だが　いまは　このとおりじゃ。",
         "わしほどの　使い手は◆もう　どこにも　おらん。",
         "うでを　ためす　あいても◆おらんので　たいくつで◆しかたが　ないわい。"});
@@ -181,7 +179,7 @@ void Map890(ScriptWriter& w) {
   w.Lines(OpMessage, {"召喚の　ちからは◆むかし　おそれられて◆いたんじゃ。",
                       "だから　わしらは◆こうして　かくれて◆くらして　おるのじゃよ。"});
   Person(w, 14, 44, 51, 35, WalkerTrigger(0, 4));
-  w.Lines(OpMessage, {"店の　おくの　とびらは◆長の　へやへ　つづいて　いるよ。",
+  w.Lines(OpMessage, {"店の　おくの　とびらは　長の◆へやへ　つづいて　いるよ。",
                       "長は　さいきょうの　召喚を◆知って　いるんだって。"});
   Person(w, 15, 13, 26, 3, WalkerTrigger(0, 5));
   w.Lines(OpMessage,
@@ -209,12 +207,12 @@ void Map892(ScriptWriter& w) {
   EventWriter renamer = w.Event(14);
   if (w.Flag(flags::kRenamerGone) == 0) renamer.At(6, 19).Sprite(82).Trigger(WalkerTrigger(0, 1)).Commands();
   w.ExpectNext(3);
-  Tell(w, kRenamer, {"おや？　こんな　ところで◆あなたたちに　会うとは。", "わたしは　名づけ親です。"});
+  Tell(w, kRenamer, {"おや？◆こんな　ところで　あなたたちに◆会うとは。", "わたしは　名づけ親です。"});
   w.Add(Message("『……。』"));
   Tell(w, kRenamer, {"おなまえを　かえたく◆なったら　いつでも◆どうぞ。"});
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(276));
-  w.Last(Says(kRenamer, "すてきな　おなまえですね。◆では　また　どこかで。"));
+  w.Last(Says(kRenamer, "すてきな◆おなまえですね。◆では　また　どこかで。"));
   w.ExpectNext(10);
   w.Event(60).At(6, 11).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
   w.Gift(LearnRecipe(52), 579, w.RecipeLearned(52));
@@ -279,7 +277,7 @@ void Map894(ScriptWriter& w) {
   w.Add(WalkerStep(2, StepDown, 1));
   w.Add(PanView(0, -16, 0, -1));
   w.Add(WalkerStep(2, StepDown, 1));
-  w.Add(Says(kUnnamed, "ここから　さきは　長の　へやだ。", OpMessageBottom));
+  w.Add(Says(kUnnamed, "ここから　さきは◆長の　へやだ。", OpMessageBottom));
   w.Add(PanView(0, -16, 0, -1));
   w.Add(WalkerStep(1, StepDown, 1));
   w.Add(Says(kUnnamed, "ゆるしなく　とおる　ものは◆ようしゃ　せん！", OpMessageBottom));
@@ -363,7 +361,7 @@ void MastersGreeting(ScriptWriter& w) {
   w.Add(Wait(32));
   TellBottom(w, m,
              {"わたしは　" + std::string(names::kSummonMaster) + "。◆この　里の　長です。",
-              "まもりを　たおして　きたのですね。", "さあ　こちらへ。◆もっと　ちかくに。"});
+              "まもりを　たおして◆きたのですね。", "さあ　こちらへ。◆もっと　ちかくに。"});
   w.Add(Wait(48));
   w.Add(SetFlag(12));
   w.ExpectNext(13);
@@ -377,16 +375,16 @@ void MastersGreeting(ScriptWriter& w) {
   Tell(w, Member(4), {"その　召喚は◆なんだって　いうんだ？"});
   Tell(w, m, {"その　召喚は◆つかう　ものの　いのちを◆ひきかえに　するのです。"});
   w.Add(WalkerStep(3, StepUp, 4));
-  Tell(w, Member(2), {"いのちと　ひきかえ……？◆それでも　かまわない。◆わたしが　つかうわ。"});
-  Tell(w, m, {"ほんとうに　よいのですか？◆もどれは　しませんよ。", "よく　考えなさい。"});
+  Tell(w, Member(2), {"いのちと　ひきかえ？◆それでも　かまわない。◆わたしが　つかうわ。"});
+  Tell(w, m, {"ほんとうに◆よいのですか？◆もどれは　しませんよ。", "よく　考えなさい。"});
   w.Add(WalkerStep(4, StepUp, 4));
   Tell(w, Member(3), {"まってよ！"});
   w.Add(Face(2, FaceDownAlt));
   Tell(w, Member(1), {"だめだ。◆そんな　ことは◆させられない。"});
   w.Add(Face(2, FaceUpAlt));
-  Tell(w, m, {"では　どうするのですか？◆てきは　つよい。◆いまの　ままでは……", "かてませんよ。"});
+  Tell(w, m, {"では　どうしますか？◆てきは　つよい。◆いまの　ままでは……", "かてませんよ。"});
   w.Add(WalkerStep(5, StepDown, 1));
-  Tell(w, Member(4), {"いのちを　すてて　かっても◆いみが　ないだろ。◆おれたちは　みんなで　かえる。"});
+  Tell(w, Member(4), {"いのちを　すてて◆かっても　いみが　ないだろ。◆みんなで　かえるんだ。"});
   w.Add(Face(2, FaceDownAlt));
   Tell(w, Member(1), {"そうだ。", "だれも　ぎせいには　しない。", "みんなで　いきて◆かえるんだ。"});
   w.Add(WalkerStep(2, StepDown, 1));
@@ -402,18 +400,18 @@ void PartyAnswers(ScriptWriter& w) {
   for (int k = 0; k < 3; ++k) FiguresStep(w, {2, 4, 5}, StepDown);
   w.ExpectNext(72);
   w.Add(Face(2, FaceUpAlt));
-  TellBottom(w, Member(1), {"わたしたちの　ちからで　たたかう。"});
+  TellBottom(w, Member(1), {"わたしたちの　ちからで◆たたかう。"});
   w.Chain(Face(4, FaceUpAlt));
   w.Add(Face(5, FaceUpAlt));
   w.Add(Face(3, FaceDownAlt));
-  TellBottom(w, Member(2), {"でも……◆それで　かてるの？", "あいては　あまりに　つよいわ。"});
+  TellBottom(w, Member(2), {"でも……◆それで　かてるの？", "あいては　あまりに◆つよいわ。"});
   w.Add(WalkerStep(2, StepUp, 2));
   TellBottom(w, Member(1), {"かてるさ。◆しんじて　くれ。"});
   w.Add(Face(3, FaceUpAlt));
   TellBottom(w, Member(2), {"……わかったわ。◆あなたが　そう　いうなら◆しんじる。"});
   // A step that neither moves nor turns the figure: a pause of its length.
   w.Add(WalkerStep(4, 7, 2));
-  TellBottom(w, Member(3), {"ぼくも　しんじるよ。◆みんなで　かえろう。"});
+  TellBottom(w, Member(3), {"ぼくも◆しんじるよ。◆みんなで　かえろう。"});
   TellBottom(w, Member(2), {"ありがとう。◆みんな……"});
   w.Add(WalkerStep(1, StepDown, 1));
   TellBottom(w, m, {"……。", "あなたたちの　きもちは◆わかりました。◆でも　ことばだけでは……"});
@@ -450,9 +448,9 @@ void PartyAnswers(ScriptWriter& w) {
 void MastersFarewell(ScriptWriter& w) {
   const Speaker& m = kSummonMaster;
   Tell(w, m, {"……みごとです。", "あなたたちの　かちです。", "あなたたちなら◆いのちを　すてずとも……"});
-  Tell(w, Member(1), {"ありがとう　ございます。"});
+  Tell(w, Member(1), {"ありがとう◆ございます。"});
   Tell(w, m,
-       {"ひとつ　おしえましょう。", "わたし　じしんの　ことを。",
+       {"ひとつ◆おしえましょう。", "わたし　じしんの　ことを。",
         "わたしも　むかし◆その　召喚を　つかったのです。"});
   w.Add(Face(3, FaceDownAlt));
   Tell(w, Member(2), {"えっ……！"});
@@ -461,7 +459,7 @@ void MastersFarewell(ScriptWriter& w) {
   Tell(w, m,
        {"わたしの　召喚は◆うしなわれた　大地を◆よみがえらせる　もの。",
         "東の　海に　しずんだ◆いにしえの　大陸……◆わたしの　いのちと　ひきかえに",
-        "その　大地は◆いま　よみがえろうと　しています。", "わたしの　からだは　もう　ありません。◆◆",
+        "その　大地は　いま◆よみがえろうと　しています。", "からだは　もう　ありません。◆◆",
         "いまの　わたしは◆のこされた　おもいの◆かけら　なのです。", "やがて　わたしは◆きえて　ゆくでしょう。",
         "東の　大陸へ◆ゆきなさい。◆そこに　こたえが　あります。",
         "あなたたちの　ちからが◆きっと　ひつように　なる。◆わたしには　わかるのです。",
@@ -481,15 +479,15 @@ void MastersFarewell(ScriptWriter& w) {
   // She flickers out.
   for (int k = 0; k < 6; ++k) {
     w.Add(Wait(4));
-    w.Add(ClearFlag(11));
+    w.Add(ClearFlag(flags::kSummonerVanished));
     w.Add(Wait(4));
     w.Add(Face(1, FaceRight));
-    w.Add(ClearFlag(11));
+    w.Add(ClearFlag(flags::kSummonerVanished));
     w.Add(Wait(4));
     w.Add(Face(1, FaceRightAlt));
     w.Add(Wait(4));
     w.Add(Face(1, FaceRight));
-    w.Add(SetFlag(11));
+    w.Add(SetFlag(flags::kSummonerVanished));
   }
   w.ExpectNext(252);
   w.Add(SetFlag(12));
@@ -501,11 +499,11 @@ void MastersFarewell(ScriptWriter& w) {
   w.Chain(Face(4, FaceUpAlt));
   w.Add(Face(5, FaceUpAlt));
   Tell(w, Member(2),
-       {"あの　ひとは◆ずっと　ここで◆わたしたちを　まっていたのね。", "東の　大陸……◆いって　みましょう。",
+       {"あの　ひとは　ずっと◆ここで　わたしたちを◆まっていたのね。", "東の　大陸……◆いって　みましょう。",
         "あの　ひとの◆ぶんまで。"});
   Tell(w, Member(1), {"ああ。"});
   w.Add(Face(4, FaceDownAlt));
-  Tell(w, Member(3), {"ぼくたちの　ちからで◆きっと　かてるよね。◆だれも　ぎせいに　せずに。"});
+  Tell(w, Member(3), {"ぼくたちの◆ちからで　きっと　かてるよね。◆だれも　ぎせいに　せずに。"});
   w.Add(Face(5, FaceDownAlt));
   Tell(w, Member(4), {"あたりまえだ。◆ここまで　きたんだ。◆さあ　いこうぜ。"});
   w.Add(Wait(20));
@@ -540,7 +538,7 @@ void Map899(ScriptWriter& w) {
     w.Event(e + 1).At(x, 18, 1).Sprite(static_cast<int16_t>(look)).Trigger(trigger).Condition(2);
     e += 2;
   }
-  w.Condition(1, IfFlagSet(11));
+  w.Condition(1, IfFlagSet(flags::kSummonerVanished));
   w.Condition(2, IfFlagSet(12));
 }
 

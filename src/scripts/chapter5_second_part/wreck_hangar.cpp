@@ -9,6 +9,8 @@
 // parked here becomes a boarding event with its own short scene.
 #include <string>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -45,17 +47,6 @@ void ShipFound(ScriptWriter& w) {
   w.Last(UnlockInput());
 }
 
-// The guardian's figure switched off and on (or on and off), six times,
-// three frames each.
-void GuardianFlicker(ScriptWriter& w, int first, int then) {
-  for (int k = 0; k < 6; ++k) {
-    w.Add(SetFlag(365, first));
-    w.Add(Wait(3));
-    w.Add(SetFlag(365, then));
-    w.Add(Wait(3));
-  }
-}
-
 // The guardian ambushes the party on the way to the ship.
 void Ambush(ScriptWriter& w) {
   w.Add(LockInput());
@@ -69,19 +60,18 @@ void Ambush(ScriptWriter& w) {
   w.Add(Says(kUnnamed, "いかにも。", OpMessageBottom));
   w.Add(Wait(10));
   w.ExpectNext(24);
-  GuardianFlicker(w, 0, 1);
+  Blink(w, 365, 6);
   w.ExpectNext(48);
   Talk(w, OpMessageBottom, kHangarGuardian,
-       {"わたしは　守護者の　ひとり。◆この　船は　わたしが◆あずかって　いる。",
+       {"わたしは　守護者の◆ひとり。　この　船は◆わたしが　あずかって　いる。",
         "かえして　ほしくば◆ちからずくで　くるが　よい！"});
   w.Add(Battle(225));
-  w.Add(Special(14));
-  w.Add(KeyItem(11));
+  GainSealToken(w);
   Talk(w, OpMessageBottom, kHangarGuardian,
-       {"ぐっ……　フフフ……", "なるほど……　ほかの　守護者が◆やぶれた　わけが　わかったよ。",
-        "まけた　ものは……　きえる　のみ……"});
+       {"ぐっ……◆フフフ……", "なるほど……◆ほかの　守護者が　やぶれた◆わけが　わかったよ。",
+        "まけた　ものは……◆きえる　のみ……"});
   w.ExpectNext(56);
-  GuardianFlicker(w, 1, 0);
+  Blink(w, 365, 6, {.first = 1});
   w.Add(MessageBottom("だいじな　ものを　手に入れた！"));
   w.Last(UnlockInput());
 }
@@ -96,14 +86,14 @@ void Boarding(ScriptWriter& w, int e, int x, int y) {
   w.Add(Says(Member(1), "よし　しゅっぱつだ！", OpMessageBottom));
   w.Add(MessageBottom("　いこう！"));
   w.Add(UnlockInput());
-  w.Add(SetFlag(366));
+  w.Add(SetFlag(flags::kWreckShipBoarded));
   w.Last(Warp(139, 12, 62, FaceDown));
 }
 
 void Map907(ScriptWriter& w) {
   w.Exit(1, Warp(906, 14, 11, FaceKeep)).At(13, 27);
   w.Blocker(89).Layer(1).At(10, 17).At(12, 17).At(19, 25).At(19, 26).At(20, 24);
-  if (w.Flag(2009) != 1) return;
+  if (w.Flag(flags::kBookTaken) != 1) return;
   w.Event(41).At(13, 26, 1).Sprite(LookInvisible).Trigger(3).Condition(1);
   w.ExpectNext(2);
   w.Step(40).At(13, 26);

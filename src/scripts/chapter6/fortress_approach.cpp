@@ -4,7 +4,7 @@
 // 1131), plain stairs with a chest and a chest that holds a monster.
 #include <string>
 
-#include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -31,15 +31,15 @@ void TheAmbush(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), std::string(names::kSecondRival) + "！"));
   w.Add(Says(enemy, "砦へは　いかせぬ。"));
-  w.Add(Says(enemy, "ここで　ねむるがいい。"));
+  w.Add(Says(enemy, "ここで◆ねむるがいい。"));
   w.Add(MemberAsLeader(3));
   w.Add(Says(Member(3), "まって……◆なにか　ようすが　へんよ。"));
-  chapter7::Blink(w, 2032, 5, {.wait = 5});
+  Blink(w, 2032, 5, {.wait = 5});
   w.ExpectNext(49);
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "にせものか！"));
   w.Add(MemberAsLeader(0));
-  w.Add(Says(messenger, "ばれては　しかたない。"));
+  w.Add(Says(messenger, "ばれては◆しかたない。"));
   w.Add(Says(messenger,
              "わたしは　" + std::string(names::kSecondRival) + "さまの◆しもべ　" + names::kThirdRival + "。"));
   w.Add(Says(messenger, "おまえたちの　旅も◆ここまでだ！"));
@@ -48,7 +48,7 @@ void TheAmbush(ScriptWriter& w) {
   w.Add(Says(messenger, "くっ……　きょうは◆ひいてやる。"));
   w.Add(Says(messenger, "だが　砦の　おくで◆あのかたが　まっているぞ！"));
   w.Add(ClearFlag(2031));
-  chapter7::Blink(w, 2032, 5, {.wait = 3, .first = 1});
+  Blink(w, 2032, 5, {.wait = 3, .first = 1});
   w.ExpectNext(80);
   w.Add(Wait(10));
   w.Add(Face(0, FaceDownAlt));
@@ -97,7 +97,7 @@ void Map1131(ScriptWriter& w) {
   w.Exit(4, Warp(1132, 7, 20, FaceKeep)).At(7, 23);
   w.Exit(5, Warp(1132, 21, 21, FaceKeep)).At(21, 16);
   w.Exit(6, Warp(1132, 34, 16, FaceKeep)).At(34, 17);
-  chapter7::MonsterChest(w, 31, 35, 7, 288, 621, 21, "宝箱の　中から◆魔物が　とびだしてきた！");
+  MonsterChest(w, 31, 35, 7, 288, 621, 21, "宝箱の　中から◆魔物が　とびだしてきた！");
   w.ExpectNext(12);
   w.Treasure(20, 3, 34, 181, 622, 22);
 }

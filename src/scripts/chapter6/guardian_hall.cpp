@@ -5,12 +5,12 @@
 // gives the engine, and his cook teaches a recipe.
 #include <string>
 
-#include "scripts/chapter7/chapter7_patterns.h"
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -36,7 +36,7 @@ void Map1132(ScriptWriter& w) {
   w.Treasure(20, 18, 17, 3, 623, 21);
   w.Treasure(22, 17, 37, 67, 624, 22);
   w.ExpectNext(16);
-  chapter7::MonsterChest(w, 31, 24, 17, 288, 625, 23, "宝箱の　中から◆魔物が　とびだしてきた！");
+  MonsterChest(w, 31, 24, 17, 288, 625, 23, "宝箱の　中から◆魔物が　とびだしてきた！");
   w.Treasure(26, 26, 6, 227, 626, 24);
 }
 
@@ -52,7 +52,7 @@ void Map1133(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(2034));
   w.Treasure(20, 13, 19, 3, 627, 21);
   w.ExpectNext(12);
-  chapter7::GoldChest(w, 22, 18, 37, 300, 628, 22);
+  GoldChest(w, 22, 18, 37, 300, 628, 22);
   w.Treasure(24, 20, 37, 162, 629, 23);
   w.Treasure(26, 7, 25, 148, 630, 24);
 }
@@ -92,7 +92,7 @@ void Map1135(ScriptWriter& w) {
   w.Add(Says(unseen, "われは　この◆広間の　番人。", OpMessageBottom));
   w.Add(Says(unseen, "ここを◆とおりたくば……", OpMessageBottom));
   w.Add(Says(unseen, "ちからを　しめせ！", OpMessageBottom));
-  w.Speech(3, OpMessageBottom, {"くるわ！"});
+  w.Speech(3, OpMessageBottom, {"来るぞ！"});
   w.Add(MemberAsLeader(0));
   w.ExpectNext(17);
   w.Add(Battle(500));
@@ -125,7 +125,7 @@ void TheKeeperWalksIn(ScriptWriter& w) {
   w.ExpectNext(22);
   w.Speech(1, OpMessage, {"あなたは……？"});
   w.Add(Says(kHallKeeper,
-             "わしは　この　砦の　番人の◆世話を　しておる　" + std::string(names::kHallKeeper) + "じゃ。"));
+             "わしは　この　砦の◆番人の　世話を　しておる◆" + std::string(names::kHallKeeper) + "じゃ。"));
   w.Add(Says(kHallKeeper, "番人が　ひとを◆とおしたのは◆なんねんぶりかのう。"));
   w.Add(Says(kHallKeeper, "おぬしらの　ちからは◆ほんものと　いうことじゃ。"));
   w.Add(Says(kHallKeeper, "よくぞ　まいった。"));
@@ -134,7 +134,7 @@ void TheKeeperWalksIn(ScriptWriter& w) {
   w.Add(Face(0, FaceUpAlt));
   w.Add(Says(kHallKeeper, "むかしの　ひとびとが◆のこした◆たからが　ねむっておる。"));
   w.Add(Says(kHallKeeper, "おぬしらに　わたすべき◆ものじゃ。"));
-  w.Speech(3, OpMessage, {"わたしたちに……？"});
+  w.Speech(3, OpMessage, {"ぼくたちに？"});
   w.Add(Says(kHallKeeper, "はなしは　わしの◆へやで　しよう。"));
   w.Add(Says(kHallKeeper, "この　広間の　おくの◆とびらから　はいるがよい。"));
   w.Add(Says(kHallKeeper, "まっておるぞ。"));
@@ -164,8 +164,8 @@ void TheKeepersGift(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Says(kHallKeeper, "おお　きたか。◆まっておったぞ。"));
   w.Speech(2, OpMessage, {"わたすべき◆ものとは？", "おしえて　ください。"});
-  w.Add(Says(kHallKeeper, "むかし　この　地に◆そらを　とぶ　ふねが　あった。"));
-  w.Add(Says(kHallKeeper, "その　ふねを　うごかした◆きかんが　これじゃ。"));
+  w.Add(Says(kHallKeeper, "むかし　この　地に◆そらとぶ　ふねが　あった。"));
+  w.Add(Says(kHallKeeper, "ふねを　うごかした◆きかんが　これじゃ。"));
   w.Add(Says(kHallKeeper, "わしは　これを◆まもるために◆ここに　おった。"));
   w.Add(Says(kHallKeeper, "番人を　こえた◆おぬしらに◆たくそう。"));
   w.Add(Says(kHallKeeper, "うけとって　くれ。"));
@@ -198,7 +198,7 @@ void Map1138(ScriptWriter& w) {
   w.Event(14).At(8, 6).Sprite(LookCook).Trigger(cook).Commands();
   w.Add(Says(kCook, "あら　おきゃくさま！"));
   w.Add(Says(kCook, "ここまで　くるなんて◆たいへん　だったでしょう。"));
-  w.Add(Says(kCook, "とっておきの　りょうりを◆おしえて　あげるわ。"));
+  w.Add(Says(kCook, "とっておきの　料理を◆おしえて　あげるわ。"));
   w.Add(LearnRecipe(kCooksDish));
   w.Add(SetFlag(2036));
   w.Chain(Sound(806));

@@ -10,10 +10,11 @@
 // coast town.
 #include <string>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -24,7 +25,6 @@ constexpr int16_t kGuardianLook = 85;
 constexpr int16_t kMonsterChestClosed = 1111;
 constexpr int16_t kMonsterChestOpened = 1112;
 constexpr int16_t kRecipeLook = 1008;
-constexpr int kSealToken = 11;
 constexpr int kNoStep = 7;
 
 const Speaker kVoice{"？？？"};
@@ -103,7 +103,7 @@ void FirstLaughter(ScriptWriter& w) {
 void GuardianScene(ScriptWriter& w) {
   w.Add(LockInput());
   w.Chain(Music(39));
-  w.Add(Says(kVoice, "ようこそ……　旅の　者よ。", OpMessageBottom));
+  w.Add(Says(kVoice, "ようこそ……◆旅の　者よ。", OpMessageBottom));
   w.Add(Face(0, FaceDownAlt));
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "だれ！？◆どこに　いるの！"));
@@ -143,8 +143,7 @@ void GuardianScene(ScriptWriter& w) {
   w.Add(WalkerStep(kGuardianSlot, StepUp, 1, {.keep_facing = true}));
   for (int k = 0; k < 3; ++k) w.Add(WalkerStep(kGuardianSlot, StepDown, 4));
   w.Add(Battle(286));
-  w.Add(Special(14));
-  w.Add(KeyItem(kSealToken));
+  GainSealToken(w);
 
   w.ExpectNext(68);
   Talk(w, OpMessageBottom, kGuardian,
@@ -153,28 +152,12 @@ void GuardianScene(ScriptWriter& w) {
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(kGuardianSlot, kNoStep, 1, {.no_count = true}));
   // The guardian blinks five times and is gone.
   w.ExpectNext(73);
-  for (int k = 0; k < 5; ++k) {
-    w.Add(SetFlag(89));
-    w.Add(Wait(3));
-    w.Add(ClearFlag(89));
-    w.Add(Wait(3));
-  }
+  Blink(w, 89, 5, {.first = 1});
   w.ExpectNext(93);
-  w.Add(MessageBottom("守り神の　しるしを　手に入れた！"));
+  w.Add(MessageBottom("守り神の　しるしを◆手に入れた！"));
   w.Add(SetFlag(90));
   w.Chain(Music(116));
   w.Last(UnlockInput());
-}
-
-// The chest with a monster: the battle, then the find.
-void MonsterChest(ScriptWriter& w) {
-  w.Event(31).At(41, 44).Sprite(kMonsterChestClosed).Trigger(TriggerExamine).Commands();
-  w.Add(LockInput());
-  w.Add(Message("たからばこの　中から　魔物が！"));
-  w.Add(Battle(287));
-  w.ItemGetOpen(406, 613, 24);
-  w.Last(UnlockInput());
-  w.Event(32).At(41, 44, 1).Sprite(kMonsterChestOpened).Trigger(TriggerExamine).Condition(24);
 }
 
 void Map1019(ScriptWriter& w) {
@@ -198,7 +181,9 @@ void Map1019(ScriptWriter& w) {
   w.Event(18).At(13, 8).Sprite(LookInvisible).Trigger(guardian);
   w.Event(19).At(13, 8, 1).Sprite(kGuardianLook).Trigger(guardian).Condition(2);
   w.ExpectNext(97);
-  MonsterChest(w);
+  // The chest with a monster: the battle, then the find.
+  MonsterChest(w, 31, 41, 44, 287, 613, 24, "たからばこの　中から　魔物が！",
+               {.item = 406, .looks = {kMonsterChestClosed, kMonsterChestOpened}});
   w.ExpectNext(105);
   w.Condition(1, IfFlagSet(88));
   w.Condition(2, IfFlagSet(89));
@@ -216,7 +201,7 @@ void Map1024(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   w.Add(Says(Member(2), "見て！　飛空艇よ！◆これで　空を　行けるわ！"));
   w.Add(MemberAsLeader(0));
-  w.Add(Special(20));
+  w.Add(ParkAirshipAt1001());
   w.Add(UnlockInput());
   w.Last(Warp(1001, 86, 47, FaceKeep));
 }
@@ -234,11 +219,11 @@ void Map1021(ScriptWriter& w) {
   if (w.Flag(flags::kRenamerGone) == 0) {
     w.Event(11).At(8, 27).Sprite(82).Trigger(WalkerTrigger(0, 1)).Commands();
   }
-  Talk(w, OpMessage, kNameChanger, {"いまは　宿屋を　はじめてね。◆よって　いくかい？"});
+  Talk(w, OpMessage, kNameChanger, {"いまは　宿屋を◆はじめてね。◆よって　いくかい？"});
   w.Add(OpenShop(1));
   w.ShopRow(1, ShopKindInn, {300});
-  w.Add(Says(kNameChanger, "むかしの　仕事も　まだ◆やって　いるよ。　名前を　どうぞ。"));
-  w.Add(Special(18));
+  w.Add(Says(kNameChanger, "むかしの　仕事も◆まだ　やって　いるよ。◆名前を　どうぞ。"));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(274));
   w.Last(Says(kNameChanger, "いい　名前だ。◆大事に　するんだよ。"));
 

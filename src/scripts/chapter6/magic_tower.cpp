@@ -2,6 +2,7 @@
 // and a save point, and the top floor where the tower's master, the
 // guardian of magic, is fought, blinks out for good (70) and leaves the
 // seal token.
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
@@ -10,7 +11,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kSealToken = 11;
 constexpr int16_t kMasterLook = 1168;
 
 const Speaker kTowerMaster{"魔導の守り神"};
@@ -64,23 +64,17 @@ void Map1114(ScriptWriter& w) {
 void TowerMaster(ScriptWriter& w) {
   w.Add(LockInput());
   Talk(w, OpMessage, kTowerMaster,
-       {"よくぞ　この　塔を◆のぼって　きた。", "わたしは　魔導の　守り神。",
+       {"よくぞ◆この　塔を　のぼって　きた。", "わたしは　魔導の　守り神。",
         "この　先には　究極の◆魔法が　ねむって　いる。", "たやすく　わたす◆わけには　いかぬ。",
         "その　力で◆うばって　みせよ！"});
   w.ExpectNext(12);
   w.Add(Battle(307));
-  w.Add(Special(14));
-  w.Add(KeyItem(kSealToken));
+  GainSealToken(w);
   Talk(w, OpMessage, kTowerMaster,
-       {"みごとだ……。◆魔法は　おまえたちの　ものだ。", "しるしを　受けとれ。", "さらばだ。", "……。"});
+       {"みごとだ……。◆魔法は　おまえたちの◆ものだ。", "しるしを　受けとれ。", "さらばだ。", "……。"});
   w.ExpectNext(19);
-  for (int k = 0; k < 3; ++k) {
-    w.Add(ClearFlag(70));
-    w.Add(Wait(3));
-    w.Add(SetFlag(70));
-    w.Add(Wait(3));
-  }
-  w.Add(Message("守り神の　しるしを　手に入れた！"));
+  Blink(w, 70, 3);
+  w.Add(Message("守り神の　しるしを◆手に入れた！"));
   w.Last(UnlockInput());
 }
 

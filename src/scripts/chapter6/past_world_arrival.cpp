@@ -3,10 +3,10 @@
 // beast attacks and the ship goes down, and the place the party comes to
 // after the crash, from which it walks out onto the past world's field.
 // Each block counts its commands from 0; nothing here depends on a flag.
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -18,7 +18,7 @@ constexpr int kPassageLook = 1081;  // answers from the airship too
 void Map1029(ScriptWriter& w) {
   w.Event(11).At(21, 20).Sprite(kPassageLook).Trigger(TriggerExamine).Passage(2).Commands();
   w.Add(UnlockInput());
-  w.Add(Special(7));
+  w.Add(LandAfterWarp());
   w.Add(Wait(20));
   w.Last(Warp(1030, 21, 20, FaceKeep));
 }
@@ -34,12 +34,12 @@ void LookingRound(ScriptWriter& w) {
   w.Add(PanView(176, 128, 176, 128));
   w.Add(Wait(20));
   w.Add(Sound(813));
-  w.Add(Says(Member(1), "見て！　大地が　空に　浮いてる！"));
+  w.Add(Says(Member(1), "見て！◆大地が　空に　浮いてる！"));
   w.Add(Face(1, FaceDownAlt));
   w.Add(Message("　こんな　景色　はじめてだ。"));
   w.Add(WalkerStep(2, StepDown, 1));
   w.Add(Face(2, FaceRightAlt));
-  w.Add(Says(Member(2), "ここが　昔の　世界……。◆空気の　においまで　ちがうわ。"));
+  w.Add(Says(Member(2), "ここが　昔の◆世界……。　空気の◆においまで　ちがうわ。"));
   w.Add(Face(2, FaceDownAlt));
   w.Add(Message("　あの　大陸の　どこかに◆答えが　あるのかしら。"));
   w.Add(Message("　気を　ぬかないでね。"));
@@ -49,7 +49,7 @@ void LookingRound(ScriptWriter& w) {
   w.Add(Face(3, FaceLeftAlt));
   w.Add(WalkerStep(3, StepUp, 8, {.no_count = true, .keep_facing = true}));
   w.Add(WalkerStep(3, StepDown, 8, {.no_count = true, .keep_facing = true}));
-  Talk(w, OpMessage, Member(3), {"船の　調子は　いいぞ。", "このまま　陸まで　行こう。"});
+  Talk(w, OpMessage, Member(3), {"船の　調子は◆いいぞ。", "このまま　陸まで　行こう。"});
   w.Add(Says(Member(1), "うん！"));
   w.Add(WalkerStep(1, StepLeft, 1));
   w.Add(WalkerStep(1, StepDown, 1));
@@ -82,7 +82,7 @@ void TheBeastAttacks(ScriptWriter& w) {
 // The ship is struck, loses its helm and goes down.
 void TheCrash(ScriptWriter& w) {
   w.Add(HoldMusic());
-  Talk(w, OpMessage, Member(4), {"なんとか　追いはらった……。◆でも　船が　きしんでる。"});
+  Talk(w, OpMessage, Member(4), {"なんとか◆追いはらった……。◆でも　船が　きしんでる。"});
   w.Add(WalkerStep(1, StepUp, 1));
   w.Add(WalkerStep(1, StepUp, 1));
   w.Chain(Music(65));
@@ -116,21 +116,21 @@ void Map1030(ScriptWriter& w) {
   LookingRound(w);
   TheBeastAttacks(w);
   TheCrash(w);
-  // The members on the deck have nothing to say: their talk is a pause of
-  // no length.
+  // The members on the deck have nothing to say. Written after the scene,
+  // they name the index past its last command, where nothing is written:
+  // command 0 would play the scene again.
   w.ExpectNext(74);
   w.Event(13).At(10, 12).Sprite(65).Trigger(WalkerTrigger(9, 1)).Commands();
   w.Event(15).At(12, 16).Sprite(13).Trigger(WalkerTrigger(9, 2)).Commands();
   w.Event(17).At(8, 15).Sprite(39).Trigger(WalkerTrigger(9, 3)).Commands();
   w.Event(19).At(10, 18).Sprite(6).Trigger(WalkerTrigger(9, 4)).Commands();
-  w.Last(Wait(0));
 }
 
 // After the crash: the party comes to and walks out onto the field.
 void Map1031(ScriptWriter& w) {
   w.Step(11).At(13, 29);
   w.Add(Message("……みんな　ぶじか？"));
-  w.Add(Message("船は　どこにも　見あたらない。◆ここが　どこなのかも　わからない。"));
+  w.Add(Message("船は　どこにも　見あたらない。◆ここが　どこかも　わからない。"));
   w.Add(Message("とにかく　歩いて◆まわりを　たしかめよう。"));
   w.Add(UnlockInput());
   w.Chain(Music(31));

@@ -12,12 +12,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/parked_vehicles.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -75,10 +75,10 @@ void Map1001(ScriptWriter& w) {
 
 // The voice in the well renames the members.
 void WellVoice(ScriptWriter& w) {
-  w.Add(Message("井戸の　底から　声が　する……。"));
-  Talk(w, OpMessage, kWellVoice, {"旅の　かたがた。◆名前を　変えたく　なったら◆わたしが　つけ直して　あげよう。"});
+  w.Add(Message("井戸の　底から◆声が　する……。"));
+  Talk(w, OpMessage, kWellVoice, {"旅の　かたがた。◆名前を　変えたく　なったら◆わたしが　つけ直そう。"});
   w.Add(Message("　さあ　どうぞ。"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(273));
   w.Last(Says(kRenamingClerk, "また　いつでも◆おいでなさい。"));
 }
@@ -119,7 +119,7 @@ void Map1002(ScriptWriter& w) {
                       "うわさでは　地下に◆牢屋が　あるとか……◆おっと　いまのは　内緒だ。"});
 
   w.ExpectNext(23);
-  const std::string guard = "ここから　先は　倉庫だ。◆用の　ない　者は　通せん。";
+  const std::string guard = "この　先は　倉庫だ。◆用の　ない　者は　通せん。";
   w.Event(19).At(28, 20).Sprite(kVillageGuard).Trigger(TriggerExamine).Commands();
   w.Last(Says(kGuard, guard));
   w.Cover(20, 1).At(28, 20);
@@ -149,7 +149,7 @@ void Map1002(ScriptWriter& w) {
   w.Cover(58, 13).At(48, 55);
   w.ExpectNext(52);
 
-  w.Condition(1, IfFlagSet(71));
+  w.Condition(1, IfFlagSet(flags::kPrincessMet));
   w.Condition(2, IfFlagSet(flags::kPrisonersRing));
   w.Condition(12, IfFlagSet(584));
   w.Condition(13, IfFlagSet(596));
@@ -223,8 +223,8 @@ void Map1006And1007(ScriptWriter& w) {
   w.ExpectNext(w.MapId() == 1006 ? 8 : 3);
   // The guard is always there.
   w.Event(21).At(7, 8).Sprite(kVillageGuard).Trigger(TriggerExamine).Commands();
-  w.Add(Choice(50, "見張り「おまえたち　村の　者か？◆はい◆いいえ"));
-  w.Last(Says(kGuard, "ふむ　見ない　顔だが……　まあいい。"));
+  w.Add(Choice(50, "見張り「おまえら　村の　者か？◆はい◆いいえ"));
+  w.Last(Says(kGuard, "ふむ……◆見ない　顔だが　まあいい。"));
   w.JumpTo(50);
   w.Last(Says(kGuard, "正直で　よろしい。"));
 }
@@ -244,11 +244,11 @@ void Prisoner(ScriptWriter& w) {
   w.Add(Message("　そう　伝えて　ほしい。"));
   w.Add(Message("　" + love + "……◆すまない……。"));
   w.Add(Sound(806));
-  w.Add(Message("「" + w.ItemName(898) + "」を　うけとった。"));
+  w.Add(Message("「" + w.ItemName(898) + "」を◆うけとった。"));
   w.Add(Item(898));
   w.Add(Says(kPrisoner, "ありがとう……◆これで　やっと……◆眠れる……。"));
   w.Add(Message("……。"));
-  w.Add(Message("囚人は　しずかに　息を　ひきとった。"));
+  w.Add(Message("囚人は　しずかに◆息を　ひきとった。"));
   w.Last(SetFlag(flags::kPrisonersRing));
 }
 

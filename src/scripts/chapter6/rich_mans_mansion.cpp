@@ -8,16 +8,16 @@
 // meet the youngest of them, who did not age.
 #include <string>
 
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
-constexpr int kSealToken = 11;
 constexpr int16_t kOldResident = 28;
 constexpr int16_t kMasterLook = 59;
 constexpr int16_t kTreasureChest = 1113;
@@ -42,7 +42,7 @@ void Map1040(ScriptWriter& w) {
   w.Exit(5, Warp(1043, 21, 18, FaceKeep)).At(25, 4);
   w.ExpectNext(6);
   w.Event(10).At(23, 30).Sprite(35).Trigger(3).Commands();
-  w.Add(Says(kServant, "ようこそ　おいでくださいました。"));
+  w.Add(Says(kServant, "ようこそ◆おいでくださいました。"));
   w.Last(Message("　だんなさまは　奥の◆お部屋で　お休みに◆なって　おります。"));
   w.Event(11).At(26, 24).Sprite(kOldResident).Trigger(TriggerExamine).Commands();
   w.Lines(OpMessage, {"わしは　長男じゃ。", "となりに　おるのが◆二男でな。◆もう　ずいぶん　年を　とった。",
@@ -146,8 +146,8 @@ void FirstTalk(ScriptWriter& w) {
   w.Add(LockInput());
   Master(w, {"よく　来られた。◆わしが　この　屋敷の◆主じゃ。", "旅の　かたとは　めずらしい。"});
   if (w.Flag(flags::kPastAirshipFound) == 0) {
-    w.Speech(1, OpMessage, {"空から　船が　落ちて◆こなかった？", "わたしたちの　船なの。"});
-    Master(w, {"船とな？◆そう　いえば　いつぞや◆東の　山で　大きな　音が　した。",
+    w.Speech(1, OpMessage, {"空から　船が　落ちて◆こなかった？", "わたしたちの◆船なの。"});
+    Master(w, {"船とな？　そう　いえば◆いつぞや　東の　山で◆大きな　音が　した。",
                "なにかが　落ちたのかも◆しれんのう。◆わしは　見て　おらんが。",
                "東の　洞窟の◆奥かもしれん。◆魔物が　多いと　聞く。"});
     w.Add(MemberAsLeader(2));
@@ -186,8 +186,8 @@ void Confession(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   Master(w, {"この　屋敷は　のろわれて◆いると　言われて　おった。", "だから　わしは◆安く　買えたのじゃ。",
              "住んで　みて　わかった。◆なにもかもが　はやく　育つ。",
-             "草も　木も　人も……◆あっと　いう　まに　年を　とる。", "その　もとが◆奥の　たまごじゃった。",
-             "じゃが　魔物が　いて　近づけん。", "わしは……。",
+             "草も　木も　人も……◆あっと　いう　まに◆年を　とる。", "その　もとが◆奥の　たまごじゃった。",
+             "じゃが　魔物が　いて◆近づけん。", "わしは……。",
              "屋敷の　者たちには◆なにも　言わずに　おいた。◆よけいな　心配を　させとうて。",
              "わしは　ずるい　男じゃ。◆わかって　おる。",
              "じゃが　ほかに　手が◆なかったのじゃ。◆自分では　取りに　行けん。",
@@ -198,9 +198,9 @@ void Confession(ScriptWriter& w) {
   Master(w, {"……そうじゃ。◆ことばも　ない。", "だが　あんたらなら◆やれると　思ったのじゃ。"});
   w.Add(Says(Member(2), "……もう　いいわ。◆みんな　ぶじ　だったし。"));
   w.Add(MemberAsLeader(0));
-  Master(w, {"ありがとう。◆ほんとうに　ありがとう。", "その　たまごは◆あんたらが　持って　いって　くれ。",
+  Master(w, {"ありがとう。◆ほんとうに　ありがとう。", "その　たまごは　あんたらが◆持って　いって　くれ。",
              "ここに　あっては◆また　同じ　ことになる。◆遠くへ　たのむ。",
-             "もう　二度と◆この　屋敷には　もどさんでくれ。"});
+             "もう　二度と　この　屋敷には◆もどさんでくれ。"});
   w.Add(SetFlag(30));
   w.Last(UnlockInput());
 }
@@ -224,7 +224,7 @@ void Map1043(ScriptWriter& w) {
   w.ExpectNext(found ? 60 : 71);
   w.Event(14).At(14, 11, 3).Sprite(kMasterLook).Trigger(TriggerExamine).Condition(3).Commands();
   Master(w,
-         {"わしの　ことを◆身勝手だと　思うかね？", "……いや　答えんで　よい。◆自分が　いちばん　わかって　おる。"});
+         {"わしの　ことを◆身勝手だと　思うかね？", "……いや　答えんで　よい。◆自分が　いちばん◆わかって　おる。"});
   w.Last(Message("　達者でな。"));
   w.Condition(1, IfFlagSet(29));
   w.Condition(2, IfFlagSet(23));
@@ -270,16 +270,6 @@ void Map1048(ScriptWriter& w) {
   w.Treasure(20, 14, 17, 283, 600, 21);
 }
 
-// The guardian's figure blinks six times: it ends shown, or hidden.
-void Blink(ScriptWriter& w, bool ends_shown) {
-  for (int k = 0; k < 6; ++k) {
-    w.Add(Wait(3));
-    w.Add(SetFlag(25, ends_shown ? 0 : 1));
-    w.Add(Wait(3));
-    w.Add(SetFlag(25, ends_shown ? 1 : 0));
-  }
-}
-
 // The mansion's treasure; taking it wakes the guardian.
 void TreasureAndGuardian(ScriptWriter& w) {
   w.ItemGetOpen(873, 23, 21);
@@ -288,7 +278,7 @@ void TreasureAndGuardian(ScriptWriter& w) {
   w.Add(Says(Member(1), "これが　お宝……？◆なんだか　あたたかい。"));
   w.Add(Says(kGuardian, "それに　ふれるのは◆だれだ……。", OpMessageBottom));
   w.ExpectNext(10);
-  Blink(w, true);
+  Blink(w, 25, 6, {.wait_first = true});
   w.ExpectNext(34);
   w.Add(Face(0, FaceUpAlt));
   w.Add(Says(Member(1), "だれ！？", OpMessageBottom));
@@ -296,22 +286,21 @@ void TreasureAndGuardian(ScriptWriter& w) {
   w.Add(MessageBottom("　この　たまごを　守る　者。"));
   w.Add(MessageBottom("　たまごを　持ち出す　なら◆その　力を◆わたしに　しめせ！"));
   w.Add(MemberAsLeader(3));
-  w.Add(Says(Member(3), "のぞむ　ところだ！", OpMessageBottom));
+  w.Add(Says(Member(3), "のぞむ◆ところだ！", OpMessageBottom));
   w.Add(MemberAsLeader(0));
   Talk(w, OpMessageBottom, kGuardian, {"よかろう。◆ならば　かかって　こい！◆手かげんは　せぬ！", "ゆくぞ！"});
   w.ExpectNext(44);
   w.Add(Battle(280));
-  w.Add(Special(14));
-  w.Add(KeyItem(kSealToken));
+  GainSealToken(w);
   Talk(w, OpMessageBottom, kGuardian,
        {"みごとだ……。◆その　たまごは　もう◆おまえたちの　ものだ。", "この　先　回廊の　むこうに◆城が　ある。",
         "いずれ　おまえたちも◆そこへ　たどりつく　だろう。◆そこで　また　会おう。", "さらばだ。",
         "しるしを　受けとるが　よい。◆"});
   w.Add(SetFlag(23));
   w.ExpectNext(53);
-  Blink(w, false);
+  Blink(w, 25, 6, {.first = 1, .wait_first = true});
   w.ExpectNext(77);
-  w.Add(MessageBottom("守り神の　しるしを　手に入れた！"));
+  w.Add(MessageBottom("守り神の　しるしを◆手に入れた！"));
   w.Last(UnlockInput());
 }
 

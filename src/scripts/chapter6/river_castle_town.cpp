@@ -7,11 +7,11 @@
 // ring (72) she learns what became of him (73).
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -34,7 +34,7 @@ void Map1050(ScriptWriter& w) {
   w.Exit(1, Warp(1001, 75, 58, FaceDownAlt)).Area(39, 56, 41, 56);
   w.Exit(2, Warp(1051, 22, 35, FaceKeep)).At(40, 30);
   w.Event(10).At(26, 42).Sprite(28).Trigger(3).Commands();
-  w.Last(Message("この　城下町では◆いちばん　強い　魔法が　買えるんじゃよ。"));
+  w.Last(Message("この　城下町では　いちばん◆強い　魔法が　買えるんじゃよ。"));
   w.Event(11).At(39, 43).Sprite(kGuardLook).Trigger(TriggerExamine).Commands();
   w.Last(Message("ようこそ　" + std::string(names::kRiverCastleTown) + "へ。◆ゆっくり　して　いかれよ。"));
   w.Event(12).At(41, 43).Sprite(kGuardLook).Trigger(TriggerExamine).Commands();
@@ -93,21 +93,21 @@ void Map1051(ScriptWriter& w) {
   // every talk of this visit.
   w.ExpectNext(16);
   w.Event(15).At(35, 12).Sprite(26).Trigger(WalkerTrigger(0, 6)).Commands();
-  w.Add(Says(kGirl, "あなたたちに　これを　あげる。"));
+  w.Add(Says(kGirl, "あなたたちに◆これを　あげる。"));
   const int r = w.Draw(6);
   FirstPresent(w, r);
   w.Last(Says(kGirl, "また　来てね！"));
   w.ExpectNext(r == 5 ? 22 : 21);
   w.Event(16).At(35, 12, 1).Sprite(26).Trigger(WalkerTrigger(0, 6)).Condition(12).Commands();
-  w.Add(Says(kGirl, "また　来たのね。　はい　これ。"));
+  w.Add(Says(kGirl, "また　来たのね。◆はい　これ。"));
   LaterPresent(w, r);
   w.Last(Says(kGirl, "大事に　してね！"));
   w.Condition(12, IfFlagSet(228));
 
   w.ExpectNext(r == 5 ? 27 : 26);
   w.Event(17).At(5, 21).Sprite(28).Trigger(WalkerTrigger(0, 7)).Commands();
-  w.Lines(OpMessage, {"ふたつの　川の　あいだに◆城　立ちて　王は　ねむる。◆いとしき　者の　帰る　日まで……。",
-                      "この　城の　古い　言い伝えじゃよ。"});
+  w.Lines(OpMessage, {"ふたつの　川の　あいだに◆城　立ちて　王は　ねむる。◆いとしき　者の　帰る　日まで。",
+                      "この　城の◆古い　言い伝えじゃよ。"});
 }
 
 void Map1052(ScriptWriter& w) {
@@ -115,8 +115,8 @@ void Map1052(ScriptWriter& w) {
   w.Event(10).At(13, 13).Sprite(19).Trigger(WalkerTrigger(0, 1)).Commands();
   w.Last(Message("ここは　城　おかかえの◆加工職人の　家だよ。"));
   w.Event(11).At(18, 8).Sprite(31).Trigger(WalkerTrigger(0, 2)).Commands();
-  w.Lines(OpMessage, {"うちの　人は　腕が　いいの。◆どんな　食材も　おいしく　なるわ。",
-                      "ぜひ　ためして◆みて　ちょうだい。"});
+  w.Lines(OpMessage,
+          {"うちの　人は　腕が　いいの。◆どんな　食材も◆おいしく　なるわ。", "ぜひ　ためして◆みて　ちょうだい。"});
   w.ExpectNext(5);
   w.Event(12).At(12, 20).Sprite(69).Trigger(WalkerTrigger(0, 3)).Commands();
   Talk(w, OpMessage, kCraftsman,
@@ -125,8 +125,8 @@ void Map1052(ScriptWriter& w) {
   w.ShopRow(4, ShopKindProcessing, {1560, 1561, 1562, 1563, 1572, 1573, 1574, 1575});
   w.Last(Says(kCraftsman, "また　おいで。"));
   w.ExpectNext(9);
-  w.Treasure(30, 9, 14, 1539, 1013, 21, TreasureFixed);
-  w.Treasure(32, 9, 18, 1539, 1014, 22, TreasureFixed);
+  w.Treasure(30, 9, 14, 1539, flags::kRiftInnSecondFind, 21, TreasureFixed);
+  w.Treasure(32, 9, 18, 1539, flags::kRiverCastleSecondFind, 22, TreasureFixed);
   w.Treasure(34, 21, 5, 63, 1015, 23, TreasureFixed);
 }
 
@@ -143,7 +143,7 @@ void Map1053(ScriptWriter& w) {
   w.Last(Message("ここは　魔法の　館。◆四つの　店が　あるわ。"));
   w.Event(11).At(18, 8).Sprite(25).Trigger(WalkerTrigger(0, 2)).Commands();
   w.Lines(OpMessage, {"八つの　竜の　話を　知ってる？", "八つの　力を　もつ◆八つの　竜が　いるのさ。",
-                      "ぜんぶ　見た　者は　いないけどね。"});
+                      "ぜんぶ　見た　者は◆いないけどね。"});
   w.ExpectNext(6);
   MagicShop(w, 13, 23, 22, 1, 1, {906, 913, 914, 915, 916, 918});
   MagicShop(w, 14, 20, 24, 5, 2, {924, 931, 932, 933, 934, 936});
@@ -165,12 +165,12 @@ void Map1054(ScriptWriter& w) {
   w.Exit(5, Warp(1055, 43, 41, FaceKeep)).Area(33, 5, 35, 5);
   w.ExpectNext(6);
   w.Event(13).At(13, 10).Sprite(kCraftsmanLook).Trigger(TriggerExamine).Commands();
-  w.Add(MessageBottom(std::string("合成の　名工　") + names::kSynthesisMaster +
-                      "じゃ。◆わしに　かかれば◆どんな　品でも　合成して　みせよう。"));
+  w.Add(MessageBottom(std::string("わしは　") + names::kSynthesisMaster +
+                      "じゃ。◆どんな　品でも　わしが◆合成して　みせよう。"));
   w.OpenShop(6, ShopKindSynthesis, {1733, 1725, 1726, 1731, 1757});
   w.Event(14).At(33, 19).Sprite(kCraftsmanLook).Trigger(WalkerTrigger(0, 2)).Commands();
   w.Add(MessageBottom(std::string("わしは　") + names::kWanderingSmith +
-                      "。◆旅を　しながら　腕を　みがいて　おる。"));
+                      "。◆旅を　しながら◆腕を　みがいて　おる。"));
   w.Add(MessageBottom("　いたんだ　よろいや◆たてが　あれば◆新品　同様に　直して　やるぞ。"));
   w.OpenShop(7, ShopKindSynthesis, {1732, 1741, 1742});
   w.ExpectNext(11);
@@ -187,10 +187,10 @@ void Map1055(ScriptWriter& w) {
   w.ExpectNext(4);
   w.Event(10).At(27, 23).Sprite(20).Trigger(TriggerExamine).Commands();
   w.Add(Says(kKing, "旅の　者か。"));
-  w.Last(Message("　ここは　川に　守られた◆平和な　国じゃ。◆ゆっくり　休んで　いくが　よい。"));
+  w.Last(Message("　ここは　川に　守られた◆平和な　国じゃ。◆ゆっくり　休むが　よい。"));
   w.Event(11).At(26, 23).Sprite(kGuardLook).Trigger(TriggerExamine).Commands();
   w.Lines(OpMessage,
-          {"姫さまの　いいなずけが◆ゆくえ知れず　なのだ。", "姫さまは　毎日◆窓の　外を　ながめて　おられる。"});
+          {"姫さまの　いいなずけが◆ゆくえ知れず　なのだ。", "姫さまは　毎日　窓の　外を◆ながめて　おられる。"});
   w.Event(12).At(28, 23).Sprite(kGuardLook).Trigger(TriggerExamine).Commands();
   w.Lines(OpMessage, {"王さまの　前で◆失礼の　ないようにな。", "……たのむぞ。"});
   w.Event(13).At(43, 27).Sprite(kGuardLook).Trigger(WalkerTrigger(0, 1)).Commands();
@@ -215,10 +215,10 @@ void PrincessLearns(ScriptWriter& w) {
   const Speaker& p = kPrincess;
   w.Add(Says(p, "あなたたちは……？"));
   w.Add(Message("　その　指輪……！◆どうして　それを？"));
-  w.Add(Message("（ほんとうの　ことを　言うべきだろうか……）"));
+  w.Add(Message("（ほんとうの　ことを◆言うべきだろうか……）"));
   w.Add(Says(Member(1), "牢屋で　ある　人に◆たのまれたんです。"));
   w.Add(Says(p, "あの　人は？"));
-  w.Add(Message("　あの　人は　ぶじ　なのですか？◆どうして　いっしょでは◆ないのですか？"));
+  w.Add(Message("　あの　人は　ぶじなのですか？◆どうして　いっしょでは◆ないのですか？"));
   w.Add(Message("　……まさか。"));
   w.Add(Message("　そんな……◆うそでしょう？"));
   w.Add(Message("　…………。"));
@@ -227,7 +227,7 @@ void PrincessLearns(ScriptWriter& w) {
   w.Add(Message("　あの　人は　最後まで◆わたしの　ことを……◆思って　いて　くれたのですね。"));
   w.Add(Message("　とどけて　くださって◆ありがとう。"));
   w.Add(Message("（なにも　言えなかった……）"));
-  w.Add(SetFlag(73));
+  w.Add(SetFlag(flags::kRingDelivered));
 }
 
 void Map1056And1057(ScriptWriter& w) {
@@ -238,7 +238,7 @@ void Map1056And1057(ScriptWriter& w) {
   w.Exit(2, WarpBy(upper ? 1 : -1, 0, 0, FaceKeep, WarpAtOnce)).At(12, y).At(13, y).At(24, y).At(25, y);
   w.ExpectNext(3);
   w.Event(10).At(24, 16).Sprite(kPrincessLook).Trigger(TriggerExamine).Commands();
-  w.Add(SetFlag(71));
+  w.Add(SetFlag(flags::kPrincessMet));
   w.Add(Says(kPrincess, "わたしは　この　国の◆王女です。"));
   w.Last(Message("　窓から　川を　見て　いると◆ある　人を　思い出すのです。"));
   w.Event(11).At(24, 16, 1).Sprite(kPrincessLook).Trigger(TriggerExamine).Condition(1).Commands();
@@ -246,13 +246,13 @@ void Map1056And1057(ScriptWriter& w) {
   w.ExpectNext(21);
   w.Event(12).At(24, 16, 2).Sprite(kPrincessLook).Trigger(TriggerExamine).Condition(2).Commands();
   w.Add(Says(kPrincess, "この　指輪は◆あなたたちが　持って　いて。"));
-  w.Last(Message("　わたしが　持って　いると◆つらく　なるから。◆あの　人も　きっと　ゆるして　くれる。"));
+  w.Last(Message("　わたしが　持って　いると◆つらく　なるから。◆あの　人も　ゆるして　くれる。"));
   w.ExpectNext(23);
   w.Chest(55, 30, 37, 12);
   w.Gift(LearnRecipe(93), 588, w.RecipeLearned(93));
   w.Event(55).Condition(0);
   w.Condition(1, IfFlagSet(flags::kPrisonersRing));
-  w.Condition(2, IfFlagSet(73));
+  w.Condition(2, IfFlagSet(flags::kRingDelivered));
   w.Condition(12, IfFlagSet(588));
 }
 

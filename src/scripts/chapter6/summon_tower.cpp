@@ -4,6 +4,7 @@
 // whose row of tiles passes the party on from id to id until, on 1072, the
 // summon's guardian is fought and grants the summon (74). Once it is
 // granted the stairs lead straight to 1072 and the row does nothing.
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
@@ -16,17 +17,10 @@ constexpr int kSummon = 970;
 
 const Speaker kSummonGuardian{"召喚獣の番人"};
 
-// A chest that holds a monster instead of an item: the battle, then the
+// The chests that hold a monster instead of an item: the battle, then the
 // chest stays open.
-void MonsterChest(ScriptWriter& w, int e, int x, int y, int flag, int c) {
-  w.Chest(e, x, y, c);
-  w.Add(LockInput());
-  w.Add(Message("たからばこの　中には　魔物が　ひそんで　いた！"));
-  w.Add(Battle(288));
-  w.Add(SetFlag(flag));
-  w.Last(UnlockInput());
-  w.Condition(c, IfFlagSet(flag));
-}
+constexpr int kChestMonsters = 288;
+const char* const kChestMonster = "たからばこの　中には◆魔物が　ひそんで　いた！";
 
 void Map1061(ScriptWriter& w) {
   w.Exit(1, Warp(1062, 24, 11, FaceKeep)).At(49, 54);
@@ -46,7 +40,7 @@ void Map1062(ScriptWriter& w) {
   w.Exit(1, Warp(1001, 46, 92, FaceDownAlt)).At(21, 36);
   w.Exit(2, Warp(1061, 49, 55, FaceKeep)).At(24, 12);
   w.ExpectNext(3);
-  MonsterChest(w, 31, 17, 15, 633, 21);
+  MonsterChest(w, 31, 17, 15, kChestMonsters, 633, 21, kChestMonster);
 }
 
 void Map1063(ScriptWriter& w) {
@@ -54,7 +48,7 @@ void Map1063(ScriptWriter& w) {
   w.Exit(2, Warp(1061, 41, 39, FaceKeep)).At(4, 20);
   w.Exit(3, Warp(1061, 49, 39, FaceKeep)).At(31, 27);
   w.ExpectNext(4);
-  MonsterChest(w, 31, 17, 18, 634, 21);
+  MonsterChest(w, 31, 17, 18, kChestMonsters, 634, 21, kChestMonster);
   w.ExpectNext(9);
   w.Treasure(22, 21, 18, 176, 635, 22);
   w.Treasure(24, 15, 24, 171, 636, 23);
@@ -92,8 +86,8 @@ void Map1066(ScriptWriter& w) {
   w.Exit(6, Warp(1072, 39, 49, FaceKeep)).At(23, 3, 1).Condition(25);
   w.Condition(25, IfFlagSet(74));
   w.ExpectNext(7);
-  MonsterChest(w, 31, 14, 23, 640, 21);
-  MonsterChest(w, 33, 31, 23, 641, 22);
+  MonsterChest(w, 31, 14, 23, kChestMonsters, 640, 21, kChestMonster);
+  MonsterChest(w, 33, 31, 23, kChestMonsters, 641, 22, kChestMonster);
 }
 
 void Map1067(ScriptWriter& w) {
@@ -107,11 +101,11 @@ void SummonsGuardian(ScriptWriter& w) {
   w.Add(Wait(20));
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceDownAlt));
-  w.Add(Says(Member(1), "ここが　塔の　てっぺん……。"));
+  w.Add(Says(Member(1), "ここが◆塔の　てっぺん……。"));
   w.Add(MemberAsLeader(0));
   w.Add(Face(0, FaceUpAlt));
   Talk(w, OpMessage, kSummonGuardian,
-       {"よくぞ　ここまで　来た。", "わたしは　召喚獣の　番人。", "力を　求める　者よ。",
+       {"よくぞ◆ここまで　来た。", "わたしは　召喚獣の　番人。", "力を　求める　者よ。",
         "その　力が　本物か◆たしかめさせて　もらう！"});
   w.ExpectNext(14);
   w.Add(Battle(293));

@@ -7,6 +7,7 @@
 // and leaves the party a new job.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
@@ -19,11 +20,6 @@ constexpr int16_t LookShutUpper = 1157;
 constexpr int16_t LookShutLower = 1182;
 constexpr int16_t LookThroneRelic = 1012;
 constexpr int32_t kThroneJob = 32;
-
-// The corridor's state flags (one set at a time) and the spare one that is
-// only ever cleared with them.
-constexpr int32_t kCorridorFirst = 52;
-constexpr int32_t kCorridorLast = 57;
 
 // A hidden floor switch on (x, y): never drawn, it rumbles, sets its flag
 // and clicks. A cover over it once the flag is set, under condition c.
@@ -49,7 +45,8 @@ void ShutDoor(ScriptWriter& w, int32_t upper, int32_t lower, int32_t way, int32_
 
 // The six corridor flags, each chained; mark names the one set (0 none).
 void CorridorFlags(ScriptWriter& w, int32_t mark) {
-  for (int32_t f = kCorridorFirst; f <= kCorridorLast; ++f) w.Chain(SetFlag(f, f == mark ? 1 : 0));
+  for (int32_t f = flags::kFirstCorridorSwitch; f <= flags::kLastCorridorSwitch; ++f)
+    w.Chain(SetFlag(f, f == mark ? 1 : 0));
 }
 
 void Map1120(ScriptWriter& w) {
@@ -133,7 +130,7 @@ void Map1125(ScriptWriter& w) {
   w.Add(Says(speakers::kStranger, "ここまで◆たどりつくとは……"));
   w.Add(Says(Member(1), "だれだ！　すがたを◆みせろ！"));
   w.Add(Says(master, "この　玉座は◆わたさぬ！"));
-  w.Add(Says(master, "きえうせるがいい！"));
+  w.Add(Says(master, "きえうせろ！"));
   w.Add(Battle(329));
   w.Add(Says(master, "ぐ……◆ぐおおお……"));
   w.Add(SetFlag(47));
@@ -176,16 +173,16 @@ void Map1127(ScriptWriter& w) {
   // below it sets; each marks the next flag and puts the party back.
   for (int32_t k = 0; k < 4; ++k) {
     w.Step(6 + k).At(11, 8, k).Condition(k);
-    CorridorFlags(w, kCorridorFirst + k);
+    CorridorFlags(w, flags::kFirstCorridorSwitch + k);
     w.Last(Warp(1127, 11, 16, FaceKeep, WarpAtOnce));
   }
   w.Step(10).At(11, 17, 1).Condition(4);
   CorridorFlags(w, 56);
   w.Last(Warp(1127, 11, 9, FaceKeep, WarpAtOnce));
   w.Step(11).At(11, 17, 2).Condition(5);
-  for (int32_t f = kCorridorFirst; f <= 55; ++f) w.Chain(ClearFlag(f));
+  for (int32_t f = flags::kFirstCorridorSwitch; f <= 55; ++f) w.Chain(ClearFlag(f));
   w.Last(Warp(1125, 17, 49, FaceKeep));
-  for (int32_t c = 1; c <= 5; ++c) w.Condition(c, IfFlagSet(kCorridorFirst + c - 1));
+  for (int32_t c = 1; c <= 5; ++c) w.Condition(c, IfFlagSet(flags::kFirstCorridorSwitch + c - 1));
   w.ExpectNext(76);
   w.Treasure(40, 11, 12, 710, 620, 21);
 }

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "events/treasure.h"
-#include "scripts/story_flags.h"
-
 namespace qrzt::chapter7 {
 
 void EightDragonBattle(ScriptWriter& w, const EightDragon& d) {
@@ -29,28 +26,6 @@ void EightDragonBattle(ScriptWriter& w, const EightDragon& d) {
   w.Condition(d.condition, IfFlagSet(d.flag));
 }
 
-void GainSealToken(ScriptWriter& w) {
-  w.Add(Special(kCounterUp));
-  w.Add(KeyItem(kSealToken));
-}
-
-void SpendSealToken(ScriptWriter& w) {
-  w.Add(Special(kCounterDown));
-  w.Add(TakeKeyItem(kSealToken));
-}
-
-void BlinkPass(ScriptWriter& w, int32_t flag, BlinkForm form) {
-  for (const int32_t value : {form.first, 1 - form.first}) {
-    if (form.wait_first) w.Add(Wait(form.wait));
-    w.Add(SetFlag(flag, value));
-    if (!form.wait_first) w.Add(Wait(form.wait));
-  }
-}
-
-void Blink(ScriptWriter& w, int32_t flag, int32_t passes, BlinkForm form) {
-  for (int32_t k = 0; k < passes; ++k) BlinkPass(w, flag, form);
-}
-
 void ObjectCells(ScriptWriter& w, int32_t first, int32_t x, int32_t y, int32_t width, int32_t height, int16_t look,
                  int16_t trigger, int16_t passage) {
   for (int32_t r = 0; r < height; ++r) {
@@ -60,28 +35,6 @@ void ObjectCells(ScriptWriter& w, int32_t first, int32_t x, int32_t y, int32_t w
       if (passage > 0) ev.Passage(passage);
     }
   }
-}
-
-void TwoCellDoor(ScriptWriter& w, int32_t upper, int32_t lower, int32_t x, int32_t y) {
-  w.Event(upper).At(x, y, 0).Sprite(LookDoorUpper).Trigger(TriggerExamine);
-  w.Event(lower).At(x, y + 1, 0).Sprite(LookDoorLower).Trigger(TriggerExamine);
-}
-
-void GoldChest(ScriptWriter& w, int32_t e, int32_t x, int32_t y, int32_t amount, int32_t flag, int32_t c) {
-  w.Chest(e, x, y, c);
-  w.Find(Gold(amount), flag, ScriptWriter::GoldObtained(amount));
-  w.Condition(c, IfFlagSet(flag));
-}
-
-void MonsterChest(ScriptWriter& w, int32_t e, int32_t x, int32_t y, int32_t formation, int32_t flag, int32_t c,
-                  std::string_view message) {
-  w.Chest(e, x, y, c);
-  w.Add(LockInput());
-  w.Add(Message(message));
-  w.Add(Battle(formation));
-  w.Add(SetFlag(flag));
-  w.Last(UnlockInput());
-  w.Condition(c, IfFlagSet(flag));
 }
 
 }  // namespace qrzt::chapter7

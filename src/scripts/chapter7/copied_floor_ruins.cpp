@@ -7,12 +7,13 @@
 // general, who offers an alliance, is refused, fought and leaves a key.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -25,8 +26,6 @@ constexpr int16_t LookTalkingChest = 1186;
 constexpr int16_t LookTalkingChestOpen = 1187;
 constexpr int16_t LookObstacle = 1123;
 constexpr int16_t LookGeneral = 47;
-// The party walkers of the general's scene: members 1..4.
-constexpr int16_t kMemberLooks[] = {65, 13, 39, 6};
 
 // The ring that clears an obstacle, and the key item the general leaves.
 constexpr int32_t kRing = 899;
@@ -81,7 +80,7 @@ void Map914To917(ScriptWriter& w) {
   w.Chest(33, 47, 13, 22);
   w.ItemGet(833, 908, 22);
   w.ExpectNext(12);
-  chapter7::EightDragonBattle(w, {43, 34, 15, 75, 267, 2058, 7});
+  chapter7::EightDragonBattle(w, {43, 34, 15, 75, 267, flags::kCopiedRuinsDragon, 7});
 }
 
 // The guard machine's floor; in 921 a chest with a monster stands on the
@@ -106,7 +105,7 @@ void Map915To921(ScriptWriter& w) {
   w.Add(Message("ピピピ……◆しんにゅうしゃを　はっけん。"));
   w.Add(Battle(244));
   w.Add(Message("ガ……ガガ……◆きのうを　ていし　します……"));
-  chapter7::Blink(w, 2054, 3);
+  Blink(w, 2054, 3);
   w.ExpectNext(20);
   w.Last(UnlockInput());
   w.Condition(1, IfFlagSet(2054));
@@ -143,16 +142,16 @@ void Map923(ScriptWriter& w) {
   w.Add(Says(kTalkingChest, "この　フロアは◆じゃまな◆いわで　いっぱいなんだ。"));
   w.Add(Says(kTalkingChest, "この　ゆびわを◆つかえば◆いわを　ひとつ　けせるよ。"));
   w.Add(Says(kTalkingChest, "５つまで◆あげよう。"));
-  w.Add(Says(kTalkingChest, "たりなくなったら◆いちど◆フロアを　でて◆もどっておいで。"));
+  w.Add(Says(kTalkingChest, "たりなくなったら◆いちど　フロアを　でて◆もどっておいで。"));
   w.Add(Says(kTalkingChest, "また◆あげるからね！"));
-  w.Last(Special(13));
+  w.Last(RefillItem899());
   w.Event(12).At(21, 30, 1).At(3, 6, 1).Sprite(LookTalkingChest).Trigger(TriggerExamine).Condition(3).Commands();
   w.Add(SetFlag(367));
   w.Add(Sound(806));
   w.Add(Says(kTalkingChest, "やあ　また◆あったね！"));
   w.Add(Says(kTalkingChest, "ゆびわを◆あげよう。"));
   w.Add(Says(kTalkingChest, "じょうずに◆つかってね！"));
-  w.Last(Special(13));
+  w.Last(RefillItem899());
   w.Event(13).At(21, 30, 2).At(3, 6, 2).Sprite(LookTalkingChestOpen).Trigger(TriggerExamine).Condition(1);
   EventWriter rock = w.Event(14);
   EventWriter ringed = w.Event(15);
@@ -167,7 +166,7 @@ void Map923(ScriptWriter& w) {
   w.Add(SetFlag(367));
   w.Add(TakeItem(kRing));
   w.Add(Sound(265));
-  w.Add(Special(12));
+  w.Add(ClearEventsAhead());
   w.Last(UnlockInput());
   w.Condition(1, IfFlagSet(367));
   w.Condition(2, IfItemOwned(kRing));
@@ -188,7 +187,8 @@ void Map923(ScriptWriter& w) {
   for (const int32_t item : {57, 58, 59}) w.Add(Item(item));
   w.Add(SetFlag(919));
   w.Add(Sound(806));
-  w.Last(Message("「" + w.ItemName(57) + "」「" + w.ItemName(58) + "」◆「" + w.ItemName(59) + "」を　手に入れた"));
+  w.Last(
+      Message("「" + w.ItemName(57) + "」◆「" + w.ItemName(58) + "」◆「" + w.ItemName(59) + "」を　手に入れた"));
   w.Condition(30, IfFlagSet(919));
   w.Chest(51, 9, 32, 31);
   w.ItemGet(23, 920, 31);
@@ -214,18 +214,18 @@ void TheGeneralsTalk(ScriptWriter& w) {
   w.Add(PanView(0, -32, 0, -1));
   w.Add(WalkerStep(1, StepDown, 1));
   w.Add(Says(general, "あわてるな。◆きょうは　はなしが　ある。"));
-  w.Add(Says(general, "おまえたちの　ちからは◆よく　わかった。"));
+  w.Add(Says(general, "おまえたちの◆ちからは　よく　わかった。"));
   w.Add(Face(5, FaceDownAlt));
   w.Add(Says(Member(4), "なにを◆たくらんでいる！"));
   w.Add(Face(5, FaceUpAlt));
   w.Add(WalkerStep(1, StepUp, 1));
-  w.Add(Says(general, "たくらみなど　ない。"));
+  w.Add(Says(general, "たくらみは　ない。"));
   w.Add(Says(general, "この　せかいは◆いずれ　ひとつに　なる。"));
   w.Add(Face(1, FaceDownAlt));
-  w.Add(Says(general, "その　ときに　たつのは◆ちからある　ものだけだ。"));
+  w.Add(Says(general, "その　とき　たつのは◆ちからある　ものだけだ。"));
   w.Add(WalkerStep(4, StepUp, 1));
   w.Add(Says(Member(3), "だから　なんだと◆いうの？"));
-  w.Add(Says(Member(3), "あなたたちの　ために◆どれだけの　ひとが……！"));
+  w.Add(Says(Member(3), "あなたたちの◆ために　どれだけの◆ひとが……！"));
   w.Add(Face(1, FaceLeftAlt));
   w.Add(Says(general, "ぎせいは◆つきものだ。"));
   w.Add(Face(1, FaceDownAlt));
@@ -242,7 +242,7 @@ void TheGeneralsTalk(ScriptWriter& w) {
   w.Add(Says(general, "へんじを　きこう。"));
   w.Add(Says(general, "わたしと　ともに◆くるか？"));
   w.Add(Says(general, "それとも……"));
-  w.Add(Says(general, "ここで　ついえるか。"));
+  w.Add(Says(general, "ここで◆ついえるか。"));
   w.Add(WalkerStep(2, StepDown, 1));
   w.Add(Says(Member(1), "みんな……"));
   w.Chain(Face(3, FaceRightAlt));
@@ -258,11 +258,11 @@ void TheGeneralsTalk(ScriptWriter& w) {
   w.Add(Face(5, FaceUpAlt));
   w.Add(Says(general, "……そうか。"));
   w.Add(Says(general, "おしいな。"));
-  w.Add(Says(general, "ならば　しかたない。"));
+  w.Add(Says(general, "ならば◆しかたない。"));
   w.Add(Says(general, "ちからで　わからせて◆やろう。"));
   w.Add(WalkerStep(1, StepDown, 1));
   w.Add(Says(general, "かくごは　いいな？"));
-  w.Add(Says(general, "てかげんは　せんぞ！"));
+  w.Add(Says(general, "てかげんは◆せんぞ！"));
   // A step in no direction: walker 2 only takes speed 4 for the fight.
   w.Add(WalkerStep(2, 7, 4));
   w.Add(Says(Member(1), "のぞむところだ！"));
@@ -285,7 +285,7 @@ void TheBeatenGeneral(ScriptWriter& w) {
   w.Add(Face(1, FaceUpAlt));
   w.Add(Face(5, FaceUpAlt));
   w.Add(Says(general, "……これを◆もっていけ。"));
-  w.Add(Says(general, "ひがしの　ふういんへの◆かぎだ。"));
+  w.Add(Says(general, "ひがしの◆ふういんへの　かぎだ。"));
   w.Add(Says(general, "その　さきで◆なにを　みるか……◆おまえたち　しだいだ。"));
   w.Add(Face(1, FaceDownAlt));
   w.Add(Says(general, "さらばだ……"));
@@ -317,7 +317,7 @@ void TheGeneralsScene(ScriptWriter& w) {
   TheBeatenGeneral(w);
   w.ExpectNext(100 + shift);
   for (int32_t pass = 0; pass <= 10; ++pass) {
-    chapter7::BlinkPass(w, flags::kTowerLandWayFirst);
+    Blink(w, flags::kTowerLandWayFirst, 1);
     if (pass == 5) w.Add(PanView(0, -112, 0, -1));
   }
   w.ExpectNext(145 + shift);

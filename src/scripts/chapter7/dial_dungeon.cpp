@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -25,15 +26,7 @@ constexpr int16_t LookMaster = 64;
 // The dials' looks in state 0 (a 2 x 3 object); states 1 and 2 are the
 // next two columns of the sheet.
 constexpr int16_t LookDial = 1151;
-// The lieutenants gone; the master gone (the second way to the tower's
-// land).
-constexpr int32_t kFirstLieutenantGone = 2055;
-constexpr int32_t kSecondLieutenantGone = 2057;
-constexpr int32_t kMasterGone = flags::kTowerLandWaySecond;
 constexpr int32_t kMastersKey = 5;
-// The dials' flags: dial d's state 1 is flag 380 + 2d, its state 2 the
-// next flag.
-constexpr int32_t kDialFlags = 380;
 
 const Speaker kFirstLieutenant{names::kMastersLieutenant};
 const Speaker kSecondLieutenant{names::kThirdRival};
@@ -41,7 +34,7 @@ const Speaker kMaster{names::kSecondRival};
 
 void Map940(ScriptWriter& w) {
   w.Step(1).At(32, 14);
-  w.Add(Special(17));
+  w.Add(ShipAfterWarp());
   w.Last(Warp(132, 33, 34, FaceUpAlt));
   w.Exit(2, Warp(941, 7, 27, FaceKeep)).At(32, 26);
   w.Event(10).At(32, 13).Sprite(LookFigure).Trigger(3);
@@ -59,19 +52,19 @@ void Map941(ScriptWriter& w) {
   w.Add(Says(kFirstLieutenant, "いざ　しょうぶ！"));
   w.Add(Battle(516));
   w.Add(Says(kFirstLieutenant, "ば……ばかな……"));
-  w.Add(Says(kFirstLieutenant, "また　まけるとは……"));
-  chapter7::Blink(w, kFirstLieutenantGone, 3);
+  w.Add(Says(kFirstLieutenant, "また◆まけるとは……"));
+  Blink(w, flags::kFirstLieutenantGone, 3);
   w.ExpectNext(22);
   w.Last(UnlockInput());
   w.Cover(41, 1).At(32, 25);
-  w.Condition(1, IfFlagSet(kFirstLieutenantGone));
+  w.Condition(1, IfFlagSet(flags::kFirstLieutenantGone));
 }
 
 void Map942(ScriptWriter& w) {
   w.Exit(1, Warp(941, 9, 5, FaceKeep)).At(13, 27);
   w.Step(2).Area(12, 3, 14, 3);
-  for (int32_t f = kDialFlags; f < kDialFlags + 7; ++f) w.Chain(ClearFlag(f));
-  w.Add(ClearFlag(kDialFlags + 7));
+  for (int32_t f = flags::kFirstDial; f < flags::kFirstDial + 7; ++f) w.Chain(ClearFlag(f));
+  w.Add(ClearFlag(flags::kFirstDial + 7));
   w.Last(Warp(944, 22, 19, FaceKeep));
 }
 
@@ -84,7 +77,7 @@ void Map944(ScriptWriter& w) {
 // six events each, and the two lower cells turn it to its next state.
 void Dial(ScriptWriter& w, int32_t d) {
   const int32_t x0 = 8 + 5 * d;
-  const int32_t first = kDialFlags + 2 * d;
+  const int32_t first = flags::kFirstDial + 2 * d;
   const int32_t second = first + 1;
   // The conditions of states 0, 1 and 2.
   const int32_t c = 1 + 4 * d;
@@ -123,7 +116,7 @@ void Map946(ScriptWriter& w) {
   for (int32_t d = 0; d < 4; ++d) Dial(w, d);
   for (int32_t d = 0; d < 4; ++d) {
     const int32_t c = 1 + 4 * d;
-    const int32_t first = kDialFlags + 2 * d;
+    const int32_t first = flags::kFirstDial + 2 * d;
     w.Condition(c, IfFlagSet(first));
     w.Condition(c + 1, IfFlagSet(first + 1));
     w.Condition(c + 2, IfFlagClear(first), c + 3);
@@ -132,15 +125,25 @@ void Map946(ScriptWriter& w) {
   w.ExpectNext(42);
   w.Exit(90, Warp(944, 22, 19, FaceKeep)).At(16, 3, 0);
   const Destination destinations[] = {
-      {947, 10, 16, {IfFlagSet(380), IfFlagClear(382), IfFlagClear(383), IfFlagSet(385), IfFlagSet(387)}},
-      {948, 11, 26, {IfFlagSet(380), IfFlagSet(382), IfFlagSet(384), IfFlagSet(386)}},
+      {947,
+       10,
+       16,
+       {IfFlagSet(flags::kFirstDial), IfFlagClear(382), IfFlagClear(383), IfFlagSet(385), IfFlagSet(387)}},
+      {948, 11, 26, {IfFlagSet(flags::kFirstDial), IfFlagSet(382), IfFlagSet(384), IfFlagSet(386)}},
       {949, 17, 16, {IfFlagSet(381), IfFlagSet(382), IfFlagSet(385), IfFlagClear(386), IfFlagClear(387)}},
-      {950, 10, 14, {IfFlagClear(380), IfFlagClear(381), IfFlagSet(383), IfFlagSet(385), IfFlagSet(387)}},
+      {950,
+       10,
+       14,
+       {IfFlagClear(flags::kFirstDial), IfFlagClear(381), IfFlagSet(383), IfFlagSet(385), IfFlagSet(387)}},
       {951,
        13,
        21,
-       {IfFlagClear(380), IfFlagClear(381), IfFlagSet(382), IfFlagSet(385), IfFlagClear(386), IfFlagClear(387)}},
-      {952, 22, 14, {IfFlagSet(380), IfFlagSet(383), IfFlagClear(384), IfFlagClear(385), IfFlagSet(386)}},
+       {IfFlagClear(flags::kFirstDial), IfFlagClear(381), IfFlagSet(382), IfFlagSet(385), IfFlagClear(386),
+        IfFlagClear(387)}},
+      {952,
+       22,
+       14,
+       {IfFlagSet(flags::kFirstDial), IfFlagSet(383), IfFlagClear(384), IfFlagClear(385), IfFlagSet(386)}},
   };
   int32_t c = 20;
   int32_t layer = 1;
@@ -160,7 +163,7 @@ void Map947(ScriptWriter& w) {
   w.Exit(1, Warp(946, 16, 4, FaceKeep)).At(10, 17);
   w.Treasure(3, 10, 10, 252, 746, 21);
   w.ExpectNext(6);
-  chapter7::EightDragonBattle(w, {43, 6, 13, 72, 348, 2056, 7});
+  chapter7::EightDragonBattle(w, {43, 6, 13, 72, 348, flags::kDialDungeonDragon, 7});
 }
 
 void Map948(ScriptWriter& w) {
@@ -219,16 +222,16 @@ void Map952(ScriptWriter& w) {
   w.Speech(4, OpMessage, {"こんどこそ　けりを◆つけてやる！"});
   w.Add(MemberAsLeader(0));
   w.Add(Says(kSecondLieutenant, "のぞむところだ。"));
-  w.Add(Says(kSecondLieutenant, "ぜんりょくで　いくぞ！"));
+  w.Add(Says(kSecondLieutenant, "ぜんりょくで◆いくぞ！"));
   w.Add(Battle(517));
   w.Add(Says(kSecondLieutenant, "くっ……◆ここまでか……"));
   w.Add(Says(kSecondLieutenant, "だが　あのかたには◆かてぬぞ……"));
-  w.Add(Says(kSecondLieutenant, "おくで　まっている……"));
-  chapter7::Blink(w, kSecondLieutenantGone, 3);
+  w.Add(Says(kSecondLieutenant, "おくで◆まっている……"));
+  Blink(w, flags::kSecondLieutenantGone, 3);
   w.ExpectNext(55);
   w.Last(UnlockInput());
   w.Inert(41).At(28, 34, 2).Condition(2);
-  w.Condition(2, IfFlagSet(kSecondLieutenantGone));
+  w.Condition(2, IfFlagSet(flags::kSecondLieutenantGone));
 }
 
 void TheMastersScene(ScriptWriter& w) {
@@ -236,10 +239,10 @@ void TheMastersScene(ScriptWriter& w) {
   w.Add(Says(kMaster, "よく　ここまで◆きたな。"));
   w.Speech(1, OpMessage, {std::string(names::kSecondRival) + "！"});
   w.Add(Says(kMaster, "ふういんの　かぎは◆わたしが　もっている。"));
-  w.Add(Says(kMaster, "ほしければ　ちからずくで◆うばうが　いい。"));
+  w.Add(Says(kMaster, "ほしければ◆ちからずくで◆うばうが　いい。"));
   w.Add(Says(kMaster, "もっとも……"));
   w.Add(Says(kMaster, "おまえたちに◆できればな。"));
-  w.Speech(3, OpMessage, {"あなたの　すきには◆させない！"});
+  w.Speech(3, OpMessage, {"あなたの◆すきには　させない！"});
   w.Speech(2, OpMessage, {"かぎを　わたせ！"});
   w.Add(Says(kMaster, "ククク……"));
   w.Add(Says(kMaster, "いいだろう。"));
@@ -254,7 +257,7 @@ void TheMastersScene(ScriptWriter& w) {
   w.ExpectNext(24);
   w.Add(Battle(308));
   w.Chain(Music(108));
-  for (const char* line : {"ぐ……　ぐふっ……", "こ……　この　わたしが……", "まけるとは……", "……みごとだ。",
+  for (const char* line : {"ぐ……　ぐふっ……", "こ……◆この　わたしが……", "まけるとは……", "……みごとだ。",
                            "わたしの　やぼうも◆ここまでか……", "だが　きさまらも◆いずれ　しるだろう。",
                            "この　せかいの◆ほんとうの　すがたを……", "……よかろう。", "やくそくだ。",
                            "この　かぎを◆もっていけ……", "にしの　ふういんの◆かぎだ……"}) {
@@ -265,12 +268,12 @@ void TheMastersScene(ScriptWriter& w) {
   w.Speech(1, OpMessage, {"……なぜ　わたす？"});
   w.Add(MemberAsLeader(0));
   for (const char* line :
-       {"ふ……", "まけた　ものに◆はなす　ことなど　ない。", "だが……", "ひとつだけ　いっておく。",
+       {"ふ……", "まけた　ものに◆はなす　ことなど　ない。", "だが……", "ひとつだけ◆いっておく。",
         "ふういんの　さきに◆まつ　ものに……", "きを　つけるが◆いい……", "さらばだ……", "……ククク……"}) {
     w.Add(Says(kMaster, line));
   }
   w.ExpectNext(49);
-  chapter7::Blink(w, kMasterGone, 11);
+  Blink(w, flags::kTowerLandWaySecond, 11);
   w.Add(Sound(806));
   w.Add(Message("「にしの鍵」を　手に入れた！"));
   w.ExpectNext(95);
@@ -282,7 +285,7 @@ void Map953(ScriptWriter& w) {
   w.Event(10).At(20, 10).Sprite(LookMaster).Trigger(TriggerExamine).Commands();
   TheMastersScene(w);
   w.Cover(11, 1).At(20, 10);
-  w.Condition(1, IfFlagSet(kMasterGone));
+  w.Condition(1, IfFlagSet(flags::kTowerLandWaySecond));
 }
 
 constexpr MapBlock kBlocks[] = {

@@ -10,12 +10,13 @@
 #include <string>
 #include <utility>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -63,7 +64,7 @@ void Map1201(ScriptWriter &w) {
   w.Exit(12, Warp(1202, 29, 3, FaceKeep)).At(18, 38);
   w.ExpectNext(4);
   w.Treasure(20, 15, 26, 7, 525, 20);
-  chapter7::GoldChest(w, 22, 15, 27, 3000, 526, 21);
+  GoldChest(w, 22, 15, 27, 3000, 526, 21);
   w.ExpectNext(12);
   struct Chest {
     int x, y, item;

@@ -6,8 +6,8 @@
 // them, each with one weapon on its pedestal (966..978).
 #include <string>
 
-#include "scripts/chapter4/hall_of_graves.h"
-#include "scripts/chapter7/chapter7_patterns.h"
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -23,10 +23,6 @@ constexpr int16_t LookSealsGuardian = 1172;
 constexpr int16_t LookPlaque = 1134;
 constexpr int16_t LookPedestal = 1111;
 constexpr int16_t LookPedestalEmpty = 1112;
-// The knight beaten, and his fragment given (shared with the hall of
-// graves).
-constexpr int32_t kKnightBeaten = 245;
-constexpr int32_t kKnightsGift = 246;
 
 // The seals: the lower cell of seal k (its vault 966 + k), the weapon in
 // the vault and the flag set when it is taken.
@@ -50,8 +46,8 @@ void Map963And964(ScriptWriter& w) {
   TheKnight(w, 252);
   w.Event(31).At(25, 50, 1).Sprite(LookShard).Trigger(3).Condition(5);
   w.Event(32).At(25, 50, 2).Sprite(LookInvisible).Trigger(3).Condition(6);
-  w.Condition(5, IfFlagSet(kKnightBeaten));
-  w.Condition(6, IfFlagSet(kKnightsGift));
+  w.Condition(5, IfFlagSet(flags::kKnightBeaten));
+  w.Condition(6, IfFlagSet(flags::kKnightsGift));
   if (hilltop) return;
   // Each picture shows once its seal's flag is set; under each of its
   // cells an empty event of its own.
@@ -103,13 +99,13 @@ void TheSealsGuardian(ScriptWriter& w) {
   w.Add(Says(guardian, "われは　封印の◆守護者。", OpMessageBottom));
   w.Add(Says(guardian, "封印の　ぶきを◆のぞむなら◆ちからを　しめせ！", OpMessageBottom));
   w.Add(Battle(251));
-  chapter7::GainSealToken(w);
+  GainSealToken(w);
   w.Add(Says(guardian, "みごとだ……", OpMessageBottom));
-  w.Add(Says(guardian, "守護者を　たおせば◆しるしが　ひとつ◆あたえられる。", OpMessageBottom));
+  w.Add(Says(guardian, "守護者を◆たおせば　しるしが　ひとつ◆あたえられる。", OpMessageBottom));
   w.Add(Says(guardian, "しるしを　もてば◆封印を　こえられる。◆ぶきは　ひとつずつだ。", OpMessageBottom));
   w.ExpectNext(70);
-  chapter7::Blink(w, 4, 7, {.first = 1});
-  w.Add(MessageBottom("「封印のしるし」を　手に入れた！"));
+  Blink(w, 4, 7, {.first = 1});
+  w.Add(MessageBottom("「封印のしるし」を◆手に入れた！"));
   w.Add(SetFlag(3));
   w.ExpectNext(100);
   w.Last(UnlockInput());
@@ -121,15 +117,15 @@ void Map965(ScriptWriter& w) {
   // held, the plaque, and the way in for good once its weapon is taken.
   for (int32_t k = 0; k < 13; ++k) {
     const Seal& s = kSeals[k];
-    chapter7::TwoCellDoor(w, 42 + k, 22 + k, s.x, s.y - 1);
+    TwoCellDoor(w, 42 + k, 22 + k, s.x, s.y - 1);
     w.Exit(2 + k, Warp(966 + k, 8, 27, FaceKeep)).At(s.x, s.y - 1, 1).At(s.x, s.y, 1).Condition(1);
   }
   w.ExpectNext(16);
   for (int32_t k = 0; k < 13; ++k) {
     const Seal& s = kSeals[k];
     w.Event(62 + k).At(s.x + 1, s.y).Sprite(LookPlaque).Trigger(TriggerExamine).Commands();
-    w.Last(Message("「" + w.ItemName(s.weapon) + "」ここに　ねむる◆守護者　「" + names::kGuardians[k] +
-                   "」と　ともに"));
+    w.Last(Message("守護者　「" + std::string(names::kGuardians[k]) + "」と◆「" + w.ItemName(s.weapon) +
+                   "」◆ここに　ねむる"));
   }
   for (int32_t k = 0; k < 13; ++k) {
     const Seal& s = kSeals[k];
@@ -154,7 +150,7 @@ void Vault(ScriptWriter& w) {
   w.Exit(1, Warp(965, s.x, s.y + 1, FaceKeep)).At(8, 28);
   w.Event(31).At(8, 7).Sprite(LookPedestal).Trigger(TriggerExamine).Commands();
   w.Add(LockInput());
-  chapter7::SpendSealToken(w);
+  SpendSealToken(w);
   w.ItemGetOpen(s.weapon, s.flag, 21);
   w.Last(UnlockInput());
   w.Event(32).At(8, 7, 1).Sprite(LookPedestalEmpty).Trigger(TriggerExamine).Condition(21);

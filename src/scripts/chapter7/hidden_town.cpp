@@ -28,7 +28,7 @@ void Map1161(ScriptWriter &w) {
   w.Exit(2, Warp(1162, 19, 30, FaceKeep)).At(19, 1);
   w.ExpectNext(4);
   Resident(w, 11, 20, 16, 27, TriggerExamine,
-           {"ようこそ　" + names::Place(13) + "へ。", "人間の　お客さんは◆ひさしぶりだよ。"});
+           {"ようこそ　" + std::string(names::kHiddenTown) + "へ。", "人間の　お客さんは◆ひさしぶりだよ。"});
   Resident(w, 12, 8, 11, 35, WalkerTrigger(0, 2),
            {"この　里を　おさめるのは◆王さまじゃよ。", "もっとも　めったに◆すがたを　見せんがな。"});
   Resident(w, 13, 26, 11, 38, WalkerTrigger(0, 3),

@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -20,8 +22,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kTopSceneOver = 295;
-constexpr int kLieutenantShown = 296;
 constexpr int16_t LookGate = 1013;  // the 3 x 3 pad's top-left cell
 constexpr int16_t LookShard = 1012;
 
@@ -30,8 +30,6 @@ void SayAs(ScriptWriter &w, int member, std::string_view line) {
   w.Add(MemberAsLeader(member));
   w.Add(Says(Member(member), line));
 }
-// A fiend speaking through the knight it holds.
-Speaker Possessed(const char *knight, const char *fiend) { return {std::string(knight) + "（" + fiend + "）"}; }
 
 struct Chest {
   int x, y, item, flag;
@@ -63,10 +61,10 @@ void KnightEvents(ScriptWriter &w, int x, int y, int16_t look, int flicker, int 
 // party's.
 void KnightFreed(ScriptWriter &w, int flicker, int done, int shard, std::string_view fall, bool special_24,
                  std::initializer_list<int> techniques = {}) {
-  chapter7::Blink(w, flicker, 3, {.wait_first = true});
+  Blink(w, flicker, 3, {.wait_first = true});
   w.Add(MemberAsLeader(0));
   w.Add(Message(fall));
-  if (special_24) w.Add(Special(24));
+  if (special_24) w.Add(NothingSpecial24());
   w.Add(Wait(3));
   w.Add(SetFlag(done));
   w.Add(Sound(806));
@@ -78,7 +76,7 @@ void KnightFreed(ScriptWriter &w, int flicker, int done, int shard, std::string_
 
 void Map1181(ScriptWriter &w) {
   const Speaker mage{names::kAllyMage};
-  const Speaker fiend = Possessed(names::kAllyMage, names::kEarthFiend);
+  const Speaker fiend{names::kEarthFiend};  // speaking through the knight it holds
   w.Exit(1, Warp(139, 70, 43, FaceDownAlt)).At(37, 58).At(38, 58).At(39, 58);
   w.Exit(2, Warp(1182, 38, 14, FaceKeep)).At(38, 14);
   w.Exit(3, Warp(1187, 18, 18, FaceKeep)).At(38, 45);
@@ -91,7 +89,7 @@ void Map1181(ScriptWriter &w) {
              {29, 45, 60, 503},
              {34, 14, 16, 504}});
   w.ExpectNext(32);
-  chapter7::GoldChest(w, 34, 42, 14, 60000, 505, 27);
+  GoldChest(w, 34, 42, 14, 60000, 505, 27);
   w.ExpectNext(36);
   KnightEvents(w, 38, 18, 50, 239, 240);
   SayAs(w, 1, std::string(names::kAllyMage) + "！");
@@ -99,16 +97,16 @@ void Map1181(ScriptWriter &w) {
   SayAs(w, 2, "ぶじだったのね！");
   Talk(w, OpMessage, mage, {"ぶじ……？", "ええ　とても　いい◆気分よ。", "ちからが　あふれて◆くるの。"});
   Say(w, mage, "あなたたちを◆たおせるくらいにね。");
-  SayAs(w, 4, "なにを　言ってるの！？");
+  SayAs(w, 4, "なにを◆言ってるの！？");
   Talk(w, OpMessage, mage, {"ふふふ……。", "この　からだは◆もう　わたしの　ものだ。"});
   Talk(w, OpMessage, fiend, {"大地の　ちからを◆思い知れ！", "つぶれて　しまえ！"});
   w.ExpectNext(52);
   w.Add(Battle(401));
   Say(w, mage, "う……　わたし……？");
-  Say(w, Member(4), std::string(names::kAllyMage) + "！　しっかり！");
+  Say(w, Member(4), std::string(names::kAllyMage) + "！◆しっかり！");
   Talk(w, OpMessage, mage, {"ごめんなさい……。", "まものに　心を◆のっとられて　いたの。"});
-  SayAs(w, 4, "もう　だいじょうぶよ。");
-  Say(w, mage, "これを……　うけとって……。");
+  SayAs(w, 4, "もう◆だいじょうぶよ。");
+  Say(w, mage, "これを……◆うけとって……。");
   w.ExpectNext(60);
   KnightFreed(w, 239, 240, 1220, std::string(names::kAllyMage) + "は　ちからつきた……", true);
 }
@@ -128,7 +126,7 @@ void Map1182(ScriptWriter &w) {
 
 void Map1183(ScriptWriter &w) {
   const Speaker second{names::kAllySecond};
-  const Speaker fiend = Possessed(names::kAllySecond, names::kFireFiend);
+  const Speaker fiend{names::kFireFiend};  // speaking through the knight it holds
   w.Exit(1, Warp(1182, 38, 40, FaceKeep)).At(38, 39);
   w.Exit(2, Warp(1190, 16, 24, FaceKeep)).At(38, 29);
   w.Exit(3, Warp(1190, 16, 16, FaceKeep)).At(38, 25);
@@ -141,15 +139,15 @@ void Map1183(ScriptWriter &w) {
   KnightEvents(w, 38, 18, 43, 241, 242);
   Say(w, second, "まって　いたわ。");
   SayAs(w, 2, std::string(names::kAllySecond) + "さん！");
-  Say(w, fiend, "この　女の　からだは◆もらった。");
-  Talk(w, OpMessage, fiend, {"ほのおに　つつまれて◆もえつきるが　いい！", "ははは！", "かかって　こい！"});
+  Say(w, fiend, "この　女の◆からだは　もらった。");
+  Talk(w, OpMessage, fiend, {"ほのおに◆つつまれて◆もえつきるが　いい！", "ははは！", "かかって　こい！"});
   w.ExpectNext(27);
   w.Add(Battle(402));
   Talk(w, OpMessage, second,
-       {"……わたし　いったい……。", "そう……　あやつられて　いたのね。", "ゆだん　したわ。", "みんな　ごめんなさい。",
+       {"……わたし◆いったい……。", "そう……◆あやつられて　いたのね。", "ゆだん　したわ。", "みんな　ごめんなさい。",
         "でも　もう　ちからが◆のこって　いないの……。"});
   SayAs(w, 3, "しゃべるな！");
-  Say(w, second, "これを　もっていって……。");
+  Say(w, second, "これを◆もっていって……。");
   w.ExpectNext(36);
   KnightFreed(w, 241, 242, 1219, std::string(names::kAllySecond) + "は　しずかに◆目を　とじた……", false);
 }
@@ -165,7 +163,7 @@ void Map1184(ScriptWriter &w) {
 
 void Map1185(ScriptWriter &w) {
   const Speaker third{names::kAllyThird};
-  const Speaker fiend = Possessed(names::kAllyThird, names::kWaterFiend);
+  const Speaker fiend{names::kWaterFiend};  // speaking through the knight it holds
   w.Exit(1, Warp(1184, 38, 24, FaceKeep)).At(38, 23);
   w.Exit(2, Warp(1186, 38, 34, FaceKeep)).At(38, 35);
   w.ExpectNext(3);
@@ -179,16 +177,16 @@ void Map1185(ScriptWriter &w) {
   w.Add(Battle(403));
   Say(w, third, "……すまん。");
   SayAs(w, 2, "しっかりして！");
-  Talk(w, OpMessage, third, {"娘に……　つたえて　くれ。", "父さんは　さいごまで◆たたかったと。", "たのむ……。"});
+  Talk(w, OpMessage, third, {"娘に……◆つたえて　くれ。", "父さんは　さいごまで◆たたかったと。", "たのむ……。"});
   SayAs(w, 2, "わかったわ……。");
-  Say(w, third, "これを　つかって　くれ。");
+  Say(w, third, "これを◆つかって　くれ。");
   w.ExpectNext(40);
   KnightFreed(w, 243, 244, 1218, std::string(names::kAllyThird) + "は　ほほえんで◆たおれた……", false, {30, 31});
 }
 
 void Map1186(ScriptWriter &w) {
   const Speaker leader{names::kAlliesLeader};
-  const Speaker fiend = Possessed(names::kAlliesLeader, names::kWindFiend);
+  const Speaker fiend{names::kWindFiend};  // speaking through the knight it holds
   w.Exit(1, Warp(1185, 38, 36, FaceKeep)).At(38, 35);
   w.Exit(2, Warp(1188, 12, 11, FaceKeep)).At(38, 38);
   w.Exit(3, Warp(1191, 16, 24, FaceKeep)).At(38, 21);
@@ -197,7 +195,7 @@ void Map1186(ScriptWriter &w) {
   w.ExpectNext(16);
   KnightEvents(w, 38, 44, 44, 293, 294);
   Talk(w, OpMessage, fiend,
-       {"四天の　さいごの　ひとり◆わたしが　相手だ。", "この　騎士の　つるぎで◆きりさいて　やろう。", "風よ！",
+       {"四天の　さいごの◆ひとり　わたしが　相手だ。", "この　騎士の　つるぎで◆きりさいて　やろう。", "風よ！",
         "すべてを　ふきとばせ！", "ゆくぞ！"});
   w.ExpectNext(22);
   w.Add(Battle(404));
@@ -242,33 +240,33 @@ void TopFloorScene(ScriptWriter &w) {
   w.Chain(Music(207));
   Say(w, antagonist, "ぐっ……！");
   w.ExpectNext(15);
-  chapter7::Blink(w, kTopSceneOver, 3, {.wait_first = true});
+  Blink(w, flags::kGuardianAtGate, 3, {.wait_first = true});
   w.Add(Wait(30));
   w.Add(Face(0, FaceDownAlt));
   Talk(w, OpMessage, Member(1), {"やった……のか？", "きえた……。"});
   w.ExpectNext(31);
-  chapter7::Blink(w, kTopSceneOver, 3, {.wait_first = true});
+  Blink(w, flags::kGuardianAtGate, 3, {.wait_first = true});
   w.ExpectNext(43);
   w.Add(MemberAsLeader(3));
   w.Add(Face(0, FaceUpAlt));
-  Say(w, Member(3), "まて！　なにか　いる！");
+  Say(w, Member(3), "まて！◆なにか　いる！");
   w.Chain(Music(160));
-  chapter7::Blink(w, kTopSceneOver, 3, {.first = 1, .wait_first = true});
+  Blink(w, flags::kGuardianAtGate, 3, {.first = 1, .wait_first = true});
   w.ExpectNext(59);
-  Say(w, antagonist, "この　ていどで◆わたしが　たおれると　思ったか。");
+  Say(w, antagonist, "この　ていどで◆わたしが　たおれると◆思ったか。");
   SayAs(w, 2, "そんな……！");
   Talk(
       w, OpMessage, antagonist,
       {"わたしの　ねがいは◆まだ　かなって　いない。",
        std::string(names::kResearchersLove) + "を　とりもどす◆その日まで……", "わたしは　なんどでも◆よみがえる。"});
   w.Add(Face(0, FaceDownAlt));
-  SayAs(w, 4, "あなたの　ねがいの　ために◆世界を　こわすの！？");
+  SayAs(w, 4, "あなたの　ねがいの◆ために　世界を　こわすの！？");
   w.Add(Face(0, FaceUpAlt));
-  Talk(w, OpMessage, antagonist, {"世界など　どうでも　いい。", "……来い。"});
+  Talk(w, OpMessage, antagonist, {"世界など◆どうでも　いい。", "……来い。"});
   w.ExpectNext(71);
   w.Chain(Music(39));
   w.Add(Face(2, FaceDownAlt));
-  chapter7::Blink(w, kLieutenantShown, 5, {.wait_first = true});
+  Blink(w, flags::kLieutenantShown, 5, {.wait_first = true});
   w.ExpectNext(93);
   w.Add(PanView(0, 48, 0, 1));
   w.Steps(2, StepDown, 1, 2);
@@ -278,12 +276,12 @@ void TopFloorScene(ScriptWriter &w) {
   w.ExpectNext(99);
   Say(w, unknown, "およびで　しょうか。");
   Say(w, antagonist, "あとは　まかせる。");
-  SayAs(w, 3, "まだ　仲間が　いたのか！");
+  SayAs(w, 3, "まだ　仲間が◆いたのか！");
   w.Chain(Face(1, FaceDownAlt));
   w.Add(Face(2, FaceDownAlt));
   Say(w, antagonist, "こやつらの　あいてを◆して　やれ。");
   w.Add(Face(2, FaceLeftAlt));
-  Say(w, unknown, "……おおせの　ままに。");
+  Say(w, unknown, "……◆おおせの　ままに。");
   Talk(w, OpMessage, antagonist, {"では　さらばだ。", "また　会おう。"});
   w.ExpectNext(110);
   w.Add(WalkerStep(1, StepUp, 1));
@@ -291,18 +289,18 @@ void TopFloorScene(ScriptWriter &w) {
   SayAs(w, 1, "まて！");
   w.Add(WalkerStep(2, StepLeft, 1));
   w.Add(Face(2, FaceDownAlt));
-  Talk(w, OpMessage, unknown, {"おいかけても　むだです。", "あの　かたは◆もう　ここには　いない。"});
+  Talk(w, OpMessage, unknown, {"おいかけても◆むだです。", "あの　かたは◆もう　ここには　いない。"});
   w.Add(Face(1, FaceDownAlt));
   SayAs(w, 1, "にげる　気か！");
   Say(w, antagonist, "ふふふ……。");
   w.Steps(1, StepUp, 1, 2);
   w.ExpectNext(124);
-  chapter7::Blink(w, kTopSceneOver, 6, {.wait = 5, .wait_first = true});
+  Blink(w, flags::kGuardianAtGate, 6, {.wait = 5, .wait_first = true});
   w.ExpectNext(148);
   Say(w, lieutenant,
       "わたしは　" + std::string(names::kAntagonistsLieutenant) + "。◆あの　かたに　つかえる　者。");
   SayAs(w, 4, "たたかう　つもり？");
-  SayAs(w, 3, "……いや　ようすが　ちがう。");
+  SayAs(w, 3, "……いや◆ようすが　ちがう。");
   Say(w, lieutenant, "あなたがたと◆たたかう　つもりは　ない。");
   SayAs(w, 1, "どういう　ことだ？");
   w.Add(WalkerStep(2, StepUp, 1));
@@ -321,14 +319,14 @@ void TopFloorScene(ScriptWriter &w) {
   SayAs(w, 1, "わかった。");
   Talk(w, OpMessage, lieutenant, {"ありがとう。", "では……。"});
   w.ExpectNext(177);
-  chapter7::Blink(w, kLieutenantShown, 6, {.wait = 5, .first = 1, .wait_first = true});
+  Blink(w, flags::kLieutenantShown, 6, {.wait = 5, .first = 1, .wait_first = true});
   w.ExpectNext(201);
   w.Add(Wait(30));
   w.Add(PanView(0, -48, 0, -1));
   w.Chain(Music(207));
   w.Add(Face(0, FaceDownAlt));
   w.ExpectNext(205);
-  w.Speech(3, OpMessage, {"あいつの　言う　ことを◆しんじるのか？", "わなかも　しれんぞ。"});
+  w.Speech(3, OpMessage, {"あいつの◆言う　ことを　しんじるのか？", "わなかも◆しれんぞ。"});
   w.Speech(1, OpMessage, {"それでも　行くしか◆ない。", std::string(names::Place(11)) + "へ！"});
   w.ExpectNext(211);
   w.Add(PlaceKnown(11));
@@ -351,8 +349,8 @@ void Map1189(ScriptWriter &w) {
   w.Step(9).At(12, 11);
   TopFloorScene(w);
   w.Cover(8, 1).At(12, 11);
-  w.Condition(1, IfFlagSet(kTopSceneOver));
-  w.Condition(2, IfFlagSet(kLieutenantShown));
+  w.Condition(1, IfFlagSet(flags::kGuardianAtGate));
+  w.Condition(2, IfFlagSet(flags::kLieutenantShown));
 }
 
 void SaveRoom(ScriptWriter &w) { w.SavePoint(11).At(16, 20); }

@@ -13,12 +13,13 @@
 #include <string>
 #include <utility>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -44,7 +45,7 @@ void Statue(ScriptWriter &w, int e, int x, int y, int16_t look, int slot) {
 // way + 1) once the door's flag is set.
 void StatueDoor(ScriptWriter &w, int door, int way, int x, int y, int open, int used, int flag,
                 const ScriptCommand &warp) {
-  chapter7::TwoCellDoor(w, door, door + 1, x, y);
+  TwoCellDoor(w, door, door + 1, x, y);
   const int first = w.Here();
   w.Step(way).At(x, y, 1).At(x, y + 1, 1).Condition(open);
   w.Add(SetFlag(flag));
@@ -246,7 +247,7 @@ void Map1101(ScriptWriter &w) {
                                   .y = 7,
                                   .look = 78,
                                   .formation = 473,
-                                  .flag = 370,
+                                  .flag = flags::kSanctuaryDragon,
                                   .condition = 15,
                                   .keeps_field_music = true});
 }
@@ -256,7 +257,7 @@ void ShardScene(ScriptWriter &w) {
   const Speaker guardian{names::kShardGuardian};
   w.ExpectNext(2);
   w.Add(LockInput());
-  w.Speech(1, OpMessage, {"クリスタルの　かけらだ！"});
+  w.Speech(1, OpMessage, {"クリスタルの◆かけらだ！"});
   w.Add(WalkerStep(1, StepLeft, 16));
   for (const char *line : {"「まて……」", "「その　かけらに◆ふれては　ならぬ」", "「かけらを　のぞむ　者は……」",
                            "「わが　ちからを◆こえねば　ならぬ」"}) {
@@ -271,7 +272,7 @@ void ShardScene(ScriptWriter &w) {
   w.Steps(1, StepUp, 1, 5);
   w.ExpectNext(20);
   Talk(w, OpMessage, guardian,
-       {"わたしは　この　聖域を◆まもる　者。", "クリスタルの　かけらは◆世界の　ちからの　みなもと。",
+       {"わたしは◆この　聖域を　まもる　者。", "クリスタルの　かけらは◆世界の　ちからの　みなもと。",
         "たやすく　わたす　わけには◆いかぬ。"});
   w.Speech(3, OpMessage, {"たたかうしか◆ないようだな。"});
   w.Add(MemberAsLeader(0));
@@ -287,14 +288,14 @@ void ShardScene(ScriptWriter &w) {
   w.Speech(2, OpMessage, {"なにを？"});
   w.Add(Face(1, FaceDownAlt));
   Talk(w, OpMessage, guardian,
-       {"ちからには　責任が◆ともなう　ことを。", "この　しるしも◆もって　ゆくが　よい。",
+       {"ちからには◆責任が　ともなう　ことを。", "この　しるしも◆もって　ゆくが　よい。",
         "封印を　とく　かぎと◆なろう。", "さらばだ……。"});
   w.Add(Face(1, FaceUpAlt));
-  w.Add(Says(guardian, "世界を　たのむ……。"));
+  w.Add(Says(guardian, "世界を◆たのむ……。"));
   w.ExpectNext(46);
-  chapter7::GainSealToken(w);
+  GainSealToken(w);
   w.Add(Face(1, FaceDownAlt));
-  chapter7::Blink(w, flags::kGuardianShown, 5, {.first = 1});
+  Blink(w, flags::kGuardianShown, 5, {.first = 1});
   w.ExpectNext(69);
   w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を手に入れた"));
   w.Speech(2, OpMessage, {"きえちゃった……。"});

@@ -5,7 +5,9 @@
 // guardian falls. Twelve chests.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -15,7 +17,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kGuardianBeaten = 126;
 constexpr int16_t LookGate = 1013;  // the 3 x 3 pad's top-left cell
 
 // The pad: nine cells walked over at (8..10, 7..9); its centre, event 6,
@@ -102,21 +103,21 @@ void Map1178(ScriptWriter &w) {
   w.ExpectNext(3);
   w.Step(13).At(8, 11).At(9, 11).At(10, 11);
   w.Add(LockInput());
-  Talk(w, OpMessage, guardian, {"わたしは　封印の　番人。", "この先へは　だれも◆通すなと　命じられている。"});
+  Talk(w, OpMessage, guardian, {"わたしは◆封印の　番人。", "この先へは　だれも◆通すなと　命じられている。"});
   w.Add(Battle(377));
-  chapter7::GainSealToken(w);
+  GainSealToken(w);
   w.ExpectNext(9);
   Talk(w, OpMessage, guardian,
        {"つよい……。", "そなたらの　ような　者を◆まって　いたのかも◆しれぬ。", "わが　役目は　ここまで。",
         "この　しるしを　もってゆけ。", "封印を　ひらく◆かぎと　なろう。", "だが　心せよ。",
         "封印の　おくに　ねむる◆ちからは……", "……さらばだ。"});
   w.ExpectNext(17);
-  chapter7::Blink(w, kGuardianBeaten, 3);
+  Blink(w, flags::kSealTowerGuardianBeaten, 3);
   w.ExpectNext(29);
   w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を手に入れた"));
   w.Last(UnlockInput());
   w.Cover(14, 25).At(8, 11).At(9, 11).At(10, 11);
-  w.Condition(25, IfFlagSet(kGuardianBeaten));
+  w.Condition(25, IfFlagSet(flags::kSealTowerGuardianBeaten));
 }
 
 void Map1179(ScriptWriter &w) {
@@ -127,7 +128,7 @@ void Map1179(ScriptWriter &w) {
   w.ExpectNext(3);
   w.Event(16).At(9, 8, 1).Sprite(LookGate + 26).Trigger(TriggerStep).Passage(2).Condition(25).Commands();
   w.Last(Warp(1178, 9, 9, FaceDownAlt));
-  w.Condition(25, IfFlagSet(kGuardianBeaten));
+  w.Condition(25, IfFlagSet(flags::kSealTowerGuardianBeaten));
 }
 
 constexpr MapBlock kBlocks[] = {{1170, Map1170}, {1171, Map1171}, {1172, Map1172}, {1173, Map1173},

@@ -13,7 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "scripts/chapter7/chapter7_patterns.h"
+#include "frame/story_flags.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -55,7 +56,7 @@ void Unnamed(ScriptWriter& w, std::string_view line) { Unnamed(w, {line}); }
 void Opening(ScriptWriter& w) {
   w.Add(Wait(30));
   w.Speech(1, OpMessageBottom, {"ここは……？"});
-  w.Speech(2, OpMessageBottom, {"ふしぎな　ところね……。"});
+  w.Speech(2, OpMessageBottom, {"ふしぎな◆ところね……。"});
   w.Add(Message("おーい！"));
   w.Speech(4, OpMessage, {"だれか　来る！"});
   w.ExpectNext(10);
@@ -65,7 +66,7 @@ void Opening(ScriptWriter& w) {
   w.ExpectNext(22);
   Say(w, Member(4), "犬……？");
   Say(w, kPet, "ぼくだよ！　" + std::string(names::kMansionPet) + "だよ！");
-  w.Speech(3, OpMessage, {"犬が　しゃべった！？"});
+  w.Speech(3, OpMessage, {"犬が◆しゃべった！？"});
   w.Speech(1, OpMessage, {std::string(names::kMansionPet) + "……なのか？"});
   Say(w, kPet, "ここでは　話せるんだ。");
   w.ExpectNext(29);
@@ -74,15 +75,14 @@ void Opening(ScriptWriter& w) {
   w.Add(WalkerStep(2, StepDown, 1));
   w.ExpectNext(32);
   Talk(w, OpMessage, kPet,
-       {"ここは　" + std::string(names::kMansionGirl) + "の　心の中。",
-        "わるい　夢が◆" + std::string(names::kMansionGirl) + "を　とじこめて　いるんだ。",
+       {"ここは　" + std::string(names::kMansionGirl) + "の◆心の中。",
+        "わるい　夢が　" + std::string(names::kMansionGirl) + "を◆とじこめて　いるんだ。",
         "だから　目を　さまさない。"});
   w.Speech(2, OpMessage, {"たすける　方法は？"});
   w.Add(Face(2, FaceLeftAlt));
-  Talk(
-      w, OpMessage, kPet,
-      {"この　おくに　" + std::string(names::kMansionGirl) + "が　いる。", "わるい　夢を◆やっつければ　いいんだ。",
-       "でも　ぼく　ひとりじゃ◆かなわなくて……。", "おねがい　力を　かして！"});
+  Talk(w, OpMessage, kPet,
+       {"この　おくに◆" + std::string(names::kMansionGirl) + "が　いる。", "わるい　夢を◆やっつければ　いいんだ。",
+        "でも　ぼく　ひとりじゃ◆かなわなくて……。", "おねがい　力を　かして！"});
   w.Speech(4, OpMessage, {"もちろんよ。"});
   w.ExpectNext(44);
   w.Add(WalkerStep(2, StepDown, 1));
@@ -91,8 +91,8 @@ void Opening(ScriptWriter& w) {
   w.Add(Face(2, FaceUpAlt));
   w.ExpectNext(48);
   Talk(w, OpMessage, kPet,
-       {"ぼくは　ここで　まってる。", "外に　もどりたく　なったら◆ぼくに　声を　かけて。", "気を　つけてね！"});
-  w.Speech(1, OpMessage, {"ああ。", "かならず　つれて　帰る。"});
+       {"ぼくは　ここで◆まってる。", "外に　もどりたく　なったら◆ぼくに　声を　かけて。", "気を　つけてね！"});
+  w.Speech(1, OpMessage, {"ああ。", "かならず◆つれて　帰る。"});
   w.Speech(2, OpMessage, {"いきましょう。"});
   w.Speech(4, OpMessage, {"まってて　ね。"});
   w.ExpectNext(58);
@@ -103,7 +103,7 @@ void Opening(ScriptWriter& w) {
   Say(w, Member(1), "先へ　進もう。");
   w.ExpectNext(64);
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(110));
+  w.Add(SetFlag(flags::kPetInSpiritWorld));
   w.Last(UnlockInput());
 }
 
@@ -131,7 +131,7 @@ void Map1140(ScriptWriter& w) {
   Still(w, 4, 11, 12, 0, 24, 2);
   w.Event(4).Commands();
   WayBack(w);
-  w.Condition(1, IfFlagSet(110));
+  w.Condition(1, IfFlagSet(flags::kPetInSpiritWorld));
 }
 
 void Map1141(ScriptWriter& w) {
@@ -183,8 +183,8 @@ void Impostor(ScriptWriter& w) {
   w.ExpectNext(10);
   Say(w, Member(1), std::string(names::kMansionGirl) + "！");
   Say(w, kGirl, "来て　くれたのね！");
-  w.Speech(2, OpMessage, {"よかった！　ぶじだったのね。"});
-  Talk(w, OpMessage, kGirl, {"ええ。", "さあ　いっしょに　帰りましょう。"});
+  w.Speech(2, OpMessage, {"よかった！◆ぶじだったのね。"});
+  Talk(w, OpMessage, kGirl, {"ええ。", "さあ　いっしょに◆帰りましょう。"});
   w.Add(MemberAsLeader(3));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Face(2, FaceUpAlt));
@@ -192,7 +192,7 @@ void Impostor(ScriptWriter& w) {
   Say(w, kGirl, "もう　いないわ。");
   w.Add(Face(0, FaceUpAlt));
   Say(w, Member(3), "そうか……？");
-  w.Speech(4, OpMessage, {"なにか　へんね……。"});
+  w.Speech(4, OpMessage, {"なにか◆へんね……。"});
   w.ExpectNext(26);
   w.Add(WalkerStep(1, StepRight, 1));
   w.Steps(1, StepDown, 1, 2);
@@ -215,8 +215,8 @@ void Impostor(ScriptWriter& w) {
   Say(w, Member(1), "どういう　ことだ？");
   w.Add(Face(1, FaceDownAlt));
   w.Add(Face(2, FaceDownAlt));
-  Say(w, kPet, "そいつは　" + std::string(names::kMansionGirl) + "じゃ　ない！");
-  Say(w, kImpostorMasked, "なにを　言うの……？");
+  Say(w, kPet, "そいつは◆" + std::string(names::kMansionGirl) + "じゃ　ない！");
+  Say(w, kImpostorMasked, "なにを◆言うの……？");
   w.Add(Face(1, FaceUpAlt));
   Say(w, kImpostorMasked, "……ちっ。◆ばれたか！");
   w.ExpectNext(54);
@@ -226,7 +226,7 @@ void Impostor(ScriptWriter& w) {
   w.Add(SetFlag(112));
   w.Add(SetFlag(113));
   w.ExpectNext(59);
-  Say(w, kImpostor, "ぐ……　おくで　あのかたが◆まって　いるぞ……。");
+  Say(w, kImpostor, "ぐ……◆おくで　あのかたが◆まって　いるぞ……。");
   w.Add(MemberAsLeader(2));
   w.Add(Face(0, FaceDownAlt));
   Say(w, Member(2), "たすかったわ　" + std::string(names::kMansionPet) + "。");
@@ -234,12 +234,12 @@ void Impostor(ScriptWriter& w) {
   w.Add(Face(0, FaceLeftAlt));
   Say(w, kPet, "ここでは　なにも◆しんじちゃ　だめだよ。");
   w.Add(Face(2, FaceUpAlt));
-  Say(w, kPet, "わるい　夢は　この　おく。");
+  Say(w, kPet, "わるい　夢は◆この　おく。");
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceUpAlt));
   Say(w, Member(1), "わかった。");
   w.Add(Face(2, FaceRightAlt));
-  Talk(w, OpMessage, kPet, {"ぼくは　もどって　まってる。", "おねがいだよ！"});
+  Talk(w, OpMessage, kPet, {"ぼくは　もどって◆まってる。", "おねがいだよ！"});
   w.ExpectNext(74);
   w.Add(WalkerStep(2, StepLeft, 2));
   w.Steps(2, StepDown, 2, 4);
@@ -284,10 +284,10 @@ void Nightmare(ScriptWriter& w) {
   SwapIn(w, 128, 129);
   Say(w, Member(1), girl + "！");
   w.Add(WalkerStep(4, StepDown, 1));
-  Unnamed(w, {"この　むすめは　わたさぬ。", "ここは　わたしの　すみかだ。"});
+  Unnamed(w, {"この　むすめは　わたさぬ。", "ここは　わたしの◆すみかだ。"});
   w.ExpectNext(109);
   SwapIn(w, 131, 128);
-  Say(w, Member(4), "あなたが　わるい　夢ね！");
+  Say(w, Member(4), "あなたが◆わるい　夢ね！");
   w.Add(WalkerStep(4, StepUp, 1));
   Unnamed(w, "ふふふ……。");
   w.ExpectNext(114);
@@ -302,7 +302,7 @@ void Nightmare(ScriptWriter& w) {
   w.Add(SetFlag(121));
   Say(w, kGirl, "ちがう……！");
   w.Add(Sound(113));
-  Say(w, kGirl, "わたし……　わたし……！");
+  Say(w, kGirl, "わたし……◆わたし……！");
   w.Add(WalkerStep(4, StepLeft, 1));
   Unnamed(w, "さびしかった　のだろう？");
   w.ExpectNext(128);
@@ -322,7 +322,7 @@ void Nightmare(ScriptWriter& w) {
   w.Add(Sound(113));
   w.Add(SetFlag(122));
   Say(w, kGirl, "わたし……。");
-  Say(w, Member(1), girl + "！　まどわされるな！");
+  Say(w, Member(1), girl + "！◆まどわされるな！");
   w.Add(WalkerStep(4, StepUp, 1));
   w.Add(Face(4, FaceDownAlt));
   w.ExpectNext(150);
@@ -330,8 +330,7 @@ void Nightmare(ScriptWriter& w) {
   w.Add(Sound(113));
   Say(w, kGirl, "でも……。");
   w.Add(WalkerStep(4, StepDown, 1));
-  Talk(w, OpMessage, kNightmare,
-       {"この　むすめの　心は◆わたしの　ものだ。", "外の　世界に◆もどる　理由など　ない。"});
+  Talk(w, OpMessage, kNightmare, {"むすめの　心は◆わたしの　ものだ。", "外の　世界に◆もどる　理由など　ない。"});
   w.Add(Sound(113));
   Talk(w, OpMessage, kGirl, {"……ちがう。", "ポチが……　まってる。"});
   w.Add(Sound(113));
@@ -342,29 +341,29 @@ void Nightmare(ScriptWriter& w) {
   Swap(w, 128, 129);
   Say(w, Member(2), "いいえ！　その子は◆帰るのよ！");
   Talk(w, OpMessage, kNightmare,
-       {"ならば　おまえたちも◆ここで　ねむれ。", "永遠に　さめない◆夢の　中でな！",
+       {"ならば　おまえらも◆ここで　ねむれ。", "永遠に　さめない◆夢の　中でな！",
         "この　世界では◆わたしが　すべてだ。", "思い知るが　いい！"});
   w.Add(Sound(113));
-  Say(w, kGirl, "みんな……　まけないで！");
+  Say(w, kGirl, "みんな……◆まけないで！");
   w.ExpectNext(172);
   Swap(w, 129, 128);
   w.Add(Face(5, FaceDownAlt));
   Say(w, Member(1), "みんな　いくぞ！");
   w.Add(WalkerStep(5, StepUp, 1));
-  Say(w, Member(1), girl + "を　かえして　もらう！");
+  Say(w, Member(1), girl + "を◆かえして　もらう！");
   Say(w, kNightmare, "こい！");
   Say(w, Member(1), "たあっ！");
   w.ExpectNext(180);
   w.Add(Battle(340));
-  chapter7::GainSealToken(w);
-  Talk(w, OpMessage, kNightmare, {"ば……　ばかな……。", "この　わたしが……。", "ぐおおおっ！"});
+  GainSealToken(w);
+  Talk(w, OpMessage, kNightmare, {"ば……◆ばかな……。", "この　わたしが……。", "ぐおおおっ！"});
   w.ExpectNext(186);
-  chapter7::Blink(w, 124, 5);
+  Blink(w, 124, 5);
   w.ExpectNext(206);
   w.Add(Message("「" + std::string(names::kGuardiansSeal) + "」を手に入れた"));
   w.Add(Face(3, FaceDown));
   w.Add(SetFlag(123));
-  w.Add(SetFlag(125));
+  w.Add(SetFlag(flags::kMansionGirlCured));
   w.Steps(4, StepLeft, 16, 5);
   w.ExpectNext(215);
   w.Chain(Music(153));
@@ -376,12 +375,12 @@ void Nightmare(ScriptWriter& w) {
   w.ExpectNext(224);
   SwapIn(w, 128, 129);
   w.Add(Face(5, FaceDownAlt));
-  Say(w, Member(1), "もう　だいじょうぶだ。");
+  Say(w, Member(1), "もう◆だいじょうぶだ。");
   Say(w, kGirl, "うん。");
   w.Add(Face(5, FaceUpAlt));
-  Talk(w, OpMessage, kGirl, {"パパも　ママも　いなくて◆さびしかった。", "だから　あの夢に◆のみこまれたの。"});
+  Talk(w, OpMessage, kGirl, {"パパも　ママも◆いなくて　さびしかった。", "だから　あの夢に◆のみこまれたの。"});
   w.Add(Face(3, FaceRightAlt));
-  Say(w, kGirl, "でも　わたし　ひとりじゃ◆なかったのね。");
+  Say(w, kGirl, "でも　わたし◆ひとりじゃ　なかったのね。");
   w.Add(Face(3, FaceDownAlt));
   Say(w, kGirl, "もう　まけない。");
   Say(w, Member(1), "ああ。");
@@ -407,7 +406,7 @@ void Nightmare(ScriptWriter& w) {
   Swap(w, 128, 130);
   w.Add(WalkerStep(5, StepLeft, 1));
   w.Add(Face(5, FaceUpAlt));
-  Talk(w, OpMessage, Member(3), {"その犬が　いなければ◆ここまで　来られなかった。", "たいした　やつだ。"});
+  Talk(w, OpMessage, Member(3), {"その犬が◆いなければ　ここまで◆来られなかった。", "たいした　やつだ。"});
   w.ExpectNext(265);
   w.Chain(Face(3, FaceDownAlt));
   w.Add(Face(6, FaceDownAlt));
@@ -418,7 +417,7 @@ void Nightmare(ScriptWriter& w) {
   w.ExpectNext(271);
   SwapIn(w, 131, 130);
   w.Add(WalkerStep(5, StepDown, 1));
-  Talk(w, OpMessage, Member(4), {"さあ　帰りましょう。", "みんな　まってるわ。"});
+  Talk(w, OpMessage, Member(4), {"さあ◆帰りましょう。", "みんな　まってるわ。"});
   w.Add(Face(5, FaceUpAlt));
   Say(w, kPet, "外に　送るよ！");
   w.Add(Wait(10));
@@ -430,7 +429,7 @@ void Nightmare(ScriptWriter& w) {
   w.Add(WalkerStep(3, StepDown, 1));
   Say(w, Member(1), "どうした？");
   Talk(w, OpMessage, kGirl,
-       {"これを　もっていって。", "夢の　中で　ずっと◆にぎりしめて　いたの。", "きっと　役に　たつわ。"});
+       {"これを◆もっていって。", "夢の　中で　ずっと◆にぎりしめて　いたの。", "きっと　役に　たつわ。"});
   Say(w, Member(1), "ありがとう。");
   w.ExpectNext(290);
   w.Add(MemberAsLeader(0));
@@ -460,8 +459,8 @@ void Nightmare(ScriptWriter& w) {
 
 void Map1145(ScriptWriter& w) {
   w.WriteFlag(129, 0);
-  const int flags[] = {111, 112, 113, 121, 122, 123, 124, 125};
-  for (int c = 1; c <= 8; ++c) w.Condition(c, IfFlagSet(flags[c - 1]));
+  const int shown[] = {111, 112, 113, 121, 122, 123, 124, flags::kMansionGirlCured};
+  for (int c = 1; c <= 8; ++c) w.Condition(c, IfFlagSet(shown[c - 1]));
   for (int c = 11; c <= 14; ++c) w.Condition(c, IfFlagSet(128 + c - 11));
   w.Exit(1, Warp(1143, 18, 3, FaceKeep)).At(11, 27);
   w.ExpectNext(2);

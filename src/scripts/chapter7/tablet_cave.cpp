@@ -8,12 +8,13 @@
 // map lead straight to the room behind it.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter7/chapter7_patterns.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -35,14 +36,19 @@ void Map1150(ScriptWriter &w) {
   Passages(w, {{27, 7}, {13, 6}, {41, 9}, {13, 30}});
   // Commands 4..7 are not registered.
   w.JumpTo(8);
-  chapter7::MonsterChest(w, 20, 9, 11, 288, 650, 21, kChestMonster);
+  MonsterChest(w, 20, 9, 11, 288, 650, 21, kChestMonster);
   w.ExpectNext(13);
   w.Treasure(22, 37, 9, 7, 651, 22);
   w.Treasure(24, 23, 21, 8, 652, 23);
   w.Treasure(26, 23, 45, 6, 653, 24);
   w.ExpectNext(25);
-  chapter7::EightDragonBattle(
-      w, {.event = 43, .x = 20, .y = 33, .look = 74, .formation = 506, .flag = 358, .condition = 15});
+  chapter7::EightDragonBattle(w, {.event = 43,
+                                  .x = 20,
+                                  .y = 33,
+                                  .look = 74,
+                                  .formation = 506,
+                                  .flag = flags::kTabletCaveDragon,
+                                  .condition = 15});
 }
 
 void Map1151(ScriptWriter &w) {
@@ -53,14 +59,14 @@ void Map1151(ScriptWriter &w) {
   w.Exit(5, Warp(1152, 23, 40, FaceKeep)).At(37, 37);
   Passages(w, {{33, 42}, {27, 48}, {13, 20}, {13, 34}, {41, 33}, {41, 8}, {13, 46}});
   w.ExpectNext(6);
-  chapter7::GoldChest(w, 20, 37, 45, 29999, 654, 21);
+  GoldChest(w, 20, 37, 45, 29999, 654, 21);
   w.ExpectNext(10);
   w.Treasure(22, 20, 44, 23, 655, 22);
   w.Treasure(24, 6, 48, 845, 656, 23);
   w.Treasure(26, 9, 33, 1113, 657, 24);
   w.Treasure(28, 20, 30, 72, 658, 25);
   w.ExpectNext(26);
-  chapter7::MonsterChest(w, 30, 20, 35, 288, 659, 26, kChestMonster);
+  MonsterChest(w, 30, 20, 35, 288, 659, 26, kChestMonster);
 }
 
 void Map1152(ScriptWriter &w) {
@@ -140,7 +146,7 @@ void Map1160(ScriptWriter &w) {
   w.Exit(1, Warp(1159, 18, 7, FaceKeep)).At(9, 37);
   w.ExpectNext(2);
   w.Step(2).At(9, 5);
-  w.Add(Caption(names::Place(13)));
+  w.Add(Caption(names::kHiddenTown));
   w.Add(Warp(1161, 19, 22, FaceKeep));
   w.Last(Music(110));
 }

@@ -5,19 +5,12 @@ namespace qrzt::chapter8 {
 namespace {
 
 constexpr int32_t kDoubleSlot = 5;
-constexpr int32_t kGuardiansKeyItem = 11;
-constexpr int32_t kBlinks = 6;
-constexpr int32_t kBlinkFrames = 3;
 constexpr int32_t kPadStep = 2;  // pixels a frame
 constexpr int32_t kTile = 16;    // pixels
 
 int32_t Signed(int32_t step, int32_t distance) { return distance < 0 ? -step : step; }
 
 }  // namespace
-
-ScriptCommand ToggleCountdownPause() { return Special(kSpecialTogglePause); }
-ScriptCommand StartCountdown() { return Special(kSpecialCountdown20); }
-ScriptCommand StopCountdown() { return Special(kSpecialCountdownStop); }
 
 EventWriter RefusingRow(ScriptWriter& w, int32_t e, std::string_view thought) {
   EventWriter ev = w.Event(e);
@@ -43,24 +36,6 @@ void PartyDouble(ScriptWriter& w, int32_t e, int32_t x, int32_t y, int32_t c) {
   for (int32_t k = 1; k <= 4; ++k) w.Condition(c + k - 1, IfFlagSet(DoubleFlag(k)));
 }
 
-void BlinkOut(ScriptWriter& w, int32_t flag) {
-  for (int32_t k = 0; k < kBlinks; ++k) {
-    w.Add(Wait(kBlinkFrames));
-    w.Add(ClearFlag(flag));
-    w.Add(Wait(kBlinkFrames));
-    w.Add(SetFlag(flag));
-  }
-}
-
-void Flicker(ScriptWriter& w, int32_t flag) {
-  for (int32_t k = 0; k < kBlinks; ++k) {
-    w.Add(ClearFlag(flag));
-    w.Add(Wait(kBlinkFrames));
-    w.Add(SetFlag(flag));
-    w.Add(Wait(kBlinkFrames));
-  }
-}
-
 void WarpPad(ScriptWriter& w, int32_t e, int32_t x, int32_t y, int32_t to_x, int32_t to_y, int32_t wait) {
   w.Event(e).At(x, y).Sprite(LookInvisible).Trigger(TriggerStep).Passage(2).Commands();
   const int32_t dx = (x - to_x) * kTile;
@@ -73,22 +48,6 @@ void WarpPad(ScriptWriter& w, int32_t e, int32_t x, int32_t y, int32_t to_x, int
   w.Add(Warp(w.MapId(), to_x, to_y, FaceKeep, WarpAtOnce));
   w.Add(HideLeaderSprite(false));
   w.Last(UnlockInput());
-}
-
-void MonsterChest(ScriptWriter& w, int32_t e, int32_t x, int32_t y, std::string_view line, int32_t formation,
-                  int32_t item, int32_t flag, int32_t c) {
-  w.Chest(e, x, y, c);
-  w.Add(LockInput());
-  w.Add(Message(line));
-  w.Add(Battle(formation));
-  w.Add(UnlockInput());
-  w.ItemGet(item, flag, c);
-}
-
-void GuardianReward(ScriptWriter& w, std::string_view message) {
-  w.Add(Special(kSpecialCounterUp));
-  w.Add(KeyItem(kGuardiansKeyItem));
-  w.Last(Message(message));
 }
 
 }  // namespace qrzt::chapter8

@@ -7,13 +7,13 @@
 // dungeon, which stops the countdown.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -57,14 +57,14 @@ void Map1256(ScriptWriter& w) {
   }
   w.ExpectNext(48);
   w.Add(Face(0, FaceDownAlt));
-  Talk(w, OpMessage, Member(1), {"だめだ……　開かない。", "こんな　ところで◆足止め　なんて……。"});
+  Talk(w, OpMessage, Member(1), {"だめだ……◆開かない。", "こんな　ところで◆足止め　なんて……。"});
   w.Speech(2, OpMessage, {"この　扉……◆前にも　見た　ことが　ある。"});
   w.Add(Says(kStranger, "ふっふっふ……。"));
   w.Add(Face(0, FaceUpAlt));
-  Flicker(w, 258);
+  Blink(w, 258, 6);
   w.ExpectNext(79);
   w.Speech(3, OpMessage, {std::string(names::kDoorGuardian) + "！？"});
-  Talk(w, OpMessage, kDoorGuardian, {"ひさしぶり　だな。", "この　扉　ごと◆よみがえらせて　もらったのさ！"});
+  Talk(w, OpMessage, kDoorGuardian, {"ひさしぶりだな。", "この　扉　ごと◆よみがえらせて　もらったのさ！"});
   w.Add(KeepFieldMusicInBattle(false));
   w.Add(ToggleCountdownPause());
   w.Add(Battle(406));
@@ -80,7 +80,7 @@ void Map1256(ScriptWriter& w) {
        {"その者の　心臓は◆べつの　場所に　ある。", "核を　こわせば◆その者も　消える。"});
   w.Speech(3, OpMessage, {"核……？◆どこに　あるの？"});
   w.Add(Says(kGateGuardian, "上だ……◆上を　見よ……。", OpMessageBottom));
-  w.Speech(4, OpMessage, {"声が……　とぎれた。"});
+  w.Speech(4, OpMessage, {"声が……◆とぎれた。"});
   w.Add(Face(0, FaceLeftAlt));
   w.Add(Wait(10));
   w.Add(Face(0, FaceRightAlt));
@@ -112,7 +112,7 @@ void Map1265(ScriptWriter& w) {
   w.Add(Wait(30));
   w.Add(Face(kAirship, FaceLeftAlt));
   w.Add(Face(kBuilder, FaceDownAlt));
-  w.Add(Says(Member(3), "あれが……　核！"));
+  w.Add(Says(Member(3), "あれが……◆核！"));
   w.Add(Says(kDoorGuardian, "とどく　ものか！◆あきらめろ！"));
   w.Speech(4, OpMessage, {"くそっ……　あんな◆高い　ところ……！"});
   w.Add(Says(kStranger, "まかせて！"));
@@ -171,7 +171,7 @@ void Map1265(ScriptWriter& w) {
   w.Chain(HoldMusic());
   w.Add(Wait(30));
   w.Steps(kAirship, StepRight, 1, 2, kHop);
-  w.Add(Says(kDoorGuardian, "な……　なにを　する◆気だ！？"));
+  w.Add(Says(kDoorGuardian, "な……◆なにを　する　気だ！？"));
   w.Chain(ResumeMusic());
   w.Chain(Music(107));
   w.Add(Wait(30));
@@ -203,7 +203,7 @@ void Map1266(ScriptWriter& w) {
   StageActor(w, 4, 10, 18, 1, LookBlocker, kAirship, 1);
   StageActor(w, 3, 31, 34, 0, 99, kBuilder);
   w.Event(10).At(31, 30).Sprite(LookInvisible).Trigger(0).Commands();
-  w.Chain(Special(27));
+  w.Chain(RequestPicture1());
   w.Chain(PanView(0, 0, 0, 0));
   w.Chain(Shake(999, 999));
   w.Chain(Face(kAirship, FaceLeftAlt));
@@ -215,7 +215,7 @@ void Map1266(ScriptWriter& w) {
   w.Add(StartEffect(1, 1, 40));
   w.Add(Wait(50));
   w.Add(Says(Member(4), "核に　ひびが！"));
-  w.Add(Says(kDoorGuardian, "や……　やめろぉぉ！"));
+  w.Add(Says(kDoorGuardian, "や……◆やめろぉぉ！"));
   w.Add(StartEffect(1, 1, 40));
   w.Add(Wait(50));
   w.Add(Says(kShipBuilder, "みんな……◆かならず　勝ってね！", OpMessageBottom));
@@ -229,7 +229,7 @@ void Map1266(ScriptWriter& w) {
   w.Add(SetFlag(259));
   w.Add(StartEffect(1, 1, 42));
   w.Add(Wait(20));
-  w.Add(Special(28));
+  w.Add(RequestPicture2());
   w.Add(Wait(30));
   w.Add(PanView(-272, 0, 0, 0));
   w.Add(StartEffect(2, 2, 0));
@@ -253,7 +253,7 @@ void Map1258(ScriptWriter& w) {
   w.Add(MemberAsLeader(3));
   w.Add(Face(0, FaceUpAlt));
   w.Add(Wait(20));
-  w.Add(Says(Member(3), "扉が……　消えてる。"));
+  w.Add(Says(Member(3), "扉が……◆消えてる。"));
   w.Add(Face(0, FaceDownAlt));
   w.Speech(4, OpMessage, {std::string(names::kShipBuilder) + "……。"});
   w.Speech(1, OpMessage, {"泣いてる　ひまは◆ない。", "行こう。◆あいつの　ためにも！"});

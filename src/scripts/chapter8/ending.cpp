@@ -9,13 +9,13 @@
 #include <string_view>
 #include <utility>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -30,8 +30,6 @@ const Speaker kCaptain{"隊長"};
 const Speaker kViceCaptain{"副長"};
 const Speaker kCastleSoldier{"兵士"};
 
-constexpr int kSpecialGameCleared = 30;
-constexpr int kSpecialOpenMenu = 36;
 constexpr int kThump = 134;
 constexpr int kDarkSound = 188;
 constexpr int kMageLook = 5;
@@ -92,18 +90,7 @@ void Hop(ScriptWriter& w, int walker) {
 void ClearedNotices(ScriptWriter& w) {
   w.Add(Message("メニューから　クリアした◆データを　セーブできます。"));
   w.Add(Message("クリアデータを　ロードすると◆城塞の　最深部から◆再開します。"));
-  w.Add(Message("タイトルの　ロード画面で◆クリアデータを　選び　左キーで◆引きつぎの　はじめからが◆遊べます。"));
-}
-
-// A figure blinks: its flag cleared and set, each held for some frames, and
-// left set.
-void Blink(ScriptWriter& w, int flag, int passes, int frames) {
-  for (int k = 0; k < passes; ++k) {
-    w.Add(ClearFlag(flag));
-    w.Add(Wait(frames));
-    w.Add(SetFlag(flag));
-    w.Add(Wait(frames));
-  }
+  w.Add(Message("タイトルの　ロード画面で◆クリアデータを　選び　左キーで◆引きつぎプレイが　できます。"));
 }
 
 // Walkers turn together in one frame with the command after them.
@@ -157,21 +144,21 @@ void Map1340(ScriptWriter& w) {
   // The knights take their leave, the last to speak first to go.
   w.Add(Says(kKnight1, "よく　やったな。"));
   w.Add(Says(kKnight2, "りっぱに　なったね。"));
-  w.Add(Says(kKnight3, "もう　思い残す　ことは◆ない。"));
+  w.Add(Says(kKnight3, "もう◆思い残す　ことは　ない。"));
   Talk(w, OpMessage, kKnight4,
        {"わたしたちは◆死者の　世界へ　帰ります。", "この　世界を◆たのみましたよ。", "さようなら。"});
-  Blink(w, flags::kFourthKnightGone, 4, 5);
+  Blink(w, flags::kFourthKnightGone, 4, {.wait = 5});
   w.Add(Says(kKnight3, "元気でな。"));
-  Blink(w, flags::kThirdKnightGone, 4, 5);
+  Blink(w, flags::kThirdKnightGone, 4, {.wait = 5});
   Talk(w, OpMessage, kKnight2, {"泣くんじゃ　ないよ。", "また　いつか　会おう。"});
-  Blink(w, flags::kSecondKnightGone, 4, 5);
+  Blink(w, flags::kSecondKnightGone, 4, {.wait = 5});
   w.Add(Says(kKnight1, "じゃあな！"));
-  Blink(w, flags::kFirstKnightGone, 4, 5);
+  Blink(w, flags::kFirstKnightGone, 4, {.wait = 5});
   w.ExpectNext(121);
   // The allies come closer.
   w.Add(PanView(0, -64, 0, -1));
   w.Add(Face(3, FaceDownAlt));
-  w.Add(Says(Member(3), "行って　しまった……。"));
+  w.Add(Says(Member(3), "行って◆しまった……。"));
   w.Add(WalkerStep(10, StepDown, 1));
   w.Chain(WalkerStep(11, StepRight, 1));
   w.Add(WalkerStep(10, StepDown, 1));
@@ -198,7 +185,7 @@ void Map1340(ScriptWriter& w) {
   ChainFaces(w, {{3, FaceDownAlt}, {4, FaceDownAlt}, {5, FaceDownAlt}});
   w.ExpectNext(152);
   // The way out.
-  Talk(w, OpMessage, kBuilder, {"みんな　よかった……！", "さあ　ここから◆出なくちゃ。"});
+  Talk(w, OpMessage, kBuilder, {"みんな◆よかった……！", "さあ　ここから◆出なくちゃ。"});
   for (const int direction : {StepDown, StepLeft, StepDown}) w.Add(WalkerStep(12, direction, 1));
   w.Add(Says(kCaptain, "出口を　さがすぞ。"));
   for (const int direction : {StepDown, StepDown, StepLeft}) w.Add(WalkerStep(12, direction, 1));
@@ -238,7 +225,7 @@ void Map1340(ScriptWriter& w) {
   w.Add(Face(13, FaceDownAlt));
   Talk(w, OpMessage, kViceCaptain, {"……なんてな。", "こっちの　ほうが◆近いかも　しれねえ。"});
   w.Add(Face(14, FaceDownAlt));
-  Talk(w, OpMessage, kBuilder, {"もう　ふざけないで！", "さ　行きましょ。"});
+  Talk(w, OpMessage, kBuilder, {"もう◆ふざけないで！", "さ　行きましょ。"});
   w.Add(Face(2, FaceDownAlt));
   w.Add(Says(Member(1), "うん！"));
   w.Add(Wait(100));
@@ -266,7 +253,7 @@ void Map1340(ScriptWriter& w) {
   w.Add(Music(160));
   w.ExpectNext(227);
   // The master rises.
-  Blink(w, flags::kMasterRisen, 4, 5);
+  Blink(w, flags::kMasterRisen, 4, {.wait = 5});
   w.Add(Says(Member(1), std::string(names::kLeadersChief) + "！"));
   w.Add(WalkerStep(1, StepDown, 1));
   w.Add(Says(kMaster, "この　まま　終わる◆わたしでは　ない……。"));
@@ -278,7 +265,7 @@ void Map1340(ScriptWriter& w) {
   w.Add(Says(kMaster, "闇の　力よ……◆すべてを　のみこめ！"));
   w.Chain(Shake(999, 999));
   w.Add(WalkerStep(4, StepUp, 1));
-  w.Add(Says(Member(3), "力が　あふれ出して　いる！"));
+  w.Add(Says(Member(3), "力が◆あふれ出して　いる！"));
   Talk(w, OpMessage, kMaster, {"ふはは……。", "この　世界も◆わたしと　ともに　消える！", "だれにも　止められぬ！"});
   w.Add(Says(Member(1), "させるかーっ！"));
   w.ExpectNext(259);
@@ -287,7 +274,7 @@ void Map1340(ScriptWriter& w) {
   w.Add(StartEffect(1, 1, 45));
   w.Add(PanView(0, 64, 0, 1));
   for (int k = 0; k < 5; ++k) w.Add(WalkerStep(2, StepUp, 4));
-  Flicker(w, flags::kLightTookMasterAndLeader);
+  Blink(w, flags::kLightTookMasterAndLeader, 6);
   w.Add(Wait(10));
   w.Add(SetMapDrawMode(2));
   w.Add(Wait(40));
@@ -335,7 +322,7 @@ void Map1341(ScriptWriter& w) {
   w.Add(Wait(30));
   w.Add(Message("目を　さますのだ……。"));
   w.Add(Wait(30));
-  w.Add(Message("*1……　*2……◆*3……　*4……。"));
+  w.Add(Message("*1……　*2……◆*3……◆*4……。"));
   w.Add(Wait(15));
   w.Add(WalkerSprite(2, 1217));
   w.Add(Says(Member(1), "う……。◆ここは……？"));
@@ -382,16 +369,16 @@ void Map1341(ScriptWriter& w) {
   ChainFaces(w, {{2, FaceUpAlt}, {3, FaceUpAlt}, {4, FaceUpAlt}, {5, FaceUpAlt}});
   w.Add(Says(Member(1), "あなたは……！"));
   ChainFaces(w, {{1, FaceDownAlt}});
-  w.Add(Says(kMageSpirit, "かつては　おまえたちの◆敵だった　者だ。"));
+  w.Add(Says(kMageSpirit, "かつては◆おまえたちの　敵だった◆者だ。"));
   w.Add(WalkerStep(3, StepRight, 1));
   w.Add(Face(3, FaceUpAlt));
   w.Add(Says(Member(2), "どうして　ここに？"));
   w.Add(Face(4, FaceDownAlt));
-  w.Add(Says(Member(3), "ぼくたちは　死んだのか？"));
+  w.Add(Says(Member(3), "ぼくたちは◆死んだのか？"));
   w.Add(WalkerStep(5, StepLeft, 1));
   w.Add(Face(5, FaceDownAlt));
-  w.Add(Says(Member(4), "あいつは　どう　なったの？"));
-  w.Add(Says(kMageSpirit, "あの　男は　消えた。◆だが　闇の　力は◆暴走を　はじめて　いる。"));
+  w.Add(Says(Member(4), "あいつは◆どう　なったの？"));
+  w.Add(Says(kMageSpirit, "あの　男は◆消えた。　だが　闇の　力は◆暴走を　はじめて　いる。"));
   ChainFaces(w, {{2, FaceUpAlt}, {3, FaceUpAlt}, {4, FaceUpAlt}, {5, FaceUpAlt}});
   w.Add(Says(kMageSpirit, "このままでは◆すべての　世界が◆のみこまれるだろう。"));
   ChainFaces(w, {{2, FaceDownAlt}});
@@ -410,7 +397,7 @@ void Map1341(ScriptWriter& w) {
   w.Add(Says(Member(1), "みんなの　かけらを◆合わせたら　どうかな。"));
   w.Add(Face(3, FaceRightAlt));
   for (const int direction : {StepLeft, StepDown, StepLeft}) w.Add(WalkerStep(4, direction, 1));
-  w.Add(Says(Member(3), "やって　みよう。"));
+  w.Add(Says(Member(3), "やって◆みよう。"));
   w.Add(ClearFlag(flags::kShardShines));
   w.Add(ResumeMusic());
   w.Add(Music(210));
@@ -433,7 +420,7 @@ void Map1341(ScriptWriter& w) {
   w.Add(Face(3, FaceRightAlt));
   w.Add(Says(Member(2), "もう　もどれない　かも◆しれないのね。"));
   w.Add(Face(4, FaceLeftAlt));
-  Talk(w, OpMessage, Member(3), {"それでも　やる　しか◆ない。", "世界を　守る　ためだ。"});
+  Talk(w, OpMessage, Member(3), {"それでも◆やる　しか　ない。", "世界を　守る　ためだ。"});
   w.Add(Face(5, FaceDownAlt));
   w.Add(Says(Member(4), "……わかった。◆わたしも　行くよ。"));
   w.Add(Face(2, FaceDownAlt));
@@ -459,7 +446,7 @@ void Map1341(ScriptWriter& w) {
   w.Add(HoldMusic());
   WhiteFlashes(w);
   w.Add(SetFlag(flags::kMembersBecameShards));
-  w.Add(Says(kMageSpirit, "……光の　戦士たちよ。◆その　勇気を　わたしは◆わすれぬ。"));
+  w.Add(Says(kMageSpirit, "光の　戦士たちよ。◆その　勇気を　わたしは◆わすれぬ。"));
   w.ExpectNext(212);
   w.Last(WarpBy(1, 0, 0, FaceKeep, WarpAtOnce));
 
@@ -548,7 +535,7 @@ void Map1343(ScriptWriter& w) {
   w.Add(WalkerSprite(14, 1317));
   w.Add(Says(kCommander, "どうした？"));
   w.Add(WalkerSprite(14, 0));
-  Talk(w, OpMessage, kBuilder, {"聞こえたの……。", "みんなの　声が。◆「ありがとう　さようなら」って。"});
+  Talk(w, OpMessage, kBuilder, {"聞こえたの……。", "みんなの　声が。◆「ありがとう◆さようなら」って。"});
   w.ExpectNext(54);
   w.Add(WalkerStep(12, StepDown, 1));
   w.Add(Says(kCaptain, "クリスタルの　力で◆暴走を　止めたと　いうのか。"));
@@ -660,7 +647,7 @@ void Map1345(ScriptWriter& w) {
   w.Add(Wait(40));
   w.ExpectNext(72);
   w.Add(WalkerStep(3, StepDown, 1));
-  w.Add(Says(Member(2), "クリスタルの　かけらが……◆光を　なくしてる。"));
+  w.Add(Says(Member(2), "クリスタルの　かけらが◆光を　なくしてる。"));
   w.Add(WalkerStep(4, StepDown, 1));
   Talk(w, OpMessage, Member(4), {"力を　ぜんぶ◆つかったから　かな。", "でも　みんな　ぶじで◆よかった。"});
   w.Add(WalkerStep(6, StepDown, 1));
@@ -679,7 +666,7 @@ void Map1345(ScriptWriter& w) {
   w.Add(Face(2, FaceDownAlt));
   w.Add(Says(Member(1), "光の　戦士……？"));
   w.Add(Face(4, FaceDownAlt));
-  Talk(w, OpMessage, Member(3), {"ぼくたちの　ことを◆言って　いるのか？", "ちょっと　ちがう　気が◆するけど……。"});
+  Talk(w, OpMessage, Member(3), {"ぼくたちの◆ことを　言って　いるのか？", "ちょっと　ちがう　気が◆するけど……。"});
   w.Add(Face(5, FaceDownAlt));
   w.Add(Says(Member(4), "ふふっ。"));
   w.Add(Face(5, FaceLeftAlt));
@@ -702,7 +689,7 @@ void Map1345(ScriptWriter& w) {
   w.Add(PanView(0, -32, 0, -1));
   for (int k = 0; k < 5; ++k) w.Add(WalkerStep(7, StepDown, 4));
   w.Add(Face(6, FaceRightAlt));
-  w.Add(Says(kCastleSoldier, "どうした？　何が　あった？"));
+  w.Add(Says(kCastleSoldier, "どうした？◆何が　あった？"));
   w.Add(Face(7, FaceLeftAlt));
   Hop(w, 7);
   w.Add(Says(kCastleSoldier, "姫さまが……◆姫さまが　さらわれた！"));
@@ -728,10 +715,10 @@ void Map1345(ScriptWriter& w) {
   w.Add(Wait(400));
   w.Add(RecoverParty());
   w.Add(SetFlag(flags::kEpilogueDone));
-  w.Add(Special(kSpecialGameCleared));
+  w.Add(MarkGameCleared());
   ClearedNotices(w);
   w.Add(UnlockInput());
-  w.Last(Special(kSpecialOpenMenu));
+  w.Last(OpenFieldMenu());
   w.ExpectNext(250);
 
   // The quit choice on the party's tile once the epilogue is over.
@@ -741,7 +728,7 @@ void Map1345(ScriptWriter& w) {
   w.JumpTo(300);
   ClearedNotices(w);
   w.Add(UnlockInput());
-  w.Last(Special(kSpecialOpenMenu));
+  w.Last(OpenFieldMenu());
 
   const int members[4][3] = {{15, 22, 218}, {14, 21, 243}, {16, 20, 268}, {17, 22, 293}};
   for (int k = 0; k < 4; ++k) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "party/status_rules.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
@@ -17,7 +18,6 @@
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -93,7 +93,7 @@ void Map1337(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(MemberAsLeader(1));
   w.Add(Face(0, FaceDownAlt));
-  w.Add(Thinks(Member(1), "この　先が　中心……。◆もう　引き返せない　かも　しれない。"));
+  w.Add(Thinks(Member(1), "この　先が　中心……。◆もう　引き返せない◆かも　しれない。"));
   w.Add(MemberAsLeader(0));
   w.Add(SetFlag(flags::kCoreThoughtSeen));
   w.Last(UnlockInput());
@@ -125,10 +125,10 @@ void Map1337(ScriptWriter& w) {
   w.Add(WalkerStep(2, StepUp, 1));
   w.Add(Says(Member(1), "世界を　おまえの◆好きには　させない！"));
   Talk(w, OpMessage, kMaster,
-       {"世界など　どうでも　よい。", "わたしは　すべてを　無に◆かえすのだ。", "そのために　力が　いる。"});
+       {"世界など◆どうでも　よい。", "わたしは　すべてを　無に◆かえすのだ。", "そのために　力が　いる。"});
   w.Add(WalkerStep(3, StepUp, 1));
-  w.Add(Says(Member(2), "そんなこと　させない！"));
-  Talk(w, OpMessage, kMaster, {"ならば　見せてやろう。", "死者の　世界に　眠る◆王たちよ！　目を　さませ！"});
+  w.Add(Says(Member(2), "そんなこと◆させない！"));
+  Talk(w, OpMessage, kMaster, {"ならば◆見せてやろう。", "死者の　世界に　眠る◆王たちよ！　目を　さませ！"});
   w.ExpectNext(52);
   // The summoning: the backdrop pulses three times and the rulers rise.
   w.Add(FlashColor(20, 0, 0, 200));
@@ -147,11 +147,11 @@ void Map1337(ScriptWriter& w) {
   w.Add(PanView(0, 16, 0, 1));
   w.Add(WalkerStep(5, StepUp, 1));
   w.Add(Face(5, FaceDownAlt));
-  w.Add(Says(Member(4), "みんな　まだ　いける？"));
+  w.Add(Says(Member(4), "みんな◆まだ　いける？"));
   w.Add(Face(5, FaceUpAlt));
-  w.Add(Says(Member(4), "これで　終わりに　しよう！"));
+  w.Add(Says(Member(4), "これで◆終わりに　しよう！"));
   Talk(w, OpMessage, kMaster,
-       {"ふはははは……！", "まだ　わかって　おらぬ　ようだな。", "本当の　おそろしさは◆これからだ！"});
+       {"ふはははは……！", "まだ　わかって◆おらぬ　ようだな。", "本当の　おそろしさは◆これからだ！"});
   w.Add(Sound(kBackdropThump));
   w.Add(FlashColor(9, 0, 0, 200));
   w.Add(Wait(10));
@@ -174,7 +174,7 @@ void Map1337(ScriptWriter& w) {
 std::string RisenLine(bool first_fell, bool second_fell) {
   const std::string first = names::kFirstRival;
   const std::string second = names::kSecondRival;
-  if (first_fell && second_fell) return first + "に　" + second + "まで……！";
+  if (first_fell && second_fell) return first + "に◆" + second + "まで……！";
   return (second_fell ? second : first) + "……！◆たおした　はずなのに！";
 }
 
@@ -213,7 +213,7 @@ void Map1338(ScriptWriter& w) {
   w.Chain(Face(3, FaceLeftAlt));
   w.Add(Face(4, FaceRightAlt));
   w.Add(Says(Member(2), "うそ……。◆みんな　たおした　相手よ！"));
-  w.Add(Says(Member(3), "かこまれた……！"));
+  w.Add(Says(Member(3), "かこまれた！"));
   w.Add(WalkerStep(6, StepDown, 1));
   w.Add(Says(kRisenBoss, "ふたたび　この　世に◆もどれるとは　な。"));
   w.Add(WalkerStep(7, StepRight, 1));
@@ -232,9 +232,9 @@ void Map1338(ScriptWriter& w) {
   w.Add(Face(2, FaceDownAlt));
   w.Add(Says(Member(1), "どう　すれば……。"));
   w.Add(Face(2, FaceUpAlt));
-  w.Add(Says(Member(1), "……それでも　負けない！"));
+  w.Add(Says(Member(1), "……それでも◆負けない！"));
   w.Add(Face(5, FaceDownAlt));
-  w.Add(Says(Member(4), "でも　この　数じゃ……。"));
+  w.Add(Says(Member(4), "でも◆この　数じゃ……。"));
   // A voice, and the allies come.
   w.Add(HoldMusic());
   w.Add(Wait(30));
@@ -277,7 +277,7 @@ void Map1338(ScriptWriter& w) {
   w.Add(WalkerStep(9, StepLeft, 2, kPushed));
   w.Chain(WalkerStep(12, StepLeft, 2));
   w.Add(WalkerStep(13, StepLeft, 2));
-  w.Add(Says(Member(3), "隊長！　副長も！"));
+  w.Add(Says(Member(3), "隊長！◆副長も！"));
   w.Chain(Face(2, FaceDownAlt));
   w.Add(Face(5, FaceDownAlt));
   w.Add(Message("わたしも　いるよ！"));
@@ -314,7 +314,7 @@ void Map1338(ScriptWriter& w) {
   w.Add(Says(Member(1), std::string(names::kAlliesLeader) + "さん！"));
   w.Add(Says(kKnight4, "その　力　いまこそ◆あるべき　場所へ◆返しましょう。"));
   Talk(w, OpMessage, kMaster, {"ばかな……！", "死者が　わたしに◆さからう　だと！？"});
-  Talk(w, OpMessage, kKnight2, {"あんたの　思いどおりには◆させないよ。", "さあ　みんな　今だ！"});
+  Talk(w, OpMessage, kKnight2, {"あんたの◆思いどおりには　させないよ。", "さあ　みんな　今だ！"});
   w.Add(Says(kKnight1, "行け！"));
   w.Add(Face(1, FaceDownAlt));
   Talk(w, OpMessage, kMaster, {"おのれ……！", "ならば　見るが　よい！", "わたしの　真の　力を！"});
@@ -413,6 +413,6 @@ void ScaleLastFoe(Game& g) {
   }
 }
 
-std::span<const MapBlock> CoreBlocks() { return kBlocks; }
+std::span<const MapBlock> LastBattleBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -7,20 +7,20 @@
 // 1322..1329 are left empty.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
+#include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
 using namespace chapter8;
-using namespace flags;
 
 // Which version of the four-room set is current: none of them the first,
 // else the highest set one.
@@ -37,20 +37,19 @@ void HallGuardian(ScriptWriter& w) {
   w.Add(Says(Member(1), "どうして　いままで◆わたしたちを　助けて◆くれたの？"));
   w.Add(Says(kHallGuardian, "おまえたちに◆かけて　みたく　なった◆それだけだ。"));
   w.Chain(Music(217));
-  w.Add(Says(kHallGuardian, "だが　守護者として◆わたし　ひとりが◆生きのこる　わけには　いかん。"));
+  w.Add(Says(kHallGuardian, "だが◆守護者として　わたしだけ◆生きては　おれん。"));
   w.Add(MemberAsLeader(3));
-  w.Add(Says(Member(3), "たたかうしか　ないのか……。"));
+  w.Add(Says(Member(3), "たたかうしか◆ないのか……。"));
   w.Add(MemberAsLeader(0));
-  Talk(w, OpMessage, kHallGuardian, {"手かげんは　無用！", "おまえたちの　すべての◆力を　見せて　みろ！"});
+  Talk(w, OpMessage, kHallGuardian, {"手かげんは◆無用！", "おまえたちの　すべての◆力を　見せて　みろ！"});
   w.Add(Battle(454));
   w.Chain(Music(208));
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "……　だいじょうぶ？"));
   w.Add(MemberAsLeader(0));
-  w.Add(Special(kSpecialCounterUp));
-  w.Add(KeyItem(11));
+  GainSealToken(w);
   w.Add(Says(kHallGuardian, "みごとだ……。◆さあ　行け。◆この　先が　最後の　階だ。"));
-  BlinkOut(w, kHallGuardianGoneFlag);
+  Blink(w, flags::kHallGuardianGone, 6, {.wait_first = true});
   w.Add(Message(std::string("「") + names::kGuardiansSeal + "」を手に入れた"));
   w.Last(UnlockInput());
 }
@@ -61,12 +60,12 @@ void HallCreature(ScriptWriter& w) {
   Talk(w, OpMessage, kHallCreature,
        {"ひっひっひ……", "さっき　ここへ　来る◆とちゅうで　じじいを◆ひとり　かたづけたぞ。"});
   w.Add(MemberAsLeader(2));
-  w.Add(Says(Member(2), std::string(names::kAllyThird) + "さんの　ことか！"));
+  w.Add(Says(Member(2), std::string(names::kAllyThird) + "さんの◆ことか！"));
   Talk(w, OpMessage, kHallCreature, {"さあな。", "おまえたちも　すぐに◆あとを　おわせて　やる！"});
   w.Add(Battle(472));
   w.Add(Says(kHallCreature, "ぎゃあああっ！"));
   w.Add(MemberAsLeader(0));
-  BlinkOut(w, kHallCreatureGoneFlag);
+  Blink(w, flags::kHallCreatureGone, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 
@@ -100,21 +99,21 @@ void Map1305And1306(ScriptWriter& w) {
   obstacle.Sprite(LookBlocker).Trigger(TriggerExamine);
   auto path = WalkableObject(w, 12);
   for (int y = 52; y <= 60; ++y) path.At(13, y);
-  w.Condition(1, IfFlagSet(kSecondVersionFlag));
-  w.Condition(2, IfFlagSet(kThirdVersionFlag));
-  w.Condition(3, IfFlagSet(kFourthVersionFlag));
-  w.Condition(5, IfFlagSet(kDemonKingBeatenFlag));
+  w.Condition(1, IfFlagSet(flags::kSecondVersion));
+  w.Condition(2, IfFlagSet(flags::kThirdVersion));
+  w.Condition(3, IfFlagSet(flags::kFourthVersion));
+  w.Condition(5, IfFlagSet(flags::kDemonKingBeaten));
   w.ExpectNext(18);
   w.Exit(13, Warp(1308, 15, 36, FaceKeep)).At(34, 51);
   w.Cover(16, 4).At(29, 11);
   w.Event(15).At(29, 11).Sprite(87).Trigger(TriggerExamine).Commands();
   HallGuardian(w);
-  w.Condition(4, IfFlagSet(kHallGuardianGoneFlag));
+  w.Condition(4, IfFlagSet(flags::kHallGuardianGone));
   w.ExpectNext(65);
   w.Cover(18, 6).At(34, 52);
   w.Event(17).At(34, 52).Sprite(98).Trigger(TriggerExamine).Commands();
   HallCreature(w);
-  w.Condition(6, IfFlagSet(kHallCreatureGoneFlag));
+  w.Condition(6, IfFlagSet(flags::kHallCreatureGone));
   // Rows of shelves; one shelf of each row holds a treasure.
   auto shelves = w.Event(20);
   shelves.At(53, 43).At(54, 43).At(54, 44).At(54, 44).At(46, 50).At(46, 51).At(46, 52);
@@ -151,21 +150,21 @@ void DemonKing(ScriptWriter& w) {
   w.Add(LockInput());
   Talk(w, OpMessage, kKing,
        {"よくぞ　来た。◆われこそは　" + std::string(names::kDemonKing) + "。",
-        "かつて　この地に◆たましいを　封じられし者。", "だが　あの方が　よみがえらせて◆くれたのだ。",
+        "かつて　この地に◆たましいを　封じられし者。", "だが　あの方が◆よみがえらせて　くれたのだ。",
         "きさまらを　たおせば◆新しい　からだを◆あたえて　くださるそうだ！"});
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "そんな　約束の　ために◆魂を　売ったのか！"));
   w.Add(MemberAsLeader(0));
   w.Add(Says(kKing, "問答　無用！"));
   w.Add(Battle(453));
-  Talk(w, OpMessage, kKing, {"ぐおお……　おのれ……！", "きさまらも　道づれに◆して　くれるわ！"});
-  BlinkOut(w, kDemonKingBeatenFlag);
+  Talk(w, OpMessage, kKing, {"ぐおお……◆おのれ……！", "きさまらも　道づれに◆して　くれるわ！"});
+  Blink(w, flags::kDemonKingBeaten, 6, {.wait_first = true});
   w.Add(PanView(0, 48, 0, 1));
   w.Add(Wait(40));
   w.Add(Sound(803));
   w.Add(Shake(30, 30));
   w.Add(Wait(10));
-  w.Add(SetFlag(kFloorGaveWayFlag));
+  w.Add(SetFlag(flags::kFloorGaveWay));
   // The floor after the fall holds the king too while he stands; its scene
   // drops the party to the first falling floor as well, never into the
   // four-room set with input locked.
@@ -179,17 +178,17 @@ void Map1309And1315(ScriptWriter& w) {
   w.Exit(4, Warp(1318, 9, 8, FaceKeep)).At(27, 34, 2).Condition(2);
   w.Exit(5, Warp(1319, 9, 8, FaceKeep)).At(27, 34, 3).Condition(3);
   w.Exit(6, Warp(1305, 36, 33, FaceDownAlt)).At(9, 1, 1);
-  w.Condition(1, IfFlagSet(kSecondVersionFlag));
-  w.Condition(2, IfFlagSet(kThirdVersionFlag));
-  w.Condition(3, IfFlagSet(kFourthVersionFlag));
+  w.Condition(1, IfFlagSet(flags::kSecondVersion));
+  w.Condition(2, IfFlagSet(flags::kThirdVersion));
+  w.Condition(3, IfFlagSet(flags::kFourthVersion));
   w.ExpectNext(7);
   w.Event(7).At(9, 11).Sprite(79).Trigger(TriggerStep).Commands();
   DemonKing(w);
   w.ExpectNext(50);
   w.Event(8).At(9, 11, 1).Sprite(LookBlocker).Trigger(TriggerStep).Condition(4);
   w.Event(9).At(9, 11, 2).Sprite(LookInvisible).Trigger(TriggerStep).Condition(5);
-  w.Condition(4, IfFlagSet(kDemonKingBeatenFlag));
-  w.Condition(5, IfFlagSet(kFloorGaveWayFlag));
+  w.Condition(4, IfFlagSet(flags::kDemonKingBeaten));
+  w.Condition(5, IfFlagSet(flags::kFloorGaveWay));
 }
 
 // A falling floor: arriving beside the king's tile drops the party on.
@@ -220,9 +219,9 @@ void Map1314(ScriptWriter& w) {
 // party at once beside it in that version.
 void VersionPoint(ScriptWriter& w, int e, int x, int y, int version, int to_x) {
   w.Event(e).At(x, y).Sprite(LookInvisible).Trigger(TriggerExamine).Commands();
-  w.Add(SetFlag(kSecondVersionFlag, version == 1 ? 1 : 0));
-  w.Add(SetFlag(kThirdVersionFlag, version == 2 ? 1 : 0));
-  w.Add(SetFlag(kFourthVersionFlag, version == 3 ? 1 : 0));
+  w.Add(SetFlag(flags::kSecondVersion, version == 1 ? 1 : 0));
+  w.Add(SetFlag(flags::kThirdVersion, version == 2 ? 1 : 0));
+  w.Add(SetFlag(flags::kFourthVersion, version == 3 ? 1 : 0));
   w.Add(Sound(806));
   w.Last(Warp(1316 + version, to_x, y, FaceKeep, WarpAtOnce));
 }
@@ -236,7 +235,7 @@ void Map1316To1319(ScriptWriter& w) {
   VersionPoint(w, 12, 19, 21, 2, 18);
   VersionPoint(w, 13, 19, 22, 3, 18);
   w.Blocker(14).At(7, 23).At(19, 23);
-  w.Condition(4, IfFlagSet(kDemonKingBeatenFlag));
+  w.Condition(4, IfFlagSet(flags::kDemonKingBeaten));
   w.ExpectNext(24);
   switch (w.MapId()) {
     case 1316: w.SavePoint(20).At(19, 12); break;
@@ -270,7 +269,7 @@ void Map1320(ScriptWriter& w) {
   w.Exit(2, Warp(1321, 10, 5, FaceKeep)).At(30, 36);
   w.Exit(4, Warp(1305, 47, 45, FaceKeep)).At(30, 36, 1).Condition(4);
   w.Step(10).At(18, 8).At(24, 8).At(30, 8).At(36, 8);
-  w.Last(Special(29));
+  w.Last(ResetPuzzleSwitches());
   for (int n = 1; n <= 28; ++n) {
     const auto [x, y] = kSwitchTiles[n - 1];
     w.Step(10 + n).At(x, y);
@@ -310,6 +309,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-std::span<const MapBlock> DemonCastleBlocks() { return kBlocks; }
+std::span<const MapBlock> LastDungeonCastleBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -3,20 +3,19 @@
 // the coast with five doors into the temple, and the temple's two parts,
 // where a beast bars the way on until it is beaten. Maps 1286..1289, 1291
 // and 1294 are left empty.
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
 using namespace chapter8;
-using namespace flags;
 
 using namespace speakers;
 
@@ -88,7 +87,7 @@ void TheBeast(ScriptWriter& w) {
   w.Add(Face(2, FaceDownAlt));
   Talk(w, OpMessage, kStranger, {"グルルルル……", "ガアアアアッ！！"});
   w.Add(Battle(425));
-  BlinkOut(w, kBeastGoneFlag);
+  Blink(w, flags::kBeastGone, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 
@@ -110,7 +109,7 @@ void Map1293(ScriptWriter& w) {
   w.ExpectNext(21);
   w.Event(13).At(44, 5).Sprite(1207).Trigger(TriggerExamine).Commands();
   TheBeast(w);
-  w.Condition(1, IfFlagSet(kBeastGoneFlag));
+  w.Condition(1, IfFlagSet(flags::kBeastGone));
 }
 
 constexpr MapBlock kBlocks[] = {
@@ -120,6 +119,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-std::span<const MapBlock> VoidCoastBlocks() { return kBlocks; }
+std::span<const MapBlock> LastDungeonCoastBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -46,7 +46,7 @@ EventWriter AreaDoor(ScriptWriter& w, int e, int x, int y, int layer, int music,
 void GatekeeperSpeech(ScriptWriter& w, std::initializer_list<std::string_view> lines) {
   w.Add(LockInput());
   Talk(w, OpMessage, kGatekeeper, lines);
-  BlinkOut(w, flags::kGatekeeperGone);
+  Blink(w, flags::kGatekeeperGone, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 
@@ -162,9 +162,9 @@ void Map1278(ScriptWriter& w) {
   Talk(w, OpMessageBottom, kBridgeGeneral, {"いくぞ！", "覚悟！"});
   w.Add(MemberAsLeader(0));
   w.Add(Battle(423));
-  Talk(w, OpMessageBottom, kBridgeGeneral, {"ぐ……　ぐぬぅ……。", "あの　お方……◆ばんざい……。"});
+  Talk(w, OpMessageBottom, kBridgeGeneral, {"ぐ……◆ぐぬぅ……。", "あの　お方……◆ばんざい……。"});
   w.ExpectNext(35);
-  BlinkOut(w, 300);
+  Blink(w, 300, 6, {.wait_first = true});
   w.Last(UnlockInput());
 
   w.Cover(11, 1).At(10, 16);

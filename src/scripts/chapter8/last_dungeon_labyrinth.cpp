@@ -3,20 +3,19 @@
 // room with a save point, and the room where the revived doctor waits with
 // his war machine before the way on to the connecting area. Map 1283 is
 // left empty: no way leads into it.
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
 using namespace chapter8;
-using namespace flags;
 
 using namespace speakers;
 
@@ -80,30 +79,30 @@ void DoctorsAmbush(ScriptWriter& w) {
   w.Add(PanView(0, -64, 0, -1));
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(2, StepDown, 1, {.through = false}));
   Talk(w, OpMessageBottom, doctor,
-       {"わしを　おぼえて　おるか？", "この　体は　あの方が◆あたえて　くださったのだ！"});
+       {"わしを◆おぼえて　おるか？", "この　体は　あの方が◆あたえて　くださったのだ！"});
   w.Add(MemberAsLeader(1));
   w.Add(WalkerStep(2, StepDown, 1));
   w.Add(Wait(10));
-  w.Add(SetFlag(kDoctorSceneFlag));
+  w.Add(SetFlag(flags::kDoctorAmbushPlayed));
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "生きていたのか！", OpMessageBottom));
   Talk(w, OpMessageBottom, doctor,
-       {"わしの　研究は　まだ◆終わっては　おらん！", "見るがいい！", "わしの　最高けっさくを！",
+       {"わしの　研究は◆まだ　終わっては　おらん！", "見るがいい！", "わしの　最高けっさくを！",
         "ゆけ！　やつらを◆ひねりつぶせ！"});
   w.Add(Battle(424));
   Talk(w, OpMessageBottom, doctor, {"ば……　ばかな！", "ならば　わし　みずから◆あいてを　してくれる！"});
   w.Add(Battle(427));
   Talk(w, OpMessageBottom, doctor,
-       {"ぐ……　ぐおお……", "わしの　研究は……◆完ぺき　だった　はず……", "あの方に　もらった◆この　命も……",
+       {"ぐ……◆ぐおお……", "わしの　研究は……◆完ぺき　だった　はず……", "あの方に　もらった◆この　命も……",
         "ここまで　か……。"});
-  BlinkOut(w, kDoctorGoneFlag);
+  Blink(w, flags::kDoctorGone, 6, {.wait_first = true});
   w.Add(Face(0, FaceDownAlt));
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "二度も　たたかう◆ことに　なるなんて……。", OpMessageBottom));
   w.Add(MemberAsLeader(2));
   w.Add(Says(Member(2), "死んだ　者まで◆よみがえらせるとは。", OpMessageBottom));
   w.Add(MemberAsLeader(3));
-  Talk(w, OpMessageBottom, Member(3), {"この　先に　いる　やつは◆どれほどの　力を……。", "先を　急ごう。"});
+  Talk(w, OpMessageBottom, Member(3), {"この　先に　いる◆やつは　どれほどの◆力を……。", "先を　急ごう。"});
   w.Add(Face(0, FaceLeft));
   w.Add(MemberAsLeader(0));
   w.Last(UnlockInput());
@@ -119,8 +118,8 @@ void Map1284(ScriptWriter& w) {
   w.Cover(11, 1).At(10, 18);
   w.Event(20).At(10, 10).Sprite(48).Trigger(WalkerTrigger(9, 2));
   w.Event(21).At(10, 10, 1).Sprite(LookInvisible).Trigger(WalkerTrigger(9, 2)).Condition(2);
-  w.Condition(1, IfFlagSet(kDoctorSceneFlag));
-  w.Condition(2, IfFlagSet(kDoctorGoneFlag));
+  w.Condition(1, IfFlagSet(flags::kDoctorAmbushPlayed));
+  w.Condition(2, IfFlagSet(flags::kDoctorGone));
 }
 
 constexpr MapBlock kBlocks[] = {
@@ -129,6 +128,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-std::span<const MapBlock> VoidLabyrinthBlocks() { return kBlocks; }
+std::span<const MapBlock> LastDungeonLabyrinthBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -4,20 +4,19 @@
 // leads from the first to the second), the room of the little creatures
 // that merge into one and fight, and a save room. Maps 1296..1299 are left
 // empty.
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
 using namespace chapter8;
-using namespace flags;
 
 const Speaker kWarlord{names::kThirdFoe};
 const Speaker kMerged{names::kMergedCreature};
@@ -28,7 +27,7 @@ void WarlordsChallenge(ScriptWriter& w) {
        {"また　会ったな。", "あの　ときは　じゃまが◆入ったが……", "今度こそ　ここで◆ほうむって　くれる！"});
   w.Add(Battle(412));
   w.Add(Says(kWarlord, "ぐっ……　二度も◆やぶれる　とは……！"));
-  BlinkOut(w, kThirdFoeGone);
+  Blink(w, flags::kThirdFoeGone, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 
@@ -61,7 +60,7 @@ void Map1295(ScriptWriter& w) {
   w.ExpectNext(62);
   w.Event(21).At(41, 28).Sprite(97).Trigger(WalkerTrigger(9, 1));
   w.Cover(22, 1).At(41, 28);
-  w.Condition(1, IfFlagSet(kThirdFoeGone));
+  w.Condition(1, IfFlagSet(flags::kThirdFoeGone));
 }
 
 void Map1300(ScriptWriter& w) {
@@ -117,17 +116,17 @@ void CreaturesMerge(ScriptWriter& w) {
     w.Add(WalkerStep(3, StepLeft, 1));
   }
   w.Add(WalkerStep(1, StepDown, 1));
-  w.Add(SetFlag(kCreaturesMergedFlag));
+  w.Add(SetFlag(flags::kCreaturesMerged));
   w.Add(Says(kMerged, "ねえ　ねえ！◆ボクらの　なかまに◆なってよ！", OpMessageBottom));
   for (const int facing : {FaceDown, FaceLeftAlt, FaceLeft}) {
     w.Add(Wait(2));
     w.Chain(Face(1, facing));
   }
   w.Add(Wait(2));
-  w.Add(Says(kMerged, "いっしょに　あそぼう！", OpMessageBottom));
+  w.Add(Says(kMerged, "いっしょに◆あそぼう！", OpMessageBottom));
   w.Add(Battle(426));
   w.Add(Says(kMerged, "ちぇっ……◆つまんないの……。", OpMessageBottom));
-  BlinkOut(w, kCreatureGoneFlag);
+  Blink(w, flags::kCreatureGone, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 
@@ -154,8 +153,8 @@ void Map1303(ScriptWriter& w) {
   w.Event(25).At(25, 13, 2).Sprite(LookInvisible).Trigger(TriggerStep).Condition(2);
   w.Cover(26, 1).At(22, 16);
   w.Cover(27, 1).At(28, 16);
-  w.Condition(1, IfFlagSet(kCreaturesMergedFlag));
-  w.Condition(2, IfFlagSet(kCreatureGoneFlag));
+  w.Condition(1, IfFlagSet(flags::kCreaturesMerged));
+  w.Condition(2, IfFlagSet(flags::kCreatureGone));
 }
 
 void Map1304(ScriptWriter& w) {
@@ -170,6 +169,6 @@ constexpr MapBlock kBlocks[] = {
 
 }  // namespace
 
-std::span<const MapBlock> VoidLibraryBlocks() { return kBlocks; }
+std::span<const MapBlock> LastDungeonLibraryBlocks() { return kBlocks; }
 
 }  // namespace qrzt

@@ -7,20 +7,19 @@
 // is the next stretch's.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
 namespace {
 
 using namespace chapter8;
-using namespace flags;
 
 using speakers::kStranger;
 
@@ -60,11 +59,11 @@ void Arrival(ScriptWriter& w) {
     w.Add(Wait(80));
   }
   w.Speech(2, OpMessage, {"人が　たくさん……。", "でも　みんな◆すけて　見える。"});
-  w.Speech(3, OpMessage, {"死んだ　者の　たましいが◆集まって　いるのか。"});
+  w.Speech(3, OpMessage, {"死んだ　者の◆たましいが◆集まって　いるのか。"});
   w.Speech(4, OpMessage,
            {"見おぼえの　ある◆顔も　あるね……。", "ここは　死者の◆世界なんだ。", "気を　ひきしめて◆行こう。"});
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(kArrivalSeenFlag));
+  w.Add(SetFlag(flags::kArrivalSeen));
   w.Last(UnlockInput());
 }
 
@@ -80,7 +79,7 @@ void Map1330(ScriptWriter& w) {
   Arrival(w);
   w.ExpectNext(39);
   w.Cover(4, 1).At(6, 5);
-  w.Condition(1, IfFlagSet(kArrivalSeenFlag));
+  w.Condition(1, IfFlagSet(flags::kArrivalSeen));
   Souls(w,
         {{51, 4, 1, 38},
          {52, 1, 11, 28},
@@ -106,8 +105,8 @@ void Map1331(ScriptWriter& w) {
   w.ExpectNext(4);
   w.Event(11).At(37, 20).Sprite(82).Trigger(WalkerTrigger(9, 1)).TalkBob(1).Facing(1).Commands();
   Talk(w, OpMessage, kAncestor,
-       {"わしは　名づけの　一族の◆はじまりの　者じゃ。", "どれ　名前を◆かえて　いくかね？"});
-  w.Add(Special(18));
+       {"わしは　名づけの◆一族の　はじまりの　者じゃ。", "どれ　名前を◆かえて　いくかね？"});
+  w.Add(OpenRenameMenu());
   w.Add(SetFlag(flags::kVillageRenamed));
   w.Last(Says(kAncestor, "また　いつでも◆来るが　よい。"));
   w.Treasure(20, 11, 5, 7, 475, 20);
@@ -188,8 +187,7 @@ void PrincesSpirit(ScriptWriter& w) {
   w.Add(LockInput());
   Talk(w, OpMessage, kStranger, {"きみたちは……", "あの　ときの　旅の◆かたがた　ですね。"});
   w.Speech(1, OpMessage, {"王子さま！"});
-  Talk(w, OpMessage, kPrince,
-       {"指輪を　あの人に◆とどけて　くれた　そうですね。", "あの人は　泣いて　いましたか？"});
+  Talk(w, OpMessage, kPrince, {"指輪を◆あの人に　とどけて◆くれた　そうですね。", "あの人は◆泣いて　いましたか？"});
   w.Speech(4, OpMessage, {"ええ……◆でも　笑って　いたよ。"});
   w.Add(MemberAsLeader(0));
   Talk(w, OpMessage, kPrince,
@@ -200,7 +198,7 @@ void PrincesSpirit(ScriptWriter& w) {
   Talk(w, OpMessage, kPrince,
        {"この　先に　世界を◆ほろぼそうと　する者が◆います。", "どうか　世界を……",
         "あの人の　生きる◆世界を　救って　ください。"});
-  BlinkOut(w, kPrinceFadedFlag);
+  Blink(w, flags::kPrinceFaded, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 
@@ -235,14 +233,14 @@ void Map1335(ScriptWriter& w) {
          {65, 30, 11, 20},
          {66, 19, 16, 35}},
         0);
-  const std::string_view monster = "たからばこは　モンスター　だった！";
-  MonsterChest(w, 70, 32, 25, monster, 520, 715, 1034, 31);
-  MonsterChest(w, 72, 26, 41, monster, 521, 166, 1033, 32);
-  w.Condition(1, IfFlagSet(kRingDeliveredFlag));
-  w.Condition(3, IfFlagSet(kPrinceFadedFlag));
+  const std::string_view monster = "たからばこは◆モンスター　だった！";
+  MonsterChest(w, 70, 32, 25, 520, 1034, 31, monster, {.item = 715, .unlock_first = true});
+  MonsterChest(w, 72, 26, 41, 521, 1033, 32, monster, {.item = 166, .unlock_first = true});
+  w.Condition(1, IfFlagSet(flags::kRingDelivered));
+  w.Condition(3, IfFlagSet(flags::kPrinceFaded));
   // The development start meets the prince whether or not his ring came
   // home.
-  if (w.DevelopmentStart()) w.WriteFlag(kRingDeliveredFlag, 1);
+  if (w.DevelopmentStart()) w.WriteFlag(flags::kRingDelivered, 1);
 }
 
 // The guardian of the key's power tells the party whether it may take the
@@ -250,7 +248,7 @@ void Map1335(ScriptWriter& w) {
 void KeyGuardian(ScriptWriter& w, std::initializer_list<std::string_view> lines) {
   w.Add(LockInput());
   Talk(w, OpMessage, kKeeper, lines);
-  BlinkOut(w, kLaterCorridor);
+  Blink(w, flags::kLaterCorridor, 6, {.wait_first = true});
   w.Last(UnlockInput());
 }
 
@@ -272,9 +270,9 @@ void SummonersSpirit(ScriptWriter& w) {
   Talk(
       w, OpMessage, kSummoner,
       {"この　先が　虚空の◆中心よ。", "みんなが　追って　きた◆あいつが　そこで◆待って　いる。", "負けないで……。"});
-  BlinkOut(w, kSummonerFadedFlag);
+  Blink(w, flags::kSummonerFaded, 6, {.wait_first = true});
   w.Add(Wait(10));
-  w.Add(SetFlag(kGlowLeftFlag));
+  w.Add(SetFlag(flags::kGlowLeft));
   w.Last(UnlockInput());
 }
 
@@ -309,11 +307,11 @@ void Map1336(ScriptWriter& w) {
   w.SavePoint(7).At(21, 7, 2).Condition(5);
   w.Cover(8, 6).At(21, 7, 3);
   w.Condition(1, IfFlagSet(flags::kTowerLandWaySecond));
-  w.Condition(2, IfFlagSet(kLaterCorridor));
-  w.Condition(3, IfFlagSet(kSummonerVanishedFlag));
-  w.Condition(4, IfFlagSet(kSummonerFadedFlag));
-  w.Condition(5, IfFlagSet(kGlowLeftFlag));
-  w.Condition(6, IfFlagClear(kSummonerVanishedFlag));
+  w.Condition(2, IfFlagSet(flags::kLaterCorridor));
+  w.Condition(3, IfFlagSet(flags::kSummonerVanished));
+  w.Condition(4, IfFlagSet(flags::kSummonerFaded));
+  w.Condition(5, IfFlagSet(flags::kGlowLeft));
+  w.Condition(6, IfFlagClear(flags::kSummonerVanished));
 }
 
 constexpr MapBlock kBlocks[] = {

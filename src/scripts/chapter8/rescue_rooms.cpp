@@ -15,13 +15,13 @@
 #include <string>
 #include <string_view>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -96,15 +96,15 @@ void Map1260(ScriptWriter& w) {
   w.ExpectNext(13);
   w.Add(SetFlag(DoubleFlag(1)));
   w.Steps(kDouble, StepUp, 2, 5);
-  w.Add(Says(kStranger, "ここまで　来るとはな。"));
+  w.Add(Says(kStranger, "ここまで◆来るとはな。"));
   Talk(w, OpMessage, kBridgeGeneral,
-       {"わしは　" + std::string(names::kBridgeGeneral) + "。◆この橋の　守りを　まかされた　者。",
+       {"わしは◆" + std::string(names::kBridgeGeneral) + "。　この橋の　守りを◆まかされた　者。",
         "ここから　先へは◆一歩も　とおさん！"});
   w.Add(HideLeaderSprite(true));
   w.ExpectNext(23);
   w.Add(SetFlag(DoubleFlag(3)));
   w.Add(ClearFlag(DoubleFlag(1)));
-  w.Add(Says(Member(3), "どいて！◆わたしたちには　時間が　ないの！"));
+  w.Add(Says(Member(3), "どいて！◆わたしたちには◆時間が　ないの！"));
   w.Add(Says(kStranger, "ならば　おれが　相手に◆なろう！"));
   w.Add(Says(kBridgeGeneral, "なにやつ！？"));
   w.Add(SetFlag(flags::kStageGuards));
@@ -153,7 +153,7 @@ void Map1261(ScriptWriter& w) {
   SceneStart(w);
   FoeAhead(w, "くっくっく……。");
   Talk(w, OpMessage, kStranger,
-       {"おれの　名は　" + std::string(names::kSecondFoe) + "。", "あの　将軍を　ぬけて◆きたか。",
+       {"おれの　名は◆" + std::string(names::kSecondFoe) + "。", "あの　将軍を　ぬけて◆きたか。",
         "ちょうど　いい。◆きさまらは　おれの　手で◆しとめる！"});
   w.ExpectNext(20);
   w.Add(ClearFlag(DoubleFlag(1)));
@@ -274,7 +274,7 @@ void ClanHoldsTheFoe(ScriptWriter& w) {
   w.Add(SetFlag(DoubleFlag(2)));
   w.Add(ClearFlag(DoubleFlag(3)));
   w.Add(SetFlag(flags::kRenamerGone));
-  w.Add(Says(Member(2), "名づけ親の　みんな！？", OpMessageBottom));
+  w.Add(Says(Member(2), "名づけ親の◆みんな！？", OpMessageBottom));
   w.Chain(WalkerStep(kFoe, StepDown, 1));
   w.Add(WalkerStep(kDouble, StepDown, 1));
   w.Chain(WalkerStep(kFoe, StepDown, 1));
@@ -285,7 +285,7 @@ void ClanHoldsTheFoe(ScriptWriter& w) {
   w.Add(Says(kRenamer, "ここに　参上！", OpMessageBottom));
   w.Add(WalkerStep(kClanStruck, StepUp, 2));
   w.Add(Says(kRenamer, "あんたの　相手は◆あたしたちさ！", OpMessageBottom));
-  w.Add(Says(kThirdFoe, "名づけ親　だと？◆ざこが　何人　来ようと　同じだ。", OpMessageBottom));
+  w.Add(Says(kThirdFoe, "名づけ親　だと？◆ざこが　何人　来ようと◆同じだ。", OpMessageBottom));
   w.ExpectNext(51);
   w.Add(SetFlag(DoubleFlag(4)));
   w.Add(ClearFlag(DoubleFlag(2)));
@@ -331,11 +331,11 @@ void ClanHoldsTheFoe(ScriptWriter& w) {
   w.Add(Wait(20));
   w.Add(WalkerStep(kClanFirst, StepLeft, 2));
   w.Add(Says(kRenamer, "しっかり　しな！", OpMessageBottom));
-  w.Add(Says(kRenamer, "あたしは　いいから……◆はやく　行かせて　やって……！", OpMessageBottom));
+  w.Add(Says(kRenamer, "あたしは◆いいから……　はやく◆行かせて　やって……！", OpMessageBottom));
   w.ExpectNext(96);
   w.Chain(Face(kClanFirst, FaceDownAlt));
   w.Add(Face(kClanSecond, FaceDownAlt));
-  w.Add(Says(kRenamer, "さあ　いまの　うちに！", OpMessageBottom));
+  w.Add(Says(kRenamer, "さあ◆いまの　うちに！", OpMessageBottom));
   w.Add(Face(kDouble, FaceDownAlt));
   w.Add(Says(Member(4), "すまない……！", OpMessageBottom));
   w.Steps(kDouble, StepRight, 4, 2);
@@ -350,13 +350,13 @@ void ClanHoldsTheFoe(ScriptWriter& w) {
   w.Add(ClearFlag(DoubleFlag(4)));
   w.ExpectNext(118);
   w.Add(Says(kThirdFoe, "まて！", OpMessageBottom));
-  w.Add(Says(kRenamer, "おっと　行かせないよ！", OpMessageBottom));
+  w.Add(Says(kRenamer, "おっと◆行かせないよ！", OpMessageBottom));
   w.Add(WalkerStep(kClanSecond, StepUp, 4));
   w.Chain(WalkerStep(kClanFirst, StepRight, 4));
   w.Add(WalkerStep(kClanSecond, StepLeft, 4));
   w.Chain(Face(kClanSecond, FaceDownAlt));
   w.Add(Face(kClanFirst, FaceUpAlt));
-  w.Add(Says(kRenamer, "勝たなくて　いいのさ。◆あの子たちが　扉に　つくまで◆時間を　かせげば　ね！"));
+  w.Add(Says(kRenamer, "勝たなくて　いいさ。◆あの子たちが　扉に　つくまで◆時間を　かせげば　ね！"));
   w.Add(Face(kFoe, FaceDownAlt));
   Talk(w, OpMessage, kThirdFoe, {"なめるなよ……。", "まとめて　かたづけて◆やる！"});
   w.Add(Wait(40));
@@ -373,7 +373,7 @@ void PartyFightsTheFoe(ScriptWriter& w) {
   w.Add(Battle(412));
   w.Add(ToggleCountdownPause());
   w.Add(Says(kThirdFoe, "ばかな……◆この　おれが……。"));
-  Flicker(w, flags::kThirdFoeGone);
+  Blink(w, flags::kThirdFoeGone, 6);
   w.ExpectNext(55);
   w.Add(SetFlag(DoubleFlag(1)));
   w.Add(ClearFlag(DoubleFlag(3)));
@@ -431,7 +431,7 @@ void Map1263(ScriptWriter& w) {
   FoeAhead(w, "ひさしぶり　だね。");
   w.Add(Says(Member(1), std::string(names::kLabDoctor) + "！？◆生きて　いたのか！"));
   Talk(w, OpMessage, kLabDoctor,
-       {"いちど　死んだ　さ。", "だが　あの方が◆この　からだを　くださった。",
+       {"いちど◆死んだ　さ。", "だが　あの方が◆この　からだを　くださった。",
         "鋼の　からだだ。◆もう　老いも　しない。", "さあ　研究の　成果を◆見せて　あげよう。",
         "きみたちの◆からだでね！"});
   w.Add(Says(kStranger, "そうは　させん！"));
@@ -450,12 +450,12 @@ void Map1263(ScriptWriter& w) {
   w.Add(Face(kDouble, FaceLeftAlt));
   w.Add(WalkerStep(kCaptain, StepUp, 8, kHop));
   w.Add(WalkerStep(kCaptain, StepDown, 8, kHop));
-  w.Add(Says(kArmouredCaptain, "機甲兵団　団長　" + std::string(names::kArmouredCaptain) + "！"));
+  w.Add(Says(kArmouredCaptain, "機甲兵団　団長◆" + std::string(names::kArmouredCaptain) + "！"));
   w.Chain(Face(kSecond, FaceDownAlt));
   w.Add(Face(kDouble, FaceRightAlt));
   w.Add(WalkerStep(kSecond, StepUp, 8, kHop));
   w.Add(WalkerStep(kSecond, StepDown, 8, kHop));
-  w.Add(Says(kArmouredSecond, "同じく　副団長　" + std::string(names::kArmouredSecond) + "！"));
+  w.Add(Says(kArmouredSecond, "同じく　副団長◆" + std::string(names::kArmouredSecond) + "！"));
   w.ExpectNext(50);
   w.Chain(Face(kFoe, FaceDownAlt));
   w.Chain(Face(kCaptain, FaceUpAlt));

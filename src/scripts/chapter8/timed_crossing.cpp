@@ -6,13 +6,13 @@
 // exits after the first clear the stage flags of the rooms.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/chapter8/chapter8_idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -46,7 +46,7 @@ void Map1251(ScriptWriter& w) {
   w.Add(SetFlag(298));
   w.Add(SetMapDrawMode(2));
   w.Add(SetMapDrawMode(0));
-  w.Add(StartCountdown());
+  w.Add(StartCountdown20());
   w.Chain(Music(kApproachMusic));
   w.Add(KeepFieldMusicInBattle(true));
   w.Last(UnlockInput());

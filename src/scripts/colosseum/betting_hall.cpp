@@ -11,9 +11,9 @@
 // entry) or nothing.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -92,17 +92,17 @@ void Map1245(ScriptWriter& w) {
 
   w.ExpectNext((r == 5 ? 19 : 13) + shift);
   w.Event(18).At(9, 26).Sprite(LookSoldier).Trigger(TriggerExamine).Commands();
-  w.Add(SetFlag(306));
+  w.Add(SetFlag(flags::kSoldiersRingFindable));
   w.Add(Message("さいごの　さいごで◆金が　つきちまった。◆このままじゃ　命が　あぶねえ。"));
   w.Add(Message("たのむ！　べつの　町の◆実家に　かくした　へそくりを◆もってきて　くれねえか。"));
   w.Last(Message("たんすの　おくに◆しまって　あるんだ。"));
   w.Event(19).At(9, 26, 1).Sprite(LookSoldier).Trigger(TriggerExamine).Condition(2).Commands();
-  w.Add(Message("そ　その　指輪は……！◆もってきて　くれたのか！"));
-  w.Add(Choice(100, "すぐに　うって　かけに◆つかうんだ！　わたしてくれ！◆『わたす◆『わたさない"));
+  w.Add(Message("そ　その　指輪は……！◆もってきて　くれたのか！◆うって　かけに　つかうんだ！"));
+  w.Add(Choice(100, "さあ　わたして　くれ！◆わたす◆わたさない"));
   HandOver(w);
   w.JumpTo(100);
   w.Add(Message("おい　それは　おれの◆指輪じゃねえか！"));
-  w.Add(Choice(110, "かえしてくれ！◆『わたす◆『わたさない"));
+  w.Add(Choice(110, "かえしてくれ！◆わたす◆わたさない"));
   HandOver(w);
   w.JumpTo(110);
   w.Add(Message("…………"));
@@ -123,7 +123,7 @@ void Map1245(ScriptWriter& w) {
     w.Event(22).At(9, 26, 3).Sprite(LookInvisible).Trigger(TriggerStep).Condition(3);
   }
   w.Condition(1, IfFlagSet(305));
-  w.Condition(2, IfFlagSet(308));
+  w.Condition(2, IfFlagSet(flags::kSoldiersRingFound));
   w.Condition(3, IfFlagSet(flags::kRingHandedOver));
   w.Condition(4, IfFlagSet(flags::kSoldierHome));
 }

@@ -22,12 +22,6 @@ constexpr int16_t LookStaff = 30;
 constexpr int16_t LookClerk = 23;
 constexpr int16_t LookHost = 93;
 
-constexpr int32_t kEntry = 31;   // clears the match and opens the fighter choice
-constexpr int32_t kMatch = 32;   // arms the rank's battle, or goes on at 100
-constexpr int32_t kResult = 33;  // draws the prize, or goes on at 90
-constexpr int32_t kPrize = 34;   // gives the prize; the reward scenes at 110, 150, 180
-constexpr int32_t kDrawNormal = 35;
-
 constexpr const char* kNextEntry = "またの　ちょうせんを◆おまちしております。";
 
 // The barrier along the desks and counters, loop by loop.
@@ -55,23 +49,23 @@ void RewardScene(ScriptWriter& w, int32_t first, const std::string& message,
 void MatchDesk(ScriptWriter& w) {
   w.ExpectNext(6);
   w.Event(14).At(15, 6).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
-  w.Add(Choice(100, "コロシアムに　さんか　しますか？◆『さんか　する◆『やめておく"));
-  w.Add(Special(kEntry));
+  w.Add(Choice(100, "コロシアムに　でますか？◆さんか　する◆やめておく"));
+  w.Add(ColosseumEntry());
   w.Add(Wait(2));
-  w.Add(Special(kMatch));
+  w.Add(ColosseumBattle());
   w.Add(Wait(2));
-  w.Add(Special(kResult));
+  w.Add(ColosseumResult());
   w.Add(Wait(2));
   w.Add(Message("おめでとうございます！◆こちらが　勝利の　賞品です。"));
   w.Add(Sound(806));
   w.Add(Message("「戦利品」を手に入れた"));
-  w.Add(Special(kPrize));
+  w.Add(GiveColosseumPrize());
   w.ExpectNext(17);
   w.Last(Message(kNextEntry));
 
   w.JumpTo(90);
   w.Add(Message("ざんねんでしたね。◆またの　ごさんかを。"));
-  w.Add(Special(kDrawNormal));
+  w.Add(NormalMapDraw());
   w.Last(Message(kNextEntry));
   w.JumpTo(100);
   w.Last(Message("それでは　また　いつか◆ごさんか　ください。"));
@@ -97,7 +91,7 @@ void Host(ScriptWriter& w) {
   w.Event(16).At(14, 7).Sprite(LookHost).Trigger(TriggerExamine).Commands();
   w.Add(Message(std::string("ようこそ　") + names::Place(12) +
                 "へ！◆ここは　つわものどもが◆ちからを　きそう　場所です。"));
-  w.Add(Choice(200, "ごぞんじでしたか？◆『しっていた◆『しらなかった"));
+  w.Add(Choice(200, "ごぞんじでしたか？◆しっていた◆しらなかった"));
   w.Last(Message("これは　しつれい。◆どうぞ　ごゆっくり◆おたのしみください。"));
   w.JumpTo(200);
   w.Add(Message("では　ごせつめい　しましょう。"));

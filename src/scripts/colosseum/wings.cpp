@@ -5,10 +5,10 @@
 // and the betting; the owner's first welcome sets flag 297.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -23,7 +23,7 @@ void Map1241(ScriptWriter& w) {
   w.Event(11).At(18, 15).Sprite(LookStaff).Trigger(3).Commands();
   w.Add(Message("われら　スタッフの　モットーは◆オーナーに　最高の　試合を◆おみせする　ことです。"));
   w.Add(Message("その　こころで　コロシアムを◆きりもり　して　おります。"));
-  w.Last(Message("オーナーの　ためなら◆どんな　くろうも　おしみません。"));
+  w.Last(Message("オーナーの　ためなら◆くろうは　おしみません。"));
   w.Event(12).At(12, 6).Sprite(23).Trigger(WalkerTrigger(0, 1)).Commands();
   w.Add(Message("賞品の　なかには　ひとつしか◆用意　できない　めずらしい◆ものも　あるのです。"));
   w.Last(Message("たとえば　「" + w.ItemName(1759) + "」◆なんかが　そうですね。"));
@@ -63,7 +63,7 @@ void Map1243(ScriptWriter& w) {
   }
   w.Add(Message("手に　汗にぎる　たたかいを◆見に　きたんだがね。"));
   w.Add(Message("まあ　いいさ。◆ここからは　しょうばいだ。"));
-  w.Add(Special(18));
+  w.Add(OpenRenameMenu());
   w.Last(Message("また　名前を　かえたく◆なったら　おいで。"));
   w.ExpectNext(7);
   w.Event(12).At(21, 14).Sprite(37).Trigger(WalkerTrigger(0, 2)).Commands();

@@ -12,11 +12,11 @@
 // shows the figure and clearing it hides it again.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -89,29 +89,29 @@ void Ambush(ScriptWriter& w) {
   w.Add(SetFlag(flags::kAssassinsAmbushDone));
   w.Add(Face(1, FaceDownAlt));
   for (int walker = 2; walker <= 6; ++walker) w.Chain(Face(walker, FaceDownAlt));
-  w.Add(Says(speakers::kStranger, "きたな……　やつらだ。"));
+  w.Add(Says(speakers::kStranger, "きたな……◆やつらだ。"));
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "だれだ！？"));
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(2018));
+  w.Add(SetFlag(flags::kSecondMemberOnStage));
   w.ExpectNext(15);
   LookRound(w, 1, 2, "われらが　なにものか◆おしえて　やろう。");
   w.ExpectNext(64);
   w.Add(Says(Assassin(), "われらは　転送の　装置を◆こわした　あの方に◆つかわされた　刺客。"));
-  w.Add(SetFlag(2019));
+  w.Add(SetFlag(flags::kHologramShown));
   LookRound(w, 3, 4, "きさまらが　はざまで◆いきのびて　いた　ときの◆ために　な。");
   w.ExpectNext(115);
-  w.Add(Says(Assassin(), "われらも　きさまらと　ともに◆はざまへ　おくられたのだ。"));
-  w.Add(SetFlag(2020));
+  w.Add(Says(Assassin(), "われらも◆きさまらと　ともに◆はざまへ　おくられたのだ。"));
+  w.Add(SetFlag(flags::kHologramSceneOver));
   LookRound(w, 5, 6, "まさか　ほんとうに◆いきて　いたとはな。");
   w.ExpectNext(166);
-  w.Add(Says(Assassin(), "ごあんしんを。◆かならずや　しとめて　みせます。"));
+  w.Add(Says(Assassin(), "ごあんしんを。◆かならずや　しとめて◆みせます。"));
   AllLookRound(w);
   w.ExpectNext(280);
   w.Add(Battle(172));
-  w.Add(ClearFlag(2018));
-  w.Add(ClearFlag(2019));
-  w.Add(ClearFlag(2020));
+  w.Add(ClearFlag(flags::kSecondMemberOnStage));
+  w.Add(ClearFlag(flags::kHologramShown));
+  w.Add(ClearFlag(flags::kHologramSceneOver));
   w.Last(UnlockInput());
 }
 
@@ -137,7 +137,7 @@ void TheReunion(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   w.Add(Face(kWalkerB, FaceDownAlt));
   w.Add(Says(CompanionB(), "あなたたちを　おって◆きたのよ。"));
-  w.Add(Says(CompanionB(), "かえろうと　転送の　装置を◆つかったら　この世界に◆まよいこんで　しまって。"));
+  w.Add(Says(CompanionB(), "かえろうと　転送装置を◆つかったら　この世界に◆まよいこんで　しまって。"));
   w.Add(Face(kWalkerA, FaceUpAlt));
   w.Add(Face(kWalkerB, FaceUpAlt));
   w.Add(Says(CompanionA(), "どうやったら　もとの◆世界に　もどれるんだ？"));
@@ -147,9 +147,9 @@ void TheReunion(ScriptWriter& w) {
   w.Add(WalkerStep(kWalkerB, StepDown, 8, in_place));
   w.Add(Says(CompanionB(), "それじゃあ　もどる◆方法は　ないの……？"));
   w.Add(MemberAsLeader(3));
-  w.Add(Says(Member(3), "なにか　おこる　はずなのに◆なにも　おきないわ。"));
+  w.Add(Says(Member(3), "なにか　おこる◆はずなのに◆なにも　おきないな。"));
   w.Add(Face(kWalkerB, FaceDownAlt));
-  w.Add(Says(CompanionB(), "どうしたら　いいの……。"));
+  w.Add(Says(CompanionB(), "どうしたら◆いいの……。"));
   w.Add(Face(kWalkerA, FaceDownAlt));
   w.Add(Says(CompanionA(), "おまえたちに　かえす◆ものが　あったんだがな。"));
   w.Add(Says(CompanionA(), "いまと　なっては◆いみも　ないか……。"));
@@ -162,14 +162,14 @@ void TheReunion(ScriptWriter& w) {
   w.Add(Face(0, FaceLeftAlt));
   w.Add(Face(kWalkerB, FaceUpAlt));
   w.Add(Says(CompanionA(), "この　石だ。"));
-  w.Add(Says(CompanionA(), "おまえたちの　飛空艇を◆うごかして　いた　石さ。"));
+  w.Add(Says(CompanionA(), "おまえたちの◆飛空艇を◆うごかして　いた　石さ。"));
 }
 
 // The stone pulls the party out: the leader flickers and is gone, and the
 // companions are left behind.
 void PulledOut(ScriptWriter& w) {
   w.Add(KeyItem(6));
-  w.Speech(2, OpMessage, {"これは……　あの　石！"});
+  w.Speech(2, OpMessage, {"これは……◆あの　石！"});
   w.Add(Face(0, FaceDownAlt));
   w.Speech(1, OpMessage, {"石に　ひっぱられる！", "みんな　つかまれ！"});
   w.Add(MemberAsLeader(0));
@@ -228,9 +228,9 @@ void Map1408(ScriptWriter& w) {
   Figure(w, 32, 11, 15, kWalkerA, 51, 5);
   Figure(w, 34, 11, 17, kWalkerB, 52, 5);
   w.Condition(1, IfFlagSet(flags::kAssassinsAmbushDone));
-  w.Condition(2, IfFlagSet(2018));
-  w.Condition(3, IfFlagSet(2019));
-  w.Condition(4, IfFlagSet(2020));
+  w.Condition(2, IfFlagSet(flags::kSecondMemberOnStage));
+  w.Condition(3, IfFlagSet(flags::kHologramShown));
+  w.Condition(4, IfFlagSet(flags::kHologramSceneOver));
   w.Condition(5, IfFlagSet(flags::kRiftCompanionsShown));
 }
 

@@ -5,6 +5,7 @@
 // about the land around. The inn house's two treasures are the rift's own
 // (flags 1012 and 1013). Walking off the town's edge leads back to the
 // field.
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/rift_town/rift_town_shops.h"
@@ -79,8 +80,8 @@ void Map1421(ScriptWriter& w) {
   Counter(w, 7, 11, 5, rift_shops::kMoreItems);
   w.Event(8).At(7, 4).At(12, 4).At(11, 4).Sprite(LookKeeper).Trigger(TriggerExamine).Facing(1);
   w.ExpectNext(5);
-  w.Treasure(20, 6, 16, 1532, 1012, 25, TreasureFixed);
-  w.Treasure(22, 10, 16, 1533, 1013, 26, TreasureFixed);
+  w.Treasure(20, 6, 16, 1532, flags::kRiftInnFirstFind, 25, TreasureFixed);
+  w.Treasure(22, 10, 16, 1533, flags::kRiftInnSecondFind, 26, TreasureFixed);
 }
 
 void Map1423(ScriptWriter& w) {

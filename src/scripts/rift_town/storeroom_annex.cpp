@@ -5,10 +5,10 @@
 // is the castle's map and is built by the castle's own range.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -28,7 +28,7 @@ void Map1401(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, std::string("「") + names::kFang + "」を◆手に入れた！", {});
   w.ExpectNext(26);
-  if (w.Flag(499) == 1 && w.Flag(497) == 1) {
+  if (w.Flag(flags::kLaboratoryFangTaken) == 1 && w.Flag(flags::kBasementFangTaken) == 1) {
     w.Speech(
         1, OpMessage,
         {"これで　４つの　牙が◆そろったぞ！", std::string("") + names::kTransportGate + "へ　いって◆みないか？"});

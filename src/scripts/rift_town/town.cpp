@@ -6,11 +6,11 @@
 // shop, the inn house and the house, and the way out to the wilds.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
 #include "scripts/speakers.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -50,7 +50,7 @@ void ComingTo(ScriptWriter& w) {
   w.Add(Face(0, FaceDownAlt));
   w.Add(Says(Member(2), "見おぼえの　ない◆ところね。"));
   w.Add(MemberAsLeader(3));
-  w.Add(Says(Member(3), "転送の　装置の　あいだで◆まよいこんで　しまったのかも。"));
+  w.Add(Says(Member(3), "転送の　装置の◆あいだで　まよいこんで◆しまったのかも。"));
   w.Add(MemberAsLeader(0));
   w.Add(Says(speakers::kStranger, "また　まよいこんだ◆者たちが　おるようじゃな。"));
   w.ExpectNext(26);
@@ -64,14 +64,14 @@ void ComingTo(ScriptWriter& w) {
 void TheElder(ScriptWriter& w) {
   const std::string town = names::kRiftTown;
   w.ExpectNext(34);
-  w.Add(Says(Elder(), "わしは　この町の　長老。◆ここは　" + town + "じゃ。"));
+  w.Add(Says(Elder(), "わしは　この町の長老。◆ここは　" + town + "じゃ。"));
   w.Add(Face(kElderWalker, FaceUp));
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "ここは　いったい◆どこなんです？"));
-  w.Add(Says(Elder(), "おまえさんたちの◆世界とは　べつの　空間じゃよ。"));
+  w.Add(Says(Elder(), "おまえさんたちの◆世界とは　べつの　空間じゃ。"));
   w.Add(MemberAsLeader(2));
-  w.Add(Says(Member(2), "どうすれば　もとの　世界に◆もどれるの？"));
-  w.Add(Says(Elder(), "もどる　方法は　ない。"));
+  w.Add(Says(Member(2), "どうすれば　もとの◆世界に　もどれるの？"));
+  w.Add(Says(Elder(), "もどる方法は　ない。"));
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "そんな……！"));
   w.Add(MemberAsLeader(0));
@@ -84,11 +84,11 @@ void TheElder(ScriptWriter& w) {
   w.Add(Face(kElderWalker, FaceUpAlt));
   w.Add(Says(Elder(), "そういう　ことに◆なるのう。"));
   w.Add(MemberAsLeader(4));
-  w.Add(Says(Member(4), "ほんとうに　でる　方法は◆ないのかよ！"));
+  w.Add(Says(Member(4), "ほんとうに　ここを◆でる　方法は　ないの？"));
   w.Add(Says(Elder(), "はじめは　みな◆そう　いうのじゃ。"));
   w.Add(Says(Elder(), "だが　けっきょくは◆ここで　くらして　おる。"));
   w.Add(MemberAsLeader(2));
-  w.Add(Says(Member(2), "わたしは　あきらめない！"));
+  w.Add(Says(Member(2), "わたしは◆あきらめない！"));
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "なんと　しても◆もどって　みせる。"));
   w.Add(MemberAsLeader(0));
@@ -96,11 +96,11 @@ void TheElder(ScriptWriter& w) {
   w.Add(Face(kElderWalker, FaceUpAlt));
   w.Add(Says(Elder(), "のぞみを　すてぬのは◆よい　ことじゃ。"));
   w.Add(Says(Elder(), "町の　そとの　さきに◆台座が　ある。"));
-  w.Add(Says(Elder(), "おまえさんたちの　世界に◆いちばん　ちかい　場所じゃ。"));
-  w.Add(Says(Elder(), "そとには　魔物が　おおく◆たどりつくのも　たいへんじゃが……"));
+  w.Add(Says(Elder(), "おまえさんたちの◆世界に◆いちばん　ちかい　場所じゃ。"));
+  w.Add(Says(Elder(), "そとには◆魔物が　おおく　たどりつくのも◆たいへんじゃが……"));
   w.Add(Says(Elder(), "あそこなら　道が◆ひらけるかも　しれん。"));
   w.Add(MemberAsLeader(3));
-  w.Add(Says(Member(3), "のぞみが　あるなら◆いって　みるしか　ないわ。"));
+  w.Add(Says(Member(3), "のぞみが◆あるなら◆いって　みるしか　ないな。"));
   w.Add(MemberAsLeader(0));
   w.ExpectNext(72);
   w.Last(UnlockInput());

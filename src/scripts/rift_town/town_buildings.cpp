@@ -4,6 +4,7 @@
 // the party's world (1413). Each keeper stands still facing the party and
 // opens the shop when spoken to. The treasure flags 1012 and 1013 are shared
 // with the inn house of the town returned to the world.
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/rift_town/rift_town_shops.h"
 #include "scripts/script_writer.h"
@@ -39,8 +40,8 @@ void Map1411(ScriptWriter& w) {
   Keeper(w, 6, 2, 12, 4, rift_shops::kItems);
   Keeper(w, 7, 3, 11, 4, rift_shops::kMoreItems);
   w.ExpectNext(5);
-  w.Treasure(20, 5, 14, 1532, 1012, 25, TreasureFixed);
-  w.Treasure(22, 10, 14, 1533, 1013, 26, TreasureFixed);
+  w.Treasure(20, 5, 14, 1532, flags::kRiftInnFirstFind, 25, TreasureFixed);
+  w.Treasure(22, 10, 14, 1533, flags::kRiftInnSecondFind, 26, TreasureFixed);
 }
 
 void Map1413(ScriptWriter& w) {

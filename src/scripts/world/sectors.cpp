@@ -5,11 +5,11 @@
 #include <array>
 #include <span>
 
+#include "frame/story_flags.h"
 #include "scripts/parked_vehicles.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
-#include "scripts/story_flags.h"
 
 namespace qrzt {
 
@@ -103,7 +103,7 @@ void Sector107(ScriptWriter& w) {
   w.Add(Warp(940, 32, 15, FaceDownAlt));
   CaptionOf(w, 24);
   Visited(w, 24);
-  w.Add(Special(16));
+  w.Add(WalkAfterWarp());
   w.Last(Music(108));
   FlagObstacles(w, kRocks);
 }
@@ -116,7 +116,7 @@ void Sector108(ScriptWriter& w) {
   w.Step(1).At(10, 79);
   if (!SecondWorld(w)) {
     Standard(w, 21, Warp(590, 18, 24, FaceUpAlt), 50);
-    w.Condition(1, IfFlagSet(65));
+    w.Condition(1, IfFlagSet(flags::kTowerSealOpened));
     w.ExpectNext(5);
     w.Step(2).At(10, 79, 1).Condition(1);
     Standard(w, 21, Warp(591, 18, 24, FaceUpAlt), 50);
@@ -154,8 +154,8 @@ void Sector109(ScriptWriter& w) {
   CaptionOf(w, 29);
   Visited(w, 29);
   w.Add(ClearFlag(2042));
-  w.Add(ClearFlag(2016));
-  w.Add(SetFlag(2024));
+  w.Add(ClearFlag(flags::kAmbushStrangerShown));
+  w.Add(SetFlag(flags::kRiftArrived));
   w.Add(Warp(930, 20, 7, FaceDownAlt));
   w.Last(Music(123));
 }
@@ -172,8 +172,8 @@ void Sector111(ScriptWriter& w) {
     Standard(w, 34, Warp(1087, 11, 21, FaceUpAlt), 137);
     return;
   }
-  w.Condition(1, IfFlagSet(148));
-  w.Condition(2, IfFlagSet(149));
+  w.Condition(1, IfFlagSet(flags::kBirdForestShown));
+  w.Condition(2, IfFlagSet(flags::kKeepersBirdJoined));
   Standard(w, 35, Warp(1080, 26, 37, FaceUpAlt), 101);
   w.ExpectNext(4);
   w.Step(22).At(85, 75, 1).Condition(1);
@@ -187,7 +187,7 @@ void Sector112(ScriptWriter& w) {
   static constexpr Cell kRocks[] = {{19, 36}, {23, 38}, {26, 49}, {32, 48}, {66, 45}, {67, 46},
                                     {74, 40}, {71, 36}, {68, 40}, {78, 50}, {81, 62}, {80, 65},
                                     {92, 63}, {85, 69}, {82, 58}, {91, 38}, {63, 33}};
-  w.Condition(1, IfFlagSet(1));
+  w.Condition(1, IfFlagSet(flags::kHomeAgain));
   w.Step(1).At(32, 65);
   Visited(w, 1);
   CaptionOf(w, 1);
@@ -231,9 +231,9 @@ void Sector113(ScriptWriter& w) {
   static constexpr Cell kRocks[] = {{21, 36}, {23, 59}, {35, 56}, {32, 48}, {32, 53}, {30, 54}, {27, 40}, {40, 60},
                                     {43, 58}, {52, 32}, {1, 62},  {44, 44}, {12, 63}, {5, 69},  {56, 30}, {71, 6},
                                     {76, 14}, {49, 14}, {34, 17}, {2, 58},  {11, 38}, {21, 9}};
-  w.Condition(1, IfFlagSet(50));
-  w.Condition(2, IfFlagSet(39));
-  w.Condition(3, IfFlagSet(40));
+  w.Condition(1, IfFlagSet(flags::kEngineerInCave));
+  w.Condition(2, IfFlagSet(flags::kForestWayKnown));
+  w.Condition(3, IfFlagSet(flags::kFirstEyeLit));
   w.Step(1).At(29, 78);
   Standard(w, 8, Warp(549, 8, 19, FaceRight), 189);
   w.ExpectNext(5);
@@ -256,9 +256,10 @@ void Sector113(ScriptWriter& w) {
   w.Step(5).At(86, 59, 1).Condition(1);
   Standard(w, 10, Warp(564, 16, 21, FaceUp), 28);
   w.ExpectNext(27);
-  if (w.Flag(304) == 1 || SecondWorld(w)) {
+  if (w.Flag(flags::kGatekeeperGone) == 1 || SecondWorld(w)) {
     w.Step(6).At(50, 50);
-    Standard(w, 11, w.Flag(304) == 1 ? Warp(1275, 22, 88, FaceUp) : Warp(1251, 22, 88, FaceUp), 223);
+    Standard(w, 11, w.Flag(flags::kGatekeeperGone) == 1 ? Warp(1275, 22, 88, FaceUp) : Warp(1251, 22, 88, FaceUp),
+             223);
     w.Inert(7).At(49, 50).At(51, 50);
   }
   if (SecondWorld(w)) {
@@ -314,12 +315,12 @@ void Sector114(ScriptWriter& w) {
 }
 
 void Sector115(ScriptWriter& w) {
-  w.Condition(1, IfFlagSet(103));
+  w.Condition(1, IfFlagSet(flags::kForestFallen));
   if (SecondWorld(w)) {
     w.Step(21).At(32, 46);
     Standard(w, 33, Warp(910, 9, 17, FaceDownAlt), 102);
     ZoneBarrier(w, 10, 10, 90, 86);
-  } else if (w.Flag(103) == 0) {
+  } else if (w.Flag(flags::kForestFallen) == 0) {
     w.Step(1).Area(30, 45, 32, 47);
     Standard(w, 32, Warp(620, 49, 57, FaceUpAlt), 209);
     w.Cover(2, 1).Area(30, 45, 32, 47);
@@ -385,7 +386,7 @@ void Sector123(ScriptWriter& w) {
     w.ExpectNext(9);
     w.Step(5).At(45, 55);
     Standard(w, 55, Warp(891, 25, 57, FaceUpAlt), 170);
-  } else if (w.Flag(172) == 1) {
+  } else if (w.Flag(flags::kAntagonistAtIsland) == 1) {
     // The ground cleared round the risen object.
     for (int x = 45; x <= 59; ++x) {
       for (int y = 21; y <= 37; ++y) w.Tile(x, y, 0);
@@ -394,9 +395,9 @@ void Sector123(ScriptWriter& w) {
     CaptionOf(w, 51);
     Visited(w, 51);
     w.Add(Warp(730, 29, 26, FaceLeftAlt));
-    w.Add(Special(7));
+    w.Add(LandAfterWarp());
     w.Last(Music(122));
-  } else if (w.Flag(147) == 1) {
+  } else if (w.Flag(flags::kCaptainReturned) == 1) {
     w.Tile(52, 29, 240);
     w.Step(1).At(52, 29);
     Standard(w, 52, Warp(714, 14, 18, FaceUpAlt), 128);
@@ -421,9 +422,9 @@ void Sector147(ScriptWriter& w) {
 }
 
 void Sector150(ScriptWriter& w) {
-  if (w.Flag(11) != 1) return;
+  if (w.Flag(flags::kSummonerVanished) != 1) return;
   ObjectEntrance(w, 62, 42);
-  if (w.Flag(22) == 1) {
+  if (w.Flag(flags::kPastWorldReached) == 1) {
     Standard(w, 56, Warp(1001, 2, 36, FaceRightAlt), 8);
   } else {
     Visited(w, 56);
@@ -481,6 +482,6 @@ constexpr std::array<MapBlock, 51> kSectors = MakeSectorBlocks();
 
 }  // namespace
 
-std::span<const MapBlock> WorldSectorBlocks() { return kSectors; }
+std::span<const MapBlock> WorldSectorsBlocks() { return kSectors; }
 
 }  // namespace qrzt

@@ -44,7 +44,7 @@ class Type5Frames : public ::testing::Test, public AnimationBattle {
     int32_t& counter = g.battle.HitState.AnimCounter(target);
     counter = 1;
     for (int call = 0; call < limit && counter > 0; ++call) {
-      for (int c : {3, 4, 5}) g.music.lib.STReadFile(c, "none");
+      for (int c : {3, 4, 5}) g.music.lib.LoadWave(c, "none");
       int32_t frame = counter;
       run.counters.push_back(frame);
       DrawAttackAnimation(g, 5, id, target, frame);

@@ -83,12 +83,12 @@ TEST_F(FullScreenTest, TheFirstSparkFallsFromAboveTheScreen) {
 }
 
 TEST_F(FullScreenTest, BurstsTakeTheFourPlacesInTurnAndAlternateChannels) {
-  for (int c : {3, 4}) g.music.lib.STReadFile(c, "none");
+  for (int c : {3, 4}) g.music.lib.LoadWave(c, "none");
   Draw(905, kEnemy, 11);
   EXPECT_EQ(Channel4(), "261");
   EXPECT_TRUE(Shows(40, 40, 0, 0));
   EXPECT_EQ(left_, 11);  // no end of its own
-  for (int c : {3, 4}) g.music.lib.STReadFile(c, "none");
+  for (int c : {3, 4}) g.music.lib.LoadWave(c, "none");
   Draw(905, kEnemy, 21);
   EXPECT_EQ(Channel4(), "none");
   EXPECT_TRUE(Shows(95 + 95, 70 + 95, 95, 95));

@@ -10,6 +10,7 @@
 #include "battle/rules/pinned_draws.h"
 #include "battle_fixture.h"
 #include "frame/game.h"
+#include "frame/story_flags.h"
 
 namespace qrzt {
 namespace {
@@ -113,7 +114,7 @@ TEST(EscapeScreen, TheMoneyPickedUpOrDropped) {
     f.g.battle.FighterFlags.Absent(5) = 1;  // an absent enemy's money counts here
     f.g.battle.BattleVars.ForcedEnd() = c.forced_end;
     f.g.play.PlayRecord[0] = c.purse;
-    f.g.EventFlags[194] = 1;
+    f.g.EventFlags[flags::kOldManTalked] = 1;
     if (c.ability_228) f.Give(2, 228);
     f.g.frame.GameMode = ModeBattleEscaped;
     int16_t n = 0;
@@ -123,7 +124,7 @@ TEST(EscapeScreen, TheMoneyPickedUpOrDropped) {
     EXPECT_EQ(f.g.battle.BattleVars.EscapeGold(), c.escape_gold);
     EXPECT_EQ(f.g.play.PlayRecord[0], c.purse_after);
     EXPECT_EQ(f.g.play.BattleCounts[0], 1);
-    EXPECT_EQ(f.g.EventFlags[194], 0);
+    EXPECT_EQ(f.g.EventFlags[flags::kOldManTalked], 0);
     EXPECT_EQ(EscapeText(f.g), c.text);
     EXPECT_EQ(f.g.battle.FighterRecord.X(0), 225 + 6 * 3);  // the able members run right
   }

@@ -15,7 +15,7 @@
 
 #include "battle/input/command_window.h"
 #include "frame/game.h"
-#include "frame/new_game.h"
+#include "modes/new_game.h"
 #include "support/started_game.h"
 
 namespace qrzt::input_testing {
@@ -131,7 +131,7 @@ class InputFixture : public ::testing::Test {
   // One call of the command input with the keys held; the sound it played.
   int Key(std::initializer_list<int> keys) {
     g.frame.KeyWait = 0;
-    for (int c : kSoundChannels) g.music.lib.STReadFile(c, "none");
+    for (int c : kSoundChannels) g.music.lib.LoadWave(c, "none");
     for (int vk : keys) g.host.keys.Press(vk);
     BattleCommand(g);
     for (int vk : keys) g.host.keys.Release(vk);

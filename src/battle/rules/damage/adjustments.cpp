@@ -13,10 +13,7 @@ namespace qrzt {
 
 namespace {
 
-using damage::HandItem;
-using damage::Has;
-using damage::IsMember;
-using damage::OneOf;
+using namespace damage;
 
 constexpr int32_t kPercentWeaponType = 21;
 constexpr int32_t kPiercingWeaponType = 19;

@@ -10,7 +10,7 @@ namespace qrzt {
 
 namespace {
 
-using damage::IsMember;
+using namespace damage;
 
 int32_t Stat(const Game& g, int32_t fighter, int32_t stat) {
   return RoundHalfEvenClamped(GetFighterStat(g, fighter, stat));

@@ -11,8 +11,6 @@
 
 namespace qrzt::damage {
 
-constexpr int kPartySize = 4;
-
 inline bool IsMember(int32_t fighter) { return fighter < kPartySize; }
 
 inline bool Has(const Game& g, int32_t fighter, int32_t ability) { return HasAbility(g, fighter, ability) == 1; }

@@ -16,12 +16,7 @@ namespace qrzt {
 
 namespace {
 
-using damage::Digit;
-using damage::EvasionDigit;
-using damage::Has;
-using damage::IsMember;
-using damage::MaxHp;
-using damage::OneOf;
+using namespace damage;
 
 constexpr int32_t kUndeadFamily = 3;
 constexpr int32_t kSpentPhysicalShield = 1204;  // the accessory a physical shield becomes

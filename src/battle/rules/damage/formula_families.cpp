@@ -14,9 +14,7 @@ namespace qrzt {
 
 namespace {
 
-using damage::Has;
-using damage::IsMember;
-using damage::MaxHp;
+using namespace damage;
 
 constexpr int32_t kUndeadFamily = 3;
 constexpr int32_t kFlyingFamily = 1;

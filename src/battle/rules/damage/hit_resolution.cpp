@@ -17,11 +17,7 @@ namespace qrzt {
 
 namespace {
 
-using damage::EvasionDigit;
-using damage::Grants;
-using damage::HandItem;
-using damage::Has;
-using damage::IsMember;
+using namespace damage;
 
 constexpr int32_t kGuardWard = 20016;    // StatusWard code that raises defence
 constexpr int32_t kNoDrainWard = 20005;  // StatusWard code that blocks weapon drains

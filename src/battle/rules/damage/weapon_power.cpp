@@ -9,12 +9,7 @@ namespace qrzt {
 
 namespace {
 
-using damage::EvasionDigit;
-using damage::Grants;
-using damage::HandItem;
-using damage::Has;
-using damage::IsMember;
-using damage::OneOf;
+using namespace damage;
 
 constexpr int kPenaltyAbility = 764;           // attack falls with the penalty counter
 constexpr int kPairedAbility = 777;            // a pair of these strikes for 70

@@ -14,13 +14,7 @@ namespace qrzt {
 
 namespace {
 
-using damage::Digit;
-using damage::Grants;
-using damage::HandItem;
-using damage::Has;
-using damage::IsMember;
-using damage::MaxHp;
-using damage::OneOf;
+using namespace damage;
 
 constexpr int32_t kDrainBlade = 18;
 constexpr int32_t kHeavyBlade = 16;

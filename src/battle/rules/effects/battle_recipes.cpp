@@ -15,8 +15,6 @@ namespace qrzt::effects {
 
 namespace {
 
-constexpr int kPartySize = 4;
-constexpr int kFighters = 12;
 constexpr int kEnemyRows = 2000;
 constexpr int kDrainWard = 20005;  // ward code 5 stops drains
 constexpr int kRevivalBlockColumn = 21;

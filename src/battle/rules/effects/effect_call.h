@@ -52,10 +52,9 @@ constexpr Value DP = {Form::LongPoison, 10000, 130};
 
 enum class Op : uint8_t {
   End,
-  Status,       // target status a := value
-  ActorStatus,  // actor status a := value
-  Roll,         // roll(chance a, attribute b); a miss skips the next n steps
-  Cancel,       // EffectResult.Cancel := a
+  Status,  // target status a := value
+  Roll,    // roll(chance a, attribute b); a miss skips the next n steps
+  Cancel,  // EffectResult.Cancel := a
   Mark,
   Message,  // EffectResult.Message := a
   Clear,    // ClearStatuses(target, group a)
@@ -72,7 +71,6 @@ struct Step {
   Value v{};
 };
 constexpr Step S(int s, Value v) { return {Op::Status, static_cast<int16_t>(s), 0, 0, v}; }
-constexpr Step ActorS(int s, Value v) { return {Op::ActorStatus, static_cast<int16_t>(s), 0, 0, v}; }
 // roll(chance, attribute) -> the next `guarded` steps.
 constexpr Step RollFor(int chance, int attribute, int guarded) {
   return {

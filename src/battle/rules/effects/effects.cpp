@@ -60,7 +60,6 @@ void EffectCall::Run(const Recipe& r) {
     const Step& s = r.steps[i];
     switch (s.op) {
       case Op::Status: Status(s.a) = static_cast<int16_t>(Evaluate(s.v)); break;
-      case Op::ActorStatus: ActorStatus(s.a) = static_cast<int16_t>(Evaluate(s.v)); break;
       case Op::Roll:
         if (!Roll(s.a, s.b)) i += static_cast<size_t>(s.n);
         break;
@@ -83,8 +82,6 @@ namespace {
 
 using effects::EffectCall;
 
-constexpr int kFighters = 12;
-constexpr int kPartySize = 4;
 constexpr int kMarkedHitIndex = 45;  // BattleVars: the hit shows its status follow-up
 constexpr int16_t kEnemySkillCategory = 5;
 constexpr int32_t kFirstEnemySkill = 251;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kSelfMarkAction = 747;
 constexpr int kAwaitOrderAction = 21;
-constexpr int32_t kLasting = 20000;
 
 // The trait rules in order; true when one of them ended the choice.
 bool RunTraitRules(Game& g, int16_t f) {
@@ -32,7 +31,7 @@ bool FollowControlLink(Game& g, int16_t f) {
   Table2<int16_t, 12, 100>& status = g.battle.FighterStatus;
   int32_t order = status(f, StatusControlLink) - kLasting;
   bool commanded = false;
-  for (int m = 0; m < kPartySlots && !commanded; ++m)
+  for (int m = 0; m < kPartySize && !commanded; ++m)
     commanded = status(m, StatusControlLink) - kLasting == f && CanAct(g, m) == 1;
   if (!commanded) {
     order = -1;

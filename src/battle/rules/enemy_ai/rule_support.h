@@ -33,9 +33,7 @@ struct TraitRule {
 std::span<const TraitRule> FirstRules();
 std::span<const TraitRule> LaterRules();
 
-constexpr int kPartySlots = 4;
 constexpr int kFirstEnemy = 4;
-constexpr int kFighters = 12;
 constexpr int kPlainAttack = 1;
 
 inline int32_t& S(Game& g) { return g.battle.BattleVars.ScriptStep(); }
@@ -78,10 +76,10 @@ inline int TargetableEnemies(const Game& g) {
   return CountSlots(g, kFirstEnemy, kFighters, [](const Game& gg, int s) { return IsTargetable(gg, s) == 1; });
 }
 inline int TargetableMembers(const Game& g) {
-  return CountSlots(g, 0, kPartySlots, [](const Game& gg, int s) { return IsTargetable(gg, s) == 1; });
+  return CountSlots(g, 0, kPartySize, [](const Game& gg, int s) { return IsTargetable(gg, s) == 1; });
 }
 inline bool PartyHasStatus(const Game& g, int status) {
-  return CountSlots(g, 0, kPartySlots, [status](const Game& gg, int s) { return Status(gg, s, status) > 0; }) > 0;
+  return CountSlots(g, 0, kPartySize, [status](const Game& gg, int s) { return Status(gg, s, status) > 0; }) > 0;
 }
 
 // Two rules of both halves: the form follows the enemy's deflect status.

@@ -132,7 +132,7 @@ Outcome FirstTurnOnParty(Game& g, int16_t f) {
 }
 
 Outcome AnswerFallenMember(Game& g, int16_t f) {
-  const int fallen = CountSlots(g, 0, kPartySlots, [](const Game& gg, int s) {
+  const int fallen = CountSlots(g, 0, kPartySize, [](const Game& gg, int s) {
     return gg.battle.FighterFlags.Absent(s) == 0 && Hp(gg, s) <= 0;
   });
   if (fallen == 0) return kNext;
@@ -255,7 +255,7 @@ Outcome OpenThenCountdown(Game& g, int16_t f) {
 // Finds a vanished member, otherwise plays a ten-step pattern.
 Outcome TenStepPattern(Game& g, int16_t f) {
   const int vanished =
-      CountSlots(g, 0, kPartySlots, [](const Game& gg, int s) { return gg.battle.FighterFlags.Vanished(s) > 0; });
+      CountSlots(g, 0, kPartySize, [](const Game& gg, int s) { return gg.battle.FighterFlags.Vanished(s) > 0; });
   if (vanished > 0) {
     Aim(g, f, 1261, TargetActor);
     return kEnd;

@@ -67,7 +67,7 @@ Outcome FormerFormHighMp(Game& g, int16_t f) {
 // Members deflecting or able to: the enemy answers on itself.
 template <int Action>
 Outcome AnswerDeflectors(Game& g, int16_t f) {
-  const int n = CountSlots(g, 0, kPartySlots, [](const Game& gg, int s) {
+  const int n = CountSlots(g, 0, kPartySize, [](const Game& gg, int s) {
     return Status(gg, s, StatusDeflect) > 0 || HasAbility(gg, s, 204) == 1;
   });
   if (n > 0) Aim(g, f, Action, TargetActor);
@@ -127,7 +127,7 @@ Outcome HoldAndRelease(Game& g, int16_t f) {
   const int32_t p = marked;
   if (p > 0) {
     marked = 0;
-    if (p > kPartySlots || IsTargetable(g, p - 1) != 1) return kNext;
+    if (p > kPartySize || IsTargetable(g, p - 1) != 1) return kNext;
     At(g, f, kHoldAction, 0, p - 1);
     S(g) = p * 100 + 1;
     return kEnd;
@@ -135,7 +135,7 @@ Outcome HoldAndRelease(Game& g, int16_t f) {
   const int32_t step = Mod(S(g), 100);
   const int32_t held = IDiv(S(g), 100) - 1;
   // A counter another rule moved names no member: nothing is held.
-  if (step <= 0 || held < 0 || held >= kPartySlots) return kNext;
+  if (step <= 0 || held < 0 || held >= kPartySize) return kNext;
   if (step <= 2) {
     At(g, f, kHeldBlowAction, 0, held);
     ++S(g);
@@ -182,7 +182,7 @@ Outcome DispelProtections(Game& g, int16_t f) {
   constexpr Guard kGuards[] = {
       {StatusDeflect, 204}, {StatusMagicBarrier, 206}, {StatusPhysicalBarrier, 207}, {StatusHaste, 210}};
   int n = 0;
-  for (int m = 0; m < kPartySlots; ++m)
+  for (int m = 0; m < kPartySize; ++m)
     for (const Guard& guard : kGuards)
       if (Status(g, m, guard.status) > 0 || HasAbility(g, m, guard.ability) == 1) ++n;
   if (n > 0 && S(g) == 0) Aim(g, f, 1835, TargetPartySide);
@@ -296,7 +296,7 @@ Outcome EveryThirdStep(Game& g, int16_t f) {
 
 Outcome StrikeUnhurtMember(Game& g, int16_t f) {
   const int n =
-      CountSlots(g, 0, kPartySlots, [](const Game& gg, int s) { return Hp(gg, s) >= GetFighterStat(gg, s, 1); });
+      CountSlots(g, 0, kPartySize, [](const Game& gg, int s) { return Hp(gg, s) >= GetFighterStat(gg, s, 1); });
   if (n == 0) return kNext;
   Aim(g, f, 1972, TargetRandomMember);
   return kEnd;

@@ -8,7 +8,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kPartySlots = 4;
 constexpr int32_t kMostSongUses = 25000;
 constexpr int kStatMaxHp = 1;
 constexpr int kStatLevel = 12;
@@ -25,7 +24,7 @@ bool JobIs(const Game& g, int16_t singer, int32_t a, int32_t b) {
 // Each of the three other party slots holds a member for which the test holds.
 template <typename Test>
 bool EveryOtherMember(int16_t singer, Test test) {
-  for (int m = 0; m < kPartySlots; ++m)
+  for (int m = 0; m < kPartySize; ++m)
     if (m != singer && !test(m)) return false;
   return true;
 }
@@ -66,7 +65,7 @@ constexpr Condition kSongs[] = {FirstJobs,         SecondJobs,        ThirdJobs,
 int16_t SongLearnCheck(Game& g, int16_t singer) {
   // The circumstances read the party rows of the singer: an enemy's song
   // is neither counted nor learned from.
-  if (singer < 0 || singer >= kPartySlots) return 0;
+  if (singer < 0 || singer >= kPartySize) return 0;
   ++g.battle.BattleVars.SongsThisBattle();
   int32_t& uses = g.GameVars[SongUseCount];
   if (uses < kMostSongUses) ++uses;

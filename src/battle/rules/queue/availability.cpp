@@ -7,8 +7,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kPartySize = 4;
-constexpr int kFighters = 12;
 constexpr int kUntargetableAbility = 913;
 constexpr int kFlyingAbility = 208;
 constexpr int kBerserkAbilities[] = {209, 505};

@@ -12,7 +12,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kPartySize = 4;
 constexpr int32_t kKeepsPendingCategory = 20;  // the pending-reaction count stays raised
 constexpr int kChainedOnceIndex = 43;          // BattleVars: action 892 has chained
 constexpr int32_t kChainLimit = 3;

@@ -9,7 +9,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kPartySize = 4;
 constexpr int32_t kHelperBase = 20000;
 constexpr int32_t kFullGauge = 6400;
 constexpr int32_t kBoostCap = 40;

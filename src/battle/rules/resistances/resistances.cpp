@@ -11,7 +11,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kPartySize = 4;
 constexpr int32_t kImmune = 100;
 constexpr int32_t kEnemyBaseWithoutColumn = 100;
 constexpr int32_t kWardBase = 20000;

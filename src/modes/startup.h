@@ -1,6 +1,7 @@
-// Start-up and shutdown: the form's events, the game initialisation, and the
-// one shutdown that Esc, closing the window and the end of the frame loop
-// all run.
+// Start-up: the form's load, the game initialisation (the party and the
+// inventory a start begins with, or a save file given with --load), and the
+// form's timer that runs the frame loop until the game ends. The shutdown
+// is frame/shutdown.h.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +9,6 @@
 namespace qrzt {
 
 struct Game;
-
-// Thrown to end the program once the shutdown has run; main returns status.
-struct ProgramEnd {
-  int status = 0;
-};
 
 // Display codes of config.txt that select the development start: one gives
 // the window (its remainder modulo 100 is 1), the other a full screen.
@@ -28,14 +24,11 @@ constexpr int kPictureFontPixels = 14;
 // The whole program: the form loads, its timer starts the game and the frame
 // loop runs until the game ends. Returns the exit status.
 int RunProgram(Game& g);
+// The timer's first event: starts the game and runs the loop until it ends.
+void Timer1_Timer(Game& g);
 
 void Form_Load(Game& g);
 void InitGame(Game& g);
-void Form_KeyDown(Game& g, int16_t key_code, int16_t shift);
-void Form_Unload(Game& g, int16_t& cancel);
-// ShutdownDirectDraw, ShowMouseCursor, STEnd, then the program ends (throws
-// ProgramEnd with the status).
-[[noreturn]] void Shutdown(Game& g, int status = 0);
 
 // True when the display code of config.txt asks for the window.
 constexpr bool DisplayCodeIsWindow(int16_t code) { return code % 100 == 1; }

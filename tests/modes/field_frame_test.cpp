@@ -1,7 +1,7 @@
 // The field frame's own steps: map changes, the event continuation, the
 // encounter flash, the map-change wipe, the sector wrap, the puzzles and
 // the music variants.
-#include "field/field_frame.h"
+#include "modes/field_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "frame/game.h"
 #include "frame/music.h"
+#include "frame/story_flags.h"
 #include "support/paths.h"
 
 namespace qrzt {
@@ -19,8 +20,8 @@ class FieldFrameTest : public testing::Test {
  protected:
   void SetUp() override {
     g.host.data = platform::DataFolder(testing_support::SampleDataDir());
-    InitDirectDraw(g, 320, 240, 0, 16);
-    STInit(g);
+    OpenDisplay(g, 320, 240, false);
+    OpenMixer(g);
     g.frame.GameMode = ModeField;
     g.field.MapLoaded = 1;
     g.play.CurrentMapId = 510;
@@ -30,7 +31,7 @@ class FieldFrameTest : public testing::Test {
     g.field.MapLastY = 39;
     g.world.EncounterThreshold = 10000;
   }
-  void TearDown() override { STEnd(g); }
+  void TearDown() override { CloseMixer(g); }
   std::string LastSound(int channel) const { return g.music.lib.Channel(channel).file.filename().string(); }
 
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
@@ -157,7 +158,7 @@ TEST_F(FieldFrameTest, TheWipeClosesChangesTheMapAndOpens) {
   EXPECT_EQ(sounds, "804.wav 805.wav ");
   EXPECT_EQ(step, 0);
   // A silent wipe plays nothing and is silent only once.
-  g.music.lib.STReadFile(5, "none.wav");
+  g.music.lib.LoadWave(5, "none.wav");
   v[SilentWipe] = 1;
   step = 1;
   for (int s = 2; s <= 22; ++s) FieldFrame(g);
@@ -254,7 +255,7 @@ TEST_F(FieldFrameTest, TheWorldMusicFollowsTheFirstMember) {
   for (const auto& c : cases) {
     g.frame.MusicRequest = c.music;
     g.party.PartyRecord.Character(0) = c.character;
-    g.EventFlags[233] = c.flag233;
+    g.EventFlags[flags::kLaterWorldTheme] = c.flag233;
     FieldFrame(g);
     EXPECT_EQ(g.frame.MusicRequest, c.result) << c.music << " " << c.character;
   }
@@ -280,7 +281,7 @@ TEST_F(FieldFrameTest, ALandingAirshipEndsItsDescentOnTheTile) {
 }
 
 TEST_F(FieldFrameTest, TheCrossingPuzzleSetsItsFlagByTheWayItIsCrossed) {
-  g.EventFlags[150] = 1;
+  g.EventFlags[flags::kBirdRoundTheWorld] = 1;
   v[Vehicle] = 3;
   g.play.CurrentMapId = 136;
   g.play.MapX = 82;
@@ -293,9 +294,9 @@ TEST_F(FieldFrameTest, TheCrossingPuzzleSetsItsFlagByTheWayItIsCrossed) {
     }
   };
   cross({45, 46, 47});
-  EXPECT_EQ(g.EventFlags[152], 1);
+  EXPECT_EQ(g.EventFlags[flags::kBirdWentRound], 1);
   cross({46, 45});
-  EXPECT_EQ(g.EventFlags[152], 0);
+  EXPECT_EQ(g.EventFlags[flags::kBirdWentRound], 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The new game: plain from the title, and carried over with chosen blocks
 // of a finished game.
-#include "frame/new_game.h"
+#include "modes/new_game.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "party/member_stats.h"
 
 namespace qrzt {
@@ -234,7 +235,7 @@ TEST(StartNewGame, ACarryOverOfEverythingKeepsItAndCountsIt) {
   EXPECT_EQ(g.EventFlags[1999], 1);
   EXPECT_EQ(g.EventFlags[399], 0);
   EXPECT_EQ(g.EventFlags[2000], 0);
-  EXPECT_EQ(g.EventFlags[990], 0);
+  EXPECT_EQ(g.EventFlags[flags::kAnnexFangTaken], 0);
   EXPECT_EQ(g.battle.EventBattle[0], 1);
   EXPECT_EQ(g.battle.EventBattle[2], 1);
   EXPECT_EQ(g.play.MonsterRecords(10, 0), 1);

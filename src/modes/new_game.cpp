@@ -1,4 +1,4 @@
-#include "frame/new_game.h"
+#include "modes/new_game.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +9,7 @@
 #include "frame/inventory.h"
 #include "frame/music.h"
 #include "frame/settings.h"
+#include "frame/story_flags.h"
 #include "party/guest_party.h"
 #include "party/member_stats.h"
 #include "party/new_game_data.h"
@@ -246,7 +247,7 @@ void StartNewGame(Game& g) {
   if (!kept(KeepColosseum)) g.battle.EventBattle.fill(0);
 
   for (int f : {2030, 2041, 2051, 2059, 2064}) g.EventFlags[static_cast<size_t>(f)] = 1;
-  for (int f : {499, 497, 990, 936}) g.EventFlags[static_cast<size_t>(f)] = 0;
+  for (int f : flags::kFourFangs) g.EventFlags[static_cast<size_t>(f)] = 0;
 
   party.KeyItems.fill(0);
   g.field.ParkedVehicles.Fill(0);

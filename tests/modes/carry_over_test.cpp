@@ -1,10 +1,11 @@
 // The carry-over screen: its rows, the choice per row, and the start.
+#include "modes/carry_over.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "frame/game.h"
-#include "frame/title.h"
 #include "platform/keyboard.h"
 
 namespace qrzt {

@@ -49,12 +49,20 @@ void CheckSavePlace(const Game& g, const SaveImage& s, const std::string& name);
 // way. The load clears them.
 void ReleaseEventHolds(Game& g);
 
+// Neither the map-change wipe nor the encounter flash goes on after a load:
+// their steps are not saved. A game written in the wipe's last frames holds
+// the leader it hid, one written during the flash the tiles it zoomed: the
+// load shows the leader again, as the wipe's end does, and draws the tiles
+// at their size, as the field does when the flash is over. (A leader that
+// a running event hid is shown too: no event runs after a load to show it.)
+void EndFieldTransitions(Game& g);
+
 // The adjustments every load makes once the items are in the live game:
 // the story fixes, the one-time adjustments of older saves, the settings,
 // the music (the loaded track goes to SavedMusic, music_before stays
 // requested), the slot number and the recomputed weapons; what a running
 // event held (the input lock among it) is released, since no event runs
-// after a load.
+// after a load, and so is what the wipe or the flash held.
 void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before);
 
 // Reads the number of the slot used last into LastSlot (0 when S.dat is

@@ -1,6 +1,6 @@
 // Start-up on the sample data: the display code's cases, both starts, and
 // clear errors for a missing or damaged config.txt.
-#include "frame/startup.h"
+#include "modes/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST_F(StartupTest, NormalStartShowsThePrologueWithItsMusic) {
   EXPECT_EQ(g->frame.MusicRequest, 184);
   EXPECT_EQ(g->settings.DebugMode, 0);
   EXPECT_EQ(g->settings.NormalPlay, 1);
-  EXPECT_EQ(g->display.FullScreen, 0);
+  EXPECT_FALSE(g->display.FullScreen);
   EXPECT_EQ(g->settings.KeyRepeatFrames, 6);
   EXPECT_EQ(g->settings.ConfigValues[CfgKeyWait], 2);
   ASSERT_TRUE(g->display.SystemSheet);
@@ -69,7 +69,7 @@ TEST_F(StartupTest, NormalStartShowsThePrologueWithItsMusic) {
 
 TEST_F(StartupTest, ReservedCodesStartTheDevelopmentTestInEitherDisplay) {
   for (const auto& [code, full_screen] :
-       {std::pair{kDevelopmentWindowCode, 0}, std::pair{kDevelopmentFullScreenCode, 1}}) {
+       {std::pair{kDevelopmentWindowCode, false}, std::pair{kDevelopmentFullScreenCode, true}}) {
     SCOPED_TRACE(code);
     auto g = Start(std::to_string(code) + ",4,3\n");
     EXPECT_EQ(g->settings.DebugMode, 1);

@@ -1,4 +1,4 @@
-#include "field/field_frame.h"
+#include "modes/field_frame.h"
 
 #include <algorithm>
 #include <array>
@@ -7,13 +7,14 @@
 #include "events/interpreter.h"
 #include "events/message_window.h"
 #include "events/screen_effects.h"
-#include "field/field_input.h"
 #include "field/map_draw.h"
 #include "field/map_load.h"
 #include "field/vehicles.h"
 #include "field/walkers.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
+#include "frame/story_flags.h"
+#include "modes/field_input.h"
 #include "ui/keys.h"
 #include "ui/window_draw.h"
 
@@ -105,7 +106,7 @@ void VaryWorldMusic(Game& g) {
   if (music == 155 || music == 82 || music == 188 || music == 157) {
     static constexpr int16_t kTracks[4] = {155, 82, 188, 157};
     if (c >= 0 && c <= 3) music = kTracks[c];
-    if (g.EventFlags[233] == 1) music = 54;
+    if (g.EventFlags[flags::kLaterWorldTheme] == 1) music = 54;
   }
 }
 
@@ -158,15 +159,17 @@ void WrapWorldSector(Game& g) {
 void CrossingPuzzle(Game& g) {
   FieldState& f = g.field;
   const PlayState& p = g.play;
-  if (g.EventFlags[150] != 1 || g.GameVars[Vehicle] != 3 || p.CurrentMapId != 136 || p.MapX != 82) return;
+  if (g.EventFlags[flags::kBirdRoundTheWorld] != 1 || g.GameVars[Vehicle] != 3 || p.CurrentMapId != 136 ||
+      p.MapX != 82)
+    return;
   if (p.MapY == 45) {
     f.CrossingLatch = 1;
-    if (g.EventFlags[152] == 0) f.CrossingArmed = 0;
+    if (g.EventFlags[flags::kBirdWentRound] == 0) f.CrossingArmed = 0;
   }
-  if (p.MapY == 46) g.EventFlags[152] = (f.CrossingArmed == 0 || f.CrossingLatch == 0) ? 1 : 0;
+  if (p.MapY == 46) g.EventFlags[flags::kBirdWentRound] = (f.CrossingArmed == 0 || f.CrossingLatch == 0) ? 1 : 0;
   if (p.MapY == 47) {
     f.CrossingArmed = 1;
-    if (g.EventFlags[152] == 0) f.CrossingLatch = 0;
+    if (g.EventFlags[flags::kBirdWentRound] == 0) f.CrossingLatch = 0;
   }
 }
 
@@ -183,7 +186,7 @@ void FloorTilePuzzle(Game& g) {
   int16_t& t = tiles(p.MapX, p.MapY);
   if (t == 103) {
     PlaySound(g, 817);
-    vars[FloorPuzzleCount] = 6;
+    vars[FloorPuzzleCount] = kFloorPuzzlePanels;
     t = 102;
   } else if (t == 105 && vars[FloorPuzzleCount] > 0) {
     vars[FloorPuzzleCount] -= 1;
@@ -254,7 +257,7 @@ void FieldFrame(Game& g) {
   }
   if (!ev.CaptionText.empty() && vars[CaptionPending] == 1) DrawCaptionWindow(g, ev.CaptionText);
   // Vehicle hop.
-  if (InRange(vars[HopCounter], 1, 16)) {
+  if (InRange(vars[HopCounter], 1, kTopHop - 1)) {
     vars[HopCounter] += 1;
   } else if (vars[HopCounter] < 0) {
     vars[HopCounter] += 1;
@@ -296,7 +299,7 @@ void FieldFrame(Game& g) {
   CrossingPuzzle(g);
   FloorTilePuzzle(g);
   DrawFloorPuzzleCount(g);
-  if (g.EventFlags[2023] == 1) {
+  if (g.EventFlags[flags::kWorkshopHum] == 1) {
     const int cycle = g.frame.FrameCycle % 8;
     if (cycle == 1) PlaySoundChannel4(g, 815);
     if (cycle == 5) PlaySoundChannel4(g, 816);

@@ -1,4 +1,4 @@
-#include "frame/startup.h"
+#include "modes/startup.h"
 
 #include <array>
 #include <chrono>
@@ -12,8 +12,10 @@
 #include "frame/game.h"
 #include "frame/music.h"
 #include "frame/random.h"
-#include "frame/saves.h"
 #include "frame/settings.h"
+#include "frame/shutdown.h"
+#include "frame/story_flags.h"
+#include "modes/saves.h"
 #include "party/inventory_order.h"
 #include "party/new_game_data.h"
 #include "platform/files.h"
@@ -77,7 +79,7 @@ void SetDevelopmentTestState(Game& g) {
   g.play.CurrentMapId = 499;
   g.play.MapX = 20;
   g.play.MapY = 20;
-  g.EventFlags[369] = 0;
+  g.EventFlags[flags::kBarrierGone] = 0;
   for (int flag : {218, 134, 2007, 2008, 2012, 2021, 990, 497, 499, 936, 371, 103, 39, 115, 142, 147, 295})
     g.EventFlags[static_cast<size_t>(flag)] = 1;
   g.party.KeyItems[1] = 1;
@@ -198,9 +200,9 @@ void InitGame(Game& g) {
   DefaultSettings(g);
 
   if (DisplayCodeIsWindow(s.StartupConfig[0])) {
-    if (InitDirectDraw(g, kScreenWidth, kScreenHeight, 0, 16) == 0) throw ProgramEnd{1};
+    if (!OpenDisplay(g, kScreenWidth, kScreenHeight, false)) throw ProgramEnd{1};
   } else {
-    if (InitDirectDraw(g, kScreenWidth, kScreenHeight, 1, 16) != 0) {
+    if (OpenDisplay(g, kScreenWidth, kScreenHeight, true)) {
       HideMouseCursor(g);
     } else {
       // The form is unloaded, which runs the shutdown.
@@ -208,7 +210,7 @@ void InitGame(Game& g) {
     }
   }
   s.KeyRepeatFrames = s.ConfigValues[CfgCursorWait];
-  STInit(g);
+  OpenMixer(g);
   g.frame.FramePeriod = 40;
   LoadFixedPictures(g);
 
@@ -246,18 +248,13 @@ void InitGame(Game& g) {
   LoadPartyBattlePictures(g);
 }
 
-void Shutdown(Game& g, int status) {
-  ShutdownDirectDraw(g);
-  ShowMouseCursor(g);
-  STEnd(g);
-  throw ProgramEnd{status};
+void Timer1_Timer(Game& g) {
+  InitGame(g);
+  g.frame.SecondClock = 0;
+  while (RunFrame(g)) {
+  }
+  Shutdown(g, 0);
 }
-
-void Form_KeyDown(Game& g, int16_t key_code, int16_t /*shift*/) {
-  if (key_code == 27) Shutdown(g, 0);
-}
-
-void Form_Unload(Game& g, int16_t& /*cancel*/) { Shutdown(g, 0); }
 
 int RunProgram(Game& g) {
   try {
@@ -271,8 +268,8 @@ int RunProgram(Game& g) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "qrzt: %s\n", e.what());
     try {
-      ShutdownDirectDraw(g);
-      STEnd(g);
+      CloseDisplay(g);
+      CloseMixer(g);
     } catch (...) {
     }
     return 1;

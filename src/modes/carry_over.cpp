@@ -1,12 +1,11 @@
-// The carry-over new game's option screen: per block of the finished game,
-// carry it over or not, then start.
+#include "modes/carry_over.h"
+
 #include <array>
 
 #include "frame/display.h"
 #include "frame/game.h"
 #include "frame/music.h"
-#include "frame/new_game.h"
-#include "frame/title.h"
+#include "modes/new_game.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
 #include "ui/window_draw.h"

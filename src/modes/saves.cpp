@@ -1,4 +1,4 @@
-#include "frame/saves.h"
+#include "modes/saves.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "frame/inventory.h"
 #include "frame/save_file.h"
 #include "frame/settings.h"
+#include "frame/story_flags.h"
 #include "frame/title.h"
 #include "party/field_use.h"
 #include "platform/files.h"
@@ -53,6 +54,11 @@ void ReleaseEventHolds(Game& g) {
   for (int v : {NoTouchEvents, SavedMoveType, InputLock, CaptionPending, ChoiceTarget, ChoiceAnswer, PanX, PanY,
                 PanLeftX, PanLeftY, PanStepX, PanStepY})
     vars[static_cast<size_t>(v)] = 0;
+}
+
+void EndFieldTransitions(Game& g) {
+  g.GameVars[HideLeader] = 0;
+  g.GameVars[FieldZoom] = 0;
 }
 
 std::filesystem::path SaveFilePath(const Game& g, int n) {
@@ -101,16 +107,16 @@ void CheckSavePlace(const Game& g, const SaveImage& s, const std::string& name) 
 void LoadGame(Game& g, int16_t n) { LoadFrom(g, SaveFilePath(g, n), &n); }
 
 void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before) {
-  auto& flags = g.EventFlags;
-  const auto flag = [&flags](int i) -> int16_t& { return flags[static_cast<size_t>(i)]; };
+  auto& event_flags = g.EventFlags;
+  const auto flag = [&event_flags](int i) -> int16_t& { return event_flags[static_cast<size_t>(i)]; };
   PartyState& party = g.party;
   PlayState& play = g.play;
   ItemData& items = g.db.ItemTable;
   InventoryTable& inv = g.inventory.Inventory;
 
   // A story fix.
-  if (flag(2006) == 0 && flag(497) == 1)
-    for (int f : {497, 499, 936, 990}) flag(f) = 0;
+  if (flag(flags::kForestTempleStands) == 0 && flag(flags::kBasementFangTaken) == 1)
+    for (int f : flags::kFourFangs) flag(f) = 0;
   // Two monsters of the book that older saves missed.
   if (flag(2064) == 0) {
     for (const auto& [story, monster] : {std::pair{1034, 1021}, std::pair{1035, 1022}})
@@ -124,11 +130,12 @@ void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before) {
   g.frame.MusicRequest = music_before;
   g.GameVars[Countdown] = 0;
   ReleaseEventHolds(g);
+  EndFieldTransitions(g);
   play.PlayRecord[3] = n;
   g.world.SavedEncounterSteps = g.world.EncounterSteps;
   LinkSpellFlags(g);
   UpdateGrowingWeapons(g);
-  if (flag(11) == 1 && play.MonsterRecords(332, 0) == 0) play.MonsterRecords(332, 0) = 1;
+  if (flag(flags::kSummonerVanished) == 1 && play.MonsterRecords(332, 0) == 0) play.MonsterRecords(332, 0) = 1;
   // The growth values of older saves, once.
   if (flag(2030) == 0) {
     for (int m = 0; m < 4; ++m) {
@@ -146,7 +153,7 @@ void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before) {
   // adjustment is never made twice.
   if (flag(2041) == 0) {
     if (play.ItemGotCount[1275] == 1) {
-      flag(2029) = 0;
+      flag(flags::kAssassinsAmbushDone) = 0;
       flag(2037) = 1;
     }
     if (play.ItemGotCount[1276] == 1) flag(2038) = 1;

@@ -348,9 +348,9 @@ void OutOfTheSanctuary(Autopilot& p, Game& g) {
 
 // South to the summoners' village, down before its forecourt, through the
 // village to its inn, whose counter opens as the party steps on it, for a
-// night; in the shop hall, the best sword of its counter for each member,
-// worn at once; and back out aboard the airship: the party goes up the last
-// tower rested and armed for the last dungeon.
+// night; in the shop hall, the best sword of its counter for the member who
+// fights with swords, worn at once; and back out aboard the airship: the
+// party goes up the last tower rested and armed for the last dungeon.
 constexpr int kBestSword = 345;  // the sword counter's dearest ware
 
 void ANightInTheSummonersVillage(Autopilot& p, Game& g) {
@@ -362,7 +362,7 @@ void ANightInTheSummonersVillage(Autopilot& p, Game& g) {
   StayAtInnOnStep(p, g, 13, 26);
   Follow(p, Reversed(kIntoTheInn, 890));
   Follow(p, kIntoTheShopHall);
-  Buy(p, g, 21, 39, kBestSword, 4);
+  Buy(p, g, 21, 39, kBestSword, 1);
   WearTheBest(p, g);
   Follow(p, Reversed(kIntoTheShopHall, 890));
   Follow(p, Reversed(kIntoTheSummonersVillage, 148));
@@ -575,7 +575,7 @@ void ChapterSeven(std::vector<Stretch>& road) {
   road.push_back({"a-night-in-the-summoners-village", ANightInTheSummonersVillage, [](Checkpoint& c) {
                     c.Map(148, 45, 56);
                     c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13});
-                    c.Item(kBestSword, 4);
+                    c.Item(kBestSword, 1);
                   }});
   road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {
                     c.Map(139, 70, 43);

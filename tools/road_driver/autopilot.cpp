@@ -3,9 +3,11 @@
 #include <sstream>
 #include <vector>
 
+#include "battle_tactics.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "party_care.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
 
@@ -14,6 +16,8 @@ namespace qrzt::road {
 namespace {
 
 constexpr int kStepFrames = 60;  // a step that has not begun by then is blocked
+constexpr int kStepTries = 3;    // ... and held again after a pause, twice
+constexpr int kStepPatience = 25;
 
 bool InBattle(int mode) { return mode >= ModeBattleOpening && mode <= ModeBattleOver && mode != ModeMenu; }
 
@@ -40,7 +44,13 @@ void Autopilot::Frame() {
   if (!running) Fail("the program ended");
   const int mode = g_.frame.GameMode;
   const bool battle = InBattle(mode);
-  if (battle && !in_battle_) ++battles;
+  if (battle && !in_battle_) {
+    ++battles;
+    battle_start_ = g_.host.frame_number;
+  }
+  if (battle) battle_formation_ = g_.battle.FormationId;
+  if (!battle && in_battle_)
+    battle_log.push_back({battle_formation_, static_cast<int>(g_.host.frame_number - battle_start_)});
   in_battle_ = battle;
   // A battle lost for good sends the game back to the title.
   if (mode == ModeBattleLost) lost_formation_ = g_.battle.FormationId;
@@ -66,7 +76,9 @@ void Autopilot::Play(const std::function<bool()>& done, const std::string& what,
   for (int f = 0; f < bound && !done(); ++f) {
     modes_seen.insert(g_.frame.GameMode);
     const bool not_field = g_.frame.GameMode != ModeField;
-    if ((state_.MessageOpen() == 1 && f % 4 == 0) || (not_field && f % 2 == 0)) {
+    if (const int key = tactics ? tactics->Key(g_) : -1; key >= 0) {
+      key > 0 ? Press(key) : Frame();
+    } else if ((state_.MessageOpen() == 1 && f % 4 == 0) || (not_field && f % 2 == 0)) {
       Press(kCheck);
     } else {
       Frame();
@@ -75,36 +87,60 @@ void Autopilot::Play(const std::function<bool()>& done, const std::string& what,
   if (!done()) Fail(what);
 }
 
-bool Autopilot::Idle() const {
+bool FieldQuiet(const Game& g) {
+  const EventStateT& st = g.events.EventState;
   // The flash before a random battle holds the field's keys too.
-  return g_.frame.GameMode == ModeField && state_.Command() == 0 && state_.MessageOpen() == 0 &&
-         state_.Pending() == 0 && state_.Wait() == 0 && g_.GameVars[InputLock] == 0 &&
-         g_.field.EncounterFlashCount == 0;
+  return g.frame.GameMode == ModeField && st.Command() == 0 && st.MessageOpen() == 0 && st.Pending() == 0 &&
+         st.Wait() == 0 && g.GameVars[InputLock] == 0 && g.field.EncounterFlashCount == 0;
 }
+
+bool Autopilot::Idle() const { return FieldQuiet(g_); }
 
 bool Autopilot::At(int map, int x, int y) const {
   return g_.play.CurrentMapId == map && g_.play.MapX == x && g_.play.MapY == y && Idle();
 }
 
+void Autopilot::CareForParty() {
+  if (!care || caring_ || !Idle()) return;
+  // The lock of the last key runs out while the field stays quiet.
+  for (int f = 0; f < 30 && Idle() && g_.frame.KeyWait != 0; ++f) Frame();
+  if (!Idle() || g_.frame.KeyWait != 0 || !care->Wanted(g_)) return;
+  caring_ = true;
+  try {
+    care->Give(*this, g_);
+  } catch (...) {
+    caring_ = false;
+    throw;
+  }
+  caring_ = false;
+}
+
 void Autopilot::Walk(int vk, int n) {
   for (int k = 0; k < n; ++k) {
+    CareForParty();
     const int map = g_.play.CurrentMapId, x = g_.play.MapX, y = g_.play.MapY;
-    int f = 0;
-    for (; f < kStepFrames && g_.play.CurrentMapId == map && g_.play.MapX == x && g_.play.MapY == y; ++f) {
-      if (!Idle()) {
-        Release(vk);
-        Play([&] { return Idle(); }, "an event before the step");
+    const auto stands = [&] { return g_.play.CurrentMapId == map && g_.play.MapX == x && g_.play.MapY == y; };
+    // Someone walking about may stand in the way: the step is held again
+    // once they have had a moment to move on.
+    for (int tries = 1; stands(); ++tries) {
+      for (int f = 0; f < kStepFrames && stands(); ++f) {
+        if (!Idle()) {
+          Release(vk);
+          Play([&] { return Idle(); }, "an event before the step");
+        }
+        Hold(vk);
+        Frame();
       }
-      Hold(vk);
-      Frame();
-    }
-    Release(vk);
-    if (f == kStepFrames) {
-      std::ostringstream out;
-      out << "a step " << platform::KeyName(vk).value_or("?") << " from (" << x << ", " << y << ") on map " << map
-          << " (mode " << g_.frame.GameMode << ", message " << state_.MessageOpen() << ", command "
-          << state_.Command() << ", key wait " << g_.frame.KeyWait << ")";
-      throw Blocked(out.str() + " (" + Where() + ")");
+      Release(vk);
+      if (!stands()) break;
+      if (tries == kStepTries) {
+        std::ostringstream out;
+        out << "a step " << platform::KeyName(vk).value_or("?") << " from (" << x << ", " << y << ") on map "
+            << map << " (mode " << g_.frame.GameMode << ", message " << state_.MessageOpen() << ", command "
+            << state_.Command() << ", key wait " << g_.frame.KeyWait << ")";
+        throw Blocked(out.str() + " (" + Where() + ")");
+      }
+      for (int f = 0; f < kStepPatience; ++f) Frame();
     }
     Play([&] { return Idle() && g_.frame.KeyWait == 0; }, "the step ends");
   }
@@ -164,7 +200,17 @@ void Autopilot::Examine() {
   const auto nothing = [&] {
     return state_.Command() == 0 && state_.MessageOpen() == 0 && g_.frame.GameMode == ModeField;
   };
-  for (int f = 0; f < 40 && nothing(); ++f) Press(kCheck);
+  // A battle met on the last step may begin while the key is pressed: it
+  // is fought, and the thing ahead examined again.
+  const auto battle = [&] {
+    const int mode = g_.frame.GameMode;
+    return g_.field.EncounterFlashCount > 0 || mode == ModeEncounter || InBattle(mode) || mode == ModeBattleOver;
+  };
+  for (int tries = 0; tries < 3; ++tries) {
+    for (int f = 0; f < 40 && nothing() && !battle(); ++f) Press(kCheck);
+    if (!battle()) break;
+    Play([&] { return Idle() && g_.frame.KeyWait == 0; }, "a battle met before examining");
+  }
   if (nothing()) Fail("nothing to examine ahead");
 }
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace qrzt {
 
@@ -21,6 +22,9 @@ struct Game;
 struct EventStateT;
 
 namespace road {
+
+class BattleTactics;
+class PartyCare;
 
 // A step that could not be taken: the message names what was being done and
 // where the party stood.
@@ -31,6 +35,10 @@ struct Failure : std::runtime_error {
 struct Blocked : Failure {
   using Failure::Failure;
 };
+
+// In the field with no event running, waiting or holding the input, and no
+// random battle flashing in.
+bool FieldQuiet(const Game& g);
 
 enum class KeyPath {
   Keyboard,     // pressed and released on the game's keyboard
@@ -83,10 +91,26 @@ class Autopilot {
   // Where the party stands, for messages.
   std::string Where() const;
 
+  // The hand that chooses the members' moves in battle; without one, every
+  // battle is fought with the check key.
+  BattleTactics* tactics = nullptr;
+  // The party's care between battles, given before a step whenever the
+  // field is quiet and the party wants it; none without one.
+  PartyCare* care = nullptr;
+  // Gives the party's care now if it wants it and the field is quiet.
+  void CareForParty();
+
   // Every game mode passed through by Play.
   std::set<int> modes_seen;
   // Battles begun since the autopilot started.
   int battles = 0;
+  // Every battle ended since the autopilot started: its formation and its
+  // length in frames, from the opening screen to the field again.
+  struct Battle {
+    int formation;
+    int frames;
+  };
+  std::vector<Battle> battle_log;
 
  private:
   void Fail(const std::string& what) const;
@@ -97,6 +121,9 @@ class Autopilot {
   std::set<int> held_;        // held until released
   std::set<int> this_frame_;  // held for the next frame only
   bool in_battle_ = false;
+  bool caring_ = false;       // inside CareForParty
+  int64_t battle_start_ = 0;  // the frame the running battle began
+  int battle_formation_ = 0;
   int lost_formation_ = 0;  // the formation of a battle being lost
 };
 

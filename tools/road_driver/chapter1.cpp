@@ -7,6 +7,7 @@
 #include "frame/game.h"
 #include "frame/story_flags.h"
 #include "moves.h"
+#include "outfit.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
 #include "route.h"
@@ -80,6 +81,7 @@ void ThePortTown(Autopilot& p, Game&) {
 // cellar.
 constexpr Leg kOutOfTheMansion[] = {{12, 21, 516, 17, 10, Back::Up}};
 constexpr Leg kDownToTheCellar[] = {{24, 4, 525, 9, 17}};
+constexpr Leg kIntoTheMagicShop[] = {{31, 9, 518, 10, 16, Back::Down}};
 
 // The girl's word, and back onto the arrival tile, where her pet runs off
 // past the party; out of the mansion to her scream, and in again.
@@ -108,11 +110,17 @@ void RestAtTheInn(Autopilot& p, Game& g) {
   p.WalkTo(17, 10);
 }
 
-// Out to the inn for a night before the cellar, and back into the mansion
-// and down its stairs.
+// Out to the inn for a night before the cellar, the magic shop's cure for
+// the white mages to mend with, and back into the mansion and down its
+// stairs.
+constexpr int kCureBook = 901;
+
 void ANightAtTheInn(Autopilot& p, Game& g) {
   Follow(p, kOutOfTheMansion);
   RestAtTheInn(p, g);
+  Follow(p, kIntoTheMagicShop);
+  BuyOnStep(p, g, 10, 11, {kCureBook});
+  Follow(p, Reversed(kIntoTheMagicShop, 516));
   Follow(p, Reversed(kOutOfTheMansion, 523));
   Follow(p, kDownToTheCellar);
 }

@@ -6,6 +6,7 @@
 #include "frame/modes.h"
 #include "frame/story_flags.h"
 #include "moves.h"
+#include "outfit.h"
 #include "platform/keyboard.h"
 #include "route.h"
 #include "stretches.h"
@@ -48,14 +49,24 @@ void Board(Autopilot& p, Game& g, int vk) {
 }
 
 // From the sea below the coast town (on its sector): ashore, a night at its
-// inn, whose counter opens as the party steps on it, and aboard again.
+// inn, whose counter opens as the party steps on it; at the magic shop's
+// white counter the spells that mend more and raise the fallen; and aboard
+// again.
+constexpr int kCuraBook = 907, kRaiseBook = 908;
+
 void ANightInTheCoastTown(Autopilot& p, Game& g) {
   constexpr Leg kToTheInn[] = {{33, 68, 580, 12, 37, Back::Down}, {13, 19, 582, 12, 25, Back::Down}};
+  constexpr Leg kIntoTheMagicShop[] = {{35, 34, 581, 15, 25, Back::Down}};
   p.WalkTo(33, 70);
   Land(p, g, VkUp);
   Follow(p, kToTheInn);
   StayAtInnOnStep(p, g, 14, 17);
-  Follow(p, Reversed(kToTheInn, 109));
+  constexpr auto kFromTheInn = Reversed(kToTheInn, 109);
+  Follow(p, kFromTheInn[0]);
+  Follow(p, kIntoTheMagicShop);
+  BuyOnStep(p, g, 12, 19, {kCuraBook, kRaiseBook});
+  Follow(p, Reversed(kIntoTheMagicShop, 580));
+  Follow(p, kFromTheInn[1]);
   Board(p, g, VkDown);
 }
 

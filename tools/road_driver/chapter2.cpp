@@ -17,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "route.h"
 #include "stretches.h"
+#include "travel.h"
 
 namespace qrzt::road {
 
@@ -256,11 +257,18 @@ void TheBirdsCure(Autopilot& p, Game& g) {
   Follow(p, Reversed(kIntoTheKeepersHouse, 602));
 }
 
-// Out of the town to the airship, north over the sea and round the world's
-// edge into the southern sea, ashore below the riding birds' ruins and up
-// the valley to their door.
+// Out of the town, on the keepers' bird that waits beside its way out to
+// the airship, north over the sea and round the world's edge into the
+// southern sea, ashore below the riding birds' ruins and up the valley to
+// their door.
+constexpr int kRidingBird = 3;  // the vehicle the keepers lend
+
 void ToTheRidingBirdsRuins(Autopilot& p, Game& g) {
   Follow(p, kOutOfTheTown);
+  Mount(p, g, 44, 22, kRidingBird);
+  p.Walk(VkRight, 1);
+  p.Walk(VkUp, 1);
+  Dismount(p, g);
   p.WalkTo(45, 20);
   Board(p, g, VkRight);
   constexpr Leg kRoundTheWorldsEdge[] = {{46, 9, 104}, {60, 9, 124}, {60, 9, 119}};

@@ -16,6 +16,7 @@
 #include "frame/modes.h"
 #include "frame/story_flags.h"
 #include "moves.h"
+#include "outfit.h"
 #include "path_search.h"
 #include "platform/keyboard.h"
 #include "shared_routes.h"
@@ -188,10 +189,16 @@ void TheCoastTown(Autopilot& p, Game& g) {
   p.Play([&] { return p.At(580, 12, 37); }, "into the coast town");
 }
 
-// The institute's news of the labyrinth, its floors down to the deepest,
-// where the builder is found and the first follower's knight is fought;
-// three days while she rebuilds the airship, and off aboard it.
+// At the magic shop's time counter the spell that takes three quarters of
+// the foes' HP; the institute's news of the labyrinth, its floors down to
+// the deepest, where the builder is found and the first follower's knight
+// is fought; three days while she rebuilds the airship, and off aboard it.
+constexpr int kWeighingBook = 949;
+
 void TheInstitute(Autopilot& p, Game& g) {
+  p.Through(35, 34, 581, 15, 25);
+  BuyOnStep(p, g, 18, 19, {kWeighingBook});
+  p.Through(15, 26, 580, 35, 35);
   p.WalkTo(30, 23);
   p.Play([&] { return g.play.CurrentMapId == 800 && p.Flag(flags::kLabyrinthNewsHeard) == 1 && p.Idle(); },
          "the news");

@@ -360,9 +360,9 @@ void OutOfTheSanctuary(Autopilot& p, Game& g) {
 
 // South to the summoners' village, down before its forecourt, through the
 // village to its inn, whose counter opens as the party steps on it, for a
-// night; in the shop hall, the best sword of its counter for each member,
-// worn at once; and back out aboard the airship: the party goes up the last
-// tower rested and armed for the last dungeon.
+// night; in the shop hall, the best sword of its counter for the member who
+// fights with swords, worn at once; and back out aboard the airship: the
+// party goes up the last tower rested and armed for the last dungeon.
 constexpr int kBestSword = 345;  // the sword counter's dearest ware
 
 void ANightInTheSummonersVillage(Autopilot& p, Game& g) {
@@ -374,7 +374,7 @@ void ANightInTheSummonersVillage(Autopilot& p, Game& g) {
   StayAtInnOnStep(p, g, 13, 26);
   Follow(p, Reversed(kIntoTheInn, 890));
   Follow(p, kIntoTheShopHall);
-  Buy(p, g, 21, 39, kBestSword, 4);
+  Buy(p, g, 21, 39, kBestSword, 1);
   WearTheBest(p, g);
   Follow(p, Reversed(kIntoTheShopHall, 890));
   Follow(p, Reversed(kIntoTheSummonersVillage, 148));
@@ -633,7 +633,7 @@ void ChapterSeven(std::vector<Stretch>& road) {
                              flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
                              flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
                              flags::kTowerLandWaySecond});
-                    c.Item(kBestSword, 4);
+                    c.Item(kBestSword, 1);
                   }});
   road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {
                     c.Map(139, 70, 43);

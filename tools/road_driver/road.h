@@ -28,6 +28,14 @@ class Checkpoint {
   void Flags(std::initializer_list<int> flags, int value = 1);
   void Item(int item, int at_least = 1);
   void Job(int job);  // every member holds it
+  // The members wear these jobs (member 1 first).
+  void Jobs(std::initializer_list<int> jobs);
+  // The member has learned the ability.
+  void Learned(int member, int ability);
+  // The party's care has been given: every member stands, wears the job
+  // and sets the abilities the party's plan gives it, and none is left low
+  // while the party holds the means to mend it.
+  void Cared();
   // The game is cleared, and the title has begun the carry-over new game
   // from the cleared slot.
   void CarryOver();
@@ -42,6 +50,7 @@ struct Stretch {
   std::string name;
   std::function<void(Autopilot&, Game&)> play;
   std::function<void(Checkpoint&)> check;
+  int chapter = 0;  // the story's chapter, 1..8
 };
 
 // The stretches in the order of the story.

@@ -1,19 +1,23 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 
+#include "battle_tactics.h"
 #include "frame/game.h"
 #include "frame/modes.h"
 #include "modes/saves.h"
 #include "modes/startup.h"
 #include "party/status_rules.h"
+#include "party_care.h"
 #include "platform/picture.h"
 #include "road.h"
 #include "visible_load.h"
@@ -28,6 +32,12 @@ namespace {
 
 constexpr uint32_t kSeed = 1;
 constexpr double kFramesPerSecond = 25.0;  // the frame loop's 40 ms
+// The longest a battle of the road may last, in frames of game time: the
+// last battle (whose three foes hold at least 450,000 HP) four minutes,
+// every other a minute and a half.
+constexpr int kLastBattle = 470;
+constexpr int kLastBattleBound = 4 * 60 * 25;
+constexpr int kBattleBound = 90 * 25;
 
 // A data folder of the road's own: every file of the sample data linked in,
 // so that the saves it writes stay there.
@@ -121,6 +131,23 @@ std::string GameTime(int64_t frames) {
   return t;
 }
 
+// One chapter's part of the road: game time, battles, the longest battle,
+// and the party's levels and jobs at its end.
+struct ChapterSums {
+  int64_t frames = 0;
+  int battles = 0, longest = 0;
+  std::string levels, jobs;
+};
+
+// The four members' jobs or levels, "13/26/13/26".
+std::string PartyColumn(const Game& g, int column) {
+  std::string out;
+  for (int m = 0; m < 4; ++m) out += (m ? "/" : "") + std::to_string(g.party.PartyRecord.Get(m, column));
+  return out;
+}
+std::string PartyJobs(const Game& g) { return PartyColumn(g, 13); }
+std::string PartyLevels(const Game& g) { return PartyColumn(g, 1); }
+
 }  // namespace
 
 void Checkpoint::Expect(bool holds, const std::string& what) {
@@ -154,6 +181,25 @@ void Checkpoint::Job(int job) {
            "member " + std::to_string(m + 1) + " has not got job " + std::to_string(job));
 }
 
+void Checkpoint::Jobs(std::initializer_list<int> jobs) {
+  int m = 0;
+  for (const int job : jobs) {
+    const int worn = g_.party.PartyRecord.Job(m);
+    Expect(worn == job, "member " + std::to_string(m + 1) + " wears job " + std::to_string(worn) + ", not job " +
+                            std::to_string(job));
+    ++m;
+  }
+}
+
+void Checkpoint::Learned(int member, int ability) {
+  Expect(g_.party.LearnedAbilities.Get(member, ability) == 1,
+         "member " + std::to_string(member + 1) + " has not learned ability " + std::to_string(ability));
+}
+
+void Checkpoint::Cared() {
+  for (const std::string& lack : PartyCare().Lacks(g_)) Expect(false, lack);
+}
+
 void Checkpoint::CarryOver() {
   Expect(g_.GameVars[GameCleared] == 1, "the game is not cleared");
   const int mode = g_.frame.GameMode;
@@ -181,6 +227,11 @@ class RoadRun {
     if (FinishReplay() != 0) return 1;
     if (CheckStatesShowTheParty(o_.out, o_.data) != 0) return 1;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    for (const auto& [chapter, sums] : chapters_)
+      std::printf("chapter %d: game time %s, %d battles, the longest %s, levels %s, jobs %s\n", chapter,
+                  GameTime(sums.frames).c_str(), sums.battles, GameTime(sums.longest).c_str(), sums.levels.c_str(),
+                  sums.jobs.c_str());
+    if (last_battle_ > 0) std::printf("the last battle: %s of game time\n", GameTime(last_battle_).c_str());
     std::printf("road: %lld frames, game time %s, wall %.1f s\n", static_cast<long long>(total_frames_),
                 GameTime(total_frames_).c_str(), seconds);
     return 0;
@@ -240,6 +291,10 @@ class RoadRun {
     auto game = StartGame(play_data_, start_);
     Game& g = *game;
     Autopilot pilot(g, KeyPath::InputScript);
+    BattleTactics tactics;
+    pilot.tactics = &tactics;
+    PartyCare care;
+    pilot.care = &care;
     if (const std::string why = PlayAndCheck(s, pilot, g); !why.empty()) return Failed(base, why, &g);
     const Outcome out = WriteOutcome(base, g);
     const double play_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
@@ -248,10 +303,24 @@ class RoadRun {
     // goes on with the next stretch; the replay before it must have ended.
     if (FinishReplay() != 0) return 1;
     RestoreWritten(written, replay_data_);
-    char line[256];
-    std::snprintf(line, sizeof line, "%-40s %7lld frames  game time %7s  %3d battles  level %2d  wall %5.1f s\n",
-                  base.c_str(), static_cast<long long>(out.frames), GameTime(out.frames).c_str(), pilot.battles,
-                  static_cast<int>(g.party.PartyRecord.Level(0)), play_seconds);
+    int longest = 0;
+    for (const Autopilot::Battle& b : pilot.battle_log) {
+      longest = std::max(longest, b.frames);
+      if (b.formation == kLastBattle) last_battle_ = b.frames;
+    }
+    char line[320];
+    std::snprintf(
+        line, sizeof line,
+        "%-40s %7lld frames  game time %7s  %3d battles  longest %5s  level %2d  jobs %s  wall %5.1f s\n",
+        base.c_str(), static_cast<long long>(out.frames), GameTime(out.frames).c_str(), pilot.battles,
+        GameTime(longest).c_str(), static_cast<int>(g.party.PartyRecord.Level(0)), PartyJobs(g).c_str(),
+        play_seconds);
+    ChapterSums& sums = chapters_[s.chapter];
+    sums.frames += out.frames;
+    sums.battles += pilot.battles;
+    sums.longest = std::max(sums.longest, longest);
+    sums.levels = PartyLevels(g);
+    sums.jobs = PartyJobs(g);
     pending_ = {StartProgram(ReplayArgs(out)), base, line, out.keys, out.state, out.replayed};
     if (pending_.pid < 0) return Failed(base, "the program " + o_.program.string() + " could not be started", &g);
     checkpoint_before_pending_ = last_checkpoint_;
@@ -280,6 +349,8 @@ class RoadRun {
       if (!start_.empty())
         pilot.Play([&] { return g.field.MapLoaded != 0 && pilot.Idle(); }, "the saved game's field");
       s.play(pilot, g);
+      // The party is cared for before its state is checked and kept.
+      pilot.CareForParty();
     } catch (const Failure& e) {
       return e.what();
     } catch (const std::exception& e) {
@@ -287,6 +358,19 @@ class RoadRun {
     }
     Checkpoint check(g);
     s.check(check);
+    check.Cared();
+    for (const PlanMilestone& milestone : RoadMilestones()) {
+      if (s.name != milestone.stretch) continue;
+      if (milestone.jobs[0] != 0)
+        check.Jobs({milestone.jobs[0], milestone.jobs[1], milestone.jobs[2], milestone.jobs[3]});
+      for (const auto& [member, ability] : milestone.learned) check.Learned(member, ability);
+    }
+    for (const Autopilot::Battle& b : pilot.battle_log) {
+      const int bound = b.formation == kLastBattle ? kLastBattleBound : kBattleBound;
+      if (b.frames > bound)
+        check.Expect(false, "the battle against formation " + std::to_string(b.formation) + " lasted " +
+                                GameTime(b.frames) + ", more than " + GameTime(bound));
+    }
     if (check.Problems().empty()) return {};
     std::string why = "its checkpoint does not hold:";
     for (const std::string& p : check.Problems()) why += "\n    " + p;
@@ -370,6 +454,8 @@ class RoadRun {
   Replay pending_;                         // the replay still running
   std::string checkpoint_before_pending_;  // the checkpoint reached before its stretch
   int64_t total_frames_ = 0;
+  std::map<int, ChapterSums> chapters_;  // each chapter's part of the road
+  int last_battle_ = 0;                  // frames of the last battle, once fought
 };
 
 }  // namespace

@@ -4,16 +4,22 @@ namespace qrzt::road {
 
 std::vector<Stretch> TheRoad() {
   std::vector<Stretch> road;
-  ChapterOne(road);
-  ChapterOneSecondHalf(road);
-  ChapterTwo(road);
-  ChapterThree(road);
-  ChapterFour(road);
-  ChapterFive(road);
-  ChapterFiveSecondPart(road);
-  ChapterSix(road);
-  ChapterSeven(road);
-  ChapterEight(road);
+  // Each stretch is marked with the story's chapter it belongs to.
+  const auto chapter = [&road](int n, void (*add)(std::vector<Stretch>&)) {
+    const size_t first = road.size();
+    add(road);
+    for (size_t i = first; i < road.size(); ++i) road[i].chapter = n;
+  };
+  chapter(1, ChapterOne);
+  chapter(1, ChapterOneSecondHalf);
+  chapter(2, ChapterTwo);
+  chapter(3, ChapterThree);
+  chapter(4, ChapterFour);
+  chapter(5, ChapterFive);
+  chapter(5, ChapterFiveSecondPart);
+  chapter(6, ChapterSix);
+  chapter(7, ChapterSeven);
+  chapter(8, ChapterEight);
   return road;
 }
 

@@ -1,5 +1,7 @@
 #include "travel.h"
 
+#include <string>
+
 #include "frame/game.h"
 #include "frame/state.h"
 #include "platform/keyboard.h"
@@ -50,6 +52,18 @@ void Board(Autopilot& p, Game& g, int x, int y) {
 void Land(Autopilot& p, Game& g) {
   p.Press(Autopilot::kCheck);
   p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle(); }, "the airship lands");
+}
+
+void Mount(Autopilot& p, Game& g, int x, int y, int vehicle) {
+  p.WalkTo(x, y, true);
+  for (int f = 0; f < 40 && g.GameVars[Vehicle] != vehicle; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == vehicle && p.Idle(); },
+         "mounted on vehicle " + std::to_string(vehicle));
+}
+
+void Dismount(Autopilot& p, Game& g) {
+  for (int f = 0; f < 40 && g.GameVars[Vehicle] != 0; ++f) p.Press(Autopilot::kCheck);
+  p.Play([&] { return g.GameVars[Vehicle] == 0 && p.Idle() && g.frame.KeyWait == 0; }, "down from the vehicle");
 }
 
 }  // namespace qrzt::road

@@ -18,6 +18,11 @@ void Travel(Autopilot& p, Game& g, int sector, int x, int y);
 void Board(Autopilot& p, Game& g, int x, int y);
 // Brings the airship down on the tile it hovers over.
 void Land(Autopilot& p, Game& g);
+// Walks onto the tile where a vehicle stands parked and mounts it with the
+// check key (the riding bird, vehicle 3).
+void Mount(Autopilot& p, Game& g, int x, int y, int vehicle);
+// Gets down where the ridden vehicle stands; it stays parked there.
+void Dismount(Autopilot& p, Game& g);
 
 }  // namespace road
 }  // namespace qrzt

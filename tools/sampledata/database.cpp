@@ -533,6 +533,12 @@ void SpellCommandsOpenTheirLists(Database& db) {
   for (int c = 11; c <= 22; ++c) db.AbilityTable.Category(c) = 0;
 }
 
+// The time magic's fifth level weighs on every foe at once: its spell that
+// takes three quarters of a foe's HP (action 149) is aimed at all of them,
+// as the last battle's three foes of great HP ask of a party that learned
+// it.
+void TimeMagicWeighsOnAllFoes(Database& db) { db.ActionTable.Target(149) = 3; }
+
 // The actions of the tools 1..99 are item actions (category 10): using one
 // in battle takes the item out of stock when the action ends.
 void ToolActionsUseUpTheirItems(Database& db) {
@@ -548,6 +554,7 @@ void FillSampleDatabase(Database& db) {
   MarkShownAmounts(db);
   FillAbilities(db);
   SpellCommandsOpenTheirLists(db);
+  TimeMagicWeighsOnAllFoes(db);
   FillEnemies(db);
   FillItems(db);
   FillWeaponGraphics(db);

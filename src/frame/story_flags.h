@@ -169,14 +169,15 @@ inline constexpr int kForestSoldiersNoticed = 102;
 // the rout's scene.
 inline constexpr int kForestSecondSweep = 104;
 
-// Chapter 2: the volcano, its village, the riding birds, the speaking trees and the timed maze.
+// Chapter 2: the volcano, its village, the riding birds, the speaking trees
+// and the timed maze.
 // The engineer has built the new airship at her workshop from the timed
 // maze's stone and parked it on the world map (she speaks her closing lines
 // from then on). While she builds, the same flag shows her at the northern
 // work spot, set and cleared each round before it is set for good.
 inline constexpr int kNewAirshipBuilt = 199;
 
-// The military kingdom (maps 690..710, 1400).
+// Chapter 3: the military kingdom.
 // The hall of the armoured corps: the corps' second has been beaten on the
 // doctor's orders (the corps' captain steps out); the second has marched off
 // (the scene's tile is quiet from then on); the captain has handed over his
@@ -273,7 +274,7 @@ inline constexpr int kMembersShown = 2043;
 inline constexpr int kFirstHologram = 2044;
 inline constexpr int kSecondHologram = 2045;
 inline constexpr int kThirdHologram = 2046;
-// The military kingdom (maps 690..710, 1400).
+// Chapter 3: the military kingdom.
 // The party has landed on the laboratory's trap tile; the spinning trap
 // clears it, so that the landing plays again.
 inline constexpr int kLanded = 138;

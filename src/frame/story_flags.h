@@ -110,6 +110,88 @@ inline constexpr int kHungryManMet = 169;
 inline constexpr int kCookCame = 174;
 // The recipe of the canal workshop (or of the lair cave) learned.
 inline constexpr int kCanalRecipeLearned = 559;
+// The party has come upon the dead end of the cave it fell into and eyed the
+// loose rock (the scene's tile is covered while it holds; the rock's move
+// clears it).
+inline constexpr int kCaveDeadEndSeen = 7;
+// The wind crystal has spoken and given its four jobs: from then on it only
+// heals the party and bids it farewell.
+inline constexpr int kWindCrystalSpoken = 10;
+// The port town's mansion: the girl has thanked the party for the pet's
+// rescue and let it keep her father's key (the thanks do not play again);
+// the cellar's locked door in its entrance hall has been opened: the steps
+// beyond it lead to the transport gate.
+inline constexpr int kMansionGirlThanked = 27;
+inline constexpr int kCellarDoorOpened = 17;
+// The stranger at the far side of the cellar's transport gate has spoken and
+// walked off (his place by the gate stays empty).
+inline constexpr int kGateStrangerMet = 28;
+// The guardian of the researcher's mansion has stopped the party in the
+// laboratory's corridor and been beaten (its ambush does not play again).
+inline constexpr int kResearcherGuardianBeaten = 36;
+// The airship's resting place: the engineer has run up to her airship (the
+// arrival scene is over; speaking to her there raises the graveyard's
+// guardian, which clears it); the guardian has been fought and has faded,
+// its shard has given a job to every member, the engineer is aboard and the
+// way back out of the resting place is open.
+inline constexpr int kEngineerAtAirship = 58;
+inline constexpr int kGraveyardGuardianBeaten = 59;
+// The monster under the hull in the canal has been beaten and its shard has
+// given its job: the ship crosses the canal without stopping.
+inline constexpr int kCanalMonsterBeaten = 63;
+// The crystal chamber of the tower in the northern sea: the antagonist's
+// creature stands (set when he calls it, cleared once its shard is taken);
+// the shard it left lies on its tile (blinks in, cleared with it); the
+// antagonist has teleported away (his figure stays hidden).
+inline constexpr int kTowerCreatureShown = 75;
+inline constexpr int kTowerShardShown = 76;
+inline constexpr int kTowerAntagonistGone = 77;
+
+// Chapter 2: the forest kingdom and its sacred forest.
+// The sacred forest's three unseen beasts, one flag each: set when the beast
+// has tested the party in battle and joined it as a summon (on the entrance
+// path, on the next path and at the crossroads); its trial's tile is quiet
+// after.
+inline constexpr int kSacredForestFirstBeast = 92;
+inline constexpr int kSacredForestSecondBeast = 93;
+inline constexpr int kSacredForestThirdBeast = 94;
+// The sacred forest's crystal chamber: the antagonist's figure shown (it
+// flickers in as the scene starts and stays); the fragment he hands over
+// lies before the crystal (cleared when the crystal gives its two jobs
+// through it); he has noticed the dragoon kingdom's soldiers, so that the
+// scene's first part is over and its second waits on the tile (the party is
+// sent to the soldiers' search first).
+inline constexpr int kForestAntagonistShown = 100;
+inline constexpr int kForestFragmentShown = 101;
+inline constexpr int kForestSoldiersNoticed = 102;
+// The loose monster's second sweep over the dragoon soldiers at the forest's
+// fall (kForestFallen is the first): the soldiers it strikes are gone from
+// the rout's scene.
+inline constexpr int kForestSecondSweep = 104;
+
+// Chapter 2: the volcano, its village, the riding birds, the speaking trees
+// and the timed maze.
+// The engineer has built the new airship at her workshop from the timed
+// maze's stone and parked it on the world map (she speaks her closing lines
+// from then on). While she builds, the same flag shows her at the northern
+// work spot, set and cleared each round before it is set for good.
+inline constexpr int kNewAirshipBuilt = 199;
+
+// Chapter 3: the military kingdom.
+// The hall of the armoured corps: the corps' second has been beaten on the
+// doctor's orders (the corps' captain steps out); the second has marched off
+// (the scene's tile is quiet from then on); the captain has handed over his
+// fragment and followed him out.
+inline constexpr int kCorpsSecondBeaten = 140;
+inline constexpr int kCorpsSecondGone = 139;
+inline constexpr int kCorpsCaptainGone = 141;
+// The doctor's room: the doctor's master, his adviser, stands there from the
+// blow that kills the doctor until he walks off as the soldiers come.
+inline constexpr int kAdviserInDoctorsRoom = 144;
+// The king's secret unit of four stands in the castle hall (set as it
+// marches in at the second audience, cleared as it leaves for the southern
+// island).
+inline constexpr int kSecretUnitInHall = 146;
 
 // Chapter 6 in the past world.
 // The party has come down in the past world: the world sector's way leads
@@ -129,6 +211,42 @@ inline constexpr int kPrincessMet = 71;
 inline constexpr int kRiftInnFirstFind = 1012;
 inline constexpr int kRiftInnSecondFind = 1013;
 inline constexpr int kRiverCastleSecondFind = 1014;
+// The guardian's cave: a voice has laughed ahead in its chamber (heard once,
+// its step covered from then on); the cave's guardian has been fought and
+// has left the seal token (its step covered, the scene over).
+inline constexpr int kGuardianCaveLaughHeard = 88;
+inline constexpr int kGuardianCaveTokenGiven = 90;
+// The rich man's mansion: the master has asked for the treasure in the back
+// of his house (a party that goes straight for it never hears him); the
+// treasure's guardian stands visible (it blinks in and out again); the
+// treasure, the egg, has been taken and its guardian beaten (the chest
+// shows open, the master confesses when next spoken to, and the hall's old
+// brothers meet the youngest); the master has confessed.
+inline constexpr int kRichMansTreasureAsked = 29;
+inline constexpr int kRichMansGuardianShown = 25;
+inline constexpr int kRichMansTreasureTaken = 23;
+inline constexpr int kRichMansConfession = 30;
+// The summon tower's guardian is beaten and has granted the summon: the
+// stairs lead straight to the top floor's last id, and its row does nothing.
+inline constexpr int kSummonTowerGranted = 74;
+// The switch-door dungeon's floor switches, each set when the party steps
+// on it and opening its door for good: the entry hall's (the door to the
+// side room), the lower hall's (the door to the corridor) and the
+// passage's (the door on to the fortress's passage).
+inline constexpr int kEntryHallSwitch = 31;
+inline constexpr int kLowerHallSwitch = 33;
+inline constexpr int kFortressWaySwitch = 45;
+// The throne's master: beaten, he leaves a relic on the throne; the relic's
+// power taken and his job granted to all (the relic gone from the throne).
+inline constexpr int kThroneMasterBeaten = 47;
+inline constexpr int kThroneJobGiven = 51;
+// The messenger's ambush on the passage to the fortress is over: its
+// trigger lies inert from then on.
+inline constexpr int kFortressAmbushDone = 2033;
+// The fortress hall's keeper has walked in after the guardian's fight and
+// asked the party to his quarters: the stairs lead into the hall's later
+// version, where he no longer stands.
+inline constexpr int kFortressKeeperMet = 2034;
 
 // The bonus areas and the road into the last chapter.
 // The two ways to the tower's land opened in the seventh chapter: with both
@@ -156,7 +274,7 @@ inline constexpr int kMembersShown = 2043;
 inline constexpr int kFirstHologram = 2044;
 inline constexpr int kSecondHologram = 2045;
 inline constexpr int kThirdHologram = 2046;
-// The military kingdom (maps 690..710, 1400).
+// Chapter 3: the military kingdom.
 // The party has landed on the laboratory's trap tile; the spinning trap
 // clears it, so that the landing plays again.
 inline constexpr int kLanded = 138;
@@ -276,6 +394,19 @@ inline constexpr int kGatekeeperGone = 304;
 // The guardian of the last floor has vanished: the entrance corridor is
 // entered in its later version.
 inline constexpr int kLaterCorridor = 316;
+// The gate guardian has raised the bridge over the timed crossing and
+// started the twenty-minute countdown: his cell on the cape is covered.
+inline constexpr int kCrossingBridgeRaised = 298;
+// The crossing's door: its guardian, fused with it, has shown himself (he
+// stays shown); the builder's airship has rammed the core, and the core and
+// the airship are gone.
+inline constexpr int kCrossingDoorGuardianShown = 258;
+inline constexpr int kCrossingCoreRammed = 259;
+// The bridge's general in the caves before the labyrinth: he has stepped
+// out to ambush the party (his trigger covered), and, beaten, has blinked
+// out for good.
+inline constexpr int kBridgeGeneralAmbush = 299;
+inline constexpr int kBridgeGeneralGone = 300;
 
 // The last dungeon past its labyrinth and its last floor.
 // The four-room set is in its second version (1317).
@@ -314,6 +445,10 @@ inline constexpr int kSummonerVanished = 11;
 inline constexpr int kSummonerFaded = 317;
 // The glowing object lies in her place.
 inline constexpr int kGlowLeft = 318;
+// The monster chest by the prince's hall's way into the antechamber has
+// been fought and its treasure taken (the hall's other monster chest is
+// 1033).
+inline constexpr int kPrincesHallMonsterChest = 1034;
 
 // The core of the last dungeon and the ending. The leader's thought at the
 // core's door (cleared on leaving), the party shown as four figures, the
@@ -343,6 +478,10 @@ inline constexpr int kCrystalLightObjects = 396;
 // quit choice waits on the party's tile).
 inline constexpr int kShardsLaidDown = 2060;
 inline constexpr int kEpilogueDone = 2061;
+// The place of light: the party's resolve to become the seal, as the jobs'
+// sprites fall away (389..392 are set together; no map reads them, and
+// loading a game saved in the epilogue clears 389 and 390 only).
+inline constexpr int kPartyResolved = 389;
 
 // Chapter 4 and the dim region of chapter 5. The crystals' chamber draws
 // the party's figure as story member 1..4 by the first four (the rift's
@@ -384,6 +523,114 @@ inline constexpr int kHologramShown = 2019;
 inline constexpr int kHologramSceneOver = 2020;
 // The party has boarded the ship from the wreck hangar.
 inline constexpr int kWreckShipBoarded = 366;
+// The island caves: the sprout in the plant monster's room beaten and the
+// job of its fragment given (the room stays empty); the winged monster of
+// the corridor driven off by the allies (the corridor's scene does not play
+// again).
+inline constexpr int kIslandSproutBeaten = 171;
+inline constexpr int kWingedMonsterDrivenOff = 2003;
+// The revelation floor: the second leader and the chief have told the party
+// of the seals and the hidden realm and left, and the party has talked it
+// over (both leaders are gone and the row before them does nothing more).
+inline constexpr int kRevelationOver = 206;
+// The floating land's guardian: beaten once, it has faded out and left its
+// place empty; risen again, beaten for good and its fragment's job given
+// (the cell before its place does nothing more).
+inline constexpr int kFloatingGuardianFaded = 207;
+inline constexpr int kFloatingGuardianGone = 210;
+// The floating land's last floor: the three leaders' story is over and the
+// second leader waits before the way on; the duel with him is over and the
+// third leader has called him away (the way to the crystals' chamber is
+// open).
+inline constexpr int kLeadersStoryTold = 211;
+inline constexpr int kSecondLeaderGone = 213;
+// The dim region's first vision, the knights' squad on the eve of its last
+// mission, has been seen: the corridor's way on leads past its room (the
+// two later visions go by kThirdMemberOnStage and kFourthMemberOnStage).
+inline constexpr int kSquadVisionSeen = 2017;
+
+// Chapter 5 after the dim region.
+// The reunion in the armoured corps' house on the risen continent is over:
+// the captain and his second have set out on their travels and are gone
+// from the house.
+inline constexpr int kCorpsReunionOver = 226;
+// The witch's cave: she has told her story and given the moon eye (her
+// scene does not play again); her musing on the way into the inner room has
+// played (the way in is a plain exit afterwards).
+inline constexpr int kWitchsStoryTold = 229;
+inline constexpr int kWitchMused = 2004;
+// The fang chamber: while the first is set the fang's guardian stands there
+// (it blinks in once the fang is taken and out after its battle); while the
+// second is set the scholar stands there (he comes to fetch the party and
+// is gone when the party leaves or stays behind).
+inline constexpr int kFangGuardianShown = 289;
+inline constexpr int kScholarInFangChamber = 2008;
+// The master's stronghold: three of his servants show their true forms
+// (they blink into them and keep them).
+inline constexpr int kServantsTrueForms = 313;
+// The magic institute: a researcher has bumped into the party with the
+// news of the labyrinth that appeared under it (the scene at the door does
+// not play again); on the labyrinth's deepest floor the builder has been
+// found, the first follower's knight fought, and the builder has gone off
+// to rebuild the airship (the institute's people speak their later lines,
+// the builder stands in the institute and the way down leads past the
+// scene).
+inline constexpr int kLabyrinthNewsHeard = 2027;
+inline constexpr int kBuilderFoundInLabyrinth = 346;
+// The crystal in the cave of sector 137 has turned into a monster, been
+// beaten and given its job: the crystal is gone from its place.
+inline constexpr int kShardCaveBeastBeaten = 247;
+// The king of the royal tower has fought the party, given his soul and
+// blinked out for good: his place on the top floor stays empty.
+inline constexpr int kTowerKingGone = 307;
+// The tower basement's deepest floor: while the first is set the guardian
+// stands visible (it blinks in at its ambush and its defeat clears it); the
+// guardian beaten and its seal token given; the sword spirit's timed trial
+// passed and its sword given as a summon (the spirit is gone).
+inline constexpr int kBasementGuardianShown = 359;
+inline constexpr int kBasementGuardianBeaten = 360;
+inline constexpr int kSwordSpiritTrialPassed = 361;
+// The sealed dragon's space: the hidden chest of the eight-switch room
+// opened; the dragon beaten and turned into its token (the token lies where
+// it stood); the token has given its job and vanished.
+inline constexpr int kSealedSpaceHiddenChest = 811;
+inline constexpr int kSealedDragonToken = 344;
+inline constexpr int kSealedDragonJobGiven = 345;
+// The sunken laboratory: the arrival scene has played (the party knows the
+// builder's laboratory); while the second is set the guardian of life
+// stands by the chest (it blinks in at the chest and out after its battle).
+inline constexpr int kSunkenLabArrival = 290;
+inline constexpr int kLifeGuardianShown = 292;
+
+// Chapter 5 past the summoners' gate.
+// The two guards of the summoners' master's hall have stopped the party and
+// been beaten: the hall's step does nothing more and the guards are gone.
+inline constexpr int kSummonersGuardsBeaten = 6;
+// While it is set the four figures that stand for the party are shown in
+// the summoners' master's chamber (from her greeting until her scene ends).
+inline constexpr int kMasterChamberFigures = 12;
+// The wreck hangar: the party has seen its ship there (the scene does not
+// play again); the hangar's guardian has ambushed the party (its step does
+// nothing more, and the ship is no longer parked north of its tile on
+// entry but stays where the party left it); while the third is set the
+// guardian stands visible (it blinks in at the ambush and out after its
+// battle).
+inline constexpr int kWreckShipSeen = 363;
+inline constexpr int kHangarAmbushPlayed = 364;
+inline constexpr int kHangarGuardianShown = 365;
+// The resort town's well: the party has known it from the kingdom's note
+// and decided to go down (later examinations lead down at once); the beast
+// of the deepest chamber beaten and its shard's job given (the chamber's
+// step does nothing more).
+inline constexpr int kResortWellOpened = 99;
+inline constexpr int kResortWellBeastBeaten = 97;
+// The bard's cave: the bard has sung his old song and taught the party a
+// song of its own (he speaks his later lines); on the deepest floor the
+// knight's spirit beaten and freed (its shard shows in its place); the
+// shard taken and its job given (the place is empty).
+inline constexpr int kBardsSongHeard = 19;
+inline constexpr int kKnightSpiritFreed = 20;
+inline constexpr int kKnightSpiritShardTaken = 21;
 
 // Chapter 7's sanctuary, tablet cave and forbidden land.
 // The sanctuary's voice has let the party pass its trial; its north and east
@@ -415,6 +662,49 @@ inline constexpr int kLastCorridorSwitch = 57;
 // The guardians' trial room: while each flag is set its guardian stands
 // visible.
 inline constexpr int kTrialGuardianShown[] = {66, 67, 68, 69};
+// The hall of seals' guardian is beaten and has left the first seal token:
+// its step is covered from then on.
+inline constexpr int kSealHallGuardianBeaten = 3;
+// The weapon of the first seal's vault has been taken (the thirteen vaults'
+// weapons are 759..771 in the seals' order): the seal's way in stays open
+// without a token.
+inline constexpr int kFirstVaultWeaponTaken = 759;
+// The hidden town's king: the old man has denied being the king once,
+// twice, three times (each talk opens the next); he has owned up, tried
+// the party in battle and lent it his summon.
+inline constexpr int kHiddenKingFirstDenial = 83;
+inline constexpr int kHiddenKingSecondDenial = 84;
+inline constexpr int kHiddenKingThirdDenial = 85;
+inline constexpr int kHiddenKingBeaten = 87;
+// The copied-floor ruins: the guard machine is beaten and has blinked out
+// (its cell covered, the way up free); the talking chest has greeted the
+// party and given its first rings (later visits get the short greeting).
+inline constexpr int kGuardMachineBeaten = 2054;
+inline constexpr int kRuinsChestGreeted = 368;
+// The sanctuary's statue doors, each set when the party first goes through
+// it; a door used stays open and hides its room's statues: the first
+// statue room's, the two-statue room's (both its doors, to the first
+// switch room and to the side room), the room's past the save room, and
+// the next two-statue room's (into the four-statue room).
+inline constexpr int kSanctuaryFirstDoorUsed = 156;
+inline constexpr int kSanctuarySecondDoorUsed = 157;
+inline constexpr int kSanctuaryThirdDoorUsed = 158;
+inline constexpr int kSanctuaryFourthDoorUsed = 159;
+// The last tower's four possessed knights, one flag each, set when the
+// knight, beaten and freed, falls and leaves his job shard: his cell is
+// left empty and passable (each knight's shard flickers by the flag before
+// his: 239, 241, 243, 293).
+inline constexpr int kTowerFirstKnightFreed = 240;
+inline constexpr int kTowerSecondKnightFreed = 242;
+inline constexpr int kTowerThirdKnightFreed = 244;
+inline constexpr int kTowerFourthKnightFreed = 294;
+// The forbidden land's three trials before the summon god, each a battle
+// with the unseen voice whose cells are covered once passed: the first (on
+// the floor before the god's), the second and the third (on the god's
+// floor, nearest the stairs first).
+inline constexpr int kGodsFirstTrialPassed = 127;
+inline constexpr int kGodsSecondTrialPassed = 133;
+inline constexpr int kGodsThirdTrialPassed = 132;
 
 // The four fangs that seal the summoners' village.
 inline constexpr int kFourFangs[] = {kLaboratoryFangTaken, kBasementFangTaken, kAnnexFangTaken, kCaveFangTaken};

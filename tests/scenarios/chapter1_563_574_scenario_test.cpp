@@ -66,14 +66,14 @@ TEST_F(GraveyardToWorkshopScenario, TheGuardianOfTheRestingPlaceAndTheDeparture)
   PlaceInField(g, 571, 14, 11);
   Play([&] { return At(571, 14, 11); }, "the last wreck");
   Walk(platform::VkUp, 1);
-  Play([&] { return Flag(58) == 1 && Idle(); }, "the arrival scene");
+  Play([&] { return Flag(flags::kEngineerAtAirship) == 1 && Idle(); }, "the arrival scene");
   ASSERT_TRUE(At(572, 11, 22));
   // She waits by the airship; speaking to her wakes the guardian.
   Walk(platform::VkUp, 6);
   Examine();
-  Play([&] { return Flag(59) == 1 && Idle(); }, "the guardian scene");
+  Play([&] { return Flag(flags::kGraveyardGuardianBeaten) == 1 && Idle(); }, "the guardian scene");
   EXPECT_TRUE(BattlesSeen());
-  EXPECT_EQ(Flag(58), 0);
+  EXPECT_EQ(Flag(flags::kEngineerAtAirship), 0);
   EXPECT_EQ(Flag(60), 0);
   EXPECT_EQ(Flag(61), 0);
   EXPECT_TRUE(AllHaveJob(11));
@@ -100,7 +100,7 @@ TEST_F(GraveyardToWorkshopScenario, TheMonsterUnderTheHullAndTheSecondAirship) {
   PlaceInField(g, 573, 30, 18);
   Play([&] { return At(573, 30, 18); }, "the canal");
   Walk(platform::VkUp, 2);
-  Play([&] { return Flag(63) == 1 && Idle(); }, "the boss scene");
+  Play([&] { return Flag(flags::kCanalMonsterBeaten) == 1 && Idle(); }, "the boss scene");
   EXPECT_TRUE(BattlesSeen());
   EXPECT_TRUE(AllHaveJob(22));
   // The battle row is quiet now; the northern end leads out.
@@ -123,7 +123,7 @@ TEST_F(GraveyardToWorkshopScenario, TheMonsterUnderTheHullAndTheSecondAirship) {
   Examine();
   Play([&] { return Flag(167) == 1 && state.MessageOpen() == 0; }, "she works at the western spot");
   Shot("airship-workshop");
-  Play([&] { return Flag(199) == 1 && Idle(); }, "the construction");
+  Play([&] { return Flag(flags::kNewAirshipBuilt) == 1 && Idle(); }, "the construction");
   EXPECT_EQ(g.party.KeyItems[6], 0);
   for (const int f : {167, 168, 169}) EXPECT_EQ(Flag(f), 0) << f;
   EXPECT_EQ(g.field.ParkedVehicles(3, 0, 0), 114);

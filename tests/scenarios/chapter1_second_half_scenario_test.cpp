@@ -80,7 +80,7 @@ TEST_F(SecondHalfRoad, FromTheCellarToTheDeparture) {
   Through(2, 16, 548, 8, 12);
   // The laboratory: the guardian's ambush, then the researcher's scene.
   WalkTo(12, 15);
-  Play([&] { return Flag(36) == 1 && Idle(); }, "the guardian beaten");
+  Play([&] { return Flag(flags::kResearcherGuardianBeaten) == 1 && Idle(); }, "the guardian beaten");
   EXPECT_TRUE(modes_seen.count(ModeBattle));
   WalkTo(19, 15, true);
   Play([&] { return Flag(flags::kForestWayKnown) == 1 && At(542, 10, 15); },
@@ -134,11 +134,11 @@ TEST_F(SecondHalfRoad, FromTheCellarToTheDeparture) {
   Through(31, 9, 570, 13, 27);
   Through(13, 5, 571, 11, 25);
   WalkTo(14, 10);
-  Play([&] { return Flag(58) == 1 && At(572, 11, 22); }, "the arrival scene");
+  Play([&] { return Flag(flags::kEngineerAtAirship) == 1 && At(572, 11, 22); }, "the arrival scene");
   // She waits by the airship; speaking to her wakes the guardian.
   WalkTo(11, 16);
   Examine();
-  Play([&] { return Flag(59) == 1 && Idle(); }, "the guardian scene");
+  Play([&] { return Flag(flags::kGraveyardGuardianBeaten) == 1 && Idle(); }, "the guardian scene");
   EXPECT_TRUE(AllHaveJob(11));
   WalkTo(11, 13);
   Examine();
@@ -150,7 +150,7 @@ TEST_F(SecondHalfRoad, FromTheCellarToTheDeparture) {
   Through(13, 29, 573, 30, 41);
   // The monster under the hull stops the ship; its shard gives a job.
   WalkTo(30, 16, true);
-  Play([&] { return Flag(63) == 1 && Idle(); }, "the monster under the hull");
+  Play([&] { return Flag(flags::kCanalMonsterBeaten) == 1 && Idle(); }, "the monster under the hull");
   EXPECT_TRUE(AllHaveJob(22));
   Through(30, 6, 114, 13, 23);
   EXPECT_EQ(g.GameVars[Vehicle], 1);
@@ -178,7 +178,7 @@ TEST_F(SecondHalfRoad, FromTheCellarToTheDeparture) {
   // seizing the crystal, and the departure back onto the world map.
   WalkTo(21, 23);
   g.host.keys.Press(platform::VkUp);
-  Play([&] { return Flag(75) == 1; }, "the creature appears");
+  Play([&] { return Flag(flags::kTowerCreatureShown) == 1; }, "the creature appears");
   g.host.keys.Release(platform::VkUp);
   Play([&] { return state.MessageOpen() == 1; }, "the creature's challenge");
   Shot("crystal-chamber", 60);

@@ -94,7 +94,7 @@ TEST_F(TowerScenario, TheChamberTheSeizureAndTheDeparture) {
   Play([&] { return At(598, 21, 29); }, "into the chamber");
   Walk(platform::VkUp, 6);
   g.host.keys.Press(platform::VkUp);
-  Play([&] { return Flag(75) == 1; }, "the creature appears");
+  Play([&] { return Flag(flags::kTowerCreatureShown) == 1; }, "the creature appears");
   g.host.keys.Release(platform::VkUp);
   Play([&] { return state.MessageOpen() == 1; }, "the creature's challenge");
   for (int f = 0; f < 60; ++f) Frame();
@@ -102,9 +102,9 @@ TEST_F(TowerScenario, TheChamberTheSeizureAndTheDeparture) {
   Play([&] { return g.play.CurrentMapId == 599; }, "the battle and the shard", 20000);
   EXPECT_TRUE(modes_seen.count(ModeBattle));
   EXPECT_EQ(Flag(flags::kSeaCalm), 1);
-  EXPECT_EQ(Flag(77), 1);
-  EXPECT_EQ(Flag(75), 0);
-  EXPECT_EQ(Flag(76), 0);
+  EXPECT_EQ(Flag(flags::kTowerAntagonistGone), 1);
+  EXPECT_EQ(Flag(flags::kTowerCreatureShown), 0);
+  EXPECT_EQ(Flag(flags::kTowerShardShown), 0);
   for (int m = 0; m < 4; ++m) {
     // Job 11 was already held: its level is kept; job 21 is new.
     EXPECT_EQ(g.party.JobLevels(m, 11), 1 + (11 + m) % 8) << m;

@@ -107,19 +107,23 @@ TEST_F(ForestKingdomScenario, TheForestsTrialsAndTheCrystalChamber) {
   g.host.keys.Press(platform::VkUp);
   Play([&] { return state.Command() != 0; }, "the scene starts");
   g.host.keys.Release(platform::VkUp);
-  Play([&] { return Flag(101) == 1 && state.MessageOpen() == 1; }, "the fragment offered");
+  Play([&] { return Flag(flags::kForestFragmentShown) == 1 && state.MessageOpen() == 1; }, "the fragment offered");
   Shot("crystal-chamber-stranger", 30);
   Play([&] { return g.play.CurrentMapId == 623; }, "the fragment's battle and the soldiers", 30000);
-  Play([&] { return g.play.CurrentMapId == 629 && Flag(102) == 1; }, "back from the search", 8000);
+  Play([&] { return g.play.CurrentMapId == 629 && Flag(flags::kForestSoldiersNoticed) == 1; },
+       "back from the search", 8000);
   Play([&] { return g.play.CurrentMapId == 622; }, "the seal breaks", 8000);
-  Play([&] { return g.play.CurrentMapId == 622 && Flag(104) == 1 && state.MessageOpen() == 1; },
-       "the monster's second pass", 8000);
+  Play(
+      [&] {
+        return g.play.CurrentMapId == 622 && Flag(flags::kForestSecondSweep) == 1 && state.MessageOpen() == 1;
+      },
+      "the monster's second pass", 8000);
   Shot("forest-monster-pass", 0);
   Play([&] { return g.play.CurrentMapId == 621; }, "the crystal's way out", 12000);
   Play([&] { return At(115, 31, 48); }, "where the forest was, and out", 12000);
   for (int f = 0; f < 40; ++f) Frame();  // the wipe opens on the party
   for (const int f : {92, 93, 94, 100, 102, 103, 104}) EXPECT_EQ(Flag(f), 1) << f;
-  EXPECT_EQ(Flag(101), 0);
+  EXPECT_EQ(Flag(flags::kForestFragmentShown), 0);
   EXPECT_TRUE(AllHaveJob(26));
   EXPECT_TRUE(AllHaveJob(11));
   EXPECT_EQ(g.GameVars[HideLeader], 0);

@@ -76,7 +76,7 @@ TEST_F(KingdomScenario, FromTheTownToTheKingThroughTheLaboratoryAndOut) {
   Play(
       [&] {
         battle_frames += g.frame.GameMode == ModeBattle ? 1 : 0;
-        return Flag(140) == 1 && g.frame.GameMode == ModeField;
+        return Flag(flags::kCorpsSecondBeaten) == 1 && g.frame.GameMode == ModeField;
       },
       "the battle won", 20000);
   EXPECT_TRUE(modes_seen.count(ModeBattle));
@@ -84,9 +84,9 @@ TEST_F(KingdomScenario, FromTheTownToTheKingThroughTheLaboratoryAndOut) {
   Play([&] { return Flag(flags::kAdviserShown) == 1 && state.MessageOpen() == 1; }, "the fragment handed over",
        20000);
   Shot("corps-fragment", 40);
-  Play([&] { return Flag(141) == 1 && Idle(); }, "the corps leave", 20000);
+  Play([&] { return Flag(flags::kCorpsCaptainGone) == 1 && Idle(); }, "the corps leave", 20000);
   EXPECT_TRUE(AllHaveJob(17));
-  EXPECT_EQ(Flag(139), 1);
+  EXPECT_EQ(Flag(flags::kCorpsSecondGone), 1);
   EXPECT_EQ(Flag(flags::kAdviserShown), 0);
 
   // The corridor and the doctor's room.
@@ -102,9 +102,10 @@ TEST_F(KingdomScenario, FromTheTownToTheKingThroughTheLaboratoryAndOut) {
       },
       "the masterpiece beaten", 20000);
   EXPECT_LT(battle_frames, 1500);
-  Play([&] { return Flag(144) == 1 && state.MessageOpen() == 1; }, "the doctor's master", 20000);
+  Play([&] { return Flag(flags::kAdviserInDoctorsRoom) == 1 && state.MessageOpen() == 1; }, "the doctor's master",
+       20000);
   Shot("doctors-master", 40);
-  Play([&] { return Flag(144) == 0 && Idle(); }, "the master walks off", 20000);
+  Play([&] { return Flag(flags::kAdviserInDoctorsRoom) == 0 && Idle(); }, "the master walks off", 20000);
   EXPECT_EQ(Flag(flags::kDoctorDead), 1);
   EXPECT_EQ(Flag(flags::kBackGardenDue), 1);
 
@@ -150,7 +151,7 @@ TEST_F(KingdomScenario, TheSecondAudienceBringsTheCaptainHome) {
   WalkTo(15, 11);
   ExamineAbove();
   Play([&] { return Flag(flags::kCaptainReturned) == 1 && Idle(); }, "the second audience", 30000);
-  EXPECT_EQ(Flag(146), 0);
+  EXPECT_EQ(Flag(flags::kSecretUnitInHall), 0);
   EXPECT_EQ(g.play.PlaceStatus[52], 2);
   // The king only dismisses the party now, and the captain stands by.
   ExamineAbove();

@@ -75,7 +75,7 @@ TEST_F(Chapter4IslandScenario, ThroughThePassagesToTheLandingAndBackToTheAirship
   Examine();
   PlayUntilMessageAt(722, 12, "the monster beaten, its fragment seen");
   Shot("722-fragment", 40);
-  Play([&] { return Idle() && Flag(171) == 1; }, "the plant monster's scene", 20000);
+  Play([&] { return Idle() && Flag(flags::kIslandSproutBeaten) == 1; }, "the plant monster's scene", 20000);
   EXPECT_TRUE(AllHaveJob(27));
   EXPECT_EQ(Flag(flags::kShardOnStage), 0);
   Through(12, 7, 725, 17, 32);
@@ -85,7 +85,7 @@ TEST_F(Chapter4IslandScenario, ThroughThePassagesToTheLandingAndBackToTheAirship
   StepOnto(platform::VkUp);
   PlayUntilMessageAt(725, 65, "the allies come down the corridor");
   Shot("725-allies", 40);
-  Play([&] { return Idle() && Flag(2003) == 1; }, "the corridor's scene", 20000);
+  Play([&] { return Idle() && Flag(flags::kWingedMonsterDrivenOff) == 1; }, "the corridor's scene", 20000);
   EXPECT_EQ(Flag(2002), 0);
   for (int m = 0; m < 4; ++m) EXPECT_GT(g.party.PartyRecord.Hp(m), 0) << m;  // restored after the strike
 

@@ -47,7 +47,7 @@ TEST_F(DimRegionScenario, FromTheArrivalRoomThroughTheVisionsToTheWayOut) {
   Play([&] { return state.MessageOpen() == 1 && state.Command() > 20; }, "the squad speaks");
   Shot("squad-vision");
   PlayTo(768, "the squad's vision");
-  EXPECT_EQ(Flag(2017), 1);
+  EXPECT_EQ(Flag(flags::kSquadVisionSeen), 1);
   Through(34, 3, 769);
   PlayTo(770, "the researcher's vision");
   EXPECT_EQ(Flag(flags::kThirdMemberOnStage), 1);

@@ -52,7 +52,7 @@ TEST_F(RisenContinentScenario, OutOfTheDimRegionToTheFriendsHouseAndOut) {
       "the reunion", 12000);
   Shot("reunion");
   PlayTo(780, "the friends leave", 12000);
-  EXPECT_EQ(Flag(226), 1);
+  EXPECT_EQ(Flag(flags::kCorpsReunionOver), 1);
   EXPECT_EQ(Flag(flags::kDoorGuardianBeaten), 0);
   EXPECT_EQ(Flag(flags::kTalkingChestPaid), 0);
   EXPECT_EQ(Flag(flags::kTalkingChestOpen), 0);
@@ -105,7 +105,8 @@ TEST_F(RisenContinentScenario, TheFangCaveAndTheScholarsLibrary) {
   Frame();
   g.host.keys.Release(platform::VkUp);
   Examine();
-  Play([&] { return Flag(289) == 1 && state.MessageOpen() == 1 && state.Command() > 58; }, "the guardian shows");
+  Play([&] { return Flag(flags::kFangGuardianShown) == 1 && state.MessageOpen() == 1 && state.Command() > 58; },
+       "the guardian shows");
   Shot("fang-guardian");
   // The battle; the scholar's question, answered with its first choice.
   Play([&] { return g.play.CurrentMapId == 113 && Idle(); }, "the fang and the scholar", 20000);
@@ -133,7 +134,7 @@ TEST_F(RisenContinentScenario, TheFangCaveAndTheScholarsLibrary) {
 TEST_F(RisenContinentScenario, TheInstituteDownToTheDeepestFloor) {
   // In from the town: the news of the labyrinth.
   PlaceInField(g, 800, 20, 36);
-  Play([&] { return Flag(2027) == 1 && Idle(); }, "the news");
+  Play([&] { return Flag(flags::kLabyrinthNewsHeard) == 1 && Idle(); }, "the news");
   Through(20, 16, 801, 11, 9);
   Through(10, 28, 802, 22, 16);
   Through(25, 41, 804, 12, 22);
@@ -145,7 +146,7 @@ TEST_F(RisenContinentScenario, TheInstituteDownToTheDeepestFloor) {
   Shot("knight");
   Play([&] { return g.play.CurrentMapId == 809; }, "the knight's battle and the builder's news", 20000);
   EXPECT_EQ(Battles(), 1);
-  EXPECT_EQ(Flag(346), 1);
+  EXPECT_EQ(Flag(flags::kBuilderFoundInLabyrinth), 1);
   EXPECT_EQ(Flag(flags::kLaterWorldTheme), 1);
   EXPECT_EQ(Flag(flags::kFollowersKnight), 1);
   EXPECT_EQ(Flag(2028), 0);

@@ -88,7 +88,8 @@ TEST_F(StrongholdToLaboratoryScenario, FromTheStrongholdThroughTheCrystalsCaveTo
   // The stronghold: the scene plays as the warp sets the party down.
   g.GameVars[InputLock] = 1;
   ArriveAt(807, 9, 8);
-  Play([&] { return Flag(313) == 1 && state.MessageOpen() == 1; }, "the servants show their true forms");
+  Play([&] { return Flag(flags::kServantsTrueForms) == 1 && state.MessageOpen() == 1; },
+       "the servants show their true forms");
   Shot("true-forms");
   Play([&] { return g.play.CurrentMapId == 537 && Idle(); }, "back to the party's world");
   EXPECT_EQ(g.GameVars[InputLock], 0);
@@ -115,8 +116,12 @@ TEST_F(StrongholdToLaboratoryScenario, FromTheStrongholdThroughTheCrystalsCaveTo
   WalkTo(33, 36);
   Walk(platform::VkRight, 1);
   Examine();
-  Play([&] { return state.MessageOpen() == 1 && g.frame.GameMode == ModeField && Flag(247) == 1; },
-       "the crystal's monster beaten", 20000);
+  Play(
+      [&] {
+        return state.MessageOpen() == 1 && g.frame.GameMode == ModeField &&
+               Flag(flags::kShardCaveBeastBeaten) == 1;
+      },
+      "the crystal's monster beaten", 20000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
   Play([&] { return state.Command() >= 42 && state.MessageOpen() == 1; }, "the job's message");
   Shot("crystal-job");
@@ -146,17 +151,18 @@ TEST_F(StrongholdToLaboratoryScenario, FromTheStrongholdThroughTheCrystalsCaveTo
   Through(9, 5, 833, 32, 15);
   Through(13, 35, 835, 9, 6);
   Through(9, 17, 836, 6, 5);
-  Play([&] { return Flag(290) == 1 && Idle(); }, "the laboratory's arrival");
+  Play([&] { return Flag(flags::kSunkenLabArrival) == 1 && Idle(); }, "the laboratory's arrival");
 
   // The guardian of life by his chest.
   WalkTo(17, 12);
   Walk(platform::VkUp, 1);
   Examine();
-  Play([&] { return Flag(292) == 1 && state.MessageOpen() == 1; }, "the guardian shows himself");
+  Play([&] { return Flag(flags::kLifeGuardianShown) == 1 && state.MessageOpen() == 1; },
+       "the guardian shows himself");
   Shot("guardian-of-life");
   Play([&] { return Flag(flags::kLaboratoryFangTaken) == 1 && Idle(); }, "the guardian's battle and the fang",
        30000);
-  EXPECT_EQ(Flag(292), 0);
+  EXPECT_EQ(Flag(flags::kLifeGuardianShown), 0);
   EXPECT_EQ(g.party.KeyItems[11], 1);
   EXPECT_EQ(g.party.KeyItems[14], 1);
   EXPECT_TRUE(At(836, 17, 11));

@@ -110,7 +110,7 @@ TEST_F(TowersAndSealedSpaceScenario, UpTheRoyalTowerDownTheBasementAndThroughThe
   Shot("the-king");
   Play([&] { return Flag(flags::kKingsSoulTaken) == 1 && Idle(); }, "the king's battle and his soul", 30000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
-  EXPECT_EQ(Flag(307), 1);
+  EXPECT_EQ(Flag(flags::kTowerKingGone), 1);
   EXPECT_EQ(g.party.LearnedSpells[966 - 901], 1);  // the summon
   EXPECT_EQ(GetActiveEventAt(g, 34, 14), 44);
 
@@ -125,15 +125,15 @@ TEST_F(TowersAndSealedSpaceScenario, UpTheRoyalTowerDownTheBasementAndThroughThe
   Through(39, 34, 877, 12, 22);
   Rest();
   ExamineFrom(12, 16, platform::VkUp);
-  Play([&] { return Flag(360) == 1 && Idle(); }, "the guardian's ambush", 20000);
+  Play([&] { return Flag(flags::kBasementGuardianBeaten) == 1 && Idle(); }, "the guardian's ambush", 20000);
   EXPECT_EQ(g.party.KeyItems[11], 1);
-  EXPECT_EQ(Flag(359), 0);
+  EXPECT_EQ(Flag(flags::kBasementGuardianShown), 0);
   Rest();
   ExamineFrom(12, 9, platform::VkUp);
   Play([&] { return g.frame.GameMode != ModeField; }, "the spirit's trial begins");
   Play([&] { return g.frame.GameMode == ModeBattle; }, "the trial's battle");
   Shot("spirit-trial", 30);
-  Play([&] { return Flag(361) == 1 && Idle(); }, "the spirit's sword", 20000);
+  Play([&] { return Flag(flags::kSwordSpiritTrialPassed) == 1 && Idle(); }, "the spirit's sword", 20000);
   EXPECT_EQ(g.party.LearnedSpells[968 - 901], 1);
   EXPECT_EQ(g.GameVars[Countdown], 0);
   ExamineFrom(9, 10, platform::VkUp);
@@ -155,7 +155,7 @@ TEST_F(TowersAndSealedSpaceScenario, UpTheRoyalTowerDownTheBasementAndThroughThe
   // The first four switches alone show the hidden chest.
   for (const auto& [x, y] : {std::pair{4, 8}, {11, 7}, {17, 15}, {3, 15}}) StepOn(x, y);
   ExamineFrom(17, 6, platform::VkUp);
-  Play([&] { return Flag(811) == 1 && Idle(); }, "the hidden chest");
+  Play([&] { return Flag(flags::kSealedSpaceHiddenChest) == 1 && Idle(); }, "the hidden chest");
   for (const auto& [x, y] : {std::pair{5, 13}, {13, 11}, {3, 5}, {11, 15}}) StepOn(x, y);
   Through(15, 6, 886, 29, 46);
   // Three switches light all seven.
@@ -167,12 +167,13 @@ TEST_F(TowersAndSealedSpaceScenario, UpTheRoyalTowerDownTheBasementAndThroughThe
   Through(17, 6, 888, 10, 15);
   WalkTo(10, 10);
   Walk(platform::VkUp, 1);
-  Play([&] { return Flag(344) == 1 && state.MessageOpen() == 1; }, "the dragon turns into its token", 20000);
+  Play([&] { return Flag(flags::kSealedDragonToken) == 1 && state.MessageOpen() == 1; },
+       "the dragon turns into its token", 20000);
   Shot("dragon-token");
-  Play([&] { return Flag(345) == 1 && Idle(); }, "the token's job", 20000);
+  Play([&] { return Flag(flags::kSealedDragonJobGiven) == 1 && Idle(); }, "the token's job", 20000);
   EXPECT_TRUE(AllHaveJob(16));
   EXPECT_TRUE(At(888, 10, 9));
-  EXPECT_EQ(Flag(811), 1);
+  EXPECT_EQ(Flag(flags::kSealedSpaceHiddenChest), 1);
   EXPECT_EQ(GetActiveEventAt(g, 10, 9), 42);
 }
 

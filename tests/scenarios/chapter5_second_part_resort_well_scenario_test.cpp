@@ -36,14 +36,14 @@ TEST_F(ResortWellScenario, DownTheWellToTheGuardiansShard) {
   for (int f = 0; f < 10; ++f) Frame();  // the turn's key wait
   Examine();
   Play([&] { return g.play.CurrentMapId == 1232 && Idle(); }, "down the well");
-  EXPECT_EQ(Flag(99), 1);
+  EXPECT_EQ(Flag(flags::kResortWellOpened), 1);
   ASSERT_NO_FATAL_FAILURE(Through(20, 37, 1233, 40, 4));
   ASSERT_NO_FATAL_FAILURE(Through(35, 47, 1234, 10, 2));
   ASSERT_NO_FATAL_FAILURE(Through(10, 37, 1235, 15, 2));
 
   WalkTo(6, 6);
   Walk(platform::VkUp, 1);
-  Play([&] { return Flag(97) == 1 && Idle(); }, "the guardian and its shard", 12000);
+  Play([&] { return Flag(flags::kResortWellBeastBeaten) == 1 && Idle(); }, "the guardian and its shard", 12000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
   EXPECT_TRUE(AllHaveJob(28));
   EXPECT_EQ(Flag(96), 0);  // the shard is taken

@@ -55,7 +55,7 @@ TEST_F(SummonersVillageScenario, FromTheSealedGateToTheMastersFarewell) {
 
   // The guards stop the party and fight it once.
   WalkTo(10, 14);
-  Play([&] { return Flag(6) == 1 && Idle(); }, "the guards' ambush and battle", 12000);
+  Play([&] { return Flag(flags::kSummonersGuardsBeaten) == 1 && Idle(); }, "the guards' ambush and battle", 12000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
   modes_seen.clear();
 
@@ -68,7 +68,8 @@ TEST_F(SummonersVillageScenario, FromTheSealedGateToTheMastersFarewell) {
   // lost land named and her fading away.
   WalkTo(14, 19);
   Play([&] { return g.GameVars[InputLock] == 1; }, "the scene starts");
-  Play([&] { return Flag(12) == 1 && state.MessageOpen() == 1; }, "the master greets the party");
+  Play([&] { return Flag(flags::kMasterChamberFigures) == 1 && state.MessageOpen() == 1; },
+       "the master greets the party");
   Shot("master-greets");
   Play([&] { return modes_seen.count(ModeBattleWon) == 1 && g.frame.GameMode == ModeField; }, "her battle", 20000);
   Play([&] { return g.play.PlaceStatus[56] != 0 && state.MessageOpen() == 1; }, "the lost land named", 8000);
@@ -79,7 +80,7 @@ TEST_F(SummonersVillageScenario, FromTheSealedGateToTheMastersFarewell) {
 
   EXPECT_EQ(g.play.PlaceStatus[56], 2);
   EXPECT_EQ(Flag(flags::kSummonerVanished), 1);  // the master stays gone
-  EXPECT_EQ(Flag(12), 0);
+  EXPECT_EQ(Flag(flags::kMasterChamberFigures), 0);
   EXPECT_EQ(g.GameVars[InputLock], 0);
 
   // Back in the chamber the scene does not run again.

@@ -33,16 +33,18 @@ TEST_F(WreckHangarScenario, FromTheLastWreckToTheShipOutOnTheWorld) {
   PlaceInField(g, 906, 14, 11);
   Play([&] { return At(906, 14, 11); }, "the last wreck");
   Walk(platform::VkUp, 1);
-  Play([&] { return g.play.CurrentMapId == 907 && Flag(363) == 1 && Idle(); }, "the ship is found");
+  Play([&] { return g.play.CurrentMapId == 907 && Flag(flags::kWreckShipSeen) == 1 && Idle(); },
+       "the ship is found");
   EXPECT_EQ(g.play.MapX, 13);
   EXPECT_EQ(g.play.MapY, 26);
   EXPECT_EQ(g.field.ParkedVehicles(0, 0, 0), 907);
 
   WalkTo(11, 19);
   Walk(platform::VkUp, 1);
-  Play([&] { return Flag(364) == 1 && g.party.KeyItems[11] == 1 && Idle(); }, "the guardian's ambush", 12000);
+  Play([&] { return Flag(flags::kHangarAmbushPlayed) == 1 && g.party.KeyItems[11] == 1 && Idle(); },
+       "the guardian's ambush", 12000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
-  EXPECT_EQ(Flag(365), 0);  // the guardian's figure is gone
+  EXPECT_EQ(Flag(flags::kHangarGuardianShown), 0);  // the guardian's figure is gone
 
   WalkTo(11, 13);
   Press(platform::VkUp);

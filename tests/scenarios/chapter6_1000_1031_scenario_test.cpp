@@ -53,12 +53,13 @@ TEST_F(PastWorldArrivalScenario, FromThePassageThroughTheCrashAndTheCaveToTheAir
   // A laugh ahead, once; then the guardian shows itself and fights.
   WalkTo(20, 13);
   WalkTo(20, 12);
-  Play([&] { return Idle() && Flag(88) == 1; }, "the laugh");
+  Play([&] { return Idle() && Flag(flags::kGuardianCaveLaughHeard) == 1; }, "the laugh");
   WalkTo(20, 11);
   WalkTo(20, 10);
   Play([&] { return Flag(89) == 1 && state.MessageOpen() == 1; }, "the guardian shows itself");
   Shot("guardian-shown");
-  Play([&] { return Idle() && Flag(90) == 1; }, "the guardian's battle and its token", 20000);
+  Play([&] { return Idle() && Flag(flags::kGuardianCaveTokenGiven) == 1; }, "the guardian's battle and its token",
+       20000);
   EXPECT_GE(modes_seen.count(ModeBattleWon), 1u);
   EXPECT_EQ(Flag(89), 0);  // blinked out
   EXPECT_EQ(g.party.KeyItems[11], 1);

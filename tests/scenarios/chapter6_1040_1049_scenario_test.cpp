@@ -6,6 +6,7 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "frame/story_flags.h"
 #include "modes/new_game.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
@@ -34,13 +35,14 @@ TEST_F(MansionTreasureScenario, TheTreasureItsGuardianAndTheMastersConfession) {
   WalkTo(14, 14);
   g.field.WalkerTable.Facing(0) = 7;
   Examine();
-  Play([&] { return Flag(25) == 1 && state.MessageOpen() == 1; }, "the guardian shows itself");
+  Play([&] { return Flag(flags::kRichMansGuardianShown) == 1 && state.MessageOpen() == 1; },
+       "the guardian shows itself");
   EXPECT_EQ(g.inventory.Inventory.Count(873), 1);
   Shot("mansion-guardian");
   Play([&] { return Idle() && g.party.KeyItems[11] == 1; }, "the battle and the seal token", 20000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
-  EXPECT_EQ(Flag(23), 1);
-  EXPECT_EQ(Flag(25), 0);  // it blinked out and stays away
+  EXPECT_EQ(Flag(flags::kRichMansTreasureTaken), 1);
+  EXPECT_EQ(Flag(flags::kRichMansGuardianShown), 0);  // it blinked out and stays away
   EXPECT_EQ(GetActiveEventAt(g, 14, 13), 11);
   EXPECT_EQ(g.GameVars[InputLock], 0);
 
@@ -53,8 +55,8 @@ TEST_F(MansionTreasureScenario, TheTreasureItsGuardianAndTheMastersConfession) {
   WalkTo(14, 12);
   g.field.WalkerTable.Facing(0) = 7;
   Examine();
-  Play([&] { return Idle() && Flag(30) == 1; }, "the master's confession");
-  EXPECT_EQ(Flag(29), 0);  // the first talk never came
+  Play([&] { return Idle() && Flag(flags::kRichMansConfession) == 1; }, "the master's confession");
+  EXPECT_EQ(Flag(flags::kRichMansTreasureAsked), 0);  // the first talk never came
   EXPECT_EQ(GetActiveEventAt(g, 14, 11), 14);
 
   // In the hall the youngest brother and the traveller have come.

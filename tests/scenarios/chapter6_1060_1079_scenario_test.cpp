@@ -8,6 +8,7 @@
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/modes.h"
+#include "frame/story_flags.h"
 #include "modes/new_game.h"
 #include "scenarios/menu_scenario_support.h"
 #include "support/road_play.h"
@@ -45,7 +46,8 @@ TEST_F(SummonTowerTopScenario, TheRowCarriesThePartyToTheGuardianOnce) {
   EXPECT_EQ(g.play.MapY, 44);
   Play([&] { return g.play.CurrentMapId == 1072 && state.MessageOpen() == 1; }, "the guardian speaks");
   Shot("summons-guardian");
-  Play([&] { return At(1072, 38, 44) && Flag(74) == 1; }, "the battle and the summon granted", 20000);
+  Play([&] { return At(1072, 38, 44) && Flag(flags::kSummonTowerGranted) == 1; },
+       "the battle and the summon granted", 20000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
   // The summon is a spell item: it is learned, not kept.
   EXPECT_EQ(g.party.LearnedSpells[kSummon - kFirstSpellItem], 1);

@@ -63,11 +63,12 @@ TEST_F(FortressRoadScenario, FromTheDungeonsEntranceToTheKeepersGift) {
   WalkTo(24, 9);
   TurnUp();
   Examine();
-  Play([&] { return Flag(47) == 1 && state.MessageOpen() == 1; }, "the master is beaten", 20000);
+  Play([&] { return Flag(flags::kThroneMasterBeaten) == 1 && state.MessageOpen() == 1; }, "the master is beaten",
+       20000);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
   Shot("throne-relic");
   Play([&] { return Idle(); }, "the job is given");
-  EXPECT_EQ(Flag(51), 1);
+  EXPECT_EQ(Flag(flags::kThroneJobGiven), 1);
   EXPECT_TRUE(AllHaveJob(32));
   EXPECT_EQ(g.field.EventGrid(24, 8, 2), 32);
 
@@ -86,7 +87,7 @@ TEST_F(FortressRoadScenario, FromTheDungeonsEntranceToTheKeepersGift) {
        "the figure walks up");
   Shot("ambush-figure");
   Play([&] { return Idle(); }, "the ambush ends", 20000);
-  EXPECT_EQ(Flag(2033), 1);
+  EXPECT_EQ(Flag(flags::kFortressAmbushDone), 1);
   EXPECT_EQ(Flag(2031), 0);
   EXPECT_EQ(Flag(2032), 0);
 
@@ -103,7 +104,7 @@ TEST_F(FortressRoadScenario, FromTheDungeonsEntranceToTheKeepersGift) {
   Play([&] { return g.play.CurrentMapId == 1136 && state.MessageOpen() == 1; }, "the keeper walks in", 20000);
   Shot("keeper-arrives");
   Play([&] { return Idle(); }, "the keeper walks off", 8000);
-  EXPECT_EQ(Flag(2034), 1);
+  EXPECT_EQ(Flag(flags::kFortressKeeperMet), 1);
   EXPECT_EQ(g.play.MapX, 13);
   EXPECT_EQ(g.play.MapY, 16);
 

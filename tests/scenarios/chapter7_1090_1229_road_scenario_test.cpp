@@ -128,14 +128,14 @@ TEST_F(Chapter7LateRoadScenario, DownTheTabletCaveThroughTheHiddenWayToTheKingsT
     Play([&] { return Flag(flag) == 1 && Idle(); }, "a denial");
   }
   ExamineAbove();
-  Play([&] { return Flag(87) == 1 && Idle(); }, "the king's trial", 20000);
+  Play([&] { return Flag(flags::kHiddenKingBeaten) == 1 && Idle(); }, "the king's trial", 20000);
   EXPECT_EQ(g.party.LearnedSpells[969 - kFirstSpellItem], 1);  // the king as a summon
   EXPECT_EQ(g.GameVars[InputLock], 0);
   EXPECT_TRUE(At(1164, 9, 7));
   // Now he only speaks.
   ExamineAbove();
   Play([&] { return Idle(); }, "the king's last words");
-  EXPECT_EQ(Flag(87), 1);
+  EXPECT_EQ(Flag(flags::kHiddenKingBeaten), 1);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(SecondWorldRoadScenario, TheRuinsFromTheEntranceToTheGeneralsKey) {
 
   // The guard machine before the way up.
   ExamineAbove(30, 6, "the guard machine");
-  EXPECT_EQ(Flag(2054), 1);
+  EXPECT_EQ(Flag(flags::kGuardMachineBeaten), 1);
   Through(30, 4, 922, 8, 17);
   Through(8, 4, 923, 19, 32);
 
@@ -68,7 +68,7 @@ TEST_F(SecondWorldRoadScenario, TheRuinsFromTheEntranceToTheGeneralsKey) {
   Shot("talking-chest");
   Play([&] { return Idle(); }, "the rings are given");
   EXPECT_EQ(Owned(899), 5);
-  EXPECT_EQ(Flag(368), 1);
+  EXPECT_EQ(Flag(flags::kRuinsChestGreeted), 1);
   EXPECT_EQ(g.field.EventTable.EventSprite(GetActiveEventAt(g, 21, 30)), 1187);
   ExamineAbove(16, 28, "a ring on the obstacle");
   EXPECT_EQ(Owned(899), 4);
@@ -131,15 +131,15 @@ TEST_F(SecondWorldRoadScenario, TheKnightTheSealsGuardianAndAVaultsWeapon) {
   WalkTo(32, 20);
   Play([&] { return Flag(4) == 1 && state.MessageOpen() == 1; }, "the seals' guardian shows", 20000);
   Shot("seals-guardian");
-  Play([&] { return Flag(3) == 1 && Idle(); }, "the seals' guardian", 30000);
-  EXPECT_EQ(Flag(3), 1);
+  Play([&] { return Flag(flags::kSealHallGuardianBeaten) == 1 && Idle(); }, "the seals' guardian", 30000);
+  EXPECT_EQ(Flag(flags::kSealHallGuardianBeaten), 1);
   EXPECT_EQ(Flag(4), 0);
   EXPECT_EQ(g.GameVars[ConditionCounter], 1);
   EXPECT_EQ(g.party.KeyItems[11], 1);
   Through(32, 27, 966, 8, 27);
   ExamineAbove(8, 8, "the vault's weapon");
   EXPECT_EQ(Owned(228), 1);
-  EXPECT_EQ(Flag(759), 1);
+  EXPECT_EQ(Flag(flags::kFirstVaultWeaponTaken), 1);
   EXPECT_EQ(g.GameVars[ConditionCounter], 0);
   EXPECT_EQ(g.party.KeyItems[11], 0);
   // The emptied vault stays open through its seal.

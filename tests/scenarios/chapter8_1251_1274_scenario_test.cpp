@@ -59,7 +59,7 @@ TEST_F(TimedCrossingScenario, FromTheGateThroughTheRescuesAndTheCoreIntoTheLastD
   Play([&] { return g.play.CurrentMapId == 1252 && Idle(); }, "the first answer, onto the bridge", 3000);
   EXPECT_EQ(g.play.MapX, 22);
   EXPECT_EQ(g.play.MapY, 74);
-  EXPECT_EQ(Flag(298), 1);
+  EXPECT_EQ(Flag(flags::kCrossingBridgeRaised), 1);
   EXPECT_GT(Var(Countdown), 1150);
   EXPECT_EQ(Var(KeepFieldMusic), 1);
   EXPECT_EQ(g.frame.MusicRequest, 237);
@@ -85,10 +85,10 @@ TEST_F(TimedCrossingScenario, FromTheGateThroughTheRescuesAndTheCoreIntoTheLastD
   WalkTo(22, 35);
   Play([&] { return g.play.CurrentMapId == 1265 && state.MessageOpen() == 1 && state.Command() > 20; },
        "the builder fires at the core", 30000);
-  EXPECT_EQ(Flag(258), 1);
+  EXPECT_EQ(Flag(flags::kCrossingDoorGuardianShown), 1);
   Shot("the-core");
   Play([&] { return At(1258, 22, 35); }, "the ramming, the blasts and the mourning", 30000);
-  EXPECT_EQ(Flag(259), 1);
+  EXPECT_EQ(Flag(flags::kCrossingCoreRammed), 1);
   EXPECT_EQ(Flag(flags::kEngineerLeftLab), 1);
   EXPECT_EQ(Var(DeferredPicture), 0);
   EXPECT_EQ(Var(KeepFieldMusic), 0);
@@ -105,7 +105,7 @@ TEST_F(TimedCrossingScenario, FromTheGateThroughTheRescuesAndTheCoreIntoTheLastD
   Play([&] { return At(1274, 12, 41); }, "into the last dungeon's corridor");
   EXPECT_EQ(Var(Countdown), 0);
   EXPECT_EQ(g.frame.MusicRequest, 113);
-  EXPECT_EQ(Flag(298), 1);
+  EXPECT_EQ(Flag(flags::kCrossingBridgeRaised), 1);
 
   // The gatekeeper, without the key, turns the party away and vanishes.
   WalkTo(17, 38);
@@ -125,9 +125,9 @@ TEST_F(TimedCrossingScenario, FromTheGateThroughTheRescuesAndTheCoreIntoTheLastD
 
   // The bridge's general waits in the last cave; beaten, he blinks out.
   WalkTo(21, 30);
-  Play([&] { return At(1278, 10, 16) && Flag(300) == 1; }, "the general's ambush", 20000);
-  EXPECT_EQ(Flag(299), 1);
-  EXPECT_EQ(Flag(300), 1);
+  Play([&] { return At(1278, 10, 16) && Flag(flags::kBridgeGeneralGone) == 1; }, "the general's ambush", 20000);
+  EXPECT_EQ(Flag(flags::kBridgeGeneralAmbush), 1);
+  EXPECT_EQ(Flag(flags::kBridgeGeneralGone), 1);
   EXPECT_EQ(modes_seen.count(ModeBattleWon), 1u);
   WalkTo(10, 5);
   Play([&] { return g.play.CurrentMapId == 1280 && Idle(); }, "on into the labyrinth");

@@ -150,7 +150,8 @@ TEST_F(LastDungeonRoadScenario, FromTheLabyrinthToTheSummonersSpirit) {
   Roam(32, 27);
   Walk(platform::VkUp, 1);  // facing the chest
   Examine();
-  Play([&] { return Idle() && Flag(1034) == 1; }, "the monster chest's battle and its treasure", 20000);
+  Play([&] { return Idle() && Flag(flags::kPrincesHallMonsterChest) == 1; },
+       "the monster chest's battle and its treasure", 20000);
   EXPECT_EQ(HeldOf(715), held + 1);
 
   // On to the antechamber: the key's guardian, without the key, and the

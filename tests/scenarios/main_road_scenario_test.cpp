@@ -49,7 +49,7 @@ TEST_F(MainRoadScenario, ANewGameFallsIntoTheCaveAndLands) {
 TEST_F(MainRoadScenario, FromTheCrystalHomeToTheEldersShardAndTheShop) {
   // Past the cave's battles: the crystal has spoken and given its jobs.
   StartNewGame(g);
-  g.EventFlags[10] = 1;
+  g.EventFlags[flags::kWindCrystalSpoken] = 1;
   PlaceInField(g, 508, 9, 4);
   Play([&] { return At(508, 9, 4); }, "the crystal's chamber");
   Walk(platform::VkUp, 1);

@@ -120,7 +120,7 @@ TEST_F(NewGameRoadScenario, FromANewGameThroughTheCaveAndTheHomeTownToTheRoadsRa
   WalkTo(24, 40);
   Play([&] { return Flag(flags::kSavingExplained) == 1 && Idle(); }, "the ambush");
   WalkTo(28, 14);
-  Play([&] { return Flag(7) == 1 && Idle(); }, "the dead end");
+  Play([&] { return Flag(flags::kCaveDeadEndSeen) == 1 && Idle(); }, "the dead end");
   WalkTo(29, 12);
   Use(
       platform::VkUp, [&] { return At(506, 29, 12); }, "the rock moves");
@@ -136,7 +136,7 @@ TEST_F(NewGameRoadScenario, FromANewGameThroughTheCaveAndTheHomeTownToTheRoadsRa
   Play([&] { return Idle() && g.frame.KeyWait == 0; }, "the guardian");
   WalkTo(9, 11);
   Use(
-      platform::VkUp, [&] { return Flag(10) == 1 && Idle(); }, "the crystal's speech");
+      platform::VkUp, [&] { return Flag(flags::kWindCrystalSpoken) == 1 && Idle(); }, "the crystal's speech");
   const int cave_battles = BattlesBegun();
   EXPECT_GE(cave_battles, 2);  // the ambush and the guardian at least
 

@@ -66,7 +66,7 @@ TEST_F(DoorAndCoreTest, DoorRoomTheGuardianFlickersIntoViewAndIsFoughtWithTheClo
                      {117, OpHideLeader, "1", Add},
                      {118, OpWarp, "1265 010 062 0 0", Last}});
   // The pushing loop: ten rounds of the two upward frames, the message after
-  // the fifth; the flicker loop: six rounds on flag 258.
+  // the fifth; the flicker loop: six rounds on flag kCrossingDoorGuardianShown.
   for (int k = 0; k < 10; ++k) {
     const int i = 7 + 4 * k + (k >= 5 ? 1 : 0);
     ExpectCommands(g, {{i, OpFace, "00 7", Add},

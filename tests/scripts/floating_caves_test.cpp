@@ -159,7 +159,7 @@ TEST_F(FloatingCavesTest, TheGuardianIsFoughtTwiceAndLeavesAFragment) {
                      {80, OpGrantJob, "99 019", Add},
                      {81, OpHoldMusic, "1", Add},
                      {82, OpLockInput, "0", Last}});
-  // Flag 207 is set five times and cleared four times: it ends set.
+  // Flag kFloatingGuardianFaded is set five times and cleared four times: it ends set.
   int sets = 0, clears = 0;
   for (int i = 15; i <= 32; ++i) {
     if (g.events.ScriptTable.ScriptCode(i) != OpSetFlag) continue;
@@ -177,7 +177,7 @@ TEST_F(FloatingCavesTest, TheGuardianIsFoughtTwiceAndLeavesAFragment) {
                        {4, CondFlagSet, "208"},
                        {5, CondFlagSet, "209"},
                        {6, CondFlagSet, "210"}});
-  // The second fight waits on (22, 27) whatever the first left, until flag 210.
+  // The second fight waits on (22, 27) whatever the first left, until flag kFloatingGuardianGone.
   EXPECT_EQ(ActiveWith(g, 22, 27, {207}), 30);
   EXPECT_EQ(ActiveWith(g, 22, 27, {210}), 31);
   EXPECT_EQ(ActiveWith(g, 22, 26, {207, 208, 209, 210}), 27);

@@ -88,7 +88,7 @@ TEST_F(ForestCrystalChamberTest, PartOne) {
                      {76, OpLeaderOverride, "00", Add},
                      {77, OpHideLeader, "1", Chain},
                      {78, OpWarp, "0623 017 018 0 0", Last}});
-  // The stranger flickers in: eleven values of flag 100 from set to set.
+  // The stranger flickers in: eleven values of flag kForestAntagonistShown from set to set.
   int i = 14;
   for (const char* wait :
        {"00005", "00003", "00004", "00002", "00002", "00002", "00002", "00002", "00002", "00002", "00002"}) {

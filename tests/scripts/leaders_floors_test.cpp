@@ -8,6 +8,7 @@
 
 #include "field/event_grid.h"
 #include "field/passability.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/places.h"
 
@@ -121,7 +122,7 @@ TEST_F(LeadersFloorsTest, TheLastFloorsEventsAndTheWayOn) {
   // The figure blocks the cell in front of the exit until the duel is done.
   EXPECT_EQ(GetActiveEventAt(g, 24, 5), 46);
   EXPECT_NE(IsBlocked(g, 24, 5, MoveUp), 0);
-  g.EventFlags[213] = 1;
+  g.EventFlags[flags::kSecondLeaderGone] = 1;
   EXPECT_EQ(GetActiveEventAt(g, 24, 5), 47);
   EXPECT_EQ(ActiveWith(g, 24, 4, {212}), 49);
 }

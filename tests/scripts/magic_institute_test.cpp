@@ -1,7 +1,7 @@
 // The magic research institute and its labyrinth: the one block of maps 800
-// and 815 on each side of flag 346, the first floor's way up on each side
-// of flag 2035, the floors' stairs, wrapping corridor and chests, the way
-// down on each side of flag 346 with the voice scene, and the deepest
+// and 815 on each side of flag kBuilderFoundInLabyrinth, the first floor's way up on each side
+// of flag kTempleOpened, the floors' stairs, wrapping corridor and chests, the way
+// down on each side of flag kBuilderFoundInLabyrinth with the voice scene, and the deepest
 // floor's scene and its later, empty version.
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The resort town: the bazaar's stalls and rows, the holidaymaker and the
 // indexes that follow her on each side of the second world, the well on
-// each side of flags 98 and 99, the inn on each side of flag 261, the well
+// each side of flags 98 and 99, the inn on each side of flag kRenamerGone, the well
 // dungeon's chests and save point, and the guardian's battle on each side
 // of the second world.
 #include <gtest/gtest.h>
@@ -103,8 +103,8 @@ TEST_F(ResortTownTest, TheHolidaymakerAndTheIndexesAfterHerOnEachSideOfTheSecond
     }
     ExpectConditions(g, {{1, CondFlagSet, "98"}, {2, CondFlagSet, "99"}, {20, CondFlagSet, "674"}});
   }
-  // The well: nothing usable before flag 98, the first descent with it,
-  // straight down once flag 99 is set.
+  // The well: nothing usable before flag kWellNoteRead, the first descent with it,
+  // straight down once flag kResortWellOpened is set.
   EXPECT_EQ(GetActiveEventAt(g, 14, 21), 0);
   EXPECT_EQ(ActiveWith(g, 14, 21, {98}), 17);
   EXPECT_EQ(ActiveWith(g, 15, 21, {99}), 18);

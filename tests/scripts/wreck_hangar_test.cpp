@@ -1,6 +1,6 @@
 // The wrecks' hangar in the second world: the ids around it, the hangar on
-// each side of flag 2009, its two scenes, and the parked ship on each side
-// of flag 364.
+// each side of flag kBookTaken, its two scenes, and the parked ship on each side
+// of flag kHangarAmbushPlayed.
 #include <gtest/gtest.h>
 
 #include <memory>

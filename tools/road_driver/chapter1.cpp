@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/game.h"
+#include "frame/story_flags.h"
 #include "moves.h"
 #include "outfit.h"
 #include "path_search.h"
@@ -29,11 +30,11 @@ void TheCave(Autopilot& p, Game& g) {
   while (g.host.frame_number < 30) p.Frame();
   p.Press(Autopilot::kCheck);  // the new game
   p.Play([&] { return g.play.CurrentMapId == 505; }, "the prologue and the fall", 20000);
-  p.Play([&] { return p.Flag(1) == 1 && p.At(505, 33, 40); }, "the landing scene");
+  p.Play([&] { return p.Flag(flags::kHomeAgain) == 1 && p.At(505, 33, 40); }, "the landing scene");
   p.WalkTo(24, 40);
-  p.Play([&] { return p.Flag(2) == 1 && p.Idle(); }, "the ambush");
+  p.Play([&] { return p.Flag(flags::kSavingExplained) == 1 && p.Idle(); }, "the ambush");
   p.WalkTo(28, 14);
-  p.Play([&] { return p.Flag(7) == 1 && p.Idle(); }, "the dead end");
+  p.Play([&] { return p.Flag(flags::kCaveDeadEndSeen) == 1 && p.Idle(); }, "the dead end");
   p.WalkTo(29, 12);
   p.Use(
       VkUp, [&] { return p.At(506, 29, 12); }, "the rock moves");
@@ -47,7 +48,7 @@ void TheCave(Autopilot& p, Game& g) {
   p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the guardian");
   p.WalkTo(9, 11);
   p.Use(
-      VkUp, [&] { return p.Flag(10) == 1 && p.Idle(); }, "the crystal's speech");
+      VkUp, [&] { return p.Flag(flags::kWindCrystalSpoken) == 1 && p.Idle(); }, "the crystal's speech");
 }
 
 // Out onto the world map and home: the elders' shard, and out of the town's
@@ -61,7 +62,7 @@ void HomeAgain(Autopilot& p, Game&) {
   p.Play([&] { return p.At(511, 12, 17); }, "the homecoming and into the elders' house");
   p.WalkTo(6, 10);
   p.Use(
-      VkUp, [&] { return p.Flag(193) == 1 && p.Idle(); }, "the shard scene");
+      VkUp, [&] { return p.Flag(flags::kEldersShardGiven) == 1 && p.Idle(); }, "the shard scene");
   constexpr Leg kOutOfTheTown[] = {{12, 18, 510, 7, 9}, {0, 9, 112, 19, 64}};
   Follow(p, kOutOfTheTown);
 }
@@ -86,18 +87,18 @@ constexpr Leg kIntoTheMagicShop[] = {{31, 9, 518, 10, 16, Back::Down}};
 // past the party; out of the mansion to her scream, and in again.
 void ThePetRunsOff(Autopilot& p, Game& g) {
   TalkTo(
-      p, g, 6, 17, [&] { return p.Flag(14) == 1 && p.Idle(); }, "the girl's word");
+      p, g, 6, 17, [&] { return p.Flag(flags::kMansionGirlMet) == 1 && p.Idle(); }, "the girl's word");
   p.WalkTo(12, 20);
-  p.Play([&] { return p.Flag(16) == 1 && p.Idle(); }, "the pet runs off");
+  p.Play([&] { return p.Flag(flags::kPetRanOff) == 1 && p.Idle(); }, "the pet runs off");
   Follow(p, kOutOfTheMansion);
-  p.Play([&] { return p.Flag(15) == 0 && p.Idle(); }, "the scream");
+  p.Play([&] { return p.Flag(flags::kMansionSceneDue) == 0 && p.Idle(); }, "the scream");
   Follow(p, Reversed(kOutOfTheMansion, 523));
 }
 
 // Down to the girl's row: she asks the party to find the pet.
 void ThePlea(Autopilot& p, Game&) {
   p.WalkTo(23, 12);
-  p.Play([&] { return p.Flag(14) == 1 && p.Idle(); }, "the plea");
+  p.Play([&] { return p.Flag(flags::kMansionGirlMet) == 1 && p.Idle(); }, "the plea");
 }
 
 // From the mansion's door to the town's inn for a night, and back.
@@ -136,8 +137,8 @@ void TheCellar(Autopilot& p, Game&) {
 // mansion the girl's thanks and her father's key.
 void TheRescue(Autopilot& p, Game&) {
   p.WalkTo(9, 6);
-  p.Play([&] { return p.Flag(18) == 1 && p.Idle(); }, "the rescue", 20000);
-  p.Play([&] { return p.Flag(27) == 1 && p.Idle(); }, "the thanks");
+  p.Play([&] { return p.Flag(flags::kPetRescued) == 1 && p.Idle(); }, "the rescue", 20000);
+  p.Play([&] { return p.Flag(flags::kMansionGirlThanked) == 1 && p.Idle(); }, "the thanks");
 }
 
 // Another night at the inn, and down to the cellar's entrance hall.
@@ -152,10 +153,10 @@ void BackDownRested(Autopilot& p, Game& g) {
 // beyond it.
 void TheGate(Autopilot& p, Game& g) {
   TalkTo(
-      p, g, 15, 10, [&] { return p.Flag(17) == 1 && p.Idle(); }, "the door opens");
+      p, g, 15, 10, [&] { return p.Flag(flags::kCellarDoorOpened) == 1 && p.Idle(); }, "the door opens");
   p.Through(15, 10, 534, 11, 15);
   p.WalkTo(11, 11, true);  // over the gate's rim onto its middle
-  p.Play([&] { return p.Flag(28) == 1 && p.Idle(); }, "the stranger");
+  p.Play([&] { return p.Flag(flags::kGateStrangerMet) == 1 && p.Idle(); }, "the stranger");
 }
 
 // Out of the gate's far room onto the world map.
@@ -169,51 +170,60 @@ void OutOfTheCellar(Autopilot& p, Game&) {
 void ChapterOne(std::vector<Stretch>& road) {
   road.push_back({"the-cave", TheCave, [](Checkpoint& c) {
                     c.Map(508, 9, 11);
-                    c.Flags({10});
+                    c.Flags({flags::kWindCrystalSpoken});
                   }});
   road.push_back({"home-again", HomeAgain, [](Checkpoint& c) {
                     c.Map(112, 19, 64);
-                    c.Flags({10, 193});
+                    c.Flags({flags::kWindCrystalSpoken, flags::kEldersShardGiven});
                   }});
   road.push_back({"the-port-town", ThePortTown, [](Checkpoint& c) {
                     c.Map(517, 12, 20);
-                    c.Flags({10, 193});
-                    c.Flags({14}, 0);
+                    c.Flags({flags::kWindCrystalSpoken, flags::kEldersShardGiven});
+                    c.Flags({flags::kMansionGirlMet}, 0);
                   }});
   road.push_back({"the-pet-runs-off", ThePetRunsOff, [](Checkpoint& c) {
                     c.Map(523, 12, 20);
-                    c.Flags({10, 16, 193});
-                    c.Flags({14, 15, 18}, 0);
+                    c.Flags({flags::kWindCrystalSpoken, flags::kPetRanOff, flags::kEldersShardGiven});
+                    c.Flags({flags::kMansionGirlMet, flags::kMansionSceneDue, flags::kPetRescued}, 0);
                   }});
-  road.push_back({"the-plea", ThePlea, [](Checkpoint& c) {
-                    c.Map(523, 23, 12);
-                    c.Flags({10, 14, 16, 193});
-                  }});
-  road.push_back({"a-night-at-the-inn", ANightAtTheInn, [](Checkpoint& c) {
-                    c.Map(525, 9, 17);
-                    c.Flags({10, 14, 16, 193});
-                  }});
-  road.push_back({"the-cellar", TheCellar, [](Checkpoint& c) {
-                    c.Map(532, 9, 4);
-                    c.Flags({10, 14, 16, 193});
-                    c.Flags({18}, 0);
-                  }});
+  road.push_back(
+      {"the-plea", ThePlea, [](Checkpoint& c) {
+         c.Map(523, 23, 12);
+         c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlMet, flags::kPetRanOff, flags::kEldersShardGiven});
+       }});
+  road.push_back(
+      {"a-night-at-the-inn", ANightAtTheInn, [](Checkpoint& c) {
+         c.Map(525, 9, 17);
+         c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlMet, flags::kPetRanOff, flags::kEldersShardGiven});
+       }});
+  road.push_back(
+      {"the-cellar", TheCellar, [](Checkpoint& c) {
+         c.Map(532, 9, 4);
+         c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlMet, flags::kPetRanOff, flags::kEldersShardGiven});
+         c.Flags({flags::kPetRescued}, 0);
+       }});
   road.push_back({"the-rescue", TheRescue, [](Checkpoint& c) {
                     c.Map(524, 15, 10);
-                    c.Flags({10, 14, 16, 18, 27, 193});
+                    c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlMet, flags::kPetRanOff,
+                             flags::kPetRescued, flags::kMansionGirlThanked, flags::kEldersShardGiven});
                   }});
   road.push_back({"back-down-rested", BackDownRested, [](Checkpoint& c) {
                     c.Map(525, 9, 17);
-                    c.Flags({10, 14, 16, 18, 27, 193});
-                    c.Flags({17}, 0);
+                    c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlMet, flags::kPetRanOff,
+                             flags::kPetRescued, flags::kMansionGirlThanked, flags::kEldersShardGiven});
+                    c.Flags({flags::kCellarDoorOpened}, 0);
                   }});
   road.push_back({"the-gate", TheGate, [](Checkpoint& c) {
                     c.Map(535, 9, 11);
-                    c.Flags({10, 14, 16, 17, 18, 27, 28, 193});
+                    c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlMet, flags::kPetRanOff,
+                             flags::kCellarDoorOpened, flags::kPetRescued, flags::kMansionGirlThanked,
+                             flags::kGateStrangerMet, flags::kEldersShardGiven});
                   }});
   road.push_back({"out-of-the-cellar", OutOfTheCellar, [](Checkpoint& c) {
                     c.Map(112, 66, 59);
-                    c.Flags({1, 10, 14, 16, 17, 18, 27, 28, 193});
+                    c.Flags({flags::kHomeAgain, flags::kWindCrystalSpoken, flags::kMansionGirlMet,
+                             flags::kPetRanOff, flags::kCellarDoorOpened, flags::kPetRescued,
+                             flags::kMansionGirlThanked, flags::kGateStrangerMet, flags::kEldersShardGiven});
                   }});
 }
 

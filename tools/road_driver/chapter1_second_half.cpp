@@ -4,6 +4,7 @@
 // and its crystal, and the voyage east to the forest kingdom.
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "frame/story_flags.h"
 #include "moves.h"
 #include "outfit.h"
 #include "platform/keyboard.h"
@@ -79,9 +80,9 @@ void TheLaboratory(Autopilot& p, Game&) {
   };
   Follow(p, kDownToTheLaboratory);
   p.WalkTo(12, 15);
-  p.Play([&] { return p.Flag(36) == 1 && p.Idle(); }, "the guardian beaten");
+  p.Play([&] { return p.Flag(flags::kResearcherGuardianBeaten) == 1 && p.Idle(); }, "the guardian beaten");
   p.WalkTo(19, 15, true);
-  p.Play([&] { return p.Flag(39) == 1 && p.At(542, 10, 15); }, "the researcher's scene");
+  p.Play([&] { return p.Flag(flags::kForestWayKnown) == 1 && p.At(542, 10, 15); }, "the researcher's scene");
 }
 
 // Out through the town, east into the next sector and through the forest,
@@ -90,7 +91,7 @@ void TheForest(Autopilot& p, Game&) {
   constexpr Leg kToTheForest[] = {{10, 17, 537, 24, 9}, {29, 39, 112, 87, 73}, {90, 73, 113}};
   Follow(p, kToTheForest);
   p.WalkTo(29, 78);
-  p.Play([&] { return p.Flag(40) == 1 && p.At(549, 8, 19); }, "the first eye");
+  p.Play([&] { return p.Flag(flags::kFirstEyeLit) == 1 && p.At(549, 8, 19); }, "the first eye");
   p.Through(21, 16, 113, 32, 78);
 }
 
@@ -104,10 +105,11 @@ void TheAudience(Autopilot& p, Game& g) {
   Follow(p, kIntoTheThroneRoom);
   p.WalkTo(11, 11);
   p.Examine();
-  p.Play([&] { return p.Flag(49) == 1 && p.Idle(); }, "the audience");
+  p.Play([&] { return p.Flag(flags::kBuilderGoneAhead) == 1 && p.Idle(); }, "the audience");
   Follow(p, Reversed(kIntoTheThroneRoom, 553));
   p.WalkTo(20, 38);
-  p.Play([&] { return g.play.CurrentMapId == 552 && p.Flag(48) == 0 && p.Idle(); }, "the builder at the gate");
+  p.Play([&] { return g.play.CurrentMapId == 552 && p.Flag(flags::kBuilderAtGate) == 0 && p.Idle(); },
+         "the builder at the gate");
   Follow(p, kIntoTheInn);
   StayAtInn(p, g, 17, 24, VkUp);
   Follow(p, Reversed(kIntoTheInn, 552));
@@ -118,20 +120,21 @@ void TheAudience(Autopilot& p, Game& g) {
 // airship's resting place, its guardian, and away aboard the airship.
 void TheShipGraveyard(Autopilot& p, Game& g) {
   p.WalkTo(86, 59);
-  p.Play([&] { return p.Flag(50) == 1 && p.Idle(); }, "the blast and the open cave");
+  p.Play([&] { return p.Flag(flags::kEngineerInCave) == 1 && p.Idle(); }, "the blast and the open cave");
   constexpr Leg kThroughTheWrecks[] = {
       {14, 12, 565, 12, 16}, {14, 7, 566, 13, 25}, {20, 8, 568, 14, 36},
       {18, 24, 569, 11, 27}, {31, 9, 570, 13, 27}, {13, 5, 571, 11, 25},
   };
   Follow(p, kThroughTheWrecks);
   p.WalkTo(14, 10);
-  p.Play([&] { return p.Flag(58) == 1 && p.At(572, 11, 22); }, "the arrival scene");
+  p.Play([&] { return p.Flag(flags::kEngineerAtAirship) == 1 && p.At(572, 11, 22); }, "the arrival scene");
   p.WalkTo(11, 16);
   p.Examine();
-  p.Play([&] { return p.Flag(59) == 1 && p.Idle(); }, "the guardian scene");
+  p.Play([&] { return p.Flag(flags::kGraveyardGuardianBeaten) == 1 && p.Idle(); }, "the guardian scene");
   p.WalkTo(11, 13);
   p.Examine();
-  p.Play([&] { return p.Flag(62) == 1 && p.At(113, 82, 54); }, "the departure aboard the airship");
+  p.Play([&] { return p.Flag(flags::kAirshipLeft) == 1 && p.At(113, 82, 54); },
+         "the departure aboard the airship");
   Riding(p, g, 1, "the departure");
 }
 
@@ -141,7 +144,7 @@ void TheCanal(Autopilot& p, Game& g) {
   constexpr Leg kIntoTheCanal[] = {{90, 20, 114}, {13, 29, 573, 30, 41}};
   Follow(p, kIntoTheCanal);
   p.WalkTo(30, 16, true);
-  p.Play([&] { return p.Flag(63) == 1 && p.Idle(); }, "the monster under the hull");
+  p.Play([&] { return p.Flag(flags::kCanalMonsterBeaten) == 1 && p.Idle(); }, "the monster under the hull");
   p.Through(30, 6, 114, 13, 23);
   Riding(p, g, 1, "out of the canal");
 }
@@ -175,7 +178,7 @@ void TheSealedTower(Autopilot& p, Game& g) {
   Follow(p, kUpTheTower);
   p.WalkTo(21, 23);
   p.Hold(VkUp);
-  p.Play([&] { return p.Flag(75) == 1; }, "the creature appears");
+  p.Play([&] { return p.Flag(flags::kTowerCreatureShown) == 1; }, "the creature appears");
   p.Release(VkUp);
   p.Play([&] { return g.play.CurrentMapId == 599; }, "the battle and the shard", 20000);
   p.Play([&] { return p.At(108, 10, 80); }, "the crystal seized and the departure", 12000);
@@ -186,42 +189,55 @@ void TheSealedTower(Autopilot& p, Game& g) {
 void ChapterOneSecondHalf(std::vector<Stretch>& road) {
   road.push_back({"the-laboratory", TheLaboratory, [](Checkpoint& c) {
                     c.Map(542, 10, 15);
-                    c.Flags({10, 27, 28, 36, 39});
+                    c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlThanked, flags::kGateStrangerMet,
+                             flags::kResearcherGuardianBeaten, flags::kForestWayKnown});
                     c.Job(12);
                     c.Job(13);
                   }});
   road.push_back({"the-forest-eye", TheForest, [](Checkpoint& c) {
                     c.Map(113, 32, 78);
-                    c.Flags({39, 40});
+                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit});
                   }});
   road.push_back({"the-audience", TheAudience, [](Checkpoint& c) {
                     c.Map(113, 74, 61);
-                    c.Flags({39, 40, 49});
-                    c.Flags({48}, 0);
+                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit, flags::kBuilderGoneAhead});
+                    c.Flags({flags::kBuilderAtGate}, 0);
                   }});
   road.push_back({"the-ship-graveyard", TheShipGraveyard, [](Checkpoint& c) {
                     c.Map(113, 82, 54);
-                    c.Flags({39, 40, 49, 50, 59, 62});
-                    c.Flags({58}, 0);
+                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit, flags::kBuilderGoneAhead,
+                             flags::kEngineerInCave, flags::kGraveyardGuardianBeaten, flags::kAirshipLeft});
+                    c.Flags({flags::kEngineerAtAirship}, 0);
                     c.Job(11);
                   }});
   road.push_back({"the-canal", TheCanal, [](Checkpoint& c) {
                     c.Map(114, 13, 23);
-                    c.Flags({39, 40, 49, 50, 59, 62, 63});
+                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit, flags::kBuilderGoneAhead,
+                             flags::kEngineerInCave, flags::kGraveyardGuardianBeaten, flags::kAirshipLeft,
+                             flags::kCanalMonsterBeaten});
                     c.Job(22);
                   }});
   road.push_back({"the-coast-town", TheCoastTown, [](Checkpoint& c) {
                     c.Map(109, 33, 70);
-                    c.Flags({39, 40, 49, 50, 59, 62, 63});
+                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit, flags::kBuilderGoneAhead,
+                             flags::kEngineerInCave, flags::kGraveyardGuardianBeaten, flags::kAirshipLeft,
+                             flags::kCanalMonsterBeaten});
                   }});
   road.push_back({"the-tower-shore", TheTowerShore, [](Checkpoint& c) {
                     c.Map(108, 12, 80);
-                    c.Flags({39, 40, 49, 50, 59, 62, 63});
+                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit, flags::kBuilderGoneAhead,
+                             flags::kEngineerInCave, flags::kGraveyardGuardianBeaten, flags::kAirshipLeft,
+                             flags::kCanalMonsterBeaten});
                   }});
   road.push_back({"the-sealed-tower", TheSealedTower, [](Checkpoint& c) {
                     c.Map(108, 10, 80);
-                    c.Flags({39, 40, 49, 50, 59, 62, 63, 65, 77, 78});
-                    c.Flags({48, 58, 75, 76}, 0);
+                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit, flags::kBuilderGoneAhead,
+                             flags::kEngineerInCave, flags::kGraveyardGuardianBeaten, flags::kAirshipLeft,
+                             flags::kCanalMonsterBeaten, flags::kTowerSealOpened, flags::kTowerAntagonistGone,
+                             flags::kSeaCalm});
+                    c.Flags({flags::kBuilderAtGate, flags::kEngineerAtAirship, flags::kTowerCreatureShown,
+                             flags::kTowerShardShown},
+                            0);
                     c.Job(21);
                   }});
 }

@@ -12,6 +12,7 @@
 #include "events/event_state.h"
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "frame/story_flags.h"
 #include "moves.h"
 #include "platform/keyboard.h"
 #include "route.h"
@@ -53,7 +54,7 @@ void Board(Autopilot& p, Game& g, int vk) {
   Turn(p, g, vk);
   p.Use(
       vk, [&] { return g.GameVars[Vehicle] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "boarding the airship");
-  if (p.Flag(115) == 0 || g.GameVars[VehicleFlying] == 1) return;
+  if (p.Flag(flags::kShipWardDevice) == 0 || g.GameVars[VehicleFlying] == 1) return;
   p.Press('A');
   p.Play([&] { return g.GameVars[VehicleFlying] == 1 && p.Idle() && g.frame.KeyWait == 0; }, "the wall raised");
 }
@@ -118,19 +119,19 @@ void ToTheKing(Autopilot& p, Game& g, int flag) {
 // chest room's chest, which holds a device for the airship.
 void TheFirstAudience(Autopilot& p, Game& g) {
   constexpr Leg kIntoTheChestRoom[] = {{34, 21, 611, 11, 26, Back::Down}};
-  ToTheKing(p, g, 79);
+  ToTheKing(p, g, flags::kForestWelcome);
   Follow(p, Reversed(kIntoTheThroneRoom, 608));
   p.WalkTo(9, 27);
   Turn(p, g, VkUp);
   Settle(p, g);
   p.Examine();
-  p.Play([&] { return p.Flag(114) == 1 && p.Idle(); }, "the hall's hidden switch");
+  p.Play([&] { return p.Flag(flags::kHallSwitch) == 1 && p.Idle(); }, "the hall's hidden switch");
   Follow(p, kIntoTheChestRoom);
   p.WalkTo(11, 10);
   Turn(p, g, VkUp);
   Settle(p, g);
   p.Examine();
-  p.Play([&] { return p.Flag(115) == 1 && p.Idle(); }, "the chest room's device");
+  p.Play([&] { return p.Flag(flags::kShipWardDevice) == 1 && p.Idle(); }, "the chest room's device");
   Follow(p, Reversed(kIntoTheChestRoom, 608));
 }
 
@@ -157,13 +158,13 @@ void TheBeastsTrials(Autopilot& p, Game& g) {
     p.Play([&] { return p.Flag(flag) == 1 && p.Idle(); }, what, 30000);
   };
   p.WalkTo(46, 45);
-  trial(VkLeft, 92, "the first beast's trial");
+  trial(VkLeft, flags::kSacredForestFirstBeast, "the first beast's trial");
   p.Through(31, 1, 624, 18, 27);
   p.WalkTo(11, 12);
-  trial(VkLeft, 93, "the second beast's trial");
+  trial(VkLeft, flags::kSacredForestSecondBeast, "the second beast's trial");
   p.Through(2, 13, 625, 37, 15);
   p.WalkTo(9, 28);
-  trial(VkLeft, 94, "the third beast's trial");
+  trial(VkLeft, flags::kSacredForestThirdBeast, "the third beast's trial");
 }
 
 // Down the forest's last path to the crystal chamber: one step north starts
@@ -192,10 +193,10 @@ void TheSecondAudience(Autopilot& p, Game& g) {
   Land(p, g, VkLeft);
   Follow(p, kIntoTheTown);
   TheInn(p, g);
-  ToTheKing(p, g, 116);
+  ToTheKing(p, g, flags::kLetterRead);
   Follow(p, Reversed(kIntoTheThroneRoom, 608));
   p.WalkTo(18, 38);
-  p.Play([&] { return p.At(602, 29, 10) && p.Flag(117) == 1; }, "the bird's cry before the gate");
+  p.Play([&] { return p.At(602, 29, 10) && p.Flag(flags::kBirdIll) == 1; }, "the bird's cry before the gate");
 }
 
 // From the shore through the outer forest to the elder tree's glade; the
@@ -219,7 +220,7 @@ void TheSpeakingTrees(Autopilot& p, Game& g) {
   Turn(p, g, VkUp);
   Settle(p, g);
   p.Examine();
-  p.Play([&] { return p.Flag(118) == 1 && p.Idle(); }, "the elder tree's talk", 20000);
+  p.Play([&] { return p.Flag(flags::kBirdMedicine) == 1 && p.Idle(); }, "the elder tree's talk", 20000);
 }
 
 // Back across the outer forest, where the crystal beast lies in wait on its
@@ -229,7 +230,7 @@ void TheCrystalBeast(Autopilot& p, Game& g) {
   p.WalkTo(25, 31);
   Settle(p, g);
   p.Walk(VkDown, 1);
-  p.Play([&] { return p.Flag(399) == 1 && p.Idle(); }, "the crystal beast's ambush", 20000);
+  p.Play([&] { return p.Flag(flags::kCrystalBeastBeaten) == 1 && p.Idle(); }, "the crystal beast's ambush", 20000);
   Follow(p, kFromTheElderTree[1]);
 }
 
@@ -252,7 +253,7 @@ void TheBirdsCure(Autopilot& p, Game& g) {
   p.Hold(VkLeft);
   p.Play([&] { return g.events.EventState.Command() != 0; }, "the cure starts");
   p.Release(VkLeft);
-  p.Play([&] { return p.Flag(119) == 1 && p.Idle(); }, "the bird cured and lent", 20000);
+  p.Play([&] { return p.Flag(flags::kBirdLent) == 1 && p.Idle(); }, "the bird cured and lent", 20000);
   Follow(p, Reversed(kIntoTheKeepersHouse, 602));
 }
 
@@ -289,7 +290,8 @@ void TheBirdKing(Autopilot& p, Game& g) {
   Turn(p, g, VkUp);
   Settle(p, g);
   p.Examine();
-  p.Play([&] { return p.Flag(120) == 1 && p.Idle(); }, "the king's battle and his open doors", 20000);
+  p.Play([&] { return p.Flag(flags::kBirdKingDoorsOpen) == 1 && p.Idle(); },
+         "the king's battle and his open doors", 20000);
 }
 
 // Through the king's right-hand door into the maze, against its clock to
@@ -325,7 +327,7 @@ void TheNewAirship(Autopilot& p, Game& g) {
   Turn(p, g, VkLeft);
   Settle(p, g);
   p.Examine();
-  p.Play([&] { return p.Flag(199) == 1 && p.Idle(); }, "the new airship built", 30000);
+  p.Play([&] { return p.Flag(flags::kNewAirshipBuilt) == 1 && p.Idle(); }, "the new airship built", 30000);
   Follow(p, Reversed(kIntoTheWorkshop, 114));
 }
 
@@ -358,63 +360,85 @@ void ToTheMilitaryKingdom(Autopilot& p, Game& g) {
 void ChapterTwo(std::vector<Stretch>& road) {
   road.push_back({"to-the-forest-kingdom", ToTheForestKingdom, [](Checkpoint& c) {
                     c.Map(602, 41, 43);
-                    c.Flags({78});
+                    c.Flags({flags::kSeaCalm});
                   }});
   road.push_back({"the-first-audience", TheFirstAudience, [](Checkpoint& c) {
                     c.Map(608, 34, 22);
-                    c.Flags({78, 79, 114, 115});
+                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kHallSwitch, flags::kShipWardDevice});
                   }});
   road.push_back({"to-the-sacred-forest", ToTheSacredForest, [](Checkpoint& c) {
                     c.Map(620, 49, 57);
-                    c.Flags({78, 79, 115});
+                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice});
                   }});
   road.push_back({"the-beasts-trials", TheBeastsTrials, [](Checkpoint& c) {
                     c.Map(625, 9, 28);
-                    c.Flags({78, 79, 115, 92, 93, 94});
+                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice,
+                             flags::kSacredForestFirstBeast, flags::kSacredForestSecondBeast,
+                             flags::kSacredForestThirdBeast});
                   }});
   road.push_back({"the-crystal-chamber", TheCrystalChamber, [](Checkpoint& c) {
                     c.Map(115, 31, 48);
-                    c.Flags({78, 79, 115, 100, 102, 103, 104});
-                    c.Flags({101}, 0);
+                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice,
+                             flags::kForestAntagonistShown, flags::kForestSoldiersNoticed, flags::kForestFallen,
+                             flags::kForestSecondSweep});
+                    c.Flags({flags::kForestFragmentShown}, 0);
                     c.Job(26);
                   }});
   road.push_back({"the-second-audience", TheSecondAudience, [](Checkpoint& c) {
                     c.Map(602, 29, 10);
-                    c.Flags({78, 79, 115, 103, 116, 117});
+                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
+                             flags::kLetterRead, flags::kBirdIll});
                   }});
   road.push_back({"the-speaking-trees", TheSpeakingTrees, [](Checkpoint& c) {
                     c.Map(671, 15, 12);
-                    c.Flags({78, 79, 115, 103, 116, 117, 118});
+                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
+                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine});
                   }});
   road.push_back({"the-crystal-beast", TheCrystalBeast, [](Checkpoint& c) {
                     c.Map(102, 82, 74);
-                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399});
-                    c.Flags({398}, 0);
+                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
+                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine,
+                             flags::kCrystalBeastBeaten});
+                    c.Flags({flags::kCrystalBeastShard}, 0);
                     c.Job(20);
                   }});
   road.push_back({"the-birds-cure", TheBirdsCure, [](Checkpoint& c) {
                     c.Map(602, 9, 23);
-                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119});
+                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
+                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine, flags::kCrystalBeastBeaten,
+                             flags::kBirdLent});
                   }});
   road.push_back({"to-the-riding-birds-ruins", ToTheRidingBirdsRuins, [](Checkpoint& c) {
                     c.Map(650, 16, 25);
-                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119});
+                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
+                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine, flags::kCrystalBeastBeaten,
+                             flags::kBirdLent});
                   }});
   road.push_back({"the-bird-king", TheBirdKing, [](Checkpoint& c) {
                     c.Map(661, 15, 11);
-                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120});
+                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
+                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine, flags::kCrystalBeastBeaten,
+                             flags::kBirdLent, flags::kBirdKingDoorsOpen});
                   }});
   road.push_back({"the-timed-maze", TheTimedMaze, [](Checkpoint& c) {
                     c.Map(119, 47, 45);
-                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120, 134});
+                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
+                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine, flags::kCrystalBeastBeaten,
+                             flags::kBirdLent, flags::kBirdKingDoorsOpen, flags::kTrialStoneTaken});
                   }});
   road.push_back({"the-new-airship", TheNewAirship, [](Checkpoint& c) {
                     c.Map(114, 39, 22);
-                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120, 134, 199});
+                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
+                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine, flags::kCrystalBeastBeaten,
+                             flags::kBirdLent, flags::kBirdKingDoorsOpen, flags::kTrialStoneTaken,
+                             flags::kNewAirshipBuilt});
                   }});
   road.push_back({"to-the-military-kingdom", ToTheMilitaryKingdom, [](Checkpoint& c) {
                     c.Map(690, 15, 47);
-                    c.Flags({78, 79, 115, 103, 116, 117, 118, 399, 119, 120, 134, 199});
+                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
+                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine, flags::kCrystalBeastBeaten,
+                             flags::kBirdLent, flags::kBirdKingDoorsOpen, flags::kTrialStoneTaken,
+                             flags::kNewAirshipBuilt});
                   }});
 }
 

@@ -46,7 +46,8 @@ void TheArmouredCorps(Autopilot& p, Game&) {
   constexpr Leg kToTheCorpsHall[] = {{42, 7, 701, 24, 36}, {19, 4, 703, 5, 10}, {21, 24, 705, 4, 20}};
   Follow(p, kToTheCorpsHall);
   p.WalkTo(16, 13);
-  p.Play([&] { return p.Flag(141) == 1 && p.Idle(); }, "the corps' second fought and the corps gone", 30000);
+  p.Play([&] { return p.Flag(flags::kCorpsCaptainGone) == 1 && p.Idle(); },
+         "the corps' second fought and the corps gone", 30000);
 }
 
 // The corridor and the doctor's room: his masterpiece fought, his master
@@ -56,7 +57,7 @@ void TheDoctor(Autopilot& p, Game& g) {
   constexpr Leg kToTheDoctor[] = {{20, 7, 707, 12, 27}, {12, 3, 708, 10, 17}};
   Follow(p, kToTheDoctor);
   p.WalkTo(10, 14);
-  p.Play([&] { return p.Flag(flags::kDoctorDead) == 1 && p.Flag(144) == 0 && p.Idle(); },
+  p.Play([&] { return p.Flag(flags::kDoctorDead) == 1 && p.Flag(flags::kAdviserInDoctorsRoom) == 0 && p.Idle(); },
          "the masterpiece and the doctor's master", 30000);
   p.Through(10, 5, 709, 9, 15);
   p.WalkTo(9, 1);
@@ -72,7 +73,8 @@ void TheSecondAudience(Autopilot& p, Game&) {
   Follow(p, kIntoTheWarCourtyard);
   Follow(p, kIntoTheWarThroneRoom);
   SpeakToTheKing(
-      p, [&] { return p.Flag(flags::kCaptainReturned) == 1 && p.Flag(146) == 0; }, "the second audience");
+      p, [&] { return p.Flag(flags::kCaptainReturned) == 1 && p.Flag(flags::kSecretUnitInHall) == 0; },
+      "the second audience");
   Follow(p, Reversed(kIntoTheWarThroneRoom, 696));
   Follow(p, kOutOfTheWarCourtyard);
   p.Through(15, 48, 118, 56, 42);
@@ -114,19 +116,21 @@ void ChapterThree(std::vector<Stretch>& road) {
                   }});
   road.push_back({"the-armoured-corps", TheArmouredCorps, [](Checkpoint& c) {
                     c.Map(705, 16, 13);
-                    c.Flags({flags::kTrialStoneTaken, flags::kLabOpen, 139, 140, 141});
+                    c.Flags({flags::kTrialStoneTaken, flags::kLabOpen, flags::kCorpsSecondGone,
+                             flags::kCorpsSecondBeaten, flags::kCorpsCaptainGone});
                     c.Job(17);
                   }});
-  road.push_back({"the-doctor", TheDoctor, [](Checkpoint& c) {
-                    c.Map(118, 56, 39);
-                    c.Flags({flags::kTrialStoneTaken, flags::kLabOpen, 141, flags::kDoctorDead});
-                    c.Flags({flags::kBackGardenDue}, 0);
-                  }});
+  road.push_back(
+      {"the-doctor", TheDoctor, [](Checkpoint& c) {
+         c.Map(118, 56, 39);
+         c.Flags({flags::kTrialStoneTaken, flags::kLabOpen, flags::kCorpsCaptainGone, flags::kDoctorDead});
+         c.Flags({flags::kBackGardenDue}, 0);
+       }});
   road.push_back(
       {"the-war-kings-errand", TheSecondAudience, [](Checkpoint& c) {
          c.Map(118, 56, 42);
          c.Flags({flags::kTrialStoneTaken, flags::kLabOpen, flags::kDoctorDead, flags::kCaptainReturned});
-         c.Flags({146}, 0);
+         c.Flags({flags::kSecretUnitInHall}, 0);
        }});
   road.push_back({"to-the-island", ToTheIsland, [](Checkpoint& c) {
                     c.Map(714, 14, 18);

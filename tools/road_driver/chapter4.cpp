@@ -39,7 +39,7 @@ void ThePlantMonster(Autopilot& p, Game&) {
   p.WalkTo(12, 13);
   p.TurnUp();
   p.Examine();
-  p.Play([&] { return p.Flag(171) == 1 && p.Idle(); }, "the plant monster's scene", 30000);
+  p.Play([&] { return p.Flag(flags::kIslandSproutBeaten) == 1 && p.Idle(); }, "the plant monster's scene", 30000);
 }
 
 // The corridor: the flying monster, the battle lost, the allies' help; the
@@ -48,7 +48,7 @@ void TheCrystalRoom(Autopilot& p, Game& g) {
   p.Through(12, 7, 725, 17, 32);
   p.WalkTo(17, 25);
   StepInto(
-      p, g, VkUp, [&] { return p.Flag(2003) == 1 && p.Idle(); }, "the corridor's scene");
+      p, g, VkUp, [&] { return p.Flag(flags::kWingedMonsterDrivenOff) == 1 && p.Idle(); }, "the corridor's scene");
   p.WalkTo(17, 14);
   StepInto(
       p, g, VkUp, [&] { return g.play.CurrentMapId == 123 && p.Idle() && g.music.WipeStep == 0; },
@@ -74,7 +74,7 @@ void TheFloatingLand(Autopilot& p, Game& g) {
 void TheRevelation(Autopilot& p, Game& g) {
   p.WalkTo(12, 24);
   StepInto(
-      p, g, VkUp, [&] { return p.Flag(206) == 1 && p.Idle(); }, "the revelation");
+      p, g, VkUp, [&] { return p.Flag(flags::kRevelationOver) == 1 && p.Idle(); }, "the revelation");
 }
 
 // The guardian's floor: the guardian examined from beside it and beaten,
@@ -89,9 +89,11 @@ void TheGuardian(Autopilot& p, Game& g) {
   p.Release(VkRight);
   p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "the turn ends");
   p.Examine();
-  p.Play([&] { return p.Flag(207) == 1 && p.Idle(); }, "the guardian's first fight", 30000);
+  p.Play([&] { return p.Flag(flags::kFloatingGuardianFaded) == 1 && p.Idle(); }, "the guardian's first fight",
+         30000);
   p.WalkTo(22, 27);
-  p.Play([&] { return p.Flag(210) == 1 && p.Idle(); }, "the guardian risen and beaten again", 30000);
+  p.Play([&] { return p.Flag(flags::kFloatingGuardianGone) == 1 && p.Idle(); },
+         "the guardian risen and beaten again", 30000);
 }
 
 // The treasure floor, and the last floor: the row before the three leaders
@@ -102,11 +104,12 @@ void TheSecondLeader(Autopilot& p, Game& g) {
   Follow(p, kToTheLastFloor);
   p.WalkTo(24, 17);
   StepInto(
-      p, g, VkUp, [&] { return p.Flag(211) == 1 && p.Idle(); }, "the leaders' story");
+      p, g, VkUp, [&] { return p.Flag(flags::kLeadersStoryTold) == 1 && p.Idle(); }, "the leaders' story");
   p.WalkTo(24, 6);
   p.TurnUp();
   p.Examine();
-  p.Play([&] { return p.Flag(213) == 1 && p.Idle(); }, "the duel with the second leader", 30000);
+  p.Play([&] { return p.Flag(flags::kSecondLeaderGone) == 1 && p.Idle(); }, "the duel with the second leader",
+         30000);
   p.Walk(VkUp, 2);
   p.Play([&] { return p.At(742, 23, 40); }, "into the crystals' chamber");
 }
@@ -119,7 +122,7 @@ void TheCrystalsChamber(Autopilot& p, Game& g) {
   p.WalkTo(23, 27);
   StepInto(
       p, g, VkUp, [&] { return g.play.CurrentMapId == 765; }, "the crystals, the visions and the credits");
-  p.Play([&] { return p.Flag(214) == 1 && p.Idle(); }, "the awakening", 12000);
+  p.Play([&] { return p.Flag(flags::kFirstMemberOnStage) == 1 && p.Idle(); }, "the awakening", 12000);
 }
 
 }  // namespace
@@ -127,35 +130,41 @@ void TheCrystalsChamber(Autopilot& p, Game& g) {
 void ChapterFour(std::vector<Stretch>& road) {
   road.push_back({"the-plant-monster", ThePlantMonster, [](Checkpoint& c) {
                     c.Map(722, 12, 13);
-                    c.Flags({flags::kCaptainReturned, 171});
+                    c.Flags({flags::kCaptainReturned, flags::kIslandSproutBeaten});
                     c.Job(27);
                   }});
   road.push_back({"the-crystal-room", TheCrystalRoom, [](Checkpoint& c) {
                     c.Map(123, 40, 24);
-                    c.Flags({flags::kCaptainReturned, 171, 2003, 172, flags::kAlliesAway});
+                    c.Flags({flags::kCaptainReturned, flags::kIslandSproutBeaten, flags::kWingedMonsterDrivenOff,
+                             flags::kAntagonistAtIsland, flags::kAlliesAway});
                   }});
   road.push_back({"the-floating-land", TheFloatingLand, [](Checkpoint& c) {
                     c.Map(737, 12, 26);
-                    c.Flags({flags::kCaptainReturned, 172});
+                    c.Flags({flags::kCaptainReturned, flags::kAntagonistAtIsland});
                   }});
   road.push_back({"the-revelation", TheRevelation, [](Checkpoint& c) {
                     c.Map(737, 12, 23);
-                    c.Flags({flags::kCaptainReturned, 172, 206});
+                    c.Flags({flags::kCaptainReturned, flags::kAntagonistAtIsland, flags::kRevelationOver});
                   }});
   road.push_back({"the-guardian", TheGuardian, [](Checkpoint& c) {
                     c.Map(738, 22, 27);
-                    c.Flags({flags::kCaptainReturned, 172, 206, 210});
+                    c.Flags({flags::kCaptainReturned, flags::kAntagonistAtIsland, flags::kRevelationOver,
+                             flags::kFloatingGuardianGone});
                     c.Job(19);
                   }});
   road.push_back({"the-second-leader", TheSecondLeader, [](Checkpoint& c) {
                     c.Map(742, 23, 40);
-                    c.Flags({flags::kCaptainReturned, 172, 206, 210, 211, 213});
+                    c.Flags({flags::kCaptainReturned, flags::kAntagonistAtIsland, flags::kRevelationOver,
+                             flags::kFloatingGuardianGone, flags::kLeadersStoryTold, flags::kSecondLeaderGone});
                   }});
-  road.push_back({"the-crystals-chamber", TheCrystalsChamber, [](Checkpoint& c) {
-                    c.Map(765, 11, 17);
-                    c.Flags({flags::kCaptainReturned, 172, 206, 210, 211, 213, 214});
-                    c.Flags({flags::kSecondWorld, 218, 219, 220}, 0);
-                  }});
+  road.push_back(
+      {"the-crystals-chamber", TheCrystalsChamber, [](Checkpoint& c) {
+         c.Map(765, 11, 17);
+         c.Flags({flags::kCaptainReturned, flags::kAntagonistAtIsland, flags::kRevelationOver,
+                  flags::kFloatingGuardianGone, flags::kLeadersStoryTold, flags::kSecondLeaderGone,
+                  flags::kFirstMemberOnStage});
+         c.Flags({flags::kSecondWorld, flags::kSecondWorld, flags::kCrystalsGlow, flags::kCrystalsGone}, 0);
+       }});
 }
 
 }  // namespace qrzt::road

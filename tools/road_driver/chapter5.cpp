@@ -67,7 +67,7 @@ void TheDimRegion(Autopilot& p, Game& g) {
   constexpr Leg kToTheSquadsVision[] = {{11, 7, 766, 13, 34}, {33, 2, 767}};
   constexpr Leg kToTheShards[] = {{22, 11, 771, 10, 17}, {10, 2, 772}};
   constexpr Leg kIntoTheResearchersRoom[] = {{16, 25, 774, 10, 4, Back::Up}};
-  p.Play([&] { return p.Flag(214) == 1 && p.Idle(); }, "the awakening");
+  p.Play([&] { return p.Flag(flags::kFirstMemberOnStage) == 1 && p.Idle(); }, "the awakening");
   Follow(p, kToTheSquadsVision);
   p.Play([&] { return g.play.CurrentMapId == 768 && p.Idle(); }, "the squad's vision", 12000);
   p.Through(34, 3, 769);
@@ -75,21 +75,23 @@ void TheDimRegion(Autopilot& p, Game& g) {
   Follow(p, kToTheShards);
   // The falling star and the shards, then the researcher's room, back out
   // of it, and the corridor beyond.
-  p.Play([&] { return g.play.CurrentMapId == 774 && p.Flag(217) == 1 && p.Idle(); }, "the shards", 30000);
+  p.Play([&] { return g.play.CurrentMapId == 774 && p.Flag(flags::kFourthMemberOnStage) == 1 && p.Idle(); },
+         "the shards", 30000);
   p.Through(10, 3, 775);
   p.Play([&] { return g.play.CurrentMapId == 777 && p.Idle(); }, "the last memory", 20000);
   Follow(p, kIntoTheResearchersRoom);
   Follow(p, Reversed(kIntoTheResearchersRoom, 777));
   p.Through(16, 6, 778, 9, 16);
   p.WalkTo(9, 6);
-  p.Play([&] { return p.Flag(225) == 1 && p.Idle(); }, "the warden's battle", 20000);
+  p.Play([&] { return p.Flag(flags::kDoorGuardianBeaten) == 1 && p.Idle(); }, "the warden's battle", 20000);
 }
 
 // Out of the dim region: the dark room, the reunion with the captain and his
 // second in their house, and out of its door onto the risen continent.
 void TheFriendsHouse(Autopilot& p, Game& g) {
   p.WalkTo(9, 4);
-  p.Play([&] { return g.play.CurrentMapId == 780 && p.Flag(226) == 1 && p.Idle(); }, "the reunion", 20000);
+  p.Play([&] { return g.play.CurrentMapId == 780 && p.Flag(flags::kCorpsReunionOver) == 1 && p.Idle(); },
+         "the reunion", 20000);
   p.WalkTo(13, 15);
   p.Play([&] { return g.play.CurrentMapId == 148 && p.Idle(); }, "out to the world");
 }
@@ -100,7 +102,7 @@ void TheWitchsDwelling(Autopilot& p, Game& g) {
   CrossSector(p, g, VkLeft, 50);
   p.Through(71, 49, 790, 9, 17);
   p.WalkTo(9, 11);
-  p.Play([&] { return p.Flag(229) == 1 && p.Idle(); }, "the witch's story", 20000);
+  p.Play([&] { return p.Flag(flags::kWitchsStoryTold) == 1 && p.Idle(); }, "the witch's story", 20000);
   p.WalkTo(9, 4);
   p.Play([&] { return g.play.CurrentMapId == 791 && p.Idle(); }, "the witch's musing");
   p.WalkTo(11, 11, true);  // the device's middle, over its other tiles
@@ -118,10 +120,10 @@ void TheForestTemple(Autopilot& p, Game& g) {
   CrossSector(p, g, VkRight, 70);
   p.Through(29, 78, 549, 8, 19);
   p.WalkTo(9, 19);
-  p.Play([&] { return p.Flag(263) == 1 && p.Idle(); }, "the second eye");
+  p.Play([&] { return p.Flag(flags::kSecondEyeLit) == 1 && p.Idle(); }, "the second eye");
   p.WalkTo(21, 19);
-  p.Play([&] { return g.play.CurrentMapId == 797 && p.Flag(2006) == 1 && p.Idle(); }, "the quake and the landing",
-         20000);
+  p.Play([&] { return g.play.CurrentMapId == 797 && p.Flag(flags::kForestTempleStands) == 1 && p.Idle(); },
+         "the quake and the landing", 20000);
 }
 
 // Up through the fang cave's floors to the fang, its guardian and the
@@ -144,7 +146,7 @@ void TheScholarsLibrary(Autopilot& p, Game& g) {
   CrossSector(p, g, VkLeft, 70);
   p.Through(87, 72, 537);
   p.WalkTo(24, 8);
-  p.Play([&] { return g.play.CurrentMapId == 537 && p.Flag(2009) == 1 && p.Idle(); },
+  p.Play([&] { return g.play.CurrentMapId == 537 && p.Flag(flags::kBookTaken) == 1 && p.Idle(); },
          "the library and the stronghold", 40000);
 }
 
@@ -198,7 +200,8 @@ void TheInstitute(Autopilot& p, Game& g) {
   BuyOnStep(p, g, 18, 19, {kWeighingBook});
   p.Through(15, 26, 580, 35, 35);
   p.WalkTo(30, 23);
-  p.Play([&] { return g.play.CurrentMapId == 800 && p.Flag(2027) == 1 && p.Idle(); }, "the news");
+  p.Play([&] { return g.play.CurrentMapId == 800 && p.Flag(flags::kLabyrinthNewsHeard) == 1 && p.Idle(); },
+         "the news");
   constexpr Leg kDownTheLabyrinth[] = {{20, 16, 801, 11, 9}, {10, 28, 802, 22, 16}, {25, 41, 804, 12, 22}};
   Follow(p, kDownTheLabyrinth);
   p.WalkTo(22, 5);
@@ -240,7 +243,8 @@ void TheCrystalsCave(Autopilot& p, Game& g) {
   p.WalkTo(33, 36);
   p.Walk(VkRight, 1);
   p.Examine();
-  p.Play([&] { return p.Flag(247) == 1 && p.Idle(); }, "the crystal's monster and the job", 30000);
+  p.Play([&] { return p.Flag(flags::kShardCaveBeastBeaten) == 1 && p.Idle(); },
+         "the crystal's monster and the job", 30000);
   p.Through(50, 25, 137);
   // Round the cave's walls back to the airship, and aboard.
   p.WalkTo(73, 68);
@@ -277,7 +281,7 @@ void TheTowersKing(Autopilot& p, Game&) {
   Follow(p, kUpTheUpperFloors);
   p.WalkTo(34, 15);
   p.Walk(VkUp, 1);
-  p.Play([&] { return p.Flag(2012) == 1 && p.Idle(); }, "the king's battle and his soul", 30000);
+  p.Play([&] { return p.Flag(flags::kKingsSoulTaken) == 1 && p.Idle(); }, "the king's battle and his soul", 30000);
 }
 
 // Down the tower's upper floors.
@@ -313,7 +317,7 @@ void TheStoreroomAnnex(Autopilot& p, Game& g) {
   // the bottom of a town's well.
   Follow(p, kIntoTheLibrary);
   TalkTo(
-      p, g, 10, 17, [&] { return p.Flag(98) == 1 && p.Idle(); }, "the memo in the library");
+      p, g, 10, 17, [&] { return p.Flag(flags::kWellNoteRead) == 1 && p.Idle(); }, "the memo in the library");
   Follow(p, Reversed(kIntoTheLibrary, 696));
   Follow(p, kOutOfTheWarCourtyard);
   p.Through(15, 48, 143, 56, 42);
@@ -351,11 +355,12 @@ void TheTowerBasement(Autopilot& p, Game& g) {
 // the fang's chest.
 void TheBasementsDepths(Autopilot& p, Game&) {
   ExamineAbove(p, 12, 16);
-  p.Play([&] { return p.Flag(360) == 1 && p.Idle(); }, "the guardian's ambush", 20000);
+  p.Play([&] { return p.Flag(flags::kBasementGuardianBeaten) == 1 && p.Idle(); }, "the guardian's ambush", 20000);
   ExamineAbove(p, 12, 9);
-  p.Play([&] { return p.Flag(361) == 1 && p.Idle(); }, "the spirit's trial and its sword", 20000);
+  p.Play([&] { return p.Flag(flags::kSwordSpiritTrialPassed) == 1 && p.Idle(); },
+         "the spirit's trial and its sword", 20000);
   ExamineAbove(p, 9, 10);
-  p.Play([&] { return p.Flag(497) == 1 && p.Idle(); }, "the fang's chest");
+  p.Play([&] { return p.Flag(flags::kBasementFangTaken) == 1 && p.Idle(); }, "the fang's chest");
 }
 
 // Back up through the basement and the tower's ground floor, and aboard the
@@ -412,7 +417,7 @@ void TheSealedDragon(Autopilot& p, Game& g) {
   // The first four switches alone show the hidden chest.
   for (const auto& [x, y] : {std::pair{4, 8}, {11, 7}, {17, 15}, {3, 15}}) StepOn(p, g, x, y);
   ExamineAbove(p, 17, 6);
-  p.Play([&] { return p.Flag(811) == 1 && p.Idle(); }, "the hidden chest");
+  p.Play([&] { return p.Flag(flags::kSealedSpaceHiddenChest) == 1 && p.Idle(); }, "the hidden chest");
   for (const auto& [x, y] : {std::pair{5, 13}, {13, 11}, {3, 5}, {11, 15}}) StepOn(p, g, x, y);
   Follow(p, way_on[3]);
   for (const auto& [x, y] : {std::pair{29, 30}, {23, 21}, {35, 21}}) StepOn(p, g, x, y);
@@ -421,7 +426,8 @@ void TheSealedDragon(Autopilot& p, Game& g) {
   Follow(p, way_on[5]);
   p.WalkTo(10, 10);
   p.Walk(VkUp, 1);
-  p.Play([&] { return p.Flag(345) == 1 && p.Idle(); }, "the dragon, its token and its job", 30000);
+  p.Play([&] { return p.Flag(flags::kSealedDragonJobGiven) == 1 && p.Idle(); },
+         "the dragon, its token and its job", 30000);
 }
 
 // Back through the sealed space and its gate, up through the cellar and the
@@ -453,11 +459,12 @@ void TheSunkenLaboratory(Autopilot& p, Game& g) {
   p.Walk(VkDown, 1);
   p.Play([&] { return p.At(830, 18, 25); }, "into the cave");
   Follow(p, kDownToTheLaboratory);
-  p.Play([&] { return p.Flag(290) == 1 && p.Idle(); }, "the laboratory's arrival");
+  p.Play([&] { return p.Flag(flags::kSunkenLabArrival) == 1 && p.Idle(); }, "the laboratory's arrival");
   p.WalkTo(17, 12);
   p.Walk(VkUp, 1);
   p.Examine();
-  p.Play([&] { return p.Flag(499) == 1 && p.Idle(); }, "the guardian's battle and the fang", 30000);
+  p.Play([&] { return p.Flag(flags::kLaboratoryFangTaken) == 1 && p.Idle(); },
+         "the guardian's battle and the fang", 30000);
 }
 
 // Back up through the cave to the airship, and aboard it south over the sea
@@ -479,98 +486,141 @@ void ToTheSummonersVillage(Autopilot& p, Game& g) {
 void ChapterFive(std::vector<Stretch>& road) {
   road.push_back({"the-dim-region", TheDimRegion, [](Checkpoint& c) {
                     c.Map(778, 9, 6);
-                    c.Flags({214, 2017, 216, 217, 218, 225});
-                    c.Flags({219, 233}, 0);
+                    c.Flags({flags::kFirstMemberOnStage, flags::kSquadVisionSeen, flags::kThirdMemberOnStage,
+                             flags::kFourthMemberOnStage, flags::kSecondWorld, flags::kDoorGuardianBeaten});
+                    c.Flags({flags::kCrystalsGlow, flags::kLaterWorldTheme}, 0);
                   }});
   road.push_back({"the-friends-house", TheFriendsHouse, [](Checkpoint& c) {
                     c.Map(148, 38, 73);
-                    c.Flags({218, 226});
-                    c.Flags({225, 350, 351}, 0);
+                    c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver});
+                    c.Flags({flags::kDoorGuardianBeaten, flags::kTalkingChestPaid, flags::kTalkingChestOpen}, 0);
                   }});
-  road.push_back({"the-witchs-dwelling", TheWitchsDwelling, [](Checkpoint& c) {
-                    c.Map(137, 66, 59);
-                    c.Flags({218, 226, 229, 2004});
-                  }});
+  road.push_back(
+      {"the-witchs-dwelling", TheWitchsDwelling, [](Checkpoint& c) {
+         c.Map(137, 66, 59);
+         c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver, flags::kWitchsStoryTold, flags::kWitchMused});
+       }});
   road.push_back({"the-forest-temple", TheForestTemple, [](Checkpoint& c) {
                     c.Map(797, 4, 12);
-                    c.Flags({218, 226, 229, 2004, 263, 2006});
+                    c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver, flags::kWitchsStoryTold,
+                             flags::kWitchMused, flags::kSecondEyeLit, flags::kForestTempleStands});
                   }});
   road.push_back({"the-fang-cave", TheFangCave, [](Checkpoint& c) {
                     c.Map(138, 28, 78);
-                    c.Flags({218, 226, 229, 2004, 263, 2006, 936, 2007});
-                    c.Flags({289, 2008}, 0);
+                    c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver, flags::kWitchsStoryTold,
+                             flags::kWitchMused, flags::kSecondEyeLit, flags::kForestTempleStands,
+                             flags::kCaveFangTaken, flags::kFangGuardianBeaten});
+                    c.Flags({flags::kFangGuardianShown, flags::kScholarInFangChamber}, 0);
                   }});
   road.push_back({"the-scholars-library", TheScholarsLibrary, [](Checkpoint& c) {
                     c.Map(537, 24, 9);
-                    c.Flags({218, 226, 229, 2004, 263, 2006, 936, 2007, 2009, 313});
+                    c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver, flags::kWitchsStoryTold,
+                             flags::kWitchMused, flags::kSecondEyeLit, flags::kForestTempleStands,
+                             flags::kCaveFangTaken, flags::kFangGuardianBeaten, flags::kBookTaken,
+                             flags::kServantsTrueForms});
                   }});
   road.push_back({"the-coast-town-revisited", TheCoastTown, [](Checkpoint& c) {
                     c.Map(580, 12, 37);
-                    c.Flags({218, 226, 229, 2004, 263, 2006, 936, 2007, 2009, 313});
+                    c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver, flags::kWitchsStoryTold,
+                             flags::kWitchMused, flags::kSecondEyeLit, flags::kForestTempleStands,
+                             flags::kCaveFangTaken, flags::kFangGuardianBeaten, flags::kBookTaken,
+                             flags::kServantsTrueForms});
                   }});
   road.push_back({"the-institute", TheInstitute, [](Checkpoint& c) {
                     c.Map(134, 33, 69);
-                    c.Flags({218, 226, 229, 2004, 263, 2006, 936, 2007, 2009, 2027, 346, 233});
+                    c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver, flags::kWitchsStoryTold,
+                             flags::kWitchMused, flags::kSecondEyeLit, flags::kForestTempleStands,
+                             flags::kCaveFangTaken, flags::kFangGuardianBeaten, flags::kBookTaken,
+                             flags::kLabyrinthNewsHeard, flags::kBuilderFoundInLabyrinth,
+                             flags::kLaterWorldTheme});
                   }});
   road.push_back({"the-crystals-cave", TheCrystalsCave, [](Checkpoint& c) {
                     c.Map(137, 73, 68);
-                    c.Flags({218, 2007, 2009, 346, 233, 247});
+                    c.Flags({flags::kSecondWorld, flags::kFangGuardianBeaten, flags::kBookTaken,
+                             flags::kBuilderFoundInLabyrinth, flags::kLaterWorldTheme,
+                             flags::kShardCaveBeastBeaten});
                     c.Job(29);
                   }});
   road.push_back({"up-the-royal-tower", UpTheRoyalTower, [](Checkpoint& c) {
                     c.Map(855, 55, 56);
-                    c.Flags({218, 2009, 346, 247});
+                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
+                             flags::kShardCaveBeastBeaten});
                   }});
   road.push_back({"the-towers-king", TheTowersKing, [](Checkpoint& c) {
                     c.Map(859, 34, 14);
-                    c.Flags({218, 2009, 346, 247, 307, 2012});
+                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
+                             flags::kShardCaveBeastBeaten, flags::kTowerKingGone, flags::kKingsSoulTaken});
                   }});
   road.push_back({"down-the-royal-tower", DownTheRoyalTower, [](Checkpoint& c) {
                     c.Map(855, 30, 13);
-                    c.Flags({218, 2009, 346, 247, 307, 2012});
+                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
+                             flags::kShardCaveBeastBeaten, flags::kTowerKingGone, flags::kKingsSoulTaken});
                   }});
   road.push_back({"out-of-the-royal-tower", OutOfTheRoyalTower, [](Checkpoint& c) {
                     c.Map(143, 55, 38);
-                    c.Flags({218, 2009, 346, 247, 307, 2012});
+                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
+                             flags::kShardCaveBeastBeaten, flags::kTowerKingGone, flags::kKingsSoulTaken});
                   }});
   road.push_back({"the-storeroom-annex", TheStoreroomAnnex, [](Checkpoint& c) {
                     c.Map(143, 55, 38);
-                    c.Flags({218, 2009, 346, 247, 307, 2012, flags::kThroneMechanism, flags::kAnnexFangTaken, 98});
+                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
+                             flags::kShardCaveBeastBeaten, flags::kTowerKingGone, flags::kKingsSoulTaken,
+                             flags::kThroneMechanism, flags::kAnnexFangTaken, flags::kWellNoteRead});
                   }});
   road.push_back({"the-tower-basement", TheTowerBasement, [](Checkpoint& c) {
                     c.Map(877, 12, 22);
-                    c.Flags({218, 2009, 346, 247, 2012});
+                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
+                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken});
                   }});
   road.push_back({"the-basements-depths", TheBasementsDepths, [](Checkpoint& c) {
                     c.Map(877, 9, 10);
-                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497});
-                    c.Flags({359}, 0);
+                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
+                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken, flags::kBasementGuardianBeaten,
+                             flags::kSwordSpiritTrialPassed, flags::kBasementFangTaken});
+                    c.Flags({flags::kBasementGuardianShown}, 0);
                   }});
   road.push_back({"out-of-the-basement", OutOfTheBasement, [](Checkpoint& c) {
                     c.Map(133, 10, 80);
-                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497});
+                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
+                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken, flags::kBasementGuardianBeaten,
+                             flags::kSwordSpiritTrialPassed, flags::kBasementFangTaken});
                   }});
   road.push_back({"the-transport-gate", TheTransportGate, [](Checkpoint& c) {
                     c.Map(881, 15, 27);
-                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497});
+                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
+                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken, flags::kBasementGuardianBeaten,
+                             flags::kSwordSpiritTrialPassed, flags::kBasementFangTaken});
                   }});
   road.push_back({"the-sealed-dragon", TheSealedDragon, [](Checkpoint& c) {
                     c.Map(888, 10, 9);
-                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497, 344, 345});
+                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
+                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken, flags::kBasementGuardianBeaten,
+                             flags::kSwordSpiritTrialPassed, flags::kBasementFangTaken, flags::kSealedDragonToken,
+                             flags::kSealedDragonJobGiven});
                     c.Job(16);
                   }});
   road.push_back({"back-from-the-sealed-space", BackFromTheSealedSpace, [](Checkpoint& c) {
                     c.Map(137, 66, 37);
-                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497, 345});
+                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
+                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken, flags::kBasementGuardianBeaten,
+                             flags::kSwordSpiritTrialPassed, flags::kBasementFangTaken,
+                             flags::kSealedDragonJobGiven});
                   }});
   road.push_back({"the-sunken-laboratory", TheSunkenLaboratory, [](Checkpoint& c) {
                     c.Map(836, 17, 11);
-                    c.Flags({218, 2009, 346, 247, 2012, 360, 361, 497, 345, 290, 499});
-                    c.Flags({292}, 0);
+                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
+                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken, flags::kBasementGuardianBeaten,
+                             flags::kSwordSpiritTrialPassed, flags::kBasementFangTaken,
+                             flags::kSealedDragonJobGiven, flags::kSunkenLabArrival, flags::kLaboratoryFangTaken});
+                    c.Flags({flags::kLifeGuardianShown}, 0);
                   }});
   road.push_back({"to-the-summoners-village", ToTheSummonersVillage, [](Checkpoint& c) {
                     c.Map(148, 45, 56);
-                    c.Flags({218, 936, 2009, 346, 247, 2012, 360, 361, 497, 345, 499});
+                    c.Flags({flags::kSecondWorld, flags::kCaveFangTaken, flags::kBookTaken,
+                             flags::kBuilderFoundInLabyrinth, flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken,
+                             flags::kBasementGuardianBeaten, flags::kSwordSpiritTrialPassed,
+                             flags::kBasementFangTaken, flags::kSealedDragonJobGiven,
+                             flags::kLaboratoryFangTaken});
                   }});
 }
 

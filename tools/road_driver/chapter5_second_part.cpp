@@ -7,6 +7,7 @@
 // shard. The world is crossed by airship and ship, sector by sector.
 #include "frame/game.h"
 #include "frame/state.h"
+#include "frame/story_flags.h"
 #include "platform/keyboard.h"
 #include "shared_routes.h"
 #include "stretches.h"
@@ -35,14 +36,15 @@ void TheSummonersGate(Autopilot& p, Game& g) {
   Follow(p, kIntoTheSummonersVillage[0]);
   p.WalkTo(25, 43);
   p.Use(
-      VkUp, [&] { return p.Flag(2005) == 1 && p.Idle(); }, "the bard's talk");
+      VkUp, [&] { return p.Flag(flags::kBardMet) == 1 && p.Idle(); }, "the bard's talk");
   p.WalkTo(24, 41);
   p.WalkTo(25, 40);
   Follow(p, kIntoTheSummonersVillage[1]);
   Follow(p, kIntoTheShopHall);
   Follow(p, kIntoTheGuardsHall);
   p.WalkTo(10, 14);
-  p.Play([&] { return p.Flag(6) == 1 && p.Idle(); }, "the guards' ambush and battle", 12000);
+  p.Play([&] { return p.Flag(flags::kSummonersGuardsBeaten) == 1 && p.Idle(); }, "the guards' ambush and battle",
+         12000);
 }
 
 // Down the caves to the master's chamber: her greeting, her battle, the lost
@@ -51,7 +53,7 @@ void TheSummonersMaster(Autopilot& p, Game& g) {
   Follow(p, kDownTheCaves);
   p.Through(6, 1, 899, 14, 22);
   p.WalkTo(14, 19);
-  p.Play([&] { return p.Flag(11) == 1 && p.At(898, 6, 2) && g.GameVars[HideLeader] == 0; },
+  p.Play([&] { return p.Flag(flags::kSummonerVanished) == 1 && p.At(898, 6, 2) && g.GameVars[HideLeader] == 0; },
          "the master's scene, her battle and her farewell", 40000);
 }
 
@@ -82,10 +84,15 @@ void TheWrecks(Autopilot& p, Game& g) {
 // the way to it; and aboard, out onto the world.
 void TheHangar(Autopilot& p, Game& g) {
   p.Walk(VkUp, 1);
-  p.Play([&] { return g.play.CurrentMapId == 907 && p.Flag(363) == 1 && p.Idle(); }, "the ship is found");
+  p.Play([&] { return g.play.CurrentMapId == 907 && p.Flag(flags::kWreckShipSeen) == 1 && p.Idle(); },
+         "the ship is found");
   p.WalkTo(11, 19);
   p.Walk(VkUp, 1);
-  p.Play([&] { return p.Flag(364) == 1 && p.Flag(365) == 0 && p.Idle(); }, "the guardian's ambush", 20000);
+  p.Play(
+      [&] {
+        return p.Flag(flags::kHangarAmbushPlayed) == 1 && p.Flag(flags::kHangarGuardianShown) == 0 && p.Idle();
+      },
+      "the guardian's ambush", 20000);
   p.WalkTo(11, 13);
   p.Use(
       VkUp, [&] { return g.play.CurrentMapId == 139 && p.Idle(); }, "aboard, out onto the world");
@@ -118,7 +125,8 @@ void TheResortWell(Autopilot& p, Game& g) {
   Follow(p, kDownTheWell);
   p.WalkTo(6, 6);
   p.Walk(VkUp, 1);
-  p.Play([&] { return p.Flag(97) == 1 && p.Idle(); }, "the guardian and its shard", 20000);
+  p.Play([&] { return p.Flag(flags::kResortWellBeastBeaten) == 1 && p.Idle(); }, "the guardian and its shard",
+         20000);
 }
 
 // Back up the well and out of the town to the airship.
@@ -147,12 +155,13 @@ void TheBardsCave(Autopilot& p, Game& g) {
   p.WalkTo(8, 11);
   p.TurnUp();
   p.Examine();
-  p.Play([&] { return p.Flag(19) == 1 && p.Idle(); }, "the bard's song");
+  p.Play([&] { return p.Flag(flags::kBardsSongHeard) == 1 && p.Idle(); }, "the bard's song");
   Follow(p, kDownTheLabyrinth);
   p.WalkTo(9, 8);
   p.TurnUp();
   p.Examine();
-  p.Play([&] { return p.Flag(21) == 1 && p.Idle(); }, "the knight's spirit, its battle and its shard", 20000);
+  p.Play([&] { return p.Flag(flags::kKnightSpiritShardTaken) == 1 && p.Idle(); },
+         "the knight's spirit, its battle and its shard", 20000);
 }
 
 // Back up the labyrinth and out to the airship.
@@ -167,42 +176,57 @@ void OutOfTheBardsCave(Autopilot& p, Game& g) {
 void ChapterFiveSecondPart(std::vector<Stretch>& road) {
   road.push_back({"the-summoners-gate", TheSummonersGate, [](Checkpoint& c) {
                     c.Map(894, 10, 14);
-                    c.Flags({218, 497, 499, 936, 990, 2005, 6});
+                    c.Flags({flags::kSecondWorld, flags::kBasementFangTaken, flags::kLaboratoryFangTaken,
+                             flags::kCaveFangTaken, flags::kAnnexFangTaken, flags::kBardMet,
+                             flags::kSummonersGuardsBeaten});
                   }});
-  road.push_back({"the-summoners-master", TheSummonersMaster, [](Checkpoint& c) {
-                    c.Map(898, 6, 2);
-                    c.Flags({218, 2005, 6, 11});
-                    c.Flags({12}, 0);
-                  }});
-  road.push_back({"back-to-the-airship", BackToTheAirship, [](Checkpoint& c) {
-                    c.Map(148, 45, 56);
-                    c.Flags({218, 2005, 6, 11});
-                  }});
-  road.push_back({"the-wrecks", TheWrecks, [](Checkpoint& c) {
-                    c.Map(906, 14, 11);
-                    c.Flags({218, 2005, 6, 11});
-                  }});
+  road.push_back(
+      {"the-summoners-master", TheSummonersMaster, [](Checkpoint& c) {
+         c.Map(898, 6, 2);
+         c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten, flags::kSummonerVanished});
+         c.Flags({flags::kMasterChamberFigures}, 0);
+       }});
+  road.push_back(
+      {"back-to-the-airship", BackToTheAirship, [](Checkpoint& c) {
+         c.Map(148, 45, 56);
+         c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten, flags::kSummonerVanished});
+       }});
+  road.push_back(
+      {"the-wrecks", TheWrecks, [](Checkpoint& c) {
+         c.Map(906, 14, 11);
+         c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten, flags::kSummonerVanished});
+       }});
   road.push_back({"the-hangar", TheHangar, [](Checkpoint& c) {
                     c.Map(139, 12, 62);
-                    c.Flags({218, 2005, 6, 11, 363, 364, 366});
+                    c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten,
+                             flags::kSummonerVanished, flags::kWreckShipSeen, flags::kHangarAmbushPlayed,
+                             flags::kWreckShipBoarded});
                   }});
   road.push_back({"the-resort-well", TheResortWell, [](Checkpoint& c) {
                     c.Map(1235, 6, 5);
-                    c.Flags({218, 2005, 6, 11, 366, 99, 97});
+                    c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten,
+                             flags::kSummonerVanished, flags::kWreckShipBoarded, flags::kResortWellOpened,
+                             flags::kResortWellBeastBeaten});
                     c.Job(28);
                   }});
   road.push_back({"out-of-the-well", OutOfTheWell, [](Checkpoint& c) {
                     c.Map(141, 80, 27);
-                    c.Flags({218, 2005, 6, 11, 366, 99, 97});
+                    c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten,
+                             flags::kSummonerVanished, flags::kWreckShipBoarded, flags::kResortWellOpened,
+                             flags::kResortWellBeastBeaten});
                   }});
   road.push_back({"the-bards-cave", TheBardsCave, [](Checkpoint& c) {
                     c.Map(987, 9, 8);
-                    c.Flags({218, 2005, 6, 11, 366, 97, 19, 20, 21});
+                    c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten,
+                             flags::kSummonerVanished, flags::kWreckShipBoarded, flags::kResortWellBeastBeaten,
+                             flags::kBardsSongHeard, flags::kKnightSpiritFreed, flags::kKnightSpiritShardTaken});
                     c.Job(30);
                   }});
   road.push_back({"out-of-the-bards-cave", OutOfTheBardsCave, [](Checkpoint& c) {
                     c.Map(144, 57, 68);
-                    c.Flags({218, 2005, 6, 11, 366, 97, 19, 21});
+                    c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten,
+                             flags::kSummonerVanished, flags::kWreckShipBoarded, flags::kResortWellBeastBeaten,
+                             flags::kBardsSongHeard, flags::kKnightSpiritShardTaken});
                   }});
 }
 

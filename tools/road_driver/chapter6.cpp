@@ -10,6 +10,7 @@
 
 #include "frame/game.h"
 #include "frame/state.h"
+#include "frame/story_flags.h"
 #include "platform/keyboard.h"
 #include "route.h"
 #include "stretches.h"
@@ -45,10 +46,11 @@ void TheGuardiansCave(Autopilot& p, Game&) {
   Follow(p, kDownTheCave);
   p.WalkTo(20, 13);
   p.WalkTo(20, 12);
-  p.Play([&] { return p.Idle() && p.Flag(88) == 1; }, "the laugh");
+  p.Play([&] { return p.Idle() && p.Flag(flags::kGuardianCaveLaughHeard) == 1; }, "the laugh");
   p.WalkTo(20, 11);
   p.WalkTo(20, 10);
-  p.Play([&] { return p.Idle() && p.Flag(90) == 1; }, "the guardian's battle and its token", 30000);
+  p.Play([&] { return p.Idle() && p.Flag(flags::kGuardianCaveTokenGiven) == 1; },
+         "the guardian's battle and its token", 30000);
   p.Through(20, 2, 1024, 13, 20);
   p.WalkTo(13, 12);
   p.Walk(VkUp, 1);
@@ -89,7 +91,7 @@ void FromThePrincess(Autopilot& p, Game&) {
 void ThePrincess(Autopilot& p, Game& g) {
   ToThePrincess(p, g);
   SpeakAbove(
-      p, [&] { return p.Flag(71) == 1 && p.Idle(); }, "the princess's first words");
+      p, [&] { return p.Flag(flags::kPrincessMet) == 1 && p.Idle(); }, "the princess's first words");
 }
 
 // Down and out of the castle town to the village, where the guard has
@@ -108,7 +110,7 @@ void ThePrisonersRing(Autopilot& p, Game& g) {
   Follow(p, kDownThePassage);
   p.WalkTo(25, 12);
   SpeakAbove(
-      p, [&] { return p.Flag(72) == 1 && p.Idle(); }, "the ring handed over");
+      p, [&] { return p.Flag(flags::kPrisonersRing) == 1 && p.Idle(); }, "the ring handed over");
   Follow(p, Reversed(kDownThePassage, 1007));
   Follow(p, Reversed(kIntoTheWarehouse, 1002));
   p.WalkTo(28, 56);
@@ -119,7 +121,7 @@ void ThePrisonersRing(Autopilot& p, Game& g) {
 void ThePrincessLearns(Autopilot& p, Game& g) {
   ToThePrincess(p, g);
   SpeakAbove(
-      p, [&] { return p.Flag(73) == 1 && p.Idle(); }, "the princess learns the news");
+      p, [&] { return p.Flag(flags::kRingDelivered) == 1 && p.Idle(); }, "the princess learns the news");
   FromThePrincess(p, g);
 }
 
@@ -139,11 +141,15 @@ void TheMansionsTreasure(Autopilot& p, Game&) {
   Follow(p, kToTheMaster);
   p.WalkTo(14, 12);
   SpeakAbove(
-      p, [&] { return p.Flag(29) == 1 && p.Idle(); }, "the master's request");
+      p, [&] { return p.Flag(flags::kRichMansTreasureAsked) == 1 && p.Idle(); }, "the master's request");
   Follow(p, kToTheTreasure);
   p.WalkTo(14, 14);
   SpeakAbove(
-      p, [&] { return p.Flag(23) == 1 && p.Flag(25) == 0 && p.Idle(); },
+      p,
+      [&] {
+        return p.Flag(flags::kRichMansTreasureTaken) == 1 && p.Flag(flags::kRichMansGuardianShown) == 0 &&
+               p.Idle();
+      },
       "the guardian's battle and the seal token");
 }
 
@@ -153,7 +159,7 @@ void TheMastersConfession(Autopilot& p, Game&) {
   Follow(p, Reversed(kToTheTreasure, 1043));
   p.WalkTo(14, 12);
   SpeakAbove(
-      p, [&] { return p.Flag(30) == 1 && p.Idle(); }, "the master's confession");
+      p, [&] { return p.Flag(flags::kRichMansConfession) == 1 && p.Idle(); }, "the master's confession");
   Follow(p, Reversed(kToTheMaster, 1001));
 }
 
@@ -173,8 +179,8 @@ void TheSummonTower(Autopilot& p, Game& g) {
   p.Hold(VkUp);
   p.Play([&] { return g.play.MapY == 44 || g.GameVars[InputLock] == 1; }, "a step onto the row", 100);
   p.Release(VkUp);
-  p.Play([&] { return p.At(1072, 38, 44) && p.Flag(74) == 1; }, "the row, the guardian's battle and the summon",
-         30000);
+  p.Play([&] { return p.At(1072, 38, 44) && p.Flag(flags::kSummonTowerGranted) == 1; },
+         "the row, the guardian's battle and the summon", 30000);
 }
 
 // Down the tower and out onto the field.
@@ -204,9 +210,9 @@ constexpr Leg kIntoTheThroneHall[] = {{11, 17, 1125, 17, 49, Back::Up}};
 // is beaten and gives his job.
 void TheThrone(Autopilot& p, Game& g) {
   p.Through(75, 34, 1120, 19, 7);
-  OntoSwitch(p, 10, 7, 31);
+  OntoSwitch(p, 10, 7, flags::kEntryHallSwitch);
   Follow(p, kIntoTheLowerHall);
-  OntoSwitch(p, 21, 34, 33);
+  OntoSwitch(p, 21, 34, flags::kLowerHallSwitch);
   p.Through(16, 16, 1127, 11, 16);
   // Four steps on the corridor's north tile and two on its south one.
   for (int k = 0; k < 4; ++k) StepOn(p, g, 11, 8, 11, 16);
@@ -214,7 +220,7 @@ void TheThrone(Autopilot& p, Game& g) {
   Follow(p, kIntoTheThroneHall);
   p.WalkTo(24, 9);
   SpeakAbove(
-      p, [&] { return p.Flag(51) == 1 && p.Idle(); }, "the master's battle and his job");
+      p, [&] { return p.Flag(flags::kThroneJobGiven) == 1 && p.Idle(); }, "the master's battle and his job");
 }
 
 // Back through the corridor to the lower hall, its switch and door to the
@@ -224,10 +230,10 @@ void TheAmbush(Autopilot& p, Game& g) {
   StepOn(p, g, 11, 8, 11, 16);
   p.Through(11, 17, 1122, 16, 18);
   Follow(p, kIntoThePassage);
-  OntoSwitch(p, 5, 40, 45);
+  OntoSwitch(p, 5, 40, flags::kFortressWaySwitch);
   p.Through(30, 31, 1128, 18, 18);
   p.WalkTo(12, 9);
-  p.Play([&] { return p.Flag(2033) == 1 && p.Idle(); }, "the ambush", 30000);
+  p.Play([&] { return p.Flag(flags::kFortressAmbushDone) == 1 && p.Idle(); }, "the ambush", 30000);
 }
 
 // From the line up the fortress's floors to the guardian's hall, and from
@@ -244,12 +250,12 @@ constexpr Leg kIntoTheKeepersQuarters[] = {{5, 6, 1138, 10, 15, Back::Down}};
 void TheKeepersGift(Autopilot& p, Game& g) {
   Follow(p, kUpTheFortress);
   p.WalkTo(13, 16);
-  p.Play([&] { return p.Flag(2034) == 1 && g.play.CurrentMapId == 1136 && p.Idle(); },
+  p.Play([&] { return p.Flag(flags::kFortressKeeperMet) == 1 && g.play.CurrentMapId == 1136 && p.Idle(); },
          "the guardian, the hall shaking and the keeper's walk", 30000);
   Follow(p, kIntoTheKeepersQuarters);
   p.WalkTo(10, 11);
   SpeakAbove(
-      p, [&] { return p.Flag(2035) == 1 && p.Idle(); }, "the keeper's gift");
+      p, [&] { return p.Flag(flags::kTempleOpened) == 1 && p.Idle(); }, "the keeper's gift");
 }
 
 // Down the fortress's floors and back along the passage and the halls of
@@ -270,58 +276,90 @@ void OutOfTheFortress(Autopilot& p, Game&) {
 void ChapterSix(std::vector<Stretch>& road) {
   road.push_back({"the-passage", ThePassage, [](Checkpoint& c) {
                     c.Map(1001, 13, 29);
-                    c.Flags({218, 11, 22});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached});
                   }});
   road.push_back({"the-guardians-cave", TheGuardiansCave, [](Checkpoint& c) {
                     c.Map(1001, 86, 47);
-                    c.Flags({218, 11, 22, 88, 90, 95});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kGuardianCaveLaughHeard, flags::kGuardianCaveTokenGiven,
+                             flags::kPastAirshipFound});
                   }});
   road.push_back({"the-princess", ThePrincess, [](Checkpoint& c) {
                     c.Map(1056, 24, 17);
-                    c.Flags({218, 11, 22, 90, 95, 71});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kPrincessMet});
                   }});
   road.push_back({"the-prisoners-ring", ThePrisonersRing, [](Checkpoint& c) {
                     c.Map(1001, 84, 60);
-                    c.Flags({218, 11, 22, 90, 95, 71, 72});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kPrincessMet,
+                             flags::kPrisonersRing});
                     c.Item(898);
                   }});
   road.push_back({"the-princess-learns", ThePrincessLearns, [](Checkpoint& c) {
                     c.Map(1001, 75, 58);
-                    c.Flags({218, 11, 22, 90, 95, 71, 72, 73});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kPrincessMet,
+                             flags::kPrisonersRing, flags::kRingDelivered});
                   }});
   road.push_back({"the-mansions-treasure", TheMansionsTreasure, [](Checkpoint& c) {
                     c.Map(1049, 14, 14);
-                    c.Flags({218, 11, 22, 90, 95, 73, 29, 23});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
+                             flags::kRichMansTreasureAsked, flags::kRichMansTreasureTaken});
                     c.Item(873);
                   }});
   road.push_back({"the-masters-confession", TheMastersConfession, [](Checkpoint& c) {
                     c.Map(1001, 24, 75);
-                    c.Flags({218, 11, 22, 90, 95, 73, 29, 23, 30});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
+                             flags::kRichMansTreasureAsked, flags::kRichMansTreasureTaken,
+                             flags::kRichMansConfession});
                   }});
   road.push_back({"the-summon-tower", TheSummonTower, [](Checkpoint& c) {
                     c.Map(1072, 38, 44);
-                    c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
+                             flags::kRichMansTreasureTaken, flags::kRichMansConfession,
+                             flags::kSummonTowerGranted});
                   }});
   road.push_back({"down-the-tower", DownTheTower, [](Checkpoint& c) {
                     c.Map(1001, 46, 92);
-                    c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
+                             flags::kRichMansTreasureTaken, flags::kRichMansConfession,
+                             flags::kSummonTowerGranted});
                   }});
   road.push_back({"the-throne", TheThrone, [](Checkpoint& c) {
                     c.Map(1125, 24, 9);
-                    c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74, 47, 51});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
+                             flags::kRichMansTreasureTaken, flags::kRichMansConfession, flags::kSummonTowerGranted,
+                             flags::kThroneMasterBeaten, flags::kThroneJobGiven});
                     c.Job(32);
                   }});
   road.push_back({"the-ambush", TheAmbush, [](Checkpoint& c) {
                     c.Map(1128, 12, 9);
-                    c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74, 51, 2033});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
+                             flags::kRichMansTreasureTaken, flags::kRichMansConfession, flags::kSummonTowerGranted,
+                             flags::kThroneJobGiven, flags::kFortressAmbushDone});
                   }});
   road.push_back({"the-keepers-gift", TheKeepersGift, [](Checkpoint& c) {
                     c.Map(1138, 10, 11);
-                    c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74, 51, 2033, 2034, 2035});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
+                             flags::kRichMansTreasureTaken, flags::kRichMansConfession, flags::kSummonTowerGranted,
+                             flags::kThroneJobGiven, flags::kFortressAmbushDone, flags::kFortressKeeperMet,
+                             flags::kTempleOpened});
                   }});
   road.push_back({"out-of-the-fortress", OutOfTheFortress, [](Checkpoint& c) {
                     c.Map(1001, 75, 35);
-                    c.Flags({218, 11, 22, 90, 95, 73, 23, 30, 74, 51, 2033, 2034, 2035});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
+                             flags::kRichMansTreasureTaken, flags::kRichMansConfession, flags::kSummonTowerGranted,
+                             flags::kThroneJobGiven, flags::kFortressAmbushDone, flags::kFortressKeeperMet,
+                             flags::kTempleOpened});
                   }});
 }
 

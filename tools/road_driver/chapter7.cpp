@@ -17,6 +17,7 @@
 #include "frame/game.h"
 #include "frame/modes.h"
 #include "frame/state.h"
+#include "frame/story_flags.h"
 #include "moves.h"
 #include "outfit.h"
 #include "platform/keyboard.h"
@@ -75,7 +76,8 @@ void TheHilltopsKnight(Autopilot& p, Game& g) {
   Land(p, g);
   Follow(p, kOntoTheHilltop);
   ExamineAbove(
-      p, g, 25, 51, [&] { return p.Flag(246) == 1 && p.Idle(); }, "the knight's trial and his job");
+      p, g, 25, 51, [&] { return p.Flag(flags::kKnightsGift) == 1 && p.Idle(); },
+      "the knight's trial and his job");
 }
 
 // Into the hall of seals, where its guardian stops the party: his battle
@@ -85,10 +87,10 @@ void TheHilltopsKnight(Autopilot& p, Game& g) {
 void TheHallOfSeals(Autopilot& p, Game& g) {
   Follow(p, kIntoTheHallOfSeals);
   p.WalkTo(32, 20);
-  p.Play([&] { return p.Flag(3) == 1 && p.Idle(); }, "the seals' guardian", 30000);
+  p.Play([&] { return p.Flag(flags::kSealHallGuardianBeaten) == 1 && p.Idle(); }, "the seals' guardian", 30000);
   p.Through(32, 27, 966, 8, 27);
   ExamineAbove(
-      p, g, 8, 8, [&] { return p.Flag(759) == 1 && p.Idle(); }, "the vault's weapon");
+      p, g, 8, 8, [&] { return p.Flag(flags::kFirstVaultWeaponTaken) == 1 && p.Idle(); }, "the vault's weapon");
   p.Through(8, 28, 965, 32, 29);
   Follow(p, Reversed(kIntoTheHallOfSeals, 964));
   Follow(p, Reversed(kOntoTheHilltop, 146));
@@ -116,7 +118,7 @@ void TheSealedTablet(Autopilot& p, Game& g) {
   p.WalkTo(9, 20);
   Follow(p, kDownToTheTablet);
   ExamineAbove(
-      p, g, 18, 16, [&] { return g.play.CurrentMapId == 1159 && p.Flag(82) == 1 && p.Idle(); },
+      p, g, 18, 16, [&] { return g.play.CurrentMapId == 1159 && p.Flag(flags::kHoleFound) == 1 && p.Idle(); },
       "the tablet's monster and the ride behind it");
 }
 
@@ -124,7 +126,8 @@ void TheSealedTablet(Autopilot& p, Game& g) {
 // denials, then his trial.
 void TheKingsTrial(Autopilot& p, Game& g) {
   Follow(p, kUpToTheHiddenKing);
-  for (const int flag : {83, 84, 85, 87}) {
+  for (const int flag : {flags::kHiddenKingFirstDenial, flags::kHiddenKingSecondDenial,
+                         flags::kHiddenKingThirdDenial, flags::kHiddenKingBeaten}) {
     ExamineAbove(
         p, g, 9, 7, [&] { return p.Flag(flag) == 1 && p.Idle(); }, "the king's word");
   }
@@ -152,7 +155,7 @@ void TheRuinsGuardMachine(Autopilot& p, Game& g) {
   Land(p, g);
   Follow(p, kUpByTheCopy);
   ExamineAbove(
-      p, g, 30, 6, [&] { return p.Flag(2054) == 1 && p.Idle(); }, "the guard machine");
+      p, g, 30, 6, [&] { return p.Flag(flags::kGuardMachineBeaten) == 1 && p.Idle(); }, "the guard machine");
   p.Through(30, 4, 922, 8, 17);
 }
 
@@ -165,14 +168,19 @@ constexpr Leg kUpToTheGeneral[] = {{8, 4, 923, 19, 32, Back::Down}, {5, 28, 924,
 void TheGeneralsKey(Autopilot& p, Game& g) {
   Follow(p, kUpToTheGeneral[0]);
   ExamineAbove(
-      p, g, 21, 31, [&] { return p.Flag(368) == 1 && p.Idle(); }, "the talking chest's rings");
+      p, g, 21, 31, [&] { return p.Flag(flags::kRuinsChestGreeted) == 1 && p.Idle(); },
+      "the talking chest's rings");
   ExamineAbove(
       p, g, 16, 28, [&] { return g.field.EventGrid(16, 27, 0) == 0 && p.Idle(); }, "a ring on the obstacle");
   Follow(p, kUpToTheGeneral[1]);
   p.Through(10, 6, 925, 10, 15);
   p.WalkTo(10, 14);
-  p.Play([&] { return p.Flag(8) == 1 && g.play.CurrentMapId == 924 && p.Idle() && g.GameVars[HideLeader] == 0; },
-         "the general's scene", 40000);
+  p.Play(
+      [&] {
+        return p.Flag(flags::kTowerLandWayFirst) == 1 && g.play.CurrentMapId == 924 && p.Idle() &&
+               g.GameVars[HideLeader] == 0;
+      },
+      "the general's scene", 40000);
 }
 
 // Down the ruins' floors by the ways that lead back, out onto the world and
@@ -205,9 +213,10 @@ void TheDialDungeon(Autopilot& p, Game& g) {
   p.WalkTo(33, 34);
   Follow(p, kIntoTheDialDungeon);
   ExamineAbove(
-      p, g, 32, 26, [&] { return p.Flag(2055) == 1 && p.Idle(); }, "the first rematch");
+      p, g, 32, 26, [&] { return p.Flag(flags::kFirstLieutenantGone) == 1 && p.Idle(); }, "the first rematch");
   Follow(p, kDownToTheDials);
-  for (const auto& [x, flag] : {std::pair{13, 382}, std::pair{18, 384}, std::pair{19, 385}}) {
+  for (const auto& [x, flag] : {std::pair{13, flags::kFirstDial + 2}, std::pair{18, flags::kFirstDial + 4},
+                                std::pair{19, flags::kFirstDial + 5}}) {
     const int f = flag;
     ExamineAbove(
         p, g, x, 18, [&] { return p.Flag(f) == 1 && p.Idle(); }, "a dial turned");
@@ -221,10 +230,12 @@ void TheMastersKey(Autopilot& p, Game& g) {
   constexpr Leg kToTheSecondRematch[] = {{23, 14, 943, 11, 10}, {11, 1, 952, 28, 39}};
   Follow(p, kToTheSecondRematch);
   ExamineAbove(
-      p, g, 28, 35, [&] { return p.Flag(2057) == 1 && p.Idle(); }, "the second rematch");
+      p, g, 28, 35, [&] { return p.Flag(flags::kSecondLieutenantGone) == 1 && p.Idle(); }, "the second rematch");
   Follow(p, kIntoTheMastersHall);
   ExamineAbove(
-      p, g, 20, 11, [&] { return p.Flag(13) == 1 && g.party.KeyItems[5] == 1 && p.Idle(); }, "the master's scene");
+      p, g, 20, 11,
+      [&] { return p.Flag(flags::kTowerLandWaySecond) == 1 && g.party.KeyItems[5] == 1 && p.Idle(); },
+      "the master's scene");
 }
 
 // Back up the dial dungeon's floors and out onto the world, where the way
@@ -292,7 +303,7 @@ void TheSanctuarysNorthBarrier(Autopilot& p, Game& g) {
   Land(p, g);
   Follow(p, kIntoTheSanctuary);
   ExamineAbove(
-      p, g, 21, 11, [&] { return p.Flag(204) == 1 && p.Idle(); }, "the voice's trial");
+      p, g, 21, 11, [&] { return p.Flag(flags::kTrialPassed) == 1 && p.Idle(); }, "the voice's trial");
   Follow(p, kIntoTheMainHall);
   Follow(p, way_on[0]);
   Follow(p, way_on[1]);
@@ -303,7 +314,7 @@ void TheSanctuarysNorthBarrier(Autopilot& p, Game& g) {
   Follow(p, way_on[3]);
   PushStatue(p, g, 1, false, 10, 6);
   p.WalkTo(10, 11);
-  p.Play([&] { return p.Flag(153) == 1 && p.Idle(); }, "the north barrier goes");
+  p.Play([&] { return p.Flag(flags::kNorthBarrierGone) == 1 && p.Idle(); }, "the north barrier goes");
 }
 
 // Back to the main hall, its other version, and through where the north
@@ -323,7 +334,7 @@ void TheSanctuarysEastBarrier(Autopilot& p, Game& g) {
   Follow(p, way_on[4]);
   PushStatue(p, g, 1, false, 10, 6);
   p.WalkTo(10, 11);
-  p.Play([&] { return p.Flag(154) == 1 && p.Idle(); }, "the east barrier goes");
+  p.Play([&] { return p.Flag(flags::kEastBarrierGone) == 1 && p.Idle(); }, "the east barrier goes");
 }
 
 // Back through the statue rooms and the save room to the main hall, east
@@ -334,7 +345,8 @@ void TheCrystalShard(Autopilot& p, Game& g) {
   Follow(p, Reversed(kToTheSecondSwitchRoom, 1091));
   Follow(p, kToTheShardsChamber);
   ExamineAbove(
-      p, g, 8, 10, [&] { return p.Flag(163) == 1 && p.Idle(); }, "the shard's guardian and the shard");
+      p, g, 8, 10, [&] { return p.Flag(flags::kShardTaken) == 1 && p.Idle(); },
+      "the shard's guardian and the shard");
 }
 
 // Back past the dragon's hall, down the main hall and out of the sanctuary,
@@ -384,7 +396,7 @@ void TheSealTowersGuardian(Autopilot& p, Game&) {
   constexpr Leg kToTheGuardian[] = {{70, 44, 1174, 8, 6, Back::Up}, {8, 21, 1178, 9, 17, Back::Down}};
   Follow(p, kToTheGuardian);
   p.WalkTo(9, 11);
-  p.Play([&] { return p.Flag(126) == 1 && p.Idle(); }, "the seal guardian", 30000);
+  p.Play([&] { return p.Flag(flags::kSealTowerGuardianBeaten) == 1 && p.Idle(); }, "the seal guardian", 30000);
   Follow(p, Reversed(kToTheGuardian, 139));
 }
 
@@ -411,7 +423,7 @@ void TheLastTowersFirstKnight(Autopilot& p, Game& g) {
   p.Walk(VkUp, 1);
   p.Play([&] { return p.At(1181, 38, 57); }, "into the last tower");
   p.WalkTo(38, 20);
-  FreeTheKnight(p, g, VkUp, 240, "the first knight");
+  FreeTheKnight(p, g, VkUp, flags::kTowerFirstKnightFreed, "the first knight");
 }
 
 // The forbidden land's ways the way back retraces: from the transit room
@@ -434,7 +446,7 @@ void TheForbiddenLand(Autopilot& p, Game& g) {
   p.Play([&] { return g.play.CurrentMapId == 1207 && p.Idle(); }, "along the hidden walkways");
   Follow(p, kToTheFirstTrial);
   p.WalkTo(19, 6);
-  p.Play([&] { return p.Flag(127) == 1 && p.Idle(); }, "the first trial", 20000);
+  p.Play([&] { return p.Flag(flags::kGodsFirstTrialPassed) == 1 && p.Idle(); }, "the first trial", 20000);
 }
 
 // The last two trials and the summon god: its offer taken, its battle and
@@ -442,11 +454,11 @@ void TheForbiddenLand(Autopilot& p, Game& g) {
 void TheSummonGod(Autopilot& p, Game& g) {
   Follow(p, kToTheSummonGod);
   p.WalkTo(12, 22);
-  p.Play([&] { return p.Flag(133) == 1 && p.Idle(); }, "the second trial", 20000);
+  p.Play([&] { return p.Flag(flags::kGodsSecondTrialPassed) == 1 && p.Idle(); }, "the second trial", 20000);
   p.WalkTo(12, 14);
-  p.Play([&] { return p.Flag(132) == 1 && p.Idle(); }, "the third trial", 20000);
+  p.Play([&] { return p.Flag(flags::kGodsThirdTrialPassed) == 1 && p.Idle(); }, "the third trial", 20000);
   ExamineAbove(
-      p, g, 12, 6, [&] { return p.Flag(135) == 1 && p.Idle(); }, "the summon god's battle and gift");
+      p, g, 12, 6, [&] { return p.Flag(flags::kGodBeaten) == 1 && p.Idle(); }, "the summon god's battle and gift");
 }
 
 // Back up the forbidden land and out by its door into the last tower's
@@ -467,13 +479,13 @@ void TheLastTowersFloors(Autopilot& p, Game& g) {
   constexpr Leg kUpToTheThirdKnight[] = {{38, 16, 1184}, {38, 23, 1185}};
   p.Through(38, 39, 1183);
   p.WalkTo(38, 20);
-  FreeTheKnight(p, g, VkUp, 242, "the second knight");
+  FreeTheKnight(p, g, VkUp, flags::kTowerSecondKnightFreed, "the second knight");
   Follow(p, kUpToTheThirdKnight);
   p.WalkTo(38, 16);
-  FreeTheKnight(p, g, VkUp, 244, "the third knight");
+  FreeTheKnight(p, g, VkUp, flags::kTowerThirdKnightFreed, "the third knight");
   p.Through(38, 35, 1186);
   p.WalkTo(38, 42);
-  FreeTheKnight(p, g, VkDown, 294, "the fourth knight");
+  FreeTheKnight(p, g, VkDown, flags::kTowerFourthKnightFreed, "the fourth knight");
   p.Through(38, 38, 1188);
 }
 
@@ -482,7 +494,7 @@ void TheLastTowersFloors(Autopilot& p, Game& g) {
 void TheTopOfTheLastTower(Autopilot& p, Game&) {
   p.Through(12, 14, 1189);
   p.WalkTo(12, 11);
-  p.Play([&] { return p.Idle() && p.Flag(295) == 1; }, "the top floor's scene", 40000);
+  p.Play([&] { return p.Idle() && p.Flag(flags::kGuardianAtGate) == 1; }, "the top floor's scene", 40000);
 }
 
 // Back down the tower and out onto its island.
@@ -505,117 +517,171 @@ void OverToTheCape(Autopilot& p, Game& g) {
 }  // namespace
 
 void ChapterSeven(std::vector<Stretch>& road) {
-  road.push_back({"out-of-the-past-world", OutOfThePastWorld, [](Checkpoint& c) {
-                    c.Map(150, 62, 45);
-                    c.Flags({218, 11, 22, 2035});
-                  }});
+  road.push_back(
+      {"out-of-the-past-world", OutOfThePastWorld, [](Checkpoint& c) {
+         c.Map(150, 62, 45);
+         c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached, flags::kTempleOpened});
+       }});
   road.push_back({"the-hilltops-knight", TheHilltopsKnight, [](Checkpoint& c) {
                     c.Map(964, 25, 51);
-                    c.Flags({218, 11, 22, 2035, 246});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift});
                     c.Job(24);
                   }});
   road.push_back({"the-hall-of-seals", TheHallOfSeals, [](Checkpoint& c) {
                     c.Map(146, 76, 86);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 759});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kFirstVaultWeaponTaken});
                     c.Item(228);
                   }});
   road.push_back({"the-sealed-tablet", TheSealedTablet, [](Checkpoint& c) {
                     c.Map(1159, 18, 16);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound});
                   }});
   road.push_back({"the-kings-trial", TheKingsTrial, [](Checkpoint& c) {
                     c.Map(1164, 9, 7);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten});
                   }});
   road.push_back({"out-of-the-tablet-cave", OutOfTheTabletCave, [](Checkpoint& c) {
                     c.Map(142, 35, 18);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten});
                   }});
   road.push_back({"the-ruins-guard-machine", TheRuinsGuardMachine, [](Checkpoint& c) {
                     c.Map(922, 8, 17);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 2054});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kGuardMachineBeaten});
                   }});
   road.push_back({"the-generals-key", TheGeneralsKey, [](Checkpoint& c) {
                     c.Map(924, 10, 7);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 368, 8});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kRuinsChestGreeted,
+                             flags::kTowerLandWayFirst});
                   }});
   road.push_back({"out-of-the-ruins", OutOfTheRuins, [](Checkpoint& c) {
                     c.Map(140, 32, 47);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst});
                   }});
   road.push_back({"the-dial-dungeon", TheDialDungeon, [](Checkpoint& c) {
                     c.Map(951, 13, 21);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 2055, 382, 385});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
+                             flags::kFirstLieutenantGone, flags::kFirstDial + 2, flags::kFirstDial + 5});
                   }});
   road.push_back({"the-masters-key", TheMastersKey, [](Checkpoint& c) {
                     c.Map(953, 20, 11);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 2057, 13});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
+                             flags::kSecondLieutenantGone, flags::kTowerLandWaySecond});
                   }});
   road.push_back({"out-of-the-dial-dungeon", OutOfTheDialDungeon, [](Checkpoint& c) {
                     c.Map(132, 32, 34);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
+                             flags::kTowerLandWaySecond});
                   }});
   road.push_back({"the-sanctuarys-north-barrier", TheSanctuarysNorthBarrier, [](Checkpoint& c) {
                     c.Map(1098, 10, 11);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 156, 157, 153});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
+                             flags::kTowerLandWaySecond, flags::kTrialPassed, flags::kSanctuaryFirstDoorUsed,
+                             flags::kSanctuarySecondDoorUsed, flags::kNorthBarrierGone});
                   }});
   road.push_back({"the-sanctuarys-east-barrier", TheSanctuarysEastBarrier, [](Checkpoint& c) {
                     c.Map(1099, 10, 11);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 153, 158, 159, 154});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
+                             flags::kTowerLandWaySecond, flags::kTrialPassed, flags::kNorthBarrierGone,
+                             flags::kSanctuaryThirdDoorUsed, flags::kSanctuaryFourthDoorUsed,
+                             flags::kEastBarrierGone});
                   }});
   road.push_back({"the-crystal-shard", TheCrystalShard, [](Checkpoint& c) {
                     c.Map(1102, 8, 10);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 153, 154, 163});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
+                             flags::kTowerLandWaySecond, flags::kTrialPassed, flags::kNorthBarrierGone,
+                             flags::kEastBarrierGone, flags::kShardTaken});
                     c.Job(35);
                   }});
   road.push_back({"out-of-the-sanctuary", OutOfTheSanctuary, [](Checkpoint& c) {
                     c.Map(146, 68, 63);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 204, 153, 154, 163});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
+                             flags::kTowerLandWaySecond, flags::kTrialPassed, flags::kNorthBarrierGone,
+                             flags::kEastBarrierGone, flags::kShardTaken});
                   }});
   road.push_back({"a-night-in-the-summoners-village", ANightInTheSummonersVillage, [](Checkpoint& c) {
                     c.Map(148, 45, 56);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
+                             flags::kTowerLandWaySecond});
                     c.Item(kBestSword, 1);
                   }});
   road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {
                     c.Map(139, 70, 43);
-                    c.Flags({218, 11, 22, 2035, 115});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kShipWardDevice});
                   }});
   road.push_back({"the-seal-towers-guardian", TheSealTowersGuardian, [](Checkpoint& c) {
                     c.Map(139, 70, 43);
-                    c.Flags({218, 11, 22, 2035, 246, 3, 82, 87, 8, 13, 126});
+                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
+                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
+                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
+                             flags::kTowerLandWaySecond, flags::kSealTowerGuardianBeaten});
                   }});
   road.push_back({"the-last-towers-first-knight", TheLastTowersFirstKnight, [](Checkpoint& c) {
                     c.Map(1181, 38, 19);
-                    c.Flags({240, 126});
+                    c.Flags({flags::kTowerFirstKnightFreed, flags::kSealTowerGuardianBeaten});
                   }});
   road.push_back({"the-forbidden-land", TheForbiddenLand, [](Checkpoint& c) {
                     c.Map(1209, 19, 6);
-                    c.Flags({240, 127});
+                    c.Flags({flags::kTowerFirstKnightFreed, flags::kGodsFirstTrialPassed});
                   }});
   road.push_back({"the-summon-god", TheSummonGod, [](Checkpoint& c) {
                     c.Map(1210, 12, 6);
-                    c.Flags({240, 127, 132, 133, 135});
+                    c.Flags({flags::kTowerFirstKnightFreed, flags::kGodsFirstTrialPassed,
+                             flags::kGodsThirdTrialPassed, flags::kGodsSecondTrialPassed, flags::kGodBeaten});
                   }});
   road.push_back({"back-to-the-last-tower", BackToTheLastTower, [](Checkpoint& c) {
                     c.Map(1182, 38, 40);
-                    c.Flags({240, 135});
+                    c.Flags({flags::kTowerFirstKnightFreed, flags::kGodBeaten});
                   }});
   road.push_back({"the-last-towers-floors", TheLastTowersFloors, [](Checkpoint& c) {
                     c.Map(1188, 12, 11);
-                    c.Flags({240, 242, 244, 294});
+                    c.Flags({flags::kTowerFirstKnightFreed, flags::kTowerSecondKnightFreed,
+                             flags::kTowerThirdKnightFreed, flags::kTowerFourthKnightFreed});
                   }});
   road.push_back({"the-top-of-the-last-tower", TheTopOfTheLastTower, [](Checkpoint& c) {
                     c.Map(1189, 12, 11);
-                    c.Flags({240, 242, 244, 294, 295});
+                    c.Flags({flags::kTowerFirstKnightFreed, flags::kTowerSecondKnightFreed,
+                             flags::kTowerThirdKnightFreed, flags::kTowerFourthKnightFreed,
+                             flags::kGuardianAtGate});
                   }});
   road.push_back({"down-the-last-tower", DownTheLastTower, [](Checkpoint& c) {
                     c.Map(139, 70, 43);
-                    c.Flags({295});
+                    c.Flags({flags::kGuardianAtGate});
                   }});
   road.push_back({"over-to-the-cape", OverToTheCape, [](Checkpoint& c) {
                     c.Map(138, 50, 51);
-                    c.Flags({295});
+                    c.Flags({flags::kGuardianAtGate});
                   }});
 }
 

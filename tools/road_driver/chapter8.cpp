@@ -9,6 +9,7 @@
 
 #include "frame/game.h"
 #include "frame/modes.h"
+#include "frame/story_flags.h"
 #include "menus/menu_state.h"
 #include "moves.h"
 #include "path_search.h"
@@ -90,14 +91,14 @@ void TheTimedCrossing(Autopilot& p, Game& g) {
 // where the gatekeeper turns the party away.
 void TheCoreOfTheCrossing(Autopilot& p, Game&) {
   p.WalkTo(22, 35);
-  p.Play([&] { return p.At(1258, 22, 35) && p.Flag(260) == 1; }, "the door's guardian, the core and the mourning",
-         60000);
+  p.Play([&] { return p.At(1258, 22, 35) && p.Flag(flags::kEngineerLeftLab) == 1; },
+         "the door's guardian, the core and the mourning", 60000);
   p.WalkTo(22, 34);
   p.Play([&] { return p.At(1274, 12, 41); }, "into the last dungeon's corridor");
   p.WalkTo(17, 38);
   p.WalkTo(17, 37);
   p.Examine();
-  p.Play([&] { return p.At(1274, 17, 37) && p.Flag(304) == 1; }, "the gatekeeper's speech");
+  p.Play([&] { return p.At(1274, 17, 37) && p.Flag(flags::kGatekeeperGone) == 1; }, "the gatekeeper's speech");
 }
 
 // Through the wrapping desert and the caves, past the bridge's general's
@@ -109,7 +110,8 @@ void TheDesertAndTheCaves(Autopilot& p, Game& g) {
   };
   Follow(p, kToTheBridge);
   p.WalkTo(21, 30);
-  p.Play([&] { return p.At(1278, 10, 16) && p.Flag(300) == 1; }, "the general's ambush", 20000);
+  p.Play([&] { return p.At(1278, 10, 16) && p.Flag(flags::kBridgeGeneralGone) == 1; }, "the general's ambush",
+         20000);
   p.WalkTo(10, 5);
   p.Play([&] { return g.play.CurrentMapId == 1280 && p.Idle(); }, "on into the labyrinth");
 }
@@ -122,11 +124,13 @@ void TheLabyrinthAndTheTemple(Autopilot& p, Game& g) {
   Follow(p, kToTheDoctor);
   p.WalkTo(10, 19);
   StepOnto(p, g, VkUp);
-  p.Play([&] { return p.Idle() && p.Flag(284) == 1; }, "the doctor's ambush, both battles, his blink", 20000);
+  p.Play([&] { return p.Idle() && p.Flag(flags::kDoctorGone) == 1; },
+         "the doctor's ambush, both battles, his blink", 20000);
   Follow(p, kToTheTemple);
   p.WalkTo(42, 5);
   StepAndSpeak(
-      p, g, VkRight, [&] { return p.Idle() && p.Flag(285) == 1; }, "the beast's battle and its blink");
+      p, g, VkRight, [&] { return p.Idle() && p.Flag(flags::kBeastGone) == 1; },
+      "the beast's battle and its blink");
   p.Through(44, 3, 1295, 34, 57);
 }
 
@@ -136,19 +140,22 @@ void TheLabyrinthAndTheTemple(Autopilot& p, Game& g) {
 void TheMiddleAreaAndTheCastle(Autopilot& p, Game& g) {
   p.WalkTo(38, 28);
   StepOnto(p, g, VkRight);
-  p.Play([&] { return p.Idle() && p.Flag(262) == 1; }, "the warlord's battle and his blink", 20000);
+  p.Play([&] { return p.Idle() && p.Flag(flags::kThirdFoeGone) == 1; }, "the warlord's battle and his blink",
+         20000);
   constexpr Leg kToTheLibrary[] = {{46, 55, 1300, 13, 20}, {25, 2, 1301, 16, 37}, {27, 36, 1303, 7, 5}};
   Follow(p, kToTheLibrary);
   p.WalkTo(25, 19);
   StepOnto(p, g, VkUp);
   StepOnto(p, g, VkUp);
-  p.Play([&] { return p.Idle() && p.Flag(287) == 1; }, "the creatures merge, their battle and their blink", 20000);
+  p.Play([&] { return p.Idle() && p.Flag(flags::kCreatureGone) == 1; },
+         "the creatures merge, their battle and their blink", 20000);
   p.Through(25, 4, 1305, 34, 61);
   p.WalkTo(29, 13);
   StepAndSpeak(
-      p, g, VkUp, [&] { return p.Idle() && p.Flag(348) == 1; }, "the guardian's battle and his blink");
+      p, g, VkUp, [&] { return p.Idle() && p.Flag(flags::kHallGuardianGone) == 1; },
+      "the guardian's battle and his blink");
   p.WalkTo(29, 10, true);
-  p.Play([&] { return g.play.CurrentMapId == 1330 && p.Idle() && p.Flag(349) == 1; },
+  p.Play([&] { return g.play.CurrentMapId == 1330 && p.Idle() && p.Flag(flags::kArrivalSeen) == 1; },
          "the arrival on the last floor", 8000);
 }
 
@@ -166,15 +173,16 @@ void TheLastFloor(Autopilot& p, Game& g) {
   p.Play([&] { return g.play.CurrentMapId == 1335 && p.Idle(); }, "into the prince's hall");
   Roam(p, g, 32, 27);
   StepAndSpeak(
-      p, g, VkUp, [&] { return p.Idle() && p.Flag(1034) == 1; }, "the monster chest's battle and its treasure");
+      p, g, VkUp, [&] { return p.Idle() && p.Flag(flags::kPrincesHallMonsterChest) == 1; },
+      "the monster chest's battle and its treasure");
   Roam(p, g, 38, 44);
   p.Play([&] { return g.play.CurrentMapId == 1336 && p.Idle(); }, "into the antechamber");
   p.WalkTo(9, 9);
   StepAndSpeak(
-      p, g, VkUp, [&] { return p.Idle() && p.Flag(316) == 1; }, "the key's guardian");
+      p, g, VkUp, [&] { return p.Idle() && p.Flag(flags::kLaterCorridor) == 1; }, "the key's guardian");
   p.WalkTo(21, 9);
   StepAndSpeak(
-      p, g, VkUp, [&] { return p.Idle() && p.Flag(318) == 1; }, "the summoner's spirit");
+      p, g, VkUp, [&] { return p.Idle() && p.Flag(flags::kGlowLeft) == 1; }, "the summoner's spirit");
   p.WalkTo(15, 3);
 }
 
@@ -184,7 +192,7 @@ void IntoTheCore(Autopilot& p, Game&) {
   p.Walk(VkUp, 1);
   p.Play([&] { return p.At(1337, 18, 40); }, "the core's way in");
   p.WalkTo(18, 33);
-  p.Play([&] { return p.Flag(352) == 1 && p.Idle(); }, "the leader's thought");
+  p.Play([&] { return p.Flag(flags::kCoreThoughtSeen) == 1 && p.Idle(); }, "the leader's thought");
 }
 
 // Frames with no key held.
@@ -241,7 +249,11 @@ void TheLastBattleAndTheEnding(Autopilot& p, Game& g) {
     Wait(p, 20);
   }
   p.Play([&] { return p.At(1345, 22, 75); }, "back on the epilogue's tile");
-  for (const int f : {352, 353, 372, 373, 374, 375, 376, 377, 388, 389, 395, 396, 2061})
+  for (const int f :
+       {flags::kCoreThoughtSeen, flags::kCoreFiguresShown, flags::kMasterDefeated, flags::kFourthKnightGone,
+        flags::kThirdKnightGone, flags::kSecondKnightGone, flags::kFirstKnightGone, flags::kMasterRisen,
+        flags::kLightTookMasterAndLeader, flags::kPartyResolved, flags::kMembersBecameShards,
+        flags::kCrystalLightObjects, flags::kEpilogueDone})
     if (p.Flag(f) != 1) throw Failure("the ending leaves flag " + std::to_string(f) + " clear");
   // A game saved here loads back in the antechamber, so the quit choice
   // and the title's carry-over are played on in the same stretch.
@@ -253,34 +265,45 @@ void TheLastBattleAndTheEnding(Autopilot& p, Game& g) {
 void ChapterEight(std::vector<Stretch>& road) {
   road.push_back({"the-timed-crossing", TheTimedCrossing, [](Checkpoint& c) {
                     c.Map(1256, 22, 83);
-                    c.Flags({295, 298, 249, 262});
+                    c.Flags({flags::kGuardianAtGate, flags::kCrossingBridgeRaised, flags::kStageAllies,
+                             flags::kThirdFoeGone});
                   }});
   road.push_back({"the-core-of-the-crossing", TheCoreOfTheCrossing, [](Checkpoint& c) {
                     c.Map(1274, 17, 37);
-                    c.Flags({298, 258, 259, 260, 304});
+                    c.Flags({flags::kCrossingBridgeRaised, flags::kCrossingDoorGuardianShown,
+                             flags::kCrossingCoreRammed, flags::kEngineerLeftLab, flags::kGatekeeperGone});
                   }});
   road.push_back({"the-desert-and-the-caves", TheDesertAndTheCaves, [](Checkpoint& c) {
                     c.Map(1280, 20, 36);
-                    c.Flags({304, 299, 300});
+                    c.Flags({flags::kGatekeeperGone, flags::kBridgeGeneralAmbush, flags::kBridgeGeneralGone});
                   }});
-  road.push_back({"the-labyrinth-and-the-temple", TheLabyrinthAndTheTemple, [](Checkpoint& c) {
-                    c.Map(1295, 34, 57);
-                    c.Flags({304, 283, 284, 285});
-                  }});
+  road.push_back(
+      {"the-labyrinth-and-the-temple", TheLabyrinthAndTheTemple, [](Checkpoint& c) {
+         c.Map(1295, 34, 57);
+         c.Flags({flags::kGatekeeperGone, flags::kDoctorAmbushPlayed, flags::kDoctorGone, flags::kBeastGone});
+       }});
   road.push_back({"the-middle-area-and-the-castle", TheMiddleAreaAndTheCastle, [](Checkpoint& c) {
                     c.Map(1330, 6, 5);
-                    c.Flags({304, 284, 285, 262, 286, 287, 348, 349});
+                    c.Flags({flags::kGatekeeperGone, flags::kDoctorGone, flags::kBeastGone, flags::kThirdFoeGone,
+                             flags::kCreaturesMerged, flags::kCreatureGone, flags::kHallGuardianGone,
+                             flags::kArrivalSeen});
                   }});
   road.push_back({"the-last-floor", TheLastFloor, [](Checkpoint& c) {
                     c.Map(1336, 15, 3);
-                    c.Flags({304, 284, 285, 262, 287, 348, 349, 316, 318, 1034});
+                    c.Flags({flags::kGatekeeperGone, flags::kDoctorGone, flags::kBeastGone, flags::kThirdFoeGone,
+                             flags::kCreatureGone, flags::kHallGuardianGone, flags::kArrivalSeen,
+                             flags::kLaterCorridor, flags::kGlowLeft, flags::kPrincesHallMonsterChest});
                   }});
-  road.push_back({"into-the-core", IntoTheCore, [](Checkpoint& c) {
-                    c.Map(1337, 18, 33);
-                    c.Flags({304, 316, 318, 352});
-                  }});
+  road.push_back(
+      {"into-the-core", IntoTheCore, [](Checkpoint& c) {
+         c.Map(1337, 18, 33);
+         c.Flags({flags::kGatekeeperGone, flags::kLaterCorridor, flags::kGlowLeft, flags::kCoreThoughtSeen});
+       }});
   road.push_back({"the-last-battle-and-the-ending", TheLastBattleAndTheEnding, [](Checkpoint& c) {
-                    c.Flags({372, 373, 374, 375, 376, 377, 388, 389, 395, 396, 2061});
+                    c.Flags({flags::kMasterDefeated, flags::kFourthKnightGone, flags::kThirdKnightGone,
+                             flags::kSecondKnightGone, flags::kFirstKnightGone, flags::kMasterRisen,
+                             flags::kLightTookMasterAndLeader, flags::kPartyResolved, flags::kMembersBecameShards,
+                             flags::kCrystalLightObjects, flags::kEpilogueDone});
                     c.CarryOver();
                   }});
 }

@@ -53,7 +53,7 @@ void Arrival(ScriptWriter& w) {
   w.Add(Says(Member(2), "なんだか　いやな◆けはいが　する……。"));
   w.Add(MemberAsLeader(0));
   w.Add(Face(0, FaceUp));
-  w.Add(SetFlag(58));
+  w.Add(SetFlag(flags::kEngineerAtAirship));
   w.Last(UnlockInput());
 }
 
@@ -61,7 +61,7 @@ void Arrival(ScriptWriter& w) {
 void GuardianRises(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Says(speakers::kShipBuilder, "さあ　のって！◆すぐに　とびたつわよ。"));
-  w.Add(ClearFlag(58));
+  w.Add(ClearFlag(flags::kEngineerAtAirship));
   w.Add(Face(kEngineerSlot, FaceUp));
   w.Steps(kEngineerSlot, StepUp, 4, 2);
   w.Add(Wait(20));
@@ -123,7 +123,7 @@ void GuardianFades(ScriptWriter& w) {
   w.Add(Says(speakers::kShipBuilder, "さあ　こんどこそ◆出発よ！", OpMessageBottom));
   w.Add(ResumeMusic());
   w.Steps(kEngineerSlot, StepUp, 2, 2);
-  w.Add(SetFlag(59));
+  w.Add(SetFlag(flags::kGraveyardGuardianBeaten));
   w.Steps(kEngineerSlot, StepLeft, 2, 2);
   w.Last(UnlockInput());
 }
@@ -167,8 +167,8 @@ void BuildAirshipRest(ScriptWriter& w) {
   w.Event(11).At(12, 14).Sprite(LookInvisible).Trigger(guardian);
   w.Event(12).At(12, 14, 1).Sprite(LookGuardian).Trigger(guardian).Condition(3);
   w.Event(13).At(12, 14, 2).Sprite(LookShard).Trigger(guardian).Condition(4);
-  w.Condition(1, IfFlagSet(58));
-  w.Condition(2, IfFlagSet(59));
+  w.Condition(1, IfFlagSet(flags::kEngineerAtAirship));
+  w.Condition(2, IfFlagSet(flags::kGraveyardGuardianBeaten));
   w.Condition(3, IfFlagSet(60));
   w.Condition(4, IfFlagSet(61));
   if (w.Flag(flags::kAirshipLeft) == 0) {

@@ -46,13 +46,13 @@ void CanalBoss(ScriptWriter& w) {
   w.Add(Message("かけらから　「" + w.JobName(22) + "」の◆ジョブを　さずかった！"));
   w.Add(GrantJobToAll(22));
   w.Add(ResumeMusic());
-  w.Add(SetFlag(63));
+  w.Add(SetFlag(flags::kCanalMonsterBeaten));
   w.Add(Says(Member(1), "よし　先を◆いそごう。"));
   w.Last(UnlockInput());
 }
 
 void MapCanal(ScriptWriter& w) {
-  w.Condition(1, IfFlagSet(63));
+  w.Condition(1, IfFlagSet(flags::kCanalMonsterBeaten));
   w.Exit(1, Warp(114, 13, 30, FaceKeep)).Area(22, 42, 39, 42);
   w.Exit(2, Warp(114, 13, 23, FaceKeep)).Area(22, 6, 39, 6);
   w.Step(3).Area(22, 16, 39, 16);
@@ -101,7 +101,7 @@ void Construction(ScriptWriter& w) {
   w.Add(Says(speakers::kShipBuilder, "できたわ！"));
   w.Add(Says(speakers::kShipBuilder, "どう？◆すごいでしょう？"));
   w.Add(MessageBottom("……………………"));
-  w.Add(SetFlag(199));
+  w.Add(SetFlag(flags::kNewAirshipBuilt));
   ClosingLines(w);
   w.Add(ParkAirshipAt114());
   w.Last(UnlockInput());
@@ -126,7 +126,7 @@ void EngineerAtHome(ScriptWriter& w) {
 void MapWorkshop(ScriptWriter& w) {
   w.Condition(1, IfFlagSet(flags::kLetterRead));
   w.Condition(2, IfFlagSet(flags::kTrialStoneTaken));
-  w.Condition(3, IfFlagSet(199));
+  w.Condition(3, IfFlagSet(flags::kNewAirshipBuilt));
   w.Condition(4, IfFlagSet(167));
   w.Condition(5, IfFlagSet(flags::kVillageCookRecipe));
   w.Condition(6, IfFlagSet(flags::kHungryManMet));

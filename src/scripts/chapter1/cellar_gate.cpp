@@ -104,7 +104,7 @@ void StrangersScene(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   for (int k = 0; k < 3; ++k) w.Add(WalkerStep(2, StepDown, 2));
   w.Chain(Music(36));
-  w.Add(SetFlag(28));
+  w.Add(SetFlag(flags::kGateStrangerMet));
   w.Last(UnlockInput());
 }
 
@@ -234,7 +234,7 @@ void Map535(ScriptWriter& w) {
   } else {
     TalkGate(w);
   }
-  w.Condition(1, IfFlagSet(28));
+  w.Condition(1, IfFlagSet(flags::kGateStrangerMet));
   w.Condition(2, IfFlagSet(230));
 }
 

@@ -5,9 +5,9 @@
 // tower (601) the party finds the sea calm and sets its next goal. Once the
 // shard is won the stairs lead to the empty chamber (600).
 //
-// On (21, 21) of map 598 the creature (flag 75) and the shard (flag 76) are
+// On (21, 21) of map 598 the creature (kTowerCreatureShown) and the shard (kTowerShardShown) are
 // stacked over an invisible walker; the antagonist's walker carries a cover
-// that hides him while flag 77 is set.
+// that hides him while flag kTowerAntagonistGone is set.
 
 #include <string>
 #include <utility>
@@ -78,7 +78,7 @@ void SceneSummons(ScriptWriter& w) {
   w.Add(Face(4, FaceDownAlt));
   w.Add(Sound(171));
   w.Chain(Wait(20));
-  w.Add(SetFlag(75));
+  w.Add(SetFlag(flags::kTowerCreatureShown));
   w.Add(Face(3, FaceDownAlt));
   w.Add(Face(4, FaceDownAlt));
   w.Speech(1, OpMessageBottom, {"魔物！？"});
@@ -90,7 +90,8 @@ void SceneSummons(ScriptWriter& w) {
 void SceneShard(ScriptWriter& w) {
   w.Add(MemberAsLeader(1));
   Say(w, OpMessageBottom, {"ほう……　やるな。", "のこった　ものは◆おまえたちへの　プレゼントだ。"});
-  Blink(w, 76, 4, {.wait = 5, .first = 1, .wait_first = true, .chained = true, .closing_write = true});
+  Blink(w, flags::kTowerShardShown, 4,
+        {.wait = 5, .first = 1, .wait_first = true, .chained = true, .closing_write = true});
   Say(w, OpMessageBottom,
       {"これは　クリスタルの　かけら！", "魔物の　中に　あったの……？", "そのとおり。",
        "かけらを　うめこんで◆わたしが　つくった　魔物だ。", "クリスタルの　力を　やどした◆あたらしい　いのち。",
@@ -98,12 +99,13 @@ void SceneShard(ScriptWriter& w) {
        std::string(names::kCrystalBeasts) + "……！", "わたしは　つぎの　じっけんに◆行かねば　ならぬ。",
        "また　会おう。◆" + Forest() + "でな。", "まって！", "テレポ！"});
   w.Add(Sound(808));
-  Blink(w, 77, 3, {.wait = 5, .first = 1, .wait_first = true, .chained = true, .closing_write = true});
+  Blink(w, flags::kTowerAntagonistGone, 3,
+        {.wait = 5, .first = 1, .wait_first = true, .chained = true, .closing_write = true});
   w.Chain(Music(184));
   w.Add(MessageBottom("あいつ……　何者なの？"));
   w.Speech(4, OpMessageBottom, {"かけらは　もらって◆おきましょう。"});
-  w.Add(ClearFlag(75));
-  w.Add(ClearFlag(76));
+  w.Add(ClearFlag(flags::kTowerCreatureShown));
+  w.Add(ClearFlag(flags::kTowerShardShown));
   w.Add(SetFlag(flags::kSeaCalm));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessageBottom, "かけらから　あたらしい◆ジョブを　さずかった！",
@@ -128,9 +130,9 @@ void TheCrystalScene(ScriptWriter& w) {
   w.Event(20).At(21, 21).Sprite(LookInvisible).Trigger(WalkerTrigger(9, 4));
   w.Event(21).At(21, 21, 1).Sprite(LookBeast).Trigger(4).Condition(1);
   w.Event(22).At(21, 21, 2).Sprite(LookShard).Trigger(4).Condition(2);
-  w.Condition(1, IfFlagSet(75));
-  w.Condition(2, IfFlagSet(76));
-  w.Condition(3, IfFlagSet(77));
+  w.Condition(1, IfFlagSet(flags::kTowerCreatureShown));
+  w.Condition(2, IfFlagSet(flags::kTowerShardShown));
+  w.Condition(3, IfFlagSet(flags::kTowerAntagonistGone));
   w.Condition(4, IfFlagSet(flags::kSeaCalm));
   w.Cover(9, 4).At(21, 30);
 }

@@ -15,7 +15,7 @@ namespace qrzt {
 namespace {
 
 void Map525(ScriptWriter& w) {
-  w.Condition(1, IfFlagSet(17));
+  w.Condition(1, IfFlagSet(flags::kCellarDoorOpened));
   w.Condition(3, IfFlagSet(flags::kPetRescued));
   w.Step(1).At(9, 18);
   w.Chain(Music(141));
@@ -34,7 +34,7 @@ void Map525(ScriptWriter& w) {
   w.ExpectNext(8);
   w.Event(6).At(15, 10, 1).Sprite(1052).Trigger(TriggerExamine).Condition(3).Commands();
   w.Add(Sound(806));
-  w.Add(SetFlag(17));
+  w.Add(SetFlag(flags::kCellarDoorOpened));
   w.Last(Message("とびらが　ひらいた！"));
   w.ExpectNext(11);
   w.Step(3).At(15, 9, 2).At(15, 10, 2).Condition(1);

@@ -121,7 +121,7 @@ void ThanksScene(ScriptWriter& w) {
   w.Add(Message("また　あそびに　来てね！"));
   w.Add(MemberAsLeader(0));
   w.Add(UnlockInput());
-  w.Last(SetFlag(27));
+  w.Last(SetFlag(flags::kMansionGirlThanked));
 }
 
 // The pet's ring, once the girl is cured.
@@ -143,7 +143,7 @@ void PetGift(ScriptWriter& w) {
 
 // Variant A (thanks), B (the father's letters) or C (the pet's gift).
 void Thanks(ScriptWriter& w, char variant) {
-  w.Condition(1, IfFlagSet(27));
+  w.Condition(1, IfFlagSet(flags::kMansionGirlThanked));
   if (variant == 'C') w.Condition(10, IfFlagSet(315));
   w.Event(3).At(15, 7).Sprite(32).Trigger(WalkerTrigger(0, 1)).Commands();
   if (variant == 'A') w.Lines(OpMessage, {"ポチを　ありがとう！"});

@@ -140,7 +140,7 @@ void Ambush(ScriptWriter& w) {
   w.Add(Battle(33));
   w.Add(Message("あるじさま……◆もうしわけ　ありません……。"));
   w.Add(Wait(20));
-  w.Add(SetFlag(36));
+  w.Add(SetFlag(flags::kResearcherGuardianBeaten));
   w.Add(ClearFlag(35));
   w.Add(Sound(801));
   w.Add(Wait(20));
@@ -275,7 +275,7 @@ void Map548(ScriptWriter& w) {
   Glimpse(w);
   w.Cover(5, 1).At(13, 15);
   w.Condition(1, IfFlagSet(35));
-  w.Condition(2, IfFlagSet(36));
+  w.Condition(2, IfFlagSet(flags::kResearcherGuardianBeaten));
   w.Condition(3, IfFlagSet(37));
   w.Condition(4, IfFlagSet(38));
   w.Condition(5, IfFlagSet(flags::kForestWayKnown));

@@ -65,12 +65,12 @@ void CaveScenes(ScriptWriter& w) {
   w.ExpectNext(40);
   w.Step(16).Area(28, 14, 28, 15).Passage(2);
   w.Add(LockInput());
-  w.Add(SetFlag(7));
+  w.Add(SetFlag(flags::kCaveDeadEndSeen));
   w.Speech(4, OpMessageBottom, {"行き止まりだわ。"});
   w.Speech(3, OpMessageBottom, {"あの岩……◆ちょっと　あやしくないか？"});
   w.Add(UnlockInput());
   w.Last(MemberAsLeader(0));
-  w.Condition(7, IfFlagSet(7));
+  w.Condition(7, IfFlagSet(flags::kCaveDeadEndSeen));
   w.Cover(17, 7).Area(28, 14, 28, 15);
 
   w.ExpectNext(48);
@@ -81,7 +81,7 @@ void CaveScenes(ScriptWriter& w) {
   w.Add(Sound(807));
   w.Add(ClearFlag(flags::kHomeAgain));
   w.Add(ClearFlag(flags::kSavingExplained));
-  w.Add(ClearFlag(7));
+  w.Add(ClearFlag(flags::kCaveDeadEndSeen));
   w.Last(Warp(506, 29, 12, FaceKeep, WarpAtOnce));
 }
 
@@ -166,7 +166,7 @@ void CrystalSpeech(ScriptWriter& w) {
             "「" + w.JobName(6) + "」「" + w.JobName(7) + "」◆「" + w.JobName(9) + "」「" + w.JobName(10) +
                 "」の◆ジョブを　さずかった！",
             {GrantJobToAll(6), GrantJobToAll(7), GrantJobToAll(9), GrantJobToAll(10)});
-  w.Add(SetFlag(10));
+  w.Add(SetFlag(flags::kWindCrystalSpoken));
 }
 
 void CrystalParting(ScriptWriter& w) {
@@ -178,7 +178,7 @@ void CrystalParting(ScriptWriter& w) {
 }
 
 void Map508(ScriptWriter& w) {
-  w.Condition(10, IfFlagSet(10));
+  w.Condition(10, IfFlagSet(flags::kWindCrystalSpoken));
   w.Condition(11, IfFlagSet(flags::kForestWayKnown));
   w.Condition(12, IfFlagSet(flags::kForestFallen));
   w.Event(1).At(9, 18).Sprite(LookInvisible).Trigger(TriggerExamine).Commands();

@@ -2,9 +2,9 @@
 // before the crystal starts the scene in three parts, each above the last:
 // the antagonist flickers into view and hands over a fragment that turns
 // into a crystal beast (battle 82), tells what the fragments are and notices
-// the neighbouring kingdom's soldiers (flag 102; the hidden party is sent to
+// the neighbouring kingdom's soldiers (kForestSoldiersNoticed; the hidden party is sent to
 // their search, 623); he sees the seal breaking and the monster fly off
-// (the party is sent to the soldiers' rout, 622, which sets flag 103); the
+// (the party is sent to the soldiers' rout, 622, which sets flag kForestFallen); the
 // freed crystal gives the party two jobs through the fragment and takes it
 // out of the doomed forest to where the forest was (621).
 #include <string>
@@ -53,14 +53,14 @@ void PartOne(ScriptWriter& w) {
   w.Add(Face(kStranger, FaceDownAlt));
   // He flickers into view.
   for (int k = 0; const int frames : {5, 3, 4, 2, 2, 2, 2, 2, 2, 2, 2}) {
-    w.Chain(SetFlag(100, k++ % 2 == 0 ? 1 : 0));
+    w.Chain(SetFlag(flags::kForestAntagonistShown, k++ % 2 == 0 ? 1 : 0));
     w.Add(Wait(frames));
   }
   MemberSays(w, 1, std::string(names::kAntagonist) + "！");
   Bottom(w, kHim,
          {"まって　いたぞ。", "おまえたちに◆みやげが　ある。",
           kKingdom + "の◆兵どもに　くれて　やるのは◆おしいのでな。"});
-  w.Add(SetFlag(101));
+  w.Add(SetFlag(flags::kForestFragmentShown));
   MemberSays(w, 1, "なにを　たくらんで◆いるんだ……？");
   w.Speech(2, OpMessageBottom, {"まって！◆あの　かけら……◆なにか　へんよ！"});
   w.Add(Flash(9));
@@ -84,7 +84,7 @@ void PartOne(ScriptWriter& w) {
   Bottom(w, kHim, {"あれは……◆" + kKingdom + "の　者どもだな。"});
   w.Add(Face(0, FaceRightAlt));
   MemberSays(w, 1, kKingdom + "！？");
-  w.Add(SetFlag(102));
+  w.Add(SetFlag(flags::kForestSoldiersNoticed));
   w.Add(MemberAsLeader(0));
   w.Chain(HideLeaderSprite(true));
   w.Last(Warp(623, 17, 18, FaceKeep, WarpAtOnce));
@@ -137,7 +137,7 @@ void PartThree(ScriptWriter& w) {
   Bottom(w, kCrystal, {"いそいで！"});
   w.Speech(1, OpMessageBottom, {"わかった！"});
   w.Speech(4, OpMessageBottom, {"かけらは　わたしが◆もって　いくわ。"});
-  w.Add(ClearFlag(101));
+  w.Add(ClearFlag(flags::kForestFragmentShown));
   w.Chain(Sound(kTreasureSound));
   w.Add(
       MessageBottom("かけらから　「" + w.JobName(26) + "」と◆「" + w.JobName(11) + "」の　ジョブを◆手に入れた！"));
@@ -164,14 +164,14 @@ void Map629(ScriptWriter& w) {
   w.Last(Warp(628, 5, 26, FaceKeep));
   w.Event(10).At(10, 14).Sprite(LookInvisible).Trigger(WalkerTrigger(9, kStranger));
   w.Event(11).At(10, 14, 1).Sprite(LookStranger).Trigger(WalkerTrigger(9, kStranger)).Condition(1);
-  w.Condition(1, IfFlagSet(100));
+  w.Condition(1, IfFlagSet(flags::kForestAntagonistShown));
   w.Event(12).At(10, 15).Sprite(LookInvisible).Trigger(3);
   w.Event(13).At(10, 15, 1).Sprite(LookFragment).Trigger(3).Condition(2);
-  w.Condition(2, IfFlagSet(101));
+  w.Condition(2, IfFlagSet(flags::kForestFragmentShown));
   w.ExpectNext(4);
   w.Step(21).At(10, 16);
   PartOne(w);
-  w.Condition(3, IfFlagSet(102));
+  w.Condition(3, IfFlagSet(flags::kForestSoldiersNoticed));
   w.ExpectNext(79);
   w.Step(22).At(10, 16, 1).Condition(3);
   PartTwo(w);

@@ -165,7 +165,7 @@ void Map622(ScriptWriter& w) {
   w.Add(Wait(10));
   w.Add(MessageBottom("兵士たち「ぎゃあああっ！」"));
   w.ExpectNext(58);
-  Blink(w, 104, 2, {.first = 1, .chained = true, .closing_write = true});
+  Blink(w, flags::kForestSecondSweep, 2, {.first = 1, .chained = true, .closing_write = true});
   w.Add(ShowOverlay(0, 0, 0, 0, 0, 0, 0));
   w.Add(Face(kCommander, FaceRightAlt));
   w.Add(Face(4, FaceLeftAlt));
@@ -178,7 +178,7 @@ void Map622(ScriptWriter& w) {
   w.Add(WalkerStep(4, StepRight, 4));
   w.Last(Warp(629, 10, 16, FaceKeep, WarpAtOnce));
   w.Condition(4, IfFlagSet(flags::kForestFallen));
-  w.Condition(5, IfFlagSet(104));
+  w.Condition(5, IfFlagSet(flags::kForestSecondSweep));
 }
 
 constexpr MapBlock kBlocks[] = {{621, Map621, 0}, {622, Map622, 0}, {623, Map623, 0}};

@@ -1,7 +1,8 @@
 // The sacred forest of the forest kingdom (620, 624..628): the entrance,
 // whose guards bar the way until the king has welcomed the party (flag 79),
 // and the paths and crossroads where three unseen beasts test the party in
-// battle and then join it as summons (flags 92, 93, 94); the crossroads'
+// battle and then join it as summons (kSacredForestFirstBeast, kSacredForestSecondBeast and
+// kSacredForestThirdBeast); the crossroads'
 // chests, a clearing, a dead end with three chests, and the deep forest
 // with its shortcuts and the way into the crystal chamber (629, in
 // forest_crystal_chamber.cpp). The scenes of the forest's fall (621..623)
@@ -75,7 +76,7 @@ void Map620(ScriptWriter& w) {
          "おくへ　すすむに◆ふさわしい　者か◆見せて　もらおう！"},
         79, {"おまえたちなら◆森を　すくえる　かも◆しれぬ。", "わが　ちからを◆かして　やろう。"}, 960, 92);
   w.ExpectNext(45);
-  w.Condition(4, IfFlagSet(92));
+  w.Condition(4, IfFlagSet(flags::kSacredForestFirstBeast));
   w.Cover(13, 4).Area(45, 44, 45, 46);
   w.Event(6).Area(23, 37, 26, 37).Sprite(LookLog).Trigger(TriggerStep).Passage(2);
 }
@@ -89,7 +90,7 @@ void Map624(ScriptWriter& w) {
         {"みごとだ。◆おまえたちの　ちからを◆みとめよう。"}, 959, 93);
   w.ExpectNext(32);
   w.Event(13).At(10, 12, 1).Sprite(LookInvisible).Trigger(0).Condition(4);
-  w.Condition(4, IfFlagSet(93));
+  w.Condition(4, IfFlagSet(flags::kSacredForestSecondBeast));
 }
 
 void Map625(ScriptWriter& w) {
@@ -111,7 +112,7 @@ void Map625(ScriptWriter& w) {
   Trial(w, {"めずらしい　客だね。", "ちょっと　あそんで◆いかない？"}, 81,
         {"ああ　たのしかった！", "こんどは　わたしが◆ちからを　かす◆ばんだね。"}, 958, 94);
   w.ExpectNext(48);
-  w.Condition(4, IfFlagSet(94));
+  w.Condition(4, IfFlagSet(flags::kSacredForestThirdBeast));
   w.Event(22).At(8, 28, 1).At(8, 29, 1).Sprite(LookInvisible).Trigger(0).Condition(4);
 }
 

@@ -1,13 +1,13 @@
 // The hall of the military kingdom's castle (698). In the first world the
 // king answers from his throne with one of four events: the first audience,
-// which lets the party into the laboratory (flag 137); a dismissal; the
-// second audience once the laboratory's doctor is dead (flag 142), when the
-// knights' captain returns (flag 147) and the secret unit of four comes and
-// goes (flag 146); and the dismissal again. In the second world the king has
-// vanished: unless he has gone to battle again (flag 260) the captain comes
+// which lets the party into the laboratory (kLabOpen); a dismissal; the
+// second audience once the laboratory's doctor is dead (kDoctorDead), when the
+// knights' captain returns (kCaptainReturned) and the secret unit of four comes and
+// goes (kSecretUnitInHall); and the dismissal again. In the second world the king has
+// vanished: unless he has gone to battle again (kEngineerLeftLab) the captain comes
 // down to meet the party, with the search for the king or, once the party
-// has seen the king's end (flag 2012), with the royal treasure behind the
-// throne, whose mechanism opens the storeroom's later version (flag 2013).
+// has seen the king's end (kKingsSoulTaken), with the royal treasure behind the
+// throne, whose mechanism opens the storeroom's later version (kThroneMechanism).
 
 #include <string>
 #include <string_view>
@@ -158,7 +158,7 @@ void SecondAudience(ScriptWriter& w) {
   w.Add(Says(speakers::kStranger, "王よ！", OpMessage));
   s.Face(kLeader, FaceDownAlt);
   s.Face(kCaptainWalker, FaceDownAlt);
-  w.Add(SetFlag(146));
+  w.Add(SetFlag(flags::kSecretUnitInHall));
   w.Add(Message("！！"));
   w.Chain(Music(32));
   for (int round = 0; round < 5; ++round) {
@@ -219,7 +219,7 @@ void SecondAudience(ScriptWriter& w) {
     w.Chain(WalkerStep(5, StepDown, 1));
     w.Add(WalkerStep(6, StepDown, 1));
   }
-  w.Add(ClearFlag(146));
+  w.Add(ClearFlag(flags::kSecretUnitInHall));
   w.Chain(Music(114));
   s.Face(kCaptainWalker, FaceLeftAlt);
   s.Captain("あいかわらずの◆れんちゅうだ。");
@@ -259,7 +259,7 @@ void FirstWorld(ScriptWriter& w) {
   w.ExpectNext(216);
   Talker(w, 24, 15, 10, 3, LookKing, 1).Condition(4);
   w.Last(Says(speakers::kDragoonKingShort, dismissal, OpMessageBottom));
-  // The four knights, shown while flag 146 holds, and the captain, shown
+  // The four knights, shown while flag kSecretUnitInHall holds, and the captain, shown
   // once he has returned.
   constexpr struct { int x, look; } kKnights[] = {{15, 44}, {16, 43}, {14, 9}, {17, 50}};
   for (int k = 0; k < 4; ++k) {
@@ -274,7 +274,7 @@ void FirstWorld(ScriptWriter& w) {
   w.Last(Says(speakers::kKnightsCaptain, "クリスタルを　ねらう◆者は　ほかにも　いる。◆ゆだんは　するなよ。"));
   w.Condition(1, IfFlagSet(flags::kLabOpen));
   w.Condition(2, IfFlagSet(flags::kDoctorDead));
-  w.Condition(3, IfFlagSet(146));
+  w.Condition(3, IfFlagSet(flags::kSecretUnitInHall));
   w.Condition(4, IfFlagSet(flags::kCaptainReturned));
 }
 

@@ -93,7 +93,7 @@ void DoctorScene(ScriptWriter& w) {
   w.Steps(kAdviserFirst, StepRight, 8, 3, kKeptStep);
   w.Add(ClearFlag(flags::kAdviserShown));
   w.Add(Sound(129));
-  w.Add(SetFlag(144));
+  w.Add(SetFlag(flags::kAdviserInDoctorsRoom));
   s.Doctor("ぎゃあああっ！");
   // The doctor blinks out.
   Blink(w, flags::kDoctorDead, 3, {.wait = 2, .first = 1, .closing_write = true});
@@ -150,7 +150,7 @@ void DoctorScene(ScriptWriter& w) {
   s.Adviser("とりひきは◆また　いずれ。");
   s.Adviser("さらばだ。");
   w.Steps(kAdviser, StepUp, 1, 7, kPlainStep);
-  w.Add(ClearFlag(144));
+  w.Add(ClearFlag(flags::kAdviserInDoctorsRoom));
   // The scene's end is written straight into the table, with no next link.
   w.Put(w.Here(), UnlockInput());
   w.JumpTo(w.Here() + 1);
@@ -179,7 +179,7 @@ void Map708(ScriptWriter& w) {
   w.Last(Says(kSoldierSpeaker, "いったい◆なにが　あったのですか？", OpMessageBottom));
   w.Condition(1, IfFlagSet(flags::kDoctorDead));
   w.Condition(2, IfFlagSet(flags::kAdviserShown));
-  w.Condition(3, IfFlagSet(144));
+  w.Condition(3, IfFlagSet(flags::kAdviserInDoctorsRoom));
   w.Condition(4, IfFlagSet(flags::kBackGardenDue));
 }
 

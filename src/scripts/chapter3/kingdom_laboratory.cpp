@@ -178,7 +178,7 @@ void CorpsScene(ScriptWriter& w) {
   s.Stranger("だが　博士の　命令だ。◆ここは　とおさん！");
   w.Add(Battle(118));
   w.Add(Face(kCorpsCaptain, FaceDownAlt));
-  w.Add(SetFlag(140));
+  w.Add(SetFlag(flags::kCorpsSecondBeaten));
   w.Chain(Music(26));
   s.Captain("そこまでだ。");
   s.Captain("わが隊　さいこうの◆機械が　やぶれたか。");
@@ -247,7 +247,7 @@ void CorpsScene(ScriptWriter& w) {
   w.Chain(WalkerStep(kSecond, StepRight, 2, kPlainStep));
   w.Steps(kSecond, StepRight, 2, 2, kPlainStep);
   w.Steps(kSecond, StepDown, 2, 2, kPlainStep);
-  w.Add(SetFlag(139));
+  w.Add(SetFlag(flags::kCorpsSecondGone));
   w.Add(Face(kCorpsCaptain, FaceLeftAlt));
   s.Captain("そうだ◆わすれて　いた。");
   w.Add(Face(0, FaceRightAlt));
@@ -275,7 +275,7 @@ void CorpsScene(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   w.Steps(kCorpsCaptain, StepRight, 2, 7, kPlainStep);
   w.Steps(kCorpsCaptain, StepDown, 2, 2, kPlainStep);
-  w.Add(SetFlag(141));
+  w.Add(SetFlag(flags::kCorpsCaptainGone));
   w.Add(Wait(5));
   w.Chain(Music(112));
   w.Last(UnlockInput());
@@ -305,9 +305,9 @@ void Map705(ScriptWriter& w) {
   w.Inert(32).At(16, 13, 1).Condition(1);
   w.ExpectNext(176);
   w.SavePoint(47).At(18, 25);
-  w.Condition(1, IfFlagSet(139));
-  w.Condition(2, IfFlagSet(140));
-  w.Condition(3, IfFlagSet(141));
+  w.Condition(1, IfFlagSet(flags::kCorpsSecondGone));
+  w.Condition(2, IfFlagSet(flags::kCorpsSecondBeaten));
+  w.Condition(3, IfFlagSet(flags::kCorpsCaptainGone));
   w.Condition(4, IfFlagSet(flags::kAdviserShown));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "events/event_state.h"
+#include "frame/story_flags.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
@@ -103,8 +104,8 @@ void TheGuardian(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Message("グオオオオッ！"));
   w.Add(Battle(143));
-  Blink(w, 207, 4, {.wait = 2, .first = 1});
-  w.Add(SetFlag(207));
+  Blink(w, flags::kFloatingGuardianFaded, 4, {.wait = 2, .first = 1});
+  w.Add(SetFlag(flags::kFloatingGuardianFaded));
   w.Add(Wait(2));
   w.Add(Says(Member(1), "ふう……◆なんとか　たおせた。"));
   w.Add(Says(Member(1), "さきを　いそごう。"));
@@ -134,7 +135,7 @@ void TheGuardianRises(ScriptWriter& w) {
   w.Add(Face(0, FaceUpAlt));
   w.Add(SetFlag(209));
   w.Add(MessageBottom("かけらの　力で　死ねずに◆いたのか……。"));
-  w.Add(SetFlag(210));
+  w.Add(SetFlag(flags::kFloatingGuardianGone));
   w.Fanfare(OpMessage, "かけらから　「" + w.JobName(19) + "」の◆ジョブを　さずかった！", {GrantJobToAll(19)});
   w.Last(UnlockInput());
 }
@@ -161,10 +162,10 @@ void Map738(ScriptWriter& w) {
   TheGuardianRises(w);
   w.ExpectNext(83);
   w.Event(31).At(22, 27, 1).Sprite(LookInvisible).Trigger(3).Condition(6);
-  w.Condition(3, IfFlagSet(207));
+  w.Condition(3, IfFlagSet(flags::kFloatingGuardianFaded));
   w.Condition(4, IfFlagSet(208));
   w.Condition(5, IfFlagSet(209));
-  w.Condition(6, IfFlagSet(210));
+  w.Condition(6, IfFlagSet(flags::kFloatingGuardianGone));
 }
 
 void Map739(ScriptWriter& w) {

@@ -109,13 +109,13 @@ void Map722(ScriptWriter& w) {
   w.Add(ClearFlag(flags::kShardOnStage));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, "かけらから　「" + w.JobName(27) + "」の◆ジョブを　さずかった！", {GrantJobToAll(27)});
-  w.Add(SetFlag(171));
+  w.Add(SetFlag(flags::kIslandSproutBeaten));
   w.Last(UnlockInput());
   w.ExpectNext(45);
   w.Event(4).At(12, 12, 1).Sprite(LookShard).Trigger(TriggerExamine).Condition(1);
   w.Event(5).At(12, 12, 2).Sprite(LookInvisible).Trigger(TriggerStep).Condition(2);
   w.Condition(1, IfFlagSet(flags::kShardOnStage));
-  w.Condition(2, IfFlagSet(171));
+  w.Condition(2, IfFlagSet(flags::kIslandSproutBeaten));
 }
 
 // The four allies step together: one step of walkers 3..6 (the last of
@@ -157,7 +157,7 @@ void TheWingedMonster(ScriptWriter& w) {
   w.Add(KeepFieldMusicInBattle(false));
   w.Add(Battle(483));
   w.Add(Music(32));
-  w.Add(SetFlag(2003));
+  w.Add(SetFlag(flags::kWingedMonsterDrivenOff));
 }
 
 // The monster gets away; the allies warn the party and walk on.
@@ -218,7 +218,7 @@ void Map725(ScriptWriter& w) {
     w.Event(a.e + 1).At(a.x, a.y, 1).Sprite(a.look).Trigger(trigger).Condition(1);
   }
   w.Condition(1, IfFlagSet(2002));
-  w.Condition(2, IfFlagSet(2003));
+  w.Condition(2, IfFlagSet(flags::kWingedMonsterDrivenOff));
 }
 
 constexpr MapBlock kBlocks[] = {

@@ -3,7 +3,7 @@
 // the party, the chief tells how the four overloaded a crystal to call up
 // the hidden realm, how its backlash sealed them and how his mind guided
 // the party to break the seals; the second leader stays behind to face the
-// party and waits in front of the way on (flag 211). Examining him starts
+// party and waits in front of the way on (kLeadersStoryTold). Examining him starts
 // the duel (formation 129), after which the third leader calls him away
 // and both vanish (212 during the call, 213 after), leaving the way to the
 // crystals' chamber open. The floor also has a chest and the ways back to
@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -157,7 +158,7 @@ void TheSecondWaits(ScriptWriter& w) {
   for (int k = 0; k < 6; ++k) w.Add(WalkerStep(kSecond, StepUp, 1));
   w.Add(MemberAsLeader(0));
   w.Chain(Music(122));
-  w.Add(SetFlag(211));
+  w.Add(SetFlag(flags::kLeadersStoryTold));
   w.Last(UnlockInput());
 }
 
@@ -193,7 +194,7 @@ void TheDuel(ScriptWriter& w) {
           "ほうって　おいて◆すぐに　来なさい！"});
   Bottom(w, kSecondLeader, {"……わかった。"});
   w.Add(ClearFlag(212));
-  w.Add(SetFlag(213));
+  w.Add(SetFlag(flags::kSecondLeaderGone));
   MemberSays(w, 1, {"待て！"});
   w.Add(MemberAsLeader(0));
   w.Chain(Music(122));
@@ -228,9 +229,9 @@ void Map740(ScriptWriter& w) {
     w.Event(e).At(x, y).Sprite(static_cast<int16_t>(look)).Trigger(trigger);
     w.Event(e + 1).At(x, y, 1).Sprite(LookInvisible).Trigger(trigger).Condition(2);
   }
-  w.Condition(2, IfFlagSet(211));
+  w.Condition(2, IfFlagSet(flags::kLeadersStoryTold));
   w.Condition(3, IfFlagSet(212));
-  w.Condition(4, IfFlagSet(213));
+  w.Condition(4, IfFlagSet(flags::kSecondLeaderGone));
 }
 
 constexpr MapBlock kBlocks[] = {{740, Map740}};

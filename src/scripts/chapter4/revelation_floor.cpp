@@ -4,12 +4,13 @@
 // chief, whose voice the party took for the crystals', steps forward, names
 // the hidden realm that stores the world's energy and the endless power he
 // means to draw from it, and leaves with the second leader; the party talks
-// it over. Flag 206 then hides both leaders and makes the row inert. The
+// it over. Flag kRevelationOver then hides both leaders and makes the row inert. The
 // floor also has a save point and the ways back to the hub (734) and on to
 // the guardian's floor (738).
 #include <initializer_list>
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -168,7 +169,7 @@ void TheTalk(ScriptWriter& w) {
   MemberSays(w, 1, OpMessage, {"行こう！", "この先に　すべての◆答えが　あるはずだ。"});
   w.Add(MemberAsLeader(0));
   w.Chain(Music(122));
-  w.Add(SetFlag(206));
+  w.Add(SetFlag(flags::kRevelationOver));
   w.Last(UnlockInput());
 }
 
@@ -189,7 +190,7 @@ void Map737(ScriptWriter& w) {
   w.Event(41).At(12, 16, 1).Sprite(LookInvisible).Trigger(WalkerTrigger(9, kSecond)).Condition(2);
   w.Event(42).At(14, 16).Sprite(63).Trigger(WalkerTrigger(9, kChief));
   w.Event(43).At(14, 16, 1).Sprite(LookInvisible).Trigger(WalkerTrigger(9, kChief)).Condition(2);
-  w.Condition(2, IfFlagSet(206));
+  w.Condition(2, IfFlagSet(flags::kRevelationOver));
 }
 
 constexpr MapBlock kBlocks[] = {{737, Map737}};

@@ -139,7 +139,7 @@ void Map766(ScriptWriter& w) {
   w.ExpectNext(5);
   w.Treasure(11, 1, 14, 842, 929, 2);
   w.Treasure(13, 10, 27, 109, 930, 3);
-  w.Condition(1, IfFlagSet(2017));
+  w.Condition(1, IfFlagSet(flags::kSquadVisionSeen));
 }
 
 // The squad on the eve of its last mission; it cannot see the party.
@@ -265,7 +265,7 @@ void SquadVision(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   Member1To4(w, 2, {"いったい◆どういう　ことなの？", "闇に　のみこまれて……◆わたしたち　なにを◆見て　いるの？"});
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(2017));
+  w.Add(SetFlag(flags::kSquadVisionSeen));
   w.Add(Warp(768, 34, 55, FaceUpAlt));
   w.Chain(Music(140));
   w.Last(UnlockInput());

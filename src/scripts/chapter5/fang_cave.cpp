@@ -123,7 +123,7 @@ void TheWitch(ScriptWriter& w) {
   Top(w, kWitch, {"ただし　おまえたちの◆大陸も　すっかり◆かわって　おるぞ。"});
   w.Add(PanView(0, -64, 0, -1));
   w.Add(Wait(64));
-  w.Add(SetFlag(229));
+  w.Add(SetFlag(flags::kWitchsStoryTold));
   w.ExpectNext(123);
   w.Last(UnlockInput());
 }
@@ -142,7 +142,7 @@ void Map790(ScriptWriter& w) {
   w.Add(Message("　たのんだよ……。"));
   w.Add(PanView(0, 64, 0, 1));
   w.Add(Wait(64));
-  w.Add(SetFlag(2004));
+  w.Add(SetFlag(flags::kWitchMused));
   w.Chain(UnlockInput());
   w.Last(Warp(791, 11, 15, FaceDown));
   w.Exit(3, Warp(791, 11, 15, FaceKeep)).At(9, 4, 1).Condition(2);
@@ -174,8 +174,8 @@ void Map790(ScriptWriter& w) {
   w.Step(20).At(9, 11);
   TheWitch(w);
   w.Cover(21, 1).At(9, 11);
-  w.Condition(1, IfFlagSet(229));
-  w.Condition(2, IfFlagSet(2004));
+  w.Condition(1, IfFlagSet(flags::kWitchsStoryTold));
+  w.Condition(2, IfFlagSet(flags::kWitchMused));
   w.Condition(11, IfFlagSet(178));
   w.Condition(12, IfFlagSet(179));
 }
@@ -216,7 +216,7 @@ void TheFang(ScriptWriter& w) {
   w.Add(Message("「何百年……◆待った　ことか……。」"));
   w.Add(Message("「この　牙を　手に　する◆者を……。」"));
   w.Add(PanView(0, 48, 0, 1));
-  Blink(w, 289, 6, {.wait = 4});
+  Blink(w, flags::kFangGuardianShown, 6, {.wait = 4});
   w.ExpectNext(55);
   w.Add(Face(0, FaceUpAlt));
   w.Add(MemberAsLeader(1));
@@ -233,11 +233,11 @@ void TheFang(ScriptWriter& w) {
       {"四つの　牙が◆召喚士の　村を◆封じて　いる。", "のこる　三つは◆たやすくは　手に◆はいらぬぞ……。"});
   w.Add(KeyItem(17));
   w.Add(SetFlag(flags::kFangGuardianBeaten));
-  Blink(w, 289, 6, {.wait = 4, .first = 1});
+  Blink(w, flags::kFangGuardianShown, 6, {.wait = 4, .first = 1});
   w.ExpectNext(97);
   Top(w, guardian, {"さらばだ……。"});
   w.Add(Wait(20));
-  w.Add(SetFlag(2008));
+  w.Add(SetFlag(flags::kScholarInFangChamber));
   w.Add(Face(0, FaceDownAlt));
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(2, StepUp, 2));
   Top(w, kCrystalScholar, {"おお　ぶじ　じゃったか！◆入り口は　ひらいたぞ。"});
@@ -246,14 +246,14 @@ void TheFang(ScriptWriter& w) {
   Top(w, kCrystalScholar, {"では　わしの　家で◆くわしく　話そう。"});
   w.Add(PanView(0, -48, 0, -1));
   w.Add(Wait(50));
-  w.Add(ClearFlag(2008));
+  w.Add(ClearFlag(flags::kScholarInFangChamber));
   w.Add(UnlockInput());
   w.Last(Warp(113, 28, 78, FaceLeft));
   // The second answer: the scholar goes home ahead, and the party stays.
   w.JumpTo(200);
   Top(w, kCrystalScholar, {"そうか。", "わしは　さきに　家へ◆もどって　待って　おるぞ。"});
   for (int k = 0; k < 4; ++k) w.Add(WalkerStep(2, StepDown, 2));
-  w.Add(ClearFlag(2008));
+  w.Add(ClearFlag(flags::kScholarInFangChamber));
   w.Add(PanView(0, -48, 0, -1));
   w.Add(Wait(50));
   w.ExpectNext(209);
@@ -271,8 +271,8 @@ void Map792(ScriptWriter& w) {
   w.Event(35).At(9, 15).Sprite(LookInvisible).Trigger(scholar);
   w.Event(36).At(9, 15, 1).Sprite(LookScholar).Trigger(scholar).Condition(3);
   w.Condition(1, IfFlagSet(flags::kCaveFangTaken));
-  w.Condition(2, IfFlagSet(289));
-  w.Condition(3, IfFlagSet(2008));
+  w.Condition(2, IfFlagSet(flags::kFangGuardianShown));
+  w.Condition(3, IfFlagSet(flags::kScholarInFangChamber));
 }
 
 // The floors' exits: each exit's command index is its event id.

@@ -125,7 +125,7 @@ void LabArrival(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   Talk(w, OpMessage, Member(2), {std::string(names::kShipBuilder) + "は◆どこに　いるの……？"});
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(290));
+  w.Add(SetFlag(flags::kSunkenLabArrival));
   w.Last(UnlockInput());
 }
 
@@ -133,7 +133,7 @@ void GuardiansChest(ScriptWriter& w) {
   w.Add(LockInput());
   w.Add(Says(kStranger, "よく　来たな◆クリスタルの　戦士たちよ。", OpMessageBottom));
   w.Add(Face(0, FaceUpAlt));
-  Blink(w, 292, 6, {.wait = 4});
+  Blink(w, flags::kLifeGuardianShown, 6, {.wait = 4});
   w.ExpectNext(39);
   w.Add(MemberAsLeader(3));
   Talk(w, OpMessageBottom, Member(3), {"十三人の◆守護者の　ひとり……！"});
@@ -159,7 +159,7 @@ void GuardiansChest(ScriptWriter& w) {
         "そして　わが　命も◆ここで　おわる……。", "おまえたちなら　究極の◆召喚獣を　手に　できるやも◆しれぬ。",
         "さらばだ……。"});
   w.ExpectNext(67);
-  Blink(w, 292, 6, {.wait = 4, .first = 1});
+  Blink(w, flags::kLifeGuardianShown, 6, {.wait = 4, .first = 1});
   w.Add(MessageBottom("封印の　しるしを◆手に入れた！"));
   w.Add(Wait(5));
   w.Add(KeyItem(14));
@@ -197,9 +197,9 @@ void Map836(ScriptWriter& w) {
   w.Event(32).At(13, 4).Sprite(LookBlocker).Trigger(TriggerExamine).Commands();
   w.Gift(LearnRecipe(56), flags::kCanalRecipeLearned, w.RecipeLearned(56));
   w.Event(35).At(13, 4, 1).Sprite(LookInvisible).Trigger(TriggerExamine).Condition(12);
-  w.Condition(1, IfFlagSet(290));
+  w.Condition(1, IfFlagSet(flags::kSunkenLabArrival));
   w.Condition(2, IfFlagSet(flags::kLaboratoryFangTaken));
-  w.Condition(3, IfFlagSet(292));
+  w.Condition(3, IfFlagSet(flags::kLifeGuardianShown));
   w.Condition(12, IfFlagSet(flags::kCanalRecipeLearned));
 }
 

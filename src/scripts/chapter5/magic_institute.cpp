@@ -67,7 +67,7 @@ void TheNews(ScriptWriter& w) {
   w.Add(WalkerStep(3, StepUp, 8, {.no_count = true, .keep_facing = true}));
   w.Add(PanView(0, -240, 0, -2));
   w.Add(Wait(120));
-  w.Add(SetFlag(2027));
+  w.Add(SetFlag(flags::kLabyrinthNewsHeard));
   w.Last(UnlockInput());
 }
 
@@ -111,13 +111,13 @@ void Map800And815(ScriptWriter& w) {
     w.Lines(OpMessage, kShipBuilder,
             {"あの　本には　まだ◆なにか　書いて　あった　気が◆するんだけど……",
              "わすれちゃった。◆思いだしたら　教えるね！"});
-    w.Condition(3, IfFlagSet(346));
+    w.Condition(3, IfFlagSet(flags::kBuilderFoundInLabyrinth));
   }
   w.Cover(31, 7).At(20, 36);
   w.ExpectNext(21);
   w.Step(30).At(20, 36);
   TheNews(w);
-  w.Condition(7, IfFlagSet(2027));
+  w.Condition(7, IfFlagSet(flags::kLabyrinthNewsHeard));
 }
 
 // The first floor: the way up leads to the institute as it stands.
@@ -230,7 +230,7 @@ void Map804(ScriptWriter& w) {
   w.ExpectNext(22);
   Chests(w, {{31, 17, 15, 23, 958}, {33, 27, 15, 7, 959}, {35, 3, 18, 16, 960}, {37, 4, 18, 31, 961}});
   w.Condition(5, IfFlagSet(flags::kSecondEyeLit));
-  w.Condition(6, IfFlagSet(346));
+  w.Condition(6, IfFlagSet(flags::kBuilderFoundInLabyrinth));
 }
 
 // The builder found on the deepest floor.
@@ -457,7 +457,7 @@ void TheKnight(ScriptWriter& w) {
   Bottom(w, Member(1), {"……ああ。"});
   w.Add(HideLeaderSprite(true));
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(346));
+  w.Add(SetFlag(flags::kBuilderFoundInLabyrinth));
   w.ExpectNext(273);
   w.Last(Warp(809, 20, 80, FaceKeep, WarpAtOnce));
 }

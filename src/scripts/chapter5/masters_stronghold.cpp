@@ -5,6 +5,7 @@
 // world.
 #include <string_view>
 
+#include "frame/story_flags.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
@@ -48,7 +49,7 @@ void StrongholdScene(ScriptWriter& w) {
   w.Add(Face(4, FaceRightAlt));
   // The three show their true forms.
   w.ExpectNext(35);
-  Blink(w, 313, 6);
+  Blink(w, flags::kServantsTrueForms, 6);
   w.ExpectNext(59);
   Talk(w, OpMessage, kStranger, {"あの者たちは◆われらが　この手で◆しまついたしましょう。"});
   w.Add(Face(4, FaceDownAlt));
@@ -81,7 +82,7 @@ void Map807(ScriptWriter& w) {
   for (const Servant& s : kRoom) w.Event(s.e).At(s.x, s.y).Sprite(s.look).Trigger(s.trigger);
   constexpr Servant kTrue[] = {{53, 7, 9, 1142, 1903}, {57, 10, 8, 1094, 1907}, {58, 11, 7, 1143, 1908}};
   for (const Servant& s : kTrue) w.Event(s.e).At(s.x, s.y, 1).Sprite(s.look).Trigger(s.trigger).Condition(1);
-  w.Condition(1, IfFlagSet(313));
+  w.Condition(1, IfFlagSet(flags::kServantsTrueForms));
 }
 
 constexpr MapBlock kBlocks[] = {{807, Map807}};

@@ -183,7 +183,7 @@ void TheReunion(ScriptWriter& w) {
               {StepRight, StepRight},
               {StepRight, StepRight},
               {StepDown, StepDown}});
-  w.Add(SetFlag(226));
+  w.Add(SetFlag(flags::kCorpsReunionOver));
   w.Chain(WalkerStep(1, StepRight, 1));
   w.Add(WalkerStep(2, StepRight, 1));
   w.Chain(WalkerStep(1, StepDown, 1));
@@ -217,7 +217,7 @@ void Map780(ScriptWriter& w) {
   w.ItemGet(8, 934, 12);
   w.Event(12).At(5, 7, 1).Sprite(LookPot).Trigger(TriggerExamine).Condition(12);
   w.Condition(1, IfFlagSet(flags::kDoorGuardianBeaten));
-  w.Condition(2, IfFlagSet(226));
+  w.Condition(2, IfFlagSet(flags::kCorpsReunionOver));
 }
 
 // The storeroom's row of five pots: the first holds a recipe, the fourth an

@@ -118,7 +118,7 @@ void KingsScene(ScriptWriter& w) {
   w.Add(MessageIn(OpMessage, "　さらばだ……◆勇者たちよ。"));
   // The king blinks out and stays gone.
   w.ExpectNext(46);
-  Blink(w, 307, 6);
+  Blink(w, flags::kTowerKingGone, 6);
   w.Add(MemberAsLeader(1));
   Talk(w, OpMessage, Member(1), {"王さま……。"});
   w.Add(MemberAsLeader(0));
@@ -152,7 +152,7 @@ void Map859(ScriptWriter& w) {
   w.Event(44).At(34, 14, 1).Sprite(LookInvisible).Trigger(3).Condition(3);
   w.Step(43).At(34, 14);
   KingsScene(w);
-  w.Condition(3, IfFlagSet(307));
+  w.Condition(3, IfFlagSet(flags::kTowerKingGone));
 }
 
 // A side room with a chest, whose way out leads to (56, 14) of the floor.

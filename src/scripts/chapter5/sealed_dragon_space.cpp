@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "frame/story_flags.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
@@ -120,13 +121,13 @@ void Map885(ScriptWriter& w) {
   for (int n = 1; n <= 8; ++n) w.Condition(n, IfFlagSet(322 + n), n < 8 ? n + 1 : 0);
   for (int n = 11; n <= 18; ++n) w.Condition(n, IfFlagSet(312 + n));
   // The hidden chest shows only while exactly the first four are pressed.
-  w.Condition(20, IfFlagSet(811), 21);
+  w.Condition(20, IfFlagSet(flags::kSealedSpaceHiddenChest), 21);
   for (int n = 21; n <= 24; ++n) w.Condition(n, IfFlagSet(302 + n), n + 1);
   for (int n = 25; n <= 28; ++n) w.Condition(n, IfFlagClear(302 + n), n < 28 ? n + 1 : 0);
   w.Event(31).At(17, 5).Sprite(LookInvisible).Trigger(3);
   w.ExpectNext(26);
   w.Event(32).At(17, 5, 1).Sprite(LookChestClosed).Trigger(TriggerExamine).Condition(21).Commands();
-  w.ItemGet(839, 811, 20);
+  w.ItemGet(839, flags::kSealedSpaceHiddenChest, 20);
   w.Event(33).At(17, 5, 2).Sprite(LookChestOpened).Trigger(TriggerExamine).Condition(20);
 }
 
@@ -210,19 +211,19 @@ void DragonsScene(ScriptWriter& w) {
   Talk(w, OpMessageBottom, kSealedDragon,
        {"見事だ。", "おまえたちに　なら◆わが　知恵を　たくせる。", "うけとるがよい。"});
   w.ExpectNext(14);
-  Blink(w, 344, 3, {.first = 1, .wait_first = true});
+  Blink(w, flags::kSealedDragonToken, 3, {.first = 1, .wait_first = true});
   w.Add(MemberAsLeader(3));
   Talk(w, OpMessageBottom, Member(3),
        {"あなたは◆どうなるの？　消えて◆しまうの？", "それで　いいの……？◆ほかに　道は　ないの？"});
   Talk(w, OpMessageBottom, kSealedDragon,
        {"案ずるな。◆われの　知恵は◆おまえたちと　ともに　ある。", "それで　よいのだ。◆さあ　ゆけ。"});
   w.ExpectNext(31);
-  Blink(w, 344, 3, {.wait_first = true});
+  Blink(w, flags::kSealedDragonToken, 3, {.wait_first = true});
   w.Add(MemberAsLeader(4));
   Talk(w, OpMessageBottom, Member(4), {"ありがとう。", "この　知恵◆だいじに　つかうよ。"});
   w.Add(MemberAsLeader(0));
   w.ExpectNext(47);
-  w.Add(SetFlag(345));
+  w.Add(SetFlag(flags::kSealedDragonJobGiven));
   w.Add(Sound(807));
   w.Add(MessageBottom("しるしが　ひかって　きえた……◆「" + w.JobName(16) + "」の　ジョブを◆さずかった！"));
   w.Add(GrantJobToAll(16));
@@ -239,8 +240,8 @@ void Map888(ScriptWriter& w) {
   w.ExpectNext(2);
   w.Event(41).At(10, 9).Sprite(LookInvisible).Trigger(21).Commands();
   DragonsScene(w);
-  w.Condition(1, IfFlagSet(344));
-  w.Condition(2, IfFlagSet(345));
+  w.Condition(1, IfFlagSet(flags::kSealedDragonToken));
+  w.Condition(2, IfFlagSet(flags::kSealedDragonJobGiven));
 }
 
 constexpr MapBlock kBlocks[] = {{880, nullptr}, {881, Map881}, {882, Map882}, {883, Map883}, {884, Map884},

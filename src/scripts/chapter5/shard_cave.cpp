@@ -6,6 +6,7 @@
 // 827..829 hold no map.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/scene_talk.h"
@@ -75,7 +76,7 @@ void CrystalScene(ScriptWriter& w) {
   w.Add(MemberAsLeader(4));
   Talk(w, OpMessageBottom, Member(4), {"いつもの　ように◆もらって　いこう！"});
   w.ExpectNext(24);
-  w.Add(SetFlag(247));
+  w.Add(SetFlag(flags::kShardCaveBeastBeaten));
   w.Add(MemberAsLeader(0));
   w.FanfareSpin();
   w.Add(Message("クリスタルの　かけらから◆「" + w.JobName(29) + "」の　力を◆さずかった！"));
@@ -96,7 +97,7 @@ void Map824(ScriptWriter& w) {
   w.Event(11).At(35, 36).Sprite(1012).Trigger(TriggerExamine).Commands();
   CrystalScene(w);
   w.Event(12).At(35, 36, 1).Sprite(LookInvisible).Trigger(3).Condition(1);
-  w.Condition(1, IfFlagSet(247));
+  w.Condition(1, IfFlagSet(flags::kShardCaveBeastBeaten));
 }
 
 void Map826(ScriptWriter& w) {

@@ -109,7 +109,7 @@ void SpiritsTrial(ScriptWriter& w) {
   w.Add(StopCountdown());
   Talk(w, OpMessageBottom, kStranger,
        {"おまえたちの　力◆しかと　見とどけた。", "わが　剣は◆おまえたちと　ともに　ある。"});
-  w.Add(SetFlag(361));
+  w.Add(SetFlag(flags::kSwordSpiritTrialPassed));
   w.Add(MemberAsLeader(0));
   w.FanfareSpin();
   w.Add(Message("◆召喚獣　「" + w.ItemName(kSpiritsSword) + "」を◆手に入れた！"));
@@ -125,7 +125,7 @@ void GuardiansAmbush(ScriptWriter& w) {
   w.Add(Says(kStranger, "まて。", OpMessageBottom));
   w.Add(MessageBottom("！！"));
   w.ExpectNext(37);
-  Blink(w, 359, 6);
+  Blink(w, flags::kBasementGuardianShown, 6);
   Talk(w, OpMessageBottom, kBasementGuardian,
        {"わが　名は◆" + std::string(names::kGuardians[7]) + "。", "十三人の　守護者の◆ひとり。",
         "あるじの　命により◆ここを　まもる。", "とおしは　せぬ。", "その　命◆ここで　おいて　ゆけ！"});
@@ -133,8 +133,8 @@ void GuardiansAmbush(ScriptWriter& w) {
   w.Add(Battle(214));
   GainSealToken(w);
   w.Add(MessageBottom("封印の　しるしを　手に入れた！"));
-  w.Add(SetFlag(359, 0));
-  w.Add(SetFlag(360));
+  w.Add(SetFlag(flags::kBasementGuardianShown, 0));
+  w.Add(SetFlag(flags::kBasementGuardianBeaten));
   w.Add(Wait(20));
   w.Add(Face(0, FaceDownAlt));
   w.Add(MemberAsLeader(1));
@@ -189,9 +189,9 @@ void Map877(ScriptWriter& w) {
   FangChest(w);
   w.Event(51).At(9, 9, 1).Sprite(LookChestOpened).Trigger(TriggerExamine).Condition(12);
   w.Treasure(52, 15, 9, 1272, 498, 21);
-  w.Condition(1, IfFlagSet(359));
-  w.Condition(2, IfFlagSet(360));
-  w.Condition(3, IfFlagSet(361));
+  w.Condition(1, IfFlagSet(flags::kBasementGuardianShown));
+  w.Condition(2, IfFlagSet(flags::kBasementGuardianBeaten));
+  w.Condition(3, IfFlagSet(flags::kSwordSpiritTrialPassed));
   w.Condition(6, IfFlagSet(flags::kPrinceFaded));
   w.Condition(12, IfFlagSet(flags::kBasementFangTaken));
 }

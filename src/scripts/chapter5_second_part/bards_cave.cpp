@@ -29,7 +29,7 @@ const Speaker kKnightsSpirit{"騎士の霊"};
 // party that met him at the summoners' gate is recognised.
 void BardsSong(ScriptWriter& w, bool met_before) {
   w.Add(LockInput());
-  w.Add(SetFlag(19));
+  w.Add(SetFlag(flags::kBardsSongHeard));
   if (met_before) {
     Talk(w, OpMessage, kUnnamed,
          {"やあ　いらっしゃい。◆ぼくは　" + std::string(names::kBard) + "。",
@@ -83,7 +83,7 @@ void Map980(ScriptWriter& w) {
   w.Gift(LearnRecipe(16), 403, w.RecipeLearned(16));
   w.ExpectNext(met_before ? 55 : 54);
   w.Event(22).At(13, 8, 1).Sprite(LookPot).Trigger(TriggerStep).Condition(12);
-  w.Condition(1, IfFlagSet(19));
+  w.Condition(1, IfFlagSet(flags::kBardsSongHeard));
   w.Condition(12, IfFlagSet(403));
 }
 
@@ -152,10 +152,10 @@ void KnightsSpirit(ScriptWriter& w) {
   w.Add(Battle(257));
   Talk(w, OpMessage, kKnightsSpirit,
        {"……ありがとう。", "これで　やっと◆ねむれる……", "わたしの　ちからを◆そなたたちに……"});
-  w.Add(SetFlag(20));
+  w.Add(SetFlag(flags::kKnightSpiritFreed));
   w.Add(Message("「あっ！」"));
   w.Add(Message("クリスタルの　かけらが◆のこった。"));
-  w.Add(SetFlag(21));
+  w.Add(SetFlag(flags::kKnightSpiritShardTaken));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, "かけらから　「" + w.JobName(30) + "」の◆ジョブを　さずかった！◆騎士の　ちからが　やどる！",
             {GrantJobToAll(30)});
@@ -169,8 +169,8 @@ void Map987(ScriptWriter& w) {
   w.ExpectNext(40);
   w.Event(31).At(9, 7, 1).Sprite(LookShard).Trigger(3).Condition(5);
   w.Event(32).At(9, 7, 2).Sprite(LookInvisible).Trigger(3).Condition(6);
-  w.Condition(5, IfFlagSet(20));
-  w.Condition(6, IfFlagSet(21));
+  w.Condition(5, IfFlagSet(flags::kKnightSpiritFreed));
+  w.Condition(6, IfFlagSet(flags::kKnightSpiritShardTaken));
   w.Treasure(12, 9, 5, 1113, 790, 22);
 }
 

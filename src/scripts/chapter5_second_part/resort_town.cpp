@@ -104,7 +104,7 @@ void Map1230(ScriptWriter& w) {
   w.Add(MemberAsLeader(4));
   Talk(w, OpMessage, Member(4), {"おりて　みようぜ。◆なにか　ありそうだ。"});
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(99));
+  w.Add(SetFlag(flags::kResortWellOpened));
   w.ExpectNext(47);
   w.Event(18).Layer(1).Area(14, 21, 15, 21).Sprite(LookBlocker).Trigger(TriggerExamine).Condition(2).Commands();
   w.Add(Warp(1232, 7, 2, FaceDownAlt));
@@ -113,7 +113,7 @@ void Map1230(ScriptWriter& w) {
   w.Treasure(20, 38, 22, 1113, 674, 20, TreasureHidden);
   w.ExpectNext(54);
   w.Condition(1, IfFlagSet(flags::kWellNoteRead));
-  w.Condition(2, IfFlagSet(99));
+  w.Condition(2, IfFlagSet(flags::kResortWellOpened));
 }
 
 void Map1231(ScriptWriter& w) {
@@ -191,7 +191,7 @@ void WellGuardian(ScriptWriter& w, bool second_world) {
   Talk(w, OpMessage, Member(3), {"この　かけらが◆あの　まものを◆くるわせて　いたのかな。"});
   Talk(w, OpMessage, Member(4), {"これで　やっと◆やすらかに　ねむれるな。"});
   w.Add(ClearFlag(96));
-  w.Add(SetFlag(97));
+  w.Add(SetFlag(flags::kResortWellBeastBeaten));
   w.ExpectNext(26);
   w.FanfareSpin();
   w.Add(Message("かけらから　「" + w.JobName(28) + "」の◆ジョブを　さずかった！◆ちからが　わいて　くる！"));
@@ -211,7 +211,7 @@ void Map1235(ScriptWriter& w) {
   w.ExpectNext(48);
   w.Cover(3, 2).At(6, 5);
   w.Condition(1, IfFlagSet(96));
-  w.Condition(2, IfFlagSet(97));
+  w.Condition(2, IfFlagSet(flags::kResortWellBeastBeaten));
 }
 
 constexpr MapBlock kBlocks[] = {{1230, Map1230}, {1231, Map1231}, {1232, Map1232}, {1233, Map1233},

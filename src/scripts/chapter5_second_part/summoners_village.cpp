@@ -288,7 +288,7 @@ void Map894(ScriptWriter& w) {
     w.Add(WalkerStep(2, StepDown, 4));
   }
   w.Add(Battle(264));
-  w.Add(SetFlag(6));
+  w.Add(SetFlag(flags::kSummonersGuardsBeaten));
   w.Last(UnlockInput());
   w.ExpectNext(29);
   w.Cover(4, 1).At(10, 14);
@@ -296,7 +296,7 @@ void Map894(ScriptWriter& w) {
   w.Cover(11, 1).At(9, 7);
   w.Event(12).At(11, 7).Sprite(LookGuard).Trigger(WalkerTrigger(9, 2));
   w.Cover(13, 1).At(11, 7);
-  w.Condition(1, IfFlagSet(6));
+  w.Condition(1, IfFlagSet(flags::kSummonersGuardsBeaten));
 }
 
 void Map895(ScriptWriter& w) {
@@ -363,7 +363,7 @@ void MastersGreeting(ScriptWriter& w) {
              {"わたしは　" + std::string(names::kSummonMaster) + "。◆この　里の　長です。",
               "まもりを　たおして◆きたのですね。", "さあ　こちらへ。◆もっと　ちかくに。"});
   w.Add(Wait(48));
-  w.Add(SetFlag(12));
+  w.Add(SetFlag(flags::kMasterChamberFigures));
   w.ExpectNext(13);
   for (int k = 0; k < 5; ++k) FiguresStep(w, {2, 3, 4, 5}, StepUp);
   w.ExpectNext(33);
@@ -490,7 +490,7 @@ void MastersFarewell(ScriptWriter& w) {
     w.Add(SetFlag(flags::kSummonerVanished));
   }
   w.ExpectNext(252);
-  w.Add(SetFlag(12));
+  w.Add(SetFlag(flags::kMasterChamberFigures));
   w.Add(PanView(0, -80, 0, -1));
   w.Add(WalkerStep(2, 7, 1));
   Tell(w, Member(1), {"きえた……。"});
@@ -507,7 +507,7 @@ void MastersFarewell(ScriptWriter& w) {
   w.Add(Face(5, FaceDownAlt));
   Tell(w, Member(4), {"あたりまえだ。◆ここまで　きたんだ。◆さあ　いこうぜ。"});
   w.Add(Wait(20));
-  w.Add(ClearFlag(12));
+  w.Add(ClearFlag(flags::kMasterChamberFigures));
   w.Add(PanView(0, 0, 0, 0));
   w.Add(Face(0, FaceDownAlt));
   w.Add(UnlockInput());
@@ -539,7 +539,7 @@ void Map899(ScriptWriter& w) {
     e += 2;
   }
   w.Condition(1, IfFlagSet(flags::kSummonerVanished));
-  w.Condition(2, IfFlagSet(12));
+  w.Condition(2, IfFlagSet(flags::kMasterChamberFigures));
 }
 
 constexpr MapBlock kBlocks[] = {{891, Map891}, {890, Map890}, {892, Map892}, {893, Map893}, {894, Map894},

@@ -43,14 +43,14 @@ void ShipFound(ScriptWriter& w) {
   w.Add(MemberAsLeader(0));
   w.Add(PanView(-32, -192, -2, -2));
   w.Add(Wait(100));
-  w.Add(SetFlag(363));
+  w.Add(SetFlag(flags::kWreckShipSeen));
   w.Last(UnlockInput());
 }
 
 // The guardian ambushes the party on the way to the ship.
 void Ambush(ScriptWriter& w) {
   w.Add(LockInput());
-  w.Add(SetFlag(364));
+  w.Add(SetFlag(flags::kHangarAmbushPlayed));
   w.Add(Says(kUnnamed, "ククク……"));
   w.Add(Says(Member(1), "だれだ！？"));
   w.Add(Says(kUnnamed, "まちくたびれたぞ。", OpMessageBottom));
@@ -60,7 +60,7 @@ void Ambush(ScriptWriter& w) {
   w.Add(Says(kUnnamed, "いかにも。", OpMessageBottom));
   w.Add(Wait(10));
   w.ExpectNext(24);
-  Blink(w, 365, 6);
+  Blink(w, flags::kHangarGuardianShown, 6);
   w.ExpectNext(48);
   Talk(w, OpMessageBottom, kHangarGuardian,
        {"わたしは　守護者の◆ひとり。　この　船は◆わたしが　あずかって　いる。",
@@ -71,7 +71,7 @@ void Ambush(ScriptWriter& w) {
        {"ぐっ……◆フフフ……", "なるほど……◆ほかの　守護者が　やぶれた◆わけが　わかったよ。",
         "まけた　ものは……◆きえる　のみ……"});
   w.ExpectNext(56);
-  Blink(w, 365, 6, {.first = 1});
+  Blink(w, flags::kHangarGuardianShown, 6, {.first = 1});
   w.Add(MessageBottom("だいじな　ものを　手に入れた！"));
   w.Last(UnlockInput());
 }
@@ -98,7 +98,7 @@ void Map907(ScriptWriter& w) {
   w.ExpectNext(2);
   w.Step(40).At(13, 26);
   ShipFound(w);
-  w.Condition(1, IfFlagSet(363));
+  w.Condition(1, IfFlagSet(flags::kWreckShipSeen));
   w.Event(44).At(11, 16, 1).Sprite(LookGuardiansFigure).Trigger(TriggerExamine).Condition(3);
   w.Event(45).At(11, 16, 0).Sprite(LookInvisible).Trigger(TriggerExamine);
   w.Event(43).At(11, 18, 1).Sprite(LookInvisible).Trigger(3).Condition(2);
@@ -106,9 +106,9 @@ void Map907(ScriptWriter& w) {
   w.Step(42).At(11, 18);
   Ambush(w);
   w.ExpectNext(82);
-  w.Condition(2, IfFlagSet(364));
-  w.Condition(3, IfFlagSet(365));
-  if (w.Flag(364) == 0) {
+  w.Condition(2, IfFlagSet(flags::kHangarAmbushPlayed));
+  w.Condition(3, IfFlagSet(flags::kHangarGuardianShown));
+  if (w.Flag(flags::kHangarAmbushPlayed) == 0) {
     w.UnparkVehicle(kShip);
     w.UnparkVehicle(kBoat);
     w.ParkVehicle(kShip, 0, 11, 12);

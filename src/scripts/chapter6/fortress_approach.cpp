@@ -4,6 +4,7 @@
 // 1131), plain stairs with a chest and a chest that holds a monster.
 #include <string>
 
+#include "frame/story_flags.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
@@ -57,7 +58,7 @@ void TheAmbush(ScriptWriter& w) {
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "砦は　この　さきだ。◆いそごう。"));
   w.Add(MemberAsLeader(0));
-  w.Add(SetFlag(2033));
+  w.Add(SetFlag(flags::kFortressAmbushDone));
   w.ExpectNext(88);
   w.Last(UnlockInput());
 }
@@ -75,7 +76,7 @@ void Map1128(ScriptWriter& w) {
   w.Event(22).At(18, 17, 2).Sprite(LookMessenger).Trigger(figure).Condition(2);
   w.Condition(1, IfFlagSet(2031));
   w.Condition(2, IfFlagSet(2032));
-  w.Condition(3, IfFlagSet(2033));
+  w.Condition(3, IfFlagSet(flags::kFortressAmbushDone));
 }
 
 void Map1129(ScriptWriter& w) {

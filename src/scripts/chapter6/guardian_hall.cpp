@@ -49,7 +49,7 @@ void Map1133(ScriptWriter& w) {
   w.Exit(5, Warp(1135, 13, 26, FaceKeep)).At(19, 12);
   w.Exit(6, Warp(1136, 13, 26, FaceKeep)).At(19, 12, 1).Condition(1);
   w.Exit(7, Warp(1134, 10, 15, FaceKeep)).At(34, 16);
-  w.Condition(1, IfFlagSet(2034));
+  w.Condition(1, IfFlagSet(flags::kFortressKeeperMet));
   w.Treasure(20, 13, 19, 3, 627, 21);
   w.ExpectNext(12);
   GoldChest(w, 22, 18, 37, 300, 628, 22);
@@ -144,7 +144,7 @@ void TheKeeperWalksIn(ScriptWriter& w) {
   w.Steps(kKeeper, StepLeft, 1, 5, walk);
   w.Steps(kKeeper, StepUp, 1, 2, walk);
   w.Steps(kKeeper, StepLeft, 1, 3, walk);
-  w.Add(SetFlag(2034));
+  w.Add(SetFlag(flags::kFortressKeeperMet));
   w.Last(UnlockInput());
 }
 
@@ -157,7 +157,7 @@ void Map1136(ScriptWriter& w) {
   const int16_t keeper = WalkerTrigger(9, kKeeper);
   w.Event(10).At(5, 7).Sprite(LookKeeper).Trigger(keeper);
   w.Event(11).At(5, 7, 1).Sprite(LookInvisible).Trigger(keeper).Condition(1);
-  w.Condition(1, IfFlagSet(2034));
+  w.Condition(1, IfFlagSet(flags::kFortressKeeperMet));
 }
 
 void TheKeepersGift(ScriptWriter& w) {

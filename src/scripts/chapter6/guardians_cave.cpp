@@ -89,7 +89,7 @@ void Map1022And1023(ScriptWriter& w) {
 // A laugh ahead, heard once.
 void FirstLaughter(ScriptWriter& w) {
   w.Add(LockInput());
-  w.Add(SetFlag(88));
+  w.Add(SetFlag(flags::kGuardianCaveLaughHeard));
   w.Add(Says(kVoice, "ふっふっふ……。", OpMessageBottom));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Message("（いまの　声は……？）"));
@@ -155,7 +155,7 @@ void GuardianScene(ScriptWriter& w) {
   Blink(w, 89, 5, {.first = 1});
   w.ExpectNext(93);
   w.Add(MessageBottom("守り神の　しるしを◆手に入れた！"));
-  w.Add(SetFlag(90));
+  w.Add(SetFlag(flags::kGuardianCaveTokenGiven));
   w.Chain(Music(116));
   w.Last(UnlockInput());
 }
@@ -185,9 +185,9 @@ void Map1019(ScriptWriter& w) {
   MonsterChest(w, 31, 41, 44, 287, 613, 24, "たからばこの　中から　魔物が！",
                {.item = 406, .looks = {kMonsterChestClosed, kMonsterChestOpened}});
   w.ExpectNext(105);
-  w.Condition(1, IfFlagSet(88));
+  w.Condition(1, IfFlagSet(flags::kGuardianCaveLaughHeard));
   w.Condition(2, IfFlagSet(89));
-  w.Condition(3, IfFlagSet(90));
+  w.Condition(3, IfFlagSet(flags::kGuardianCaveTokenGiven));
   w.Condition(4, IfFlagSet(flags::kPastAirshipFound));
 }
 

@@ -81,7 +81,7 @@ void Map1040(ScriptWriter& w) {
   w.Lines(OpMessage, {"まえに　ここを　たずねた　とき◆兄弟の　話を　聞いてね。◆気に　なって　いたんだ。",
                       "旅の　とちゅうで◆たまたま　彼に　会ってね。◆", "つれて　きて　みたら◆このとおりさ。"});
   w.ExpectNext(41);
-  w.Condition(1, IfFlagSet(23));
+  w.Condition(1, IfFlagSet(flags::kRichMansTreasureTaken));
 }
 
 // A row of crates on y = 6 (x1..x2 and one more tile), some of which the
@@ -170,7 +170,7 @@ void FirstTalk(ScriptWriter& w) {
   w.Add(Says(Member(4), "わかったわ。◆行って　みましょう。"));
   w.Add(MemberAsLeader(0));
   Master(w, {"おお　ありがたい。◆たのんだぞ。", "奥へは　この　部屋の◆", "北の　とびらから◆行けるでな。"});
-  w.Add(SetFlag(29));
+  w.Add(SetFlag(flags::kRichMansTreasureAsked));
   w.Last(UnlockInput());
 }
 
@@ -201,7 +201,7 @@ void Confession(ScriptWriter& w) {
   Master(w, {"ありがとう。◆ほんとうに　ありがとう。", "その　たまごは　あんたらが◆持って　いって　くれ。",
              "ここに　あっては◆また　同じ　ことになる。◆遠くへ　たのむ。",
              "もう　二度と　この　屋敷には◆もどさんでくれ。"});
-  w.Add(SetFlag(30));
+  w.Add(SetFlag(flags::kRichMansConfession));
   w.Last(UnlockInput());
 }
 
@@ -226,9 +226,9 @@ void Map1043(ScriptWriter& w) {
   Master(w,
          {"わしの　ことを◆身勝手だと　思うかね？", "……いや　答えんで　よい。◆自分が　いちばん◆わかって　おる。"});
   w.Last(Message("　達者でな。"));
-  w.Condition(1, IfFlagSet(29));
-  w.Condition(2, IfFlagSet(23));
-  w.Condition(3, IfFlagSet(30));
+  w.Condition(1, IfFlagSet(flags::kRichMansTreasureAsked));
+  w.Condition(2, IfFlagSet(flags::kRichMansTreasureTaken));
+  w.Condition(3, IfFlagSet(flags::kRichMansConfession));
 }
 
 void Map1044(ScriptWriter& w) {
@@ -272,13 +272,13 @@ void Map1048(ScriptWriter& w) {
 
 // The mansion's treasure; taking it wakes the guardian.
 void TreasureAndGuardian(ScriptWriter& w) {
-  w.ItemGetOpen(873, 23, 21);
+  w.ItemGetOpen(873, flags::kRichMansTreasureTaken, 21);
   w.Add(LockInput());
   w.Add(MemberAsLeader(1));
   w.Add(Says(Member(1), "これが　お宝……？◆なんだか　あたたかい。"));
   w.Add(Says(kGuardian, "それに　ふれるのは◆だれだ……。", OpMessageBottom));
   w.ExpectNext(10);
-  Blink(w, 25, 6, {.wait_first = true});
+  Blink(w, flags::kRichMansGuardianShown, 6, {.wait_first = true});
   w.ExpectNext(34);
   w.Add(Face(0, FaceUpAlt));
   w.Add(Says(Member(1), "だれ！？", OpMessageBottom));
@@ -296,9 +296,9 @@ void TreasureAndGuardian(ScriptWriter& w) {
        {"みごとだ……。◆その　たまごは　もう◆おまえたちの　ものだ。", "この　先　回廊の　むこうに◆城が　ある。",
         "いずれ　おまえたちも◆そこへ　たどりつく　だろう。◆そこで　また　会おう。", "さらばだ。",
         "しるしを　受けとるが　よい。◆"});
-  w.Add(SetFlag(23));
+  w.Add(SetFlag(flags::kRichMansTreasureTaken));
   w.ExpectNext(53);
-  Blink(w, 25, 6, {.first = 1, .wait_first = true});
+  Blink(w, flags::kRichMansGuardianShown, 6, {.first = 1, .wait_first = true});
   w.ExpectNext(77);
   w.Add(MessageBottom("守り神の　しるしを◆手に入れた！"));
   w.Last(UnlockInput());
@@ -311,8 +311,8 @@ void Map1049(ScriptWriter& w) {
   TreasureAndGuardian(w);
   w.Event(11).At(14, 13, 1).Sprite(LookChestOpened).Trigger(TriggerExamine).Condition(21);
   w.Event(12).At(14, 11, 1).Sprite(kGuardianFigure).Trigger(TriggerExamine).Condition(22);
-  w.Condition(21, IfFlagSet(23));
-  w.Condition(22, IfFlagSet(25));
+  w.Condition(21, IfFlagSet(flags::kRichMansTreasureTaken));
+  w.Condition(22, IfFlagSet(flags::kRichMansGuardianShown));
 }
 
 constexpr MapBlock kBlocks[] = {

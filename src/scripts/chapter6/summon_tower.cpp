@@ -4,6 +4,7 @@
 // whose row of tiles passes the party on from id to id until, on 1072, the
 // summon's guardian is fought and grants the summon (74). Once it is
 // granted the stairs lead straight to 1072 and the row does nothing.
+#include "frame/story_flags.h"
 #include "scripts/idioms.h"
 #include "scripts/places.h"
 #include "scripts/scene_talk.h"
@@ -84,7 +85,7 @@ void Map1066(ScriptWriter& w) {
   // Once the summon is granted, the stairs lead straight to its floor.
   w.Exit(5, Warp(1072, 38, 49, FaceKeep)).At(22, 3, 1).Condition(25);
   w.Exit(6, Warp(1072, 39, 49, FaceKeep)).At(23, 3, 1).Condition(25);
-  w.Condition(25, IfFlagSet(74));
+  w.Condition(25, IfFlagSet(flags::kSummonTowerGranted));
   w.ExpectNext(7);
   MonsterChest(w, 31, 14, 23, kChestMonsters, 640, 21, kChestMonster);
   MonsterChest(w, 33, 31, 23, kChestMonsters, 641, 22, kChestMonster);
@@ -114,7 +115,7 @@ void SummonsGuardian(ScriptWriter& w) {
   w.Add(PanView(0, -48, 0, -1));
   w.Add(MemberAsLeader(0));
   w.ExpectNext(19);
-  w.Fanfare(OpMessage, "召喚獣の　力を◆手に入れた！", {Item(kSummon), SetFlag(74)});
+  w.Fanfare(OpMessage, "召喚獣の　力を◆手に入れた！", {Item(kSummon), SetFlag(flags::kSummonTowerGranted)});
   w.Last(UnlockInput());
 }
 
@@ -140,7 +141,7 @@ void Map1068To1072(ScriptWriter& w) {
       w.Last(next_floor);
       break;
   }
-  w.Condition(25, IfFlagSet(74));
+  w.Condition(25, IfFlagSet(flags::kSummonTowerGranted));
 }
 
 constexpr MapBlock kBlocks[] = {

@@ -57,7 +57,7 @@ void Map1120(ScriptWriter& w) {
   SwitchCover(w, 6, 10, 7, 1);
   w.Exit(7, Warp(1122, 16, 3, FaceKeep)).At(18, 27);
   w.ExpectNext(9);
-  w.Condition(1, IfFlagSet(31));
+  w.Condition(1, IfFlagSet(flags::kEntryHallSwitch));
 }
 
 // The side room's switch has no cover: each step rumbles again. It brings
@@ -88,7 +88,7 @@ void Map1122(ScriptWriter& w) {
   SwitchCover(w, 11, 42, 13, 2);
   w.Exit(15, Warp(1124, 11, 2, FaceKeep)).At(34, 48, 1);
   w.Exit(16, Warp(1124, 12, 2, FaceKeep)).At(35, 48, 1);
-  w.Condition(1, IfFlagSet(33));
+  w.Condition(1, IfFlagSet(flags::kLowerHallSwitch));
   w.Condition(2, IfFlagSet(34));
   w.ExpectNext(22);
   w.Treasure(20, 21, 36, 4, 614, 21);
@@ -111,7 +111,7 @@ void Map1124(ScriptWriter& w) {
   w.Last(Warp(1126, 10, 16, FaceKeep));
   FloorSwitch(w, 11, 33, 48, 46);
   SwitchCover(w, 12, 33, 48, 2);
-  w.Condition(1, IfFlagSet(45));
+  w.Condition(1, IfFlagSet(flags::kFortressWaySwitch));
   w.Condition(2, IfFlagSet(46));
   w.ExpectNext(15);
   w.Treasure(20, 16, 8, 8, 617, 21);
@@ -133,10 +133,10 @@ void Map1125(ScriptWriter& w) {
   w.Add(Says(master, "きえうせろ！"));
   w.Add(Battle(329));
   w.Add(Says(master, "ぐ……◆ぐおおお……"));
-  w.Add(SetFlag(47));
+  w.Add(SetFlag(flags::kThroneMasterBeaten));
   w.Add(Says(Member(1), "玉座に　なにか◆のこっている……"));
   w.Add(Says(master, "……ちからは◆おまえたちの　ものだ……"));
-  w.Add(SetFlag(51));
+  w.Add(SetFlag(flags::kThroneJobGiven));
   w.Add(MemberAsLeader(0));
   w.Fanfare(OpMessage, "あたらしい　ジョブ◆「" + w.JobName(kThroneJob) + "」を　さずかった！",
             {GrantJobToAll(kThroneJob)});
@@ -144,8 +144,8 @@ void Map1125(ScriptWriter& w) {
   w.Last(UnlockInput());
   w.Event(31).At(24, 8, 1).Sprite(LookThroneRelic).Trigger(3).Condition(5);
   w.Event(32).At(24, 8, 2).Sprite(LookInvisible).Trigger(3).Condition(6);
-  w.Condition(5, IfFlagSet(47));
-  w.Condition(6, IfFlagSet(51));
+  w.Condition(5, IfFlagSet(flags::kThroneMasterBeaten));
+  w.Condition(6, IfFlagSet(flags::kThroneJobGiven));
 }
 
 void Map1126(ScriptWriter& w) {

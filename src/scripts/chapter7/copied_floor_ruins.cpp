@@ -105,10 +105,10 @@ void Map915To921(ScriptWriter& w) {
   w.Add(Message("ピピピ……◆しんにゅうしゃを　はっけん。"));
   w.Add(Battle(244));
   w.Add(Message("ガ……ガガ……◆きのうを　ていし　します……"));
-  Blink(w, 2054, 3);
+  Blink(w, flags::kGuardMachineBeaten, 3);
   w.ExpectNext(20);
   w.Last(UnlockInput());
-  w.Condition(1, IfFlagSet(2054));
+  w.Condition(1, IfFlagSet(flags::kGuardMachineBeaten));
 }
 
 void Map922(ScriptWriter& w) {
@@ -135,7 +135,7 @@ void Map923(ScriptWriter& w) {
   w.Exit(2, Warp(924, 10, 33, FaceKeep)).At(5, 28);
   w.Event(11).At(21, 30).At(3, 6).Sprite(LookTalkingChest).Trigger(TriggerExamine).Commands();
   w.Add(SetFlag(367));
-  w.Add(SetFlag(368));
+  w.Add(SetFlag(flags::kRuinsChestGreeted));
   w.Add(Sound(806));
   w.Add(Says(kTalkingChest, "やあ◆いらっしゃい！"));
   w.Add(Says(kTalkingChest, "ぼくは　しゃべる◆たからばこ。"));
@@ -170,7 +170,7 @@ void Map923(ScriptWriter& w) {
   w.Last(UnlockInput());
   w.Condition(1, IfFlagSet(367));
   w.Condition(2, IfItemOwned(kRing));
-  w.Condition(3, IfFlagSet(368));
+  w.Condition(3, IfFlagSet(flags::kRuinsChestGreeted));
   constexpr struct {
     int32_t e, x, y, item, flag;
   } kChests[] = {{31, 25, 10, 7, 910},  {33, 13, 26, 177, 911}, {35, 10, 17, 5, 912},

@@ -168,7 +168,7 @@ void Map1209(ScriptWriter &w) {
   Trial(w, 127);
   w.Cover(12, 1).At(19, 6).At(20, 6);
   w.Blocker(13).At(16, 7).At(23, 7);
-  w.Condition(1, IfFlagSet(127));
+  w.Condition(1, IfFlagSet(flags::kGodsFirstTrialPassed));
 }
 
 // The summon god: its offer, the fight, the gift; the second answer keeps
@@ -232,8 +232,8 @@ void Map1210(ScriptWriter &w) {
     Talk(w, OpMessage, god, {std::string(names::kLastTower) + "の◆いただきへ　ゆけ。"});
     w.Last(Message("　そこで　そなたらを◆まつ　者が　いる。"));
   }
-  w.Condition(1, IfFlagSet(132));
-  w.Condition(2, IfFlagSet(133));
+  w.Condition(1, IfFlagSet(flags::kGodsThirdTrialPassed));
+  w.Condition(2, IfFlagSet(flags::kGodsSecondTrialPassed));
   w.Condition(3, IfFlagSet(flags::kGodBeaten));
 }
 

@@ -106,7 +106,7 @@ void TheSealsGuardian(ScriptWriter& w) {
   w.ExpectNext(70);
   Blink(w, 4, 7, {.first = 1});
   w.Add(MessageBottom("「封印のしるし」を◆手に入れた！"));
-  w.Add(SetFlag(3));
+  w.Add(SetFlag(flags::kSealHallGuardianBeaten));
   w.ExpectNext(100);
   w.Last(UnlockInput());
 }
@@ -139,7 +139,7 @@ void Map965(ScriptWriter& w) {
   w.Inert(16).At(32, 20, 1).Condition(15);
   w.Inert(17).At(32, 18);
   w.Event(18).At(32, 18, 1).Sprite(LookSealsGuardian).Trigger(TriggerStep).Condition(16);
-  w.Condition(15, IfFlagSet(3));
+  w.Condition(15, IfFlagSet(flags::kSealHallGuardianBeaten));
   w.Condition(16, IfFlagSet(4));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/story_flags.h"
 #include "scripts/places.h"
 #include "scripts/proper_names.h"
 #include "scripts/script_writer.h"
@@ -96,7 +97,7 @@ void Map1164(ScriptWriter &w) {
   w.Add(Message("　ためして　から　きめよう！"));
   w.ExpectNext(17);
   w.Add(Battle(356));
-  w.Add(SetFlag(87));
+  w.Add(SetFlag(flags::kHiddenKingBeaten));
   w.Add(Says(king, "みごとじゃ。◆わしの　ちから　そなたらに◆あずけよう。"));
   w.ExpectNext(20);
   w.Fanfare(OpMessage, "召喚魔法　「" + w.ItemName(969) + "」を◆手に入れた！", {Item(969)});
@@ -106,10 +107,10 @@ void Map1164(ScriptWriter &w) {
   w.Lines(OpMessage,
           {king.name + "「そなたら　わしより◆つよい　ものに◆会うたことは　あるか？」",
            "　この世には　わしなど◆およびも　つかぬ◆ちからを　もつ者が　おる。", "　あなどるで　ないぞ。"});
-  w.Condition(1, IfFlagSet(83));
-  w.Condition(2, IfFlagSet(84));
-  w.Condition(3, IfFlagSet(85));
-  w.Condition(4, IfFlagSet(87));
+  w.Condition(1, IfFlagSet(flags::kHiddenKingFirstDenial));
+  w.Condition(2, IfFlagSet(flags::kHiddenKingSecondDenial));
+  w.Condition(3, IfFlagSet(flags::kHiddenKingThirdDenial));
+  w.Condition(4, IfFlagSet(flags::kHiddenKingBeaten));
 }
 
 constexpr MapBlock kBlocks[] = {{1161, Map1161}, {1162, Map1162}, {1163, Map1163},

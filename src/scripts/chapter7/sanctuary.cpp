@@ -137,7 +137,7 @@ void Map1094(ScriptWriter &w) {
   // Keeps a statue pushed down column 16 on its mark.
   w.Inert(12).At(16, 29, 1);
   StatuesOnMarks(w, 1, {{16, 28}});
-  w.Condition(2, IfFlagSet(156));
+  w.Condition(2, IfFlagSet(flags::kSanctuaryFirstDoorUsed));
 }
 
 void Map1095(ScriptWriter &w) {
@@ -152,7 +152,7 @@ void Map1095(ScriptWriter &w) {
   w.Cover(12, 3).At(22, 24);
   w.Cover(13, 3).At(21, 24);
   StatuesOnMarks(w, 1, {{21, 11}, {9, 11}});
-  w.Condition(3, IfFlagSet(157));
+  w.Condition(3, IfFlagSet(flags::kSanctuarySecondDoorUsed));
 }
 
 void Map1097(ScriptWriter &w) {
@@ -198,7 +198,7 @@ void Map1096(ScriptWriter &w) {
   Statue(w, 10, 30, 40, 1161, 1);
   w.Cover(11, 2).At(30, 40);
   StatuesOnMarks(w, 1, {{13, 10}});
-  w.Condition(2, IfFlagSet(158));
+  w.Condition(2, IfFlagSet(flags::kSanctuaryThirdDoorUsed));
 }
 
 void Map1104(ScriptWriter &w) {
@@ -211,7 +211,7 @@ void Map1104(ScriptWriter &w) {
   w.Cover(12, 3).At(24, 34);
   w.Cover(13, 3).At(26, 34);
   StatuesOnMarks(w, 1, {{41, 26}, {10, 26}});
-  w.Condition(3, IfFlagSet(159));
+  w.Condition(3, IfFlagSet(flags::kSanctuaryFourthDoorUsed));
 }
 
 void Map1105(ScriptWriter &w) {

@@ -61,7 +61,7 @@ void Map1256(ScriptWriter& w) {
   w.Speech(2, OpMessage, {"この　扉……◆前にも　見た　ことが　ある。"});
   w.Add(Says(kStranger, "ふっふっふ……。"));
   w.Add(Face(0, FaceUpAlt));
-  Blink(w, 258, 6);
+  Blink(w, flags::kCrossingDoorGuardianShown, 6);
   w.ExpectNext(79);
   w.Speech(3, OpMessage, {std::string(names::kDoorGuardian) + "！？"});
   Talk(w, OpMessage, kDoorGuardian, {"ひさしぶりだな。", "この　扉　ごと◆よみがえらせて　もらったのさ！"});
@@ -97,7 +97,7 @@ void Map1256(ScriptWriter& w) {
   w.Add(HideLeaderSprite(true));
   w.Last(Next(1265, 10, 62));
   w.Event(3).At(22, 34).Sprite(kDoorGuardianLook).Trigger(TriggerExamine).Condition(1);
-  w.Condition(1, IfFlagSet(258));
+  w.Condition(1, IfFlagSet(flags::kCrossingDoorGuardianShown));
 }
 
 // High above the door: the core, the builder's airship and its three
@@ -226,7 +226,7 @@ void Map1266(ScriptWriter& w) {
   w.Add(ToTheCore());
   w.Add(StartEffect(1, 1, 41));
   w.Add(Wait(50));
-  w.Add(SetFlag(259));
+  w.Add(SetFlag(flags::kCrossingCoreRammed));
   w.Add(StartEffect(1, 1, 42));
   w.Add(Wait(20));
   w.Add(RequestPicture2());
@@ -237,7 +237,7 @@ void Map1266(ScriptWriter& w) {
   w.Add(ClearFlag(flags::kEngineerLeftLab));
   w.Chain(Shake(0, 0));
   w.Last(Next(1258, 22, 35));
-  w.Condition(1, IfFlagSet(259));
+  w.Condition(1, IfFlagSet(flags::kCrossingCoreRammed));
 }
 
 // The door room after its guardian's fall: the mourning, control back, and

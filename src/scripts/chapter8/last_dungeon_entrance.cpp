@@ -153,7 +153,7 @@ void Map1278(ScriptWriter& w) {
   w.Add(PanView(0, -128, 0, -1));
   w.Steps(kGeneralSlot, StepDown, 1, 7);
   w.Add(Wait(10));
-  w.Add(SetFlag(299));
+  w.Add(SetFlag(flags::kBridgeGeneralAmbush));
   w.Add(Says(kBridgeGeneral, "橋では　じゃまが◆入ったが……。", OpMessageBottom));
   w.Speech(1, OpMessageBottom, {std::string(names::kBridgeGeneral) + "！"});
   Talk(w, OpMessageBottom, kBridgeGeneral,
@@ -164,14 +164,14 @@ void Map1278(ScriptWriter& w) {
   w.Add(Battle(423));
   Talk(w, OpMessageBottom, kBridgeGeneral, {"ぐ……◆ぐぬぅ……。", "あの　お方……◆ばんざい……。"});
   w.ExpectNext(35);
-  Blink(w, 300, 6, {.wait_first = true});
+  Blink(w, flags::kBridgeGeneralGone, 6, {.wait_first = true});
   w.Last(UnlockInput());
 
   w.Cover(11, 1).At(10, 16);
   StageActor(w, 20, 10, 7, 0, 96, kGeneralSlot);
   StageActor(w, 21, 10, 7, 1, LookInvisible, kGeneralSlot, 2);
-  w.Condition(1, IfFlagSet(299));
-  w.Condition(2, IfFlagSet(300));
+  w.Condition(1, IfFlagSet(flags::kBridgeGeneralAmbush));
+  w.Condition(2, IfFlagSet(flags::kBridgeGeneralGone));
 }
 
 constexpr MapBlock kBlocks[] = {{1270, Map1270},  {1271, Map1271, 0}, {1272, Map1272, 0}, {1273, Map1273},

@@ -234,7 +234,8 @@ void Map1335(ScriptWriter& w) {
          {66, 19, 16, 35}},
         0);
   const std::string_view monster = "たからばこは◆モンスター　だった！";
-  MonsterChest(w, 70, 32, 25, 520, 1034, 31, monster, {.item = 715, .unlock_first = true});
+  MonsterChest(w, 70, 32, 25, 520, flags::kPrincesHallMonsterChest, 31, monster,
+               {.item = 715, .unlock_first = true});
   MonsterChest(w, 72, 26, 41, 521, 1033, 32, monster, {.item = 166, .unlock_first = true});
   w.Condition(1, IfFlagSet(flags::kRingDelivered));
   w.Condition(3, IfFlagSet(flags::kPrinceFaded));

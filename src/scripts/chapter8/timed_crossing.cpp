@@ -43,7 +43,7 @@ void Map1251(ScriptWriter& w) {
   w.Add(StartEffect(2, 2, 34));
   w.Add(Wait(70));
   w.Add(WarpBy(1, 0, 0, FaceKeep, WarpAtOnce));
-  w.Add(SetFlag(298));
+  w.Add(SetFlag(flags::kCrossingBridgeRaised));
   w.Add(SetMapDrawMode(2));
   w.Add(SetMapDrawMode(0));
   w.Add(StartCountdown20());
@@ -57,7 +57,7 @@ void Map1251(ScriptWriter& w) {
 
   w.Cover(11, 2).At(22, 73);
   w.Condition(1, IfFlagSet(flags::kGuardianAtGate));
-  w.Condition(2, IfFlagSet(298));
+  w.Condition(2, IfFlagSet(flags::kCrossingBridgeRaised));
 }
 
 // A corridor's exit into the next rescue room, the stage flags of the rooms

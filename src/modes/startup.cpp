@@ -80,7 +80,11 @@ void SetDevelopmentTestState(Game& g) {
   g.play.MapX = 20;
   g.play.MapY = 20;
   g.EventFlags[flags::kBarrierGone] = 0;
-  for (int flag : {218, 134, 2007, 2008, 2012, 2021, 990, 497, 499, 936, 371, 103, 39, 115, 142, 147, 295})
+  for (int flag :
+       {flags::kSecondWorld, flags::kTrialStoneTaken, flags::kFangGuardianBeaten, flags::kScholarInFangChamber,
+        flags::kKingsSoulTaken, flags::kRiftCompanionsShown, flags::kAnnexFangTaken, flags::kBasementFangTaken,
+        flags::kLaboratoryFangTaken, flags::kCaveFangTaken, 371, flags::kForestFallen, flags::kForestWayKnown,
+        flags::kShipWardDevice, flags::kDoctorDead, flags::kCaptainReturned, flags::kGuardianAtGate})
     g.EventFlags[static_cast<size_t>(flag)] = 1;
   g.party.KeyItems[1] = 1;
   g.party.KeyItems[2] = 10;

@@ -47,7 +47,7 @@ enum class KeyPath {
 
 class Autopilot {
  public:
-  static constexpr int kCheck = 'X';
+  static constexpr int kCheck = 'X', kCancel = 'Z';  // the game's check and cancel keys
 
   Autopilot(Game& g, KeyPath path);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "autopilot.h"
 #include "battle/input/command_window.h"
 #include "battle/rules/queue/availability.h"
 #include "battle/rules/targets/usability.h"
@@ -21,7 +22,6 @@ using platform::VkLeft;
 using platform::VkRight;
 using platform::VkUp;
 
-constexpr int kCheck = 'X', kCancel = 'Z';
 constexpr int kBlowCap = 9999;
 constexpr int kAttackRow = 1;
 constexpr int kAllFoes = 13;    // the target hand on every foe
@@ -193,25 +193,25 @@ int BattleTactics::Key(const Game& g) {
 int BattleTactics::KeyFor(const Game& g, int m) {
   const BattleState& b = g.battle;
   const int window = b.CursorState[WindowCode];
-  if (b.CursorState[Popup] != 0) return kCancel;
+  if (b.CursorState[Popup] != 0) return Autopilot::kCancel;
   switch (window) {
     case WindowCommands: {
       const int r = b.CursorState[CommandRow];
-      if (r == move_.row) return kCheck;
+      if (r == move_.row) return Autopilot::kCheck;
       return (move_.row - r + 4) % 4 <= 2 ? VkDown : VkUp;
     }
     case WindowActions: {
-      if (b.CursorState[CommandRow] != move_.row) return kCancel;
+      if (b.CursorState[CommandRow] != move_.row) return Autopilot::kCancel;
       const int columns = g.db.AbilityTable.CategoryOr0(b.BattleAbilitySlots(m, move_.row - 1)) == 0 ? 3 : 2;
       int at = -1;
       for (int i = 0; i < (g.lists.MenuListCount + 4) * columns && i < kMenuListSize && at < 0; ++i)
         if (g.lists.MenuList[static_cast<size_t>(i)] == move_.action) at = i;
       if (at < 0 || move_.action == 0) {
         move_ = {kAttackRow, 0, 0};
-        return kCancel;
+        return Autopilot::kCancel;
       }
       const int here = g.menus.ListScroll * columns + b.CursorState[ListPosition];
-      if (here == at) return kCheck;
+      if (here == at) return Autopilot::kCheck;
       if (at / columns != here / columns) return at / columns < here / columns ? VkUp : VkDown;
       return at % columns < here % columns ? VkLeft : VkRight;
     }
@@ -219,11 +219,11 @@ int BattleTactics::KeyFor(const Game& g, int m) {
       // A window opened for another action than the move's is left.
       const int chosen =
           move_.action ? move_.action : g.db.AbilityTable.CategoryOr0(b.BattleAbilitySlots(m, move_.row - 1));
-      if (b.Input.SelectedAction != chosen || b.CursorState[CommandRow] != move_.row) return kCancel;
+      if (b.Input.SelectedAction != chosen || b.CursorState[CommandRow] != move_.row) return Autopilot::kCancel;
       const int c = b.CursorState[TargetCursor];
       int t = move_.target;
       if (t >= 5 && t <= 12 && IsTargetable(g, t - 1) != 1) t = 0;
-      if (t == 0 || c == t) return kCheck;
+      if (t == 0 || c == t) return Autopilot::kCheck;
       const bool on_foe = c >= 5 && c <= 12, to_foe = t >= 5 && t <= 12;
       if (on_foe && to_foe) {
         const int column = (c - 5) / 2, to_column = (t - 5) / 2;
@@ -234,7 +234,7 @@ int BattleTactics::KeyFor(const Game& g, int m) {
       if (t == kAllFoes) return VkLeft;
       return to_foe ? VkLeft : VkRight;
     }
-    default: return kCancel;
+    default: return Autopilot::kCancel;
   }
 }
 

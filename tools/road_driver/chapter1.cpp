@@ -26,7 +26,7 @@ using platform::VkUp;
 // and its ambush, past the rock that moves, to the crystal's jobs.
 void TheCave(Autopilot& p, Game& g) {
   for (int f = 0; f < 2; ++f) p.Frame();
-  p.Press('Z');  // the prologue gives way to the title
+  p.Press(Autopilot::kCancel);  // the prologue gives way to the title
   while (g.host.frame_number < 30) p.Frame();
   p.Press(Autopilot::kCheck);  // the new game
   p.Play([&] { return g.play.CurrentMapId == 505; }, "the prologue and the fall", 20000);

@@ -210,7 +210,8 @@ void TheCarryOver(Autopilot& p, Game& g) {
   p.Press(Autopilot::kCheck);
   for (int f = 0; f < 200 && g.frame.GameMode != ModePrologue; ++f) p.Frame();
   if (g.frame.GameMode != ModePrologue) throw Failure("the quit choice does not reach the prologue screen");
-  for (int f = 0; f < 600 && g.frame.GameMode != ModeTitle; ++f) (f % 10 == 0) ? p.Press('X') : p.Frame();
+  for (int f = 0; f < 600 && g.frame.GameMode != ModeTitle; ++f)
+    (f % 10 == 0) ? p.Press(Autopilot::kCheck) : p.Frame();
   if (g.frame.GameMode != ModeTitle) throw Failure("the prologue screen does not give way to the title");
   for (int f = 0; f < 300 && g.frame.GameMode == ModeTitle; ++f) (f % 10 == 0) ? p.Press(VkLeft) : p.Frame();
   if (g.frame.GameMode != ModeCarryOverStart && g.frame.GameMode != ModeCarryOver)
@@ -239,13 +240,13 @@ void TheLastBattleAndTheEnding(Autopilot& p, Game& g) {
     p.Press(VkUp);
     Wait(p, 20);
   }
-  p.Press('X');
+  p.Press(Autopilot::kCheck);
   Wait(p, 30);
   if (g.menus.MenuState != MenuSave) throw Failure("the menu's save screen does not open (" + p.Where() + ")");
-  p.Press('X');
+  p.Press(Autopilot::kCheck);
   Wait(p, 40);
   for (int k = 0; k < 4 && g.frame.GameMode != ModeField; ++k) {
-    p.Press('Z');
+    p.Press(Autopilot::kCancel);
     Wait(p, 20);
   }
   p.Play([&] { return p.At(1345, 22, 75); }, "back on the epilogue's tile");

@@ -58,7 +58,7 @@ void OpenForMember(Autopilot& p, Game& g, MenuCommand command, int m) {
 }
 
 void CloseMenu(Autopilot& p, Game& g) {
-  for (int k = 0; k < 8 && g.frame.GameMode == ModeMenu; ++k) Tap(p, g, 'Z');
+  for (int k = 0; k < 8 && g.frame.GameMode == ModeMenu; ++k) Tap(p, g, Autopilot::kCancel);
   Expect(p, g.frame.GameMode != ModeMenu, "the field menu does not close");
   p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "out of the menu");
 }

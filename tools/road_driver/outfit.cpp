@@ -57,12 +57,12 @@ void BuyHere(Autopilot& p, Game& g, int item, int count) {
          book ? g.party.LearnedSpells[static_cast<size_t>(item - kFirstSpellItem)] == 1
               : g.inventory.Inventory.Count(item) == owned + count,
          "the purchase of item " + std::to_string(item));
-  Tap(p, g, 'Z');
+  Tap(p, g, Autopilot::kCancel);
   Expect(p, cs[0] == kTopMenu, "the shop's wares do not close");
 }
 
 void LeaveShop(Autopilot& p, Game& g) {
-  Tap(p, g, 'Z');
+  Tap(p, g, Autopilot::kCancel);
   p.Play([&] { return p.Idle() && g.frame.KeyWait == 0; }, "out of the shop");
 }
 
@@ -105,11 +105,11 @@ void WearTheBest(Autopilot& p, Game& g) {
       while (ms.CursorState[3] != hand) Tap(p, g, VkDown);
       if (pr.Get(ms.MenuMember, kRightHandColumn + hand) != 0) Tap(p, g, Autopilot::kCheck);
     }
-    Tap(p, g, 'Z');
+    Tap(p, g, Autopilot::kCancel);
     Expect(p, pr.RightHand(ms.MenuMember) == 0 && pr.LeftHand(ms.MenuMember) == 0,
            "member " + std::to_string(ms.MenuMember + 1) + "'s hands are not emptied");
   }
-  Tap(p, g, 'Z');
+  Tap(p, g, Autopilot::kCancel);
   Expect(p, ms.MenuState == MenuMain, "the equipment screen does not close");
   CloseMenu(p, g);
 }

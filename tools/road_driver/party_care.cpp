@@ -83,7 +83,8 @@ Use NextUse(const Game& g) {
 
 // Back to the command column from whatever screen of the menu is open.
 void BackToCommands(Autopilot& p, Game& g) {
-  for (int k = 0; k < 8 && g.menus.MenuState != MenuMain && g.frame.GameMode == ModeMenu; ++k) Tap(p, g, 'Z');
+  for (int k = 0; k < 8 && g.menus.MenuState != MenuMain && g.frame.GameMode == ModeMenu; ++k)
+    Tap(p, g, Autopilot::kCancel);
   Expect(p, g.frame.GameMode == ModeMenu && g.menus.MenuState == MenuMain,
          "the menu does not come back to its commands");
 }
@@ -102,7 +103,7 @@ bool TakeTarget(Autopilot& p, Game& g, int t) {
   const int hp = Hp(g, t);
   Tap(p, g, Autopilot::kCheck);
   const bool taken = Hp(g, t) != hp;
-  if (g.menus.MenuState == MenuFieldTarget) Tap(p, g, 'Z');
+  if (g.menus.MenuState == MenuFieldTarget) Tap(p, g, Autopilot::kCancel);
   return taken;
 }
 
@@ -293,7 +294,7 @@ void PartyCare::ChangeJob(Autopilot& p, Game& g, int m, int job) {
   ++job_changes;
   // Leaving after the change goes on to the abilities (or, with none
   // learned, to the equipment, worn at its best).
-  Tap(p, g, 'Z');
+  Tap(p, g, Autopilot::kCancel);
   if (ms.MenuState == MenuAbilities) SetAbilities(p, g, m);
   BackToCommands(p, g);
 }

@@ -65,6 +65,32 @@ void DrawPlayTime(Game& g, int y, int32_t seconds) {
   DrawString(g, kFramedTextEnd - s->font->TextWidth(text), y, text);
 }
 
+// A slot's first row on the right: the label, in narrow letters as the play
+// time below it, from x 223; for a finished or carried-over game a star
+// (yellow once the game is finished) and, above one, the count of stars, the
+// two ending where the play time ends. A count too wide for the room left
+// moves the label to the left, so that the three never touch.
+void DrawSlotMarks(Game& g, int y, int32_t cleared, int32_t carried) {
+  const platform::Surface* s = g.display.BackBuffer.get();
+  if (!s || !s->font) return;
+  constexpr std::string_view kLabel = "TIME";
+  constexpr std::string_view kStar = "★";
+  constexpr int kLabelX = 223;
+  constexpr int kGap = 3;
+  const int64_t stars = static_cast<int64_t>(cleared) + carried;
+  const std::string count = stars > 1 ? std::to_string(stars) : "";
+  const bool starred = carried > 0 || cleared == 1;
+  const int count_x = kFramedTextEnd - s->font->TextWidth(count);
+  const int star_x = count_x - s->font->TextWidth(kStar);
+  const int label_end = starred ? star_x - kGap : kFramedTextEnd;
+  DrawString(g, std::min(kLabelX, label_end - s->font->TextWidth(kLabel)), y, kLabel);
+  if (!starred) return;
+  if (cleared == 1) SetFore(g, kYellow);
+  DrawString(g, star_x, y, kStar);
+  SetFore(g, kWhite);
+  DrawString(g, count_x, y, count);
+}
+
 // The save screen's confirmation shows another slot in the live game; the
 // game in play waits here and comes back unchanged.
 void ParkGame(Game& g) {
@@ -186,14 +212,7 @@ void SlotPage(Game& g, int16_t mode) {
     has_data[static_cast<size_t>(s + 1)] = 1;
     DrawString(g, 47, 55 + r, ts.SlotPreviewNames(s, first));
     DrawString(g, 47, 70 + r, "ＬＶ　" + std::to_string(ts.SlotPreview(s, kPreviewLevel + first)));
-    DrawString(g, 223, 55 + r, "ＴＩＭＥ");
-    const int32_t cleared = ts.SlotPreview(s, kPreviewCleared);
-    const int32_t carried = ts.SlotPreview(s, kPreviewCarryOvers);
-    if (cleared == 1) SetFore(g, kYellow);
-    if (carried > 0 || cleared == 1) DrawString(g, 255, 55 + r, "★");
-    SetFore(g, kWhite);
-    const int64_t stars = static_cast<int64_t>(cleared) + carried;
-    if (stars > 1) DrawString(g, 265, 55 + r, " " + std::to_string(stars));
+    DrawSlotMarks(g, 55 + r, ts.SlotPreview(s, kPreviewCleared), ts.SlotPreview(s, kPreviewCarryOvers));
     DrawPlayTime(g, 68 + r, ts.SlotPreview(s, kPreviewTime));
     if (cursor == s + 1) {
       for (int m = 0; m < 4; ++m) {

@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -45,6 +47,35 @@ int VirtualKeyOf(const SDL_Keysym& key) {
   return -1;
 }
 
+// Whether a Wayland compositor could be reached at all: through a socket
+// handed over, a display named by an absolute path, or the runtime folder
+// the display's socket lives in.
+bool WaylandReachable() {
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != 0;
+  };
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  return set("WAYLAND_SOCKET") || (display != nullptr && display[0] == '/') || set("XDG_RUNTIME_DIR");
+}
+
+// Unless the user chose the video driver, SDL tries each of its drivers in
+// turn. Its Wayland driver, tried where no runtime folder is set, prints the
+// Wayland library's own complaint about it; where no compositor can be
+// reached the other drivers are tried alone, in the same order, so that a
+// failed start says only what the game says.
+void SkipUnreachableWayland() {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || WaylandReachable()) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view name = SDL_GetVideoDriver(i);
+    if (name == "wayland") continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += name;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 }  // namespace
 
 struct Window::Impl {
@@ -71,6 +102,7 @@ Window::Window(const std::string& title, int width, int height, bool full_screen
   im.height = height;
   // Subsystem starts are counted by SDL, so this one is undone by exactly
   // this window's destructor whoever else uses video.
+  SkipUnreachableWayland();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("cannot start SDL video");
   im.video_started = true;
   const char* driver = SDL_GetCurrentVideoDriver();

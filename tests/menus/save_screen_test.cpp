@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "frame/save_file.h"
 #include "frame/save_test_support.h"
 #include "frame/story_flags.h"
 #include "modes/saves.h"
+#include "modes/startup.h"
 #include "platform/keyboard.h"
 #include "support/started_game.h"
 
@@ -327,6 +330,64 @@ TEST(SaveScreenDrawing, EverySlotsPlayTimeEndsInsideItsWindow) {
     }
     EXPECT_GT(inside, 0);
     EXPECT_EQ(outside, 0);
+  }
+}
+
+// A finished game's slot shows the label, its star and the count of stars
+// apart from each other and inside the slot's window (x 277), on the title's
+// page and the save screen alike: the label's pixels are those of a slot
+// without stars, the star's are yellow, the count's white.
+TEST(SaveScreenDrawing, AFinishedSlotsLabelStarAndCountStayApartInsideTheWindow) {
+  auto game = testing_support::StartedGame(1);
+  Game& g = *game;
+  struct Ink {
+    int left = 320, right = -1;
+    void Add(int x) { left = std::min(left, x), right = std::max(right, x); }
+  };
+  for (const int16_t mode : {int16_t{0}, int16_t{1}}) {
+    for (const int carried : {0, 1, 2, 11, 98}) {
+      SCOPED_TRACE(std::string(mode == 0 ? "title" : "save screen") + ", carry-overs " + std::to_string(carried));
+      const auto draw = [&](int cleared, int carry_overs) {
+        g.title.SlotPreview(0, 4) = 10;  // the first member's level: the slot holds a game
+        g.title.SlotPreview(0, 9) = cleared;
+        g.title.SlotPreview(0, 10) = carry_overs;
+        g.title.SaveMenuState = {};
+        g.frame.KeyWait = -1;  // no key is read
+        SaveLoadMenu(g, mode);
+        return *g.display.BackBuffer;
+      };
+      const platform::Surface plain = draw(0, 0);
+      const platform::Surface starred = draw(1, carried);
+      const uint16_t background = plain.Pixel(270, 60);
+      Ink label, star, count, elsewhere;
+      for (int y = 46; y < 91; ++y) {
+        for (int x = 200; x < 320; ++x) {
+          const bool first_row = y >= 55 && y < 55 + kPictureFontPixels;
+          if (starred.Pixel(x, y) == plain.Pixel(x, y)) {
+            if (first_row && x < 277 && plain.Pixel(x, y) != background) label.Add(x);
+            continue;
+          }
+          if (!first_row) {
+            elsewhere.Add(x);
+          } else if (starred.Pixel(x, y) == platform::RgbTo565(platform::Rgb(255, 255, 0))) {
+            star.Add(x);
+          } else {
+            count.Add(x);
+          }
+        }
+      }
+      EXPECT_EQ(elsewhere.right, -1);
+      ASSERT_GE(label.right, 0);
+      ASSERT_GE(star.right, 0);
+      EXPECT_LT(label.right + 1, star.left);
+      EXPECT_LT(star.right, 277);
+      if (carried == 0) {
+        EXPECT_EQ(count.right, -1);
+        continue;
+      }
+      EXPECT_LT(star.right + 1, count.left);
+      EXPECT_LT(count.right, 277);
+    }
   }
 }
 

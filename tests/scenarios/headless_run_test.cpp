@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/picture.h"
 #include "support/run_program.h"
@@ -64,17 +66,27 @@ TEST(HeadlessRun, BadInputEndsWithAMessageNamingIt) {
 
 // Where no display can be reached SDL offers only a driver that shows
 // nothing: the program says so in one line, with how to run headless, and
-// ends instead of playing unseen.
+// ends instead of playing unseen. On a machine without a display or its
+// runtime folder the line is the only one, whatever drivers SDL tries first.
 TEST(HeadlessRun, WithoutADisplayAWindowedRunSaysHowToRunHeadless) {
-  const ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  // A graphics device of its own may give SDL a display even here.
+  if (fs::exists("/dev/dri")) GTEST_SKIP() << "this machine has a graphics device";
   // The offscreen driver loads the system's EGL, whose allocations outlive
   // the program; under the leak checker they would add a report of their own.
   const ScopedEnv leaks("ASAN_OPTIONS", "detect_leaks=0");
-  const RunResult r = RunQrzt("");
-  EXPECT_NE(r.status, 0);
-  EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("--headless --frames N"), std::string::npos) << r.output;
-  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+  const std::array<const char*, 5> unset = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
+                                            "XDG_RUNTIME_DIR"};
+  for (const bool offscreen : {false, true}) {
+    SCOPED_TRACE(offscreen ? "the offscreen driver chosen" : "the drivers SDL tries by itself");
+    std::vector<std::unique_ptr<ScopedEnv>> env;
+    for (const char* name : unset) env.push_back(std::make_unique<ScopedEnv>(name, nullptr));
+    if (offscreen) env.push_back(std::make_unique<ScopedEnv>("SDL_VIDEODRIVER", "offscreen"));
+    const RunResult r = RunQrzt("");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--headless --frames N"), std::string::npos) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// An environment variable set for as long as the object lives, and put back
-// as it was (or unset) after.
+// An environment variable set (or, given no value, unset) for as long as the
+// object lives, and put back as it was after.
 #pragma once
 
 #include <cstdlib>
@@ -13,7 +13,11 @@ class ScopedEnv {
     const char* before = std::getenv(name);
     had_ = before != nullptr;
     if (had_) before_ = before;
-    setenv(name, value, 1);
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
   }
   ~ScopedEnv() {
     if (had_) {

@@ -68,7 +68,7 @@ TEST_F(DialDungeonTest, TheDialsSettingChoosesTheStairwaysDestination) {
     EnterMap(946);
     const int settings[4] = {r.a, r.b, r.c, r.d};
     for (int d = 0; d < 4; ++d) {
-      if (settings[d] > 0) g.EventFlags[static_cast<size_t>(380 + 2 * d + settings[d] - 1)] = 1;
+      if (settings[d] > 0) g.EventFlags[static_cast<size_t>(flags::kFirstDial + 2 * d + settings[d] - 1)] = 1;
     }
     EXPECT_EQ(WarpAt(g, 16, 3), CanonicalCommandArg(OpWarp, r.warp));
   }

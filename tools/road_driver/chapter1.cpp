@@ -174,56 +174,38 @@ void ChapterOne(std::vector<Stretch>& road) {
                   }});
   road.push_back({"home-again", HomeAgain, [](Checkpoint& c) {
                     c.Map(112, 19, 64);
-                    c.Flags({flags::kWindCrystalSpoken, flags::kEldersShardGiven});
+                    c.Flags({flags::kEldersShardGiven});
                   }});
   road.push_back({"the-port-town", ThePortTown, [](Checkpoint& c) {
                     c.Map(517, 12, 20);
-                    c.Flags({flags::kWindCrystalSpoken, flags::kEldersShardGiven});
                     c.Flags({flags::kMansionGirlMet}, 0);
                   }});
   road.push_back({"the-pet-runs-off", ThePetRunsOff, [](Checkpoint& c) {
                     c.Map(523, 12, 20);
-                    c.Flags({flags::kWindCrystalSpoken, flags::kPetRanOff, flags::kEldersShardGiven});
-                    c.Flags({flags::kMansionGirlMet, flags::kMansionSceneDue, flags::kPetRescued}, 0);
+                    c.Flags({flags::kPetRanOff});
+                    c.Flags({flags::kMansionSceneDue, flags::kPetRescued}, 0);
                   }});
-  road.push_back(
-      {"the-plea", ThePlea, [](Checkpoint& c) {
-         c.Map(523, 23, 12);
-         c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlMet, flags::kPetRanOff, flags::kEldersShardGiven});
-       }});
-  road.push_back(
-      {"a-night-at-the-inn", ANightAtTheInn, [](Checkpoint& c) {
-         c.Map(525, 9, 17);
-         c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlMet, flags::kPetRanOff, flags::kEldersShardGiven});
-       }});
-  road.push_back(
-      {"the-cellar", TheCellar, [](Checkpoint& c) {
-         c.Map(532, 9, 4);
-         c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlMet, flags::kPetRanOff, flags::kEldersShardGiven});
-         c.Flags({flags::kPetRescued}, 0);
-       }});
+  road.push_back({"the-plea", ThePlea, [](Checkpoint& c) {
+                    c.Map(523, 23, 12);
+                    c.Flags({flags::kMansionGirlMet});
+                  }});
+  road.push_back({"a-night-at-the-inn", ANightAtTheInn, [](Checkpoint& c) { c.Map(525, 9, 17); }});
+  road.push_back({"the-cellar", TheCellar, [](Checkpoint& c) { c.Map(532, 9, 4); }});
   road.push_back({"the-rescue", TheRescue, [](Checkpoint& c) {
                     c.Map(524, 15, 10);
-                    c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlMet, flags::kPetRanOff,
-                             flags::kPetRescued, flags::kMansionGirlThanked, flags::kEldersShardGiven});
+                    c.Flags({flags::kPetRescued, flags::kMansionGirlThanked});
                   }});
   road.push_back({"back-down-rested", BackDownRested, [](Checkpoint& c) {
                     c.Map(525, 9, 17);
-                    c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlMet, flags::kPetRanOff,
-                             flags::kPetRescued, flags::kMansionGirlThanked, flags::kEldersShardGiven});
                     c.Flags({flags::kCellarDoorOpened}, 0);
                   }});
   road.push_back({"the-gate", TheGate, [](Checkpoint& c) {
                     c.Map(535, 9, 11);
-                    c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlMet, flags::kPetRanOff,
-                             flags::kCellarDoorOpened, flags::kPetRescued, flags::kMansionGirlThanked,
-                             flags::kGateStrangerMet, flags::kEldersShardGiven});
+                    c.Flags({flags::kCellarDoorOpened, flags::kGateStrangerMet});
                   }});
   road.push_back({"out-of-the-cellar", OutOfTheCellar, [](Checkpoint& c) {
                     c.Map(112, 66, 59);
-                    c.Flags({flags::kHomeAgain, flags::kWindCrystalSpoken, flags::kMansionGirlMet,
-                             flags::kPetRanOff, flags::kCellarDoorOpened, flags::kPetRescued,
-                             flags::kMansionGirlThanked, flags::kGateStrangerMet, flags::kEldersShardGiven});
+                    c.Flags({flags::kHomeAgain});
                   }});
 }
 

@@ -189,55 +189,36 @@ void TheSealedTower(Autopilot& p, Game& g) {
 void ChapterOneSecondHalf(std::vector<Stretch>& road) {
   road.push_back({"the-laboratory", TheLaboratory, [](Checkpoint& c) {
                     c.Map(542, 10, 15);
-                    c.Flags({flags::kWindCrystalSpoken, flags::kMansionGirlThanked, flags::kGateStrangerMet,
-                             flags::kResearcherGuardianBeaten, flags::kForestWayKnown});
+                    c.Flags({flags::kResearcherGuardianBeaten, flags::kForestWayKnown});
                     c.Job(12);
                     c.Job(13);
                   }});
   road.push_back({"the-forest-eye", TheForest, [](Checkpoint& c) {
                     c.Map(113, 32, 78);
-                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit});
+                    c.Flags({flags::kFirstEyeLit});
                   }});
   road.push_back({"the-audience", TheAudience, [](Checkpoint& c) {
                     c.Map(113, 74, 61);
-                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit, flags::kBuilderGoneAhead});
+                    c.Flags({flags::kBuilderGoneAhead});
                     c.Flags({flags::kBuilderAtGate}, 0);
                   }});
   road.push_back({"the-ship-graveyard", TheShipGraveyard, [](Checkpoint& c) {
                     c.Map(113, 82, 54);
-                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit, flags::kBuilderGoneAhead,
-                             flags::kEngineerInCave, flags::kGraveyardGuardianBeaten, flags::kAirshipLeft});
+                    c.Flags({flags::kEngineerInCave, flags::kGraveyardGuardianBeaten, flags::kAirshipLeft});
                     c.Flags({flags::kEngineerAtAirship}, 0);
                     c.Job(11);
                   }});
   road.push_back({"the-canal", TheCanal, [](Checkpoint& c) {
                     c.Map(114, 13, 23);
-                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit, flags::kBuilderGoneAhead,
-                             flags::kEngineerInCave, flags::kGraveyardGuardianBeaten, flags::kAirshipLeft,
-                             flags::kCanalMonsterBeaten});
+                    c.Flags({flags::kCanalMonsterBeaten});
                     c.Job(22);
                   }});
-  road.push_back({"the-coast-town", TheCoastTown, [](Checkpoint& c) {
-                    c.Map(109, 33, 70);
-                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit, flags::kBuilderGoneAhead,
-                             flags::kEngineerInCave, flags::kGraveyardGuardianBeaten, flags::kAirshipLeft,
-                             flags::kCanalMonsterBeaten});
-                  }});
-  road.push_back({"the-tower-shore", TheTowerShore, [](Checkpoint& c) {
-                    c.Map(108, 12, 80);
-                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit, flags::kBuilderGoneAhead,
-                             flags::kEngineerInCave, flags::kGraveyardGuardianBeaten, flags::kAirshipLeft,
-                             flags::kCanalMonsterBeaten});
-                  }});
+  road.push_back({"the-coast-town", TheCoastTown, [](Checkpoint& c) { c.Map(109, 33, 70); }});
+  road.push_back({"the-tower-shore", TheTowerShore, [](Checkpoint& c) { c.Map(108, 12, 80); }});
   road.push_back({"the-sealed-tower", TheSealedTower, [](Checkpoint& c) {
                     c.Map(108, 10, 80);
-                    c.Flags({flags::kForestWayKnown, flags::kFirstEyeLit, flags::kBuilderGoneAhead,
-                             flags::kEngineerInCave, flags::kGraveyardGuardianBeaten, flags::kAirshipLeft,
-                             flags::kCanalMonsterBeaten, flags::kTowerSealOpened, flags::kTowerAntagonistGone,
-                             flags::kSeaCalm});
-                    c.Flags({flags::kBuilderAtGate, flags::kEngineerAtAirship, flags::kTowerCreatureShown,
-                             flags::kTowerShardShown},
-                            0);
+                    c.Flags({flags::kTowerSealOpened, flags::kTowerAntagonistGone, flags::kSeaCalm});
+                    c.Flags({flags::kTowerCreatureShown, flags::kTowerShardShown}, 0);
                     c.Job(21);
                   }});
 }

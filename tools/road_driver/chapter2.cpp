@@ -358,88 +358,56 @@ void ToTheMilitaryKingdom(Autopilot& p, Game& g) {
 }  // namespace
 
 void ChapterTwo(std::vector<Stretch>& road) {
-  road.push_back({"to-the-forest-kingdom", ToTheForestKingdom, [](Checkpoint& c) {
-                    c.Map(602, 41, 43);
-                    c.Flags({flags::kSeaCalm});
-                  }});
+  road.push_back({"to-the-forest-kingdom", ToTheForestKingdom, [](Checkpoint& c) { c.Map(602, 41, 43); }});
   road.push_back({"the-first-audience", TheFirstAudience, [](Checkpoint& c) {
                     c.Map(608, 34, 22);
-                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kHallSwitch, flags::kShipWardDevice});
+                    c.Flags({flags::kForestWelcome, flags::kHallSwitch, flags::kShipWardDevice});
                   }});
-  road.push_back({"to-the-sacred-forest", ToTheSacredForest, [](Checkpoint& c) {
-                    c.Map(620, 49, 57);
-                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice});
-                  }});
+  road.push_back({"to-the-sacred-forest", ToTheSacredForest, [](Checkpoint& c) { c.Map(620, 49, 57); }});
   road.push_back({"the-beasts-trials", TheBeastsTrials, [](Checkpoint& c) {
                     c.Map(625, 9, 28);
-                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice,
-                             flags::kSacredForestFirstBeast, flags::kSacredForestSecondBeast,
+                    c.Flags({flags::kSacredForestFirstBeast, flags::kSacredForestSecondBeast,
                              flags::kSacredForestThirdBeast});
                   }});
   road.push_back({"the-crystal-chamber", TheCrystalChamber, [](Checkpoint& c) {
                     c.Map(115, 31, 48);
-                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice,
-                             flags::kForestAntagonistShown, flags::kForestSoldiersNoticed, flags::kForestFallen,
+                    c.Flags({flags::kForestAntagonistShown, flags::kForestSoldiersNoticed, flags::kForestFallen,
                              flags::kForestSecondSweep});
                     c.Flags({flags::kForestFragmentShown}, 0);
                     c.Job(26);
                   }});
   road.push_back({"the-second-audience", TheSecondAudience, [](Checkpoint& c) {
                     c.Map(602, 29, 10);
-                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
-                             flags::kLetterRead, flags::kBirdIll});
+                    c.Flags({flags::kLetterRead, flags::kBirdIll});
                   }});
   road.push_back({"the-speaking-trees", TheSpeakingTrees, [](Checkpoint& c) {
                     c.Map(671, 15, 12);
-                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
-                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine});
+                    c.Flags({flags::kBirdMedicine});
                   }});
   road.push_back({"the-crystal-beast", TheCrystalBeast, [](Checkpoint& c) {
                     c.Map(102, 82, 74);
-                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
-                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine,
-                             flags::kCrystalBeastBeaten});
+                    c.Flags({flags::kCrystalBeastBeaten});
                     c.Flags({flags::kCrystalBeastShard}, 0);
                     c.Job(20);
                   }});
   road.push_back({"the-birds-cure", TheBirdsCure, [](Checkpoint& c) {
                     c.Map(602, 9, 23);
-                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
-                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine, flags::kCrystalBeastBeaten,
-                             flags::kBirdLent});
+                    c.Flags({flags::kBirdLent});
                   }});
-  road.push_back({"to-the-riding-birds-ruins", ToTheRidingBirdsRuins, [](Checkpoint& c) {
-                    c.Map(650, 16, 25);
-                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
-                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine, flags::kCrystalBeastBeaten,
-                             flags::kBirdLent});
-                  }});
+  road.push_back({"to-the-riding-birds-ruins", ToTheRidingBirdsRuins, [](Checkpoint& c) { c.Map(650, 16, 25); }});
   road.push_back({"the-bird-king", TheBirdKing, [](Checkpoint& c) {
                     c.Map(661, 15, 11);
-                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
-                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine, flags::kCrystalBeastBeaten,
-                             flags::kBirdLent, flags::kBirdKingDoorsOpen});
+                    c.Flags({flags::kBirdKingDoorsOpen});
                   }});
   road.push_back({"the-timed-maze", TheTimedMaze, [](Checkpoint& c) {
                     c.Map(119, 47, 45);
-                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
-                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine, flags::kCrystalBeastBeaten,
-                             flags::kBirdLent, flags::kBirdKingDoorsOpen, flags::kTrialStoneTaken});
+                    c.Flags({flags::kTrialStoneTaken});
                   }});
   road.push_back({"the-new-airship", TheNewAirship, [](Checkpoint& c) {
                     c.Map(114, 39, 22);
-                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
-                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine, flags::kCrystalBeastBeaten,
-                             flags::kBirdLent, flags::kBirdKingDoorsOpen, flags::kTrialStoneTaken,
-                             flags::kNewAirshipBuilt});
+                    c.Flags({flags::kNewAirshipBuilt});
                   }});
-  road.push_back({"to-the-military-kingdom", ToTheMilitaryKingdom, [](Checkpoint& c) {
-                    c.Map(690, 15, 47);
-                    c.Flags({flags::kSeaCalm, flags::kForestWelcome, flags::kShipWardDevice, flags::kForestFallen,
-                             flags::kLetterRead, flags::kBirdIll, flags::kBirdMedicine, flags::kCrystalBeastBeaten,
-                             flags::kBirdLent, flags::kBirdKingDoorsOpen, flags::kTrialStoneTaken,
-                             flags::kNewAirshipBuilt});
-                  }});
+  road.push_back({"to-the-military-kingdom", ToTheMilitaryKingdom, [](Checkpoint& c) { c.Map(690, 15, 47); }});
 }
 
 }  // namespace qrzt::road

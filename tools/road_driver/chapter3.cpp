@@ -112,30 +112,24 @@ void ToTheIsland(Autopilot& p, Game& g) {
 void ChapterThree(std::vector<Stretch>& road) {
   road.push_back({"the-war-kings-audience", TheFirstAudience, [](Checkpoint& c) {
                     c.Map(696, 15, 5);
-                    c.Flags({flags::kTrialStoneTaken, flags::kLabOpen});
+                    c.Flags({flags::kLabOpen});
                   }});
   road.push_back({"the-armoured-corps", TheArmouredCorps, [](Checkpoint& c) {
                     c.Map(705, 16, 13);
-                    c.Flags({flags::kTrialStoneTaken, flags::kLabOpen, flags::kCorpsSecondGone,
-                             flags::kCorpsSecondBeaten, flags::kCorpsCaptainGone});
+                    c.Flags({flags::kCorpsSecondGone, flags::kCorpsSecondBeaten, flags::kCorpsCaptainGone});
                     c.Job(17);
                   }});
-  road.push_back(
-      {"the-doctor", TheDoctor, [](Checkpoint& c) {
-         c.Map(118, 56, 39);
-         c.Flags({flags::kTrialStoneTaken, flags::kLabOpen, flags::kCorpsCaptainGone, flags::kDoctorDead});
-         c.Flags({flags::kBackGardenDue}, 0);
-       }});
-  road.push_back(
-      {"the-war-kings-errand", TheSecondAudience, [](Checkpoint& c) {
-         c.Map(118, 56, 42);
-         c.Flags({flags::kTrialStoneTaken, flags::kLabOpen, flags::kDoctorDead, flags::kCaptainReturned});
-         c.Flags({flags::kSecretUnitInHall}, 0);
-       }});
-  road.push_back({"to-the-island", ToTheIsland, [](Checkpoint& c) {
-                    c.Map(714, 14, 18);
-                    c.Flags({flags::kTrialStoneTaken, flags::kDoctorDead, flags::kCaptainReturned});
+  road.push_back({"the-doctor", TheDoctor, [](Checkpoint& c) {
+                    c.Map(118, 56, 39);
+                    c.Flags({flags::kDoctorDead});
+                    c.Flags({flags::kBackGardenDue}, 0);
                   }});
+  road.push_back({"the-war-kings-errand", TheSecondAudience, [](Checkpoint& c) {
+                    c.Map(118, 56, 42);
+                    c.Flags({flags::kCaptainReturned});
+                    c.Flags({flags::kSecretUnitInHall}, 0);
+                  }});
+  road.push_back({"to-the-island", ToTheIsland, [](Checkpoint& c) { c.Map(714, 14, 18); }});
 }
 
 }  // namespace qrzt::road

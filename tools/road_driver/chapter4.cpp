@@ -130,41 +130,32 @@ void TheCrystalsChamber(Autopilot& p, Game& g) {
 void ChapterFour(std::vector<Stretch>& road) {
   road.push_back({"the-plant-monster", ThePlantMonster, [](Checkpoint& c) {
                     c.Map(722, 12, 13);
-                    c.Flags({flags::kCaptainReturned, flags::kIslandSproutBeaten});
+                    c.Flags({flags::kIslandSproutBeaten});
                     c.Job(27);
                   }});
   road.push_back({"the-crystal-room", TheCrystalRoom, [](Checkpoint& c) {
                     c.Map(123, 40, 24);
-                    c.Flags({flags::kCaptainReturned, flags::kIslandSproutBeaten, flags::kWingedMonsterDrivenOff,
-                             flags::kAntagonistAtIsland, flags::kAlliesAway});
+                    c.Flags({flags::kWingedMonsterDrivenOff, flags::kAntagonistAtIsland, flags::kAlliesAway});
                   }});
-  road.push_back({"the-floating-land", TheFloatingLand, [](Checkpoint& c) {
-                    c.Map(737, 12, 26);
-                    c.Flags({flags::kCaptainReturned, flags::kAntagonistAtIsland});
-                  }});
+  road.push_back({"the-floating-land", TheFloatingLand, [](Checkpoint& c) { c.Map(737, 12, 26); }});
   road.push_back({"the-revelation", TheRevelation, [](Checkpoint& c) {
                     c.Map(737, 12, 23);
-                    c.Flags({flags::kCaptainReturned, flags::kAntagonistAtIsland, flags::kRevelationOver});
+                    c.Flags({flags::kRevelationOver});
                   }});
   road.push_back({"the-guardian", TheGuardian, [](Checkpoint& c) {
                     c.Map(738, 22, 27);
-                    c.Flags({flags::kCaptainReturned, flags::kAntagonistAtIsland, flags::kRevelationOver,
-                             flags::kFloatingGuardianGone});
+                    c.Flags({flags::kFloatingGuardianGone});
                     c.Job(19);
                   }});
   road.push_back({"the-second-leader", TheSecondLeader, [](Checkpoint& c) {
                     c.Map(742, 23, 40);
-                    c.Flags({flags::kCaptainReturned, flags::kAntagonistAtIsland, flags::kRevelationOver,
-                             flags::kFloatingGuardianGone, flags::kLeadersStoryTold, flags::kSecondLeaderGone});
+                    c.Flags({flags::kLeadersStoryTold, flags::kSecondLeaderGone});
                   }});
-  road.push_back(
-      {"the-crystals-chamber", TheCrystalsChamber, [](Checkpoint& c) {
-         c.Map(765, 11, 17);
-         c.Flags({flags::kCaptainReturned, flags::kAntagonistAtIsland, flags::kRevelationOver,
-                  flags::kFloatingGuardianGone, flags::kLeadersStoryTold, flags::kSecondLeaderGone,
-                  flags::kFirstMemberOnStage});
-         c.Flags({flags::kSecondWorld, flags::kSecondWorld, flags::kCrystalsGlow, flags::kCrystalsGone}, 0);
-       }});
+  road.push_back({"the-crystals-chamber", TheCrystalsChamber, [](Checkpoint& c) {
+                    c.Map(765, 11, 17);
+                    c.Flags({flags::kFirstMemberOnStage});
+                    c.Flags({flags::kSecondWorld, flags::kCrystalsGlow, flags::kCrystalsGone}, 0);
+                  }});
 }
 
 }  // namespace qrzt::road

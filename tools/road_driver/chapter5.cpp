@@ -486,142 +486,76 @@ void ToTheSummonersVillage(Autopilot& p, Game& g) {
 void ChapterFive(std::vector<Stretch>& road) {
   road.push_back({"the-dim-region", TheDimRegion, [](Checkpoint& c) {
                     c.Map(778, 9, 6);
-                    c.Flags({flags::kFirstMemberOnStage, flags::kSquadVisionSeen, flags::kThirdMemberOnStage,
-                             flags::kFourthMemberOnStage, flags::kSecondWorld, flags::kDoorGuardianBeaten});
-                    c.Flags({flags::kCrystalsGlow, flags::kLaterWorldTheme}, 0);
+                    c.Flags({flags::kSquadVisionSeen, flags::kThirdMemberOnStage, flags::kFourthMemberOnStage,
+                             flags::kSecondWorld, flags::kDoorGuardianBeaten, flags::kCrystalsGone});
+                    c.Flags({flags::kLaterWorldTheme}, 0);
                   }});
   road.push_back({"the-friends-house", TheFriendsHouse, [](Checkpoint& c) {
                     c.Map(148, 38, 73);
-                    c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver});
+                    c.Flags({flags::kCorpsReunionOver});
                     c.Flags({flags::kDoorGuardianBeaten, flags::kTalkingChestPaid, flags::kTalkingChestOpen}, 0);
                   }});
-  road.push_back(
-      {"the-witchs-dwelling", TheWitchsDwelling, [](Checkpoint& c) {
-         c.Map(137, 66, 59);
-         c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver, flags::kWitchsStoryTold, flags::kWitchMused});
-       }});
+  road.push_back({"the-witchs-dwelling", TheWitchsDwelling, [](Checkpoint& c) {
+                    c.Map(137, 66, 59);
+                    c.Flags({flags::kWitchsStoryTold, flags::kWitchMused});
+                  }});
   road.push_back({"the-forest-temple", TheForestTemple, [](Checkpoint& c) {
                     c.Map(797, 4, 12);
-                    c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver, flags::kWitchsStoryTold,
-                             flags::kWitchMused, flags::kSecondEyeLit, flags::kForestTempleStands});
+                    c.Flags({flags::kSecondEyeLit, flags::kForestTempleStands});
                   }});
   road.push_back({"the-fang-cave", TheFangCave, [](Checkpoint& c) {
                     c.Map(138, 28, 78);
-                    c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver, flags::kWitchsStoryTold,
-                             flags::kWitchMused, flags::kSecondEyeLit, flags::kForestTempleStands,
-                             flags::kCaveFangTaken, flags::kFangGuardianBeaten});
+                    c.Flags({flags::kCaveFangTaken, flags::kFangGuardianBeaten});
                     c.Flags({flags::kFangGuardianShown, flags::kScholarInFangChamber}, 0);
                   }});
   road.push_back({"the-scholars-library", TheScholarsLibrary, [](Checkpoint& c) {
                     c.Map(537, 24, 9);
-                    c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver, flags::kWitchsStoryTold,
-                             flags::kWitchMused, flags::kSecondEyeLit, flags::kForestTempleStands,
-                             flags::kCaveFangTaken, flags::kFangGuardianBeaten, flags::kBookTaken,
-                             flags::kServantsTrueForms});
+                    c.Flags({flags::kBookTaken, flags::kServantsTrueForms});
                   }});
-  road.push_back({"the-coast-town-revisited", TheCoastTown, [](Checkpoint& c) {
-                    c.Map(580, 12, 37);
-                    c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver, flags::kWitchsStoryTold,
-                             flags::kWitchMused, flags::kSecondEyeLit, flags::kForestTempleStands,
-                             flags::kCaveFangTaken, flags::kFangGuardianBeaten, flags::kBookTaken,
-                             flags::kServantsTrueForms});
-                  }});
-  road.push_back({"the-institute", TheInstitute, [](Checkpoint& c) {
-                    c.Map(134, 33, 69);
-                    c.Flags({flags::kSecondWorld, flags::kCorpsReunionOver, flags::kWitchsStoryTold,
-                             flags::kWitchMused, flags::kSecondEyeLit, flags::kForestTempleStands,
-                             flags::kCaveFangTaken, flags::kFangGuardianBeaten, flags::kBookTaken,
-                             flags::kLabyrinthNewsHeard, flags::kBuilderFoundInLabyrinth,
-                             flags::kLaterWorldTheme});
-                  }});
+  road.push_back({"the-coast-town-revisited", TheCoastTown, [](Checkpoint& c) { c.Map(580, 12, 37); }});
+  road.push_back(
+      {"the-institute", TheInstitute, [](Checkpoint& c) {
+         c.Map(134, 33, 69);
+         c.Flags({flags::kLabyrinthNewsHeard, flags::kBuilderFoundInLabyrinth, flags::kLaterWorldTheme});
+       }});
   road.push_back({"the-crystals-cave", TheCrystalsCave, [](Checkpoint& c) {
                     c.Map(137, 73, 68);
-                    c.Flags({flags::kSecondWorld, flags::kFangGuardianBeaten, flags::kBookTaken,
-                             flags::kBuilderFoundInLabyrinth, flags::kLaterWorldTheme,
-                             flags::kShardCaveBeastBeaten});
+                    c.Flags({flags::kShardCaveBeastBeaten});
                     c.Job(29);
                   }});
-  road.push_back({"up-the-royal-tower", UpTheRoyalTower, [](Checkpoint& c) {
-                    c.Map(855, 55, 56);
-                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
-                             flags::kShardCaveBeastBeaten});
-                  }});
+  road.push_back({"up-the-royal-tower", UpTheRoyalTower, [](Checkpoint& c) { c.Map(855, 55, 56); }});
   road.push_back({"the-towers-king", TheTowersKing, [](Checkpoint& c) {
                     c.Map(859, 34, 14);
-                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
-                             flags::kShardCaveBeastBeaten, flags::kTowerKingGone, flags::kKingsSoulTaken});
+                    c.Flags({flags::kTowerKingGone, flags::kKingsSoulTaken});
                   }});
-  road.push_back({"down-the-royal-tower", DownTheRoyalTower, [](Checkpoint& c) {
-                    c.Map(855, 30, 13);
-                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
-                             flags::kShardCaveBeastBeaten, flags::kTowerKingGone, flags::kKingsSoulTaken});
-                  }});
-  road.push_back({"out-of-the-royal-tower", OutOfTheRoyalTower, [](Checkpoint& c) {
-                    c.Map(143, 55, 38);
-                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
-                             flags::kShardCaveBeastBeaten, flags::kTowerKingGone, flags::kKingsSoulTaken});
-                  }});
+  road.push_back({"down-the-royal-tower", DownTheRoyalTower, [](Checkpoint& c) { c.Map(855, 30, 13); }});
+  road.push_back({"out-of-the-royal-tower", OutOfTheRoyalTower, [](Checkpoint& c) { c.Map(143, 55, 38); }});
   road.push_back({"the-storeroom-annex", TheStoreroomAnnex, [](Checkpoint& c) {
                     c.Map(143, 55, 38);
-                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
-                             flags::kShardCaveBeastBeaten, flags::kTowerKingGone, flags::kKingsSoulTaken,
-                             flags::kThroneMechanism, flags::kAnnexFangTaken, flags::kWellNoteRead});
+                    c.Flags({flags::kThroneMechanism, flags::kAnnexFangTaken, flags::kWellNoteRead});
                   }});
-  road.push_back({"the-tower-basement", TheTowerBasement, [](Checkpoint& c) {
-                    c.Map(877, 12, 22);
-                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
-                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken});
-                  }});
-  road.push_back({"the-basements-depths", TheBasementsDepths, [](Checkpoint& c) {
-                    c.Map(877, 9, 10);
-                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
-                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken, flags::kBasementGuardianBeaten,
-                             flags::kSwordSpiritTrialPassed, flags::kBasementFangTaken});
-                    c.Flags({flags::kBasementGuardianShown}, 0);
-                  }});
-  road.push_back({"out-of-the-basement", OutOfTheBasement, [](Checkpoint& c) {
-                    c.Map(133, 10, 80);
-                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
-                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken, flags::kBasementGuardianBeaten,
-                             flags::kSwordSpiritTrialPassed, flags::kBasementFangTaken});
-                  }});
-  road.push_back({"the-transport-gate", TheTransportGate, [](Checkpoint& c) {
-                    c.Map(881, 15, 27);
-                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
-                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken, flags::kBasementGuardianBeaten,
-                             flags::kSwordSpiritTrialPassed, flags::kBasementFangTaken});
-                  }});
+  road.push_back({"the-tower-basement", TheTowerBasement, [](Checkpoint& c) { c.Map(877, 12, 22); }});
+  road.push_back(
+      {"the-basements-depths", TheBasementsDepths, [](Checkpoint& c) {
+         c.Map(877, 9, 10);
+         c.Flags({flags::kBasementGuardianBeaten, flags::kSwordSpiritTrialPassed, flags::kBasementFangTaken});
+         c.Flags({flags::kBasementGuardianShown}, 0);
+       }});
+  road.push_back({"out-of-the-basement", OutOfTheBasement, [](Checkpoint& c) { c.Map(133, 10, 80); }});
+  road.push_back({"the-transport-gate", TheTransportGate, [](Checkpoint& c) { c.Map(881, 15, 27); }});
   road.push_back({"the-sealed-dragon", TheSealedDragon, [](Checkpoint& c) {
                     c.Map(888, 10, 9);
-                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
-                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken, flags::kBasementGuardianBeaten,
-                             flags::kSwordSpiritTrialPassed, flags::kBasementFangTaken, flags::kSealedDragonToken,
-                             flags::kSealedDragonJobGiven});
+                    c.Flags({flags::kSealedDragonToken, flags::kSealedDragonJobGiven});
                     c.Job(16);
                   }});
-  road.push_back({"back-from-the-sealed-space", BackFromTheSealedSpace, [](Checkpoint& c) {
-                    c.Map(137, 66, 37);
-                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
-                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken, flags::kBasementGuardianBeaten,
-                             flags::kSwordSpiritTrialPassed, flags::kBasementFangTaken,
-                             flags::kSealedDragonJobGiven});
-                  }});
+  road.push_back(
+      {"back-from-the-sealed-space", BackFromTheSealedSpace, [](Checkpoint& c) { c.Map(137, 66, 37); }});
   road.push_back({"the-sunken-laboratory", TheSunkenLaboratory, [](Checkpoint& c) {
                     c.Map(836, 17, 11);
-                    c.Flags({flags::kSecondWorld, flags::kBookTaken, flags::kBuilderFoundInLabyrinth,
-                             flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken, flags::kBasementGuardianBeaten,
-                             flags::kSwordSpiritTrialPassed, flags::kBasementFangTaken,
-                             flags::kSealedDragonJobGiven, flags::kSunkenLabArrival, flags::kLaboratoryFangTaken});
+                    c.Flags({flags::kSunkenLabArrival, flags::kLaboratoryFangTaken});
                     c.Flags({flags::kLifeGuardianShown}, 0);
                   }});
-  road.push_back({"to-the-summoners-village", ToTheSummonersVillage, [](Checkpoint& c) {
-                    c.Map(148, 45, 56);
-                    c.Flags({flags::kSecondWorld, flags::kCaveFangTaken, flags::kBookTaken,
-                             flags::kBuilderFoundInLabyrinth, flags::kShardCaveBeastBeaten, flags::kKingsSoulTaken,
-                             flags::kBasementGuardianBeaten, flags::kSwordSpiritTrialPassed,
-                             flags::kBasementFangTaken, flags::kSealedDragonJobGiven,
-                             flags::kLaboratoryFangTaken});
-                  }});
+  road.push_back({"to-the-summoners-village", ToTheSummonersVillage, [](Checkpoint& c) { c.Map(148, 45, 56); }});
 }
 
 }  // namespace qrzt::road

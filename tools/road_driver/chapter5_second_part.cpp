@@ -176,58 +176,31 @@ void OutOfTheBardsCave(Autopilot& p, Game& g) {
 void ChapterFiveSecondPart(std::vector<Stretch>& road) {
   road.push_back({"the-summoners-gate", TheSummonersGate, [](Checkpoint& c) {
                     c.Map(894, 10, 14);
-                    c.Flags({flags::kSecondWorld, flags::kBasementFangTaken, flags::kLaboratoryFangTaken,
-                             flags::kCaveFangTaken, flags::kAnnexFangTaken, flags::kBardMet,
-                             flags::kSummonersGuardsBeaten});
+                    c.Flags({flags::kBardMet, flags::kSummonersGuardsBeaten});
                   }});
-  road.push_back(
-      {"the-summoners-master", TheSummonersMaster, [](Checkpoint& c) {
-         c.Map(898, 6, 2);
-         c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten, flags::kSummonerVanished});
-         c.Flags({flags::kMasterChamberFigures}, 0);
-       }});
-  road.push_back(
-      {"back-to-the-airship", BackToTheAirship, [](Checkpoint& c) {
-         c.Map(148, 45, 56);
-         c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten, flags::kSummonerVanished});
-       }});
-  road.push_back(
-      {"the-wrecks", TheWrecks, [](Checkpoint& c) {
-         c.Map(906, 14, 11);
-         c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten, flags::kSummonerVanished});
-       }});
+  road.push_back({"the-summoners-master", TheSummonersMaster, [](Checkpoint& c) {
+                    c.Map(898, 6, 2);
+                    c.Flags({flags::kSummonerVanished});
+                    c.Flags({flags::kMasterChamberFigures}, 0);
+                  }});
+  road.push_back({"back-to-the-airship", BackToTheAirship, [](Checkpoint& c) { c.Map(148, 45, 56); }});
+  road.push_back({"the-wrecks", TheWrecks, [](Checkpoint& c) { c.Map(906, 14, 11); }});
   road.push_back({"the-hangar", TheHangar, [](Checkpoint& c) {
                     c.Map(139, 12, 62);
-                    c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten,
-                             flags::kSummonerVanished, flags::kWreckShipSeen, flags::kHangarAmbushPlayed,
-                             flags::kWreckShipBoarded});
+                    c.Flags({flags::kWreckShipSeen, flags::kHangarAmbushPlayed, flags::kWreckShipBoarded});
                   }});
   road.push_back({"the-resort-well", TheResortWell, [](Checkpoint& c) {
                     c.Map(1235, 6, 5);
-                    c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten,
-                             flags::kSummonerVanished, flags::kWreckShipBoarded, flags::kResortWellOpened,
-                             flags::kResortWellBeastBeaten});
+                    c.Flags({flags::kResortWellOpened, flags::kResortWellBeastBeaten});
                     c.Job(28);
                   }});
-  road.push_back({"out-of-the-well", OutOfTheWell, [](Checkpoint& c) {
-                    c.Map(141, 80, 27);
-                    c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten,
-                             flags::kSummonerVanished, flags::kWreckShipBoarded, flags::kResortWellOpened,
-                             flags::kResortWellBeastBeaten});
-                  }});
+  road.push_back({"out-of-the-well", OutOfTheWell, [](Checkpoint& c) { c.Map(141, 80, 27); }});
   road.push_back({"the-bards-cave", TheBardsCave, [](Checkpoint& c) {
                     c.Map(987, 9, 8);
-                    c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten,
-                             flags::kSummonerVanished, flags::kWreckShipBoarded, flags::kResortWellBeastBeaten,
-                             flags::kBardsSongHeard, flags::kKnightSpiritFreed, flags::kKnightSpiritShardTaken});
+                    c.Flags({flags::kBardsSongHeard, flags::kKnightSpiritFreed, flags::kKnightSpiritShardTaken});
                     c.Job(30);
                   }});
-  road.push_back({"out-of-the-bards-cave", OutOfTheBardsCave, [](Checkpoint& c) {
-                    c.Map(144, 57, 68);
-                    c.Flags({flags::kSecondWorld, flags::kBardMet, flags::kSummonersGuardsBeaten,
-                             flags::kSummonerVanished, flags::kWreckShipBoarded, flags::kResortWellBeastBeaten,
-                             flags::kBardsSongHeard, flags::kKnightSpiritShardTaken});
-                  }});
+  road.push_back({"out-of-the-bards-cave", OutOfTheBardsCave, [](Checkpoint& c) { c.Map(144, 57, 68); }});
 }
 
 }  // namespace qrzt::road

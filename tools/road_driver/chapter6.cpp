@@ -276,91 +276,54 @@ void OutOfTheFortress(Autopilot& p, Game&) {
 void ChapterSix(std::vector<Stretch>& road) {
   road.push_back({"the-passage", ThePassage, [](Checkpoint& c) {
                     c.Map(1001, 13, 29);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached});
+                    c.Flags({flags::kPastWorldReached});
                   }});
-  road.push_back({"the-guardians-cave", TheGuardiansCave, [](Checkpoint& c) {
-                    c.Map(1001, 86, 47);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kGuardianCaveLaughHeard, flags::kGuardianCaveTokenGiven,
-                             flags::kPastAirshipFound});
-                  }});
+  road.push_back(
+      {"the-guardians-cave", TheGuardiansCave, [](Checkpoint& c) {
+         c.Map(1001, 86, 47);
+         c.Flags({flags::kGuardianCaveLaughHeard, flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound});
+       }});
   road.push_back({"the-princess", ThePrincess, [](Checkpoint& c) {
                     c.Map(1056, 24, 17);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kPrincessMet});
+                    c.Flags({flags::kPrincessMet});
                   }});
   road.push_back({"the-prisoners-ring", ThePrisonersRing, [](Checkpoint& c) {
                     c.Map(1001, 84, 60);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kPrincessMet,
-                             flags::kPrisonersRing});
+                    c.Flags({flags::kPrisonersRing});
                     c.Item(898);
                   }});
   road.push_back({"the-princess-learns", ThePrincessLearns, [](Checkpoint& c) {
                     c.Map(1001, 75, 58);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kPrincessMet,
-                             flags::kPrisonersRing, flags::kRingDelivered});
+                    c.Flags({flags::kRingDelivered});
                   }});
   road.push_back({"the-mansions-treasure", TheMansionsTreasure, [](Checkpoint& c) {
                     c.Map(1049, 14, 14);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
-                             flags::kRichMansTreasureAsked, flags::kRichMansTreasureTaken});
+                    c.Flags({flags::kRichMansTreasureAsked, flags::kRichMansTreasureTaken});
                     c.Item(873);
                   }});
   road.push_back({"the-masters-confession", TheMastersConfession, [](Checkpoint& c) {
                     c.Map(1001, 24, 75);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
-                             flags::kRichMansTreasureAsked, flags::kRichMansTreasureTaken,
-                             flags::kRichMansConfession});
+                    c.Flags({flags::kRichMansConfession});
                   }});
   road.push_back({"the-summon-tower", TheSummonTower, [](Checkpoint& c) {
                     c.Map(1072, 38, 44);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
-                             flags::kRichMansTreasureTaken, flags::kRichMansConfession,
-                             flags::kSummonTowerGranted});
+                    c.Flags({flags::kSummonTowerGranted});
                   }});
-  road.push_back({"down-the-tower", DownTheTower, [](Checkpoint& c) {
-                    c.Map(1001, 46, 92);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
-                             flags::kRichMansTreasureTaken, flags::kRichMansConfession,
-                             flags::kSummonTowerGranted});
-                  }});
+  road.push_back({"down-the-tower", DownTheTower, [](Checkpoint& c) { c.Map(1001, 46, 92); }});
   road.push_back({"the-throne", TheThrone, [](Checkpoint& c) {
                     c.Map(1125, 24, 9);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
-                             flags::kRichMansTreasureTaken, flags::kRichMansConfession, flags::kSummonTowerGranted,
-                             flags::kThroneMasterBeaten, flags::kThroneJobGiven});
+                    c.Flags({flags::kThroneMasterBeaten, flags::kThroneJobGiven});
                     c.Job(32);
                   }});
   road.push_back({"the-ambush", TheAmbush, [](Checkpoint& c) {
                     c.Map(1128, 12, 9);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
-                             flags::kRichMansTreasureTaken, flags::kRichMansConfession, flags::kSummonTowerGranted,
-                             flags::kThroneJobGiven, flags::kFortressAmbushDone});
+                    c.Flags({flags::kFortressAmbushDone});
                   }});
   road.push_back({"the-keepers-gift", TheKeepersGift, [](Checkpoint& c) {
                     c.Map(1138, 10, 11);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
-                             flags::kRichMansTreasureTaken, flags::kRichMansConfession, flags::kSummonTowerGranted,
-                             flags::kThroneJobGiven, flags::kFortressAmbushDone, flags::kFortressKeeperMet,
-                             flags::kTempleOpened});
+                    c.Flags({flags::kFortressKeeperMet, flags::kTempleOpened});
                   }});
-  road.push_back({"out-of-the-fortress", OutOfTheFortress, [](Checkpoint& c) {
-                    c.Map(1001, 75, 35);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kGuardianCaveTokenGiven, flags::kPastAirshipFound, flags::kRingDelivered,
-                             flags::kRichMansTreasureTaken, flags::kRichMansConfession, flags::kSummonTowerGranted,
-                             flags::kThroneJobGiven, flags::kFortressAmbushDone, flags::kFortressKeeperMet,
-                             flags::kTempleOpened});
-                  }});
+  road.push_back({"out-of-the-fortress", OutOfTheFortress, [](Checkpoint& c) { c.Map(1001, 75, 35); }});
 }
 
 }  // namespace qrzt::road

@@ -517,172 +517,99 @@ void OverToTheCape(Autopilot& p, Game& g) {
 }  // namespace
 
 void ChapterSeven(std::vector<Stretch>& road) {
-  road.push_back(
-      {"out-of-the-past-world", OutOfThePastWorld, [](Checkpoint& c) {
-         c.Map(150, 62, 45);
-         c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached, flags::kTempleOpened});
-       }});
+  road.push_back({"out-of-the-past-world", OutOfThePastWorld, [](Checkpoint& c) { c.Map(150, 62, 45); }});
   road.push_back({"the-hilltops-knight", TheHilltopsKnight, [](Checkpoint& c) {
                     c.Map(964, 25, 51);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift});
+                    c.Flags({flags::kKnightsGift});
                     c.Job(24);
                   }});
   road.push_back({"the-hall-of-seals", TheHallOfSeals, [](Checkpoint& c) {
                     c.Map(146, 76, 86);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kFirstVaultWeaponTaken});
+                    c.Flags({flags::kSealHallGuardianBeaten, flags::kFirstVaultWeaponTaken});
                     c.Item(228);
                   }});
   road.push_back({"the-sealed-tablet", TheSealedTablet, [](Checkpoint& c) {
                     c.Map(1159, 18, 16);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound});
+                    c.Flags({flags::kHoleFound});
                   }});
   road.push_back({"the-kings-trial", TheKingsTrial, [](Checkpoint& c) {
                     c.Map(1164, 9, 7);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten});
+                    c.Flags({flags::kHiddenKingBeaten});
                   }});
-  road.push_back({"out-of-the-tablet-cave", OutOfTheTabletCave, [](Checkpoint& c) {
-                    c.Map(142, 35, 18);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten});
-                  }});
+  road.push_back({"out-of-the-tablet-cave", OutOfTheTabletCave, [](Checkpoint& c) { c.Map(142, 35, 18); }});
   road.push_back({"the-ruins-guard-machine", TheRuinsGuardMachine, [](Checkpoint& c) {
                     c.Map(922, 8, 17);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kGuardMachineBeaten});
+                    c.Flags({flags::kGuardMachineBeaten});
                   }});
   road.push_back({"the-generals-key", TheGeneralsKey, [](Checkpoint& c) {
                     c.Map(924, 10, 7);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kRuinsChestGreeted,
-                             flags::kTowerLandWayFirst});
+                    c.Flags({flags::kRuinsChestGreeted, flags::kTowerLandWayFirst});
                   }});
-  road.push_back({"out-of-the-ruins", OutOfTheRuins, [](Checkpoint& c) {
-                    c.Map(140, 32, 47);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst});
-                  }});
+  road.push_back({"out-of-the-ruins", OutOfTheRuins, [](Checkpoint& c) { c.Map(140, 32, 47); }});
   road.push_back({"the-dial-dungeon", TheDialDungeon, [](Checkpoint& c) {
                     c.Map(951, 13, 21);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
-                             flags::kFirstLieutenantGone, flags::kFirstDial + 2, flags::kFirstDial + 5});
+                    c.Flags({flags::kFirstLieutenantGone, flags::kFirstDial + 2, flags::kFirstDial + 5});
                   }});
   road.push_back({"the-masters-key", TheMastersKey, [](Checkpoint& c) {
                     c.Map(953, 20, 11);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
-                             flags::kSecondLieutenantGone, flags::kTowerLandWaySecond});
+                    c.Flags({flags::kSecondLieutenantGone, flags::kTowerLandWaySecond});
                   }});
-  road.push_back({"out-of-the-dial-dungeon", OutOfTheDialDungeon, [](Checkpoint& c) {
-                    c.Map(132, 32, 34);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
-                             flags::kTowerLandWaySecond});
-                  }});
+  road.push_back({"out-of-the-dial-dungeon", OutOfTheDialDungeon, [](Checkpoint& c) { c.Map(132, 32, 34); }});
   road.push_back({"the-sanctuarys-north-barrier", TheSanctuarysNorthBarrier, [](Checkpoint& c) {
                     c.Map(1098, 10, 11);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
-                             flags::kTowerLandWaySecond, flags::kTrialPassed, flags::kSanctuaryFirstDoorUsed,
-                             flags::kSanctuarySecondDoorUsed, flags::kNorthBarrierGone});
+                    c.Flags({flags::kTrialPassed, flags::kSanctuaryFirstDoorUsed, flags::kSanctuarySecondDoorUsed,
+                             flags::kNorthBarrierGone});
                   }});
-  road.push_back({"the-sanctuarys-east-barrier", TheSanctuarysEastBarrier, [](Checkpoint& c) {
-                    c.Map(1099, 10, 11);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
-                             flags::kTowerLandWaySecond, flags::kTrialPassed, flags::kNorthBarrierGone,
-                             flags::kSanctuaryThirdDoorUsed, flags::kSanctuaryFourthDoorUsed,
-                             flags::kEastBarrierGone});
-                  }});
+  road.push_back(
+      {"the-sanctuarys-east-barrier", TheSanctuarysEastBarrier, [](Checkpoint& c) {
+         c.Map(1099, 10, 11);
+         c.Flags({flags::kSanctuaryThirdDoorUsed, flags::kSanctuaryFourthDoorUsed, flags::kEastBarrierGone});
+       }});
   road.push_back({"the-crystal-shard", TheCrystalShard, [](Checkpoint& c) {
                     c.Map(1102, 8, 10);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
-                             flags::kTowerLandWaySecond, flags::kTrialPassed, flags::kNorthBarrierGone,
-                             flags::kEastBarrierGone, flags::kShardTaken});
+                    c.Flags({flags::kShardTaken});
                     c.Job(35);
                   }});
-  road.push_back({"out-of-the-sanctuary", OutOfTheSanctuary, [](Checkpoint& c) {
-                    c.Map(146, 68, 63);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
-                             flags::kTowerLandWaySecond, flags::kTrialPassed, flags::kNorthBarrierGone,
-                             flags::kEastBarrierGone, flags::kShardTaken});
-                  }});
+  road.push_back({"out-of-the-sanctuary", OutOfTheSanctuary, [](Checkpoint& c) { c.Map(146, 68, 63); }});
   road.push_back({"a-night-in-the-summoners-village", ANightInTheSummonersVillage, [](Checkpoint& c) {
                     c.Map(148, 45, 56);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
-                             flags::kTowerLandWaySecond});
                     c.Item(kBestSword, 1);
                   }});
-  road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) {
-                    c.Map(139, 70, 43);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kShipWardDevice});
-                  }});
+  road.push_back({"to-the-last-tower", ToTheLastTower, [](Checkpoint& c) { c.Map(139, 70, 43); }});
   road.push_back({"the-seal-towers-guardian", TheSealTowersGuardian, [](Checkpoint& c) {
                     c.Map(139, 70, 43);
-                    c.Flags({flags::kSecondWorld, flags::kSummonerVanished, flags::kPastWorldReached,
-                             flags::kTempleOpened, flags::kKnightsGift, flags::kSealHallGuardianBeaten,
-                             flags::kHoleFound, flags::kHiddenKingBeaten, flags::kTowerLandWayFirst,
-                             flags::kTowerLandWaySecond, flags::kSealTowerGuardianBeaten});
+                    c.Flags({flags::kSealTowerGuardianBeaten});
                   }});
   road.push_back({"the-last-towers-first-knight", TheLastTowersFirstKnight, [](Checkpoint& c) {
                     c.Map(1181, 38, 19);
-                    c.Flags({flags::kTowerFirstKnightFreed, flags::kSealTowerGuardianBeaten});
+                    c.Flags({flags::kTowerFirstKnightFreed});
                   }});
   road.push_back({"the-forbidden-land", TheForbiddenLand, [](Checkpoint& c) {
                     c.Map(1209, 19, 6);
-                    c.Flags({flags::kTowerFirstKnightFreed, flags::kGodsFirstTrialPassed});
+                    c.Flags({flags::kGodsFirstTrialPassed});
                   }});
   road.push_back({"the-summon-god", TheSummonGod, [](Checkpoint& c) {
                     c.Map(1210, 12, 6);
-                    c.Flags({flags::kTowerFirstKnightFreed, flags::kGodsFirstTrialPassed,
-                             flags::kGodsThirdTrialPassed, flags::kGodsSecondTrialPassed, flags::kGodBeaten});
+                    c.Flags({flags::kGodsThirdTrialPassed, flags::kGodsSecondTrialPassed, flags::kGodBeaten});
                   }});
-  road.push_back({"back-to-the-last-tower", BackToTheLastTower, [](Checkpoint& c) {
-                    c.Map(1182, 38, 40);
-                    c.Flags({flags::kTowerFirstKnightFreed, flags::kGodBeaten});
-                  }});
-  road.push_back({"the-last-towers-floors", TheLastTowersFloors, [](Checkpoint& c) {
-                    c.Map(1188, 12, 11);
-                    c.Flags({flags::kTowerFirstKnightFreed, flags::kTowerSecondKnightFreed,
-                             flags::kTowerThirdKnightFreed, flags::kTowerFourthKnightFreed});
-                  }});
+  road.push_back(
+      {"back-to-the-last-tower", BackToTheLastTower, [](Checkpoint& c) {
+         c.Map(1182, 38, 40);
+         // The stretch begins with a load, which clears the trials' flags
+         // while the monster book lacks the trials' foe.
+         c.Flags({flags::kGodsFirstTrialPassed, flags::kGodsThirdTrialPassed, flags::kGodsSecondTrialPassed}, 0);
+       }});
+  road.push_back(
+      {"the-last-towers-floors", TheLastTowersFloors, [](Checkpoint& c) {
+         c.Map(1188, 12, 11);
+         c.Flags({flags::kTowerSecondKnightFreed, flags::kTowerThirdKnightFreed, flags::kTowerFourthKnightFreed});
+       }});
   road.push_back({"the-top-of-the-last-tower", TheTopOfTheLastTower, [](Checkpoint& c) {
                     c.Map(1189, 12, 11);
-                    c.Flags({flags::kTowerFirstKnightFreed, flags::kTowerSecondKnightFreed,
-                             flags::kTowerThirdKnightFreed, flags::kTowerFourthKnightFreed,
-                             flags::kGuardianAtGate});
-                  }});
-  road.push_back({"down-the-last-tower", DownTheLastTower, [](Checkpoint& c) {
-                    c.Map(139, 70, 43);
                     c.Flags({flags::kGuardianAtGate});
                   }});
-  road.push_back({"over-to-the-cape", OverToTheCape, [](Checkpoint& c) {
-                    c.Map(138, 50, 51);
-                    c.Flags({flags::kGuardianAtGate});
-                  }});
+  road.push_back({"down-the-last-tower", DownTheLastTower, [](Checkpoint& c) { c.Map(139, 70, 43); }});
+  road.push_back({"over-to-the-cape", OverToTheCape, [](Checkpoint& c) { c.Map(138, 50, 51); }});
 }
 
 }  // namespace qrzt::road

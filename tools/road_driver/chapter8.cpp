@@ -266,40 +266,34 @@ void TheLastBattleAndTheEnding(Autopilot& p, Game& g) {
 void ChapterEight(std::vector<Stretch>& road) {
   road.push_back({"the-timed-crossing", TheTimedCrossing, [](Checkpoint& c) {
                     c.Map(1256, 22, 83);
-                    c.Flags({flags::kGuardianAtGate, flags::kCrossingBridgeRaised, flags::kStageAllies,
-                             flags::kThirdFoeGone});
+                    c.Flags({flags::kCrossingBridgeRaised, flags::kStageAllies, flags::kThirdFoeGone});
                   }});
   road.push_back({"the-core-of-the-crossing", TheCoreOfTheCrossing, [](Checkpoint& c) {
                     c.Map(1274, 17, 37);
-                    c.Flags({flags::kCrossingBridgeRaised, flags::kCrossingDoorGuardianShown,
-                             flags::kCrossingCoreRammed, flags::kEngineerLeftLab, flags::kGatekeeperGone});
+                    c.Flags({flags::kCrossingDoorGuardianShown, flags::kCrossingCoreRammed,
+                             flags::kEngineerLeftLab, flags::kGatekeeperGone});
                   }});
   road.push_back({"the-desert-and-the-caves", TheDesertAndTheCaves, [](Checkpoint& c) {
                     c.Map(1280, 20, 36);
-                    c.Flags({flags::kGatekeeperGone, flags::kBridgeGeneralAmbush, flags::kBridgeGeneralGone});
+                    c.Flags({flags::kBridgeGeneralAmbush, flags::kBridgeGeneralGone});
+                  }});
+  road.push_back({"the-labyrinth-and-the-temple", TheLabyrinthAndTheTemple, [](Checkpoint& c) {
+                    c.Map(1295, 34, 57);
+                    c.Flags({flags::kDoctorAmbushPlayed, flags::kDoctorGone, flags::kBeastGone});
                   }});
   road.push_back(
-      {"the-labyrinth-and-the-temple", TheLabyrinthAndTheTemple, [](Checkpoint& c) {
-         c.Map(1295, 34, 57);
-         c.Flags({flags::kGatekeeperGone, flags::kDoctorAmbushPlayed, flags::kDoctorGone, flags::kBeastGone});
+      {"the-middle-area-and-the-castle", TheMiddleAreaAndTheCastle, [](Checkpoint& c) {
+         c.Map(1330, 6, 5);
+         c.Flags({flags::kCreaturesMerged, flags::kCreatureGone, flags::kHallGuardianGone, flags::kArrivalSeen});
        }});
-  road.push_back({"the-middle-area-and-the-castle", TheMiddleAreaAndTheCastle, [](Checkpoint& c) {
-                    c.Map(1330, 6, 5);
-                    c.Flags({flags::kGatekeeperGone, flags::kDoctorGone, flags::kBeastGone, flags::kThirdFoeGone,
-                             flags::kCreaturesMerged, flags::kCreatureGone, flags::kHallGuardianGone,
-                             flags::kArrivalSeen});
-                  }});
   road.push_back({"the-last-floor", TheLastFloor, [](Checkpoint& c) {
                     c.Map(1336, 15, 3);
-                    c.Flags({flags::kGatekeeperGone, flags::kDoctorGone, flags::kBeastGone, flags::kThirdFoeGone,
-                             flags::kCreatureGone, flags::kHallGuardianGone, flags::kArrivalSeen,
-                             flags::kLaterCorridor, flags::kGlowLeft, flags::kPrincesHallMonsterChest});
+                    c.Flags({flags::kLaterCorridor, flags::kGlowLeft, flags::kPrincesHallMonsterChest});
                   }});
-  road.push_back(
-      {"into-the-core", IntoTheCore, [](Checkpoint& c) {
-         c.Map(1337, 18, 33);
-         c.Flags({flags::kGatekeeperGone, flags::kLaterCorridor, flags::kGlowLeft, flags::kCoreThoughtSeen});
-       }});
+  road.push_back({"into-the-core", IntoTheCore, [](Checkpoint& c) {
+                    c.Map(1337, 18, 33);
+                    c.Flags({flags::kCoreThoughtSeen});
+                  }});
   road.push_back({"the-last-battle-and-the-ending", TheLastBattleAndTheEnding, [](Checkpoint& c) {
                     c.Flags({flags::kMasterDefeated, flags::kFourthKnightGone, flags::kThirdKnightGone,
                              flags::kSecondKnightGone, flags::kFirstKnightGone, flags::kMasterRisen,

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autopilot.h"
@@ -19,13 +21,30 @@ struct Game;
 
 namespace road {
 
+// The story flags the checkpoints have named so far, each with the value it
+// holds from then on and the checkpoint that named it last.
+struct NamedFlag {
+  int value = 0;
+  std::string checkpoint;
+};
+using NamedFlags = std::map<int, NamedFlag>;
+
 // What a checkpoint finds wrong, one line each.
 class Checkpoint {
  public:
-  explicit Checkpoint(const Game& g) : g_(g) {}
+  // name: the checkpoint's own (its stretch's numbered name); named: the
+  // flags the checkpoints before it named, which its own Flags add to.
+  Checkpoint(const Game& g, std::string name, NamedFlags& named) : g_(g), name_(std::move(name)), named_(named) {}
   void Expect(bool holds, const std::string& what);
   void Map(int map, int x, int y);
+  // The flags hold the value (1 set, 0 clear) from this checkpoint on, until
+  // a later one names them again: a checkpoint names only the flags its
+  // stretch sets or clears, and a flag that already holds that value since
+  // an earlier checkpoint is a problem.
   void Flags(std::initializer_list<int> flags, int value = 1);
+  // Every flag named so far, here or at an earlier checkpoint, holds its
+  // value; the runner checks this after the checkpoint's own checks.
+  void NamedFlagsHold();
   void Item(int item, int at_least = 1);
   void Job(int job);  // every member holds it
   // The members wear these jobs (member 1 first).
@@ -43,6 +62,8 @@ class Checkpoint {
 
  private:
   const Game& g_;
+  const std::string name_;
+  NamedFlags& named_;
   std::vector<std::string> problems_;
 };
 

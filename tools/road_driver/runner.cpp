@@ -163,9 +163,22 @@ void Checkpoint::Map(int map, int x, int y) {
 
 void Checkpoint::Flags(std::initializer_list<int> flags, int value) {
   for (const int f : flags) {
+    const auto it = named_.find(f);
+    if (it != named_.end() && it->second.value == value)
+      Expect(false, "flag " + std::to_string(f) + " holds " + std::to_string(value) + " since " +
+                        it->second.checkpoint + ", which named it: name only what the stretch changes");
+    named_[f] = {value, name_};
+  }
+}
+
+void Checkpoint::NamedFlagsHold() {
+  for (const auto& [f, named] : named_) {
     const int v = g_.EventFlags[static_cast<size_t>(f)];
-    Expect(v == value,
-           "flag " + std::to_string(f) + " is " + std::to_string(v) + ", not " + std::to_string(value));
+    if (v == named.value) continue;
+    std::string what =
+        "flag " + std::to_string(f) + " is " + std::to_string(v) + ", not " + std::to_string(named.value);
+    if (named.checkpoint != name_) what += " (named by " + named.checkpoint + ")";
+    Expect(false, what);
   }
 }
 
@@ -272,6 +285,13 @@ class RoadRun {
       std::ofstream(start_, std::ios::binary) << given;
     }
     checkpoint_before_pending_ = last_checkpoint_;
+    // A road begun later carries the flags the checkpoints before it named;
+    // their other checks are not made.
+    const auto unplayed = std::make_unique<Game>();
+    for (size_t i = 0; i < first; ++i) {
+      Checkpoint named(*unplayed, Numbered(i, road_[i].name), named_flags_);
+      road_[i].check(named);
+    }
     return first;
   }
 
@@ -295,7 +315,7 @@ class RoadRun {
     pilot.tactics = &tactics;
     PartyCare care;
     pilot.care = &care;
-    if (const std::string why = PlayAndCheck(s, pilot, g); !why.empty()) return Failed(base, why, &g);
+    if (const std::string why = PlayAndCheck(s, base, pilot, g); !why.empty()) return Failed(base, why, &g);
     const Outcome out = WriteOutcome(base, g);
     const double play_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
 
@@ -343,7 +363,7 @@ class RoadRun {
 
   // The autopilot plays the stretch and its checkpoint is checked; returns
   // why it failed, or nothing.
-  std::string PlayAndCheck(const Stretch& s, Autopilot& pilot, Game& g) {
+  std::string PlayAndCheck(const Stretch& s, const std::string& base, Autopilot& pilot, Game& g) {
     try {
       // A saved game enters its map on the field's first frame.
       if (!start_.empty())
@@ -356,8 +376,9 @@ class RoadRun {
     } catch (const std::exception& e) {
       return std::string("the game stopped: ") + e.what();
     }
-    Checkpoint check(g);
+    Checkpoint check(g, base, named_flags_);
     s.check(check);
+    check.NamedFlagsHold();
     check.Cared();
     for (const PlanMilestone& milestone : RoadMilestones()) {
       if (s.name != milestone.stretch) continue;
@@ -451,6 +472,7 @@ class RoadRun {
   const fs::path play_data_, replay_data_;
   fs::path start_;  // the state the next stretch starts from; none for the title
   std::string last_checkpoint_ = "the title";
+  NamedFlags named_flags_;                 // the flags the checkpoints so far have named
   Replay pending_;                         // the replay still running
   std::string checkpoint_before_pending_;  // the checkpoint reached before its stretch
   int64_t total_frames_ = 0;

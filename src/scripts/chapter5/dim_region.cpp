@@ -571,13 +571,14 @@ void Map772(ScriptWriter& w) {
     constexpr int kCells[4][2] = {{20, 23}, {20, 24}, {21, 25}, {22, 26}};
     Standing(w, 20 + k, kCells[k][0], kCells[k][1], 34, static_cast<int16_t>(WalkerTrigger(9, 5) + k));
   }
-  // Walker 15 stands in for the party among the shards.
+  // Walker 15 stands in for the party among the shards, in four looks under
+  // the crystals-gone flag and the three after it.
   const int16_t party = WalkerTrigger(9, 15);
   w.Event(30).At(12, 15, 0).Sprite(LookInvisible).Trigger(party);
   constexpr int16_t kLooks[4] = {65, 13, 39, 6};
   for (int k = 0; k < 4; ++k) {
     w.Event(31 + k).At(12, 15, 1 + k).Sprite(kLooks[k]).Trigger(party).Condition(91 + k);
-    w.Condition(91 + k, IfFlagSet(220 + k));
+    w.Condition(91 + k, IfFlagSet(flags::kCrystalsGone + k));
   }
   w.Condition(1, IfFlagSet(flags::kFourthMemberOnStage));
   w.Condition(2, IfFlagSet(flags::kSecondWorld));

@@ -118,12 +118,12 @@ void Map885(ScriptWriter& w) {
   for (int k = 0; k < 8; ++k)
     SimpleSwitch(w, 15 + 2 * k, kSwitches[k].first, kSwitches[k].second, 11 + k, 323 + k);
   // The door opens with all eight pressed.
-  for (int n = 1; n <= 8; ++n) w.Condition(n, IfFlagSet(322 + n), n < 8 ? n + 1 : 0);
-  for (int n = 11; n <= 18; ++n) w.Condition(n, IfFlagSet(312 + n));
+  for (int k = 0; k < 8; ++k) w.Condition(1 + k, IfFlagSet(323 + k), k < 7 ? 2 + k : 0);
+  for (int k = 0; k < 8; ++k) w.Condition(11 + k, IfFlagSet(323 + k));
   // The hidden chest shows only while exactly the first four are pressed.
   w.Condition(20, IfFlagSet(flags::kSealedSpaceHiddenChest), 21);
-  for (int n = 21; n <= 24; ++n) w.Condition(n, IfFlagSet(302 + n), n + 1);
-  for (int n = 25; n <= 28; ++n) w.Condition(n, IfFlagClear(302 + n), n < 28 ? n + 1 : 0);
+  for (int k = 0; k < 4; ++k) w.Condition(21 + k, IfFlagSet(323 + k), 22 + k);
+  for (int k = 0; k < 4; ++k) w.Condition(25 + k, IfFlagClear(327 + k), k < 3 ? 26 + k : 0);
   w.Event(31).At(17, 5).Sprite(LookInvisible).Trigger(3);
   w.ExpectNext(26);
   w.Event(32).At(17, 5, 1).Sprite(LookChestClosed).Trigger(TriggerExamine).Condition(21).Commands();

@@ -180,7 +180,8 @@ void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before) {
   }
   if (flag(1020) == 1) party.RecipeBook(64, 0) = 1;
   if (play.MonsterRecords(577, 1) == 0)
-    for (int f : {127, 132, 133}) flag(f) = 0;
+    for (int f : {flags::kGodsFirstTrialPassed, flags::kGodsThirdTrialPassed, flags::kGodsSecondTrialPassed})
+      flag(f) = 0;
   if (flag(2059) == 0) {
     if (flag(2040) == 1) GainItem(g, 1278);
     flag(2059) = 1;

@@ -165,7 +165,7 @@ void Map1209(ScriptWriter &w) {
   w.Exit(3, Warp(1210, 13, 26, FaceKeep)).At(20, 4);
   w.ExpectNext(4);
   w.Step(11).At(19, 6).At(20, 6);
-  Trial(w, 127);
+  Trial(w, flags::kGodsFirstTrialPassed);
   w.Cover(12, 1).At(19, 6).At(20, 6);
   w.Blocker(13).At(16, 7).At(23, 7);
   w.Condition(1, IfFlagSet(flags::kGodsFirstTrialPassed));
@@ -211,11 +211,11 @@ void Map1210(ScriptWriter &w) {
   w.Exit(2, Warp(1210, 20, 5, FaceKeep, WarpAtOnce)).At(12, 28);
   w.ExpectNext(3);
   w.Step(11).At(12, 14);
-  Trial(w, 132);
+  Trial(w, flags::kGodsThirdTrialPassed);
   w.Cover(12, 1).At(12, 14);
   w.ExpectNext(9);
   w.Step(13).At(12, 22);
-  Trial(w, 133);
+  Trial(w, flags::kGodsSecondTrialPassed);
   w.Cover(14, 2).At(12, 22);
   w.Event(20).At(12, 5).Sprite(89).Trigger(TriggerExamine).Commands();
   SummonGod(w);

@@ -143,7 +143,7 @@ void SetDevelopmentTestState(Game& g) {
   g.play.MonsterRecords(133, 2) = 2;
   g.play.MonsterRecords(11, 0) = 2;
   g.play.MonsterRecords(11, 1) = 2;
-  for (int m = 0; m <= 3; ++m) g.battle.FighterStatus(m, StatusElementNulledFirst) = 20013;
+  for (int m = 0; m <= 3; ++m) g.statuses.FighterStatus(m, StatusElementNulledFirst) = 20013;
   inv.Count(1118) = 2;
   // Every named item of the upper range that is no linked-count item and no
   // spell gets ten, and counts as obtained.

@@ -41,7 +41,7 @@ void FlashEffect(EffectContext& c, int32_t param) {
 
 void BerserkChantEffect(EffectContext& c, int32_t) {
   c.SoundAt(1, 254);
-  if (c.At(1)) c.g.battle.FighterStatus(c.Actor(), StatusBerserk) = kLastingStatus;
+  if (c.At(1)) c.g.statuses.FighterStatus(c.Actor(), StatusBerserk) = kLastingStatus;
   c.EndAt(25);
 }
 

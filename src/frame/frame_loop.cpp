@@ -22,7 +22,6 @@
 #include "modes/countdown.h"
 #include "modes/encounter_frame.h"
 #include "modes/field_frame.h"
-#include "modes/startup.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
 #include "ui/party_pictures.h"

@@ -36,7 +36,7 @@ std::unique_ptr<Game> BattleInProgress() {
     b.FighterRecord.Height(m) = 27;
     b.FighterRecord.Hp(m) = 500;
   }
-  b.FighterStatus(2, StatusFloat) = 20000;
+  g.statuses.FighterStatus(2, StatusFloat) = 20000;
   for (int f = 4; f <= 11; ++f) {
     const int e = f - 3;
     b.FighterRecord.DataId(f) = e;

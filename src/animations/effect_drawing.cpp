@@ -5,7 +5,6 @@
 #include "frame/basic_math.h"
 #include "frame/display.h"
 #include "frame/music.h"
-#include "ui/party_sprite.h"
 
 namespace qrzt {
 

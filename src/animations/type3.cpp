@@ -17,7 +17,6 @@
 #include "frame/random.h"
 #include "party/fighter_stats.h"
 #include "party/member_stats.h"
-#include "ui/party_sprite.h"
 
 namespace qrzt {
 
@@ -59,7 +58,7 @@ bool EndOnFrame1(Game&, const Call& c) { return c.f == 1; }
 
 // ---- The tick of a periodic status: a run-out status cancels the action.
 bool StatusTick(Game& g, const Call& c) {
-  if (g.battle.FighterStatus(c.t, c.param) == 0) g.battle.CurrentAction.ActionId() = 0;
+  if (g.statuses.FighterStatus(c.t, c.param) == 0) g.battle.CurrentAction.ActionId() = 0;
   return true;
 }
 

@@ -1,8 +1,8 @@
 #include "animations/weapon_swing.h"
 
 #include "battle/display/command_motion.h"
+#include "battle/display/fighter_sprites.h"
 #include "frame/game.h"
-#include "ui/party_sprite.h"
 
 namespace qrzt {
 

@@ -1,6 +1,6 @@
 // Battle tables that the frame, the field, the party rules and the saves
 // share with the battle, and the reset of what a battle leaves for the rest
-// of the run.
+// of the run. The fighters' statuses are frame/status_state.h.
 #pragma once
 
 #include <array>
@@ -9,6 +9,8 @@
 
 #include "battle/input/input_state.h"
 #include "battle/rules/enemy_ai/enemy_ai_state.h"
+#include "frame/state.h"
+#include "frame/status_state.h"
 #include "frame/tables.h"
 
 namespace qrzt {
@@ -24,72 +26,6 @@ struct ActionQueueTable : Table2<int16_t, 21, 21> {
   QRZT_COLUMN(int16_t, Kind, 5)
   QRZT_COLUMN(int16_t, KeepGauge, 6)
 };
-
-// The battle's fighter slots: 0..3 the party's rows, 4..11 the enemies.
-constexpr int kFighters = 12;
-
-// A status or battle counter that stays until it is cured or the battle
-// ends; below it the value counts down.
-constexpr int16_t kLasting = 20000;
-
-// Status numbers of FighterStatus (fighter x status 0..99). A value of 0 is
-// off, 1..19999 ticks left, 20000 lasting, 20000 + k a lasting coded value.
-// Every subsystem names statuses through this one enum.
-enum Status : int {
-  StatusRegen = 1,  // the periodic healing action 7 runs while set
-  StatusBerserk = 2,
-  StatusFloat = 3,  // hovers: counts as creature family 1
-  StatusStop = 4,
-  StatusFrozen = 5,           // cannot act; fire thaws, a landed blow shatters it
-  StatusBurning = 6,          // cold puts it out
-  StatusMagicBarrier = 7,     // halves magic hits
-  StatusPhysicalBarrier = 8,  // halves evadable physical hits
-  StatusDeflect = 9,
-  StatusEffectShield = 10,        // immune to effect attributes 51 and 55
-  StatusElementShieldFirst = 11,  // 11..13: elements 1..3 nulled
-  StatusImmunity = 14,
-  StatusGuardStance = 15,  // 20016: a stance that adds 30 to defence
-  StatusMagicStance = 16,  // halves the magic defence that counts
-  StatusLevelOne = 17,
-  StatusStunned = 18,     // cannot act while it counts
-  StatusImage = 19,       // 20000 + n: the next n + 1 physical hits miss
-  StatusAutoStrike = 20,  // every turn starts with action 1709
-  StatusSlow = 21,
-  StatusHaste = 22,
-  StatusBlade = 24,
-  StatusWard = 25,
-  StatusControlLink = 26,  // with 27 and 28 on a commanded enemy
-  StatusControlGroup = 27,
-  StatusControlTarget = 28,
-  StatusHeld = 29,  // cannot act
-  StatusHelper = 30,
-  StatusPoison = 31,
-  StatusSilence = 32,
-  StatusSleep = 33,  // cannot act; a landed blow wakes
-  StatusBlind = 34,
-  StatusConfusion = 35,
-  StatusParalysis = 36,  // cannot act
-  StatusPetrify = 37,
-  StatusLevelDrain = 38,  // the level bonus drops every 50 frames
-  StatusShrunk = 39,
-  // Drawn changed; no defence and half magic defence, attacks become
-  // action 18, actions and commands marked for it are sealed.
-  StatusChangedForm = 40,
-  StatusUndead = 41,           // healing turns against it, as against creature family 3
-  StatusActionCountdown = 42,  // action 19 when it runs out
-  StatusHpDrain = 43,          // 1 HP every third frame, down to 1
-  StatusMpDrain = 44,          // 1 MP every tenth frame
-  StatusHelperTimer = 45,
-  StatusMpRegen = 46,      // the periodic action 5 runs while set
-  StatusCommandLock = 47,  // commands other than 1 and 2 are unusable
-  StatusNoDefence = 49,
-  StatusMagicNull = 50,           // positive magic and plain amounts do nothing
-  StatusElementNulledFirst = 61,  // 61..69: element 1..9 nulled
-  StatusElementWeakFirst = 71,    // 71..79: weakness to element 1..9
-  StatusVulnerable = 81,
-  StatusNonElementalNull = 82,  // hits without an element do nothing
-};
-constexpr int kStatusCount = 100;
 
 // Per fighter 0..11 (0..3 the party rows, 4..11 the enemies) a row of Long
 // values; outside battle the rows keep the values of the last battle.
@@ -311,15 +247,14 @@ struct HpScriptState {
 
 struct BattleState {
   ActionQueueTable ActionQueue;
-  std::array<int16_t, 4> InputQueue{};     // members waiting for a command, 4 = empty
-  Table2<int16_t, 12, 100> FighterStatus;  // 0 off, 1..19999 ticks left, 20000+ lasting
+  std::array<int16_t, 4> InputQueue{};  // members waiting for a command, 4 = empty
   FighterFlagsTable FighterFlags;
   BattleVarsTable BattleVars{};
   FighterRecordTable FighterRecord;
   HitStateTable HitState;
-  // The battle copy of PartyRecord columns 15..22 per member: four command
-  // slots, then the four typed ability slots.
-  Table2<int16_t, 4, 8> BattleAbilitySlots;
+  // The battle copy of the party record's ability slots per member: four
+  // command slots, then the four typed ability slots.
+  Table2<int16_t, kPartySize, PartyRecordTable::AbilitySlotCount> BattleAbilitySlots;
   int16_t BattleBackgroundId = 0;
   int32_t BattleFlashColor = 0;
   int16_t FormationId = 0;

@@ -8,7 +8,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr std::string_view kLineMark = "◆";
 constexpr platform::RgbColor kBorderGrey = platform::Rgb(112, 112, 112);
 constexpr platform::RgbColor kWhite = platform::Rgb(255, 255, 255);
 constexpr int16_t kTypedPerFrame = 2;
@@ -67,19 +66,19 @@ void DrawMessageWindow(Game& g, const std::string& text) {
   platform::Surface& s = *g.display.BackBuffer;
   const int d = g.GameVars[MessageAtBottom] >= 1 ? kBottomOffset : 0;
   SetWindowColours(g);
-  platform::DrawBox(s, 47, 13 + d, 275, 85 + d);
-  DrawWindowFrame(g, 45, 13 + d, 275, 84 + d);
+  platform::DrawBox(s, kWindowLeft + 2, 13 + d, kWindowRight, 85 + d);
+  DrawWindowFrame(g, kWindowLeft, 13 + d, kWindowRight, 84 + d);
   s.fore_color = kWhite;
   const MessageLines lines = SplitMessageLines(shown);
-  for (int i = 0; i < 3; ++i) DrawTextShadowed(g, kMessageTextX, 22 + 18 * i + d, lines.line[i], 0);
+  for (int i = 0; i < kMessageLines; ++i) DrawTextShadowed(g, kMessageTextX, 22 + 18 * i + d, lines.line[i], 0);
 }
 
 void DrawCaptionWindow(Game& g, const std::string& text) {
   if (!g.display.BackBuffer) return;
   platform::Surface& s = *g.display.BackBuffer;
   SetWindowColours(g);
-  platform::DrawBox(s, 47, 24, 275, 54);
-  DrawWindowFrame(g, 45, 22, 275, 52);
+  platform::DrawBox(s, kWindowLeft + 2, 24, kWindowRight, 54);
+  DrawWindowFrame(g, kWindowLeft, 22, kWindowRight, 52);
   s.fore_color = kWhite;
   DrawTextShadowed(g, CaptionTextX(text), 29, text, 0);
 }

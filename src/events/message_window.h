@@ -14,12 +14,20 @@ struct Game;
 // Shown characters of MessageReveal meaning the whole text.
 constexpr int16_t kMessageAllShown = 200;
 
-// Where the windows' texts may lie: both windows span x 45..275, whose frame
-// leaves x 48..272 inside; the message lines are drawn from x 52, and a
-// line whose pen ends past x 273 covers the frame's inner ring.
-constexpr int kWindowTextLeft = 48;
-constexpr int kWindowTextRight = 273;
+// Both windows' frames span x kWindowLeft..kWindowRight as drawn, a ring
+// kWindowRing pixels wide on either side.
+constexpr int kWindowLeft = 45;
+constexpr int kWindowRight = 275;
+constexpr int kWindowRing = 3;
+// Where the windows' texts may lie: inside the ring (x 48..272), a text's
+// pen ending at most at kWindowTextRight; a line whose pen ends further
+// covers the frame's inner ring. The message lines are drawn from x 52.
+constexpr int kWindowTextLeft = kWindowLeft + kWindowRing;
+constexpr int kWindowTextRight = kWindowRight - kWindowRing + 1;
 constexpr int kMessageTextX = 52;
+// A message shows up to kMessageLines lines, split by kLineMark.
+constexpr int kMessageLines = 3;
+constexpr std::string_view kLineMark = "◆";
 
 // Draws the message window once for the current frame, at the top or (with
 // MessageAtBottom) the bottom of the view, and types two more characters.
@@ -33,7 +41,7 @@ int CaptionTextX(std::string_view text);
 // The part of a message the window shows, split into its three lines (views
 // into text).
 struct MessageLines {
-  std::string_view line[3];
+  std::string_view line[kMessageLines];
 };
 MessageLines SplitMessageLines(std::string_view shown);
 

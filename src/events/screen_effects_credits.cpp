@@ -6,24 +6,19 @@
 #include <utility>
 
 #include "events/screen_effects_families.h"
+#include "events/script_text.h"
 #include "frame/music.h"
 
 namespace qrzt::fx {
 
 namespace {
 
-constexpr int Chars(std::string_view s) {
-  int n = 0;
-  for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
 // The leading blanks place each text across the screen. Every text ends
 // left of the view's right edge (x 280) in the field's font, shadow and
 // drift included: at most 228 pixels from x 50.
 constexpr std::string_view kTitleLine = "　     QRZT ~ はるかな星の約束 ~";
 constexpr std::string_view kDirectorLine = "　       監督 .......... 制作班";
-static_assert(Chars(kTitleLine) == 23 && Chars(kDirectorLine) == 25);
+static_assert(CharCount(kTitleLine) == 23 && CharCount(kDirectorLine) == 25);
 
 struct CreditPair {
   std::string_view first, second;

@@ -4,17 +4,11 @@
 #include <string_view>
 
 #include "events/screen_effects_families.h"
+#include "events/script_text.h"
 
 namespace qrzt::fx {
 
 namespace {
-
-// Characters of a UTF-8 text.
-constexpr int Chars(std::string_view s) {
-  int n = 0;
-  for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
 
 // The sixteen narration lines N1..N16; each page state shows up to three.
 constexpr std::array<std::string_view, 16> kNarration{
@@ -38,10 +32,10 @@ constexpr std::array<std::string_view, 16> kNarration{
 // The page layout relies on these lengths. Rows start at x 50 and the view
 // ends at x 280, so a row is at most 229 pixels wide in the field's font:
 // a line of 17 characters holds some half-width ones.
-constexpr std::array<int, 16> kNarrationLengths{5, 13, 5, 17, 9, 15, 13, 12, 6, 11, 12, 7, 14, 9, 8, 9};
+constexpr std::array<size_t, 16> kNarrationLengths{5, 13, 5, 17, 9, 15, 13, 12, 6, 11, 12, 7, 14, 9, 8, 9};
 constexpr bool LengthsHold() {
   for (size_t i = 0; i < kNarration.size(); ++i) {
-    if (Chars(kNarration[i]) != kNarrationLengths[i]) return false;
+    if (CharCount(kNarration[i]) != kNarrationLengths[i]) return false;
   }
   return true;
 }

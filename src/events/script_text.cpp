@@ -7,9 +7,6 @@ namespace qrzt {
 
 namespace {
 
-// A byte that continues a UTF-8 sequence rather than starting a character.
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The byte offset of character n (0-based), or the text's size when it has
@@ -25,10 +22,6 @@ size_t OffsetOfChar(std::string_view text, size_t n) {
 }
 
 }  // namespace
-
-size_t CharCount(std::string_view text) {
-  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
-}
 
 size_t CharPrefixBytes(std::string_view text, size_t n) { return OffsetOfChar(text, n); }
 

@@ -12,8 +12,14 @@
 
 namespace qrzt {
 
+// A byte that continues a UTF-8 sequence rather than starting a character.
+constexpr bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 // The number of characters of a UTF-8 text.
-size_t CharCount(std::string_view text);
+constexpr size_t CharCount(std::string_view text) {
+  size_t n = 0;
+  for (const char c : text) n += !IsContinuation(c);
+  return n;
+}
 // The byte length of the first n characters of a UTF-8 text (the whole text
 // when it has fewer).
 size_t CharPrefixBytes(std::string_view text, size_t n);

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <span>
 
-#include "battle/battle_state.h"
 #include "field/event_grid.h"
 #include "field/passability.h"
 #include "frame/basic_math.h"
@@ -12,6 +11,7 @@
 #include "frame/inventory.h"
 #include "frame/music.h"
 #include "frame/random.h"
+#include "frame/status_state.h"
 #include "frame/story_flags.h"
 #include "party/fighter_stats.h"
 #include "party/member_stats.h"
@@ -28,7 +28,7 @@ void StepHp(Game& g, int m, bool& poisoned) {
   const int32_t max_hp = GetMemberStat(g, m, StatMaxHp);
   int32_t v = hp;
   if (HasAbility(g, m, 451) == 1) v += IDiv(max_hp, 100) + 1;
-  if (g.battle.FighterStatus(m, StatusPoison) > 0) {
+  if (g.statuses.FighterStatus(m, StatusPoison) > 0) {
     v = std::max(1, v - IDiv(max_hp, 200) - 1);
     poisoned = true;
   }

@@ -10,11 +10,6 @@
 
 namespace qrzt {
 
-namespace {
-constexpr int kScreenWidth = 320;
-constexpr int kScreenHeight = 240;
-}  // namespace
-
 bool OpenDisplay(Game& g, int width, int height, bool full_screen) {
   DisplayState& d = g.display;
   if (d.Initialised) return false;
@@ -86,9 +81,9 @@ SurfaceRef LoadBattlePicture(Game& g, std::string_view game_path, int width, int
   return CreateSurfaceFromPicture(CreateOffscreenSurface(width, height, 0), 0);
 }
 
-int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src,
-                       int32_t sx, int32_t sy, int16_t keyed) {
-  if (!dst || !src) return DDERR_INVALIDOBJECT;
+TransferResult BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src,
+                              int32_t sx, int32_t sy, int16_t keyed) {
+  if (!dst || !src) return TransferResult::NoSurface;
   // Clip against the screen: cutting at the left or top moves the source
   // origin by the same amount. 64-bit so no argument can overflow.
   int64_t dx = x, dy = y, srcx = sx, srcy = sy, width = w, height = h;
@@ -106,26 +101,27 @@ int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t
   if (static_cast<int64_t>(y) + h > kScreenHeight - 1) height = kScreenHeight - dy;
   // A rectangle that is empty, inverted, or not wholly inside either surface
   // is refused whole: nothing is drawn.
-  if (width <= 0 || height <= 0) return DDERR_INVALIDRECT;
-  if (dx < 0 || dy < 0 || dx + width > dst->Width() || dy + height > dst->Height()) return DDERR_INVALIDRECT;
+  if (width <= 0 || height <= 0) return TransferResult::RectangleOutside;
+  if (dx < 0 || dy < 0 || dx + width > dst->Width() || dy + height > dst->Height())
+    return TransferResult::RectangleOutside;
   if (srcx < 0 || srcy < 0 || srcx + width > src->Width() || srcy + height > src->Height())
-    return DDERR_INVALIDRECT;
+    return TransferResult::RectangleOutside;
   const Rect source{static_cast<int32_t>(srcx), static_cast<int32_t>(srcy), static_cast<int32_t>(srcx + width),
                     static_cast<int32_t>(srcy + height)};
   platform::Blit(*dst, static_cast<int>(dx), static_cast<int>(dy), *src, source, keyed != 0);
-  return DD_OK;
+  return TransferResult::Drawn;
 }
 
-int32_t BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src, int32_t sx,
-                   int32_t sy, int32_t sw, int32_t sh, int16_t keyed) {
-  if (!dst || !src) return DDERR_INVALIDOBJECT;
+TransferResult BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src,
+                          int32_t sx, int32_t sy, int32_t sw, int32_t sh, int16_t keyed) {
+  if (!dst || !src) return TransferResult::NoSurface;
   // No clipping: a destination or source rectangle that is not wholly inside
   // its surface with a positive size draws nothing.
   const int64_t dr = static_cast<int64_t>(x) + w, db = static_cast<int64_t>(y) + h;
   const int64_t sr = static_cast<int64_t>(sx) + sw, sb = static_cast<int64_t>(sy) + sh;
-  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return DDERR_INVALIDRECT;
-  if (x < 0 || y < 0 || dr > dst->Width() || db > dst->Height()) return DDERR_INVALIDRECT;
-  if (sx < 0 || sy < 0 || sr > src->Width() || sb > src->Height()) return DDERR_INVALIDRECT;
+  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return TransferResult::RectangleOutside;
+  if (x < 0 || y < 0 || dr > dst->Width() || db > dst->Height()) return TransferResult::RectangleOutside;
+  if (sx < 0 || sy < 0 || sr > src->Width() || sb > src->Height()) return TransferResult::RectangleOutside;
   const Rect to{x, y, static_cast<int32_t>(dr), static_cast<int32_t>(db)};
   const Rect from{sx, sy, static_cast<int32_t>(sr), static_cast<int32_t>(sb)};
   if (w == sw && h == sh) {
@@ -133,7 +129,7 @@ int32_t BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, 
   } else {
     platform::BlitStretched(*dst, to, *src, from, keyed != 0);
   }
-  return DD_OK;
+  return TransferResult::Drawn;
 }
 
 const SurfaceRef* EnemySheetOrNull(const DisplayState& d, int32_t s) {
@@ -141,10 +137,10 @@ const SurfaceRef* EnemySheetOrNull(const DisplayState& d, int32_t s) {
   return &d.EnemySheets[static_cast<size_t>(s)];
 }
 
-int32_t ClearSurface(SurfaceRef& s, uint16_t color) {
-  if (!s) return DDERR_INVALIDOBJECT;
+TransferResult ClearSurface(SurfaceRef& s, uint16_t color) {
+  if (!s) return TransferResult::NoSurface;
   platform::Fill(*s, Rect{0, 0, s->Width(), s->Height()}, color);
-  return DD_OK;
+  return TransferResult::Drawn;
 }
 
 uint16_t RgbToSurfaceColor(const Game&, platform::RgbColor rgb) { return platform::RgbTo565(rgb); }

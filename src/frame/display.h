@@ -22,11 +22,14 @@ struct Game;
 using platform::Rect;
 using platform::SurfaceRef;
 
-// Result codes of the transfers: 0 done, otherwise the rectangle was not
-// valid for the surfaces and nothing was drawn.
-constexpr int32_t DD_OK = 0;
-constexpr int32_t DDERR_INVALIDRECT = static_cast<int32_t>(0x88760096u);
-constexpr int32_t DDERR_INVALIDOBJECT = static_cast<int32_t>(0x887600D2u);
+// The screen the game draws: the back buffer's size.
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 240;
+
+// What a transfer or a fill did: drew, or drew nothing because a rectangle
+// was empty or did not lie wholly inside its surface, or a surface was
+// missing.
+enum class TransferResult { Drawn, RectangleOutside, NoSurface };
 
 struct DisplayState {
   // Set up by OpenDisplay, released by CloseDisplay.
@@ -82,11 +85,11 @@ constexpr int kActionPictureWidth = 480, kActionPictureHeight = 960;
 // and opaque ones draw black, and the battle goes on.
 SurfaceRef LoadBattlePicture(Game& g, std::string_view game_path, int width, int height);
 
-int32_t BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src,
-                       int32_t sx, int32_t sy, int16_t keyed);
-int32_t BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src, int32_t sx,
-                   int32_t sy, int32_t sw, int32_t sh, int16_t keyed);
-int32_t ClearSurface(SurfaceRef& s, uint16_t color);
+TransferResult BltFastClipped(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src,
+                              int32_t sx, int32_t sy, int16_t keyed);
+TransferResult BltStretch(SurfaceRef& dst, int32_t x, int32_t y, int32_t w, int32_t h, const SurfaceRef& src,
+                          int32_t sx, int32_t sy, int32_t sw, int32_t sh, int16_t keyed);
+TransferResult ClearSurface(SurfaceRef& s, uint16_t color);
 
 // Enemy sheet s (0..13), or nullptr for a number that names no sheet.
 const SurfaceRef* EnemySheetOrNull(const DisplayState& d, int32_t s);

@@ -1,7 +1,6 @@
 #include "frame/frame_loop.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "battle/engine/battle_main.h"
@@ -20,38 +19,18 @@
 #include "menus/rest_scene.h"
 #include "menus/save_screen.h"
 #include "modes/carry_over.h"
+#include "modes/countdown.h"
 #include "modes/encounter_frame.h"
 #include "modes/field_frame.h"
 #include "platform/keyboard.h"
 #include "ui/keys.h"
 #include "ui/party_pictures.h"
-#include "ui/window_draw.h"
 
 namespace qrzt {
 
 namespace {
 
 using platform::VkEscape;
-
-// The map a countdown that has run out takes the party to.
-constexpr int16_t kTimeOverMap = 684;
-
-// A countdown that has run out asks once for the map change to the
-// time-over map, the change a warp with the wipe makes: the wipe closes,
-// the field enters the map (its chip set too) once no event runs, and the
-// party arrives at (10, 10) facing down, or at (11, 10) from a map numbered
-// 1000 or more. The countdown stays at 1 there and asks for nothing more.
-void RequestTimeOverMap(Game& g) {
-  auto& vars = g.GameVars;
-  if (vars[Countdown] != 1) return;
-  if (g.play.CurrentMapId == kTimeOverMap || vars[WarpMap] == kTimeOverMap) return;
-  vars[WarpMap] = kTimeOverMap;
-  vars[WarpX] = g.play.CurrentMapId < 1000 ? 10 : 11;
-  vars[WarpY] = 10;
-  vars[WarpFacing] = 1;
-  vars[WarpNow] = 0;
-  g.music.WipeStep = 1;
-}
 
 void FieldModeFrame(Game& g) {
   DisplayState& d = g.display;
@@ -133,17 +112,6 @@ constexpr std::array<Handler, kHighestMode - kLowestMode + 1> MakeDispatchTable(
 
 constexpr auto kDispatch = MakeDispatchTable();
 
-// The countdown box: minutes and seconds left, drawn over every mode.
-void DrawCountdown(Game& g) {
-  const int32_t v = g.GameVars[Countdown] - 1;
-  DrawWindowFrame(g, 20, 225, 58, 240);
-  g.display.BackBuffer->fore_color = platform::Rgb(255, 255, 255);
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%d%d\xEF\xBC\x9A%d%d", v / 600, (v / 60) % 10, (v % 60) / 10,
-                v % 60 % 10);
-  platform::DrawText(*g.display.BackBuffer, 25, 228, text.data());
-}
-
 // The picture requests handled at the end of the frame.
 void ServePictureRequests(Game& g) {
   FrameState& f = g.frame;
@@ -214,18 +182,18 @@ bool RunFrame(Game& g) {
   // Window messages (and, headless, the input script's keys of this frame).
   BeginHeadlessFrame(g);
   PumpMessages(g);
-  // The one-second tick.
+  // The one-second tick: play time and the countdown.
   if (f.SecondClock >= 1000) {
     f.SecondClock = 0;
     if (g.GameVars[SaveConfirmOpen] == 0) g.play.PlayRecord[2] = AddSaturated(g.play.PlayRecord[2], 1);
-    if (g.GameVars[DeferredPicture] == 0 && g.GameVars[Countdown] > 1) g.GameVars[Countdown] -= 1;
+    CountdownSecond(g);
   }
   // The frame's handler, then the music.
   f.FrameStart = clock.Ticks();
   DispatchGameMode(g);
   PlayMusic(g, f.MusicRequest);
-  // The countdown box.
-  if (g.GameVars[DeferredPicture] == 0 && g.GameVars[Countdown] > 0) DrawCountdown(g);
+  // The countdown box, over every mode.
+  DrawCountdown(g);
   // Pictures asked for during the frame.
   ServePictureRequests(g);
   // Present, or reload the party's battle sprites instead.

@@ -20,11 +20,12 @@
 #include "frame/random.h"
 #include "frame/save_file.h"
 #include "frame/state.h"
+#include "frame/status_state.h"
 #include "frame/tables.h"
 #include "frame/title.h"
 #include "frame/world_map.h"
 #include "menus/menu_state.h"
-#include "party/menu_list.h"
+#include "party/menu_list_state.h"
 
 namespace qrzt {
 
@@ -57,6 +58,7 @@ struct Game {
   PartyState party;
   PlayState play;
   InventoryState inventory;
+  StatusState statuses;  // the fighters' statuses, the party's kept between battles
   BattleState battle;
   MenusState menus;
   MenuListState lists;  // the shared list buffer of the menus and lists

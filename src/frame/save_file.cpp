@@ -317,7 +317,7 @@ void CaptureSaveImage(const Game& g, SaveImage& s) {
   s.JobLevels = party.JobLevels;
   s.JobPoints = party.JobPoints;
   s.LearnedAbilities = party.LearnedAbilities;
-  s.FighterStatus = g.battle.FighterStatus;
+  s.FighterStatus = g.statuses.FighterStatus;
   s.PlayRecord = play.PlayRecord;
   s.OldGameVars.fill(0);
   s.EmptyTag = 0;
@@ -379,7 +379,7 @@ void ApplySaveImage(Game& g, const SaveImage& s) {
   party.JobLevels = s.JobLevels;
   party.JobPoints = s.JobPoints;
   party.LearnedAbilities = s.LearnedAbilities;
-  g.battle.FighterStatus = s.FighterStatus;
+  g.statuses.FighterStatus = s.FighterStatus;
   play.PlayRecord = s.PlayRecord;
   world.EncounterSteps = s.EncounterSteps;
   world.EncounterThreshold = s.EncounterThreshold;

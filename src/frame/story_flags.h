@@ -59,6 +59,9 @@ inline constexpr int kOldMansDropRoused = 2047;
 // carry-over, and the program ends once the field is back (no map of this
 // data sets it).
 inline constexpr int kGameFinished = 215;
+// Set by the development start among the story it starts from; no map of
+// this data sets or tests it.
+inline constexpr int kDevelopmentStartMark = 371;
 
 // Chapter 1.
 // The party is back in the home town after the cave: the arrival scene is

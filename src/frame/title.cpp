@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "frame/game.h"
-#include "menus/menu_state.h"
 
 namespace qrzt {
 
@@ -12,7 +11,6 @@ void EnterLoadedGame(Game& g) {
   g.frame.MusicRequest = g.frame.SavedMusic;
   g.GameVars[SaveConfirmOpen] = 0;
   g.frame.GameMode = ModeField;
-  g.menus.MenuState = MenuMain;
   // The last map cannot be re-entered: such a save starts on the map before it.
   if (g.play.CurrentMapId != 1345) return;
   g.play.CurrentMapId = 1336;

@@ -50,8 +50,9 @@ struct TitleState {
 void PrologueScreen(Game& g, float& screen_timer);
 
 // After a game is loaded from the title or from --load: the loaded track is
-// requested, the field menu closed, the field entered, and a game saved on
-// the last map is moved back to the map before it.
+// requested, the field entered, and a game saved on the last map is moved
+// back to the map before it. (The title's load closes the field menu; a
+// game started with --load has never opened it.)
 void EnterLoadedGame(Game& g);
 
 // The sixteen narration lines of the prologue (UTF-8).

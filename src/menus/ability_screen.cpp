@@ -24,7 +24,7 @@ using platform::VkLeft;
 using platform::VkRight;
 using platform::VkUp;
 
-constexpr int kSlots = 8;
+constexpr int kSlots = PartyRecordTable::AbilitySlotCount;
 constexpr int kRows = 9;
 constexpr int32_t kIconCommandSlot = 201;
 constexpr int32_t kIconFirstAbilitySlot = 202;
@@ -34,7 +34,7 @@ constexpr int32_t kTextOverCapacity = static_cast<int32_t>(platform::Rgb(255, 50
 class Slots {
  public:
   Slots(Game& g, int32_t member) : g_(g), m_(member) {}
-  int32_t& Value(int s) { return g_.party.PartyRecord(m_, 15 + s); }
+  int32_t& Value(int s) { return g_.party.PartyRecord.AbilitySlots(m_, s); }
   int32_t JobEntry(int s) const { return g_.db.JobTable.Get(g_.party.PartyRecord.Job(m_), 23 + s); }
   bool Fixed(int s) { return Value(s) == JobEntry(s) && JobEntry(s) != 0; }
   int32_t Cost(int32_t ability) const { return g_.db.AbilityTable.CostOr0(ability); }

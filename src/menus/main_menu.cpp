@@ -132,7 +132,7 @@ constexpr int kSaveCommand = 8;
 int32_t CommandHandY(int32_t c) { return c < 2 ? 15 * c + 20 : 15 * c + 30; }
 
 void DrawStatusIcons(Game& g, int k, int32_t y0) {
-  const auto& st = g.battle.FighterStatus;
+  const auto& st = g.statuses.FighterStatus;
   const bool marks[6] = {
       st(k, StatusPoison) > 0,  st(k, StatusSilence) > 0,
       st(k, StatusBlind) > 0,   st(k, StatusUndead) > 0 || HasAbility(g, k, kAbilityUndeadMark) == 1,

@@ -343,6 +343,7 @@ void ConfirmationPage(Game& g, int16_t mode) {
       return;
     }
     EnterLoadedGame(g);
+    g.menus.MenuState = MenuMain;
     g.play.LastSlot = ts.SaveMenuState[0];
     try {
       WriteLastSlot(g);

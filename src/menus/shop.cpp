@@ -443,7 +443,7 @@ void DrawPartyPanel(Game& g, int32_t item) {
     if (type >= 11 && type <= 100) mark = CanEquip(g, m, item) == 1 ? PoseVictory : PoseWeak;
     if (mark == PoseVictory) DrawComparison(g, m, item);
     const int32_t pose = mark == PoseVictory && (g.frame.FrameCycle / 6) % 2 == 0 ? PoseStanding : mark;
-    DrawPartySprite(g, m, 230, 66 + 27 * m, pose);
+    DrawMemberSprite(g, m, 230, 66 + 27 * m, pose);
     const std::string job = g.db.JobTexts.NameOr0(g.party.PartyRecord.Job(m));
     DrawTextShadowed(g, 255, 70 + 27 * m, std::string(CharMid(job, 1, 2)), kTextConfigured);
   }

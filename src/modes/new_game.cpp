@@ -252,7 +252,7 @@ void StartNewGame(Game& g) {
   party.KeyItems.fill(0);
   g.field.ParkedVehicles.Fill(0);
   g.battle.BattleListMemory.Fill(0);
-  g.battle.FighterStatus.Fill(0);
+  g.statuses.FighterStatus.Fill(0);
   g.GameVars.fill(0);
   g.field.WalkerTable.Fill(0);
   party.ChargeGauge.fill(300);

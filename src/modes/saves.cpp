@@ -170,7 +170,7 @@ void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before) {
   // Ability 455 became 454.
   if (flag(2051) == 0) {
     for (int m = 0; m < 4; ++m) {
-      if (party.PartyRecord(m, 21) == 455) party.PartyRecord(m, 21) = 454;
+      if (party.PartyRecord.Abilities(m, 3) == 455) party.PartyRecord.Abilities(m, 3) = 454;
       if (party.LearnedAbilities(m, 455) == 1) {
         party.LearnedAbilities(m, 454) = 1;
         party.LearnedAbilities(m, 455) = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/database.h"
+#include "frame/display.h"
 #include "frame/frame_loop.h"
 #include "frame/game.h"
 #include "frame/music.h"
@@ -25,9 +26,6 @@
 namespace qrzt {
 
 namespace {
-
-constexpr int kScreenWidth = 320;
-constexpr int kScreenHeight = 240;
 
 // Seconds since midnight, as the run time's timer gives them, make the seed
 // of a normal start.
@@ -83,8 +81,9 @@ void SetDevelopmentTestState(Game& g) {
   for (int flag :
        {flags::kSecondWorld, flags::kTrialStoneTaken, flags::kFangGuardianBeaten, flags::kScholarInFangChamber,
         flags::kKingsSoulTaken, flags::kRiftCompanionsShown, flags::kAnnexFangTaken, flags::kBasementFangTaken,
-        flags::kLaboratoryFangTaken, flags::kCaveFangTaken, 371, flags::kForestFallen, flags::kForestWayKnown,
-        flags::kShipWardDevice, flags::kDoctorDead, flags::kCaptainReturned, flags::kGuardianAtGate})
+        flags::kLaboratoryFangTaken, flags::kCaveFangTaken, flags::kDevelopmentStartMark, flags::kForestFallen,
+        flags::kForestWayKnown, flags::kShipWardDevice, flags::kDoctorDead, flags::kCaptainReturned,
+        flags::kGuardianAtGate})
     g.EventFlags[static_cast<size_t>(flag)] = 1;
   g.party.KeyItems[1] = 1;
   g.party.KeyItems[2] = 10;
@@ -143,7 +142,7 @@ void SetDevelopmentTestState(Game& g) {
   g.play.MonsterRecords(133, 2) = 2;
   g.play.MonsterRecords(11, 0) = 2;
   g.play.MonsterRecords(11, 1) = 2;
-  for (int m = 0; m <= 3; ++m) g.battle.FighterStatus(m, StatusElementNulledFirst) = 20013;
+  for (int m = 0; m <= 3; ++m) g.statuses.FighterStatus(m, StatusElementNulledFirst) = 20013;
   inv.Count(1118) = 2;
   // Every named item of the upper range that is no linked-count item and no
   // spell gets ten, and counts as obtained.

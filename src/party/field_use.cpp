@@ -5,11 +5,11 @@
 #include <limits>
 #include <utility>
 
-#include "battle/battle_state.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "frame/music.h"
 #include "frame/settings.h"
+#include "frame/status_state.h"
 #include "menus/menu_state.h"
 #include "party/exit_points.h"
 #include "party/fighter_stats.h"
@@ -41,7 +41,7 @@ class Member {
   bool HpBelowMax() { return Hp() < MaxHp(); }
   bool MpBelowMax() { return Mp() < MaxMp(); }
   bool Wounded() { return HpBelowMax() || MpBelowMax(); }
-  int16_t& Status(int s) { return g_.battle.FighterStatus(m_, s); }
+  int16_t& Status(int s) { return g_.statuses.FighterStatus(m_, s); }
   void FullHeal() {
     Hp() = MaxHp();
     Mp() = MaxMp();
@@ -351,7 +351,7 @@ int16_t UseInField(Game& g) {
 int16_t CanCastInField(const Game& g, int32_t member, int32_t spell) {
   if (!IsRow(member)) return 0;
   if (IsMemberAble(g, member) == 0) return 0;
-  if (g.battle.FighterStatus(member, StatusSilence) > 0) return 0;
+  if (g.statuses.FighterStatus(member, StatusSilence) > 0) return 0;
   if (g.party.PartyRecord.Mp(member) < g.db.ActionTable.MpCostOr0(spell)) return 0;
   switch (spell) {
     case 101:

@@ -73,7 +73,7 @@ int64_t BattleBonus(const Game& g, int32_t fighter, int32_t stat) {
 
 double GetFighterStat(const Game& g, int32_t fighter, int32_t stat) {
   if (stat < StatMaxHp || stat > StatLevel) return 0;
-  const auto& status = g.battle.FighterStatus;
+  const auto& status = g.statuses.FighterStatus;
   const bool member = IsMember(fighter);
   const int64_t v = BaseStat(g, fighter, stat) + BattleBonus(g, fighter, stat);
   double result = static_cast<double>(v);
@@ -134,7 +134,7 @@ int16_t GetFighterState(const Game& g, int32_t fighter) {
   const BattleState& b = g.battle;
   int16_t state = FighterActive;
   if (b.FighterRecord.Hp(fighter) == 0) state = FighterDown;
-  if (b.FighterStatus(fighter, StatusPetrify) > 0) state = FighterDown;
+  if (g.statuses.FighterStatus(fighter, StatusPetrify) > 0) state = FighterDown;
   // Still active while the reactions to the action that felled it run.
   if (b.HitState.WasActive(fighter) == 1 && b.BattleVars.ReactionPhase() >= 1) state = FighterActive;
   if (b.FighterFlags.Absent(fighter) > 0 || b.FighterRecord.X(fighter) == 0) state = FighterAbsent;
@@ -143,7 +143,7 @@ int16_t GetFighterState(const Game& g, int32_t fighter) {
 
 int16_t IsMemberAble(const Game& g, int32_t member) {
   if (g.party.PartyRecord.Hp(member) == 0) return 0;
-  if (g.battle.FighterStatus(member, StatusPetrify) > 0) return 0;
+  if (g.statuses.FighterStatus(member, StatusPetrify) > 0) return 0;
   return 1;
 }
 

@@ -56,7 +56,7 @@ void SwapMembers(Game& g, int32_t a, int32_t b) {
     std::swap(p.JobPoints(a, j), p.JobPoints(b, j));
   }
   for (int k = 0; k <= 999; ++k) std::swap(p.LearnedAbilities(a, k), p.LearnedAbilities(b, k));
-  for (int s = 0; s <= 50; ++s) std::swap(g.battle.FighterStatus(a, s), g.battle.FighterStatus(b, s));
+  for (int s = 0; s <= 50; ++s) std::swap(g.statuses.FighterStatus(a, s), g.statuses.FighterStatus(b, s));
 }
 
 int16_t CanSaveHere(const Game& g) {
@@ -89,14 +89,14 @@ void SetGuestParty(Game& g, int32_t kind) {
     for (int m = 0; m < 4; ++m) p.PartyRecord(m, 7) = kKind8Column7[static_cast<size_t>(m)];
   }
   b.FighterFlags.Fill(0);
-  b.FighterStatus.Fill(0);
+  g.statuses.FighterStatus.Fill(0);
 }
 
 void RestoreParty(Game& g, int32_t kind) {
   if (kind != 1 && kind != 8) return;
   g.party.PartyRecord.data = g.party.PartyBackup.data;
   g.battle.FighterFlags.Fill(0);
-  g.battle.FighterStatus.Fill(0);
+  g.statuses.FighterStatus.Fill(0);
   g.battle.GuestBattle = 0;
 }
 

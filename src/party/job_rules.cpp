@@ -154,13 +154,14 @@ void OptimizeEquipment(Game& g, int32_t member) {
 
 int32_t AbilityCapacityUsed(const Game& g, int32_t member) {
   const AbilityData& abilities = g.db.AbilityTable;
-  const int32_t job = g.party.PartyRecord.Get(member, 13);
+  const PartyRecordTable& pr = g.party.PartyRecord;
+  const int32_t job = pr.Get(member, 13);
   int32_t used = 0;
   for (int i = 0; i < 4; ++i) {
-    const int32_t command = Record(g, member, 15 + i);
+    const int32_t command = pr.AbilitySlotsOr0(member, i);
     if (command != g.db.JobTable.DefaultCommandsOr0(job, i)) used += abilities.CostOr0(command);
   }
-  for (int type = 1; type <= 4; ++type) used += abilities.CostOr0(Record(g, member, 18 + type));
+  for (int type = 1; type <= 4; ++type) used += abilities.CostOr0(pr.AbilitySlotsOr0(member, 3 + type));
   return used;
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "battle/battle_state.h"
 #include "frame/game.h"
+#include "frame/status_state.h"
 #include "party/fighter_stats.h"
 
 namespace qrzt {
@@ -132,7 +132,7 @@ int32_t GetMemberStat(const Game& g, int32_t member, int32_t stat) {
   const PartyRecordTable& pr = g.party.PartyRecord;
   const int m = member;
   const int32_t level = pr.Level(m);
-  const auto changed_form = g.battle.FighterStatus(m, StatusChangedForm);
+  const auto changed_form = g.statuses.FighterStatus(m, StatusChangedForm);
   double v = 0;
   switch (stat) {
     case StatMaxHp:

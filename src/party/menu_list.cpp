@@ -147,8 +147,8 @@ void SlotAbilities(Game& g, int32_t member, int32_t kind) {
   PackedList l(g);
   l.Add(0);
   if (kind == ListSlotAbilities) {
-    if (party.PartyRecord.Get(member, 15) == 0) l.Add(1);
-    if (party.PartyRecord.Get(member, 18) == 0) l.Add(2);
+    if (party.PartyRecord.AbilitySlotsOr0(member, 0) == 0) l.Add(1);
+    if (party.PartyRecord.AbilitySlotsOr0(member, 3) == 0) l.Add(2);
   }
   for (int a = 1; a <= 999; ++a)
     if (g.db.AbilityTable.SlotType(a) == kind - ListSlotAbilities && party.LearnedAbilities.Get(member, a) > 0)

@@ -1,27 +1,18 @@
-// The shared list buffer that most screens show their lists from (jobs,
-// abilities, equipment, spell and technique pages, recipes, key items, the
-// sound test, the colosseum ranks, the library), and the builder that fills
-// it by list kind. Every build replaces the whole buffer.
+// The builder of the shared list buffer (party/menu_list_state.h) that most
+// screens show their lists from (jobs, abilities, equipment, spell and
+// technique pages, recipes, key items, the sound test, the colosseum ranks,
+// the library): it fills the buffer by list kind. Every build replaces the
+// whole buffer.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "party/menu_list_state.h"
+
 namespace qrzt {
 
 struct Game;
-
-constexpr int kMenuListSize = 3000;
-
-struct MenuListState {
-  // The entries of the last list built; 0 is no entry in every kind.
-  std::array<int16_t, kMenuListSize> MenuList{};
-  // The bound the screens use for their cursor and scrolling; its meaning
-  // depends on the list kind (last position, entry count or last row).
-  int16_t MenuListCount = 0;
-  // How many items the library's item page lists (set by list kind 35).
-  int16_t ItemsSeenCount = 0;
-};
 
 // The list kinds. The magic screen opens kind category + 12 for a category
 // of its category list (kind 11); the comments give the category.

@@ -2,14 +2,12 @@
 
 #include <array>
 
-#include "battle/battle_state.h"
 #include "frame/game.h"
+#include "frame/status_state.h"
 
 namespace qrzt {
 
 namespace {
-
-constexpr int kContactMarkFlag = 31;
 
 // A group either lists the statuses it clears or clears every status but
 // the ones it lists.
@@ -58,14 +56,13 @@ bool Listed(const StatusGroup& group, int status) {
 void ClearStatuses(Game& g, int32_t fighter, int32_t group) {
   if (group < 0 || group >= kGroups) return;
   const StatusGroup& set = kStatusGroups[group];
-  auto& status = g.battle.FighterStatus;
+  auto& status = g.statuses.FighterStatus;
   if (set.all_but) {
     for (int s = 0; s < kStatusCount; ++s)
       if (!Listed(set, s)) status(fighter, s) = 0;
   } else {
     for (int i = 0; i < set.count; ++i) status(fighter, set.list[static_cast<size_t>(i)]) = 0;
   }
-  if (group == 4) g.battle.FighterFlags(fighter, kContactMarkFlag) = 0;
 }
 
 int16_t HasCommand(const Game& g, int32_t member, int32_t command) {

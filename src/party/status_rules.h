@@ -9,8 +9,7 @@ namespace qrzt {
 struct Game;
 
 // Sets to 0 the status counters of one fighter (0..11) that the group
-// (0..9) names; group 4 also clears the fighter's contact mark (flag 31).
-// Any other group changes nothing.
+// (0..9) names. Any other group changes nothing.
 void ClearStatuses(Game& g, int32_t fighter, int32_t group);
 
 // 1 when one of the member's four command slots holds the command, else 0.

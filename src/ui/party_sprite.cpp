@@ -1,8 +1,8 @@
 #include "ui/party_sprite.h"
 
-#include "battle/battle_state.h"
 #include "frame/display.h"
 #include "frame/game.h"
+#include "frame/status_state.h"
 
 namespace qrzt {
 
@@ -13,13 +13,11 @@ constexpr int kCell = 27;
 
 }  // namespace
 
-void DrawPartySprite(Game& g, int32_t fighter, int32_t x, int32_t y, int32_t pose) {
-  if (fighter < 0 || fighter > 11) return;
-  g.battle.FighterFlags.Pose(fighter) = static_cast<int16_t>(pose);
-  if (fighter > 3) return;
+void DrawMemberSprite(Game& g, int32_t member, int32_t x, int32_t y, int32_t pose) {
+  if (member < 0 || member > 3) return;
   DisplayState& d = g.display;
-  const auto status = [&](int s) { return g.battle.FighterStatus(fighter, s); };
-  const int32_t c = g.party.PartyRecord.Character(fighter);
+  const auto status = [&](int s) { return g.statuses.FighterStatus(member, s); };
+  const int32_t c = g.party.PartyRecord.Character(member);
   if (c < 0 || c > 7) return;  // no sheet for such a code
   const SurfaceRef& sheet =
       d.BattleCharaSheets[static_cast<size_t>(status(StatusChangedForm) > 0 ? kFirstChangedFormSheet + c % 4 : c)];
@@ -49,9 +47,9 @@ void DrawPartyMemberPose(Game& g, int32_t member, int32_t x, int32_t y) {
   if (member < 0 || member > 3) return;
   int32_t pose = PoseStanding;
   if (g.party.PartyRecord.Hp(member) == 0) pose = PoseFallen;
-  if (g.battle.FighterStatus(member, StatusPetrify) > 0 || g.battle.FighterStatus(member, StatusPoison) > 0)
+  if (g.statuses.FighterStatus(member, StatusPetrify) > 0 || g.statuses.FighterStatus(member, StatusPoison) > 0)
     pose = PoseWeak;
-  DrawPartySprite(g, member, x, y, pose);
+  DrawMemberSprite(g, member, x, y, pose);
 }
 
 }  // namespace qrzt

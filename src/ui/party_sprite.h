@@ -16,10 +16,11 @@ enum PartyPose : int32_t {
   PoseFallen = 12,
 };
 
-// Draws party slot `fighter` (0..3) in `pose` (the 27 x 27 cell at 27 x pose
-// of its sheet) with its top-left corner at (x, y), and records the pose as
-// the fighter's last; for a fighter above 3 it only records the pose.
-void DrawPartySprite(Game& g, int32_t fighter, int32_t x, int32_t y, int32_t pose);
+// Draws party row `member` (0..3) in `pose` (the 27 x 27 cell at 27 x pose
+// of its sheet) with its top-left corner at (x, y); another row draws
+// nothing. In battle DrawPartySprite (battle/display/fighter_sprites.h)
+// draws it and records the pose.
+void DrawMemberSprite(Game& g, int32_t member, int32_t x, int32_t y, int32_t pose);
 
 // A member (0..3) outside battle: fallen at 0 HP, weak while poisoned or
 // petrified (over fallen), else standing.

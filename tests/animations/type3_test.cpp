@@ -30,7 +30,7 @@ class Type3Battle : public AnimationBattle {
   Type3Battle() {
     g.db.EnemyTable.ElementAffinity(kEnemyId, 1) = 1;
     g.db.EnemyTable.ElementAffinity(kEnemyId, 3) = 1;
-    g.battle.FighterStatus(kMember, StatusPoison) = 200;
+    g.statuses.FighterStatus(kMember, StatusPoison) = 200;
   }
   // Frame f of the effect, as a single call.
   void Frame(int action, int target, int f) {

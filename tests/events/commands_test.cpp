@@ -181,8 +181,8 @@ TEST_F(FamilyTest, ItemsGoldJobsAndTheParty) {
            g.party.PartyRecord.Level(m) = 10;
            g.party.PartyRecord.HpBase(m) = 100 + m;
            g.party.PartyRecord.MpBase(m) = 20;
-           g.battle.FighterStatus(m, StatusPoison) = 50;      // cleared by group 1
-           g.battle.FighterStatus(m, StatusPetrify) = 20000;  // stone lasts through group 1
+           g.statuses.FighterStatus(m, StatusPoison) = 50;      // cleared by group 1
+           g.statuses.FighterStatus(m, StatusPetrify) = 20000;  // stone lasts through group 1
          }
          g.db.LevelHpTable[10] = 10000;
          g.db.LevelMpTable[10] = 10000;
@@ -191,12 +191,13 @@ TEST_F(FamilyTest, ItemsGoldJobsAndTheParty) {
          for (int m = 0; m < 4; ++m) {
            EXPECT_EQ(g.party.PartyRecord.Hp(m), GetMemberStat(g, m, StatMaxHp));
            EXPECT_EQ(g.party.PartyRecord.Mp(m), GetMemberStat(g, m, StatMaxMp));
-           EXPECT_EQ(g.battle.FighterStatus(m, StatusPoison), 0);
+           EXPECT_EQ(g.statuses.FighterStatus(m, StatusPoison), 0);
          }
          EXPECT_GT(g.party.PartyRecord.Hp(3), 0);
        }},
-      {"statuses cleared", OpClearStatuses, "", [](Game& g) { g.battle.FighterStatus(2, StatusPetrify) = 20000; },
-       [](const Game& g) { EXPECT_EQ(g.battle.FighterStatus(2, StatusPetrify), 0); }},
+      {"statuses cleared", OpClearStatuses, "",
+       [](Game& g) { g.statuses.FighterStatus(2, StatusPetrify) = 20000; },
+       [](const Game& g) { EXPECT_EQ(g.statuses.FighterStatus(2, StatusPetrify), 0); }},
   };
   RunAll(cases);
 }

@@ -34,9 +34,9 @@ class LeaderStepsTest : public testing::Test {
 TEST_F(LeaderStepsTest, RegenerationAndPoisonKeepHpBetweenOneAndTheMaximum) {
   AbleMember(g, 0, 995, 451);  // regenerates 11 a step, capped at 1000
   AbleMember(g, 1, 5);         // poisoned: loses 6, never below 1
-  g.battle.FighterStatus(1, StatusPoison) = 30;
+  g.statuses.FighterStatus(1, StatusPoison) = 30;
   AbleMember(g, 2, 0);  // not able: left alone
-  g.battle.FighterStatus(2, StatusPoison) = 30;
+  g.statuses.FighterStatus(2, StatusPoison) = 30;
   AbleMember(g, 3, 100, 526);  // loses 6 without the sound
   StepEffects(g);
   EXPECT_EQ(g.party.PartyRecord.Hp(0), 1000);

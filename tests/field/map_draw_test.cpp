@@ -288,7 +288,7 @@ TEST_F(MapDrawTest, TheLeaderLookComesFromVehicleStoryCharacterOrFirstAbleMember
   EXPECT_EQ(GetLeaderSprite(g), 13);  // member 1: code 1
   p.Hp(0) = -3;                       // below 0 is not 0
   EXPECT_EQ(GetLeaderSprite(g), 39);
-  g.battle.FighterStatus(0, StatusPetrify) = 1;
+  g.statuses.FighterStatus(0, StatusPetrify) = 1;
   EXPECT_EQ(GetLeaderSprite(g), 13);
   p.Hp(1) = 0;
   EXPECT_EQ(GetLeaderSprite(g), 1);  // none able: code 2

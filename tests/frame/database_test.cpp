@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "events/script_text.h"
 #include "frame/fixed_tables.h"
 #include "frame/game.h"
 #include "frame/world_map.h"
@@ -292,16 +292,12 @@ TEST(LoadWorldMaps, TileMapThenZoneMapEachThreeWorlds) {
   EXPECT_NE(message.find("QRZTmap.dat"), std::string::npos) << message;
 }
 
-size_t Characters(const std::string& utf8) {
-  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 TEST(FixedTables, ExactTexts) {
   auto db = std::make_unique<Database>();
   FillFixedTables(*db);
-  EXPECT_EQ(Characters(db->NameEntryPages[0]), 78u);
-  EXPECT_EQ(Characters(db->NameEntryPages[1]), 78u);
-  EXPECT_EQ(Characters(db->NameEntryPages[2]), 77u);
+  EXPECT_EQ(CharCount(db->NameEntryPages[0]), 78u);
+  EXPECT_EQ(CharCount(db->NameEntryPages[1]), 78u);
+  EXPECT_EQ(CharCount(db->NameEntryPages[2]), 77u);
   EXPECT_EQ(db->CategoryNames[7], "まほうゲート");
   EXPECT_EQ(db->CategoryNames[10], "");
   EXPECT_EQ(db->CategoryNames[17], "");

@@ -88,14 +88,14 @@ TEST(BltFastClipped, ASourceRectangleNotInsideThePictureDrawsNothing) {
   const struct { int sx, sy, w, h; } cases[] = {{-16, 0, 16, 16}, {8, 0, 16, 16}, {0, 8, 16, 16}, {0, 0, 17, 1}};
   for (const auto& c : cases) {
     auto screen = Screen();
-    EXPECT_NE(BltFastClipped(screen, 10, 10, c.w, c.h, Sprite(), c.sx, c.sy, 0), DD_OK);
+    EXPECT_EQ(BltFastClipped(screen, 10, 10, c.w, c.h, Sprite(), c.sx, c.sy, 0), TransferResult::RectangleOutside);
     EXPECT_TRUE(Changed(*screen).rect.Empty());
   }
 }
 
 TEST(BltStretch, DrawsOnlyWhollyInsideRectangles) {
   auto screen = Screen();
-  EXPECT_EQ(BltStretch(screen, 10, 10, 32, 32, Sprite(), 0, 0, 16, 16, 0), DD_OK);
+  EXPECT_EQ(BltStretch(screen, 10, 10, 32, 32, Sprite(), 0, 0, 16, 16, 0), TransferResult::Drawn);
   EXPECT_EQ(Changed(*screen).rect, (Rect{10, 10, 42, 42}));
   EXPECT_EQ(screen->Pixel(11, 11), SpritePixel(0, 0));  // 2x: pixel 1 still samples source 0
   EXPECT_EQ(screen->Pixel(12, 10), SpritePixel(1, 0));
@@ -104,11 +104,13 @@ TEST(BltStretch, DrawsOnlyWhollyInsideRectangles) {
   const Rect refused[] = {{300, 10, 32, 32}, {-1, 10, 32, 32}, {10, 230, 32, 11}, {10, 10, 0, 5}};
   for (const Rect& r : refused) {
     auto s = Screen();
-    EXPECT_NE(BltStretch(s, r.left, r.top, r.right, r.bottom, Sprite(), 0, 0, 16, 16, 0), DD_OK);
+    EXPECT_EQ(BltStretch(s, r.left, r.top, r.right, r.bottom, Sprite(), 0, 0, 16, 16, 0),
+              TransferResult::RectangleOutside);
     EXPECT_TRUE(Changed(*s).rect.Empty());
   }
   auto s = Screen();
-  EXPECT_NE(BltStretch(s, 0, 0, 8, 8, Sprite(), 10, 10, 8, 8, 0), DD_OK);  // source outside
+  EXPECT_EQ(BltStretch(s, 0, 0, 8, 8, Sprite(), 10, 10, 8, 8, 0),
+            TransferResult::RectangleOutside);  // source outside
   EXPECT_TRUE(Changed(*s).rect.Empty());
 }
 

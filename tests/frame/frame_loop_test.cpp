@@ -1,47 +1,22 @@
 // The frame loop's shared work on the virtual clock: pacing, the play-time
-// second, the countdown, the key lock, the frame cycle and the exit test.
+// second (the countdown's tick with it), the key lock, the frame cycle and
+// the exit test.
 #include "frame/frame_loop.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <utility>
 
 #include "frame/display.h"
 #include "frame/game.h"
 #include "frame/music.h"
 #include "frame/story_flags.h"
+#include "support/loop_game.h"
 #include "support/paths.h"
 
 namespace qrzt {
 namespace {
 
-// A clock on which each reading is `work` milliseconds after the previous
-// one, so a frame's handler appears to take that long.
-class WorkClock final : public platform::Clock {
- public:
-  explicit WorkClock(uint32_t work) : work_(work) {}
-  uint32_t Ticks() override { return now_ += work_; }
-  void Sleep(int32_t ms) override { now_ += static_cast<uint32_t>(ms > 0 ? ms : 0); }
-  bool IsVirtual() const override { return true; }
-
- private:
-  uint32_t work_;
-  uint32_t now_ = 0;
-};
-
-std::unique_ptr<Game> LoopGame(uint32_t work_ms = 0) {
-  auto g = std::make_unique<Game>();
-  g->host.clock = std::make_unique<WorkClock>(work_ms);
-  OpenDisplay(*g, 320, 240, false);
-  g->frame.FramePeriod = 40;
-  g->frame.GameMode = 5;  // a mode without a handler
-  return g;
-}
-
-void Frames(Game& g, int n) {
-  for (int i = 0; i < n; ++i) ASSERT_TRUE(RunFrame(g));
-}
+using testing_support::Frames;
+using testing_support::LoopGame;
 
 TEST(FrameLoop, PlayTimeCountsASecondOfFrameTime) {
   struct Case {
@@ -75,21 +50,6 @@ TEST(FrameLoop, TheSaveConfirmationStopsPlayTimeButNotTheCountdown) {
   Frames(*g, 26);
   EXPECT_EQ(g->play.PlayRecord[2], 0);
   EXPECT_EQ(g->GameVars[Countdown], 99);
-}
-
-TEST(FrameLoop, CountdownStopsAtOneAndWaitsForDeferredPictures) {
-  auto g = LoopGame();
-  g->GameVars[Countdown] = 3;
-  Frames(*g, 26 + 25);
-  EXPECT_EQ(g->GameVars[Countdown], 1);
-  Frames(*g, 100);
-  EXPECT_EQ(g->GameVars[Countdown], 1);
-
-  auto h = LoopGame();
-  h->GameVars[Countdown] = 1801;
-  h->GameVars[DeferredPicture] = 1;
-  Frames(*h, 100);
-  EXPECT_EQ(h->GameVars[Countdown], 1801);
 }
 
 TEST(FrameLoop, KeyLockCountsUpToZeroAndTheCycleWraps) {
@@ -129,31 +89,6 @@ TEST(FrameLoop, EndsOnEscOrOnTheFinishedGameInTheField) {
   h->frame.GameMode = ModeField;
   h->field.MapLoaded = 1;  // a map is entered: the field frame draws it
   EXPECT_FALSE(RunFrame(*h));
-}
-
-TEST(FrameLoop, AFieldFrameAtCountdownOneAsksOnceForTheTimeOverMap) {
-  // Arrival x 10 from maps below 1000, 11 from the others; the wipe starts
-  // and the map changes later, as a warp's does.
-  for (const auto& [from, x] : {std::pair<int16_t, int32_t>{661, 10}, {999, 10}, {1000, 11}, {1200, 11}}) {
-    SCOPED_TRACE(from);
-    auto g = LoopGame();
-    g->frame.GameMode = ModeField;
-    g->play.CurrentMapId = from;
-    g->field.MapLoaded = 1;
-    g->GameVars[Countdown] = 1;
-    RunFrame(*g);
-    EXPECT_EQ(g->GameVars[WarpMap], 684);
-    EXPECT_EQ(g->GameVars[WarpX], x);
-    EXPECT_EQ(g->GameVars[WarpY], 10);
-    EXPECT_EQ(g->GameVars[WarpFacing], 1);
-    EXPECT_EQ(g->GameVars[WarpNow], 0);
-    EXPECT_EQ(g->music.WipeStep, 1);
-    EXPECT_EQ(g->play.CurrentMapId, from);
-    EXPECT_EQ(g->frame.GameMode, ModeField);
-    // The wipe goes on; the request is not made again.
-    RunFrame(*g);
-    EXPECT_EQ(g->music.WipeStep, 2);
-  }
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(SaveFileTest, EveryItemLandsAtItsOffset) {
       {14, 2 * (1 + 4 * 50), 2, 8, [](Game& x) { x.party.JobLevels(1, 50) = 8; }},
       {15, 2 * (3 + 4 * 7), 2, 999, [](Game& x) { x.party.JobPoints(3, 7) = 999; }},
       {16, 2 * (2 + 4 * 998), 2, 1, [](Game& x) { x.party.LearnedAbilities(2, 998) = 1; }},
-      {17, 2 * (11 + 12 * 99), 2, 20000, [](Game& x) { x.battle.FighterStatus(11, 99) = 20000; }},
+      {17, 2 * (11 + 12 * 99), 2, 20000, [](Game& x) { x.statuses.FighterStatus(11, 99) = 20000; }},
       {18, 4 * 2, 4, 3723, [](Game& x) { x.play.PlayRecord[2] = 3723; }},
       {21, 0, 2, 17, [](Game& x) { x.world.EncounterSteps = 17; }},
       {22, 0, 2, 40, [](Game& x) { x.world.EncounterThreshold = 40; }},
@@ -173,7 +173,7 @@ void FillEveryTable(Game& g) {
   for (auto& v : g.party.JobPoints.data) v = static_cast<int16_t>(next(9999));
   for (auto& v : g.party.LearnedAbilities.data) v = static_cast<int16_t>(next(2));
   for (int m = 0; m < 4; ++m) g.party.LearnedAbilities(m, 215) = 1;
-  for (auto& v : g.battle.FighterStatus.data) v = static_cast<int16_t>(next(30000));
+  for (auto& v : g.statuses.FighterStatus.data) v = static_cast<int16_t>(next(30000));
   g.play.PlayRecord = {123456, 7890, 36061, 1};
   g.world.EncounterSteps = 12;
   g.world.EncounterThreshold = 34;

@@ -33,7 +33,7 @@ class AbilityScreenTest : public MenuFixture {
     for (int a = 120; a < 140; ++a) g.party.LearnedAbilities(0, a) = 1;
     ASSERT_EQ(g.db.JobTable.AbilityCapacity(1), 11);
   }
-  int32_t& Slot(int s) { return g.party.PartyRecord(0, 15 + s); }
+  int32_t& Slot(int s) { return g.party.PartyRecord.AbilitySlots(0, s); }
   void Select(int s) { g.menus.CursorState[2] = s; }
 };
 

@@ -184,18 +184,18 @@ TEST(ShopRules, TheInnRestoresEveryMemberAndLeavesOnlyTheUndeadMark) {
   StartNewGame(g);
   g.party.PartyRecord.Hp(0) = 0;
   g.party.PartyRecord.Mp(1) = 0;
-  g.battle.FighterStatus(2, StatusPoison) = 100;
-  g.battle.FighterStatus(2, StatusUndead) = 20000;
-  g.battle.FighterStatus(3, StatusPetrify) = 20000;
+  g.statuses.FighterStatus(2, StatusPoison) = 100;
+  g.statuses.FighterStatus(2, StatusUndead) = 20000;
+  g.statuses.FighterStatus(3, StatusPetrify) = 20000;
   RestParty(g);
   for (int m = 0; m < 4; ++m) {
     SCOPED_TRACE(m);
     EXPECT_EQ(g.party.PartyRecord.Hp(m), GetMemberStat(g, m, StatMaxHp));
     EXPECT_EQ(g.party.PartyRecord.Mp(m), GetMemberStat(g, m, StatMaxMp));
   }
-  EXPECT_EQ(g.battle.FighterStatus(2, StatusPoison), 0);
-  EXPECT_EQ(g.battle.FighterStatus(3, StatusPetrify), 0);
-  EXPECT_EQ(g.battle.FighterStatus(2, StatusUndead), 20000);
+  EXPECT_EQ(g.statuses.FighterStatus(2, StatusPoison), 0);
+  EXPECT_EQ(g.statuses.FighterStatus(3, StatusPetrify), 0);
+  EXPECT_EQ(g.statuses.FighterStatus(2, StatusUndead), 20000);
 }
 
 class ShopScreenTest : public MenuFixture {

@@ -178,7 +178,7 @@ TEST_F(FieldInputTest, EncounterStepsPerStepFollowThePartysAbilities) {
 
 TEST_F(FieldInputTest, AStepOntoAnInvisibleEventCountsNoEncounterStepsAndNoEffects) {
   AbleMember(g, 0, 500);
-  g.battle.FighterStatus(0, StatusPoison) = 20000;
+  g.statuses.FighterStatus(0, StatusPoison) = 20000;
   PlaceEvent(g, 5, 10, 11, 0, LookInvisible, 1);
   g.world.EncounterThreshold = 60;
   Frame({VkDown});

@@ -62,7 +62,7 @@ std::unique_ptr<Game> FinishedGame() {
     p.JobPoints(m, 2) = 50;
     p.LearnedAbilities(m, 500) = 1;
     p.LearnedAbilities(m, 600 + characters[m]) = 1;
-    g.battle.FighterStatus(m, StatusPoison) = 20000;
+    g.statuses.FighterStatus(m, StatusPoison) = 20000;
   }
   p.MemberOrder = {0, 1, 2, 3};
   p.LearnedSpells.fill(1);
@@ -152,7 +152,7 @@ TEST(StartNewGame, APlainNewGameResetsAllButTheLastingRecords) {
   EXPECT_EQ(g.play.FormationBattleCount[8], 0);
   EXPECT_EQ(g.battle.EventBattle[0], 0);
   EXPECT_EQ(g.battle.BattleListMemory(1, 1), 0);
-  EXPECT_EQ(g.battle.FighterStatus(0, StatusPoison), 0);
+  EXPECT_EQ(g.statuses.FighterStatus(0, StatusPoison), 0);
   EXPECT_EQ(g.field.ParkedVehicles(0, 0, 0), 0);
   EXPECT_EQ(g.field.WalkerTable(4, 4), 0);
   EXPECT_EQ(g.world.WorldReturnMap, 0);
@@ -246,7 +246,7 @@ TEST(StartNewGame, ACarryOverOfEverythingKeepsItAndCountsIt) {
   EXPECT_EQ(g.play.CarryOverRecord(0, 5), 3);
   EXPECT_EQ(g.play.CarryOverRecord(1, 11), 1);
   EXPECT_EQ(g.party.KeyItems[3], 0);
-  EXPECT_EQ(g.battle.FighterStatus(0, StatusPoison), 0);
+  EXPECT_EQ(g.statuses.FighterStatus(0, StatusPoison), 0);
 }
 
 TEST(StartNewGame, ChosenBlocksOfACarryOver) {

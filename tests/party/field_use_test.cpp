@@ -30,6 +30,7 @@ struct Fixture {
   Game& g = Shared();
   Fixture() {
     g.party = PartyState{};
+    g.statuses = StatusState{};
     g.battle = BattleState{};
     g.inventory = InventoryState{};
     g.menus = MenusState{};
@@ -68,7 +69,7 @@ struct Fixture {
     return *shared;
   }
   PartyRecordTable& pr() { return g.party.PartyRecord; }
-  int16_t& Status(int m, int s) { return g.battle.FighterStatus(m, s); }
+  int16_t& Status(int m, int s) { return g.statuses.FighterStatus(m, s); }
   int16_t UseItem(int effect, int target) {
     g.menus.CursorState[0] = 2;
     g.menus.CursorState[4] = target;

@@ -105,7 +105,7 @@ TEST_F(FighterStatsTest, LevelIsHeldAt256AndStatusLevelOneMakesIt1) {
   EXPECT_EQ(Stat(2, StatLevel), 256);
   fr().LevelBonus(2) = 3;
   EXPECT_EQ(Stat(2, StatLevel), 102);
-  g->battle.FighterStatus(2, StatusLevelOne) = 12;
+  g->statuses.FighterStatus(2, StatusLevelOne) = 12;
   EXPECT_EQ(Stat(2, StatLevel), 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(FighterStatsTest, TerrainBonusKeepsTheFraction) {
 TEST_F(FighterStatsTest, DefenceStanceAndTheAbilitiesAndStatusThatRemoveDefence) {
   enemies().Defence(kEnemyId) = 40;
   enemies().MagicDefence(kEnemyId) = 25;
-  auto& status = g->battle.FighterStatus;
+  auto& status = g->statuses.FighterStatus;
   status(kEnemy, StatusGuardStance) = 20016;
   EXPECT_EQ(Stat(kEnemy, StatDefence), 70);
   status(kEnemy, StatusGuardStance) = 20015;
@@ -221,7 +221,7 @@ TEST_F(FighterStatsTest, FighterStateByHpPetrificationReactionsAndAbsence) {
                                     << " " << c.absent << " " << c.x);
     BattleState& b = g->battle;
     b.FighterRecord.Hp(kEnemy) = c.hp;
-    b.FighterStatus(kEnemy, StatusPetrify) = static_cast<int16_t>(c.petrify);
+    g->statuses.FighterStatus(kEnemy, StatusPetrify) = static_cast<int16_t>(c.petrify);
     b.HitState.WasActive(kEnemy) = c.was_active;
     b.BattleVars.ReactionPhase() = c.reaction_phase;
     b.FighterFlags.Absent(kEnemy) = static_cast<int16_t>(c.absent);
@@ -237,7 +237,7 @@ TEST_F(FighterStatsTest, MemberIsAbleUnlessHpIsExactlyZeroOrPetrified) {
   EXPECT_EQ(IsMemberAble(*g, 3), 1);
   pr().Hp(3) = 40;
   EXPECT_EQ(IsMemberAble(*g, 3), 1);
-  g->battle.FighterStatus(3, StatusPetrify) = 1;
+  g->statuses.FighterStatus(3, StatusPetrify) = 1;
   EXPECT_EQ(IsMemberAble(*g, 3), 0);
 }
 
@@ -270,7 +270,7 @@ TEST_F(FighterStatsTest, PartyAbilityCountsOnlyMembersThatCanActExceptTypeFour) 
   EXPECT_EQ(PartyHasAbility(*g, 450), 1);
   pr().Hp(2) = -1;  // in the field a negative HP counts as able
   EXPECT_EQ(PartyHasAbility(*g, 350), 1);
-  g->battle.FighterStatus(0, StatusPetrify) = 20000;
+  g->statuses.FighterStatus(0, StatusPetrify) = 20000;
   EXPECT_EQ(PartyHasAbility(*g, 360), 0);
 
   // Commands never count, nor ability ids outside the table.

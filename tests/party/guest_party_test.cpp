@@ -23,8 +23,8 @@ TEST(SwapMembers, MovesEverythingOfTheMemberButTheStoryNames) {
     p.JobLevels(m, 50) = static_cast<int16_t>(m + 1);
     p.JobPoints(m, 0) = static_cast<int16_t>(10 + m);
     p.LearnedAbilities(m, 999) = static_cast<int16_t>(m);
-    g.battle.FighterStatus(m, 50) = static_cast<int16_t>(m + 5);
-    g.battle.FighterStatus(m, 51) = static_cast<int16_t>(m + 5);
+    g.statuses.FighterStatus(m, 50) = static_cast<int16_t>(m + 5);
+    g.statuses.FighterStatus(m, 51) = static_cast<int16_t>(m + 5);
   }
   const PartyState before = p;
   SwapMembers(g, 1, 1);
@@ -39,8 +39,8 @@ TEST(SwapMembers, MovesEverythingOfTheMemberButTheStoryNames) {
   EXPECT_EQ(p.JobLevels(0, 50), 4);
   EXPECT_EQ(p.JobPoints(3, 0), 10);
   EXPECT_EQ(p.LearnedAbilities(0, 999), 3);
-  EXPECT_EQ(g.battle.FighterStatus(0, 50), 8);
-  EXPECT_EQ(g.battle.FighterStatus(0, 51), 5);  // statuses 0..50 only
+  EXPECT_EQ(g.statuses.FighterStatus(0, 50), 8);
+  EXPECT_EQ(g.statuses.FighterStatus(0, 51), 5);  // statuses 0..50 only
   EXPECT_EQ(p.PartyRecord(1, 5), 105);
 }
 
@@ -82,7 +82,7 @@ TEST(GuestParty, KindsOneAndEightReplaceTheParty) {
     Game& g = *game;
     for (int m = 0; m < 4; ++m) g.party.PartyRecord.Level(m) = 20 + m;
     g.battle.BattleKind = static_cast<int16_t>(kind);
-    g.battle.FighterStatus(2, StatusPoison) = 100;
+    g.statuses.FighterStatus(2, StatusPoison) = 100;
     g.battle.FighterFlags(1, 5) = 3;
     const auto party = g.party.PartyRecord.data;
     SetGuestParty(g, kind);
@@ -98,15 +98,15 @@ TEST(GuestParty, KindsOneAndEightReplaceTheParty) {
     EXPECT_EQ(g.party.PartyRecord.Exp(0), 0);
     EXPECT_EQ(g.party.PartyRecord.StrengthBase(0), kind == 8 ? 16200 : 14200);
     EXPECT_EQ(g.party.PartyRecord.VitalityBase(3), kind == 8 ? 1900 : 2500);
-    EXPECT_EQ(g.battle.FighterStatus(2, StatusPoison), 0);
+    EXPECT_EQ(g.statuses.FighterStatus(2, StatusPoison), 0);
     EXPECT_EQ(g.battle.FighterFlags(1, 5), 0);
 
     g.party.PartyRecord.Level(0) = 81;  // what the guests gain is lost
-    g.battle.FighterStatus(0, StatusPoison) = 9;
+    g.statuses.FighterStatus(0, StatusPoison) = 9;
     RestoreParty(g, kind);
     EXPECT_EQ(g.party.PartyRecord.data, party);
     EXPECT_EQ(g.battle.GuestBattle, 0);
-    EXPECT_EQ(g.battle.FighterStatus(0, StatusPoison), 0);
+    EXPECT_EQ(g.statuses.FighterStatus(0, StatusPoison), 0);
   }
 }
 
@@ -114,13 +114,13 @@ TEST(GuestParty, KindThreeOnlyStartsTheCountdown) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
   g.party.PartyRecord.Level(0) = 30;
-  g.battle.FighterStatus(0, StatusPoison) = 5;
+  g.statuses.FighterStatus(0, StatusPoison) = 5;
   SetGuestParty(g, 3);
   EXPECT_EQ(g.GameVars[Countdown], 121);
   EXPECT_EQ(g.party.PartyRecord.Level(0), 30);
   EXPECT_EQ(g.battle.GuestBattle, 0);
   RestoreParty(g, 3);
-  EXPECT_EQ(g.battle.FighterStatus(0, StatusPoison), 5);
+  EXPECT_EQ(g.statuses.FighterStatus(0, StatusPoison), 5);
   SetGuestParty(g, 2);
   EXPECT_EQ(g.party.PartyRecord.Level(0), 30);
 }

@@ -273,7 +273,7 @@ TEST(GetMemberStat, WorkedCases) {
        [](Fixture& f) {
          f.items().Defence(72) = 10;
          f.pr().Head(kM) = 72;
-         f.g->battle.FighterStatus(kM, StatusChangedForm) = 3;
+         f.g->statuses.FighterStatus(kM, StatusChangedForm) = 3;
        }},
       {"a changed form halves magic defence", StatMagicDefence, 7,
        [](Fixture& f) {
@@ -281,7 +281,7 @@ TEST(GetMemberStat, WorkedCases) {
          f.items().MagicDefence(73) = 8;
          f.pr().Head(kM) = 72;
          f.pr().Body(kM) = 73;
-         f.g->battle.FighterStatus(kM, StatusChangedForm) = 20000;
+         f.g->statuses.FighterStatus(kM, StatusChangedForm) = 20000;
        }},
       {"ability 507 removes magic defence", StatMagicDefence, 0,
        [](Fixture& f) {

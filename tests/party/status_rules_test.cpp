@@ -11,20 +11,18 @@
 namespace qrzt {
 namespace {
 
-// Every status of every fighter set (timed or lasting), flag 31 set.
+// Every status of every fighter set (timed or lasting).
 std::unique_ptr<Game> AllStatusesSet() {
   auto g = std::make_unique<Game>();
-  for (int f = 0; f < 12; ++f) {
-    for (int s = 0; s < 100; ++s) g->battle.FighterStatus(f, s) = static_cast<int16_t>(s % 2 ? 20000 : 7);
-    g->battle.FighterFlags(f, 31) = 20000;
-  }
+  for (int f = 0; f < 12; ++f)
+    for (int s = 0; s < 100; ++s) g->statuses.FighterStatus(f, s) = static_cast<int16_t>(s % 2 ? 20000 : 7);
   return g;
 }
 
 std::set<int> StatusesLeft(const Game& g, int f) {
   std::set<int> left;
   for (int s = 0; s < 100; ++s)
-    if (g.battle.FighterStatus(f, s) != 0) left.insert(s);
+    if (g.statuses.FighterStatus(f, s) != 0) left.insert(s);
   return left;
 }
 
@@ -60,7 +58,6 @@ TEST(ClearStatuses, EachGroupClearsItsSetOfOneFighter) {
     auto g = AllStatusesSet();
     ClearStatuses(*g, 5, c.group);
     EXPECT_EQ(StatusesLeft(*g, 5), c.left);
-    EXPECT_EQ(g->battle.FighterFlags(5, 31), c.group == 4 ? 0 : 20000);
     // Nobody else is touched.
     EXPECT_EQ(StatusesLeft(*g, 4).size(), 100u);
     EXPECT_EQ(StatusesLeft(*g, 6).size(), 100u);
@@ -71,8 +68,8 @@ TEST(ClearStatuses, GroupsOneAndTwoTogetherLeaveOnly41) {
   auto g = AllStatusesSet();
   g->party.PartyRecord.Hp(1) = 0;
   ClearStatuses(*g, 1, 1);
-  EXPECT_EQ(g->battle.FighterStatus(1, StatusPetrify), 20000);
-  EXPECT_EQ(g->battle.FighterStatus(1, StatusPoison), 0);
+  EXPECT_EQ(g->statuses.FighterStatus(1, StatusPetrify), 20000);
+  EXPECT_EQ(g->statuses.FighterStatus(1, StatusPoison), 0);
   ClearStatuses(*g, 1, 2);
   EXPECT_EQ(StatusesLeft(*g, 1), (std::set<int>{41}));
   EXPECT_EQ(g->party.PartyRecord.Hp(1), 0);  // a fallen member stays fallen
@@ -80,9 +77,9 @@ TEST(ClearStatuses, GroupsOneAndTwoTogetherLeaveOnly41) {
 
 TEST(ClearStatuses, BattleEndKeepsTheFieldAilments) {
   auto g = std::make_unique<Game>();
-  g->battle.FighterStatus(0, StatusHaste) = 300;
-  g->battle.FighterStatus(0, StatusPoison) = 20000;
-  g->battle.FighterStatus(0, StatusPetrify) = 20000;
+  g->statuses.FighterStatus(0, StatusHaste) = 300;
+  g->statuses.FighterStatus(0, StatusPoison) = 20000;
+  g->statuses.FighterStatus(0, StatusPetrify) = 20000;
   ClearStatuses(*g, 0, 9);
   EXPECT_EQ(StatusesLeft(*g, 0), (std::set<int>{StatusPoison, StatusPetrify}));
 }

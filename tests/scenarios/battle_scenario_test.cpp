@@ -469,7 +469,7 @@ TEST_F(BattleScenario, APoisonedPartyStillActsAndWins) {
   Game& g = G();
   Encounter(1);
   ASSERT_TRUE(RunUntil([&] { return g.frame.GameMode == ModeBattle; }));
-  for (int m = 0; m < 4; ++m) g.battle.FighterStatus(m, StatusPoison) = 3000;
+  for (int m = 0; m < 4; ++m) g.statuses.FighterStatus(m, StatusPoison) = 3000;
   std::set<int> acted;
   int ticks = 0, tick_frames = 0, frames = 0, ticking = -1;
   for (; frames < 3000 && g.frame.GameMode == ModeBattle; ++frames) {

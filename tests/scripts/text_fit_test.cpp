@@ -25,6 +25,7 @@
 #include "events/message_window.h"
 #include "events/script_text.h"
 #include "frame/database.h"
+#include "frame/display.h"
 #include "frame/fixed_tables.h"
 #include "frame/game.h"
 #include "menus/name_entry.h"
@@ -36,10 +37,6 @@
 
 namespace qrzt {
 namespace {
-
-constexpr int kScreenRight = 320;
-constexpr int kMessageLines = 3;
-constexpr std::string_view kLineMark = "◆";
 
 const platform::Font& PictureFont() {
   static const platform::Font font(platform::FindGothicFont(), kPictureFontPixels);
@@ -63,7 +60,7 @@ std::string MessageFault(std::string_view shown, int right, bool count_lines) {
   const std::vector<std::string_view> lines = LinesOf(shown);
   std::string fault;
   if (count_lines && lines.size() > kMessageLines)
-    fault = std::to_string(lines.size()) + " lines, the window shows 3";
+    fault = std::to_string(lines.size()) + " lines, the window shows " + std::to_string(kMessageLines);
   for (size_t i = 0; i < lines.size() && i < kMessageLines; ++i) {
     const int end = kMessageTextX + PictureFont().TextWidth(lines[i]);
     if (end <= right) continue;
@@ -109,7 +106,7 @@ std::string ShownMessageFault(Game& g, const std::string& text, const std::strin
   if (text.find('*') == std::string::npos) return fault;
   std::array<std::string, 4> names;
   for (int m = 0; m < 4; ++m) names[static_cast<size_t>(m)] = std::exchange(g.party.PartyNames(m, 1), widest_name);
-  const std::string off_screen = MessageFault(PrepareMessage(g, text), kScreenRight, false);
+  const std::string off_screen = MessageFault(PrepareMessage(g, text), kScreenWidth, false);
   for (int m = 0; m < 4; ++m) g.party.PartyNames(m, 1) = names[static_cast<size_t>(m)];
   if (!off_screen.empty()) fault += (fault.empty() ? "" : "; ") + ("with " + widest_name + ": " + off_screen);
   return fault;

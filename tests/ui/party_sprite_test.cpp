@@ -3,8 +3,8 @@
 // of a member outside battle.
 #include "ui/party_sprite.h"
 
-#include "battle/battle_state.h"
 #include "battle/display/display_fixture.h"
+#include "frame/status_state.h"
 
 namespace qrzt {
 namespace {
@@ -20,22 +20,16 @@ TEST_F(PartySpriteTest, APoseIsTheCellAt27TimesThePose) {
   PlaceMember(1, 2, 0, 0);
   for (int pose : {0, 4, 8, 14}) {
     Clear();
-    DrawPartySprite(g, 1, 200, 60, pose);
+    DrawMemberSprite(g, 1, 200, 60, pose);
     EXPECT_EQ(Find(PoseColour(pose)), (Box{200, 60, 27, 27})) << pose;
-    EXPECT_EQ(g.battle.FighterFlags.Pose(1), pose);
   }
   // A changed member of character code 5 is drawn from sheet 17 + 5 mod 4.
-  g.battle.FighterStatus(1, StatusChangedForm) = 1;
+  g.statuses.FighterStatus(1, StatusChangedForm) = 1;
   g.party.PartyRecord.Character(1) = 5;
   g.display.BattleCharaSheets[18] = g.display.BattleCharaSheets[0];
   Clear();
-  DrawPartySprite(g, 1, 200, 60, 3);
+  DrawMemberSprite(g, 1, 200, 60, 3);
   EXPECT_EQ(Find(PoseColour(3)), (Box{200, 60, 27, 27}));
-  // An enemy slot only records the pose.
-  Clear();
-  DrawPartySprite(g, 5, 200, 60, 6);
-  EXPECT_EQ(g.battle.FighterFlags.Pose(5), 6);
-  EXPECT_EQ(Find(PoseColour(6)), Box{});
 }
 
 // Status 19 at 20001 adds two afterimages 4 and 8 pixels to the right, on
@@ -43,7 +37,7 @@ TEST_F(PartySpriteTest, APoseIsTheCellAt27TimesThePose) {
 // them.
 TEST_F(PartySpriteTest, AfterimagesShowOnEvenFramesAndNotWhenShrunk) {
   PlaceMember(0, 0, 0, 0);
-  g.battle.FighterStatus(0, StatusImage) = 20001;
+  g.statuses.FighterStatus(0, StatusImage) = 20001;
   struct Case {
     int16_t cycle, shrunk;
     Box drawn;
@@ -55,16 +49,16 @@ TEST_F(PartySpriteTest, AfterimagesShowOnEvenFramesAndNotWhenShrunk) {
   };
   for (const Case& c : cases) {
     g.frame.FrameCycle = c.cycle;
-    g.battle.FighterStatus(0, StatusShrunk) = c.shrunk;
+    g.statuses.FighterStatus(0, StatusShrunk) = c.shrunk;
     Clear();
-    DrawPartySprite(g, 0, 100, 50, 0);
+    DrawMemberSprite(g, 0, 100, 50, 0);
     EXPECT_EQ(Find(PoseColour(0)), c.drawn) << c.cycle << " " << c.shrunk;
   }
 }
 
 TEST_F(PartySpriteTest, TheBlindMarkSitsLowerWhenWeakAndNotInOtherPoses) {
   PlaceMember(0, 0, 0, 0);
-  g.battle.FighterStatus(0, StatusBlind) = 5;
+  g.statuses.FighterStatus(0, StatusBlind) = 5;
   struct Case {
     int pose;
     Box mark;
@@ -72,7 +66,7 @@ TEST_F(PartySpriteTest, TheBlindMarkSitsLowerWhenWeakAndNotInOtherPoses) {
   const Case cases[] = {{0, {108, 60, 13, 4}}, {8, {108, 60, 13, 4}}, {10, {108, 64, 13, 4}}, {11, {}}, {12, {}}};
   for (const Case& c : cases) {
     Clear();
-    DrawPartySprite(g, 0, 100, 50, c.pose);
+    DrawMemberSprite(g, 0, 100, 50, c.pose);
     EXPECT_EQ(Find(kBlindColour), c.mark) << c.pose;
   }
 }
@@ -87,11 +81,12 @@ TEST_F(PartySpriteTest, OutsideBattleAPoisonedFallenMemberLooksWeak) {
   const Case cases[] = {{10, 0, 0}, {0, 0, 12}, {0, StatusPoison, 10}, {5, StatusPetrify, 10}};
   for (const Case& c : cases) {
     g.party.PartyRecord.Hp(2) = c.hp;
-    g.battle.FighterStatus(2, StatusPoison) = 0;
-    g.battle.FighterStatus(2, StatusPetrify) = 0;
-    if (c.status) g.battle.FighterStatus(2, c.status) = 1;
+    g.statuses.FighterStatus(2, StatusPoison) = 0;
+    g.statuses.FighterStatus(2, StatusPetrify) = 0;
+    if (c.status) g.statuses.FighterStatus(2, c.status) = 1;
+    Clear();
     DrawPartyMemberPose(g, 2, 10, 10);
-    EXPECT_EQ(g.battle.FighterFlags.Pose(2), c.pose) << c.hp << " " << c.status;
+    EXPECT_EQ(Find(PoseColour(c.pose)), (Box{10, 10, 27, 27})) << c.hp << " " << c.status;
   }
 }
 

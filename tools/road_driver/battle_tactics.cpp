@@ -65,7 +65,7 @@ bool ListsSpell(const Game& g, int m, int command, int action) {
 // The row whose command lets member m cast the spell now; 0 for none.
 int SpellRow(const Game& g, int m, int action) {
   const BattleState& b = g.battle;
-  if (b.FighterStatus(m, StatusSilence) > 0) return 0;
+  if (g.statuses.FighterStatus(m, StatusSilence) > 0) return 0;
   if (b.FighterRecord.Mp(m) < ActionMpCost(g, m, action)) return 0;
   for (int r = 1; r <= 4; ++r) {
     const int c = b.BattleAbilitySlots(m, r - 1);

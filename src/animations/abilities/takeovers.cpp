@@ -54,11 +54,11 @@ void Control(EffectContext& e, int32_t) {
     if (static_cast<float>(bonus + chance + 5) < roll || b.FighterRecord.Gauge(t) == kFullGauge)
       outcome = ControlFailed;
     if (chance == 0) outcome = CannotControl;
-    if (b.FighterStatus(t, StatusControlLink) > kLasting) outcome = AlreadyControlled;
+    if (g.statuses.FighterStatus(t, StatusControlLink) > kLasting) outcome = AlreadyControlled;
     b.AnimWork[0] = outcome;
     if (outcome == Controlled) {
-      b.FighterStatus(a, StatusControlLink) = static_cast<int16_t>(kLasting + t);
-      b.FighterStatus(t, StatusControlLink) = kLasting;
+      g.statuses.FighterStatus(a, StatusControlLink) = static_cast<int16_t>(kLasting + t);
+      g.statuses.FighterStatus(t, StatusControlLink) = kLasting;
     }
   }
   if (e.F() < 20) Say(e, kControlTexts, b.AnimWork[0] + 1);

@@ -11,7 +11,6 @@
 #include "frame/game.h"
 #include "frame/random.h"
 #include "party/fighter_stats.h"
-#include "ui/party_sprite.h"
 
 namespace qrzt::boss_scenes {
 
@@ -122,7 +121,7 @@ void MemberCarriedOff(EffectContext& e, int32_t) {
     fr.Y(t) = b.HomeY[static_cast<size_t>(t)];
     b.FighterFlags.CounterBlow(t) = kReturning;
     fr.Gauge(t) = 6400;
-    b.FighterStatus(t, StatusStunned) = 1;
+    g.statuses.FighterStatus(t, StatusStunned) = 1;
     e.End();
   }
 }

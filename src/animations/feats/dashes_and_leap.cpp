@@ -102,7 +102,7 @@ void Leap(EffectContext& e, int32_t kind) {
         b.FighterFlags.Vanished(i) = 3;
         b.FighterFlags.VanishReturn(i) = kLasting;
       } else {
-        b.FighterStatus(i, StatusShrunk) = kLasting;
+        e.g.statuses.FighterStatus(i, StatusShrunk) = kLasting;
       }
     }
   }

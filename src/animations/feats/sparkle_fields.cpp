@@ -27,7 +27,7 @@ void AdvanceEnemies(EffectContext& e) {
       fr.X(i) -= 3;
       if (f == 120) {
         fr.Gauge(i) = kGaugeMinimum;
-        g.battle.FighterStatus(i, StatusStunned) = 1;
+        g.statuses.FighterStatus(i, StatusStunned) = 1;
       }
     }
   }

@@ -7,9 +7,9 @@
 #include "animations/effect_drawing.h"
 #include "animations/enemy_cut.h"
 #include "animations/standard/battle_talk.h"
+#include "battle/display/fighter_sprites.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
-#include "ui/party_sprite.h"
 
 namespace qrzt {
 

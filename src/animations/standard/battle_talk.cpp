@@ -95,7 +95,7 @@ void Revival(EffectContext& c, int32_t end) {
   if (!c.At(end)) return;
   Fr(c).Hp(c.target) = RoundHalfEven(GetFighterStat(g, c.target, 1));
   for (int32_t k = 0; k <= 30; ++k) g.battle.FighterFlags(c.target, k) = 0;
-  for (int32_t k = 0; k <= 99; ++k) g.battle.FighterStatus(c.target, k) = 0;
+  for (int32_t k = 0; k <= 99; ++k) g.statuses.FighterStatus(c.target, k) = 0;
 }
 void NextForm(EffectContext& c, int32_t end) {
   if (c.At(end)) Fr(c).DataId(c.target) += 1;

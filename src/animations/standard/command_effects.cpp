@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "battle/display/fighter_sprites.h"
 #include "frame/basic_math.h"
 #include "frame/game.h"
 #include "frame/inventory.h"
 #include "party/fighter_stats.h"
-#include "ui/party_sprite.h"
 
 namespace qrzt {
 

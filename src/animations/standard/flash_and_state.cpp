@@ -13,8 +13,7 @@ namespace {
 constexpr int32_t kThunderFlashId = 880;  // the flash with its own sound
 constexpr int32_t kSealingFlashId = 1494;
 constexpr int32_t kNewFieldFlashId = 1904;
-constexpr int32_t kNewField = 34000;  // drawing style 34, battlefield picture 0
-constexpr int32_t kLastingStatus = 20000;
+constexpr int32_t kNewField = 34000;       // drawing style 34, battlefield picture 0
 constexpr int32_t kSelfAction = 9;         // what a vanished member does on itself
 constexpr int32_t kEntranceAction = 1016;  // the next form's entrance
 
@@ -41,7 +40,7 @@ void FlashEffect(EffectContext& c, int32_t param) {
 
 void BerserkChantEffect(EffectContext& c, int32_t) {
   c.SoundAt(1, 254);
-  if (c.At(1)) c.g.battle.FighterStatus(c.Actor(), StatusBerserk) = kLastingStatus;
+  if (c.At(1)) c.g.statuses.FighterStatus(c.Actor(), StatusBerserk) = kLasting;
   c.EndAt(25);
 }
 

@@ -4,8 +4,8 @@
 
 #include "animations/orbit_ring.h"
 #include "animations/techniques/families.h"
+#include "battle/display/fighter_sprites.h"
 #include "frame/basic_math.h"
-#include "ui/party_sprite.h"
 
 namespace qrzt::techniques {
 

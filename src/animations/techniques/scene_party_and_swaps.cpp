@@ -9,10 +9,10 @@
 
 #include "animations/effect_drawing.h"
 #include "animations/techniques/families.h"
+#include "battle/display/fighter_sprites.h"
 #include "battle/rules/queue/action_queue.h"
 #include "frame/game.h"
 #include "party/status_rules.h"
-#include "ui/party_sprite.h"
 
 namespace qrzt::techniques {
 

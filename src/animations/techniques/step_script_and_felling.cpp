@@ -6,12 +6,12 @@
 
 #include "animations/effect_drawing.h"
 #include "animations/techniques/families.h"
+#include "battle/display/fighter_sprites.h"
 #include "battle/rules/queue/availability.h"
 #include "battle/rules/resistances/resistances.h"
 #include "frame/basic_math.h"
 #include "frame/display.h"
 #include "frame/random.h"
-#include "ui/party_sprite.h"
 
 namespace qrzt::techniques {
 

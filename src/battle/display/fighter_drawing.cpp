@@ -44,7 +44,7 @@ constexpr std::array<RightIcon, 5> kRightIcons{{
     {StatusEffectShield, 0, 0, 372, 278},
 }};
 
-bool Set(const Game& g, int32_t f, int status) { return g.battle.FighterStatus(f, status) > 0; }
+bool Set(const Game& g, int32_t f, int status) { return g.statuses.FighterStatus(f, status) > 0; }
 bool Has(const Game& g, int32_t f, int ability) { return ability > 0 && HasAbility(g, f, ability) == 1; }
 
 bool Hovers(const Game& g, int32_t f) { return Set(g, f, StatusFloat) || Has(g, f, 208); }
@@ -123,7 +123,7 @@ void DrawPose(Game& g, int32_t f, int32_t x, int32_t y) {
   } else if (b.EscapeProgress > 0) {
     pose = (cycle / 2) % 2 == 1 ? 1 : 0;
   } else if (Set(g, f, StatusHelper)) {
-    const int16_t t = b.FighterStatus(f, StatusHelperTimer);
+    const int16_t t = g.statuses.FighterStatus(f, StatusHelperTimer);
     pose = t >= 1 && t <= 10 ? 8 : 7;
   } else if (Set(g, f, StatusPoison) || Set(g, f, StatusUndead) || Has(g, f, 550) ||
              b.FighterRecord.Hp(f) < static_cast<int32_t>(GetFighterStat(g, f, kStatMaxHp) / 8)) {
@@ -143,7 +143,7 @@ void DrawMarks(Game& g, int32_t f) {
   if (Set(g, f, StatusBurning))
     BltFastClipped(d.BackBuffer, x + 6, y + 17, 20, 14, d.SystemSheet, g.frame.FrameCycle % 2 == 0 ? 332 : 312,
                    277, 1);
-  const int32_t counter = g.battle.FighterStatus(f, StatusActionCountdown);
+  const int32_t counter = g.statuses.FighterStatus(f, StatusActionCountdown);
   if (counter <= 0) return;
   const int32_t n = (counter - 2) / 20 + 1;
   if (n / 10 > 0) BltStretch(d.BackBuffer, x + 5, y + 2, 8, 8, d.SystemSheet, 72 + 8 * (n / 10), 246, 8, 8, 1);

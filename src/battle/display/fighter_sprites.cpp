@@ -83,7 +83,7 @@ void DrawBands(Game& g, const SurfaceRef& sheet, int32_t sx, int32_t sy, int32_t
 
 // The action countdown over the fighter's box: tens only from 10 up.
 void DrawCountdown(Game& g, int32_t fighter) {
-  const int32_t counter = g.battle.FighterStatus(fighter, StatusActionCountdown);
+  const int32_t counter = g.statuses.FighterStatus(fighter, StatusActionCountdown);
   if (counter <= 0) return;
   const int32_t n = (counter - 2) / 20 + 1;
   const FighterRecordTable& r = g.battle.FighterRecord;
@@ -100,6 +100,12 @@ int32_t GetFighterCenter(const Game& g, int32_t fighter, int32_t axis) {
   return r.Get(fighter, axis) + r.Get(fighter, axis + 2) / 2;
 }
 
+void DrawPartySprite(Game& g, int32_t fighter, int32_t x, int32_t y, int32_t pose) {
+  if (fighter < 0 || fighter > 11) return;
+  g.battle.FighterFlags.Pose(fighter) = static_cast<int16_t>(pose);
+  DrawMemberSprite(g, fighter, x, y, pose);
+}
+
 void DrawEnemySprite(Game& g, int32_t fighter, int32_t x, int32_t y, int32_t mode) {
   if (fighter < 0 || fighter > 11) return;
   BattleState& b = g.battle;
@@ -114,7 +120,7 @@ void DrawEnemySprite(Game& g, int32_t fighter, int32_t x, int32_t y, int32_t mod
   const int32_t e = g1 + (growth > 20000 ? growth - 20000 : 0);
 
   const SpriteBox kept = KeepBox(g, fighter);
-  if (b.FighterStatus(fighter, StatusChangedForm) > 0) {
+  if (g.statuses.FighterStatus(fighter, StatusChangedForm) > 0) {
     r.DataId(fighter) = kChangedFormEnemy;
     r.X(fighter) = kept.x + kept.w / 2 - 8;
     r.Y(fighter) = kept.y + kept.h - 15;
@@ -128,7 +134,7 @@ void DrawEnemySprite(Game& g, int32_t fighter, int32_t x, int32_t y, int32_t mod
   SurfaceRef& back = g.display.BackBuffer;
   const int16_t blink = b.FighterFlags.HitBlink(fighter);
 
-  if (b.FighterStatus(fighter, StatusShrunk) > 0) {
+  if (g.statuses.FighterStatus(fighter, StatusShrunk) > 0) {
     // The shrunk form: half size, no bands, no fall sound, no countdown.
     if (sheet) {
       if (f == 0) {

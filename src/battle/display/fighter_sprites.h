@@ -1,6 +1,6 @@
 // The small procedures that draw one fighter or one called monster on the
-// back buffer, and a fighter's centre. The party's sprite is drawn by
-// DrawPartySprite (ui/party_sprite.h), which the menus share.
+// back buffer, and a fighter's centre. A member's sprite is drawn by
+// DrawMemberSprite (ui/party_sprite.h), which the menus share.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,11 @@ enum EnemySpriteMode : int32_t { EnemyNormal = 0, EnemyActing = 1, EnemyFalling 
 // The centre of fighter 0..11 on axis 1 (x) or 2 (y): the box's corner plus
 // half its size.
 int32_t GetFighterCenter(const Game& g, int32_t fighter, int32_t axis);
+
+// Party slot `fighter` (0..3) drawn in `pose` by DrawMemberSprite, the pose
+// recorded as the fighter's last (the animations redraw a fighter in it);
+// for a fighter above 3 it only records the pose.
+void DrawPartySprite(Game& g, int32_t fighter, int32_t x, int32_t y, int32_t pose);
 
 // Enemy slot 4..11 with its box's top-left corner at (x, y): normal, acting
 // (one growth step bigger) or falling (squeezed toward its feet by the fall

@@ -59,15 +59,15 @@ void DrawEnemyRows(Game& g, const std::vector<EnemyGroup>& groups) {
 void DrawTimeBar(Game& g, int m) {
   BattleState& b = g.battle;
   int32_t gauge = std::max(b.FighterRecord.Gauge(m), 1400);
-  if (HasAbility(g, m, 510)) b.FighterStatus(m, StatusHaste) = 0;
-  if (HasAbility(g, m, 210)) b.FighterStatus(m, StatusSlow) = 0;
-  if (b.FighterStatus(m, StatusStop) > 0) {
+  if (HasAbility(g, m, 510)) g.statuses.FighterStatus(m, StatusHaste) = 0;
+  if (HasAbility(g, m, 210)) g.statuses.FighterStatus(m, StatusSlow) = 0;
+  if (g.statuses.FighterStatus(m, StatusStop) > 0) {
     SetColours(g, Rgb(226, 0, 127), Rgb(237, 107, 158));
   } else if (CanTakeCommand(g, m) == 0) {
     gauge = 0;
-  } else if (HasAbility(g, m, 510) || b.FighterStatus(m, StatusSlow) > 0) {
+  } else if (HasAbility(g, m, 510) || g.statuses.FighterStatus(m, StatusSlow) > 0) {
     SetColours(g, Rgb(102, 110, 176), Rgb(149, 149, 198));
-  } else if (HasAbility(g, m, 210) || b.FighterStatus(m, StatusHaste) > 0) {
+  } else if (HasAbility(g, m, 210) || g.statuses.FighterStatus(m, StatusHaste) > 0) {
     SetColours(g, Rgb(223, 0, 0), Rgb(223, 41, 41));
   } else {
     b.SavedGauge[static_cast<size_t>(m)] = 0;

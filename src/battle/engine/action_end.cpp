@@ -89,7 +89,7 @@ void SettleFall(Game& g, int t) {
   if (Has(g, t, 969))
     for (int s = 4; s < 12; ++s) fr.Hp(s) = 0;
   if (Has(g, t, 949))
-    for (int s = 4; s < 12; ++s) b.FighterStatus(s, StatusMagicNull) = 0;
+    for (int s = 4; s < 12; ++s) g.statuses.FighterStatus(s, StatusMagicNull) = 0;
   ClearStatuses(g, t, t < 4 ? 1 : 0);
   if (Has(g, t, 528)) ff.Absent(t) = 1;
   if (ff.CannotAct(t) > 0) {
@@ -128,7 +128,7 @@ void SettleFighter(Game& g, int t) {
     fr.Y(t) = b.HomeY[static_cast<size_t>(t)];
     b.HomeY[static_cast<size_t>(t)] = 0;
   }
-  if (b.FighterStatus(t, StatusPetrify) > 0) ClearStatuses(g, t, 1);
+  if (g.statuses.FighterStatus(t, StatusPetrify) > 0) ClearStatuses(g, t, 1);
   if (fr.Hp(t) == 0 && (t < 4 || fr.DataId(t) >= 1)) SettleFall(g, t);
 }
 

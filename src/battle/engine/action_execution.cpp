@@ -3,6 +3,7 @@
 #include "battle/display/attack_animation.h"
 #include "battle/display/command_motion.h"
 #include "battle/display/fighter_drawing.h"
+#include "battle/display/fighter_sprites.h"
 #include "battle/engine/action_end.h"
 #include "battle/engine/hit_results.h"
 #include "battle/rules/damage/damage.h"
@@ -13,7 +14,6 @@
 #include "frame/game.h"
 #include "frame/music.h"
 #include "party/fighter_stats.h"
-#include "ui/party_sprite.h"
 
 namespace qrzt {
 namespace {

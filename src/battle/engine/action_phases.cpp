@@ -1,6 +1,7 @@
 #include "battle/engine/action_phases.h"
 
 #include "battle/display/fighter_drawing.h"
+#include "battle/display/fighter_sprites.h"
 #include "battle/rules/queue/action_queue.h"
 #include "battle/rules/queue/availability.h"
 #include "battle/rules/reactions/reactions.h"
@@ -10,7 +11,6 @@
 #include "frame/game.h"
 #include "frame/random.h"
 #include "party/fighter_stats.h"
-#include "ui/party_sprite.h"
 
 namespace qrzt {
 namespace {
@@ -140,7 +140,7 @@ void ApplyWeaponEffect(Game& g, int actor, int16_t action) {
   int32_t ability = g.db.ItemTable.GrantedAbilityOr0(HandItem(g, actor, action));
   if (Has(g, actor, 285)) ability = 723;
   int32_t bonus = 0;
-  const int16_t blade = b.FighterStatus(actor, StatusBlade);
+  const int16_t blade = g.statuses.FighterStatus(actor, StatusBlade);
   const int32_t code = blade > 20000 ? blade - 20000 : -1;
   if (code >= 0) bonus = 100;
   if (Has(g, actor, 275)) bonus += 25;
@@ -264,7 +264,7 @@ void HandOver(Game& g, int actor, int16_t action) {
   for (int t = 0; t < 12; ++t) b.HitState.Outcome(t) = OutcomeHit;
   if (g.db.ActionTable.WardableOr0(action) != 1 || Has(g, actor, 266)) return;
   for (int k = 0; k < 12; ++k)
-    if (b.HitState.AnimCounter(k) > 0 && (b.FighterStatus(k, StatusDeflect) > 0 || Has(g, k, 204)))
+    if (b.HitState.AnimCounter(k) > 0 && (g.statuses.FighterStatus(k, StatusDeflect) > 0 || Has(g, k, 204)))
       b.HitState.Outcome(k) = OutcomeMarked;
 }
 
@@ -366,7 +366,7 @@ void DropCommandsOfUnable(Game& g) {
   BattleState& b = g.battle;
   ActionQueueTable& q = b.ActionQueue;
   for (int f = 0; f < 12; ++f) {
-    if (CanAct(g, f) != 0 || b.FighterStatus(f, StatusStop) != 0) continue;
+    if (CanAct(g, f) != 0 || g.statuses.FighterStatus(f, StatusStop) != 0) continue;
     if (b.ForcedTurn != 0 && Mod(b.ForcedTurn, 10000) != f) continue;
     for (int k = 0; k < ActionQueueTable::Rows; ++k) {
       if (q.Kind(k) != 0 || q.Actor(k) != f) continue;
@@ -382,7 +382,7 @@ void ActionStartPhase(Game& g, int16_t& actor, int16_t& actionId) {
   BattleState& b = g.battle;
   const ActionData& at = g.db.ActionTable;
   if (at.CategoryOr0(actionId) == 20) actionId = 1;
-  if (actionId == 1 && b.FighterStatus(actor, StatusChangedForm) > 0) actionId = 18;
+  if (actionId == 1 && g.statuses.FighterStatus(actor, StatusChangedForm) > 0) actionId = 18;
   b.BattleVars.ReactionDue() = 1;
   const bool member = actor < 4;
   if (member) {

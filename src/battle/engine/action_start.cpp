@@ -193,7 +193,7 @@ void SubstituteAction(Start& s) {
   Game& g = s.g;
   BattleState& b = g.battle;
   const ActionData& at = g.db.ActionTable;
-  if (b.BattleVars.ReactionPhase() == 0 && b.FighterStatus(s.actor, StatusBurning) > 0) {
+  if (b.BattleVars.ReactionPhase() == 0 && g.statuses.FighterStatus(s.actor, StatusBurning) > 0) {
     s.action = 1034;
     s.Aim(0, s.actor);
   }
@@ -255,7 +255,7 @@ void SpellCover(Game& g) {
   b.ActionQueue.TargetGroup(0) = 0;
   b.ActionQueue.Target(0) = 4;
   b.BattleVars.DrawnAction() = 1;
-  b.FighterStatus(4, StatusDeflect) = 0;
+  g.statuses.FighterStatus(4, StatusDeflect) = 0;
 }
 
 void Mark(Game& g, int t) { g.battle.HitState.AnimCounter(t) = 1; }
@@ -264,7 +264,7 @@ void MarkGroup(Game& g, int first, int last) {
   BattleState& b = g.battle;
   const bool fallen_too = g.db.ActionTable.TargetsFallenOr0(b.CurrentAction.ActionId()) == 1;
   for (int t = first; t <= last; ++t) {
-    const bool down_open = GetFighterState(g, t) == FighterDown && b.FighterStatus(t, StatusImage) == 0;
+    const bool down_open = GetFighterState(g, t) == FighterDown && g.statuses.FighterStatus(t, StatusImage) == 0;
     if (fallen_too ? (IsPresent(g, t) == 1 || down_open) : IsTargetable(g, t) == 1) Mark(g, t);
   }
 }
@@ -278,7 +278,7 @@ void MarkSingleTarget(Game& g) {
   const bool reaction = b.BattleVars.ReactionPhase() != 0;
   const int16_t state = GetFighterState(g, t);
   const bool reaches_fallen = g.db.ActionTable.TargetsFallenOr0(b.ActionQueue.ActionId(0)) != 0;
-  const bool image = b.FighterStatus(t, StatusImage) != 0;
+  const bool image = g.statuses.FighterStatus(t, StatusImage) != 0;
   const bool replace = (state == FighterAbsent && !reaction) ||
                        (state == FighterActive && IsTargetable(g, t) == 0) ||
                        (state == FighterDown && !reaction && !reaches_fallen && !image);
@@ -352,7 +352,7 @@ void CountDownWaits(Game& g) {
   ActionQueueTable& q = b.ActionQueue;
   for (int i = 0; i < kEntries; ++i) {
     if (!IsFighter(q.Actor(i))) continue;
-    if (b.FighterStatus(q.Actor(i), StatusStop) > 0) {
+    if (g.statuses.FighterStatus(q.Actor(i), StatusStop) > 0) {
       if (q.Wait(i) == 0) q.Wait(i) = 1;
     } else if (q.Wait(i) > 0) {
       --q.Wait(i);
@@ -365,7 +365,7 @@ void CountDownWaits(Game& g) {
 void ExchangeStoppedHead(Game& g) {
   BattleState& b = g.battle;
   ActionQueueTable& q = b.ActionQueue;
-  if (!IsFighter(q.Actor(0)) || b.FighterStatus(q.Actor(0), StatusStop) <= 0) return;
+  if (!IsFighter(q.Actor(0)) || g.statuses.FighterStatus(q.Actor(0), StatusStop) <= 0) return;
   if (q.Wait(0) > 1 || b.ForcedTurn <= 0) return;
   for (int i = 1; i < kEntries; ++i) {
     if (q.Wait(i) != 0 || !IsFighter(q.Actor(i))) continue;

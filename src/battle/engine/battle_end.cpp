@@ -69,7 +69,8 @@ void RestoreSwappedHands(Game& g, int m) {
 void WriteBackMember(Game& g, int m) {
   WriteBackHpMp(g, m);
   ClearStatuses(g, m, 9);
-  for (int i = 0; i < 8; ++i) g.party.PartyRecord(m, 15 + i) = g.battle.BattleAbilitySlots(m, i);
+  for (int i = 0; i < PartyRecordTable::AbilitySlotCount; ++i)
+    g.party.PartyRecord.AbilitySlots(m, i) = g.battle.BattleAbilitySlots(m, i);
   RestoreSwappedHands(g, m);
 }
 
@@ -91,8 +92,8 @@ void RevertCommand93(Game& g) {
   for (int m = 0; m < 4; ++m) {
     for (int i = 0; i < 4; ++i)
       if (g.battle.BattleAbilitySlots(m, i) == 93) g.battle.BattleAbilitySlots(m, i) = 92;
-    for (int c = 15; c <= 22; ++c)
-      if (g.party.PartyRecord(m, c) == 93) g.party.PartyRecord(m, c) = 92;
+    for (int i = 0; i < PartyRecordTable::AbilitySlotCount; ++i)
+      if (g.party.PartyRecord.AbilitySlots(m, i) == 93) g.party.PartyRecord.AbilitySlots(m, i) = 92;
   }
 }
 

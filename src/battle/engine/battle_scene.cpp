@@ -34,7 +34,7 @@ SurfaceRef LoadBattlefield(Game& g, int32_t number) {
 void DropStoppedHead(Game& g, int16_t actionId) {
   ActionQueueTable& q = g.battle.ActionQueue;
   if (actionId != 0 || q.Actor(0) >= ActionQueueTable::Empty) return;
-  if (g.battle.FighterStatus.Get(q.Actor(0), StatusStop) <= 0) return;
+  if (g.statuses.FighterStatus.Get(q.Actor(0), StatusStop) <= 0) return;
   q.Actor(0) = ActionQueueTable::Empty;
   CompactActionQueue(g);
 }
@@ -171,7 +171,7 @@ void DebugKeys(Game& g) {
     if (b.FighterRecord.Hp(f) > 1) b.FighterRecord.Hp(f) = 1;
   for (int f = 0; f <= 3; ++f) {
     b.FighterRecord.Hp(f) = 9999;
-    b.FighterStatus(f, StatusImage) = 9999;
+    g.statuses.FighterStatus(f, StatusImage) = 9999;
   }
 }
 
@@ -198,7 +198,7 @@ void BattleScene(Game& g, int16_t& actor, int16_t& actionId) {
   DrawBattleMessage(g);
   if (b.ActionPhase == 0) ActionIdlePhase(g, actor, actionId);
   if (b.BattleVars.CycleBackground() == 1)
-    for (int f = 0; f <= 11; ++f) b.FighterStatus(f, StatusImage) = 20002;
+    for (int f = 0; f <= 11; ++f) g.statuses.FighterStatus(f, StatusImage) = 20002;
   DrawBattleStatus(g);
   BattleEscape(g);
   BattleCommand(g);

@@ -33,7 +33,7 @@ void ResetBattleTables(Game& g) {
   b.EnemySkillsThisBattle.fill(0);
   b.StoredActions.Fill(0);
   for (int f = 4; f < 12; ++f)
-    for (int s = 0; s < kStatusCount; ++s) b.FighterStatus(f, s) = 0;
+    for (int s = 0; s < kStatusCount; ++s) g.statuses.FighterStatus(f, s) = 0;
   b.InputQueue.fill(4);
   b.ActionQueue.Fill(0);
   for (int i = 0; i < ActionQueueTable::Rows; ++i) b.ActionQueue.Actor(i) = ActionQueueTable::Empty;
@@ -70,7 +70,8 @@ void SetUpPartySlots(Game& g) {
     PlacePartyFighter(g, m);
     b.FighterRecord.Hp(m) = pr.Hp(m);
     b.FighterRecord.Mp(m) = pr.Mp(m);
-    for (int i = 0; i < 8; ++i) b.BattleAbilitySlots(m, i) = Wrap16(pr(m, 15 + i));
+    for (int i = 0; i < PartyRecordTable::AbilitySlotCount; ++i)
+      b.BattleAbilitySlots(m, i) = Wrap16(pr.AbilitySlots(m, i));
   }
 }
 
@@ -100,7 +101,7 @@ struct StartAbility {
   StartEffect effect;
 };
 
-void SetStatus(Game& g, int s, int status, int16_t v) { g.battle.FighterStatus(s, status) = v; }
+void SetStatus(Game& g, int s, int status, int16_t v) { g.statuses.FighterStatus(s, status) = v; }
 
 constexpr StartAbility kStartAbilities[] = {
     {535, [](Game& g, int s) { g.battle.FighterRecord.Mp(s) = 0; }},

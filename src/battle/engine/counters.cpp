@@ -105,7 +105,7 @@ bool FifthAndSeventhHitTrait(Game& g, const Hit& h) {  // 911
 }
 bool SometimesAnswerTrait(Game& g, const Hit& h) {  // 914
   if (!WholeRoll(g, 30)) return false;
-  const auto& st = g.battle.FighterStatus;
+  const auto& st = g.statuses.FighterStatus;
   if (st(h.t, StatusPhysicalBarrier) != 0 || st(h.t, StatusDeflect) != 0) return false;
   Answer(g, h.t, 295, TargetActor);
   return true;

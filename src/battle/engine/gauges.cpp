@@ -29,7 +29,7 @@ bool Chance(Game& g, double percent) { return RandomTimes(g.rnd, 100) < percent;
 void StartAutomaticAction(Game& g, int f, bool just_filled) {
   BattleState& b = g.battle;
   const bool member = f < 4;
-  const auto status = [&b, f](int s) { return b.FighterStatus(f, s); };
+  const auto status = [&g, f](int s) { return g.statuses.FighterStatus(f, s); };
   if (member && Has(g, f, 534) && just_filled && Chance(g, 20)) {
     QueueActionWithTarget(g, f, 392, 2, 0, 0);
   } else if (status(StatusAutoStrike) >= 1) {
@@ -42,7 +42,7 @@ void StartAutomaticAction(Game& g, int f, bool just_filled) {
     QueueActionWithTarget(g, f, 1, member ? 2 : 1, 0, 0);
     if (Has(g, f, 881)) {
       for (int i = 0; i < 5; ++i) QueueActionWithTarget(g, f, 1, 1, 0, 0);
-      b.FighterStatus(f, StatusHaste) = 20000;
+      g.statuses.FighterStatus(f, StatusHaste) = 20000;
     }
   } else if (member && status(StatusHelper) > 0) {
     b.FighterRecord.Gauge(f) = kGaugeEmpty;
@@ -83,7 +83,7 @@ int32_t GaugeIncrement(const Game& g, int f) {
     if (v < 1) v = 1;
     if (speed > v) i = IDiv(speed + v, 2) + 10;
   }
-  const auto& st = g.battle.FighterStatus;
+  const auto& st = g.statuses.FighterStatus;
   if (HasAbility(g, f, 510) == 1 || st(f, StatusSlow) > 0) {
     i = IDiv(i, 2);
   } else if (HasAbility(g, f, 210) == 1 || st(f, StatusHaste) > 0) {

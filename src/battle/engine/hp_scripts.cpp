@@ -64,7 +64,7 @@ void TwoFormEnemy(Game& g, int32_t t) {
   const int32_t amount = g.battle.HitState.Amount(t);
   if (!Has(g, t, 960)) return;
   if (Remaining(g, t) > 10000 && step == 1 && RandomBelow(g.rnd, 100) < 50 &&
-      g.battle.FighterStatus(t, StatusHaste) == 0 && FirstFiring(g, t, kFiredHaste)) {
+      g.statuses.FighterStatus(t, StatusHaste) == 0 && FirstFiring(g, t, kFiredHaste)) {
     QueueActionWithTarget(g, t, 141, TargetActor, QueueReactionKind, 0);
   }
   if (Remaining(g, t) < 10000 && step == 1) {

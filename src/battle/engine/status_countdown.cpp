@@ -16,7 +16,7 @@ namespace {
 
 bool Counting(int32_t v) { return v >= 1 && v < kLasting; }
 
-int16_t& StatusOf(Game& g, int f, int s) { return g.battle.FighterStatus(f, s); }
+int16_t& StatusOf(Game& g, int f, int s) { return g.statuses.FighterStatus(f, s); }
 bool Active(const Game& g, int f) { return GetFighterState(g, f) == FighterActive; }
 bool Has(const Game& g, int f, int ability) { return HasAbility(g, f, ability) == 1; }
 int16_t Cycle(const Game& g) { return g.frame.FrameCycle; }
@@ -140,7 +140,7 @@ void CompanionEffects(Game& g, int f) {
 
 bool PeriodicEffectsRun(const Game& g, int f) {
   const BattleState& b = g.battle;
-  return b.FighterFlags.Vanished(f) == 0 && b.FighterStatus(f, StatusStop) == 0 &&
+  return b.FighterFlags.Vanished(f) == 0 && g.statuses.FighterStatus(f, StatusStop) == 0 &&
          b.ActionQueue.Actor(20) == ActionQueueTable::Empty && b.FighterFlags.Absent(f) == 0;
 }
 

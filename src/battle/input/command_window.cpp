@@ -60,7 +60,7 @@ void WriteIntoFirstEmpty(Game& g, int16_t m) {
 
 // The enemy a member commands, or -1 (also for a value outside the enemies).
 int32_t ControlledEnemy(const Game& g, int32_t m) {
-  const int16_t link = g.battle.FighterStatus.Get(m, StatusControlLink);
+  const int16_t link = g.statuses.FighterStatus.Get(m, StatusControlLink);
   if (link <= 0) return -1;
   const int32_t e = link - 20000;
   return e >= 4 && e <= 11 ? e : -1;
@@ -69,13 +69,13 @@ int32_t ControlledEnemy(const Game& g, int32_t m) {
 void CheckControlLink(Game& g) {
   BattleState& b = g.battle;
   const int16_t m = b.InputQueue[0];
-  if (m > 3 || b.FighterStatus(m, StatusControlLink) <= 0) return;
+  if (m > 3 || g.statuses.FighterStatus(m, StatusControlLink) <= 0) return;
   const int32_t e = ControlledEnemy(g, m);
   const bool broken =
-      e < 0 || CanAct(g, m) == 0 || CanAct(g, e) == 0 || b.FighterStatus(e, StatusControlLink) == 0;
+      e < 0 || CanAct(g, m) == 0 || CanAct(g, e) == 0 || g.statuses.FighterStatus(e, StatusControlLink) == 0;
   if (!broken) return;
-  if (e >= 0) b.FighterStatus(e, StatusControlLink) = 0;
-  b.FighterStatus(m, StatusControlLink) = 0;
+  if (e >= 0) g.statuses.FighterStatus(e, StatusControlLink) = 0;
+  g.statuses.FighterStatus(m, StatusControlLink) = 0;
   ForgetMemberLists(g, m);
   g.menus.ListScroll = 0;
   g.menus.ListCursor = 0;
@@ -242,7 +242,7 @@ void CommandWindowKeys(Game& g, int16_t m) {
     b.BattleListMemory(m, 0) = row;
     return;
   }
-  const bool free = b.FighterStatus(m, StatusControlLink) == 0;
+  const bool free = g.statuses.FighterStatus(m, StatusControlLink) == 0;
   int16_t& popup = Cursor(g, Popup);
   if (ArrowKey(g, VkLeft)) {
     TakeArrow(g);

@@ -72,8 +72,8 @@ void TakeOneOut(Game& g, int q) {
 }
 
 void ClearHandStatuses(Game& g, int32_t m) {
-  g.battle.FighterStatus(m, StatusBlade) = 0;
-  g.battle.FighterStatus(m, StatusWard) = 0;
+  g.statuses.FighterStatus(m, StatusBlade) = 0;
+  g.statuses.FighterStatus(m, StatusWard) = 0;
 }
 
 void ClearPick(Game& g) {

@@ -138,12 +138,12 @@ void Confirm(Game& g, int32_t m) {
   if (c == kCursorAllFoes) group = 1, target = 1;
   if (c == kCursorAllAllies) group = 1, target = 0;
   if (c == kCursorEveryone) group = 2, target = 0;
-  if (const int16_t link = b.FighterStatus(m, StatusControlLink); link > 0) {
+  if (const int16_t link = g.statuses.FighterStatus(m, StatusControlLink); link > 0) {
     const int32_t e = link - 20000;
     if (e >= 4 && e <= 11) {
-      b.FighterStatus(e, StatusControlLink) = Wrap16(Cursor(g, CommandRow) + 20000);
-      b.FighterStatus(e, StatusControlGroup) = Wrap16(group + 20000);
-      b.FighterStatus(e, StatusControlTarget) = Wrap16(target + 20000);
+      g.statuses.FighterStatus(e, StatusControlLink) = Wrap16(Cursor(g, CommandRow) + 20000);
+      g.statuses.FighterStatus(e, StatusControlGroup) = Wrap16(group + 20000);
+      g.statuses.FighterStatus(e, StatusControlTarget) = Wrap16(target + 20000);
     }
     action = kControlledAction, group = 0, target = 0;
   }
@@ -177,7 +177,7 @@ void Cancel(Game& g, int32_t m) {
       g.battle.Input.PickedHand = 0;
     }
   }
-  if (g.battle.FighterStatus(m, StatusControlLink) > 0) {
+  if (g.statuses.FighterStatus(m, StatusControlLink) > 0) {
     BackToCommands(g);
   } else if (cat == 2 || cat == 3) {
     Cursor(g, WindowCode) = cat == 2 ? WindowItems : WindowCommandItems;
@@ -276,7 +276,7 @@ void DrawTargetWindow(Game& g) {
       if (Targetable(g, s)) DrawHandAt(g, s, 10);
   for (int s = 0; s <= 3; ++s) {
     const bool down_marked = c == kCursorAllAllies && fallen_marked && GetFighterState(g, s) == FighterDown &&
-                             g.battle.FighterStatus(s, StatusImage) == 0;
+                             g.statuses.FighterStatus(s, StatusImage) == 0;
     if ((c == kCursorAllAllies || c == kCursorEveryone) && (Targetable(g, s) || down_marked)) DrawHandAt(g, s, 16);
   }
 }

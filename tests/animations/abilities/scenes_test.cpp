@@ -61,7 +61,7 @@ TEST_F(ScenesTest, TwoFightersWalkInTheSecondKeptBesideTheFirst) {
   Place(4, 150, 50, 32, 32);
   Place(5, 50, 90, 32, 32);
   Fr().Hp(4) = Fr().Hp(5) = 0;
-  g.battle.FighterStatus(5, StatusPoison) = 20000;
+  g.statuses.FighterStatus(5, StatusPoison) = 20000;
   std::vector<int> x4, x5;
   for (int f = 1; f <= 38; ++f) {
     Step(kWalkIn, f);
@@ -78,7 +78,7 @@ TEST_F(ScenesTest, TwoFightersWalkInTheSecondKeptBesideTheFirst) {
   EXPECT_EQ(Fr().Hp(5), 8000);
   EXPECT_EQ(Fr().Y(4), 35);
   EXPECT_EQ(Fr().Y(5), 100);
-  EXPECT_EQ(g.battle.FighterStatus(5, StatusPoison), 0);
+  EXPECT_EQ(g.statuses.FighterStatus(5, StatusPoison), 0);
 }
 
 TEST_F(ScenesTest, AnActiveFighterKeepsItsHpAndStatusesButStillFollows) {
@@ -96,13 +96,13 @@ TEST_F(ScenesTest, AnActiveFighterKeepsItsHpAndStatusesButStillFollows) {
     Place(4, c.x4, 50, 32, 32);
     Place(5, 50, 90, 32, 32);
     Flags().Absent(4) = static_cast<int16_t>(c.absent4);
-    g.battle.FighterStatus(5, StatusPoison) = 20000;
+    g.statuses.FighterStatus(5, StatusPoison) = 20000;
     for (int f = 1; f <= 15; ++f) Step(kWalkIn, f);
     EXPECT_EQ(Fr().X(4), c.x4_after15);
     EXPECT_EQ(Fr().X(5), c.x5_after15);
     EXPECT_EQ(Fr().Hp(5), 100);
     EXPECT_EQ(Fr().Y(5), 90);
-    EXPECT_EQ(g.battle.FighterStatus(5, StatusPoison), 20000);
+    EXPECT_EQ(g.statuses.FighterStatus(5, StatusPoison), 20000);
   }
 }
 
@@ -145,7 +145,7 @@ TEST_F(ScenesTest, TwoFiguresRiseOutOfTheGround) {
   Place(5, 30, 30, 32, 32);
   Fr().Hp(5) = Fr().Hp(7) = 0;
   Flags().Absent(5) = Flags().Absent(7) = 20000;
-  g.battle.FighterStatus(7, StatusPoison) = 20000;
+  g.statuses.FighterStatus(7, StatusPoison) = 20000;
   EXPECT_FALSE(Frame(kRise, kEnemy, 24));
   EXPECT_EQ(Fr().Hp(7), 0);
   EXPECT_TRUE(Frame(kRise, kEnemy, 25));
@@ -154,7 +154,7 @@ TEST_F(ScenesTest, TwoFiguresRiseOutOfTheGround) {
     EXPECT_EQ(Fr().Hp(s), 20000) << s;
     EXPECT_EQ(Flags().Absent(s), 0) << s;
   }
-  EXPECT_EQ(g.battle.FighterStatus(7, StatusPoison), 0);
+  EXPECT_EQ(g.statuses.FighterStatus(7, StatusPoison), 0);
   EXPECT_EQ(Fr().X(5), 30);
   EXPECT_EQ(Fr().X(7), 100);
 }

@@ -33,7 +33,7 @@ class TakeoverTest : public testing_support::Type5Frames {
   }
   EnemyData& Enemy() { return g.db.EnemyTable; }
   FighterRecordTable& Fr() { return g.battle.FighterRecord; }
-  int16_t& Link(int s) { return g.battle.FighterStatus(s, StatusControlLink); }
+  int16_t& Link(int s) { return g.statuses.FighterStatus(s, StatusControlLink); }
   // Plays frames from..to, the message cleared before each; the frames
   // on which `line` was shown.
   std::vector<int> Shown(int id, int target, int from, int to, const std::string& line) {
@@ -244,7 +244,7 @@ TEST_F(TakeoverTest, ConversionRefusalsEndOnTwentyWithTheLastLineThatApplies) {
     Reset();
     Enemy().Gold(kEnemyId) = c.gold;
     Fr().Hp(c.target) = c.hp;
-    g.battle.FighterStatus(c.target, StatusEffectShield) = c.shielded ? 20000 : 0;
+    g.statuses.FighterStatus(c.target, StatusEffectShield) = c.shielded ? 20000 : 0;
     g.play.PlayRecord[0] = 500;
     EXPECT_EQ(Shown(kMoney, c.target, 1, 19, c.line), Frames(1, 19));
     EXPECT_EQ(Painted(kCoin), 0);

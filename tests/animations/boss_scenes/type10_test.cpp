@@ -373,11 +373,11 @@ TEST_F(Type10Test, MinionsCalledBackOnlyWhenDown) {
   Place(6, 95, 60, 32, 32);
   Place(7, 95, 100, 32, 32);
   Fr().Hp(6) = 0;
-  B().FighterStatus(6, StatusFloat) = 20000;
+  g.statuses.FighterStatus(6, StatusFloat) = 20000;
   Run(1791, kEnemy, 14);
   EXPECT_EQ(Fr().X(6), -105);
   EXPECT_EQ(Fr().Hp(6), 7777);
-  EXPECT_EQ(B().FighterStatus(6, StatusFloat), 0);
+  EXPECT_EQ(g.statuses.FighterStatus(6, StatusFloat), 0);
   EXPECT_EQ(Run(1791, kEnemy, 40), 38);
   EXPECT_EQ(Fr().X(6), 95);
   EXPECT_EQ(Fr().X(5), 135);
@@ -469,7 +469,7 @@ TEST_F(Type10Test, WhirlwindCarriesAMemberOff) {
     EXPECT_LE(B().FighterFlags.Vanished(2), 2066);
   }
   EXPECT_EQ(Fr().Gauge(2), 6400);
-  EXPECT_EQ(B().FighterStatus(2, StatusStunned), 1);
+  EXPECT_EQ(g.statuses.FighterStatus(2, StatusStunned), 1);
   EXPECT_EQ(Fr().X(2), 220);
   EXPECT_EQ(Fr().Y(2), 120);
   EXPECT_EQ(B().FighterFlags.CounterBlow(2), 20000);

@@ -134,13 +134,13 @@ TEST_F(Type7FirstMoves, TheLeapPullsDownOrShrinksTheJumpersAndPresetsTheGauge) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     Reset();
-    b.FighterStatus(7, StatusShrunk) = 0;
+    g.statuses.FighterStatus(7, StatusShrunk) = 0;
     if (c.jumper) b.FighterFlags.Vanished(7) = 5;
     Frame(c.id, kEnemy, 1);
     EXPECT_EQ(b.FighterFlags.Vanished(7), c.vanished);
     EXPECT_EQ(b.FighterFlags.VanishReturn(7), c.lands_quietly);
-    EXPECT_EQ(b.FighterStatus(7, StatusShrunk), c.shrunk);
-    EXPECT_EQ(b.FighterFlags.VanishReturn(1) + b.FighterStatus(1, StatusShrunk), 0);
+    EXPECT_EQ(g.statuses.FighterStatus(7, StatusShrunk), c.shrunk);
+    EXPECT_EQ(b.FighterFlags.VanishReturn(1) + g.statuses.FighterStatus(1, StatusShrunk), 0);
     Frames(c.id, kEnemy, 2, 20);
     EXPECT_EQ(Y(kMember), 40 - 240);
     EXPECT_FALSE(Frames(c.id, kEnemy, 21, 59));

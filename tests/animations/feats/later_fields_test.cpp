@@ -55,7 +55,7 @@ TEST_F(Type7LaterFields, AdvanceStepsActingEnemiesUpAndBackAndResetsTheirGauges)
     EXPECT_EQ(ended, f == 120);
     const bool reset = f == 120;
     EXPECT_EQ(fr.Gauge(kEnemy), reset ? 1400 : 5000);
-    EXPECT_EQ(g.battle.FighterStatus(kEnemy, StatusStunned), reset ? 1 : 0);
+    EXPECT_EQ(g.statuses.FighterStatus(kEnemy, StatusStunned), reset ? 1 : 0);
     EXPECT_EQ(fr.Gauge(4), 5000);
   }
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "animations/standard/type2_frames.h"
+#include "battle/display/fighter_sprites.h"
 #include "frame/inventory.h"
 #include "frame/random.h"
-#include "ui/party_sprite.h"
 
 namespace qrzt {
 namespace {

@@ -107,10 +107,10 @@ TEST_F(FlashAndStateTest, TheSealingLineAndTheNewBattlefield) {
 TEST_F(FlashAndStateTest, TheChantSendsTheActorBerserkOnItsFirstFrame) {
   g.battle.CurrentAction.Actor() = kEnemy;
   Frame(744, 1);
-  EXPECT_EQ(g.battle.FighterStatus(kEnemy, StatusBerserk), 20000);
-  g.battle.FighterStatus(kEnemy, StatusBerserk) = 0;
+  EXPECT_EQ(g.statuses.FighterStatus(kEnemy, StatusBerserk), 20000);
+  g.statuses.FighterStatus(kEnemy, StatusBerserk) = 0;
   Play(kType2, 875, kMember);
-  EXPECT_EQ(g.battle.FighterStatus(kEnemy, StatusBerserk), 0) << "the other chants change nothing";
+  EXPECT_EQ(g.statuses.FighterStatus(kEnemy, StatusBerserk), 0) << "the other chants change nothing";
 }
 
 // At frame 40 the vanished members act on themselves, then the actor

@@ -33,9 +33,9 @@ void SetUpBattle(Game& g) {
     b.FighterRecord.Hp(m) = 9999;
     b.FighterRecord.MaxHpBonus(m) = 9999;
   }
-  b.FighterStatus(1, StatusPoison) = 100;
-  b.FighterStatus(2, StatusFloat) = 20000;
-  b.FighterStatus(3, StatusActionCountdown) = 302;
+  g.statuses.FighterStatus(1, StatusPoison) = 100;
+  g.statuses.FighterStatus(2, StatusFloat) = 20000;
+  g.statuses.FighterStatus(3, StatusActionCountdown) = 302;
   for (int f = 4; f <= 11; ++f) {
     const int e = f - 3;
     b.FighterRecord.DataId(f) = e;

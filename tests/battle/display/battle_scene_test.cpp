@@ -83,7 +83,7 @@ TEST_F(BattleSceneTest, AChangeDuringTheCycleLoadsItsPictureAndShowsNothing) {
   EXPECT_EQ(Find(kFieldColour), Box{});
   EXPECT_NE(g.display.BattlefieldSheet, before);
   EXPECT_EQ(g.battle.BattleVars.BackgroundRequest(), 0);
-  EXPECT_EQ(g.battle.FighterStatus(7, StatusImage), 20002) << "the cycle keeps three afterimages on everyone";
+  EXPECT_EQ(g.statuses.FighterStatus(7, StatusImage), 20002) << "the cycle keeps three afterimages on everyone";
 }
 
 TEST_F(BattleSceneTest, StoppedFightersLeaveTheHeadOneAFrame) {
@@ -96,8 +96,8 @@ TEST_F(BattleSceneTest, StoppedFightersLeaveTheHeadOneAFrame) {
   q.Actor(0) = 4;
   q.Actor(1) = 5;
   q.Actor(2) = 6;
-  g.battle.FighterStatus(4, StatusStop) = 10;
-  g.battle.FighterStatus(5, StatusStop) = 10;
+  g.statuses.FighterStatus(4, StatusStop) = 10;
+  g.statuses.FighterStatus(5, StatusStop) = 10;
   Scene();
   EXPECT_EQ(q.Actor(0), 5);
   Scene();
@@ -105,7 +105,7 @@ TEST_F(BattleSceneTest, StoppedFightersLeaveTheHeadOneAFrame) {
   Scene();
   EXPECT_EQ(q.Actor(0), 6);
   // Not while an action runs.
-  g.battle.FighterStatus(6, StatusStop) = 10;
+  g.statuses.FighterStatus(6, StatusStop) = 10;
   g.battle.CurrentAction.ActionId() = 3;
   Scene();
   EXPECT_EQ(q.Actor(0), 6);
@@ -166,7 +166,7 @@ TEST_F(BattleSceneTest, TheDebugKeysNeedTheDevelopmentTools) {
   EXPECT_EQ(r.Hp(4), 1);
   EXPECT_EQ(r.Hp(5), 1);
   EXPECT_EQ(r.Hp(0), 9999);
-  EXPECT_EQ(g.battle.FighterStatus(0, StatusImage), 9999);
+  EXPECT_EQ(g.statuses.FighterStatus(0, StatusImage), 9999);
 }
 
 TEST_F(BattleSceneTest, TheFrameCountsThePhaseAndTheBandSplit) {

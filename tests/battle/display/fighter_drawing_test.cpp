@@ -34,14 +34,14 @@ class FighterDrawingTest : public DisplayFixture {
     DrawPartyFighter(g, 1);
     return g.battle.FighterFlags.Pose(1);
   }
-  void Status(int s, int16_t v = 1) { g.battle.FighterStatus(1, s) = v; }
+  void Status(int s, int16_t v = 1) { g.statuses.FighterStatus(1, s) = v; }
   // Member 1 standing at full HP with nothing set.
   void Reset() {
     g.frame.GameMode = ModeBattle;
     g.frame.FrameCycle = 0;
     g.battle.BattleBackgroundId = 0;
     g.battle.EscapeProgress = 0;
-    g.battle.FighterStatus = {};
+    g.statuses.FighterStatus = {};
     g.battle.FighterFlags = {};
     g.battle.BattleVars = {};
     for (int k = 0; k <= 20; ++k) g.battle.ActionQueue.Actor(k) = ActionQueueTable::Empty;
@@ -60,7 +60,7 @@ TEST_F(FighterDrawingTest, ThePoseOfAMemberByTheFirstRuleThatHolds) {
       {"nothing", [](Game&) {}, 0},
       {"petrified, over down",
        [](Game& g) {
-         g.battle.FighterStatus(1, StatusPetrify) = 1;
+         g.statuses.FighterStatus(1, StatusPetrify) = 1;
          g.battle.FighterRecord.Hp(1) = 0;
        },
        14},
@@ -84,11 +84,11 @@ TEST_F(FighterDrawingTest, ThePoseOfAMemberByTheFirstRuleThatHolds) {
          g.battle.BattleBackgroundId = 31;
        },
        0},
-      {"asleep", [](Game& g) { g.battle.FighterStatus(1, StatusSleep) = 1; }, 10},
-      {"paralysed", [](Game& g) { g.battle.FighterStatus(1, StatusParalysis) = 1; }, 10},
+      {"asleep", [](Game& g) { g.statuses.FighterStatus(1, StatusSleep) = 1; }, 10},
+      {"paralysed", [](Game& g) { g.statuses.FighterStatus(1, StatusParalysis) = 1; }, 10},
       {"confused, running and queued: confusion first",
        [](Game& g) {
-         g.battle.FighterStatus(1, StatusConfusion) = 1;
+         g.statuses.FighterStatus(1, StatusConfusion) = 1;
          g.battle.EscapeProgress = 5;
          g.battle.ActionQueue.Actor(0) = 1;
          g.frame.FrameCycle = 7;
@@ -102,18 +102,18 @@ TEST_F(FighterDrawingTest, ThePoseOfAMemberByTheFirstRuleThatHolds) {
        1},
       {"helper in its short window",
        [](Game& g) {
-         g.battle.FighterStatus(1, StatusHelper) = 20012;
-         g.battle.FighterStatus(1, StatusHelperTimer) = 10;
+         g.statuses.FighterStatus(1, StatusHelper) = 20012;
+         g.statuses.FighterStatus(1, StatusHelperTimer) = 10;
        },
        8},
       {"helper",
        [](Game& g) {
-         g.battle.FighterStatus(1, StatusHelper) = 20012;
-         g.battle.FighterStatus(1, StatusHelperTimer) = 11;
+         g.statuses.FighterStatus(1, StatusHelper) = 20012;
+         g.statuses.FighterStatus(1, StatusHelperTimer) = 11;
        },
        7},
-      {"poisoned", [](Game& g) { g.battle.FighterStatus(1, StatusPoison) = 1; }, 10},
-      {"undead", [](Game& g) { g.battle.FighterStatus(1, StatusUndead) = 1; }, 10},
+      {"poisoned", [](Game& g) { g.statuses.FighterStatus(1, StatusPoison) = 1; }, 10},
+      {"undead", [](Game& g) { g.statuses.FighterStatus(1, StatusUndead) = 1; }, 10},
       {"queued weapon category",
        [](Game& g) {
          g.db.ActionTable.Category(300) = 19;
@@ -132,7 +132,7 @@ TEST_F(FighterDrawingTest, ThePoseOfAMemberByTheFirstRuleThatHolds) {
       {"reaction target: standing whatever its state",
        [](Game& g) {
          g.battle.BattleVars.ReactionTarget() = 2;
-         g.battle.FighterStatus(1, StatusPetrify) = 1;
+         g.statuses.FighterStatus(1, StatusPetrify) = 1;
        },
        0},
       {"hidden party", [](Game& g) { g.battle.BattleVars.HidePartySprites() = 1; }, kNotDrawn},

@@ -1,6 +1,6 @@
-// The enemy sprite primitives on hand-made sheets: the enemy's growth, fall
-// and band split, the shrunk and changed forms, the countdown and the called
-// monster.
+// The fighter sprite primitives on hand-made sheets: the pose a member's
+// sprite records, the enemy's growth, fall and band split, the shrunk and
+// changed forms, the countdown and the called monster.
 #include "battle/display/fighter_sprites.h"
 
 #include "battle/battle_state.h"
@@ -14,8 +14,23 @@ using display_testing::ChangedColour;
 using display_testing::DigitColour;
 using display_testing::DisplayFixture;
 using display_testing::kEnemyColour;
+using display_testing::PoseColour;
 
 class FighterSpritesTest : public DisplayFixture {};
+
+TEST_F(FighterSpritesTest, AMembersSpriteRecordsItsPoseAndAnEnemySlotOnlyThePose) {
+  PlaceMember(1, 2, 0, 0);
+  for (int pose : {0, 4, 14}) {
+    Clear();
+    DrawPartySprite(g, 1, 200, 60, pose);
+    EXPECT_EQ(Find(PoseColour(pose)), (Box{200, 60, 27, 27})) << pose;
+    EXPECT_EQ(g.battle.FighterFlags.Pose(1), pose);
+  }
+  Clear();
+  DrawPartySprite(g, 5, 200, 60, 6);
+  EXPECT_EQ(g.battle.FighterFlags.Pose(5), 6);
+  EXPECT_EQ(Find(PoseColour(6)), Box{});
+}
 
 // An enemy 40 x 40 at (100, 60): each growth step adds 8 to both sizes
 // about the centre; the fall squeezes it toward its bottom edge.
@@ -77,14 +92,14 @@ TEST_F(FighterSpritesTest, ChangedAndShrunkEnemies) {
   PlaceEnemy(7, 40, 100, 60, 40, 40);
   g.db.EnemyTable.SpriteRect(9, 0) = 5;
   g.db.EnemyTable.SpriteRect(9, 1) = 5;
-  g.battle.FighterStatus(7, StatusChangedForm) = 1;
+  g.statuses.FighterStatus(7, StatusChangedForm) = 1;
   DrawEnemySprite(g, 7, 100, 60, 0);
   EXPECT_EQ(Find(kEnemyColour), (Box{112, 85, 15, 15}));
   EXPECT_EQ(g.battle.FighterRecord.DataId(7), 40);
   EXPECT_EQ(g.battle.FighterRecord.X(7), 100);
   EXPECT_EQ(g.battle.FighterRecord.Height(7), 40);
-  g.battle.FighterStatus(7, StatusChangedForm) = 0;
-  g.battle.FighterStatus(7, StatusShrunk) = 1;
+  g.statuses.FighterStatus(7, StatusChangedForm) = 0;
+  g.statuses.FighterStatus(7, StatusShrunk) = 1;
   Clear();
   DrawEnemySprite(g, 7, 100, 60, 0);
   EXPECT_EQ(Find(kEnemyColour), (Box{110, 70, 20, 20}));
@@ -135,7 +150,7 @@ TEST_F(FighterSpritesTest, EnemyCountdown) {
   };
   const Case cases[] = {{22, 0, 2}, {21, 0, 1}, {1, 0, 1}, {181, 0, 9}, {182, 1, 0}, {600, 3, 0}};
   for (const Case& c : cases) {
-    g.battle.FighterStatus(8, StatusActionCountdown) = c.counter;
+    g.statuses.FighterStatus(8, StatusActionCountdown) = c.counter;
     Clear();
     DrawEnemySprite(g, 8, 100, 60, 0);
     EXPECT_EQ(Find(DigitColour(0, 0, c.ones)), (Box{133, 62, 8, 8})) << c.counter;

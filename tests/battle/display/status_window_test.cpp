@@ -74,7 +74,7 @@ TEST(BattleStatusWindow, TimeBarsByTheMembersState) {
       {"haste wins over a full gauge",
        [](BattleFixture& f) {
          f.g.battle.FighterRecord.Gauge(1) = 6400;
-         f.g.battle.FighterStatus(1, StatusHaste) = 9;
+         f.g.statuses.FighterStatus(1, StatusHaste) = 9;
          f.g.battle.SavedGauge[1] = 3000;
        },
        {32, RgbTo565(Rgb(223, 0, 0))},
@@ -82,18 +82,18 @@ TEST(BattleStatusWindow, TimeBarsByTheMembersState) {
       {"stop wins over everything",
        [](BattleFixture& f) {
          f.g.battle.FighterRecord.Gauge(1) = 3000;
-         f.g.battle.FighterStatus(1, StatusStop) = 9;
-         f.g.battle.FighterStatus(1, StatusHaste) = 9;
+         f.g.statuses.FighterStatus(1, StatusStop) = 9;
+         f.g.statuses.FighterStatus(1, StatusHaste) = 9;
        },
        {15, RgbTo565(Rgb(226, 0, 127))},
        nullptr},
       {"ability 510 shows slow and takes haste away",
        [](BattleFixture& f) {
          f.Give(1, 510);
-         f.g.battle.FighterStatus(1, StatusHaste) = 9;
+         f.g.statuses.FighterStatus(1, StatusHaste) = 9;
        },
        {7, RgbTo565(Rgb(102, 110, 176))},
-       [](BattleFixture& f) { EXPECT_EQ(f.g.battle.FighterStatus(1, StatusHaste), 0); }},
+       [](BattleFixture& f) { EXPECT_EQ(f.g.statuses.FighterStatus(1, StatusHaste), 0); }},
       {"a fallen member shows no bar", [](BattleFixture& f) { f.Down(1); }, {0, 0}, nullptr},
   };
   for (const Case& c : cases) {

@@ -159,7 +159,7 @@ TEST(ActionPhases, WeaponEffectsWithBladeCodes) {
       fx.g->db.AbilityTable.SlotType(275) = 1;
       fx.g->party.PartyRecord.Abilities(0, 1) = 275;
     }
-    fx.b().FighterStatus(0, StatusBlade) = c.blade;
+    fx.g->statuses.FighterStatus(0, StatusBlade) = c.blade;
     fx.actions().Class(1) = 2;
     fx.Begin(0, 1, {5});
     ASSERT_TRUE(testing_support::PinDraws(fx.g->rnd, {testing_support::Roll(static_cast<int>(c.roll), 100)}));

@@ -27,7 +27,7 @@ TEST(ActionStart, WaitsCountDownAndTheHeadStartsAtZero) {
   Enqueue(fx, 0, 4, 1, 0, 0, 2);
   Enqueue(fx, 1, 5, 1, 0, 1, 3);
   Enqueue(fx, 2, 6, 1, 0, 2, 0);
-  b.FighterStatus(6, StatusStop) = 100;  // a stopped fighter's wait of 0 is held at 1
+  fx.g->statuses.FighterStatus(6, StatusStop) = 100;  // a stopped fighter's wait of 0 is held at 1
   ServiceActionQueue(*fx.g);
   EXPECT_EQ(b.ActionQueue.Wait(0), 1);
   EXPECT_EQ(b.ActionQueue.Wait(1), 2);

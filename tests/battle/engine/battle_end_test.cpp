@@ -47,7 +47,8 @@ TEST(BattleEnd, MembersTakeTheirBattleHpMpSlotsAndLastingStatusesBack) {
   b.BattleAbilitySlots(2, 3) = 93;
   f.pr().Abilities(2, 4) = 93;
   // Member 3: poison and petrify outlast the battle, haste and stop do not.
-  for (int s : {StatusPoison, StatusPetrify, StatusHaste, StatusStop, StatusBerserk}) b.FighterStatus(3, s) = 300;
+  for (int s : {StatusPoison, StatusPetrify, StatusHaste, StatusStop, StatusBerserk})
+    f.g.statuses.FighterStatus(3, s) = 300;
 
   BattleEnd4(f.g, EndVictory);
 
@@ -60,11 +61,11 @@ TEST(BattleEnd, MembersTakeTheirBattleHpMpSlotsAndLastingStatusesBack) {
   EXPECT_EQ(f.pr().Commands(2, 3), 92);
   EXPECT_EQ(b.BattleAbilitySlots(2, 3), 92);
   EXPECT_EQ(f.pr().Abilities(2, 4), 0);  // the battle copy of the slots is written back
-  EXPECT_EQ(b.FighterStatus(3, StatusPoison), 300);
-  EXPECT_EQ(b.FighterStatus(3, StatusPetrify), 300);
-  EXPECT_EQ(b.FighterStatus(3, StatusHaste), 0);
-  EXPECT_EQ(b.FighterStatus(3, StatusStop), 0);
-  EXPECT_EQ(b.FighterStatus(3, StatusBerserk), 0);
+  EXPECT_EQ(f.g.statuses.FighterStatus(3, StatusPoison), 300);
+  EXPECT_EQ(f.g.statuses.FighterStatus(3, StatusPetrify), 300);
+  EXPECT_EQ(f.g.statuses.FighterStatus(3, StatusHaste), 0);
+  EXPECT_EQ(f.g.statuses.FighterStatus(3, StatusStop), 0);
+  EXPECT_EQ(f.g.statuses.FighterStatus(3, StatusBerserk), 0);
 }
 
 TEST(BattleEnd, SwappedHandsGoBackAndTheirFlagsAreCleared) {

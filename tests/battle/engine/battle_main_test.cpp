@@ -21,7 +21,7 @@ std::unique_ptr<Game> RunningBattle(int16_t mode) {
   b.ActionQueue.Fill(0);
   for (int i = 0; i < ActionQueueTable::Rows; ++i) b.ActionQueue.Actor(i) = ActionQueueTable::Empty;
   b.InputQueue.fill(4);
-  b.FighterStatus.Fill(0);
+  g->statuses.FighterStatus.Fill(0);
   b.FighterFlags.Fill(0);
   b.BattleVars.fill(0);
   b.CurrentAction.fill(0);
@@ -52,8 +52,8 @@ TEST(BattleMain, ModesAndEndChecks) {
   };
   const DriverCase cases[] = {
       {"the fill mode ends after its passes even when nobody can act", ModeBattleFill,
-       [&](Game& g) { all(g, [](Game& h, int s) { h.battle.FighterStatus(s, StatusSleep) = 500; }); }, ModeBattle,
-       [](const Game& g) { EXPECT_EQ(g.battle.FighterRecord.Gauge(0), 2400); }},
+       [&](Game& g) { all(g, [](Game& h, int s) { h.statuses.FighterStatus(s, StatusSleep) = 500; }); },
+       ModeBattle, [](const Game& g) { EXPECT_EQ(g.battle.FighterRecord.Gauge(0), 2400); }},
       {"a full gauge gives its turn in the first fill pass", ModeBattleFill,
        [](Game& g) { g.battle.FighterRecord.Gauge(2) = 6400; }, ModeBattle,
        [](const Game& g) {

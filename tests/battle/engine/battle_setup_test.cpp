@@ -214,8 +214,8 @@ TEST(BattleSetup, ClearsWhatOnlyLastsOneBattle) {
   b.EffectMessageTimer = 12;
   b.HandsSwapped[2] = 1;
   b.FighterFlags.SavedRightHand(2) = 44;
-  b.FighterStatus(6, StatusPoison) = 300;
-  b.FighterStatus(1, StatusPetrify) = 20000;
+  g->statuses.FighterStatus(6, StatusPoison) = 300;
+  g->statuses.FighterStatus(1, StatusPetrify) = 20000;
   b.ActionQueue.Actor(0) = 5;
   b.ActionQueue.ActionId(0) = 1;
   b.GuestPartyInstalled = 1;
@@ -234,8 +234,8 @@ TEST(BattleSetup, ClearsWhatOnlyLastsOneBattle) {
   // The swap flag goes with the saved hands it guards.
   EXPECT_EQ(b.HandsSwapped[2], 0);
   EXPECT_EQ(b.FighterFlags.SavedRightHand(2), 0);
-  EXPECT_EQ(b.FighterStatus(6, StatusPoison), 0);
-  EXPECT_EQ(b.FighterStatus(1, StatusPetrify), 20000);  // the party's statuses carry in
+  EXPECT_EQ(g->statuses.FighterStatus(6, StatusPoison), 0);
+  EXPECT_EQ(g->statuses.FighterStatus(1, StatusPetrify), 20000);  // the party's statuses carry in
   EXPECT_EQ(b.ActionQueue.Actor(0), ActionQueueTable::Empty);
   EXPECT_EQ(b.ActionQueue.ActionId(0), 0);
   EXPECT_EQ(b.GuestPartyInstalled, 0);

@@ -40,8 +40,8 @@ TEST(Gauges, IncrementBySpeedVitalitySlowAndHaste) {
     } else {
       fx.g->db.EnemyTable.Speed(EngineFixture::kFoeId + c.slot) = c.speed;
     }
-    fx.b().FighterStatus(c.slot, StatusSlow) = c.slow;
-    fx.b().FighterStatus(c.slot, StatusHaste) = c.haste;
+    fx.g->statuses.FighterStatus(c.slot, StatusSlow) = c.slow;
+    fx.g->statuses.FighterStatus(c.slot, StatusHaste) = c.haste;
     EXPECT_EQ(GaugeIncrement(*fx.g, c.slot), c.expected);
   }
 }
@@ -80,7 +80,7 @@ TEST(Gauges, TurnStartQueuesMembersAndBerserkers) {
   b.InputQueue[0] = 0;
   b.FighterFlags.Defending(2) = 1;
   fx.fr().Gauge(5) = 6400;
-  b.FighterStatus(5, StatusBerserk) = 500;
+  fx.g->statuses.FighterStatus(5, StatusBerserk) = 500;
   fx.fr().Gauge(6) = 6400;
   b.ActionQueue.Actor(0) = 6;  // already has an entry: no second turn
   b.ActionQueue.ActionId(0) = 1;

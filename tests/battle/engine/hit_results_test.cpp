@@ -153,7 +153,7 @@ TEST(ActionEnd, CostsAndWhatTheActionLeft) {
   fx.g->db.EnemyTable.InnateAbilities(EngineFixture::kFoeId + 5, 0) = 896;
   b.HomeX[6] = 77;
   fx.fr().Hp(7) = 0;
-  b.FighterStatus(7, StatusPoison) = 300;
+  fx.g->statuses.FighterStatus(7, StatusPoison) = 300;
   fx.hs().Amount(6) = 40;
   fx.vars().CoverHomeX() = 230;
   fx.vars().CoverHomeY() = 89;
@@ -167,7 +167,7 @@ TEST(ActionEnd, CostsAndWhatTheActionLeft) {
   EXPECT_EQ(fx.fr().X(6), 77);
   EXPECT_EQ(b.HomeX[6], 0);
   EXPECT_EQ(fx.hs().Amount(6), 0);
-  EXPECT_EQ(b.FighterStatus(7, StatusPoison), 0);  // a fallen enemy keeps no status
+  EXPECT_EQ(fx.g->statuses.FighterStatus(7, StatusPoison), 0);  // a fallen enemy keeps no status
   EXPECT_EQ(fx.fr().X(2), 230);
   EXPECT_EQ(fx.fr().Y(2), 89);
   EXPECT_EQ(fx.vars().CoverHomeX(), 0);

@@ -30,7 +30,7 @@ struct Countdown : BattleFixture {
     g.battle.FighterRecord.Hp(kE) = 50;
     g.db.EnemyTable.Speed(7) = 10;  // poison every 3 x (10 + 10) = 60
   }
-  int16_t& St(int s) { return g.battle.FighterStatus(kE, s); }
+  int16_t& St(int s) { return g.statuses.FighterStatus(kE, s); }
   // The head entry as (actor, action, target, kind), or an empty one.
   std::array<int, 4> Head() const {
     const ActionQueueTable& q = g.battle.ActionQueue;

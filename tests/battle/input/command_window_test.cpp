@@ -97,7 +97,7 @@ TEST_F(InputFixture, AServedOrUnableHeadIsDroppedAtOnceWithoutTheDelay) {
   const Case cases[] = {
       {"gauge below full", [](Game& g) { g.battle.FighterRecord.Gauge(1) = 6399; }},
       {"an ordinary entry queued", [](Game& g) { g.battle.ActionQueue.Actor(0) = 1; }},
-      {"confused", [](Game& g) { g.battle.FighterStatus(1, StatusConfusion) = 5; }},
+      {"confused", [](Game& g) { g.statuses.FighterStatus(1, StatusConfusion) = 5; }},
       {"fallen", [](Game& g) { g.battle.FighterRecord.Hp(1) = 0; }},
   };
   for (const Case& c : cases) {
@@ -113,13 +113,13 @@ TEST_F(InputFixture, AServedOrUnableHeadIsDroppedAtOnceWithoutTheDelay) {
 
 TEST_F(InputFixture, ABrokenControlLinkIsClearedOnBothSidesAndTheMemberKeepsTheHead) {
   OpenFor(0);
-  g.battle.FighterStatus(0, StatusControlLink) = 20005;
-  g.battle.FighterStatus(5, StatusControlLink) = 20001;
+  g.statuses.FighterStatus(0, StatusControlLink) = 20005;
+  g.statuses.FighterStatus(5, StatusControlLink) = 20001;
   g.battle.FighterRecord.Hp(5) = 0;  // the commanded enemy fell
   g.battle.BattleListMemory(0, 2) = 3;
   Key({});
-  EXPECT_EQ(g.battle.FighterStatus(0, StatusControlLink), 0);
-  EXPECT_EQ(g.battle.FighterStatus(5, StatusControlLink), 0);
+  EXPECT_EQ(g.statuses.FighterStatus(0, StatusControlLink), 0);
+  EXPECT_EQ(g.statuses.FighterStatus(5, StatusControlLink), 0);
   EXPECT_EQ(g.battle.BattleListMemory(0, 2), 0);
   EXPECT_EQ(g.battle.InputQueue, (std::array<int16_t, 4>{0, 0, 4, 4}));
   EXPECT_EQ(Cur(CommandRow), 7);  // the delay started at 8 and ran once

@@ -36,6 +36,7 @@ class InputFixture : public ::testing::Test {
   void SetUp() override {
     g.settings.NormalPlay = 1;
     StartNewGame(g);
+    g.statuses = StatusState{};
     g.battle = BattleState{};
     g.menus = MenusState{};
     g.frame.GameMode = ModeBattle;

@@ -62,7 +62,7 @@ TEST_F(ItemListTest, HandChangesFromTheHandsRow) {
   // statuses clear.
   Right() = kAxe;
   Left() = kShield;
-  g.battle.FighterStatus(0, StatusBlade) = 9;
+  g.statuses.FighterStatus(0, StatusBlade) = 9;
   Key(VkUp);
   EXPECT_EQ(g.menus.ItemCursorArea, 1);
   Key('X');
@@ -70,14 +70,14 @@ TEST_F(ItemListTest, HandChangesFromTheHandsRow) {
   Key('X');
   EXPECT_EQ(Right(), kShield);
   EXPECT_EQ(Left(), kAxe);
-  EXPECT_EQ(g.battle.FighterStatus(0, StatusBlade), 0);
+  EXPECT_EQ(g.statuses.FighterStatus(0, StatusBlade), 0);
 
   // Pick the sword in the list's top row, then its hand: it is equipped,
   // the axe goes back to stock at the first free position, and the sword's
   // last unit empties its position.
   SetUp();
   Right() = kAxe;
-  g.battle.FighterStatus(0, StatusBlade) = 9;
+  g.statuses.FighterStatus(0, StatusBlade) = 9;
   Key(VkRight);
   Key('X');
   Key(VkUp);
@@ -90,7 +90,7 @@ TEST_F(ItemListTest, HandChangesFromTheHandsRow) {
   EXPECT_EQ(CountOf(kAxe), 1);
   EXPECT_EQ(SlotAt(1), 0);
   EXPECT_EQ(CountOf(kSword), 0);
-  EXPECT_EQ(g.battle.FighterStatus(0, StatusBlade), 9);
+  EXPECT_EQ(g.statuses.FighterStatus(0, StatusBlade), 9);
 
   // Pick an empty position, then a holding hand: the item goes back into
   // the picked position.

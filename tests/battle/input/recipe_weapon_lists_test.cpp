@@ -66,7 +66,7 @@ TEST_F(RecipeListTest, ARecipeInStockGoesToTheFirstTargetableMember) {
 TEST_F(RecipeListTest, WithNoMemberToTargetTheConfirmIsIgnoredAndCancelLeaves) {
   // The member served is off the field (it can act, not be targeted); the
   // others are petrified.
-  for (int m = 0; m < 4; ++m) g.battle.FighterStatus(m, StatusPetrify) = m == 1 ? 0 : 1;
+  for (int m = 0; m < 4; ++m) g.statuses.FighterStatus(m, StatusPetrify) = m == 1 ? 0 : 1;
   g.battle.FighterFlags.Vanished(1) = 2;
   Key('X');
   ASSERT_EQ(Cur(WindowCode), WindowTargets);

@@ -145,8 +145,8 @@ TEST_F(InputFixture, TheStoreCommandKeepsTwoRecordsAndQueuesTheirReplay) {
 }
 
 TEST_F(InputFixture, AMemberCommandingAnEnemyQueuesTheLinkActionAndPassesItsChoice) {
-  g.battle.FighterStatus(0, StatusControlLink) = 20005;
-  g.battle.FighterStatus(5, StatusControlLink) = 20000;
+  g.statuses.FighterStatus(0, StatusControlLink) = 20005;
+  g.statuses.FighterStatus(5, StatusControlLink) = 20000;
   g.db.EnemyTable.ActionId(kEnemyId + 1, 2) = kTestAction;  // shown in row 3
   Action(kTestAction, TargetAllAllies, 0);
   OpenFor(0, kAttackCommand, 3);
@@ -154,9 +154,9 @@ TEST_F(InputFixture, AMemberCommandingAnEnemyQueuesTheLinkActionAndPassesItsChoi
   EXPECT_EQ(g.battle.Input.SelectedAction, kTestAction);
   Key('X');
   EXPECT_EQ(Queued(), (std::array<int, 4>{0, 20, 0, 0}));
-  EXPECT_EQ(g.battle.FighterStatus(5, StatusControlLink), 20003);
-  EXPECT_EQ(g.battle.FighterStatus(5, StatusControlGroup), 20001);
-  EXPECT_EQ(g.battle.FighterStatus(5, StatusControlTarget), 20000);
+  EXPECT_EQ(g.statuses.FighterStatus(5, StatusControlLink), 20003);
+  EXPECT_EQ(g.statuses.FighterStatus(5, StatusControlGroup), 20001);
+  EXPECT_EQ(g.statuses.FighterStatus(5, StatusControlTarget), 20000);
 }
 
 TEST_F(InputFixture, CancelReturnsToTheWindowTheChoiceCameFrom) {

@@ -148,7 +148,7 @@ TEST_F(ActionQueueTest, BerserkRaisesThePlacingButNotTheWait) {
   // Priority 5 + 20 = 25: behind a wait of 5, and the wait stays 5.
   Fill({{kEnemyA, 101, 5, QueueOrdinary}});
   Delay(200, 5);
-  g->battle.FighterStatus(kEnemyB, StatusBerserk) = 100;
+  g->statuses.FighterStatus(kEnemyB, StatusBerserk) = 100;
   QueueAction(*g, kEnemyB, 200, 0, 0, QueueOrdinary, 0);
   EXPECT_EQ(PlaceOf(200), 1);
   EXPECT_EQ(q().Wait(1), 5);

@@ -30,7 +30,7 @@ class AvailabilityTest : public ::testing::Test {
   }
   FighterRecordTable& fr() { return g->battle.FighterRecord; }
   FighterFlagsTable& flags() { return g->battle.FighterFlags; }
-  int16_t& status(int f, int s) { return g->battle.FighterStatus(f, s); }
+  int16_t& status(int f, int s) { return g->statuses.FighterStatus(f, s); }
   void GiveEnemy(int ability) { g->db.EnemyTable.InnateAbilities(kEnemyId, 0) = ability; }
 
   std::unique_ptr<Game> g = std::make_unique<Game>();

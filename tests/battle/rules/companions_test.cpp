@@ -26,10 +26,10 @@ class CompanionsTest : public ::testing::Test {
   void SetUp() override {
     g->settings.ConfigValues[CfgBattleSpeed] = 4;
     for (int m = 0; m < 4; ++m) fr().Hp(m) = 100;
-    g->battle.FighterStatus(kHelped, StatusHelper) = 20008;
+    g->statuses.FighterStatus(kHelped, StatusHelper) = 20008;
   }
   FighterRecordTable& fr() { return g->battle.FighterRecord; }
-  int16_t& status(int f, int s) { return g->battle.FighterStatus(f, s); }
+  int16_t& status(int f, int s) { return g->statuses.FighterStatus(f, s); }
 
   std::unique_ptr<Game> g = std::make_unique<Game>();
 };

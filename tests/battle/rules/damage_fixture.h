@@ -37,7 +37,7 @@ class DamageFixture {
   ActionData& actions() { return g->db.ActionTable; }
   PartyRecordTable& pr() { return g->party.PartyRecord; }
   BattleVarsTable& vars() { return g->battle.BattleVars; }
-  int16_t& status(int f, int s) { return g->battle.FighterStatus(f, s); }
+  int16_t& status(int f, int s) { return g->statuses.FighterStatus(f, s); }
   int32_t& outcome(int f) { return g->battle.HitState.Outcome(f); }
 
   // A party member's level and stats (through the battle bonus columns).

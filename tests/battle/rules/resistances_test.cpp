@@ -30,7 +30,7 @@ class ResistancesTest : public ::testing::Test {
     g->battle.CurrentAction.Actor() = 5;  // an enemy acts
   }
   EnemyData& enemies() { return g->db.EnemyTable; }
-  int16_t& status(int f, int s) { return g->battle.FighterStatus(f, s); }
+  int16_t& status(int f, int s) { return g->statuses.FighterStatus(f, s); }
   void Ward(int f, int k) { status(f, StatusWard) = static_cast<int16_t>(20000 + k); }
   void GiveEnemy(int ability) {
     for (int k = 0; k < 4; ++k) {

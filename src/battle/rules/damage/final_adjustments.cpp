@@ -62,16 +62,16 @@ void Reversals(Game& g, DamageCalc& c, int32_t cls) {
     c.Amount = -g.db.ActionTable.MpCostOr0(c.FormulaId);  // the target regains the spell's cost
     b.BattleVars.AmountIsMp() = 1;
   }
-  if (c.ElementFlags[ElementFire] == 1) b.FighterStatus(c.Target, StatusFrozen) = 0;
-  if (c.ElementFlags[ElementCold] == 1) b.FighterStatus(c.Target, StatusBurning) = 0;
+  if (c.ElementFlags[ElementFire] == 1) g.statuses.FighterStatus(c.Target, StatusFrozen) = 0;
+  if (c.ElementFlags[ElementCold] == 1) g.statuses.FighterStatus(c.Target, StatusBurning) = 0;
   if (c.ElementFlags[0] == 1) {
-    if (Undead(g, c.Target) || b.FighterStatus(c.Target, StatusUndead) > 0 || Has(g, c.Target, 550))
+    if (Undead(g, c.Target) || g.statuses.FighterStatus(c.Target, StatusUndead) > 0 || Has(g, c.Target, 550))
       c.Amount = -c.Amount;
     if (c.Amount < 0 && Has(g, c.Actor, 247) && !IsMember(c.Target)) c.Amount = -c.Amount;
   }
   if (c.ElementFlags[ElementPoison] == 1 && Undead(g, c.Target)) c.Amount = -c.Amount;
   if (c.ElementFlags[ElementThunder] == 1 &&
-      (Has(g, c.Target, 994) || (Has(g, c.Target, 989) && b.FighterStatus(c.Target, StatusDeflect) == 0)))
+      (Has(g, c.Target, 994) || (Has(g, c.Target, 989) && g.statuses.FighterStatus(c.Target, StatusDeflect) == 0)))
     b.FighterFlags.ForcedEntry(c.Target) = kForcedEntryAnswer;
   const bool magic_type = EvasionDigit(g, c.ActionId) == 1 || cls == 1;
   if (b.FighterFlags.AbsorbMagic(c.Target) > 0 && c.Amount > 0 && magic_type) c.Amount = -c.Amount;
@@ -139,7 +139,7 @@ void DamageCaps(const Game& g, DamageCalc& c) {
 }
 
 void AfterTheCaps(Game& g, DamageCalc& c, int32_t cls) {
-  const auto& status = g.battle.FighterStatus;
+  const auto& status = g.statuses.FighterStatus;
   if (Has(g, c.Actor, 523) && c.Amount > 0 && !IsMember(c.Target) && RandomTimes(g.rnd, 100) < 25)
     c.Amount = -c.Amount;
   if (Has(g, c.Actor, 532) && c.Amount > 0 && RandomTimes(g.rnd, 100) < 25) c.Amount = 0;
@@ -163,7 +163,7 @@ void ContactStatuses(Game& g, DamageCalc& c) {
   if (b.CurrentAction.ActionId() == 1721 || b.BattleVars.ContactHit() != 1) return;
   auto give = [&](int status) {
     const float ticks = static_cast<float>(RandomBelow(g.rnd, 100) + 200) * c.StatusTimeFactor;
-    b.FighterStatus(c.Actor, status) = static_cast<int16_t>(RoundHalfEven(ticks));
+    g.statuses.FighterStatus(c.Actor, status) = static_cast<int16_t>(RoundHalfEven(ticks));
   };
   if (b.FighterFlags.ContactFreeze(c.Target) > 0) give(StatusFrozen);
   if (b.FighterFlags.ContactBurn(c.Target) > 0) give(StatusBurning);

@@ -95,7 +95,7 @@ void FixedSpell(Game& g, DamageCalc& c, const FormulaRow& row) {
   int32_t power = EnemyActor(c) && BySide(row.form) ? row.enemy_a : row.a;
   if (row.form == Form::UndeadOnly) {
     const bool undead = FighterIsKind(g, c.Target, kUndeadFamily) == 1 ||
-                        g.battle.FighterStatus(c.Target, StatusUndead) > 0 || Has(g, c.Target, 550);
+                        g.statuses.FighterStatus(c.Target, StatusUndead) > 0 || Has(g, c.Target, 550);
     power = undead ? row.a : 0;
   }
   c.Amount = power;

@@ -74,7 +74,7 @@ void RowsAndReach(Game& g, PhysicalHit& h) {
 void StanceAndRoll(Game& g, PhysicalHit& h) {
   DamageCalc& c = h.c;
   BattleState& b = g.battle;
-  const auto& status = b.FighterStatus;
+  const auto& status = g.statuses.FighterStatus;
   if (status(c.Actor, StatusBerserk) > 0 || Has(g, c.Actor, 209)) c.Multiplier *= 1.5f;
   if (status(c.Target, StatusVulnerable) > 0) c.Multiplier *= 2;
   if (EvasionDigit(g, c.ActionId) == 0 && (status(c.Target, StatusPhysicalBarrier) > 0 || Has(g, c.Target, 207) ||
@@ -96,7 +96,7 @@ void StanceAndRoll(Game& g, PhysicalHit& h) {
 
 void DefenceWeight(const Game& g, PhysicalHit& h) {
   DamageCalc& c = h.c;
-  h.defence_weight = g.battle.FighterStatus(c.Target, StatusGuardStance) > 0 ? 0.5 : 1;
+  h.defence_weight = g.statuses.FighterStatus(c.Target, StatusGuardStance) > 0 ? 0.5 : 1;
   const int32_t evasion = EvasionDigit(g, c.ActionId);
   if (evasion == 1 || evasion == 3) h.defence_weight = 0;
   if (IsMember(c.Actor)) {
@@ -144,7 +144,7 @@ void WeaknessBonus(const Game& g, PhysicalHit& h) {
 // and frees a controlled enemy.
 void LandedBlow(Game& g, DamageCalc& c) {
   BattleState& b = g.battle;
-  auto& status = b.FighterStatus;
+  auto& status = g.statuses.FighterStatus;
   auto end = [&](int s, bool dequeue) {
     if (status(c.Target, s) <= 0) return;
     status(c.Target, s) = 0;
@@ -176,7 +176,7 @@ void WeaponDrain(Game& g, DamageCalc& c) {
   const bool chance_drains = Has(g, c.Actor, 232) && RandomTimes(g.rnd, 100) >= 50;
   if (!item_drains && !chance_drains && !Has(g, c.Actor, 823) && b.ResolvingAction != 855) return;
   if (FighterIsKind(g, c.Target, kUndeadFamily) == 1) c.Amount = -c.Amount;
-  if (b.FighterStatus(c.Target, StatusWard) == kNoDrainWard) return;
+  if (g.statuses.FighterStatus(c.Target, StatusWard) == kNoDrainWard) return;
   int32_t& actor_amount = g.battle.HitState.Amount(c.Actor);
   const int64_t drained = IDivRound(c.Amount * (100 - GetResistValue(g, c.Target, 54)), 100);
   actor_amount = RoundHalfEvenClamped(static_cast<double>(actor_amount) - static_cast<double>(drained));
@@ -190,10 +190,10 @@ void PhysicalPath(Game& g, DamageCalc& c) {
   StanceAndRoll(g, h);
   DefenceWeight(g, h);
   WeaknessBonus(g, h);
-  const double d = b.FighterStatus(c.Target, StatusWard) == kGuardWard ? 20 : 0;
+  const double d = g.statuses.FighterStatus(c.Target, StatusWard) == kGuardWard ? 20 : 0;
   c.Amount -= (GetFighterStat(g, c.Target, StatDefence) + d) * c.DefenceFactor * h.defence_weight;
   if (c.Amount < 0) c.Amount = 0;
-  const auto& status = b.FighterStatus;
+  const auto& status = g.statuses.FighterStatus;
   if (status(c.Target, StatusShrunk) > 0) c.Multiplier *= 1.5f;
   if (status(c.Target, StatusFrozen) > 0) c.Multiplier *= 2.5f;
   if (status(c.Target, StatusVulnerable) > 0) c.Multiplier *= 2;
@@ -217,7 +217,7 @@ void PhysicalPath(Game& g, DamageCalc& c) {
 
 void MagicPath(Game& g, DamageCalc& c) {
   BattleState& b = g.battle;
-  const auto& status = b.FighterStatus;
+  const auto& status = g.statuses.FighterStatus;
   if (status(c.Target, StatusMagicBarrier) > 0 || Has(g, c.Target, 206) ||
       PartyHasHelper(g, c.Target, HelperMagicGuard) == 1)
     c.Multiplier /= 2;

@@ -113,7 +113,7 @@ void ResolvePhysicalDefense(Game& g, int32_t target) {
     return;
   }
   // 20000 + n: the next n + 1 physical hits miss, whatever follows.
-  int16_t& image = b.FighterStatus(target, StatusImage);
+  int16_t& image = g.statuses.FighterStatus(target, StatusImage);
   if (image >= 20000) {
     image -= 1;
     if (image < 20000) image = 0;
@@ -142,7 +142,7 @@ void ResolvePhysicalDefense(Game& g, int32_t target) {
     bound = static_cast<int16_t>(RoundHalfEven(GetFighterStat(g, target, StatEvasion)) + h);
     if (r >= 0 && r < bound) c = OutcomeEvaded;
   }
-  if (b.FighterStatus(actor, StatusBlind) > 0 && bound < 100) {
+  if (g.statuses.FighterStatus(actor, StatusBlind) > 0 && bound < 100) {
     const int32_t b5 = RoundHalfEven(Int((100 - bound) / 2.0) + bound);
     if (r >= bound && r < b5) c = OutcomeEvaded;
   }

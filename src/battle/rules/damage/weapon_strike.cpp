@@ -71,7 +71,7 @@ void ArmedStrike(Game& g, DamageCalc& c, int32_t action) {
   if (action == 1727) c.Multiplier = static_cast<float>(c.Multiplier * (RandomTimes(g.rnd, 1.5) + 1.01));
 
   c.BladeCode = 0;
-  const int16_t blade = g.battle.FighterStatus(c.Actor, StatusBlade);
+  const int16_t blade = g.statuses.FighterStatus(c.Actor, StatusBlade);
   if (blade >= 1) {
     if (Digit(items.EquipFlagsOr0(right), 10) == 1 && category == 21) c.BladeCode = blade - 20000;
     if (Digit(items.EquipFlagsOr0(left), 10) == 1 && category == 22) c.BladeCode = blade - 20000;
@@ -109,7 +109,7 @@ void JumpStrike(Game& g, DamageCalc& c) {
                             g.db.ItemTable.TypeOr0(HandItem(g, c.Actor, 2)) == kJumpWeaponType))
     f += 33;
   c.Amount = c.Amount * f / 100;
-  if (b.FighterStatus(c.Actor, StatusShrunk) > 0) c.Multiplier = 1.0f;
+  if (g.statuses.FighterStatus(c.Actor, StatusShrunk) > 0) c.Multiplier = 1.0f;
   c.Amount = Int(c.Amount * c.Multiplier);
   if (b.FighterFlags.CounterBlow(c.Actor) > 0) {
     const auto a = static_cast<float>(WeaponAttackPower(g, c.Target, 8) * 1.33);
@@ -125,7 +125,7 @@ void JumpStrike(Game& g, DamageCalc& c) {
 // The critical threshold of the striking item against the target.
 float MemberThreshold(Game& g, DamageCalc& c, int32_t action, float t) {
   const ItemData& items = g.db.ItemTable;
-  const auto& status = g.battle.FighterStatus;
+  const auto& status = g.statuses.FighterStatus;
   const int32_t item = HandItem(g, c.Actor, action);
   const int32_t other = HandItem(g, c.Actor, 3 - action);
   if (items.TypeOr0(item) == kKeenWeaponType) t = 88;
@@ -186,7 +186,7 @@ void ByActionId(Game& g, DamageCalc& c, int32_t action) {
     case 2: CriticalRules(g, c, action); break;
     case 717: c.Multiplier = static_cast<float>(IDiv(RoundHalfEven(c.Multiplier), 2)); break;
     case 851:
-      if (g.battle.FighterStatus(c.Actor, StatusHaste) > 0) c.Multiplier *= 2;
+      if (g.statuses.FighterStatus(c.Actor, StatusHaste) > 0) c.Multiplier *= 2;
       break;
     case 856:
     case 858: c.Multiplier *= 2; break;

@@ -138,8 +138,8 @@ class EffectCall {
   EffectResult result;
 
   BattleState& b() { return g.battle; }
-  int16_t& Status(int s) { return g.battle.FighterStatus(T, s); }
-  int16_t& ActorStatus(int s) { return g.battle.FighterStatus(A, s); }
+  int16_t& Status(int s) { return g.statuses.FighterStatus(T, s); }
+  int16_t& ActorStatus(int s) { return g.statuses.FighterStatus(A, s); }
   int32_t& Hp() { return g.battle.FighterRecord.Hp(T); }
   int32_t& Gauge() { return g.battle.FighterRecord.Gauge(T); }
   bool Member() const { return T >= 0 && T < 4; }

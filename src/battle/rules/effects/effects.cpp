@@ -221,7 +221,7 @@ void ApplyActionEffects(Game& g, int32_t target) {
   const int32_t h = b.FighterFlags.HalfHealing(target) > 0 ? 2 : 1;
   EffectCall c(g, target, actor, b.CurrentAction.ActionId(), StatusTimeFactor(g), h);
   std::array<int16_t, kStatusCount> before{};
-  for (int s = 0; s < kStatusCount; ++s) before[static_cast<size_t>(s)] = b.FighterStatus(target, s);
+  for (int s = 0; s < kStatusCount; ++s) before[static_cast<size_t>(s)] = g.statuses.FighterStatus(target, s);
 
   // An action drawn onto another fighter has no side effects.
   if (b.BattleVars.DrawnAction() == 1) return;

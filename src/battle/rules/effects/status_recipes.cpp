@@ -276,7 +276,8 @@ constexpr Recipe kStatusRecipes[] = {
     // Statuses taken away.
     {{110, 329, 615, 736, 762, 1650, 1660, 1676, 1679, 1933}, {Clear(2)}},
     {{115, 413, 722, 1485, 1642, 1645, 1680, 1778}, {Clear(3)}},
-    {{162, 1510}, {Clear(4)}},
+    // The dispel takes the contact mark with the barriers.
+    {{162, 1510}, {Clear(4), SetFlag(FighterFlagsTable::ContactFreezeColumn, 0)}},
     {{161, 528, 1689}, {Clear(5)}},
     {{400}, {Clear(6)}},
     {{524, 1617}, {Clear(7)}},

@@ -28,7 +28,7 @@ bool RunTraitRules(Game& g, int16_t f) {
 // The order a commanding member gave; true when the link queued the turn.
 // A link whose commander cannot act any more ends here.
 bool FollowControlLink(Game& g, int16_t f) {
-  Table2<int16_t, 12, 100>& status = g.battle.FighterStatus;
+  Table2<int16_t, 12, 100>& status = g.statuses.FighterStatus;
   int32_t order = status(f, StatusControlLink) - kLasting;
   bool commanded = false;
   for (int m = 0; m < kPartySize && !commanded; ++m)
@@ -108,7 +108,7 @@ void DefaultChoice(Game& g, int16_t f) {
     return;
   }
   const int32_t r = RandomBelow(g.rnd, 100);
-  if (b.FighterStatus(f, StatusControlLink) >= kLasting && FollowControlLink(g, f)) return;
+  if (g.statuses.FighterStatus(f, StatusControlLink) >= kLasting && FollowControlLink(g, f)) return;
   int16_t& forced = b.FighterFlags.ForcedEntry(f);
   if (forced > 20000) {
     UseEntry(g, f, forced - 20001 + 1);

@@ -42,7 +42,7 @@ inline bool T(const Game& g, int16_t f, int32_t trait) { return HasAbility(g, f,
 inline int32_t& Id(Game& g, int16_t f) { return g.battle.FighterRecord.DataId(f); }
 inline int32_t Hp(const Game& g, int32_t slot) { return g.battle.FighterRecord.Hp(slot); }
 inline int32_t MaxHp(const Game& g, int16_t f) { return static_cast<int32_t>(GetFighterStat(g, f, 1)); }
-inline int16_t Status(const Game& g, int32_t slot, int status) { return g.battle.FighterStatus(slot, status); }
+inline int16_t Status(const Game& g, int32_t slot, int status) { return g.statuses.FighterStatus(slot, status); }
 inline std::string EnemyName(const Game& g, int32_t id) { return g.db.EnemyTexts.NameOr0(id); }
 inline bool CountdownOver(const Game& g) { return g.GameVars[Countdown] == 1; }
 

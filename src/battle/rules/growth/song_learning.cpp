@@ -33,9 +33,9 @@ bool FirstJobs(Game& g, int16_t s) { return JobIs(g, s, 13, 6); }
 bool SecondJobs(Game& g, int16_t s) { return JobIs(g, s, 15, 7); }
 bool ThirdJobs(Game& g, int16_t s) { return JobIs(g, s, 10, 9); }
 bool SingerUndead(Game& g, int16_t s) {
-  return g.battle.FighterStatus(s, StatusUndead) > 0 || HasAbility(g, s, kUndeadAbility) == 1;
+  return g.statuses.FighterStatus(s, StatusUndead) > 0 || HasAbility(g, s, kUndeadAbility) == 1;
 }
-bool SingerHasImages(Game& g, int16_t s) { return g.battle.FighterStatus(s, StatusImage) > 0; }
+bool SingerHasImages(Game& g, int16_t s) { return g.statuses.FighterStatus(s, StatusImage) > 0; }
 bool SingerMpOne(Game& g, int16_t s) { return g.battle.FighterRecord.Mp(s) == 1; }
 bool SixthSongOfBattle(Game& g, int16_t) { return g.battle.BattleVars.SongsThisBattle() > 5; }
 bool ManySongsSung(Game& g, int16_t) { return g.GameVars[SongUseCount] > 100; }

@@ -49,7 +49,7 @@ int16_t CanAct(Game& g, int32_t fighter) {
   if (override_raised && fighter == b.CurrentAction.Actor() && (state == FighterDown || state == FighterActive))
     r = 1;
   for (Status s : kCannotActStatuses)
-    if (b.FighterStatus(fighter, s) > 0) r = 0;
+    if (g.statuses.FighterStatus(fighter, s) > 0) r = 0;
   if (b.FighterFlags.CannotAct(fighter) > 0) r = 0;
   if (r == 0) EmptyHook();
   b.BattleVars.CounterChoice() = 0;
@@ -59,8 +59,8 @@ int16_t CanAct(Game& g, int32_t fighter) {
 int16_t CanTakeCommand(Game& g, int32_t fighter) {
   int16_t r = CanAct(g, fighter);
   const BattleState& b = g.battle;
-  if (IsBerserk(g, fighter) || b.FighterStatus(fighter, StatusConfusion) > 0 ||
-      b.FighterStatus(fighter, StatusHelper) > 0)
+  if (IsBerserk(g, fighter) || g.statuses.FighterStatus(fighter, StatusConfusion) > 0 ||
+      g.statuses.FighterStatus(fighter, StatusHelper) > 0)
     r = 0;
   if (b.ForcedTurn > 0 && fighter != b.ForcedTurn % 10000) r = 2;
   return r;
@@ -76,7 +76,7 @@ int16_t FighterIsKind(const Game& g, int32_t fighter, int32_t family) {
       if (g.db.EnemyTable.FamilyOr0(id, k) == family) r = 1;
   }
   if (family == kFlyingFamily &&
-      (g.battle.FighterStatus(fighter, StatusFloat) > 0 || HasAbility(g, fighter, kFlyingAbility) == 1))
+      (g.statuses.FighterStatus(fighter, StatusFloat) > 0 || HasAbility(g, fighter, kFlyingAbility) == 1))
     r = 1;
   return r;
 }
@@ -84,7 +84,7 @@ int16_t FighterIsKind(const Game& g, int32_t fighter, int32_t family) {
 void EmptyHook() {}
 
 bool IsBerserk(const Game& g, int32_t fighter) {
-  if (g.battle.FighterStatus(fighter, StatusBerserk) > 0) return true;
+  if (g.statuses.FighterStatus(fighter, StatusBerserk) > 0) return true;
   for (int ability : kBerserkAbilities)
     if (HasAbility(g, fighter, ability) == 1) return true;
   return false;

@@ -27,7 +27,7 @@ void Boost(Game& g, int32_t slot, int32_t& bonus) {
 int16_t Ticks(float ticks) { return static_cast<int16_t>(RoundHalfEven(ticks)); }
 
 void Bless(Game& g, int32_t slot, float t) {
-  auto& status = g.battle.FighterStatus;
+  auto& status = g.statuses.FighterStatus;
   switch (RandomBelow(g.rnd, 5) + 1) {
     case 1: status(slot, StatusPhysicalBarrier) = Ticks(t * 600); break;
     case 2: status(slot, StatusMagicBarrier) = Ticks(t * 600); break;
@@ -49,7 +49,7 @@ void Bless(Game& g, int32_t slot, float t) {
 int16_t PartyHasHelper(const Game& g, int32_t fighter, int32_t kind) {
   if (fighter >= kPartySize) return 0;
   for (int m = 0; m < kPartySize; ++m)
-    if (g.battle.FighterStatus(m, StatusHelper) == kHelperBase + kind) return 1;
+    if (g.statuses.FighterStatus(m, StatusHelper) == kHelperBase + kind) return 1;
   return 0;
 }
 

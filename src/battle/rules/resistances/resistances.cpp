@@ -64,7 +64,7 @@ class Resist {
   Resist(const Game& g, int32_t fighter) : g_(g), f_(fighter) {}
 
   bool Has(int ability) const { return HasAbility(g_, f_, ability) == 1; }
-  int16_t Status(int s) const { return g_.battle.FighterStatus(f_, s); }
+  int16_t Status(int s) const { return g_.statuses.FighterStatus(f_, s); }
   bool Ward(int k) const { return Status(StatusWard) == kWardBase + k; }
   bool Member() const { return f_ < kPartySize; }
 

@@ -89,7 +89,7 @@ constexpr int kUndeadFamily = 3;
 constexpr int kFlyingFamily = 1;
 constexpr int kUndeadAbility = 550;
 
-int16_t& Status(Game& g, int32_t f, int s) { return g.battle.FighterStatus(f, s); }
+int16_t& Status(Game& g, int32_t f, int s) { return g.statuses.FighterStatus(f, s); }
 bool IsKind(const Game& g, int32_t f, int family) { return FighterIsKind(g, f, family) == 1; }
 bool IsUndeadLike(Game& g, int32_t f) {
   return IsKind(g, f, kUndeadFamily) || Status(g, f, StatusUndead) > 0 || HasAbility(g, f, kUndeadAbility) == 1;

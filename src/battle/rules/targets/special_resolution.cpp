@@ -68,13 +68,13 @@ void FallenMember(Game& g) {
 }
 
 bool IsUndeadLike(const Game& g, int f) {
-  return g.battle.FighterStatus(f, StatusUndead) > 0 || HasAbility(g, f, kUndeadAbility) == 1;
+  return g.statuses.FighterStatus(f, StatusUndead) > 0 || HasAbility(g, f, kUndeadAbility) == 1;
 }
 
 // Comes to nothing when no active member is free of undeath.
 void NeedsLivingMember(Game& g) {
   for (int f = 0; f < kPartySlots; ++f)
-    if (GetFighterState(g, f) == FighterActive && g.battle.FighterStatus(f, StatusUndead) == 0 &&
+    if (GetFighterState(g, f) == FighterActive && g.statuses.FighterStatus(f, StatusUndead) == 0 &&
         HasAbility(g, f, kUndeadAbility) != 1)
       return;
   SetAction(g, kNothingHappens);
@@ -89,7 +89,7 @@ void DeflectingMember(Game& g) {
   g.battle.ActionQueue.TargetGroup(0) = 0;
   DrawPartyTargetWhenZero(g);
   const int32_t slot = DrawCandidate(g, 0, kPartySlots, [&](int f) {
-    return g.battle.FighterStatus(f, StatusDeflect) > 0 || HasAbility(g, f, kDeflectAbility) == 1;
+    return g.statuses.FighterStatus(f, StatusDeflect) > 0 || HasAbility(g, f, kDeflectAbility) == 1;
   });
   if (slot >= 0) g.battle.ActionQueue.Target(0) = static_cast<int16_t>(slot);
 }

@@ -15,7 +15,7 @@ constexpr int kOneFighter = 0;
 constexpr int kOneSide = 1;
 constexpr int kEverybody = 2;
 
-bool IsConfused(const Game& g, int32_t actor) { return g.battle.FighterStatus.Get(actor, StatusConfusion) > 0; }
+bool IsConfused(const Game& g, int32_t actor) { return g.statuses.FighterStatus.Get(actor, StatusConfusion) > 0; }
 
 // A confused fighter's single and side-wide modes turn to the other side.
 int32_t ConfusedMode(int32_t mode) {
@@ -33,12 +33,12 @@ int32_t ConfusedMode(int32_t mode) {
 bool IsRandomCandidate(const Game& g, int32_t action, int32_t slot) {
   if (IsTargetable(g, slot) == 1) return true;
   return g.db.ActionTable.TargetsFallenOr0(action) == 1 && GetFighterState(g, slot) == FighterDown &&
-         g.battle.FighterStatus(slot, StatusImage) == 0;
+         g.statuses.FighterStatus(slot, StatusImage) == 0;
 }
 
 // A fallen enemy slot that holds an enemy and can be brought back.
 bool IsFallenEnemy(const Game& g, int32_t slot) {
-  return GetFighterState(g, slot) == FighterDown && g.battle.FighterStatus(slot, StatusImage) == 0 &&
+  return GetFighterState(g, slot) == FighterDown && g.statuses.FighterStatus(slot, StatusImage) == 0 &&
          g.battle.FighterRecord.DataId(slot) > 0;
 }
 

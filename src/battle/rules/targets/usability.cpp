@@ -130,8 +130,8 @@ int16_t CanUseAction(Game& g, int32_t fighter, int32_t action) {
   int16_t r = 1;
   // A second part needs the target of the action that triggered it active.
   if (IsSecondPart(action) && !TriggerTargetStands(g)) r = 0;
-  if (b.FighterStatus(fighter, StatusSilence) > 0 && actions.BlockedByStatus32Or0(action) > 0) r = 0;
-  if (b.FighterStatus(fighter, StatusChangedForm) > 0 && actions.BlockedByStatus40Or0(action) > 0) r = 0;
+  if (g.statuses.FighterStatus(fighter, StatusSilence) > 0 && actions.BlockedByStatus32Or0(action) > 0) r = 0;
+  if (g.statuses.FighterStatus(fighter, StatusChangedForm) > 0 && actions.BlockedByStatus40Or0(action) > 0) r = 0;
   if (b.BattleVars.CounterChoice() == 0 && (origin == 0 || origin == 3 || strict)) {
     if (b.FighterRecord.Mp(fighter) < ActionMpCost(g, fighter, action) &&
         fighter != b.BattleVars.MpExemptSlot() - 10)
@@ -192,14 +192,15 @@ int16_t CanUseCommand(const Game& g, int32_t member, int32_t command) {
   if (command == 0) r = 0;
   if (InRange(command, 35, 40) && !HandHolds(g, member, IsEnchantableWeapon)) r = 0;
   if (InRange(command, 85, 90) && !HandHolds(g, member, IsShield)) r = 0;
-  if (b.FighterStatus(member, StatusSilence) > 0 && abilities.EquipTypeOr0(command) == 1) r = 0;
-  if (b.FighterStatus(member, StatusChangedForm) > 0 && abilities.BlockedByStatus40Or0(command) == 1) r = 0;
+  if (g.statuses.FighterStatus(member, StatusSilence) > 0 && abilities.EquipTypeOr0(command) == 1) r = 0;
+  if (g.statuses.FighterStatus(member, StatusChangedForm) > 0 && abilities.BlockedByStatus40Or0(command) == 1)
+    r = 0;
   if (command == 80 && !(b.FighterFlags.ChargeMode(member) <= 0 &&
                          g.party.ChargeGauge[static_cast<size_t>(member)] >= kChargeNeeded))
     r = 0;
   const int16_t category = abilities.CategoryOr0(command);
   if (b.BattleVars.CommandsBlocked() > 0 && (category == 2 || category == 3)) r = 0;
-  if (b.FighterStatus(member, StatusCommandLock) > 0 && command != 1 && command != 2) r = 0;
+  if (g.statuses.FighterStatus(member, StatusCommandLock) > 0 && command != 1 && command != 2) r = 0;
   if (InRange(g.play.CurrentMapId, 1110, 1115) && !AllowedOnBareMaps(command)) r = 0;
   return r;
 }

@@ -47,7 +47,7 @@ class EffectsTest : public ::testing::Test {
     if (b.ResolvingAction == 0) b.ResolvingAction = static_cast<int16_t>(action);
     ApplyActionEffects(*g, target);
   }
-  int16_t& St(int f, int s) { return g->battle.FighterStatus(f, s); }
+  int16_t& St(int f, int s) { return g->statuses.FighterStatus(f, s); }
   int32_t& Hp(int f) { return g->battle.FighterRecord.Hp(f); }
   int32_t& Gauge(int f) { return g->battle.FighterRecord.Gauge(f); }
   int32_t& Amount(int f) { return g->battle.HitState.Amount(f); }

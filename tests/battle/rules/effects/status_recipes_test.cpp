@@ -177,6 +177,17 @@ TEST_F(EffectsTest, TogglesAndCures) {
   Act(kOtherMember, 1620, kMember);
   EXPECT_EQ(St(kMember, StatusPoison), 0);
   EXPECT_EQ(St(kMember, StatusRegen), 0);
+
+  // The dispel (group 4) takes the barriers and the contact mark, nothing else.
+  St(kEnemy, StatusMagicBarrier) = 20000;
+  St(kEnemy, StatusPoison) = 300;
+  g->battle.FighterFlags.ContactFreeze(kEnemy) = 20000;
+  g->battle.FighterFlags.ContactBurn(kEnemy) = 20000;
+  Act(kMember, 162, kEnemy);
+  EXPECT_EQ(St(kEnemy, StatusMagicBarrier), 0);
+  EXPECT_EQ(St(kEnemy, StatusPoison), 300);
+  EXPECT_EQ(g->battle.FighterFlags.ContactFreeze(kEnemy), 0);
+  EXPECT_EQ(g->battle.FighterFlags.ContactBurn(kEnemy), 20000);
 }
 
 TEST_F(EffectsTest, ADeflectCuredSlowsAndAbility204Stops) {

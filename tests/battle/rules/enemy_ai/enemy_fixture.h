@@ -63,7 +63,7 @@ struct EnemyFixture {
   int32_t& S() { return g->battle.BattleVars.ScriptStep(); }
   int32_t& id() { return g->battle.FighterRecord.DataId(kEnemySlot); }
   int32_t& hp(int slot = kEnemySlot) { return g->battle.FighterRecord.Hp(slot); }
-  int16_t& status(int slot, int s) { return g->battle.FighterStatus(slot, s); }
+  int16_t& status(int slot, int s) { return g->statuses.FighterStatus(slot, s); }
   void SetEntry(int id, int k, int action, int mode, int weight) {
     enemies().ActionId(id, k) = action;
     enemies().ActionTarget(id, k) = mode;

@@ -57,7 +57,7 @@ class StatusRollsTest : public ::testing::Test {
   }
   FighterRecordTable& fr() { return g->battle.FighterRecord; }
   BattleVarsTable& vars() { return g->battle.BattleVars; }
-  int16_t& status(int f, int s) { return g->battle.FighterStatus(f, s); }
+  int16_t& status(int f, int s) { return g->statuses.FighterStatus(f, s); }
   void TargetType(int action, int type) { g->db.ActionTable.Target(action) = static_cast<int16_t>(type); }
   void GiveMember(int ability) {
     g->db.AbilityTable.SlotType(ability) = 1;

@@ -46,7 +46,7 @@ class SpecialResolutionTest : public ::testing::Test {
   }
   FighterRecordTable& fr() { return g->battle.FighterRecord; }
   BattleVarsTable& vars() { return g->battle.BattleVars; }
-  int16_t& status(int f, int s) { return g->battle.FighterStatus(f, s); }
+  int16_t& status(int f, int s) { return g->statuses.FighterStatus(f, s); }
   void Fell(int f) { fr().Hp(f) = 0; }
   void GiveActor(int ability) { g->db.EnemyTable.InnateAbilities(kActorId, 0) = ability; }
   int action() const { return g->battle.CurrentAction.ActionId(); }

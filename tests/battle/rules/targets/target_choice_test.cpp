@@ -40,7 +40,7 @@ class TargetChoiceTest : public ::testing::Test {
     g->db.ActionTable.TargetsFallen(kRevive) = 1;
   }
   FighterRecordTable& fr() { return g->battle.FighterRecord; }
-  int16_t& status(int f, int s) { return g->battle.FighterStatus(f, s); }
+  int16_t& status(int f, int s) { return g->statuses.FighterStatus(f, s); }
   void Fell(int f) { fr().Hp(f) = 0; }
   void Absent(int f) { g->battle.FighterFlags.Absent(f) = 1; }
   void Confuse(int f) { status(f, StatusConfusion) = 100; }

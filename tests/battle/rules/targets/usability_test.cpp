@@ -38,7 +38,7 @@ class UsabilityTest : public ::testing::Test {
   BattleVarsTable& vars() { return g->battle.BattleVars; }
   PartyRecordTable& pr() { return g->party.PartyRecord; }
   ItemData& items() { return g->db.ItemTable; }
-  int16_t& status(int f, int s) { return g->battle.FighterStatus(f, s); }
+  int16_t& status(int f, int s) { return g->statuses.FighterStatus(f, s); }
   void Origin(int kind) { g->battle.CurrentAction.Origin() = static_cast<int16_t>(kind); }
   // A typed ability set in the member's slot of type 1.
   void Give(int ability) {

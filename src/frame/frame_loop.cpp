@@ -32,12 +32,23 @@ namespace {
 
 using platform::VkEscape;
 
+using Handler = void (*)(Game&);
+
+// What runs at fixed places of every frame besides the mode's handler: the
+// countdown of a timed stretch.
+struct FrameHooks {
+  Handler second;       // once a second of frame time has passed, before the handler
+  Handler after_field;  // after a field frame
+  Handler overlay;      // over every mode, after the music
+};
+constexpr FrameHooks kHooks = {CountdownSecond, RequestTimeOverMap, DrawCountdown};
+
 void FieldModeFrame(Game& g) {
   DisplayState& d = g.display;
   d.BackBuffer->font = d.PictureFont.get();
   FieldFrame(g);
   d.BackBuffer->font = d.FormFont.get();
-  RequestTimeOverMap(g);
+  kHooks.after_field(g);
 }
 
 void ShopFrame(Game& g) { ShopScreen(g, g.GameVars[ShopRequest]); }
@@ -77,7 +88,6 @@ void PrologueFrame(Game& g) {
   d.BackBuffer->font = d.FormFont.get();
 }
 
-using Handler = void (*)(Game&);
 constexpr int kLowestMode = -1;
 constexpr int kHighestMode = 99;
 
@@ -186,14 +196,14 @@ bool RunFrame(Game& g) {
   if (f.SecondClock >= 1000) {
     f.SecondClock = 0;
     if (g.GameVars[SaveConfirmOpen] == 0) g.play.PlayRecord[2] = AddSaturated(g.play.PlayRecord[2], 1);
-    CountdownSecond(g);
+    kHooks.second(g);
   }
   // The frame's handler, then the music.
   f.FrameStart = clock.Ticks();
   DispatchGameMode(g);
   PlayMusic(g, f.MusicRequest);
   // The countdown box, over every mode.
-  DrawCountdown(g);
+  kHooks.overlay(g);
   // Pictures asked for during the frame.
   ServePictureRequests(g);
   // Present, or reload the party's battle sprites instead.

@@ -316,8 +316,8 @@ void TreasureScene(ScriptWriter& w) {
   w.Add(Says(speakers::kKnightsCaptain, "……いや　ここで◆話そう。", OpMessageBottom));
   w.Steps(kCaptainWalker, StepDown, 1, 3);
   s.Captain("王は　こう　いって◆おられた。");
-  s.Captain("「わしに　なにか◆あったときは」");
-  s.Captain("「王家の　たからを◆あの者たちに　わたせ」");
+  s.Captain("『わしに　なにか◆あったときは』");
+  s.Captain("『王家の　たからを◆あの者たちに　わたせ』");
   s.Captain("たからは　玉座の◆うらに　かくされて◆いる。");
   s.Captain("王の　ねがいだ。◆うけとって　くれ。");
   s.Captain("玉座の　うらを◆しらべて　みると　いい。");

@@ -155,7 +155,7 @@ void Map1084(ScriptWriter& w) {
   Talk(w, OpMessage, kWriter,
        {"やあ　わたしは　本を◆書いて　いる　ものだ。◆この　へやで　書いて　いる。",
         "じつは　いま◆書けなくて　こまって　いる。", "たすけて　ほしい。", "ある　ものが　あれば◆書けるのだが……",
-        "「" + w.ItemName(kWritersItem) + "」と　いう◆ものだ。",
+        "『" + w.ItemName(kWritersItem) + "』と　いう◆ものだ。",
         "どこかで　見つけたら◆ここへ　もって　きて◆ほしいのだ。", "おれいは　するよ。◆かならずね。"});
   w.Add(SetFlag(180));
   w.Last(Message("　たのんだよ。"));

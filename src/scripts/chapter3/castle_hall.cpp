@@ -321,7 +321,7 @@ void TreasureScene(ScriptWriter& w) {
   s.Captain("たからは　玉座の◆うらに　かくされて◆いる。");
   s.Captain("王の　ねがいだ。◆うけとって　くれ。");
   s.Captain("玉座の　うらを◆しらべて　みると　いい。");
-  w.Add(Says(speakers::kKnightsCaptain, "わたしは　玉座の　そばで◆まっている。", OpMessageBottom));
+  w.Add(Says(speakers::kKnightsCaptain, "わたしは　玉座の◆そばで　まっている。", OpMessageBottom));
   w.Steps(kCaptainWalker, StepUp, 1, 6);
   w.Steps(kCaptainWalker, StepRight, 1, 1);
   w.Steps(kCaptainWalker, StepUp, 1, 1);

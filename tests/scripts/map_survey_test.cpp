@@ -92,7 +92,7 @@ std::vector<std::string> Pieces(std::string_view text) {
 // them only.
 void ScenesOfEveryRead(ScriptWriter& w) {
   w.Event(1).At(1, 1).Sprite(5).Trigger(TriggerExamine).Commands();
-  if (w.Flag(100) == 1 && w.Flag(102) == 0) w.Add(Message("the first flag without the second"));
+  if (w.Flag(2900) == 1 && w.Flag(2902) == 0) w.Add(Message("the first flag without the second"));
   if (w.GameCleared()) {
     w.Add(Message("a cleared game"));
     if (w.JobMastered(8)) w.Add(Message("a master of job 8 in a cleared game"));
@@ -135,7 +135,7 @@ TEST(MapSurvey, EachSceneIsReachedOnceUnderTheStateThatBuildsIt) {
   const struct {
     std::string text, state;  // the first state that shows the text
   } cases[] = {
-      {"the first flag without the second", "none + flag 100 set"},
+      {"the first flag without the second", "none + flag 2900 set"},
       {"a cleared game", "none + cleared game"},
       {"a master of job 8 in a cleared game", "none + cleared game + job 8 mastered"},
       {"three of item 7", "none + 3 of item 7"},

@@ -217,7 +217,7 @@ void Survey(Game& g, const Build& build, const SurveyVisit& visit) {
   }
   const Random after = g.rnd;
   while (!queue.empty()) {
-    const Entered from = std::move(queue.front());
+    Entered from = std::move(queue.front());
     queue.pop_front();
     EachVariation(from, [&](SurveyState next, std::string thing, std::string label) {
       Entered e{std::move(next), {}, from.varied, from.rnd};
@@ -236,7 +236,9 @@ void Survey(Game& g, const Build& build, const SurveyVisit& visit) {
   g.rnd = after;
 }
 
-void EraseTables(Game& g, const SurveyState& state, int16_t id) {
+// The state set, every vehicle parked on map id, and the per-map tables
+// erased: the game as the map's blocks find it.
+void ReadyToBuild(Game& g, const SurveyState& state, int16_t id) {
   SetState(g, state);
   ParkEveryVehicleOn(g, id);
   g.play.CurrentMapId = id;
@@ -272,7 +274,7 @@ void ParkEveryVehicleOn(Game& g, int16_t id) {
 }
 
 void EnterScriptedTables(Game& g, int16_t id, const SurveyState& state, ScriptReads* reads) {
-  EraseTables(g, state, id);
+  ReadyToBuild(g, state, id);
   BuildTestMap(g, id);
   RunAreaScript(g, id, reads);
 }
@@ -288,7 +290,7 @@ void SurveyBlock(Game& g, const MapBlock& block, const SurveyVisit& visit) {
   Survey(
       g,
       [&block](Game& g, const SurveyState& state, ScriptReads& reads) {
-        EraseTables(g, state, block.map_id);
+        ReadyToBuild(g, state, block.map_id);
         BuildMapBlock(g, block.map_id, std::span(&block, 1), &reads);
       },
       visit);

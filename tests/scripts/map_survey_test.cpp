@@ -106,7 +106,7 @@ void ScenesOfEveryRead(ScriptWriter& w) {
   const int32_t escapes = w.Records().BattleCounts[0];
   w.Add(Message("escapes" + Str(escapes)));
   if (escapes % 100 == 11) w.Add(Message("eleven escapes past a hundred"));
-  for (int k = 0; k < 20; ++k) w.Event(10 + k).At(w.Draw(90), 5).Sprite(5);
+  for (int k = 0; k < 20; ++k) w.Event(10 + k).At(w.Draw(12), 5).Sprite(5);
   w.Last(Message("the end"));
 }
 

@@ -176,14 +176,14 @@ std::optional<ResolvedBlock> ResolveMapBlock(int16_t map_id) {
   return std::nullopt;
 }
 
-void RunAreaScript(Game& g, int16_t map_id) {
+void RunAreaScript(Game& g, int16_t map_id, ScriptReads* reads) {
   const AreaScriptRange* range = AreaScriptRangeOf(map_id);
   if (!range) return;
   EraseAgainAs(g, map_id, range->erase);
   const std::optional<ResolvedBlock> found = ResolveMapBlock(map_id);
   if (!found || !found->block->build) return;
   if (found->range != range) EraseAgainAs(g, map_id, found->range->erase);
-  ScriptWriter w(g, map_id, found->block->first_command);
+  ScriptWriter w(g, map_id, found->block->first_command, reads);
   found->block->build(w);
 }
 

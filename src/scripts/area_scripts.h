@@ -54,8 +54,8 @@ std::optional<ResolvedBlock> ResolveMapBlock(int16_t map_id);
 // Runs the area script of map_id: the range's second erase, then its block
 // (after the second erase of the range handed to, for a map handed over).
 // Ids outside every range and maps without a block leave the tables as they
-// are.
-void RunAreaScript(Game& g, int16_t map_id);
+// are. What the block reads of the game is noted in reads, when given.
+void RunAreaScript(Game& g, int16_t map_id, ScriptReads* reads = nullptr);
 
 // The development test maps 1, 2 and 301, built before the area script
 // (scripts/test_maps.cpp); other ids leave the tables as they are.

@@ -1,5 +1,6 @@
 #include "scripts/script_writer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "events/registration.h"
@@ -71,28 +72,65 @@ EventWriter& EventWriter::Column(int column, int32_t value) {
   return *this;
 }
 
-ScriptWriter::ScriptWriter(Game& g, int16_t map_id, int32_t first) : g_(g), map_id_(map_id), i_(first) {}
+ScriptWriter::ScriptWriter(Game& g, int16_t map_id, int32_t first, ScriptReads* reads)
+    : g_(g), map_id_(map_id), i_(first), reads_(reads) {}
 
 int16_t ScriptWriter::Flag(int32_t f) const {
+  if (reads_) reads_->flags.insert(f);
   return FlagOk(g_, f) ? g_.EventFlags[static_cast<size_t>(f)] : int16_t{0};
 }
 
-bool ScriptWriter::DebugTools() const { return g_.settings.DebugTools == 1; }
-bool ScriptWriter::DevelopmentStart() const { return g_.settings.DebugMode == 1; }
+int32_t ScriptWriter::FlagsSet(int32_t first, int32_t last) const {
+  int32_t set = 0;
+  for (int32_t f = first; f <= last; ++f) set += FlagOk(g_, f) ? g_.EventFlags[static_cast<size_t>(f)] : 0;
+  return set;
+}
 
-int16_t ScriptWriter::PendingWarpX() const { return g_.GameVars[WarpX]; }
-bool ScriptWriter::GameCleared() const { return g_.GameVars[qrzt::GameCleared] > 0; }
-int16_t ScriptWriter::ItemCount(int32_t item) const { return g_.inventory.Inventory.CountOr0(item); }
+bool ScriptWriter::DebugTools() const {
+  if (reads_) reads_->debug_tools = true;
+  return g_.settings.DebugTools == 1;
+}
+
+bool ScriptWriter::DevelopmentStart() const {
+  if (reads_) reads_->development_start = true;
+  return g_.settings.DebugMode == 1;
+}
+
+int16_t ScriptWriter::PendingWarpX() const {
+  if (reads_) reads_->warp_x = true;
+  return g_.GameVars[WarpX];
+}
+
+bool ScriptWriter::GameCleared() const {
+  if (reads_) reads_->cleared = true;
+  return g_.GameVars[qrzt::GameCleared] > 0;
+}
+
+int16_t ScriptWriter::ItemCount(int32_t item) const {
+  if (reads_) reads_->items.insert(item);
+  return g_.inventory.Inventory.CountOr0(item);
+}
 
 bool ScriptWriter::JobMastered(int32_t j) const {
+  if (reads_) reads_->jobs.insert(j);
   for (int32_t m = 0; m < 4; ++m) {
     if (g_.party.JobLevels.Get(m, j) == 8) return true;
   }
   return false;
 }
 
-const PlayState& ScriptWriter::Records() const { return g_.play; }
-int32_t ScriptWriter::Draw(int32_t n) { return RandomBelow(g_.rnd, n); }
+const PlayState& ScriptWriter::Records() const {
+  if (reads_) reads_->records = true;
+  return g_.play;
+}
+
+int32_t ScriptWriter::Draw(int32_t n) {
+  if (reads_) {
+    reads_->draw_outcomes = std::max(reads_->draw_outcomes, n);
+    if (reads_->draw) return std::clamp(*reads_->draw, 0, std::max(n - 1, 0));
+  }
+  return RandomBelow(g_.rnd, n);
+}
 
 void ScriptWriter::WriteFlag(int32_t f, int32_t value) {
   if (FlagOk(g_, f)) g_.EventFlags[static_cast<size_t>(f)] = Wrap16(value);
@@ -397,10 +435,10 @@ void ScriptWriter::EraseTables(bool shops) {
   f.EventGrid.Fill(0);
 }
 
-bool BuildMapBlock(Game& g, int16_t map_id, std::span<const MapBlock> blocks) {
+bool BuildMapBlock(Game& g, int16_t map_id, std::span<const MapBlock> blocks, ScriptReads* reads) {
   for (const MapBlock& b : blocks) {
     if (b.map_id != map_id) continue;
-    ScriptWriter w(g, map_id, b.first_command);
+    ScriptWriter w(g, map_id, b.first_command, reads);
     b.build(w);
     return true;
   }

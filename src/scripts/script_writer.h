@@ -40,6 +40,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -108,11 +109,31 @@ class EventWriter {
   bool ok_;
 };
 
+// What a writer read of the game while it built a map, noted for the map
+// survey (scripts/map_survey.h), which enters the map again under states
+// that answer these reads otherwise. The survey also gives every draw its
+// outcome, so that each outcome is built.
+struct ScriptReads {
+  std::set<int32_t> flags;  // the flags read one by one (not those counted)
+  std::set<int32_t> items;  // the items whose owned counts were read
+  std::set<int32_t> jobs;   // the jobs asked whether a member has mastered them
+  bool cleared = false;
+  bool development_start = false;
+  bool debug_tools = false;
+  bool warp_x = false;
+  bool records = false;
+  int32_t draw_outcomes = 0;  // the most outcomes of a draw; 0 when nothing was drawn
+  // Given by the survey: every draw's outcome (the draw's last where it has
+  // fewer), in place of the game's random source.
+  std::optional<int32_t> draw;
+};
+
 class ScriptWriter {
  public:
   // A writer for the block of map_id whose commands start at first (1 in
-  // most blocks, 0 in a few).
-  ScriptWriter(Game& g, int16_t map_id, int32_t first = 1);
+  // most blocks, 0 in a few); what it reads of the game is noted in reads
+  // when they are given.
+  ScriptWriter(Game& g, int16_t map_id, int32_t first = 1, ScriptReads* reads = nullptr);
 
   // The map id the block is built for.
   int16_t MapId() const { return map_id_; }
@@ -120,6 +141,9 @@ class ScriptWriter {
   // flag written while building.
   int16_t Flag(int32_t f) const;
   void WriteFlag(int32_t f, int32_t value);
+  // The flags first..last added up, each set flag 1: how many are set (a
+  // count a map reports, such as the treasure opened).
+  int32_t FlagsSet(int32_t first, int32_t last) const;
   // Whether the development tools are on while the map is built (one map
   // holds an extra battle then).
   bool DebugTools() const;
@@ -290,6 +314,7 @@ class ScriptWriter {
   Game& g_;
   int16_t map_id_;
   int32_t i_;
+  ScriptReads* reads_;
 };
 
 // One map block of a place: the map id, the function that builds it (none
@@ -301,8 +326,9 @@ struct MapBlock {
   int16_t first_command = 1;
 };
 
-// Builds the block of map_id from the list with a fresh writer; ids without
-// a block leave the tables as they are. Returns whether one was built.
-bool BuildMapBlock(Game& g, int16_t map_id, std::span<const MapBlock> blocks);
+// Builds the block of map_id from the list with a fresh writer (which notes
+// what it reads in reads, when given); ids without a block leave the tables
+// as they are. Returns whether one was built.
+bool BuildMapBlock(Game& g, int16_t map_id, std::span<const MapBlock> blocks, ScriptReads* reads = nullptr);
 
 }  // namespace qrzt

@@ -1,6 +1,6 @@
 // The area scripts as a whole: the range table, and the integrity of the
-// tables that every map the game can enter is built with, under several flag
-// sets. The integrity rules are shown catching a planted fault of each kind.
+// tables that every map the game can enter is built with, under every state
+// of the map survey. The integrity rules are shown catching a planted fault of each kind.
 #include "scripts/area_scripts.h"
 
 #include <gtest/gtest.h>
@@ -306,14 +306,11 @@ TEST(AreaScripts, EveryMapTheGameCanEnterHoldsTogether) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
   MapSizes sizes;
-  for (const SurveyFlags& flags : SurveyFlagSets()) {
-    for (const int16_t id : SurveyMapIds()) {
-      EnterScriptedTables(g, id, flags);
-      for (const std::string& fault : TableFaults(g, sizes)) {
-        ADD_FAILURE() << "map " << id << " (flags " << flags.name << "): " << fault;
-      }
+  WalkSurvey(g, [&](int16_t id, const SurveyState& state) {
+    for (const std::string& fault : TableFaults(g, sizes)) {
+      ADD_FAILURE() << "map " << id << " (flags " << state.name << "): " << fault;
     }
-  }
+  });
 }
 
 TEST(AreaScripts, TheIntegrityRulesCatchEachKindOfFault) {

@@ -185,7 +185,7 @@ TEST(Reachability, EveryExitOfEveryScriptedMapIsReachedFromEveryLanding) {
   Game& g = *game;
   g.host.data = platform::DataFolder(testing_support::SampleDataDir());
   const std::vector<int16_t> ids = SurveyMapIds();
-  for (const SurveyFlags& flags : SurveyFlagSets()) {
+  for (const SurveyState& flags : SurveyFlagSets()) {
     // The landings of every map's warps, by the map they land on, each cell
     // once.
     std::vector<Landing> all;

@@ -100,7 +100,7 @@ TEST_F(SideQuestHousesTest, TheWriterGivesTheNextRewardForItem1118) {
     EXPECT_EQ(Text(76).rfind("100", 0), 0u);
     ExpectMessageLines(
         g, OpMessage,
-        {{75, 2}, {77, 2}, {78, 3}, {81, 3}, {84, 2}, {88, 1}, {89, 1}, {90, c.last_lines}, {100, 3}});
+        {{75, 3}, {77, 2}, {78, 3}, {81, 3}, {84, 2}, {88, 1}, {89, 2}, {90, c.last_lines}, {100, 3}});
   }
   // With every reward given the scene ends after the thanks.
   Library(1, {180, 184, 185, 186, 187, 188, 2037, 2038, 2039, 2040});
@@ -156,7 +156,7 @@ TEST_F(SideQuestHousesTest, TheOldMansWordsAndDropsByTheEscapes) {
     SCOPED_TRACE("escapes " + std::to_string(c.escapes));
     Hut(c.escapes, c.flags);
     ExpectMessageLines(g, OpMessage, {{4, 3}});
-    EXPECT_NE(Text(4).find("◆　 " + std::to_string(c.escapes)), std::string::npos) << Text(4);
+    EXPECT_NE(Text(4).find("◆かず……　 " + std::to_string(c.escapes)), std::string::npos) << Text(4);
     if (c.item == nullptr) {
       ExpectCommands(g, {{5, OpLockInput, "0", Last}});
       continue;

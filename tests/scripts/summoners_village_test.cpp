@@ -144,7 +144,7 @@ TEST_F(SummonersVillageTest, TheSummonersChallengeAfterTheGameIsFinished) {
   EXPECT_EQ(Text(17).rfind("100", 0), 0u) << Text(17);
   ExpectMessageLines(g, OpChoice, {{17, 3}});
   ExpectMessageLines(g, OpMessage,
-                     {{11, 2}, {16, 3}, {20, 2}, {28, 3}, {34, 3}, {51, 3}, {100, 2}, {101, 3}, {102, 3}});
+                     {{11, 3}, {16, 3}, {20, 2}, {28, 3}, {34, 3}, {51, 3}, {100, 2}, {101, 3}, {102, 3}});
   EXPECT_EQ(Text(51).rfind("◆", 0), 0u);
   EXPECT_EQ(ActiveWith(g, 42, 26, {2078}), 21);
 }

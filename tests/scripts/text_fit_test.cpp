@@ -1,5 +1,5 @@
 // Every text the scripts show fits its window: each line of every message,
-// choice and caption of every scripted map, under every flag set of the map
+// choice and caption of every scripted map, under every state of the map
 // survey, and the recipe-get messages the message preparation rewrites,
 // measured with the font the field draws its windows in. Messages and
 // choices are prepared as the game shows them (the default names for the
@@ -171,31 +171,28 @@ TEST_F(TextFit, EveryScriptedTextFitsItsWindow) {
   std::vector<Overflow> overflows;
   std::map<std::string, size_t> seen;  // the texts measured, by kind and text: their overflow or none
   size_t texts = 0;
-  for (const SurveyFlags& flags : SurveyFlagSets()) {
-    for (const int16_t id : SurveyMapIds()) {
-      EnterScriptedTables(g, id, flags);
-      for (int i = 0; i < kScriptCount; ++i) {
-        const auto shown =
-            ShownText(g.events.ScriptTable.ScriptCode(i), g.events.ScriptText[static_cast<size_t>(i)]);
-        if (!shown) continue;
-        const auto& [text, caption] = *shown;
-        const auto [at, first] = seen.emplace((caption ? "caption " : "message ") + text, overflows.size());
-        if (!first) {
-          if (at->second < overflows.size()) ++overflows[at->second].more;
-          continue;
-        }
-        ++texts;
-        std::string fault = caption ? CaptionFault(text) : ShownMessageFault(g, text, widest);
-        if (fault.empty()) {
-          at->second = SIZE_MAX;
-          continue;
-        }
-        overflows.push_back(
-            {"map " + std::to_string(id) + " command " + std::to_string(i) + " (flags " + flags.name + ")",
-             caption ? text : PrepareMessage(g, text), std::move(fault)});
+  WalkSurvey(g, [&](int16_t id, const SurveyState& state) {
+    for (int i = 0; i < kScriptCount; ++i) {
+      const auto shown =
+          ShownText(g.events.ScriptTable.ScriptCode(i), g.events.ScriptText[static_cast<size_t>(i)]);
+      if (!shown) continue;
+      const auto& [text, caption] = *shown;
+      const auto [at, first] = seen.emplace((caption ? "caption " : "message ") + text, overflows.size());
+      if (!first) {
+        if (at->second < overflows.size()) ++overflows[at->second].more;
+        continue;
       }
+      ++texts;
+      std::string fault = caption ? CaptionFault(text) : ShownMessageFault(g, text, widest);
+      if (fault.empty()) {
+        at->second = SIZE_MAX;
+        continue;
+      }
+      overflows.push_back(
+          {"map " + std::to_string(id) + " command " + std::to_string(i) + " (flags " + state.name + ")",
+           caption ? text : PrepareMessage(g, text), std::move(fault)});
     }
-  }
+  });
   EXPECT_GT(texts, 4000u);
   // The recipe-get messages the message preparation writes over two lines.
   for (const MessageRewrite& r : RecipeMessageRewrites()) {

@@ -1,7 +1,7 @@
-// qrzt_dump_maps DIR: the tables of every scripted map under every flag set
-// of the map survey, one file per range of map ids (maps-0510-0515.json,
-// and test-maps.json for the development test maps), each map and flag set
-// a JSON object with one table row per line. Command and condition
+// qrzt_dump_maps DIR: the tables of every scripted map under every state of
+// the map survey, one file per range of map ids (maps-0510-0515.json,
+// and test-maps.json for the development test maps), each map and state a
+// JSON object with one table row per line. Command and condition
 // arguments are written as their command reads them (its fields in the
 // game's columns and digits), so that two scripts that build the same game
 // give the same files. Compare two runs with diff -r to review a change of
@@ -9,8 +9,8 @@
 //
 // qrzt_dump_maps --compare DIR: the same dump, held against the files in DIR
 // (the checked-in goldens) instead of written; each file that differs is
-// named with its first differing row and the map and flag set it belongs
-// to, and the exit status is 1.
+// named with its first differing row and the map and state it belongs to,
+// and the exit status is 1.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -187,15 +187,12 @@ int main(int argc, char** argv) {
   const fs::path dir = argv[argc - 1];
   auto game = std::make_unique<Game>();
   std::map<std::string, std::string> files;
-  for (const int16_t id : SurveyMapIds()) {
-    for (const SurveyFlags& flags : SurveyFlagSets()) {
-      EnterScriptedTables(*game, id, flags);
-      if (!AnyRow(*game)) continue;
-      ReadArguments(*game);
-      std::string& out = files[FileOf(id)];
-      out += "// map " + std::to_string(id) + ", flags " + flags.name + "\n";
-      out += MapTablesJson(*game, true) + "\n";
-    }
-  }
+  WalkSurvey(*game, [&](int16_t id, const SurveyState& state) {
+    if (!AnyRow(*game)) return;
+    ReadArguments(*game);
+    std::string& out = files[FileOf(id)];
+    out += "// map " + std::to_string(id) + ", flags " + state.name + "\n";
+    out += MapTablesJson(*game, true) + "\n";
+  });
   return compare ? Compare(dir, files) : Write(dir, files);
 }

@@ -524,7 +524,7 @@ std::map<int16_t, MapCells> ScriptedCells() {
   auto game = std::make_unique<qrzt::Game>();
   qrzt::Game& g = *game;
   std::map<int16_t, MapCells> cells;
-  for (const qrzt::SurveyFlags& flags : qrzt::SurveyFlagSets()) {
+  for (const qrzt::SurveyState& flags : qrzt::SurveyFlagSets()) {
     for (const int16_t id : qrzt::SurveyMapIds()) {
       qrzt::EnterScriptedTables(g, id, flags);
       for (int i = 0; i < qrzt::kScriptCount; ++i) {

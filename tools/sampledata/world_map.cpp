@@ -169,7 +169,7 @@ std::array<std::set<std::pair<int, int>>, 2> EntranceTiles() {
   std::array<std::set<std::pair<int, int>>, 2> tiles;
   auto game = std::make_unique<qrzt::Game>();
   qrzt::Game& g = *game;
-  for (const qrzt::SurveyFlags& flags : qrzt::SurveyFlagSets()) {
+  for (const qrzt::SurveyState& flags : qrzt::SurveyFlagSets()) {
     for (int16_t id = 101; id <= 150; ++id) {
       qrzt::EnterScriptedTables(g, id, flags);
       const int k = (id - 101) % 25;

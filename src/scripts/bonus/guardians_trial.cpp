@@ -53,8 +53,8 @@ void TheVoiceAndTheFirstGuardian(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   w.Add(Face(0, FaceDownAlt));
   w.Add(Says(Member(2), "封印魔法って◆なんだ？"));
-  w.Add(Says(kVoice, "白の「" + w.ItemName(kWhiteSeal) + "」と◆黒の「" + w.ItemName(kBlackSeal) +
-                         "」。◆ふたつの　究極の　魔法だ。"));
+  w.Add(Says(kVoice, "白の『" + w.ItemName(kWhiteSeal) + "』と◆黒の『" + w.ItemName(kBlackSeal) +
+                         "』。◆ふたつの　究極の　魔法だ。"));
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "ほしい！　ぜったい◆ほしい！"));
   w.Add(MemberAsLeader(1));
@@ -115,7 +115,7 @@ void TheSpells(ScriptWriter& w) {
   w.Chain(PanView(0, -48, 0, -1));
   w.Add(Says(kSecondGuardian, "みごとだ。◆われらの　まけだ。"));
   w.Add(Says(kThirdGuardian,
-             "約束どおり◆「" + w.ItemName(kWhiteSeal) + "」と◆「" + w.ItemName(kBlackSeal) + "」を　授ける。"));
+             "約束どおり◆『" + w.ItemName(kWhiteSeal) + "』と◆『" + w.ItemName(kBlackSeal) + "』を　授ける。"));
   w.Add(Says(kThirdGuardian, "そのちから◆ただしく　つかうのだぞ。"));
   w.Add(MemberAsLeader(4));
   w.Add(Says(Member(4), "やったあ！◆やっと　手に入った！"));

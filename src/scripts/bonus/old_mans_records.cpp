@@ -31,9 +31,8 @@ std::string BattleRecord(const ScriptWriter& w) {
 
 // The steps walked and the treasure opened (the flags of the finds).
 std::string TravelRecord(const ScriptWriter& w) {
-  int32_t opened = 0;
-  for (int f = 400; f <= 1999; ++f) opened += w.Flag(f);
-  return "あるいた　歩数" + Str(w.Records().PlayRecord[1]) + "歩◆あけた　たからばこ" + Str(opened) + "個";
+  return "あるいた　歩数" + Str(w.Records().PlayRecord[1]) + "歩◆あけた　たからばこ" + Str(w.FlagsSet(400, 1999)) +
+         "個";
 }
 
 void House(ScriptWriter& w) {

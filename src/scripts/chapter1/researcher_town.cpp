@@ -90,8 +90,8 @@ void YoungMan(ScriptWriter& w) {
   w.ExpectNext(first.his_gift);
   w.Event(16).At(36, 27, 1).Sprite(2).Trigger(WalkerTrigger(9, 6)).Condition(31).Commands();
   if (w.JobMastered(kJobOfTheYoungMan)) {
-    w.Add(Message("あっ！　あなたは　この　ジョブを◆きわめた人ですね！"));
-    w.Add(Message("やっと　会えた！　うれしいなあ。"));
+    w.Add(Message("あっ！◆あなたは　この　ジョブを◆きわめた人ですね！"));
+    w.Add(Message("やっと　会えた！◆うれしいなあ。"));
     w.Add(Message("これは　ほんの　お礼です。"));
     w.Gift(LearnRecipe(88), 238, w.RecipeLearned(88));
   } else {

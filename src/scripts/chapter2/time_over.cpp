@@ -50,7 +50,7 @@ void LostInTheVoid(ScriptWriter& w) {
   Opening(w, 11);
   w.Add(MemberAsLeader(1));
   says(1, "ここは……どこ？");
-  w.Add(Says(ally, "まにあわなかったか……。◆時間切れだ。", OpMessageBottom));
+  w.Add(Says(ally, "おそかったか……。◆時間切れだ。", OpMessageBottom));
   w.Add(MemberAsLeader(2));
   says(2, "時間切れ？");
   w.Add(Says(ally, "道は　とじた。◆ここは　なにも　ない◆はざまの　世界だ。", OpMessageBottom));
@@ -62,15 +62,15 @@ void LostInTheVoid(ScriptWriter& w) {
   says(4, "みんな……。");
   says(4, "いっしょに　いれば◆こわくないよね……？");
   w.Add(MemberAsLeader(1));
-  for (const char* line : {"ごめんね……。", "わたしが　もっと◆はやく　うごいて　いれば……。",
+  for (const char* line : {"ごめんね……。", "わたしが　もっと◆はやく　うごいて◆いれば……。",
                            "みんなを◆まもれなかった……。", "ごめん……", "ほんとうに……", "……"}) {
     says(1, line);
   }
   w.Add(ResumeMusic());
   for (const char* line :
-       {"……さむい。", "なにも　見えない……。", "なにも　きこえない……。", "みんなの　こえも……。",
-        "あたたかかった　日々……。", "ふるさとの　風……。", "たびの　はじまり……。", "みんなの　わらいごえ……。",
-        "わすれたく　ない……。", "でも……。", "だんだん……◆とおく　なる……。", "……", "………"}) {
+       {"……さむい。", "なにも◆見えない……。", "なにも◆きこえない……。", "みんなの◆こえも……。",
+        "あたたかかった◆日々……。", "ふるさとの　風……。", "たびの◆はじまり……。", "みんなの◆わらいごえ……。",
+        "わすれたく◆ない……。", "でも……。", "だんだん……◆とおく　なる……。", "……", "………"}) {
     says(1, line);
   }
   w.ExpectNext(38);

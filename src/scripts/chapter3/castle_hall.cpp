@@ -316,12 +316,12 @@ void TreasureScene(ScriptWriter& w) {
   w.Add(Says(speakers::kKnightsCaptain, "……いや　ここで◆話そう。", OpMessageBottom));
   w.Steps(kCaptainWalker, StepDown, 1, 3);
   s.Captain("王は　こう　いって◆おられた。");
-  s.Captain("「わしに　なにか◆あったときは」");
-  s.Captain("「王家の　たからを◆あの者たちに　わたせ」");
+  s.Captain("『わしに　なにか◆あったときは』");
+  s.Captain("『王家の　たからを◆あの者たちに　わたせ』");
   s.Captain("たからは　玉座の◆うらに　かくされて◆いる。");
   s.Captain("王の　ねがいだ。◆うけとって　くれ。");
   s.Captain("玉座の　うらを◆しらべて　みると　いい。");
-  w.Add(Says(speakers::kKnightsCaptain, "わたしは　玉座の　そばで◆まっている。", OpMessageBottom));
+  w.Add(Says(speakers::kKnightsCaptain, "わたしは　玉座の◆そばで　まっている。", OpMessageBottom));
   w.Steps(kCaptainWalker, StepUp, 1, 6);
   w.Steps(kCaptainWalker, StepRight, 1, 1);
   w.Steps(kCaptainWalker, StepUp, 1, 1);

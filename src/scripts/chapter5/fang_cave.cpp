@@ -88,7 +88,7 @@ void TheWitch(ScriptWriter& w) {
   w.Add(Face(0, FaceDownAlt));
   Top(w, Member(3), {"これは？"});
   w.Add(Face(0, FaceUpAlt));
-  Top(w, kWitch, {"「" + moon + "」じゃ。", sun + "と　ついに　なる◆もう　ひとつの　目よ。"});
+  Top(w, kWitch, {"『" + moon + "』じゃ。", sun + "と　ついに　なる◆もう　ひとつの　目よ。"});
   w.Add(KeyItem(3));
   w.ExpectNext(82);
   w.Add(MemberAsLeader(1));
@@ -404,7 +404,7 @@ void TheBook(ScriptWriter& w) {
   Top(w, kCrystalScholar, {"ちがう！", "あれは　まことの◆本じゃ！"});
   w.Add(Wait(10));
   Top(w, kCrystalScholar,
-      {"それで　見えぬ　ものを◆見る　目を　買った。", "「" + sun + "」じゃ。", "じゃが　だめ　じゃった。"});
+      {"それで　見えぬ　ものを◆見る　目を　買った。", "『" + sun + "』じゃ。", "じゃが　だめ　じゃった。"});
   w.ExpectNext(37);
   w.Add(Face(1, FaceDownAlt));
   Top(w, Member(1), {"その　目なら　いま◆おれたちが……。"});

@@ -85,7 +85,7 @@ void Map800And815(ScriptWriter& w) {
   Researcher(w, 25, 28, 22, LookResearcher, WalkerTrigger(0, 4),
              {"白　黒　時の◆魔法は……", "アビリティ　ひとつで◆ぜんぶ　くみあわせられる◆らしいぞ。"});
   Researcher(w, 26, 21, 28, LookResearcher, WalkerTrigger(0, 5),
-             {"「れんぞく魔」は◆魔法の　回数を　ふやす◆アビリティだ。"});
+             {"『れんぞく魔』は◆魔法の　回数を　ふやす◆アビリティだ。"});
   Researcher(w, 27, 18, 34, LookAssistant, TriggerExamine,
              {"武器に　かけた　魔法は◆あたらしく　かけると……", "まえの　ものと◆いれかわって　しまうの。"});
   Researcher(w, 28, 10, 20, LookAssistant, WalkerTrigger(0, 6),
@@ -265,7 +265,7 @@ void TheBuilder(ScriptWriter& w) {
   w.Add(WalkerStep(1, StepDown, 1));
   w.Add(Face(0, FaceUpAlt));
   Top(w, builder,
-      {"「" + std::string(names::kAirshipStone) + "」さえ◆あれば　また　つくれるわ。",
+      {"『" + std::string(names::kAirshipStone) + "』さえ◆あれば　また　つくれるわ。",
        "それより　たいへんな◆ことが　あるの！"});
   w.Add(WalkerStep(1, StepUp, 8, hop));
   w.Add(WalkerStep(1, StepDown, 8, hop));
@@ -424,7 +424,7 @@ void TheKnight(ScriptWriter& w) {
   w.Add(MemberAsLeader(2));
   w.Add(Face(0, FaceDownAlt));
   Bottom(w, Member(2), {"そうね。"});
-  Bottom(w, builder, {"「" + names::Place(24) + "」と◆「" + names::Place(33) + "」へ◆行くには　ひつようよ。"});
+  Bottom(w, builder, {"『" + names::Place(24) + "』と◆『" + names::Place(33) + "』へ◆行くには　ひつようよ。"});
   w.Add(Face(0, FaceUpAlt));
   Bottom(w, Member(2), {names::Place(24) + "と◆" + names::Place(33) + "……？"});
   w.Add(PlaceKnown(24));

@@ -67,7 +67,7 @@ void WritingScene(ScriptWriter& w) {
     }
   }
   const bool last_book = w.Flag(2039) != 0;
-  Talk(w, OpMessage, kWriter, {"おお！　それは　まさしく◆わたしの　さがして　いた　もの！"});
+  Talk(w, OpMessage, kWriter, {"おお！　それは◆まさしく　わたしの◆さがして　いた　もの！"});
   w.Add(Choice(100, "それを　ゆずって　くれないか？◆わたす◆わたさない"));
   Talk(w, OpMessage, kWriter, {"ありがとう！◆さっそく　書くと　しよう。"});
   w.Add(Message("カリカリ……　カリカリ……◆カリカリ……◆カリカリカリ……"));
@@ -83,14 +83,14 @@ void WritingScene(ScriptWriter& w) {
     w.Add(SetFlag(next->flag));
     w.Add(Message("「" + w.ItemName(next->item) + "」を　もらった！"));
   }
-  Talk(w, OpMessage, kWriter, {"これは　ほんの　おれいだ。"});
+  Talk(w, OpMessage, kWriter, {"これは◆ほんの　おれいだ。"});
   if (last_book) {
     w.Last(Message("　これで　書きたい　ものは◆すべて　書けたよ！"));
   } else {
     w.Last(Message("　また　あれを　見つけたら◆もって　きて　くれ。◆たのしみに　して　いるよ。"));
   }
   w.JumpTo(100);
-  w.Last(Says(kWriter, "そうか……　ざんねんだ。◆気が　かわったら◆いつでも　もって　きて　くれ。"));
+  w.Last(Says(kWriter, "そうか……　ざんねんだ。◆気が　かわったら　いつでも◆もって　きて　くれ。"));
 }
 
 void Map1084(ScriptWriter& w) {
@@ -155,7 +155,7 @@ void Map1084(ScriptWriter& w) {
   Talk(w, OpMessage, kWriter,
        {"やあ　わたしは　本を◆書いて　いる　ものだ。◆この　へやで　書いて　いる。",
         "じつは　いま◆書けなくて　こまって　いる。", "たすけて　ほしい。", "ある　ものが　あれば◆書けるのだが……",
-        "「" + w.ItemName(kWritersItem) + "」と　いう◆ものだ。",
+        "『" + w.ItemName(kWritersItem) + "』と　いう◆ものだ。",
         "どこかで　見つけたら◆ここへ　もって　きて◆ほしいのだ。", "おれいは　するよ。◆かならずね。"});
   w.Add(SetFlag(180));
   w.Last(Message("　たのんだよ。"));
@@ -185,7 +185,7 @@ void Map1084(ScriptWriter& w) {
 // otherwise the count.
 std::string OldMansWords(int32_t escapes) {
   if (escapes == 0) return "ほう　おまえたちは◆いちども　たたかいから◆にげた　ことが　ないのか。";
-  return "おまえたちが　にげた　かず……◆　" + (" " + std::to_string(escapes)) + "かいじゃな。◆……グーグー";
+  return "おまえたちが　にげた◆かず……　" + (" " + std::to_string(escapes)) + "かいじゃな。◆……グーグー";
 }
 
 // What the old man drops, by the count of escapes and his flags: nothing,

@@ -122,9 +122,9 @@ void SummonersChallenge(ScriptWriter& w) {
   Person(w, 10, 42, 26, LookVillageSummoner, TriggerExamine);
   w.Add(Battle(524));
   Tell(w, kVillageSummoner,
-       {"ほう……　わしの　しもべを◆たおす　ほどの　うでまえか。",
+       {"ほう……◆わしの　しもべを　たおす◆ほどの　うでまえか。",
         "じつは　わしは　さいきょうの◆しもべを　ふういんして　おる。◆あまりに　強すぎるのでな。",
-        "わしの　しもべたちに◆勝てたなら……◆そやつの　ちからを　さずけよう。", "どうじゃ？◆うけて　たつか？",
+        "わしの　しもべたちに◆勝てたなら……　そやつの◆ちからを　さずけよう。", "どうじゃ？◆うけて　たつか？",
         "手かげんは　せぬぞ。◆こころして　かかれ。",
         "わしの　しもべは　三体。◆すべて　たおして　みせよ。◆さあ　どうする？"});
   w.Add(Choice(100, "しょうぶを　うけますか？◆うける◆やめておく"));
@@ -134,24 +134,23 @@ void SummonersChallenge(ScriptWriter& w) {
        {"なかなか　やるのう。◆だが　つぎは　どうかな？", "ゆけ！", "いでよ！◆ふたりめの　しもべよ！"});
   w.Add(Battle(523));
   Tell(w, kVillageSummoner,
-       {"まさか　ここまでとは……◆ならば　わしの　とっておきを◆見せてやろう！", "……。",
+       {"まさか　ここまでとは。◆ならば　わしの　とっておきを◆見せてやろう！", "……。",
         "いにしえの　ちぎりに　より◆わが　よびかけに　こたえよ……◆いでよ！",
         "わしの　さいごの　しもべよ！◆ぞんぶんに　あばれよ！"});
   w.Add(Battle(524));
   Tell(w, kVillageSummoner,
        {"……まいった。◆わしの　まけじゃ。◆約束どおり　さずけよう。", "うけとるが　よい。", "さあ……",
-        "わしの　さいきょうの　しもべ。◆その　ちからを　おまえたちに◆たくそう。"});
+        "わしの　さいきょうの◆しもべの　ちからを◆おまえたちに　たくそう。"});
   w.Fanfare(OpMessage, "◆「" + w.ItemName(972) + "」の◆ちからを　えた！", {Item(972), SetFlag(2078)});
   w.ExpectNext(55);
   w.Last(UnlockInput());
   w.JumpTo(100);
-  Tell(w, kVillageSummoner, {"そうか……◆わしの　見こみちがいで　あったか。"});
+  Tell(w, kVillageSummoner, {"そうか……　わしの◆見こみちがいで　あったか。"});
   w.Last(Message("　おまえたちなら　あるいはと◆思ったのだがな……◆まあ　よい。"));
   w.ExpectNext(102);
   w.Event(21).At(42, 26, 1).Sprite(LookVillageSummoner).Trigger(TriggerExamine).Condition(1).Commands();
-  w.Add(Says(kVillageSummoner,
-             "よもや　わしが　まけるとは。◆世界は　ひろい　ものじゃ。◆まだまだ　修行が　たりぬ。"));
-  w.Last(Message("　さらに　強い　しもべを◆さがしに　ゆくと　しよう。"));
+  w.Add(Says(kVillageSummoner, "よもや　わしが◆まけるとは。　世界は◆ひろい　ものじゃ。"));
+  w.Last(Message("　まだまだ　修行が　たりぬ。◆さらに　強い　しもべを◆さがしに　ゆくと　しよう。"));
   w.Condition(1, IfFlagSet(2078));
 }
 

@@ -535,7 +535,7 @@ void Map1343(ScriptWriter& w) {
   w.Add(WalkerSprite(14, 1317));
   w.Add(Says(kCommander, "どうした？"));
   w.Add(WalkerSprite(14, 0));
-  Talk(w, OpMessage, kBuilder, {"聞こえたの……。", "みんなの　声が。◆「ありがとう◆さようなら」って。"});
+  Talk(w, OpMessage, kBuilder, {"聞こえたの……。", "みんなの　声が。◆『ありがとう◆さようなら』って。"});
   w.ExpectNext(54);
   w.Add(WalkerStep(12, StepDown, 1));
   w.Add(Says(kCaptain, "クリスタルの　力で◆暴走を　止めたと　いうのか。"));

@@ -42,6 +42,23 @@ class Player {
   Game& g_;
 };
 
+// The map entered again where the party stands, through the wipe, as a
+// warp with the wipe asks for it: the wipe closes, the field enters the map
+// once no event runs, and the wipe opens again.
+void MapChange(Game& g, Player& play) {
+  auto& vars = g.GameVars;
+  if (vars[WarpMap] == 0 && g.music.WipeStep == 0) {
+    vars[WarpMap] = g.play.CurrentMapId;
+    vars[WarpX] = g.play.MapX;
+    vars[WarpY] = g.play.MapY;
+    vars[WarpFacing] = g.field.WalkerTable.Facing(0);
+    vars[WarpNow] = 0;
+    g.music.WipeStep = 1;
+  }
+  for (int f = 0; f < 60 && (g.music.WipeStep > 0 || g.frame.GameMode != ModeField); ++f)
+    if (!play.Frames(1)) return;
+}
+
 void Battle(Game& g, Player& play) {
   g.GameVars[ForcedFormation] = kFormation;
   g.world.EncounterSteps = g.world.EncounterThreshold;
@@ -92,30 +109,41 @@ std::filesystem::path PlayFolder(const std::filesystem::path& data, const std::f
 
 }  // namespace
 
-void PlaySave(const std::filesystem::path& data, const std::filesystem::path& scratch,
-              std::span<const uint8_t> bytes) {
-  const std::filesystem::path file = scratch / kInputName;
-  {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  auto game = std::make_unique<Game>();
-  Game& g = *game;
+SavePlayer::SavePlayer(const std::filesystem::path& data, const std::filesystem::path& scratch)
+    : file_(scratch / kInputName), game_(std::make_unique<Game>()) {
+  Game& g = *game_;
   g.host.data = platform::DataFolder(PlayFolder(data, scratch));
   g.host.options.seeded = true;
   g.host.options.seed = 1;
   Form_Load(g);
   InitGame(g);
+}
+
+SavePlayer::~SavePlayer() = default;
+
+std::string SavePlayer::Play(std::span<const uint8_t> bytes) {
+  {
+    std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  Game& g = *game_;
   try {
-    StartFromSaveFile(g, file);
+    StartFromSaveFile(g, file_);
   } catch (const platform::FileError& e) {
     CheckRefusal(e);
-    return;
+    return e.what();
   }
   Player play(g);
-  if (!play.Frames(30)) return;  // the map loads and the field settles
+  if (!play.Frames(30)) return "";  // the map loads and the field settles
+  if (g.frame.GameMode == ModeField) MapChange(g, play);
   if (g.frame.GameMode == ModeField) Battle(g, play);
   if (g.frame.GameMode == ModeField) Menu(g, play);
+  return "";
+}
+
+void PlaySave(const std::filesystem::path& data, const std::filesystem::path& scratch,
+              std::span<const uint8_t> bytes) {
+  SavePlayer(data, scratch).Play(bytes);
 }
 
 }  // namespace qrzt::fuzz

@@ -28,6 +28,7 @@
 #include "events/event_state.h"  // the command codes Op...
 #include "events/script_text.h"
 #include "field/field_state.h"  // the condition kinds Cond...
+#include "frame/game_vars.h"
 
 namespace qrzt {
 
@@ -64,22 +65,25 @@ inline constexpr int32_t kAny3 = 999;
 // One flag, value and the like.
 inline constexpr F kBit[] = {{"value", 1, 1, 1, 0, 1}};
 inline constexpr F kTwoDigits[] = {{"value", 1, 2, 2, 0, 99}};
-inline constexpr F kStep[] = {{"direction", 1, 1, 1, 0, 9}, {"count", 3, 2, 2, 1, 1, true},
-                              {"no-count", 6, 1, 1, 0, 1},  {"keep-facing", 8, 1, 1, 0, 1},
-                              {"walker", 10, 2, 2, 0, 16},  {"speed", 13, 2, 2, 0, 99},
+inline constexpr F kStep[] = {{"direction", 1, 1, 1, 0, kMaxDirection},
+                              {"count", 3, 2, 2, 1, 1, true},
+                              {"no-count", 6, 1, 1, 0, 1},
+                              {"keep-facing", 8, 1, 1, 0, 1},
+                              {"walker", 10, 2, 2, 0, 16},
+                              {"speed", 13, 2, 2, 0, 99},
                               {"through", 16, 1, 1, 0, 1}};
 inline constexpr F kSetFlag[] = {{"flag", 1, 4, 4, 0, 2999}, {"value", 6, 1, 1, 0, 2}};
-inline constexpr F kWarp[] = {{"map", 1, 4, 4, 0, 9999},
-                              {"x", 6, 3, 3, 0, 99},
-                              {"y", 10, 3, 3, 0, 99},
-                              {"facing", 14, 1, 1, 0, 9},
+inline constexpr F kWarp[] = {{"map", 1, 4, 4, 0, kMaxMapId},
+                              {"x", 6, 3, 3, 0, kMapSide - 1},
+                              {"y", 10, 3, 3, 0, kMapSide - 1},
+                              {"facing", 14, 1, 1, 0, kMaxDirection},
                               {"transition", 16, 1, 1, 0, 2}};
 // A relative warp: the sign and three digits of the map offset, and the
 // tile offsets added to the party's position.
 inline constexpr F kWarpBy[] = {{"offset", 1, 4, 4, -999, 999},
                                 {"dx", 6, 3, 3, -99, 999},
                                 {"dy", 10, 3, 3, -99, 999},
-                                {"facing", 14, 1, 1, 0, 9},
+                                {"facing", 14, 1, 1, 0, kMaxDirection},
                                 {"transition", 16, 1, 1, 0, 2}};
 inline constexpr F kItem[] = {{"item", 1, 4, 4, 0, 2999}, {"times", 6, 1, 1, 0, 9}, {"take", 8, 1, 1, 0, 1}};
 inline constexpr F kGold[] = {{"take", 1, 1, 1, 0, 1}, {"amount", 3, 8, 8, 0, 99999999}};
@@ -88,37 +92,38 @@ inline constexpr F kWalkerRoute[] = {{"walker", 1, 2, 2, 0, 16},
                                      {"mode", 3, 4, 4, 0, 9999},
                                      {"position", 8, 2, 2, 0, 99},
                                      {"speed", 11, 2, 2, 0, 99}};
-inline constexpr F kShopRow[] = {{"row", 1, 3, 3, 0, 99}};
-inline constexpr F kBattle[] = {{"formation", 1, 5, 5, 0, 9999}};
+inline constexpr F kShopRow[] = {{"row", 1, 3, 3, 0, kShopRows - 1}};
+inline constexpr F kBattle[] = {{"formation", 1, 5, 5, 0, FormationData::Rows - 1}};
 inline constexpr F kSound[] = {{"sound", 1, 4, 4, 0, 9999}};
 inline constexpr F kMusic[] = {{"track", 1, 3, 3, 0, 999}};
-inline constexpr F kFace[] = {{"walker", 1, 2, 2, 0, 16}, {"facing", 4, 1, 1, 0, 9}};
+inline constexpr F kFace[] = {{"walker", 1, 2, 2, 0, 16}, {"facing", 4, 1, 1, 0, kMaxDirection}};
 inline constexpr F kWait[] = {{"frames", 1, 5, 5, 0, 99999}};
-inline constexpr F kShake[] = {{"x", 1, 3, 3, 0, kAny3}, {"y", 5, 3, 3, 0, kAny3}};
-inline constexpr F kCount3[] = {{"count", 1, 3, 3, 0, kAny3}};
+inline constexpr F kShake[] = {{"x", 1, 3, 3, 0, kLastingQuake}, {"y", 5, 3, 3, 0, kLastingQuake}};
+inline constexpr F kFlash[] = {{"count", 1, 3, 3, 0, kMaxFlashCount}};
 // The steps are read from four columns each but written in three digits
 // after a blank, unless a sign and three digits fill the four.
 inline constexpr F kPanView[] = {{"x", 1, 4, 4, -999, 9999},
                                  {"y", 6, 4, 4, -999, 9999},
                                  {"step-x", 10, 4, 3, -999, 999},
                                  {"step-y", 14, 4, 3, -999, 999}};
-inline constexpr F kLeader[] = {{"member", 1, 2, 2, 0, 4}};
-inline constexpr F kVehicle[] = {{"vehicle", 1, 3, 3, 1, 11}};
+inline constexpr F kLeader[] = {{"member", 1, 2, 2, 0, kStoryLeaders}};
+inline constexpr F kVehicle[] = {{"vehicle", 1, 3, 3, 1, kVehicles}};
 inline constexpr F kOverlay[] = {{"picture", 1, 3, 3, 0, kAny3},     {"x", 5, 3, 3, -99, kAny3},
                                  {"y", 9, 3, 3, -99, kAny3},         {"source-x", 13, 3, 3, -99, kAny3},
                                  {"source-y", 17, 3, 3, -99, kAny3}, {"width", 21, 3, 3, 0, kAny3},
                                  {"height", 25, 3, 3, 0, kAny3}};
 inline constexpr F kStartEffect[] = {
     {"slot", 1, 2, 2, 0, 10}, {"layer", 4, 1, 1, 0, 2}, {"effect", 6, 3, 3, 0, kAny3}};
+inline constexpr F kMapDrawMode[] = {{"mode", 1, 2, 2, 0, kLastMapDrawMode}};
 inline constexpr F kRecipe[] = {{"recipe", 1, 0, 2, 0, 99}};
 inline constexpr F kKeyItem[] = {{"key-item", 1, 2, 2, 0, 99}, {"take", 4, 1, 1, 0, 1}};
 inline constexpr F kMoveOverlay[] = {{"x", 1, 4, 4, -999, 9999},
                                      {"y", 6, 4, 4, -999, 9999},
-                                     {"step-x", 11, 3, 3, -99, 999},
-                                     {"step-y", 15, 3, 3, -99, 999}};
-inline constexpr F kChoice[] = {{"target", 1, 3, 3, 0, 999}};
-inline constexpr F kPicture[] = {{"picture", 1, 0, 1, 0, 9999}};
-inline constexpr F kFlashColor[] = {{"count", 1, 3, 3, 0, kAny3},
+                                     {"step-x", 11, 3, 3, kMinOverlayStep, kMaxOverlayStep},
+                                     {"step-y", 15, 3, 3, kMinOverlayStep, kMaxOverlayStep}};
+inline constexpr F kChoice[] = {{"target", 1, 3, 3, 0, kMaxChoiceTarget}};
+inline constexpr F kPicture[] = {{"picture", 1, 0, 1, 0, kMaxPicture}};
+inline constexpr F kFlashColor[] = {{"count", 1, 3, 3, 0, kMaxFlashCount},
                                     {"red", 5, 3, 3, 0, 255},
                                     {"green", 9, 3, 3, 0, 255},
                                     {"blue", 13, 3, 3, 0, 255}};
@@ -146,7 +151,7 @@ inline constexpr ArgFormat kCommands[] = {
     {OpWait, "OpWait", "NNNNN", kWait},
     {OpShake, "OpShake", "XXX YYY", kShake},
     {OpRecoverParty, "OpRecoverParty", "", {}},
-    {OpFlash, "OpFlash", "NNN", kCount3},
+    {OpFlash, "OpFlash", "NNN", kFlash},
     {OpHoldMusic, "OpHoldMusic", "V", kBit},
     {OpLockInput, "OpLockInput", "V", kBit},
     {OpPanView, "OpPanView", "XXXX YYYY SSS TTT", kPanView},
@@ -154,7 +159,7 @@ inline constexpr ArgFormat kCommands[] = {
     {OpBoardVehicle, "OpBoardVehicle", "NNN", kVehicle},
     {OpShowOverlay, "OpShowOverlay", "PPP XXX YYY SXX SYY WWW HHH", kOverlay},
     {OpKeepFieldMusic, "OpKeepFieldMusic", "V", kBit},
-    {OpMapDrawMode, "OpMapDrawMode", "NN", kTwoDigits},
+    {OpMapDrawMode, "OpMapDrawMode", "NN", kMapDrawMode},
     {OpStartEffect, "OpStartEffect", "SS L EEE", kStartEffect},
     {OpNoWorldView, "OpNoWorldView", "V", kBit},
     {OpLearnRecipe, "OpLearnRecipe", "NN", kRecipe},
@@ -183,7 +188,7 @@ inline constexpr F kCondSpell[] = {{"spell", 1, 0, 3, 0, 999}};
 inline constexpr F kCondGold[] = {{"gold", 1, 0, 8, 0, 99999999}};
 inline constexpr F kCondItem[] = {{"item", 1, 0, 4, 0, 2999}};
 inline constexpr F kCondWalkerAt[] = {{"walker", 1, 2, 2, 0, 16}, {"x", 4, 2, 2, 0, 99}, {"y", 7, 2, 2, 0, 99}};
-inline constexpr F kCondVehicle[] = {{"vehicle", 1, 0, 2, 0, 11}};
+inline constexpr F kCondVehicle[] = {{"vehicle", 1, 0, 2, 0, kVehicles}};
 inline constexpr F kCondPattern[] = {{"pattern", 1, 0, 1, 0, 9}};
 
 inline constexpr ArgFormat kConditions[] = {

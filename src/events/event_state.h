@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "events/screen_effects_state.h"
+#include "frame/game_vars.h"
 #include "frame/tables.h"
 
 namespace qrzt {
@@ -92,7 +93,7 @@ enum ShopKindValue : int16_t {
 
 // Shop rows 0..99: the kind (column 0) and up to eight wares (columns 1..8,
 // the list ends at the first 0; an inn's column 1 is the price of a night).
-struct ShopTableT : Table2<int16_t, 100, 9> {
+struct ShopTableT : Table2<int16_t, kShopRows, 9> {
   int16_t& ShopKind(int r) { return (*this)(r, 0); }
   int16_t ShopKind(int r) const { return (*this)(r, 0); }
   int16_t& ShopGoods(int r, int k) { return (*this)(r, 1 + k); }  // k 0..7

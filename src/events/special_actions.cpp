@@ -48,7 +48,7 @@ void LearnRecipe(Game& g, int recipe) { g.party.RecipeBook(recipe, 0) = 1; }
 // --- The actions ------------------------------------------------------------
 
 void ParkBirdAt109(Game& g) { Park(g, 3, 109, 44, 22); }
-void StartCountdown30(Game& g) { g.GameVars[Countdown] = 1801; }
+void StartCountdown30(Game& g) { g.GameVars[Countdown] = kLongestCountdown; }
 
 void ReturnToTitle(Game& g) {
   g.frame.GameMode = ModeTitleStart;
@@ -92,8 +92,8 @@ void RefillItem899(Game& g) {
   for (int32_t count = CountItemTotal(g, 899); count < 5; ++count) GainItem(g, 899);
 }
 
-void CounterUp(Game& g) { g.GameVars[ConditionCounter] += 1; }
-void CounterDown(Game& g) { g.GameVars[ConditionCounter] -= 1; }
+void CounterUp(Game& g) { g.GameVars[ConditionCounter] = AddSaturated(g.GameVars[ConditionCounter], 1); }
+void CounterDown(Game& g) { g.GameVars[ConditionCounter] = AddSaturated(g.GameVars[ConditionCounter], -1); }
 void WalkAfterWarp(Game& g) { g.GameVars[PendingVehicle] = 3; }
 void ShipAfterWarp(Game& g) { g.GameVars[PendingVehicle] = 4; }
 void OpenRenameMenu(Game& g) { g.frame.GameMode = ModeRenameMenu; }

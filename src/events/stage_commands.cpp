@@ -19,8 +19,6 @@ namespace qrzt::commands {
 
 namespace {
 
-constexpr int32_t kLastingShake = 999;
-
 bool WalkerSlotOk(const Game& g, int32_t slot) {
   return CommandIndexInTable(g, slot, kWalkerSlots, "walker slot");
 }
@@ -147,7 +145,7 @@ int32_t OpShake(Game& g, std::string_view arg) {
   const auto [x, y] = ReadCommandArgs<EventOpCode::OpShake>(arg);
   g.GameVars[FieldQuakeX] = x;
   g.GameVars[FieldQuakeY] = y;
-  if (x >= kLastingShake || y >= kLastingShake) return 0;
+  if (x >= kLastingQuake || y >= kLastingQuake) return 0;
   return IDiv(x + y, 2);
 }
 

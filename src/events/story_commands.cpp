@@ -29,7 +29,6 @@ namespace commands {
 
 namespace {
 
-constexpr int32_t kMapSide = 100;
 constexpr int32_t kEveryMember = 99;  // a job granted to the whole party
 
 int32_t Message(Game& g, std::string_view text, int32_t bottom) {
@@ -223,7 +222,9 @@ int32_t OpWarp(Game& g, std::string_view arg) {
     x += p.MapX;
     y += p.MapY;
   }
-  if (!CommandIndexInTable(g, x, kMapSide, "warp x") || !CommandIndexInTable(g, y, kMapSide, "warp y")) return 0;
+  if (!CommandIndexInTable(g, map, kMaxMapId + 1, "warp map") || !CommandIndexInTable(g, x, kMapSide, "warp x") ||
+      !CommandIndexInTable(g, y, kMapSide, "warp y"))
+    return 0;
 
   vars[WarpFacing] = facing != 0 ? facing : g.field.WalkerTable.Facing(0);
   if (!relative && map == p.CurrentMapId) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/game_vars.h"
 #include "frame/tables.h"
 
 namespace qrzt {
@@ -33,8 +34,7 @@ constexpr int kWalkerSlots = 17;
 
 // Event id of every tile of the current map in ten layers (9 the top);
 // element x + 100 y + 10000 layer; 0 or below is an empty cell.
-using EventGridT = Table3<int16_t, 100, 100, 10>;
-constexpr int kEventLayers = 10;
+using EventGridT = Table3<int16_t, 100, 100, kEventLayers>;
 
 // Events 0..499 of the current map by ten columns; element id + 500 column.
 struct EventTableT : Table2<int16_t, 500, 10> {
@@ -110,7 +110,7 @@ struct FieldState {
   std::array<int16_t, 17> WalkerRouteState{};  // current route step, 0 none
 
   // Parked vehicles v 1..11: (v - 1, copy 0..8, field 0 map / 1 x / 2 y).
-  Table3<int16_t, 11, 9, 3> ParkedVehicles;
+  Table3<int16_t, kVehicles, 9, 3> ParkedVehicles;
 
   // The field frame's own counters.
   int16_t EncounterFlashCount = 0;  // 21 .. 1 during the encounter flash

@@ -179,8 +179,8 @@ void DrawMapLayer(Game& g, int16_t map_id) {
   ViewPan pan(g);
   auto& vars = g.GameVars;
   FieldState& f = g.field;
-  if (vars[FieldQuakeX] == 999) vars[FieldQuakeX] = 1002;
-  if (vars[FieldQuakeY] == 999) vars[FieldQuakeY] = 1003;
+  if (vars[FieldQuakeX] == kLastingQuake) vars[FieldQuakeX] = kTopQuakeX;
+  if (vars[FieldQuakeY] == kLastingQuake) vars[FieldQuakeY] = kTopQuakeY;
   if (vars[FieldQuakeX] > 0) vars[FieldQuakeX] -= 1;
   if (vars[FieldQuakeY] > 0) vars[FieldQuakeY] -= 1;
   DrawBackdrop(g, map_id);
@@ -242,11 +242,11 @@ void DrawOverheadLayer(Game& g) {
   }
   if (e.OverlayPicture >= 1) {
     if (vars[OverlayMoveX] != 0) {
-      vars[OverlayMoveX] -= vars[OverlayStepX];
+      vars[OverlayMoveX] = AddSaturated(vars[OverlayMoveX], -int64_t{vars[OverlayStepX]});
       e.OverlayX = Wrap16(e.OverlayX + vars[OverlayStepX]);
     }
     if (vars[OverlayMoveY] != 0) {
-      vars[OverlayMoveY] -= vars[OverlayStepY];
+      vars[OverlayMoveY] = AddSaturated(vars[OverlayMoveY], -int64_t{vars[OverlayStepY]});
       e.OverlayY = Wrap16(e.OverlayY + vars[OverlayStepY]);
     }
     if (e.OverlayPicture <= static_cast<int>(d.EnemySheets.size())) {

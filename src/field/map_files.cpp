@@ -12,7 +12,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kMapSide = 100;
 constexpr int kEncounterRows = 100;
 constexpr int kChips = 480;
 

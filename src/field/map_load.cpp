@@ -17,8 +17,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kMapSide = 100;
-
 bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // The seven per-map tables, erased in this order before the area script.

@@ -100,7 +100,7 @@ int16_t GetLeaderSprite(const Game& g) {
   if (vehicle == 3) return 58;
   int32_t code = 2;
   const int32_t override_member = g.GameVars[LeaderOverride];
-  if (override_member >= 1 && override_member <= 4) {
+  if (override_member >= 1 && override_member <= kStoryLeaders) {
     code = g.db.MemberCharacterCodes[static_cast<size_t>(override_member - 1)];
   } else {
     for (int m = 0; m <= 3; ++m) {
@@ -119,11 +119,11 @@ void DrawCharacterSprite(Game& g, int16_t x_in, int16_t y_in, int16_t facing, in
   const auto& vars = g.GameVars;
   const int32_t f = g.frame.FrameCycle;
   int x = x_in, y = y_in;
-  if (vars[FieldQuakeX] > 998) {
+  if (vars[FieldQuakeX] >= kLastingQuake) {
     const int32_t m = Mod(vars[FieldQuakeX], 3);
     x += m == 1 ? 2 : m == 2 ? -2 : 0;
   }
-  if (vars[FieldQuakeY] > 998) {
+  if (vars[FieldQuakeY] >= kLastingQuake) {
     const int32_t m = Mod(vars[FieldQuakeY], 4);
     y += m == 1 ? 2 : m == 3 ? -2 : 0;
   }

@@ -70,7 +70,7 @@ struct Game {
   MusicState music;  // music state, the music table and the sound library
   SaveState saves;   // what only the save file holds
   TitleState title;  // the title's slot previews and the save menus' state
-  std::array<int32_t, 100> GameVars{};
+  std::array<int32_t, kGameVarCount> GameVars{};
   std::array<int16_t, 3000> EventFlags{};
 };
 

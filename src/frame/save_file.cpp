@@ -6,6 +6,7 @@
 
 #include "field/field_state.h"
 #include "frame/game.h"
+#include "frame/game_vars.h"
 #include "frame/settings.h"
 #include "platform/sjis.h"
 
@@ -216,9 +217,9 @@ void ReadSaveImage(std::span<const uint8_t> bytes, const std::string& name, Save
 }
 
 void CheckSaveImage(const SaveImage& s, const std::string& name) {
-  CheckRange(name, 2, "the map id", s.CurrentMapId, 1, 1499);
-  CheckRange(name, 3, "the position x", s.MapX, 0, 99);
-  CheckRange(name, 4, "the position y", s.MapY, 0, 99);
+  CheckRange(name, 2, "the map id", s.CurrentMapId, 1, kMaxMapId);
+  CheckRange(name, 3, "the position x", s.MapX, 0, kMapSide - 1);
+  CheckRange(name, 4, "the position y", s.MapY, 0, kMapSide - 1);
   CheckInventoryRows(name, 7, s.InventoryRows0);
   CheckInventoryRows(name, 33, s.InventoryRows1);
   CheckInventoryRows(name, 50, s.InventoryRows2);
@@ -235,22 +236,16 @@ void CheckSaveImage(const SaveImage& s, const std::string& name) {
     CheckRange(name, 12, "the HP", p(m, 2), 0, kMaxMemberHp, "its range");
     CheckRange(name, 12, "the MP", p(m, 4), 0, kMaxFighterMp, "its range");
   }
-  // Game variables the field draws with: the game holds them in a few
-  // values, and far outside those the drawing's sums overflow or its loop
-  // runs on and on. The older item 19 gives the value where it is above 0.
-  static constexpr struct {
-    int slot;
-    const char* what;
-    int32_t lo, hi;
-  } kGameVarRanges[] = {
-      {FieldZoom, "the field zoom", 0, kMaxFieldZoom},
-      {HopCounter, "the vehicle's height", -kTopHop, kTopHop},
-      {FloorPuzzleCount, "the floor puzzle's count", 0, kFloorPuzzlePanels},
-  };
-  for (const auto& v : kGameVarRanges) {
-    const int item = s.OldGameVars[static_cast<size_t>(v.slot)] > 0 ? 19 : 40;
-    CheckRange(name, item, std::string(v.what) + " (game variable " + std::to_string(v.slot) + ")",
-               s.MergedGameVar(v.slot), v.lo, v.hi, "its range");
+  // The game variables the game holds to a range (game_vars.h); far
+  // outside it the field's drawing, the picture loads and the battle's sums
+  // overflow, or a loop runs on and on. The older item 19 gives the value
+  // where it is above 0.
+  for (int slot = 0; slot < kGameVarCount; ++slot) {
+    const GameVarRow& v = GameVarRowOf(slot);
+    if (v.kind != GameVarKind::Held) continue;
+    const int item = s.OldGameVars[static_cast<size_t>(slot)] > 0 ? 19 : 40;
+    CheckRange(name, item, std::string(v.what) + " (game variable " + std::to_string(slot) + ")",
+               s.MergedGameVar(slot), v.lo, v.hi, "its range");
   }
   // A setting the configuration screen cannot choose; a battle speed of 0
   // stands for the defaults, which the load puts back.

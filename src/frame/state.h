@@ -1,12 +1,14 @@
-// The party, the records of play, the game-variable slots, the event flags,
-// the settings and the party's position: program-wide state that every
-// subsystem reads and writes, replaced whole by a new game or a load.
+// The party, the records of play, the event flags, the settings and the
+// party's position: program-wide state that every subsystem reads and
+// writes, replaced whole by a new game or a load. The game-variable slots
+// have their own table (game_vars.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "frame/game_vars.h"
 #include "frame/tables.h"
 
 namespace qrzt {
@@ -127,91 +129,5 @@ struct SettingsState {
   std::string VersionText;
   int16_t KeyRepeatFrames = 0;  // the cursor wait of every key lock
 };
-
-// Named slots of GameVars.
-enum GameVar : int {
-  EventRunning = 0,
-  StepNoTurn = 1,
-  StepNoCount = 2,
-  StepThrough = 3,
-  ScriptedMove = 4,
-  ForcedDirection = 5,
-  FoundEventLayer = 6,
-  ForcedFormation = 7,
-  ScriptedInput = 8,
-  MessageAtBottom = 9,
-  SaveConfirmOpen = 10,
-  SnapshotSave = 11,
-  WalkersHeld = 13,
-  TouchLatch = 31,
-  WarpMap = 32,
-  WarpX = 33,
-  WarpY = 34,
-  WarpFacing = 35,
-  WarpNow = 36,
-  SectorFromWorld = 37,
-  FieldQuakeX = 38,
-  FieldQuakeY = 39,
-  FieldZoom = 40,
-  FieldFlashCount = 41,
-  FieldFlashNow = 42,
-  HideLeader = 43,
-  ShopRequest = 44,
-  NoTouchEvents = 45,
-  SavedMoveType = 47,
-  InputLock = 48,
-  PanX = 50,
-  PanY = 51,
-  PanLeftX = 52,
-  PanLeftY = 53,
-  PanStepX = 54,
-  PanStepY = 55,
-  LeaderOverride = 56,
-  Vehicle = 57,
-  ReturnChipset = 58,
-  SilentWipe = 59,
-  OverlayMoveX = 62,
-  OverlayMoveY = 63,
-  OverlayStepX = 64,
-  OverlayStepY = 65,
-  VehicleFlying = 66,
-  KeepFieldMusic = 67,
-  Countdown = 68,
-  HopCounter = 69,
-  CaptionPending = 70,
-  PendingVehicle = 72,
-  MapDrawMode = 73,
-  ScreenEffectActive = 74,
-  NoWorldView = 75,
-  SongUseCount = 76,
-  ConditionCounter = 77,
-  ChoiceTarget = 78,
-  ChoiceAnswer = 79,
-  WeaponProcCycle = 81,
-  PictureRequest = 83,
-  DeferredPicture = 84,
-  FieldFlashColor = 85,
-  GameCleared = 86,
-  ColosseumWon = 87,
-  ColosseumPrize = 88,
-  DetailItem = 89,
-  PrizeDrawn = 90,
-  DrawnPrize = 91,
-  FloorPuzzleCount = 92,
-  NoEncounters = 96,
-  // Written and saved, read by nothing built so far: 2 after a new game; 30
-  // after start-up and 31 after a new game.
-  NewGameValue = 95,
-  StartValue = 97,
-};
-// Slots 0..30 belong to the running event: they are cleared together when
-// it ends.
-constexpr int kEventScopedGameVars = 31;
-// What the game holds three slots to: the encounter flash's zoom (0..6), the
-// vehicle's height (it climbs to 17 and descends from -17 to 0) and the
-// floor puzzle's lit panels left (0..6).
-constexpr int32_t kMaxFieldZoom = 6;
-constexpr int32_t kTopHop = 17;
-constexpr int32_t kFloorPuzzlePanels = 6;
 
 }  // namespace qrzt

@@ -106,6 +106,7 @@ TEST_F(FamilyTest, ArgumentsOutsideTheirTablesChangeNothing) {
       {"formation 1000", OpBattle, "01000", nullptr, nullptr},
       {"warp x 100", OpWarp, "0601 100 004 1 0", nullptr, nullptr},
       {"relative warp below 0", OpWarp, "+001 -05 000 1 0", nullptr, nullptr},
+      {"relative warp below map 0", OpWarp, "-001 000 000 1 0", nullptr, nullptr},
       {"vehicle 12", OpBoardVehicle, "012", nullptr, nullptr},
       {"walker 17", OpFace, "17 5", nullptr, nullptr},
       {"sprite of walker -1", OpWalkerSprite, "-1 1218", nullptr, nullptr},

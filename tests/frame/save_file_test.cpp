@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -198,7 +199,12 @@ void FillEveryTable(Game& g) {
   for (auto& v : g.play.MusicHeard) v = static_cast<int16_t>(next(2));
   g.party.MemberOrder = {2, 0, 3, 1};
   for (auto& v : g.play.FormationBattleCount) v = static_cast<int16_t>(next(9999));
-  for (auto& v : g.GameVars) v = next(70000) - 100;
+  // Each game variable somewhere in its range (-100..69899 for one without).
+  for (int i = 0; i < kGameVarCount; ++i) {
+    const GameVarRow& r = GameVarRowOf(i);
+    const int32_t lo = std::max(r.lo, -100), hi = std::min(r.hi, 69899);
+    g.GameVars[static_cast<size_t>(i)] = lo + next(hi - lo + 1);
+  }
   g.GameVars[Countdown] = 0;
   g.GameVars[PictureRequest] = 3;
   g.GameVars[HopCounter] = -5;
@@ -391,6 +397,41 @@ TEST_F(SaveFileTest, ValuesTheGameCannotPlayAreRefused) {
   SaveGame(*w, 2);
   ASSERT_NO_THROW(LoadGame(*l, 2));
   EXPECT_EQ(l->GameVars[HopCounter], kTopHop);
+}
+
+// Each game variable the game holds to a range loads at both of its ends
+// and is refused one past either, in one line that names the slot, the
+// value and the range.
+TEST_F(SaveFileTest, EveryHeldGameVariableLoadsAtItsEndsAndNotPastThem) {
+  FillEveryTable(*g_);
+  auto image = std::make_unique<SaveImage>();
+  CaptureSaveImage(*g_, *image);
+  for (int slot = 0; slot < kGameVarCount; ++slot) {
+    const GameVarRow& row = GameVarRowOf(slot);
+    if (row.kind != GameVarKind::Held) continue;
+    SCOPED_TRACE(row.what);
+    int32_t& v = image->GameVars[static_cast<size_t>(slot)];
+    const int32_t kept = v;
+    for (const int32_t end : {row.lo, row.hi}) {
+      v = end;
+      EXPECT_NO_THROW(CheckSaveImage(*image, "S1.dat"));
+    }
+    const std::string range =
+        ", outside its range (" + std::to_string(row.lo) + " to " + std::to_string(row.hi) + ")";
+    for (const int64_t past : {int64_t{row.lo} - 1, int64_t{row.hi} + 1}) {
+      if (past < INT32_MIN || past > INT32_MAX) continue;
+      v = static_cast<int32_t>(past);
+      try {
+        CheckSaveImage(*image, "S1.dat");
+        ADD_FAILURE() << "loaded at " << past;
+      } catch (const SaveFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "S1.dat: damaged: item 40 holds " + std::string(row.what) +
+                                             " (game variable " + std::to_string(slot) + ") " +
+                                             std::to_string(past) + range);
+      }
+    }
+    v = kept;
+  }
 }
 
 TEST_F(SaveFileTest, DamagedFilesAreRefusedAndLeftUntouched) {

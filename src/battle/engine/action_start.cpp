@@ -96,7 +96,7 @@ void CycleWeaponAction(Start& s) {
   c += 1;
   if (c == 3) c = 4;
   s.action = Wrap16(100 + IDiv(c + 1, 2) + 18 * Mod(c + 1, 2));
-  if (c == 36) c = 0;
+  if (c == kWeaponProcCycles) c = 0;
   s.g.battle.BattleVars.MpExemptSlot() = s.actor + 10;
 }
 

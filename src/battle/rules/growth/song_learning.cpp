@@ -8,7 +8,6 @@ namespace qrzt {
 
 namespace {
 
-constexpr int32_t kMostSongUses = 25000;
 constexpr int kStatMaxHp = 1;
 constexpr int kStatLevel = 12;
 constexpr int kUndeadAbility = 550;

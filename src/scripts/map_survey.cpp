@@ -8,6 +8,7 @@
 
 #include "events/event_state.h"
 #include "frame/game.h"
+#include "frame/game_vars.h"
 #include "frame/inventory.h"
 #include "frame/random.h"
 #include "frame/story_flags.h"
@@ -31,9 +32,8 @@ std::array<SurveyState, 4> MakeFlagSets() {
 
 const std::array<SurveyState, 4> kFlagSets = MakeFlagSets();
 
-// The ranges a read number is tried over: the cells of the widest map, an
-// item's owned counts, and the counts the play records show.
-constexpr int16_t kMapWidth = 100;
+// The counts the play records are tried at (a read arrival x is tried at
+// each cell of a map's side, an item's count at each count it can have).
 constexpr int16_t kRecordCounts = 1000;
 
 void SetRecords(PlayState& p, int16_t count) {
@@ -189,7 +189,7 @@ void EachVariation(const Entered& from, const std::function<void(SurveyState, st
     }
   }
   if (r.warp_x) {
-    for (int16_t x = 1; x < kMapWidth; ++x) {
+    for (int16_t x = 1; x < kMapSide; ++x) {
       vary("arrival", "arrival at x " + std::to_string(x), [&](SurveyState& n) { n.warp_x = x; });
     }
   }

@@ -26,6 +26,9 @@ bool FlagOk(Game& g, int32_t f) {
   return false;
 }
 
+// A flag as it stands, 0 outside the flags (reported).
+int16_t FlagValue(Game& g, int32_t f) { return FlagOk(g, f) ? g.EventFlags[static_cast<size_t>(f)] : int16_t{0}; }
+
 }  // namespace
 
 EventWriter::EventWriter(ScriptWriter& w, int32_t e, int32_t layer)
@@ -77,12 +80,12 @@ ScriptWriter::ScriptWriter(Game& g, int16_t map_id, int32_t first, ScriptReads* 
 
 int16_t ScriptWriter::Flag(int32_t f) const {
   if (reads_) reads_->flags.insert(f);
-  return FlagOk(g_, f) ? g_.EventFlags[static_cast<size_t>(f)] : int16_t{0};
+  return FlagValue(g_, f);
 }
 
 int32_t ScriptWriter::FlagsSet(int32_t first, int32_t last) const {
   int32_t set = 0;
-  for (int32_t f = first; f <= last; ++f) set += FlagOk(g_, f) ? g_.EventFlags[static_cast<size_t>(f)] : 0;
+  for (int32_t f = first; f <= last; ++f) set += FlagValue(g_, f);
   return set;
 }
 

@@ -16,10 +16,14 @@ bool OpenDisplay(Game& g, int width, int height, bool full_screen) {
   try {
     d.FullScreen = full_screen;
     if (!g.host.headless) {
-      d.DisplayWindow =
-          std::make_unique<platform::Window>("qrzt", width, height, full_screen, g.host.options.scale);
-      // A window nobody sees would play on unseen and never end.
-      if (!d.DisplayWindow->Visible()) {
+      try {
+        d.DisplayWindow =
+            std::make_unique<platform::Window>("qrzt", width, height, full_screen, g.host.options.scale);
+      } catch (const platform::NoDisplay&) {
+      }
+      // No display, or only a driver that shows nothing: a window nobody
+      // sees would play on unseen and never end.
+      if (d.DisplayWindow == nullptr || !d.DisplayWindow->Visible()) {
         throw std::runtime_error(
             "no display is available; to run without one: --headless --frames N [--input FILE] "
             "[--shot FRAME:FILE.png]");

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -59,21 +60,45 @@ bool WaylandReachable() {
   return set("WAYLAND_SOCKET") || (display != nullptr && display[0] == '/') || set("XDG_RUNTIME_DIR");
 }
 
-// Unless the user chose the video driver, SDL tries each of its drivers in
-// turn. Its Wayland driver, tried where no runtime folder is set, prints the
-// Wayland library's own complaint about it; where no compositor can be
-// reached the other drivers are tried alone, in the same order, so that a
-// failed start says only what the game says.
-void SkipUnreachableWayland() {
-  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || WaylandReachable()) return;
-  std::string drivers;
+bool IsWayland(const std::string& driver) { return SDL_strcasecmp(driver.c_str(), "wayland") == 0; }
+
+bool SdlHasDriver(const std::string& driver) {
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-    const std::string_view name = SDL_GetVideoDriver(i);
-    if (name == "wayland") continue;
-    if (!drivers.empty()) drivers += ',';
-    drivers += name;
+    if (SDL_strcasecmp(driver.c_str(), SDL_GetVideoDriver(i)) == 0) return true;
   }
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  return false;
+}
+
+// Starts SDL's video on the drivers the user chose (SDL_VIDEODRIVER, a list
+// separated by commas; empty is no choice), else on each SDL has in turn.
+// The Wayland driver is left out where no compositor can be reached: its
+// library would print its own complaint before SDL gave up on it, and a
+// failed start is to say only what the game says. Throws NoDisplay where
+// none of the drivers reaches a display.
+void StartVideo() {
+  // The environment's choice, read afresh: the hint below outlasts it.
+  const char* chosen = std::getenv(SDL_HINT_VIDEODRIVER);
+  std::vector<std::string> drivers;
+  if (chosen != nullptr && *chosen != 0) {
+    std::string_view rest = chosen;
+    while (!rest.empty()) {
+      const size_t comma = std::min(rest.find(','), rest.size());
+      if (comma > 0) drivers.emplace_back(rest.substr(0, comma));
+      rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+  } else {
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) drivers.emplace_back(SDL_GetVideoDriver(i));
+  }
+  if (!WaylandReachable()) std::erase_if(drivers, IsWayland);
+  if (drivers.empty()) throw NoDisplay("no Wayland compositor can be reached");
+  std::string list;
+  for (const std::string& d : drivers) list += (list.empty() ? "" : ",") + d;
+  // Above the environment's choice, which it narrows.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, list.c_str(), SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+  // A driver SDL does not have is a wrong choice, not a missing display.
+  if (std::all_of(drivers.begin(), drivers.end(), SdlHasDriver)) throw NoDisplay(SDL_GetError());
+  ThrowSdlError("cannot start SDL video");
 }
 
 }  // namespace
@@ -102,8 +127,7 @@ Window::Window(const std::string& title, int width, int height, bool full_screen
   im.height = height;
   // Subsystem starts are counted by SDL, so this one is undone by exactly
   // this window's destructor whoever else uses video.
-  SkipUnreachableWayland();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("cannot start SDL video");
+  StartVideo();
   im.video_started = true;
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string_view name = driver != nullptr ? driver : "";

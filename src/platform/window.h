@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/keyboard.h"
@@ -16,11 +17,18 @@ struct WindowEvents {
   bool escape_pressed = false;   // a key-down of Esc reached the window
 };
 
+// No display can be reached by the video drivers tried.
+class NoDisplay : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class Window {
  public:
   // Opens the window (full_screen false) or a full-screen display. scale 0
   // picks the largest whole factor up to 3 that fits the desktop. Throws
-  // std::runtime_error with the platform's reason when it cannot.
+  // NoDisplay where no display can be reached, std::runtime_error with the
+  // platform's reason on other failures.
   Window(const std::string& title, int width, int height, bool full_screen, int scale);
   ~Window();
   Window(const Window&) = delete;

@@ -64,23 +64,24 @@ TEST(HeadlessRun, BadInputEndsWithAMessageNamingIt) {
   }
 }
 
-// Where no display can be reached SDL offers only a driver that shows
-// nothing: the program says so in one line, with how to run headless, and
-// ends instead of playing unseen. On a machine without a display or its
-// runtime folder the line is the only one, whatever drivers SDL tries first.
+// Where no display can be reached the program says so in one line, with how
+// to run headless, and ends instead of playing unseen: whether SDL tries its
+// drivers by itself (an empty choice is none), falls back on one that shows
+// nothing, or is told which to use. On a machine without a display or its
+// runtime folder that line is the only one: the display libraries tried on
+// the way add none of their own.
 TEST(HeadlessRun, WithoutADisplayAWindowedRunSaysHowToRunHeadless) {
   // A graphics device of its own may give SDL a display even here.
   if (fs::exists("/dev/dri")) GTEST_SKIP() << "this machine has a graphics device";
   // The offscreen driver loads the system's EGL, whose allocations outlive
   // the program; under the leak checker they would add a report of their own.
   const ScopedEnv leaks("ASAN_OPTIONS", "detect_leaks=0");
-  const std::array<const char*, 5> unset = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
-                                            "XDG_RUNTIME_DIR"};
-  for (const bool offscreen : {false, true}) {
-    SCOPED_TRACE(offscreen ? "the offscreen driver chosen" : "the drivers SDL tries by itself");
+  const std::array<const char*, 4> unset = {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR"};
+  for (const char* driver : {static_cast<const char*>(nullptr), "", "offscreen", "x11", "wayland"}) {
+    SCOPED_TRACE(driver == nullptr ? "no driver chosen" : std::string("SDL_VIDEODRIVER=") + driver);
     std::vector<std::unique_ptr<ScopedEnv>> env;
     for (const char* name : unset) env.push_back(std::make_unique<ScopedEnv>(name, nullptr));
-    if (offscreen) env.push_back(std::make_unique<ScopedEnv>("SDL_VIDEODRIVER", "offscreen"));
+    env.push_back(std::make_unique<ScopedEnv>("SDL_VIDEODRIVER", driver));
     const RunResult r = RunQrzt("");
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;

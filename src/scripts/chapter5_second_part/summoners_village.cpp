@@ -122,7 +122,7 @@ void SummonersChallenge(ScriptWriter& w) {
   Person(w, 10, 42, 26, LookVillageSummoner, TriggerExamine);
   w.Add(Battle(524));
   Tell(w, kVillageSummoner,
-       {"ほう……◆わしの　しもべを　たおす◆ほどの　うでまえか。",
+       {"ほう……◆わしの　しもべを◆たおす　ほどの　うでまえか。",
         "じつは　わしは　さいきょうの◆しもべを　ふういんして　おる。◆あまりに　強すぎるのでな。",
         "わしの　しもべたちに◆勝てたなら……　そやつの◆ちからを　さずけよう。", "どうじゃ？◆うけて　たつか？",
         "手かげんは　せぬぞ。◆こころして　かかれ。",
@@ -149,7 +149,7 @@ void SummonersChallenge(ScriptWriter& w) {
   w.Last(Message("　おまえたちなら　あるいはと◆思ったのだがな……◆まあ　よい。"));
   w.ExpectNext(102);
   w.Event(21).At(42, 26, 1).Sprite(LookVillageSummoner).Trigger(TriggerExamine).Condition(1).Commands();
-  w.Add(Says(kVillageSummoner, "よもや　わしが◆まけるとは。　世界は◆ひろい　ものじゃ。"));
+  w.Add(Says(kVillageSummoner, "よもや　わしが◆まけるとは。◆世界は　ひろい　ものじゃ。"));
   w.Last(Message("　まだまだ　修行が　たりぬ。◆さらに　強い　しもべを◆さがしに　ゆくと　しよう。"));
   w.Condition(1, IfFlagSet(2078));
 }

@@ -121,7 +121,7 @@ SavePlayer::SavePlayer(const std::filesystem::path& data, const std::filesystem:
 
 SavePlayer::~SavePlayer() = default;
 
-std::string SavePlayer::Play(std::span<const uint8_t> bytes) {
+std::string SavePlayer::Play(std::span<const uint8_t> bytes, Until until) {
   {
     std::ofstream out(file_, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -136,6 +136,7 @@ std::string SavePlayer::Play(std::span<const uint8_t> bytes) {
   Player play(g);
   if (!play.Frames(30)) return "";  // the map loads and the field settles
   if (g.frame.GameMode == ModeField) MapChange(g, play);
+  if (until == Until::MapChange) return "";
   if (g.frame.GameMode == ModeField) Battle(g, play);
   if (g.frame.GameMode == ModeField) Menu(g, play);
   return "";

@@ -21,6 +21,10 @@ namespace qrzt::fuzz {
 // another, each as the title loads a slot.
 class SavePlayer {
  public:
+  // How far a save that loads is played: through the map change alone, or on
+  // through the battle and the field menu.
+  enum class Until : uint8_t { MapChange, Menu };
+
   SavePlayer(const std::filesystem::path& data, const std::filesystem::path& scratch);
   ~SavePlayer();
   SavePlayer(const SavePlayer&) = delete;
@@ -32,8 +36,9 @@ class SavePlayer {
   // moment, a map change through the wipe (the map entered again where the
   // party stands), an encounter fought with the check key in which the
   // first member gains a level, then the field menu walked through its
-  // screens. Anything the sanitizers catch on the way is a finding.
-  std::string Play(std::span<const uint8_t> bytes);
+  // screens (until says how far). Anything the sanitizers catch on the way
+  // is a finding.
+  std::string Play(std::span<const uint8_t> bytes, Until until = Until::Menu);
 
  private:
   std::filesystem::path file_;

@@ -73,7 +73,7 @@ inline constexpr F kStep[] = {{"direction", 1, 1, 1, 0, kMaxDirection},
                               {"speed", 13, 2, 2, 0, 99},
                               {"through", 16, 1, 1, 0, 1}};
 inline constexpr F kSetFlag[] = {{"flag", 1, 4, 4, 0, 2999}, {"value", 6, 1, 1, 0, 2}};
-inline constexpr F kWarp[] = {{"map", 1, 4, 4, 0, kMaxMapId},
+inline constexpr F kWarp[] = {{"map", 1, 4, 4, kFirstMapId, kMaxMapId},
                               {"x", 6, 3, 3, 0, kMapSide - 1},
                               {"y", 10, 3, 3, 0, kMapSide - 1},
                               {"facing", 14, 1, 1, 0, kMaxDirection},

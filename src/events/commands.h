@@ -73,8 +73,9 @@ int32_t OpStartEffect(Game& g, std::string_view arg);
 
 }  // namespace commands
 
-// Shared by the commands: true when v lies in 0 .. size - 1; otherwise the
-// fault is reported (naming what) and the caller does nothing.
+// Shared by the commands: true when v lies in lo .. hi (0 .. size - 1);
+// otherwise the fault is reported (naming what) and the caller does nothing.
+bool CommandValueInRange(const Game& g, int32_t v, int32_t lo, int32_t hi, const char* what);
 bool CommandIndexInTable(const Game& g, int32_t v, int32_t size, const char* what);
 
 }  // namespace qrzt

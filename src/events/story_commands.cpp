@@ -19,10 +19,14 @@
 
 namespace qrzt {
 
-bool CommandIndexInTable(const Game& g, int32_t v, int32_t size, const char* what) {
-  if (v >= 0 && v < size) return true;
-  ReportCommandFault(g, "%s %d lies outside 0..%d; the command does nothing", what, v, size - 1);
+bool CommandValueInRange(const Game& g, int32_t v, int32_t lo, int32_t hi, const char* what) {
+  if (v >= lo && v <= hi) return true;
+  ReportCommandFault(g, "%s %d lies outside %d..%d; the command does nothing", what, v, lo, hi);
   return false;
+}
+
+bool CommandIndexInTable(const Game& g, int32_t v, int32_t size, const char* what) {
+  return CommandValueInRange(g, v, 0, size - 1, what);
 }
 
 namespace commands {
@@ -222,8 +226,8 @@ int32_t OpWarp(Game& g, std::string_view arg) {
     x += p.MapX;
     y += p.MapY;
   }
-  if (!CommandIndexInTable(g, map, kMaxMapId + 1, "warp map") || !CommandIndexInTable(g, x, kMapSide, "warp x") ||
-      !CommandIndexInTable(g, y, kMapSide, "warp y"))
+  if (!CommandValueInRange(g, map, kFirstMapId, kMaxMapId, "warp map") ||
+      !CommandIndexInTable(g, x, kMapSide, "warp x") || !CommandIndexInTable(g, y, kMapSide, "warp y"))
     return 0;
 
   vars[WarpFacing] = facing != 0 ? facing : g.field.WalkerTable.Facing(0);

@@ -99,7 +99,8 @@ constexpr int kEventScopedGameVars = 31;
 
 // The bounds the slots share with the code that writes them.
 constexpr int32_t kMapSide = 100;     // every map's side in tiles: positions 0..99
-constexpr int32_t kMaxMapId = 1499;   // map ids 1..1499
+constexpr int32_t kFirstMapId = 1;    // map ids kFirstMapId..kMaxMapId; 0 names no map
+constexpr int32_t kMaxMapId = 1499;   // the last map id
 constexpr int32_t kMaxDirection = 9;  // a direction or facing: 1 down, 3 left, 5 right, 7 up, +1 the second frame
 constexpr int kEventLayers = 10;      // the event grid's layers
 constexpr int kShopRows = 100;        // the shop table's rows
@@ -153,6 +154,11 @@ constexpr std::array<GameVarRow, kGameVarCount> MakeTable() {
   std::array<GameVarRow, kGameVarCount> t{};
   // Slots 12, 14..30, 46, 49, 60, 61, 71, 80, 82, 93, 94, 98 and 99: no code
   // writes or reads them.
+  //
+  // A slot whose value lives only from its write to the next map entry or
+  // the next frame is Cleared, and the load clears it: a save can hold such
+  // a value only half-way through what wrote it, and no load goes on from
+  // there.
   for (GameVarRow& r : t) r = Unused("an unused slot");
   const auto set = [&t](GameVar v, GameVarRow r) { t[static_cast<size_t>(v)] = r; };
 
@@ -167,30 +173,37 @@ constexpr std::array<GameVarRow, kGameVarCount> MakeTable() {
   set(StepThrough, Flag("the scripted step through walls"));
   set(ScriptedMove, Flag("the scripted step's mark"));
   set(ForcedDirection, Held("the scripted step's direction", 0, kMaxDirection));
-  // The field's event search: the found event's layer + 1, 0 for none.
-  set(FoundEventLayer, Held("the found event's layer", 0, kEventLayers));
+  // The field's event search: the found event's layer + 1, 0 for none, read
+  // at once after the search.
+  set(FoundEventLayer, Cleared("the found event's layer"));
   // OpBattle (a formation row), the colosseum's battle (474 + its rank), the
   // trial rooms' 513 and 514 and the formation drawn for them, the
   // encounter's write-back of the formation fought.
   set(ForcedFormation, Held("the forced formation", 0, FormationData::Rows - 1));
-  set(ScriptedInput, Flag("the scripted leader step's mark"));        // OpLeaderStep
+  set(ScriptedInput, Cleared("the scripted leader step's mark"));     // OpLeaderStep, 1 during its step
   set(MessageAtBottom, Flag("the message's place"));                  // the message and choice commands
   set(SaveConfirmOpen, Flag("the save screen's open confirmation"));  // the save screen
-  set(SnapshotSave, Flag("the scratch save's mark"));                 // the save screen's scratch save
+  set(SnapshotSave, Cleared("the scratch save's mark"));              // 1 while the scratch save is written
   set(WalkersHeld, Flag("the held walkers' mark"));                   // OpFace, OpWait; the event runner clears it
 
   // The field.
   set(TouchLatch, Flag("the touch latch"));  // a touch event started 1, the leader's next step 0
   // The map change asked for: OpWarp (a map id and tile, or the current
-  // ones moved by its offsets, and its facing or the leader's), the world
-  // map's sector edges, the escape, the countdown's time-over map; the field
-  // clears it when it enters the map.
-  set(WarpMap, Held("the map asked for", 0, kMaxMapId));
-  set(WarpX, Held("the position x asked for", 0, kMapSide - 1));
-  set(WarpY, Held("the position y asked for", 0, kMapSide - 1));
+  // ones moved by its offsets), the world map's sector edges, the escape,
+  // the countdown's time-over map; the field clears it when it enters the
+  // map (and a map's area script may read the tile asked for while it is
+  // entered).
+  set(WarpMap, Cleared("the map asked for"));
+  set(WarpX, Cleared("the position x asked for"));
+  set(WarpY, Cleared("the position y asked for"));
+  // OpWarp's facing or the leader's, kept by a warp inside the map; the go-
+  // ahead, set by OpWarp and at the wipe's step 15 (a wipe inside the map
+  // leaves it set) and cleared when the map is entered.
   set(WarpFacing, Held("the facing asked for", 0, kMaxDirection));
-  set(WarpNow, Flag("the map change's go-ahead"));        // OpWarp, the wipe's step 15
-  set(SectorFromWorld, Flag("the world sector's mark"));  // the world map's sector edges; the map load clears it
+  set(WarpNow, Flag("the map change's go-ahead"));
+  // The world map's sector edges, just before the map change; the map load
+  // reads it and clears it.
+  set(SectorFromWorld, Cleared("the world sector's mark"));
   // OpShake's fields (0..999); the field turns a lasting quake's 999 into
   // kTopQuakeX or kTopQuakeY and counts every quake down.
   set(FieldQuakeX, Held("the quake counter x", 0, kTopQuakeX));
@@ -199,12 +212,12 @@ constexpr std::array<GameVarRow, kGameVarCount> MakeTable() {
   set(FieldZoom, Held("the field zoom", 0, kMaxFieldZoom));
   // OpFlash's and OpFlashColor's frames; the field counts them down.
   set(FieldFlashCount, Held("the flash counter", 0, kMaxFlashCount));
-  set(FieldFlashNow, Flag("the flash's fill mark"));         // the field's flash
+  set(FieldFlashNow, Cleared("the flash's fill mark"));      // the field's flash, every frame
   set(HideLeader, Flag("the hidden leader's mark"));         // OpHideLeader, the wipe; the load clears it
   set(ShopRequest, Held("the shop row", 0, kShopRows - 1));  // OpOpenShop
-  set(NoTouchEvents, Flag("the touch events' lock"));        // OpLeaderStep
+  set(NoTouchEvents, Cleared("the touch events' lock"));     // OpLeaderStep, 1 during its step
   // OpWalkerStep: a walker's move type, kept across the step.
-  set(SavedMoveType, Held("the kept move type", INT16_MIN, INT16_MAX));
+  set(SavedMoveType, Cleared("the kept move type"));
   set(InputLock, Flag("the input lock"));  // OpLockInput, the special action that opens the menu
   // The view pan: OpPanView, the boat's steps on and off the water; the
   // field moves the view by the steps until the distances left are 0. The
@@ -242,8 +255,8 @@ constexpr std::array<GameVarRow, kGameVarCount> MakeTable() {
   set(HopCounter, Held("the vehicle's height", -kTopHop, kTopHop));
   set(CaptionPending, Flag("the caption's mark"));  // the wipe 1, the field's keys 0
   // The special actions that change the vehicle after a warp (1..5); the
-  // wipe clears it.
-  set(PendingVehicle, Held("the vehicle change", 0, 5));
+  // wipe makes the change and clears it.
+  set(PendingVehicle, Cleared("the vehicle change"));
   set(MapDrawMode, Held("the map drawing mode", 0, kLastMapDrawMode));  // OpMapDrawMode, the colosseum
   set(ScreenEffectActive, Flag("the screen effect's mark"));            // the full-screen effects
   set(NoWorldView, Flag("the world view's lock"));                      // OpNoWorldView

@@ -217,7 +217,7 @@ void ReadSaveImage(std::span<const uint8_t> bytes, const std::string& name, Save
 }
 
 void CheckSaveImage(const SaveImage& s, const std::string& name) {
-  CheckRange(name, 2, "the map id", s.CurrentMapId, 1, kMaxMapId);
+  CheckRange(name, 2, "the map id", s.CurrentMapId, kFirstMapId, kMaxMapId);
   CheckRange(name, 3, "the position x", s.MapX, 0, kMapSide - 1);
   CheckRange(name, 4, "the position y", s.MapY, 0, kMapSide - 1);
   CheckInventoryRows(name, 7, s.InventoryRows0);

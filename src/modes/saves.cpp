@@ -57,8 +57,8 @@ void ReleaseEventHolds(Game& g) {
 }
 
 void EndFieldTransitions(Game& g) {
-  g.GameVars[HideLeader] = 0;
-  g.GameVars[FieldZoom] = 0;
+  for (int v : {HideLeader, FieldZoom, WarpMap, WarpX, WarpY, SectorFromWorld, PendingVehicle, FieldFlashNow})
+    g.GameVars[static_cast<size_t>(v)] = 0;
 }
 
 std::filesystem::path SaveFilePath(const Game& g, int n) {

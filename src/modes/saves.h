@@ -55,6 +55,11 @@ void ReleaseEventHolds(Game& g);
 // load shows the leader again, as the wipe's end does, and draws the tiles
 // at their size, as the field does when the flash is over. (A leader that
 // a running event hid is shown too: no event runs after a load to show it.)
+// Nor does a map change asked for: the load enters the saved map, so the
+// map and tile asked for, the world sector's mark and the vehicle change the
+// wipe would make are cleared, as the map entry and the wipe clear them. The
+// field flash's fill mark, which each frame writes for the next, is cleared
+// too.
 void EndFieldTransitions(Game& g);
 
 // The adjustments every load makes once the items are in the live game:

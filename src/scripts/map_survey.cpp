@@ -257,7 +257,7 @@ void ReadyToBuild(Game& g, const SurveyState& state, int16_t id) {
 std::vector<int16_t> SurveyMapIds() {
   std::vector<int16_t> ids = {1, 2, 301};
   for (int16_t id = 101; id <= 150; ++id) ids.push_back(id);
-  for (int16_t id = 500; id <= 1499; ++id) ids.push_back(id);
+  for (int16_t id = 500; id <= kMaxMapId; ++id) ids.push_back(id);
   return ids;
 }
 

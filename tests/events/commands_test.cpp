@@ -93,7 +93,10 @@ TEST_F(FamilyTest, FlagsSwitchesAndLearnedThings) {
 }
 
 TEST_F(FamilyTest, ArgumentsOutsideTheirTablesChangeNothing) {
-  // Each runs on a fresh game; nothing of the flags and learned tables moves.
+  // Each runs on a fresh game, on map 0 unless it says; nothing of the flags
+  // and learned tables moves. The warps from map 951 land exactly on map 0
+  // (no map) or one past the last map id.
+  const auto on_951 = [](Game& g) { g.play.CurrentMapId = 951; };
   const Case cases[] = {
       {"flag 3000", OpSetFlag, "3000 1", nullptr, nullptr},
       {"flag -1", OpSetFlag, "-001 1", nullptr, nullptr},
@@ -107,6 +110,10 @@ TEST_F(FamilyTest, ArgumentsOutsideTheirTablesChangeNothing) {
       {"warp x 100", OpWarp, "0601 100 004 1 0", nullptr, nullptr},
       {"relative warp below 0", OpWarp, "+001 -05 000 1 0", nullptr, nullptr},
       {"relative warp below map 0", OpWarp, "-001 000 000 1 0", nullptr, nullptr},
+      {"relative warp onto map 0 with the wipe", OpWarp, "-951 000 000 1 1", on_951, nullptr},
+      {"relative warp onto map 0 at once", OpWarp, "-951 000 000 1 0", on_951, nullptr},
+      {"relative warp past the last map", OpWarp, "+549 000 000 1 0", on_951, nullptr},
+      {"warp to map 0", OpWarp, "0000 000 000 1 0", on_951, nullptr},
       {"vehicle 12", OpBoardVehicle, "012", nullptr, nullptr},
       {"walker 17", OpFace, "17 5", nullptr, nullptr},
       {"sprite of walker -1", OpWalkerSprite, "-1 1218", nullptr, nullptr},
@@ -117,6 +124,10 @@ TEST_F(FamilyTest, ArgumentsOutsideTheirTablesChangeNothing) {
     const auto game = std::make_unique<Game>();
     Game& fresh = *game;
     const auto before = std::make_unique<Game>();
+    if (c.before) {
+      c.before(fresh);
+      c.before(*before);
+    }
     SetLastEventCommand(fresh, 1, c.code, c.arg);
     SetLastEventCommand(*before, 1, c.code, c.arg);
     fresh.events.EventState.Command() = 1;
@@ -131,6 +142,7 @@ TEST_F(FamilyTest, ArgumentsOutsideTheirTablesChangeNothing) {
     EXPECT_EQ(fresh.events.ScreenEffectSlots.data, before->events.ScreenEffectSlots.data);
     EXPECT_EQ(fresh.frame.GameMode, before->frame.GameMode);
     EXPECT_EQ(fresh.frame.KeyWait, 0);
+    EXPECT_EQ(fresh.music.WipeStep, 0);
     for (int slot = 7; slot < 100; ++slot) EXPECT_EQ(fresh.GameVars[slot], 0) << slot;
     EXPECT_EQ(fresh.play.MapX, 0);
   }

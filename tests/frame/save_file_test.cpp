@@ -399,6 +399,20 @@ TEST_F(SaveFileTest, ValuesTheGameCannotPlayAreRefused) {
   EXPECT_EQ(l->GameVars[HopCounter], kTopHop);
 }
 
+// A save written between a map change's request and its map entry, or
+// between a frame's flash and the next, loads with none of it: the map
+// change asked for, the world sector's mark, the vehicle change the wipe
+// makes, the flash's fill mark.
+TEST_F(SaveFileTest, WhatLivesUntilTheNextMapEntryOrFrameIsNotLoaded) {
+  const GameVar transient[] = {WarpMap, WarpX, WarpY, SectorFromWorld, PendingVehicle, FieldFlashNow};
+  auto w = SaveTestGame(dir_);
+  for (const GameVar slot : transient) w->GameVars[slot] = 1;
+  SaveGame(*w, 2);
+  auto l = SaveTestGame(dir_);
+  ASSERT_NO_THROW(LoadGame(*l, 2));
+  for (const GameVar slot : transient) EXPECT_EQ(l->GameVars[slot], 0) << slot;
+}
+
 // Each game variable the game holds to a range loads at both of its ends
 // and is refused one past either, in one line that names the slot, the
 // value and the range.

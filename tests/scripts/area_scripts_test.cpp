@@ -24,6 +24,7 @@
 #include "events/script_text.h"
 #include "field/map_files.h"
 #include "frame/game.h"
+#include "frame/game_vars.h"
 #include "frame/story_flags.h"
 #include "platform/files.h"
 #include "scripts/map_survey.h"
@@ -228,7 +229,7 @@ TEST(AreaScripts, EveryIdOfAWrittenRangeHasOneBlockOrIsDeclaredEmpty) {
     if (r.hand_over != 0) {
       ASSERT_NE(other, nullptr) << "range " << r.first << " hands over to " << r.hand_over;
     }
-    for (int id = r.first; id <= std::min<int>(r.last, 1499); ++id) {
+    for (int id = r.first; id <= std::min<int>(r.last, kMaxMapId); ++id) {
       const int own = BlocksOf(r, static_cast<int16_t>(id));
       const int handed = own == 0 && other ? BlocksOf(*other, static_cast<int16_t>(id)) : 0;
       EXPECT_EQ(own + handed, 1) << "map " << id << " of range " << r.first << ".." << r.last;

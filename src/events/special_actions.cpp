@@ -48,7 +48,7 @@ void LearnRecipe(Game& g, int recipe) { g.party.RecipeBook(recipe, 0) = 1; }
 // --- The actions ------------------------------------------------------------
 
 void ParkBirdAt109(Game& g) { Park(g, 3, 109, 44, 22); }
-void StartCountdown30(Game& g) { g.GameVars[Countdown] = kLongestCountdown; }
+void StartCountdown30(Game& g) { g.GameVars[Countdown] = kCountdown30Minutes; }
 
 void ReturnToTitle(Game& g) {
   g.frame.GameMode = ModeTitleStart;
@@ -101,7 +101,7 @@ void LearnTechnique0(Game& g) { g.party.LearnedTechniques[0] = 1; }
 void ParkAirshipAt1001(Game& g) { Park(g, 4, 1001, 86, 39); }
 void BirdAfterWarp(Game& g) { g.GameVars[PendingVehicle] = 5; }
 void ParkBirdAt134(Game& g) { Park(g, 3, 134, ParkedAt(g, 4, 134, 43, 22) ? 44 : 43, 22); }
-void StartCountdown20(Game& g) { g.GameVars[Countdown] = 1201; }
+void StartCountdown20(Game& g) { g.GameVars[Countdown] = kCountdown20Minutes; }
 void ToggleCountdownPause(Game& g) { g.GameVars[DeferredPicture] = 1 - g.GameVars[DeferredPicture]; }
 void RequestPicture1(Game& g) { g.GameVars[PictureRequest] = 1; }
 void RequestPicture2(Game& g) { g.GameVars[PictureRequest] = 2; }

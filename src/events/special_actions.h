@@ -17,7 +17,7 @@ struct Game;
 // the next warp's wipe hides the map.
 enum SpecialAction : int32_t {
   SpecialParkBirdAt109 = 1,        // the riding bird parked on map 109 at (44, 22)
-  SpecialStartCountdown30 = 2,     // the countdown set to 1801
+  SpecialStartCountdown30 = 2,     // the countdown set to kCountdown30Minutes
   SpecialReturnToTitle = 3,        // the title's start, the battle variables and the held music cleared
   SpecialStopCountdown = 4,        // the countdown set to 0
   SpecialParkAirshipAt114 = 5,     // the airship parked on map 114 at (39, 23), or (38, 23) beside the bird
@@ -40,7 +40,7 @@ enum SpecialAction : int32_t {
   SpecialParkBirdAt134 = 22,       // the riding bird parked on map 134 at (43, 22), or (44, 22) beside the airship
   SpecialNothing23 = 23,           // nothing
   SpecialNothing24 = 24,           // nothing
-  SpecialStartCountdown20 = 25,    // the countdown set to 1201
+  SpecialStartCountdown20 = 25,    // the countdown set to kCountdown20Minutes
   SpecialToggleCountdownPause = 26,  // the countdown (and the deferred picture) paused or resumed
   SpecialRequestPicture1 = 27,       // picture 1 asked for
   SpecialRequestPicture2 = 28,       // picture 2 asked for

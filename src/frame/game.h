@@ -9,7 +9,7 @@
 
 #include "battle/battle_state.h"
 #include "events/event_state.h"
-#include "field/dungeon.h"
+#include "field/dungeon_state.h"
 #include "field/field_state.h"
 #include "frame/database.h"
 #include "frame/display.h"

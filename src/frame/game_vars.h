@@ -118,13 +118,20 @@ constexpr int32_t kMaxFlashColor = 0xFFFFFF;  // red + 256 green + 65536 blue
 constexpr int32_t kTopHop = 17;               // the vehicle climbs to 17 and descends from -17 to 0
 constexpr int32_t kMinOverlayStep = -99;      // the picture overlay's step per frame
 constexpr int32_t kMaxOverlayStep = 999;
-constexpr int32_t kLongestCountdown = 1801;  // seconds + 1: 30:00
-constexpr int32_t kLastMapDrawMode = 2;      // 0 the tiles, 1 no tiles, 2 the view filled white
-constexpr int32_t kMostSongUses = 25000;     // the songs counted
-constexpr int32_t kMaxChoiceTarget = 999;    // the command a choice's second answer leads to
-constexpr int32_t kWeaponProcCycles = 36;    // the changing weapon's actions come round in 36
-constexpr int32_t kMaxPicture = 9999;        // a backdrop picture asked for
-constexpr int32_t kFloorPuzzlePanels = 6;    // the floor puzzle's lit panels
+// The countdown's lengths, each its seconds + 1: the special actions' thirty
+// and twenty minutes, the guests' battle's two minutes, the dive's five; the
+// longest bounds the slot.
+constexpr int32_t kCountdown30Minutes = 1801;
+constexpr int32_t kCountdown20Minutes = 1201;
+constexpr int32_t kGuestBattleCountdown = 121;
+constexpr int32_t kDiveCountdown = 301;
+constexpr int32_t kLongestCountdown = kCountdown30Minutes;
+constexpr int32_t kLastMapDrawMode = 2;    // 0 the tiles, 1 no tiles, 2 the view filled white
+constexpr int32_t kMostSongUses = 25000;   // the songs counted
+constexpr int32_t kMaxChoiceTarget = 999;  // the command a choice's second answer leads to
+constexpr int32_t kWeaponProcCycles = 36;  // the changing weapon's actions come round in 36
+constexpr int32_t kMaxPicture = 9999;      // a backdrop picture asked for
+constexpr int32_t kFloorPuzzlePanels = 6;  // the floor puzzle's lit panels
 
 // What the load does with a slot's saved value: holds it to its range, or
 // takes any value because every reading of the slot is safe with any.
@@ -246,9 +253,9 @@ constexpr std::array<GameVarRow, kGameVarCount> MakeTable() {
   set(OverlayStepY, Held("the overlay's step y", kMinOverlayStep, kMaxOverlayStep));
   set(VehicleFlying, Flag("the flying ship's mark"));  // the A key turns it over
   set(KeepFieldMusic, Flag("the kept field music"));   // OpKeepFieldMusic, the ending
-  // The special actions (1801, 1201, 0), the guests' battle (121), the
-  // transformation (301); the frame loop counts it down to 1, and the load
-  // clears it.
+  // The special actions (kCountdown30Minutes, kCountdown20Minutes, 0), the
+  // guests' battle (kGuestBattleCountdown), the dive (kDiveCountdown); the
+  // frame loop counts it down to 1, and the load clears it.
   set(Countdown, Held("the countdown", 0, kLongestCountdown));
   // OpBoardVehicle and the landing refused (1), the wipe's vehicle change
   // (0, 9); the field climbs it to kTopHop and brings a descent up to 0.

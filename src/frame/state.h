@@ -42,13 +42,14 @@ struct PartyRecordTable : Table2<int32_t, kPartySize, 30> {
   // The eight ability slots 0..7 (columns 15..22): the four command slots,
   // then the ability slots of types 1..4.
   static constexpr int AbilitySlotCount = 8;
+  static constexpr int CommandSlotCount = 4;
   QRZT_COLUMN_GROUP(int32_t, AbilitySlots, 15)
   // Command slot 0..3 (columns 15..18).
   int32_t& Commands(int m, int slot) { return AbilitySlots(m, slot); }
   const int32_t& Commands(int m, int slot) const { return AbilitySlots(m, slot); }
   // Ability slot of type 1..4 (columns 19..22).
-  int32_t& Abilities(int m, int type) { return AbilitySlots(m, 3 + type); }
-  const int32_t& Abilities(int m, int type) const { return AbilitySlots(m, 3 + type); }
+  int32_t& Abilities(int m, int type) { return AbilitySlots(m, CommandSlotCount - 1 + type); }
+  const int32_t& Abilities(int m, int type) const { return AbilitySlots(m, CommandSlotCount - 1 + type); }
 };
 
 // The growth values (columns 3 and 5..9) start below 32768, and a level-up

@@ -497,6 +497,14 @@ inline constexpr int kThirdMemberOnStage = 216;
 inline constexpr int kFourthMemberOnStage = 217;
 inline constexpr int kCrystalsGlow = 219;
 inline constexpr int kCrystalsGone = 220;
+// Among the fallen shards of the dim region a walker stands in for the
+// party in one of four looks, one flag a look: kCrystalsGone and the three
+// after it (the credits room after the crystals' chamber clears the second
+// and third with the chamber's flags).
+inline constexpr int kShardsSecondLook = 221;
+inline constexpr int kShardsThirdLook = 222;
+inline constexpr int kShardsFourthLook = 223;
+inline constexpr int kShardsLooks[] = {kCrystalsGone, kShardsSecondLook, kShardsThirdLook, kShardsFourthLook};
 // The antagonist has stepped into the island's crystal room: the ground
 // round the risen object is cleared.
 inline constexpr int kAntagonistAtIsland = 172;

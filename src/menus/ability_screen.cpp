@@ -25,6 +25,7 @@ using platform::VkRight;
 using platform::VkUp;
 
 constexpr int kSlots = PartyRecordTable::AbilitySlotCount;
+constexpr int kCommandSlots = PartyRecordTable::CommandSlotCount;
 constexpr int kRows = 9;
 constexpr int32_t kIconCommandSlot = 201;
 constexpr int32_t kIconFirstAbilitySlot = 202;
@@ -65,7 +66,7 @@ void DrawFrames(Game& g, int16_t member) {
 }
 
 void DrawSlots(Game& g, int16_t member, Slots& slots) {
-  for (int s = 0; s < 4; ++s) {
+  for (int s = 0; s < kCommandSlots; ++s) {
     const int32_t v = slots.Value(s);
     std::string name = AbilityName(g, v);
     if (v != 0) DrawCommandText(g, 54, 13 * s + 59, name, kTextConfigured, member);
@@ -73,8 +74,8 @@ void DrawSlots(Game& g, int16_t member, Slots& slots) {
     DrawCategoryIcon(g, 45, 13 * s + 58, kIconCommandSlot);
     DrawNumberEndingAt(g, 121, 13 * s + 58, 5, slots.Cost(v));
   }
-  for (int k = 0; k < 4; ++k) {
-    const int32_t v = slots.Value(4 + k);
+  for (int k = 0; k < kSlots - kCommandSlots; ++k) {
+    const int32_t v = slots.Value(kCommandSlots + k);
     DrawCategoryIcon(g, 45, 13 * k + 123, kIconFirstAbilitySlot + k);
     if (v == 0) continue;
     std::string name = AbilityName(g, v);
@@ -91,7 +92,7 @@ void DrawSlots(Game& g, int16_t member, Slots& slots) {
 // The list of what the selected free slot may take.
 void DrawList(Game& g, int16_t member, Slots& slots, int s) {
   const MenusState& ms = g.menus;
-  BuildMenuList(g, member, s < 4 ? ListSlotAbilities : s - 1);
+  BuildMenuList(g, member, s < kCommandSlots ? ListSlotAbilities : s - 1);
   const int32_t room = slots.Capacity() - slots.Used() + slots.Cost(slots.Value(s));
   for (int i = 0; i < kRows; ++i) {
     const int16_t e = EntryAt(g, ms.ListScroll + i);

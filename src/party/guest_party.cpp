@@ -74,7 +74,7 @@ void SetGuestParty(Game& g, int32_t kind) {
   PartyState& p = g.party;
   p.PartyBackup.data = p.PartyRecord.data;
   if (kind == 3) {
-    g.GameVars[Countdown] = 121;
+    g.GameVars[Countdown] = kGuestBattleCountdown;
     return;
   }
   if (kind != 1 && kind != 8) return;

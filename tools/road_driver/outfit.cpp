@@ -26,7 +26,6 @@ constexpr int kSpellBookKind = 7;  // ItemTable.Kind of a spell's book
 // The equipment screen's commands, left to right: equip, optimum, remove,
 // remove all; its slots, from the right hand.
 constexpr int kOptimumCommand = 1, kRemoveCommand = 2;
-constexpr int kRightHandColumn = 23;  // PartyRecord column of slot 0
 
 }  // namespace
 
@@ -103,7 +102,7 @@ void WearTheBest(Autopilot& p, Game& g) {
     Tap(p, g, Autopilot::kCheck);
     for (int hand = 0; hand < 2; ++hand) {
       while (ms.CursorState[3] != hand) Tap(p, g, VkDown);
-      if (pr.Get(ms.MenuMember, kRightHandColumn + hand) != 0) Tap(p, g, Autopilot::kCheck);
+      if (pr.Get(ms.MenuMember, PartyRecordTable::RightHandColumn + hand) != 0) Tap(p, g, Autopilot::kCheck);
     }
     Tap(p, g, Autopilot::kCancel);
     Expect(p, pr.RightHand(ms.MenuMember) == 0 && pr.LeftHand(ms.MenuMember) == 0,

@@ -26,11 +26,9 @@ constexpr int kHerbHp = 100;
 // A herb is worth its use while it mends a tenth of the member's HP.
 constexpr int kHerbWorthFactor = 10;
 constexpr int kWhiteMagic = 1;  // the magic screen's category of the white spells
-constexpr int kSlots = 8, kFirstAbilitySlot = 4;
-constexpr int kMostHeals = 8;  // uses of spells and items in one visit to the menu
+constexpr int kMostHeals = 8;   // uses of spells and items in one visit to the menu
 constexpr int64_t kPutOffFrames = 250;
 constexpr int kWeaponKind = 2;
-constexpr int kRightHandColumn = 23, kLeftHandColumn = 24;
 
 int Level(const Game& g, int m) { return g.party.PartyRecord.Level(m); }
 int Hp(const Game& g, int m) { return g.party.PartyRecord.Hp(m); }
@@ -39,8 +37,11 @@ bool Fallen(const Game& g, int m) { return Level(g, m) > 0 && Hp(g, m) == 0; }
 // Low: under a third of the member's HP, where one more battle may fell it.
 bool Low(const Game& g, int m) { return Level(g, m) > 0 && Hp(g, m) > 0 && 3 * Hp(g, m) < MaxHp(g, m); }
 int Owned(const Game& g, int item) { return g.inventory.Inventory.CountOr0(item); }
-int32_t& Slot(Game& g, int m, int s) { return g.party.PartyRecord(m, 15 + s); }
-int32_t SlotOf(const Game& g, int m, int s) { return g.party.PartyRecord.Get(m, 15 + s); }
+// The record's ability slots: the command slots, then one slot of each
+// ability type.
+constexpr int kSlots = PartyRecordTable::AbilitySlotCount, kFirstAbilitySlot = PartyRecordTable::CommandSlotCount;
+int32_t& Slot(Game& g, int m, int s) { return g.party.PartyRecord.AbilitySlots(m, s); }
+int32_t SlotOf(const Game& g, int m, int s) { return g.party.PartyRecord.AbilitySlotsOr0(m, s); }
 
 // A member who can cast the spell in the field now, or -1.
 int CasterOf(const Game& g, int spell) {
@@ -152,7 +153,7 @@ bool Armed(const Game& g, int m, int j) {
            g.db.JobEquipTable.AllowedOr0(items.EquipTypeOr0(w), j) == 1;
   };
   const PartyRecordTable& pr = g.party.PartyRecord;
-  if (holds(pr.Get(m, kRightHandColumn)) || holds(pr.Get(m, kLeftHandColumn))) return true;
+  if (holds(pr.RightHandOr0(m)) || holds(pr.LeftHandOr0(m))) return true;
   for (int i = 0; i < kItemIds; ++i)
     if (holds(g.inventory.Inventory.Slot(i))) return true;
   return false;

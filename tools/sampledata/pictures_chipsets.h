@@ -7,11 +7,12 @@
 
 #include <cstdint>
 
+#include "field/dungeon.h"
 #include "pictures_art.h"
 
 namespace sampledata {
 
-inline constexpr int16_t kDungeonChipset = 31;
+using qrzt::kDungeonChipset;
 
 // Draws chip c of chip set 31 when the generator writes it; false for the
 // chips it never writes (they keep the numbered placeholder).

@@ -50,7 +50,7 @@ void Dive(EffectContext& e, int32_t) {
   if (e.At(105)) {
     b.BattleBackgroundId = kUnderwaterField;
     ClearRequest(b);
-    g.GameVars[Countdown] = 301;
+    g.GameVars[Countdown] = kDiveCountdown;
     e.End();
   }
 }

@@ -371,9 +371,9 @@ void Map764(ScriptWriter& w) {
   w.Add(Wait(100));
   w.Add(Shake(0, 0));
   w.Add(Wait(10));
-  for (const int flag :
-       {flags::kFirstMemberOnStage, flags::kSecondMemberOnStage, flags::kThirdMemberOnStage,
-        flags::kFourthMemberOnStage, flags::kSecondWorld, flags::kCrystalsGlow, flags::kCrystalsGone, 221, 222})
+  for (const int flag : {flags::kFirstMemberOnStage, flags::kSecondMemberOnStage, flags::kThirdMemberOnStage,
+                         flags::kFourthMemberOnStage, flags::kSecondWorld, flags::kCrystalsGlow,
+                         flags::kCrystalsGone, flags::kShardsSecondLook, flags::kShardsThirdLook})
     w.Add(ClearFlag(flag));
   w.Add(SetMapDrawMode(1));
   w.Add(HoldMusic());

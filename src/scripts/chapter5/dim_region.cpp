@@ -471,7 +471,7 @@ void TheShards(ScriptWriter& w) {
   w.ExpectNext(39);
   w.Add(SetFlag(flags::kCrystalsGone));
   for (int k = 0; k < 7; ++k) w.Add(WalkerStep(15, StepDown, 1));
-  w.Add(SetFlag(222));
+  w.Add(SetFlag(flags::kShardsThirdLook));
   w.Add(ClearFlag(flags::kCrystalsGone));
   w.Add(MemberAsLeader(3));
   Member1To4(w, 3, {"流れ星は◆クリスタルの　かけら◆だったのか。"});
@@ -479,11 +479,11 @@ void TheShards(ScriptWriter& w) {
   Talk(w, OpMessage, kStranger, {"たしか　この森に◆流れ星が　落ちたはず……。"});
   w.Add(Face(15, FaceRightAlt));
   w.Add(SetFlag(flags::kCrystalsGone));
-  w.Add(ClearFlag(222));
+  w.Add(ClearFlag(flags::kShardsThirdLook));
   Member1To4(w, 1, {"だれか　来る！"});
   for (int k = 0; k < 2; ++k) w.Add(WalkerStep(15, StepRight, 1));
   w.Add(Face(15, FaceDownAlt));
-  w.Add(SetFlag(223));
+  w.Add(SetFlag(flags::kShardsFourthLook));
   w.Add(ClearFlag(flags::kCrystalsGone));
   Member1To4(w, 4, {"かけらが！"});
 
@@ -498,7 +498,7 @@ void TheShards(ScriptWriter& w) {
   w.Add(SetFlag(flags::kSecondWorld));
   ShardFlash(w);
   w.Add(SetFlag(flags::kCrystalsGone));
-  w.Add(ClearFlag(223));
+  w.Add(ClearFlag(flags::kShardsFourthLook));
   Member1To4(w, 1, {"かけらが……◆赤ちゃんに　なった！"});
 
   w.ExpectNext(92);
@@ -571,14 +571,14 @@ void Map772(ScriptWriter& w) {
     constexpr int kCells[4][2] = {{20, 23}, {20, 24}, {21, 25}, {22, 26}};
     Standing(w, 20 + k, kCells[k][0], kCells[k][1], 34, static_cast<int16_t>(WalkerTrigger(9, 5) + k));
   }
-  // Walker 15 stands in for the party among the shards, in four looks under
-  // the crystals-gone flag and the three after it.
+  // Walker 15 stands in for the party among the shards, in four looks, one
+  // under each of the shards' look flags.
   const int16_t party = WalkerTrigger(9, 15);
   w.Event(30).At(12, 15, 0).Sprite(LookInvisible).Trigger(party);
   constexpr int16_t kLooks[4] = {65, 13, 39, 6};
   for (int k = 0; k < 4; ++k) {
     w.Event(31 + k).At(12, 15, 1 + k).Sprite(kLooks[k]).Trigger(party).Condition(91 + k);
-    w.Condition(91 + k, IfFlagSet(flags::kCrystalsGone + k));
+    w.Condition(91 + k, IfFlagSet(flags::kShardsLooks[k]));
   }
   w.Condition(1, IfFlagSet(flags::kFourthMemberOnStage));
   w.Condition(2, IfFlagSet(flags::kSecondWorld));

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -61,6 +62,17 @@ bool WaylandReachable() {
 }
 
 bool IsWayland(const std::string& driver) { return SDL_strcasecmp(driver.c_str(), "wayland") == 0; }
+
+// SDL's video drivers that reach no display and show nothing: the dummy
+// driver, the same under the name that also reads evdev input, and the
+// offscreen one.
+constexpr std::array<const char*, 3> kUnseenDrivers = {"dummy", "evdev", "offscreen"};
+
+bool ShowsNothing(const char* driver) {
+  return driver == nullptr ||
+         std::any_of(kUnseenDrivers.begin(), kUnseenDrivers.end(),
+                     [driver](const char* unseen) { return SDL_strcasecmp(driver, unseen) == 0; });
+}
 
 bool SdlHasDriver(const std::string& driver) {
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
@@ -129,9 +141,7 @@ Window::Window(const std::string& title, int width, int height, bool full_screen
   // this window's destructor whoever else uses video.
   StartVideo();
   im.video_started = true;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const std::string_view name = driver != nullptr ? driver : "";
-  im.visible = name != "offscreen" && name != "dummy";
+  im.visible = !ShowsNothing(SDL_GetCurrentVideoDriver());
 
   int window_w = width;
   int window_h = height;

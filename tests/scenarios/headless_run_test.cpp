@@ -77,7 +77,8 @@ TEST(HeadlessRun, WithoutADisplayAWindowedRunSaysHowToRunHeadless) {
   // the program; under the leak checker they would add a report of their own.
   const ScopedEnv leaks("ASAN_OPTIONS", "detect_leaks=0");
   const std::array<const char*, 4> unset = {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR"};
-  for (const char* driver : {static_cast<const char*>(nullptr), "", "offscreen", "x11", "wayland"}) {
+  for (const char* driver :
+       {static_cast<const char*>(nullptr), "", "offscreen", "dummy", "evdev", "EVDEV", "x11", "wayland"}) {
     SCOPED_TRACE(driver == nullptr ? "no driver chosen" : std::string("SDL_VIDEODRIVER=") + driver);
     std::vector<std::unique_ptr<ScopedEnv>> env;
     for (const char* name : unset) env.push_back(std::make_unique<ScopedEnv>(name, nullptr));

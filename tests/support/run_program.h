@@ -14,7 +14,9 @@ struct RunResult {
 };
 
 // Runs the program with the arguments (a shell command line); the output is
-// standard output, with standard error too unless errors_too is false.
+// standard output, with standard error too unless errors_too is false. A run
+// still going after a minute is stopped, with status -1 and a last line
+// saying so.
 RunResult RunQrzt(const std::string& args, bool errors_too = true);
 // Runs the road's program (tools/road) with the arguments; the output has
 // standard error too.

@@ -43,13 +43,18 @@ struct PartyRecordTable : Table2<int32_t, kPartySize, 30> {
   // then the ability slots of types 1..4.
   static constexpr int AbilitySlotCount = 8;
   static constexpr int CommandSlotCount = 4;
+  static constexpr int AbilityTypeCount = AbilitySlotCount - CommandSlotCount;  // the types 1..4
   QRZT_COLUMN_GROUP(int32_t, AbilitySlots, 15)
+  // A slot's type: 0 for a command slot, else the ability type 1..4.
+  static constexpr int SlotType(int slot) { return slot < CommandSlotCount ? 0 : slot - (CommandSlotCount - 1); }
   // Command slot 0..3 (columns 15..18).
   int32_t& Commands(int m, int slot) { return AbilitySlots(m, slot); }
   const int32_t& Commands(int m, int slot) const { return AbilitySlots(m, slot); }
+  int32_t CommandsOr0(long m, long slot) const { return AbilitySlotsOr0(m, slot); }
   // Ability slot of type 1..4 (columns 19..22).
   int32_t& Abilities(int m, int type) { return AbilitySlots(m, CommandSlotCount - 1 + type); }
   const int32_t& Abilities(int m, int type) const { return AbilitySlots(m, CommandSlotCount - 1 + type); }
+  int32_t AbilitiesOr0(long m, long type) const { return AbilitySlotsOr0(m, CommandSlotCount - 1 + type); }
 };
 
 // The growth values (columns 3 and 5..9) start below 32768, and a level-up

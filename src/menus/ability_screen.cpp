@@ -92,7 +92,7 @@ void DrawSlots(Game& g, int16_t member, Slots& slots) {
 // The list of what the selected free slot may take.
 void DrawList(Game& g, int16_t member, Slots& slots, int s) {
   const MenusState& ms = g.menus;
-  BuildMenuList(g, member, s < kCommandSlots ? ListSlotAbilities : s - 1);
+  BuildMenuList(g, member, ListSlotAbilities + PartyRecordTable::SlotType(s));
   const int32_t room = slots.Capacity() - slots.Used() + slots.Cost(slots.Value(s));
   for (int i = 0; i < kRows; ++i) {
     const int16_t e = EntryAt(g, ms.ListScroll + i);

@@ -65,7 +65,7 @@ void DrawStatPreview(Game& g, int16_t m, int32_t j, int32_t stat, int32_t x, int
 
 void DrawJobPanel(Game& g, int16_t m, int32_t j) {
   const JobData& jobs = g.db.JobTable;
-  for (int slot = 0; slot < 4; ++slot) {
+  for (int slot = 0; slot < PartyRecordTable::CommandSlotCount; ++slot) {
     const int32_t c = jobs.DefaultCommandsOr0(j, slot);
     if (c == 0) continue;
     std::string name = g.db.AbilityTexts.NameOr0(c) + " ";
@@ -96,7 +96,7 @@ void RefitCommands(Game& g, int16_t m) {
   const JobData& jobs = g.db.JobTable;
   const int32_t old_job = g.menus.JobBeforeChange;
   const int32_t new_job = g.party.PartyRecord.Job(m);
-  for (int s = 0; s < 4; ++s) {
+  for (int s = 0; s < PartyRecordTable::CommandSlotCount; ++s) {
     int32_t& slot = g.party.PartyRecord.Commands(m, s);
     const int32_t fixed = jobs.DefaultCommandsOr0(new_job, s);
     if (slot == jobs.DefaultCommandsOr0(old_job, s) || fixed != 0 || g.party.LearnedAbilities.Get(m, slot) == 0)

@@ -104,7 +104,7 @@ void DrawSlots(Game& g, int16_t m) {
   const JobData& jobs = g.db.JobTable;
   const AbilityData& abilities = g.db.AbilityTable;
   int32_t sum = 0;
-  for (int s = 0; s < 4; ++s) {
+  for (int s = 0; s < PartyRecordTable::CommandSlotCount; ++s) {
     const int32_t c = r.Commands(m, s);
     if (c == 0) continue;
     std::string name = g.db.AbilityTexts.NameOr0(c) + " ";
@@ -114,7 +114,7 @@ void DrawSlots(Game& g, int16_t m) {
     DrawNumberEndingAt(g, 273, 19 + 13 * s, 5, abilities.CostOr0(c));
     sum += abilities.CostOr0(c);
   }
-  for (int s = 0; s < 4; ++s) {
+  for (int s = 0; s < PartyRecordTable::AbilityTypeCount; ++s) {
     const int32_t a = r.Abilities(m, s + 1);
     if (a == 0) continue;
     DrawCategoryIcon(g, 168, 84 + 13 * s, kIconFirstAbilitySlot + s);

@@ -116,9 +116,9 @@ int16_t HasAbility(const Game& g, int32_t fighter, int32_t ability) {
     const int m = fighter;
     const int16_t type = g.db.AbilityTable.SlotTypeOr0(ability);
     if (type == 0) {
-      for (int slot = 0; slot < 4; ++slot)
+      for (int slot = 0; slot < PartyRecordTable::CommandSlotCount; ++slot)
         if (g.battle.BattleAbilitySlots(m, slot) == ability) has = 1;
-    } else if (type >= 1 && type <= 4) {
+    } else if (type >= 1 && type <= PartyRecordTable::AbilityTypeCount) {
       if (g.party.PartyRecord.Abilities(m, type) == ability) has = 1;
     }
     if (WearsGranting(g, m, ability)) has = 1;

@@ -12,26 +12,25 @@ namespace qrzt {
 
 namespace {
 
-constexpr int kFirstEquipColumn = 23;  // right hand; + slot for slots 0..4
-constexpr int kTypeOneColumn = 19;     // the type-1 ability slot
-constexpr int kTypeThreeColumn = 21;   // the type-3 ability slot
-
 // The hundreds digit of ItemTable.EquipFlags: 1 may be held in both hands,
 // 2 two-handed.
 int32_t HandDigit(const Game& g, int32_t item) { return Mod(IDiv(g.db.ItemTable.EquipFlagsOr0(item), 100), 10); }
 bool IsTwoHanded(const Game& g, int32_t item) { return HandDigit(g, item) == 2; }
 bool MayGrip(const Game& g, int32_t item) { return HandDigit(g, item) == 1; }
 
-int32_t Record(const Game& g, int32_t member, int column) { return g.party.PartyRecord.Get(member, column); }
+// The equipment slots 0..4 (right hand, left hand, head, body, accessory)
+// are the record's columns from the right hand's on.
+constexpr int kFirstEquipColumn = PartyRecordTable::RightHandColumn;
 
 bool HasTwoWeapons(const Game& g, int32_t member) {
-  const int32_t job = g.party.PartyRecord.Get(member, 13);
-  return Record(g, member, kTypeOneColumn) == kAbilityTwoWeapons || job == kJobTwoWeapons || job == kJobAllRounder;
+  const PartyRecordTable& pr = g.party.PartyRecord;
+  const int32_t job = pr.JobOr0(member);
+  return pr.AbilitiesOr0(member, 1) == kAbilityTwoWeapons || job == kJobTwoWeapons || job == kJobAllRounder;
 }
 
 bool HasGrip(const Game& g, int32_t member) {
-  return Record(g, member, kTypeOneColumn) == kAbilityTwoHandGrip ||
-         g.party.PartyRecord.Get(member, 13) == kJobAllRounder;
+  const PartyRecordTable& pr = g.party.PartyRecord;
+  return pr.AbilitiesOr0(member, 1) == kAbilityTwoHandGrip || pr.JobOr0(member) == kJobAllRounder;
 }
 
 int32_t Attack(const Game& g, int32_t item) { return g.db.ItemTable.AttackOr0(item); }
@@ -89,8 +88,8 @@ int16_t IsJobUnlocked(const Game& g, int32_t member, int32_t job) {
 
 int16_t CanEquip(const Game& g, int32_t member, int32_t item) {
   const int32_t e = g.db.ItemTable.EquipTypeOr0(item);
-  const int32_t job = g.party.PartyRecord.Get(member, 13);
-  const int32_t a = Record(g, member, kTypeThreeColumn);
+  const int32_t job = g.party.PartyRecord.JobOr0(member);
+  const int32_t a = g.party.PartyRecord.AbilitiesOr0(member, 3);
   const AbilityData& abilities = g.db.AbilityTable;
   if (g.db.JobEquipTable.AllowedOr0(e, job) == 1) return 1;
   if (abilities.EquipTypeOr0(a) == e) return 1;
@@ -105,8 +104,9 @@ int16_t CanEquipInSlot(const Game& g, int32_t member, int32_t item, int32_t slot
   if (slot != 0 && slot != 1) return 0;
 
   const ItemData& items = g.db.ItemTable;
-  const int32_t other = Record(g, member, 24 - slot);
-  const int32_t job = g.party.PartyRecord.Get(member, 13);
+  const PartyRecordTable& pr = g.party.PartyRecord;
+  const int32_t other = slot == 0 ? pr.LeftHandOr0(member) : pr.RightHandOr0(member);
+  const int32_t job = pr.JobOr0(member);
   const bool exempt =
       HasAbility(g, member, kAbilityTwoHandedExempt) == 1 || job == kJobTwoHandedExempt || job == kJobAllRounder;
   if (!exempt && IsTwoHanded(g, other)) return 0;
@@ -155,13 +155,14 @@ void OptimizeEquipment(Game& g, int32_t member) {
 int32_t AbilityCapacityUsed(const Game& g, int32_t member) {
   const AbilityData& abilities = g.db.AbilityTable;
   const PartyRecordTable& pr = g.party.PartyRecord;
-  const int32_t job = pr.Get(member, 13);
+  const int32_t job = pr.JobOr0(member);
   int32_t used = 0;
-  for (int i = 0; i < 4; ++i) {
-    const int32_t command = pr.AbilitySlotsOr0(member, i);
+  for (int i = 0; i < PartyRecordTable::CommandSlotCount; ++i) {
+    const int32_t command = pr.CommandsOr0(member, i);
     if (command != g.db.JobTable.DefaultCommandsOr0(job, i)) used += abilities.CostOr0(command);
   }
-  for (int type = 1; type <= 4; ++type) used += abilities.CostOr0(pr.AbilitySlotsOr0(member, 3 + type));
+  for (int type = 1; type <= PartyRecordTable::AbilityTypeCount; ++type)
+    used += abilities.CostOr0(pr.AbilitiesOr0(member, type));
   return used;
 }
 

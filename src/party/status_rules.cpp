@@ -67,7 +67,7 @@ void ClearStatuses(Game& g, int32_t fighter, int32_t group) {
 
 int16_t HasCommand(const Game& g, int32_t member, int32_t command) {
   int16_t found = 0;
-  for (int slot = 0; slot < 4; ++slot)
+  for (int slot = 0; slot < PartyRecordTable::CommandSlotCount; ++slot)
     if (g.party.PartyRecord.Commands(member, slot) == command) found = 1;
   return found;
 }

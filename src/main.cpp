@@ -1,4 +1,6 @@
 // qrzt: the command line, then the program.
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -53,10 +55,15 @@ bool ParseFlags(std::string_view s, std::vector<std::pair<int, int>>& out) {
   return true;
 }
 
+// The options the dump form takes besides --dump-map itself.
+constexpr std::array<std::string_view, 2> kDumpOptions = {"--flags", "--data"};
+
 // Fills the options; returns false (after a message) on a mistake.
 bool ParseArguments(int argc, char** argv, qrzt::Options& o, DumpRequest& dump) {
+  std::vector<std::string_view> given;  // the options, in order
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    given.push_back(arg);
     const auto value = [&](const char* what) -> const char* {
       if (i + 1 >= argc) {
         std::fprintf(stderr, "qrzt: %s needs %s\n", argv[i], what);
@@ -136,6 +143,15 @@ bool ParseArguments(int argc, char** argv, qrzt::Options& o, DumpRequest& dump) 
   if (!dump.flags.empty() && !dump.wanted) {
     std::fprintf(stderr, "qrzt: --flags needs --dump-map\n");
     return false;
+  }
+  if (dump.wanted) {
+    for (const std::string_view arg : given) {
+      if (arg != "--dump-map" && std::find(kDumpOptions.begin(), kDumpOptions.end(), arg) == kDumpOptions.end()) {
+        std::fprintf(stderr, "qrzt: %.*s does not apply to --dump-map\n%s", static_cast<int>(arg.size()),
+                     arg.data(), kUsage);
+        return false;
+      }
+    }
   }
   if (!o.headless && (o.frames >= 0 || !o.input.empty() || !o.shots.empty())) {
     std::fprintf(stderr, "qrzt: --frames, --input and --shot need --headless\n");

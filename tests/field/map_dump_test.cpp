@@ -57,6 +57,13 @@ TEST(DumpMap, BadArgumentsAndMissingMapsSayWhatIsWrong) {
       {"--dump-map 504 --flags 3000=1", "--flags", 2},
       {"--dump-map 504 --flags 5", "--flags", 2},
       {"--flags 5=1", "--dump-map", 2},
+      // What belongs to a run of the game is refused with the usage, not ignored.
+      {"--dump-map 504 --load /nonexistent/S0.dat", "--load does not apply to --dump-map\nusage: qrzt", 2},
+      {"--state-out /nonexistent/s.dat --dump-map 504", "--state-out does not apply to --dump-map\nusage:", 2},
+      {"--dump-map 504 --frames 5", "--frames does not apply to --dump-map\nusage:", 2},
+      {"--dump-map 504 --input keys.txt", "--input does not apply to --dump-map\nusage:", 2},
+      {"--dump-map 504 --shot 1:a.png", "--shot does not apply to --dump-map\nusage:", 2},
+      {"--headless --frames 5 --dump-map 504", "--headless does not apply to --dump-map\nusage:", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);

@@ -88,15 +88,15 @@ TEST_F(ForestKingdomScenario, TheForestsTrialsAndTheCrystalChamber) {
   Play([&] { return At(620, 49, 57); }, "the forest's entrance");
   // The guards have stood aside: straight up to the first beast.
   WalkTo(46, 45);
-  TrialFrom(platform::VkLeft, 92, "the first beast's trial");
+  TrialFrom(platform::VkLeft, flags::kSacredForestFirstBeast, "the first beast's trial");
   EXPECT_TRUE(modes_seen.count(ModeBattle));
   EXPECT_EQ(GetActiveEventAt(g, 45, 45), 13);
   Through(31, 1, 624, 18, 27);
   WalkTo(11, 12);
-  TrialFrom(platform::VkLeft, 93, "the second beast's trial");
+  TrialFrom(platform::VkLeft, flags::kSacredForestSecondBeast, "the second beast's trial");
   Through(2, 13, 625, 37, 15);
   WalkTo(9, 28);
-  TrialFrom(platform::VkLeft, 94, "the third beast's trial");
+  TrialFrom(platform::VkLeft, flags::kSacredForestThirdBeast, "the third beast's trial");
   // The beasts come as the books of their summons: the spells are learned.
   for (const int beast : {958, 959, 960})
     EXPECT_EQ(g.party.LearnedSpells[static_cast<size_t>(beast - 901)], 1) << beast;

@@ -45,11 +45,11 @@ TEST_F(FortressRoadScenario, FromTheDungeonsEntranceToTheKeepersGift) {
   PlaceInField(g, 1120, 19, 7);
   for (int f = 0; f < 3; ++f) Frame();  // the map loads
   Play([&] { return At(1120, 19, 7); }, "the dungeon's entrance");
-  OntoSwitch(10, 7, 31);  // the first switch opens the side room's door
+  OntoSwitch(10, 7, flags::kEntryHallSwitch);  // the first switch opens the side room's door
   Through(18, 27, 1122, 16, 3);
 
   // The hall's switch opens the door to the corridor.
-  OntoSwitch(21, 34, 33);
+  OntoSwitch(21, 34, flags::kLowerHallSwitch);
   Through(16, 16, 1127, 11, 16);
 
   // Four steps on the north tile and two on the south one.
@@ -78,7 +78,7 @@ TEST_F(FortressRoadScenario, FromTheDungeonsEntranceToTheKeepersGift) {
   Through(11, 17, 1122, 16, 18);
   for (int f = 52; f <= 57; ++f) EXPECT_EQ(Flag(f), 0) << f;
   Through(34, 48, 1124, 11, 2);
-  OntoSwitch(5, 40, 45);
+  OntoSwitch(5, 40, flags::kFortressWaySwitch);
   Through(30, 31, 1128, 18, 18);
 
   // The ambush on the line.

@@ -4,6 +4,7 @@
 // scenes; the side passage; the demon king's floor and the fall through
 // five floors; the four-room set's examine points and versions; the switch
 // room's switches, patterns and double chests; the treasure room.
+#include "frame/story_flags.h"
 #include "last_dungeon_rows.h"
 
 namespace qrzt {
@@ -120,8 +121,8 @@ TEST_F(DemonCastleTest, TheGuardianAndTheCreatureFightOnceAndBlinkOut) {
   for (const int i : {20, 23, 25, 29, 30, 66, 67, 70, 71})
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(i), OpMessage) << i;
   ExpectSpeakers(g, {{22, "*1「"}, {27, "*3「"}, {34, "*1「"}, {69, "*2「"}});
-  ExpectBlinkOut(39, 348);
-  ExpectBlinkOut(75, 357);
+  ExpectBlinkOut(39, flags::kHallGuardianGone);
+  ExpectBlinkOut(75, flags::kHallCreatureGone);
   EXPECT_EQ(ActiveWith(g, 29, 11, {348}), 16);
   EXPECT_EQ(ActiveWith(g, 34, 52, {357}), 18);
 }
@@ -177,7 +178,7 @@ TEST_F(DemonCastleTest, TheDemonKingsFloorAndItsFall) {
                        {47, OpWait, "00010", Add},
                        {48, OpSetFlag, "0282 1", Add}});
     ExpectSpeakers(g, {{13, "*1「"}});
-    ExpectBlinkOut(19, 281);
+    ExpectBlinkOut(19, flags::kDemonKingBeaten);
     EXPECT_EQ(GetActiveEventAt(g, 9, 11), 7);
     EXPECT_EQ(ActiveWith(g, 9, 11, {281}), 8);
     EXPECT_EQ(ActiveWith(g, 9, 11, {282}), 9);

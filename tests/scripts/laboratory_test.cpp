@@ -135,13 +135,13 @@ TEST_F(LaboratoryTest, TheHolograms) {
                        {c + 2, OpWalkerStep, "3 01 0 0 04 01 1", Chain},
                        {c + 3, OpWalkerStep, "3 01 0 0 05 01 1", Chain}});
   }
-  ExpectFlicker(84, 2044, true);
-  ExpectFlicker(121, 2045, true);
-  ExpectFlicker(144, 2046, true);
-  ExpectFlicker(169, 2046, false);
-  ExpectFlicker(218, 2044, false);
-  ExpectFlicker(240, 2046, true);
-  ExpectFlicker(265, 2046, false);
+  ExpectFlicker(84, flags::kFirstHologram, true);
+  ExpectFlicker(121, flags::kSecondHologram, true);
+  ExpectFlicker(144, flags::kThirdHologram, true);
+  ExpectFlicker(169, flags::kThirdHologram, false);
+  ExpectFlicker(218, flags::kFirstHologram, false);
+  ExpectFlicker(240, flags::kThirdHologram, true);
+  ExpectFlicker(265, flags::kThirdHologram, false);
   ExpectSpeakers(g, {{48, "*1"}, {66, "*4"}, {72, "*2"}, {105, "*3"}, {189, "*2"}});
 }
 

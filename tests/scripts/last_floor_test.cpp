@@ -153,7 +153,7 @@ TEST_F(LastFloorTest, ThePrincesSpiritAndTheMonsterChests) {
                      {69, OpBattle, "00521", Add},
                      {70, OpLockInput, "0", Add}});
   ExpectSpeakers(g, {{17, "*1「"}, {21, "*4「"}});
-  ExpectBlinkOut(32, 319);
+  ExpectBlinkOut(32, flags::kPrinceFaded);
   ExpectItemGet(5, "0464", "0483", 21);
   ExpectItemGet(9, "0252", "0484", 22);
   ExpectItemGet(63, "0715", "1034", 31);
@@ -224,9 +224,9 @@ TEST_F(LastFloorTest, TheKeysGuardianAndTheSummonersSpirit) {
   for (const int i : {16, 17, 18, 45, 46, 47, 74, 78, 81, 87, 89})
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(i), OpMessage) << i;
   ExpectSpeakers(g, {{76, "*1「"}});
-  ExpectBlinkOut(19, 316);
-  ExpectBlinkOut(48, 316);
-  ExpectBlinkOut(90, 317);
+  ExpectBlinkOut(19, flags::kLaterCorridor);
+  ExpectBlinkOut(48, flags::kLaterCorridor);
+  ExpectBlinkOut(90, flags::kSummonerFaded);
   ExpectItemGet(6, "0007", "0485", 21);
 
   // The guardian: without the key, with it, and gone; the door only with

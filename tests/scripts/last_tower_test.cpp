@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "field/event_grid.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/places.h"
 
@@ -224,12 +225,12 @@ TEST_F(LastTowerTest, TheTopFloorsSceneRunsOnceAndLeavesTheRoomEmpty) {
                      {215, OpLeaderOverride, "02", Add},
                      {217, OpLeaderOverride, "00", Add},
                      {218, OpLockInput, "0", Last}});
-  ExpectFlicker(15, 3, 295, 3, 0);
-  ExpectFlicker(31, 3, 295, 3, 0);
-  ExpectFlicker(47, 3, 295, 3, 1);
-  ExpectFlicker(73, 5, 296, 3, 0);
-  ExpectFlicker(124, 6, 295, 5, 0);
-  ExpectFlicker(177, 6, 296, 5, 1);
+  ExpectFlicker(15, 3, flags::kGuardianAtGate, 3, 0);
+  ExpectFlicker(31, 3, flags::kGuardianAtGate, 3, 0);
+  ExpectFlicker(47, 3, flags::kGuardianAtGate, 3, 1);
+  ExpectFlicker(73, 5, flags::kLieutenantShown, 3, 0);
+  ExpectFlicker(124, 6, flags::kGuardianAtGate, 5, 0);
+  ExpectFlicker(177, 6, flags::kLieutenantShown, 5, 1);
   int messages = 0;
   for (int i = 148; i <= 176; ++i) messages += g.events.ScriptTable.ScriptCode(i) == OpMessage ? 1 : 0;
   EXPECT_EQ(messages, 21);

@@ -2,6 +2,7 @@
 // area's ways and vanishing chests, the coast's five temple doors, the
 // temple's paths and save point, and the beast that bars the way on until
 // it is beaten; the range's other ids are empty.
+#include "frame/story_flags.h"
 #include "last_dungeon_rows.h"
 
 namespace qrzt {
@@ -130,7 +131,7 @@ TEST_F(VoidCoastTest, TheBeastBarsTheWayOnUntilItIsBeaten) {
   ExpectItemGet(9, "1671", "0439", 20);
   ExpectItemGet(13, "0573", "0440", 21);
   ExpectItemGet(17, "0714", "0441", 22);
-  ExpectBlinkOut(26, 285);
+  ExpectBlinkOut(26, flags::kBeastGone);
   EXPECT_EQ(GetActiveEventAt(g, 44, 5), 13);
   EXPECT_EQ(ActiveWith(g, 44, 5, {285}), 14);
 }

@@ -2,6 +2,7 @@
 // exits, warp pads, barrier and chests, the side room's save point, the
 // empty map 1283, and the doctor's ambush with its two battles and his
 // blink-out, on each side of its flags.
+#include "frame/story_flags.h"
 #include "last_dungeon_rows.h"
 
 namespace qrzt {
@@ -138,7 +139,7 @@ TEST_F(VoidLabyrinthTest, TheDoctorsAmbushPlaysOnceAndHeBlinksOut) {
   for (const int i : {22, 25, 27, 28, 30, 33, 64, 65})
     EXPECT_EQ(g.events.ScriptTable.ScriptCode(i), OpMessageBottom);
   ExpectSpeakers(g, {{21, "*1「"}, {60, "*4「"}, {62, "*2「"}, {64, "*3「"}});
-  ExpectBlinkOut(34, 284);
+  ExpectBlinkOut(34, flags::kDoctorGone);
   // Once played, the ambush tile starts nothing; once he has vanished, his
   // walker's tile shows the invisible cover.
   EXPECT_EQ(GetActiveEventAt(g, 10, 18), 10);

@@ -42,7 +42,7 @@ TEST_F(VoidLibraryTest, TheWarlordTurnsChallengesAndBlinksOutOnce) {
                      {36, OpMessage, Text(36), Add},
                      {61, OpLockInput, "0", Last}});
   for (const int i : {32, 33, 34}) EXPECT_EQ(g.events.ScriptTable.ScriptCode(i), OpMessage);
-  ExpectBlinkOut(37, 262);
+  ExpectBlinkOut(37, flags::kThirdFoeGone);
   ExpectItemGet(6, "0061", "0442", 30);
   ExpectItemGet(10, "0004", "0443", 31);
   ExpectItemGet(14, "0862", "0444", 32);
@@ -152,7 +152,7 @@ TEST_F(VoidLibraryTest, TheCreaturesMergeFightAndVanish) {
                      {30, OpBattle, "00426", Add},
                      {31, OpMessageBottom, Text(31), Add},
                      {56, OpLockInput, "0", Last}});
-  ExpectBlinkOut(32, 287);
+  ExpectBlinkOut(32, flags::kCreatureGone);
   // Merged, walker 1 shows the merged look and the other two vanish; gone,
   // all three are invisible and the scene tile does nothing.
   EXPECT_EQ(ActiveWith(g, 25, 13, {286}), 22);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "field/event_grid.h"
+#include "frame/story_flags.h"
 #include "map_rows.h"
 #include "scripts/proper_names.h"
 
@@ -54,7 +55,7 @@ TEST_F(WreckHangarTest, WithoutFlag2009OnlyTheExitAndTheBlockersStand) {
   for (const int16_t value : {int16_t{0}, int16_t{2}}) {
     SCOPED_TRACE(value);
     Park(0, 0, 907, 11, 12);
-    EnterWithValue(g, 907, 2009, value);
+    EnterWithValue(g, 907, flags::kBookTaken, value);
     ExpectEvents(g,
                  {{1, 13, 27, 0, 1001, 2, 0, 1}, {89, 10, 17, 1, 1000, 0, 0, 0}, {89, 20, 24, 1, 1000, 0, 0, 0}});
     EXPECT_EQ(CellsOf(g, 89), 5);

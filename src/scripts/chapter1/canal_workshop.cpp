@@ -71,12 +71,14 @@ void WorkSpot(ScriptWriter& w, int flag, int frame, int wait) {
 }
 
 // A round of her work: north, west, south and east; the fast rounds leave
-// out the wait at the eastern spot.
+// out the wait at the eastern spot. The north spot's flag is the finished
+// airship's; the south and east spots share theirs with the volcano
+// village's cook and the coast town's hungry man.
 void WorkRound(ScriptWriter& w, int wait, int east_wait) {
-  WorkSpot(w, 199, FaceUpAlt, wait);
+  WorkSpot(w, flags::kNewAirshipBuilt, FaceUpAlt, wait);
   WorkSpot(w, 167, FaceLeftAlt, wait);
-  WorkSpot(w, 168, FaceDownAlt, wait);
-  WorkSpot(w, 169, FaceRightAlt, east_wait);
+  WorkSpot(w, flags::kVillageCookRecipe, FaceDownAlt, wait);
+  WorkSpot(w, flags::kHungryManMet, FaceRightAlt, east_wait);
 }
 
 void ClosingLines(ScriptWriter& w) {

@@ -74,7 +74,8 @@ void Map620(ScriptWriter& w) {
   Trial(w,
         {"ここは　聖なる　森。", "森は　おまえたちを◆ためさねば　ならぬ。",
          "おくへ　すすむに◆ふさわしい　者か◆見せて　もらおう！"},
-        79, {"おまえたちなら◆森を　すくえる　かも◆しれぬ。", "わが　ちからを◆かして　やろう。"}, 960, 92);
+        79, {"おまえたちなら◆森を　すくえる　かも◆しれぬ。", "わが　ちからを◆かして　やろう。"}, 960,
+        flags::kSacredForestFirstBeast);
   w.ExpectNext(45);
   w.Condition(4, IfFlagSet(flags::kSacredForestFirstBeast));
   w.Cover(13, 4).Area(45, 44, 45, 46);
@@ -87,7 +88,7 @@ void Map624(ScriptWriter& w) {
   w.ExpectNext(3);
   w.Event(12).At(10, 12).Sprite(LookBlocker).Trigger(0).Commands();
   Trial(w, {"入り口の　けものを◆たおした　そうだな。", "ならば　つぎは◆わたしが　あいてだ！"}, 80,
-        {"みごとだ。◆おまえたちの　ちからを◆みとめよう。"}, 959, 93);
+        {"みごとだ。◆おまえたちの　ちからを◆みとめよう。"}, 959, flags::kSacredForestSecondBeast);
   w.ExpectNext(32);
   w.Event(13).At(10, 12, 1).Sprite(LookInvisible).Trigger(0).Condition(4);
   w.Condition(4, IfFlagSet(flags::kSacredForestSecondBeast));
@@ -110,7 +111,8 @@ void Map625(ScriptWriter& w) {
   w.ExpectNext(18);
   w.Event(21).At(8, 28).At(8, 29).Sprite(LookBlocker).Trigger(0).Commands();
   Trial(w, {"めずらしい　客だね。", "ちょっと　あそんで◆いかない？"}, 81,
-        {"ああ　たのしかった！", "こんどは　わたしが◆ちからを　かす◆ばんだね。"}, 958, 94);
+        {"ああ　たのしかった！", "こんどは　わたしが◆ちからを　かす◆ばんだね。"}, 958,
+        flags::kSacredForestThirdBeast);
   w.ExpectNext(48);
   w.Condition(4, IfFlagSet(flags::kSacredForestThirdBeast));
   w.Event(22).At(8, 28, 1).At(8, 29, 1).Sprite(LookInvisible).Trigger(0).Condition(4);

@@ -239,7 +239,7 @@ void Map1085(ScriptWriter& w) {
   w.Event(6).At(13, 12).Sprite(LookSynthesist).Trigger(5).Commands();
   w.Last(Message("グー……　グー……"));
   w.Event(7).At(10, 12, 1).Sprite(LookSynthesist).Trigger(3).Condition(2).Commands();
-  Synthesist(w, "あにの　合成師", 2048, 6, 1756);
+  Synthesist(w, "あにの　合成師", flags::kHeardAtBuildersHome, 6, 1756);
   w.Event(8).At(10, 12, 2).Sprite(LookSynthesist).Trigger(TriggerExamine).Condition(3).Commands();
   w.Add(Message("また　来たな。◆合成して　ほしい　ものは◆あるかい？"));
   w.OpenShop(6, ShopKindSynthesis, {1756});

@@ -53,7 +53,7 @@ void Map1120(ScriptWriter& w) {
   w.Exit(1, Warp(1001, 75, 35, FaceDownAlt)).At(19, 6);
   ShutDoor(w, 2, 3, 4, 3, 3, 1);
   w.Last(Warp(1121, 10, 17, FaceKeep));
-  FloorSwitch(w, 5, 10, 7, 31);
+  FloorSwitch(w, 5, 10, 7, flags::kEntryHallSwitch);
   SwitchCover(w, 6, 10, 7, 1);
   w.Exit(7, Warp(1122, 16, 3, FaceKeep)).At(18, 27);
   w.ExpectNext(9);
@@ -80,7 +80,7 @@ void Map1122(ScriptWriter& w) {
   ShutDoor(w, 2, 3, 4, 16, 16, 1);
   CorridorFlags(w, 0);
   w.Last(Warp(1127, 11, 16, FaceKeep));
-  FloorSwitch(w, 5, 21, 34, 33);
+  FloorSwitch(w, 5, 21, 34, flags::kLowerHallSwitch);
   SwitchCover(w, 6, 21, 34, 1);
   ShutDoor(w, 7, 8, 9, 47, 9, 2);
   w.Last(Warp(1123, 11, 17, FaceKeep));
@@ -105,7 +105,7 @@ void Map1124(ScriptWriter& w) {
   w.Exit(2, Warp(1122, 35, 47, FaceKeep)).At(12, 1);
   ShutDoor(w, 3, 4, 5, 30, 31, 1);
   w.Last(Warp(1128, 18, 18, FaceKeep));
-  FloorSwitch(w, 6, 5, 40, 45);
+  FloorSwitch(w, 6, 5, 40, flags::kFortressWaySwitch);
   SwitchCover(w, 7, 5, 40, 1);
   ShutDoor(w, 8, 9, 10, 36, 47, 2);
   w.Last(Warp(1126, 10, 16, FaceKeep));

@@ -117,11 +117,10 @@ void Map946(ScriptWriter& w) {
   for (int32_t d = 0; d < 4; ++d) {
     const int32_t c = 1 + 4 * d;
     const int32_t first = flags::kFirstDial + 2 * d;
-    const int32_t second = first + 1;
     w.Condition(c, IfFlagSet(first));
-    w.Condition(c + 1, IfFlagSet(second));
+    w.Condition(c + 1, IfFlagSet(first + 1));
     w.Condition(c + 2, IfFlagClear(first), c + 3);
-    w.Condition(c + 3, IfFlagClear(second));
+    w.Condition(c + 3, IfFlagClear(first + 1));
   }
   w.ExpectNext(42);
   w.Exit(90, Warp(944, 22, 19, FaceKeep)).At(16, 3, 0);

@@ -82,11 +82,11 @@ void Map1164(ScriptWriter &w) {
   w.Exit(1, Warp(1163, 10, 2, FaceKeep)).At(9, 18);
   w.ExpectNext(2);
   w.Event(12).At(9, 6, 0).Sprite(34).Trigger(TriggerExamine).Commands();
-  Denial(w, 83);
+  Denial(w, flags::kHiddenKingFirstDenial);
   w.Event(13).At(9, 6, 1).Sprite(34).Trigger(TriggerExamine).Condition(1).Commands();
-  Denial(w, 84);
+  Denial(w, flags::kHiddenKingSecondDenial);
   w.Event(14).At(9, 6, 2).Sprite(34).Trigger(TriggerExamine).Condition(2).Commands();
-  Denial(w, 85);
+  Denial(w, flags::kHiddenKingThirdDenial);
   w.ExpectNext(11);
   w.Event(15).At(9, 6, 3).Sprite(34).Trigger(TriggerExamine).Condition(3).Commands();
   w.Add(LockInput());

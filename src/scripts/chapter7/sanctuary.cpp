@@ -130,7 +130,7 @@ void Map1093(ScriptWriter &w) {
 void Map1094(ScriptWriter &w) {
   w.Exit(1, Warp(1093, 11, 8, FaceKeep)).At(26, 33);
   w.ExpectNext(2);
-  StatueDoor(w, 2, 4, 26, 15, 1, 2, 156, Warp(1095, 22, 34, FaceKeep));
+  StatueDoor(w, 2, 4, 26, 15, 1, 2, flags::kSanctuaryFirstDoorUsed, Warp(1095, 22, 34, FaceKeep));
   w.ExpectNext(4);
   Statue(w, 10, 26, 22, 1111, 1);
   w.Cover(11, 2).At(26, 22);
@@ -143,9 +143,9 @@ void Map1094(ScriptWriter &w) {
 void Map1095(ScriptWriter &w) {
   w.Exit(1, Warp(1094, 26, 17, FaceKeep)).At(22, 35);
   w.ExpectNext(2);
-  StatueDoor(w, 2, 4, 21, 8, 1, 3, 157, Warp(1098, 10, 15, FaceKeep));
+  StatueDoor(w, 2, 4, 21, 8, 1, 3, flags::kSanctuarySecondDoorUsed, Warp(1098, 10, 15, FaceKeep));
   w.ExpectNext(4);
-  StatueDoor(w, 6, 8, 9, 8, 1, 3, 157, Warp(1097, 15, 15, FaceKeep));
+  StatueDoor(w, 6, 8, 9, 8, 1, 3, flags::kSanctuarySecondDoorUsed, Warp(1097, 15, 15, FaceKeep));
   w.ExpectNext(6);
   Statue(w, 10, 22, 24, 1136, 1);
   Statue(w, 11, 21, 24, 1111, 2);
@@ -193,7 +193,7 @@ void Map1103(ScriptWriter &w) {
 void Map1096(ScriptWriter &w) {
   w.Exit(1, Warp(1103, 11, 8, FaceKeep)).At(28, 45);
   w.ExpectNext(2);
-  StatueDoor(w, 2, 4, 13, 7, 1, 2, 158, Warp(1104, 25, 37, FaceKeep));
+  StatueDoor(w, 2, 4, 13, 7, 1, 2, flags::kSanctuaryThirdDoorUsed, Warp(1104, 25, 37, FaceKeep));
   w.ExpectNext(4);
   Statue(w, 10, 30, 40, 1161, 1);
   w.Cover(11, 2).At(30, 40);
@@ -204,7 +204,7 @@ void Map1096(ScriptWriter &w) {
 void Map1104(ScriptWriter &w) {
   w.Exit(1, Warp(1096, 13, 9, FaceKeep)).At(25, 38);
   w.ExpectNext(2);
-  StatueDoor(w, 2, 4, 25, 11, 1, 3, 159, Warp(1105, 20, 25, FaceKeep));
+  StatueDoor(w, 2, 4, 25, 11, 1, 3, flags::kSanctuaryFourthDoorUsed, Warp(1105, 20, 25, FaceKeep));
   w.ExpectNext(4);
   Statue(w, 10, 24, 34, 1136, 1);
   Statue(w, 11, 26, 34, 1111, 2);

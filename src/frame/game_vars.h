@@ -1,12 +1,15 @@
 // The game variables: 100 program-wide 32-bit slots shared by the field,
 // the events, the menus, the saves and the battle set-up, erased by a new
 // game and saved whole. Their one table, below, gives each slot what it
-// holds, the range the game holds it in and where the game writes it. The
-// load refuses a save that holds a slot outside its range, naming the slot
-// and the range (CheckSaveImage), and the code that writes a slot holds to
-// the same bounds by their names here. A slot without a range is either a
-// free counter, read only with arithmetic that cannot overflow, or one
-// whose saved value is never read.
+// holds, where the game writes it, what reads its saved value (its kind,
+// GameVarKind) and whether the load clears it. The load refuses a save that
+// holds a Held slot outside its range, naming the slot and the range
+// (CheckSaveImage), and the code that writes a slot holds to the same
+// bounds by their names here; it takes any value of the other slots. Then
+// it clears the slots marked load_clears (a Held one only once its range is
+// checked): what a running event held, a map change asked for, the wipe's,
+// the flash's and the countdown's leftovers, none of which goes on after a
+// load.
 #pragma once
 
 #include <array>
@@ -133,28 +136,42 @@ constexpr int32_t kWeaponProcCycles = 36;  // the changing weapon's actions come
 constexpr int32_t kMaxPicture = 9999;      // a backdrop picture asked for
 constexpr int32_t kFloorPuzzlePanels = 6;  // the floor puzzle's lit panels
 
-// What the load does with a slot's saved value: holds it to its range, or
-// takes any value because every reading of the slot is safe with any.
+// What reads a slot, and so what the load checks of its saved value.
+// Whether the load then clears the slot is a fact of its own
+// (GameVarRow::load_clears): true of every Cleared slot and of some slots
+// of each other kind (MakeTable says which and why).
 enum class GameVarKind : uint8_t {
-  Held,     // the game holds it in lo..hi; a save outside is refused
-  Free,     // no range of its own (a free counter): every reading is safe with any value
-  Cleared,  // its saved value is never read: the load clears it, or the game writes it before reading it
-  Unused,   // no code reads it
+  Held,          // read as held in lo..hi: the load refuses a save outside
+  Free,          // every reading, the saved value's too, is safe with any value: the load takes any
+  Cleared,       // the game would read a saved value as its own: the load takes any and clears it
+  WrittenFirst,  // the game writes it before it reads it, so the saved value is never read: the load takes any
+  Unused,        // no code reads it: the load takes any
 };
 
 struct GameVarRow {
   const char* what;  // as the load's refusal names it
   GameVarKind kind;
   int32_t lo, hi;
+  bool load_clears;  // the load clears it (ClearLoadClearedGameVars)
 };
 
 namespace game_vars {
 
-constexpr GameVarRow Held(const char* what, int32_t lo, int32_t hi) { return {what, GameVarKind::Held, lo, hi}; }
-constexpr GameVarRow Free(const char* what) { return {what, GameVarKind::Free, INT32_MIN, INT32_MAX}; }
-constexpr GameVarRow Cleared(const char* what) { return {what, GameVarKind::Cleared, INT32_MIN, INT32_MAX}; }
-constexpr GameVarRow Unused(const char* what) { return {what, GameVarKind::Unused, INT32_MIN, INT32_MAX}; }
+constexpr GameVarRow Held(const char* what, int32_t lo, int32_t hi) {
+  return {what, GameVarKind::Held, lo, hi, false};
+}
+constexpr GameVarRow Free(const char* what) { return {what, GameVarKind::Free, INT32_MIN, INT32_MAX, false}; }
+constexpr GameVarRow Cleared(const char* what) { return {what, GameVarKind::Cleared, INT32_MIN, INT32_MAX, true}; }
+constexpr GameVarRow WrittenFirst(const char* what) {
+  return {what, GameVarKind::WrittenFirst, INT32_MIN, INT32_MAX, false};
+}
+constexpr GameVarRow Unused(const char* what) { return {what, GameVarKind::Unused, INT32_MIN, INT32_MAX, false}; }
 constexpr GameVarRow Flag(const char* what) { return Held(what, 0, 1); }
+// A row whose slot the load clears as well.
+constexpr GameVarRow LoadClears(GameVarRow r) {
+  r.load_clears = true;
+  return r;
+}
 
 // The table, slot by slot; each row says where the game writes the slot.
 constexpr std::array<GameVarRow, kGameVarCount> MakeTable() {
@@ -162,15 +179,30 @@ constexpr std::array<GameVarRow, kGameVarCount> MakeTable() {
   // Slots 12, 14..30, 46, 49, 60, 61, 71, 80, 82, 93, 94, 98 and 99: no code
   // writes or reads them.
   //
-  // A slot whose value lives only from its write to the next map entry or
-  // the next frame is Cleared, and the load clears it: a save can hold such
-  // a value only half-way through what wrote it, and no load goes on from
-  // there.
+  // The load clears (load_clears) what nothing goes on to finish or release
+  // after it; a save can hold such a value only half-way through what wrote
+  // it, and no load goes on from there:
+  // - what a running event held, since no event runs after a load to
+  //   release it: the event's slots 0..30, the touch events switched off for
+  //   a scripted step with the move type it kept, the input lock, a caption
+  //   or a choice waiting for its message, a view pan under way;
+  // - a map change asked for: the load enters the saved map, so the map and
+  //   tile asked for, the world sector's mark and the vehicle change the
+  //   wipe would make are cleared, as the map entry and the wipe clear them;
+  // - the wipe's and the encounter flash's steps, which are not saved: the
+  //   load shows the leader the wipe (or a running event) hid, as the wipe's
+  //   end does, and draws the tiles the flash zoomed at their size, as the
+  //   field does when the flash is over;
+  // - the field flash's fill mark, which each frame writes for the next;
+  // - the countdown: none runs on after a load.
+  // A Held slot among them is still held to its range: the load refuses a
+  // save outside it before it clears anything.
   for (GameVarRow& r : t) r = Unused("an unused slot");
   const auto set = [&t](GameVar v, GameVarRow r) { t[static_cast<size_t>(v)] = r; };
 
-  // The running event's slots: the end of the event clears them, and so
-  // does the load (ReleaseEventHolds).
+  // The running event's slots 0..kEventScopedGameVars - 1: the end of the
+  // event clears them, and the load clears them all (below), since no event
+  // runs after a load.
   set(EventRunning, Flag("the running event's mark"));  // the event runner
   // The step commands' fields no-count, keep-facing and through (0 or 1),
   // the step's mark (1, cleared by the walkers when it is made), the leader
@@ -182,16 +214,22 @@ constexpr std::array<GameVarRow, kGameVarCount> MakeTable() {
   set(ForcedDirection, Held("the scripted step's direction", 0, kMaxDirection));
   // The field's event search: the found event's layer + 1, 0 for none, read
   // at once after the search.
-  set(FoundEventLayer, Cleared("the found event's layer"));
+  set(FoundEventLayer, WrittenFirst("the found event's layer"));
   // OpBattle (a formation row), the colosseum's battle (474 + its rank), the
   // trial rooms' 513 and 514 and the formation drawn for them, the
   // encounter's write-back of the formation fought.
   set(ForcedFormation, Held("the forced formation", 0, FormationData::Rows - 1));
-  set(ScriptedInput, Cleared("the scripted leader step's mark"));     // OpLeaderStep, 1 during its step
+  // OpLeaderStep, 1 during its step; the field's keys read it every frame.
+  set(ScriptedInput, Cleared("the scripted leader step's mark"));
   set(MessageAtBottom, Flag("the message's place"));                  // the message and choice commands
   set(SaveConfirmOpen, Flag("the save screen's open confirmation"));  // the save screen
-  set(SnapshotSave, Cleared("the scratch save's mark"));              // 1 while the scratch save is written
-  set(WalkersHeld, Flag("the held walkers' mark"));                   // OpFace, OpWait; the event runner clears it
+  // 1 while the save screen keeps the game in play in the scratch save, so
+  // that the scratch file holds it; 0 when a slot is written. The save
+  // screen's slot scan reads a slot file's saved value, as 0 or not: a slot
+  // that holds the mark shows no preview.
+  set(SnapshotSave, Free("the scratch save's mark"));
+  set(WalkersHeld, Flag("the held walkers' mark"));  // OpFace, OpWait; the event runner clears it
+  for (int v = 0; v < kEventScopedGameVars; ++v) t[static_cast<size_t>(v)].load_clears = true;
 
   // The field.
   set(TouchLatch, Flag("the touch latch"));  // a touch event started 1, the leader's next step 0
@@ -208,27 +246,29 @@ constexpr std::array<GameVarRow, kGameVarCount> MakeTable() {
   // leaves it set) and cleared when the map is entered.
   set(WarpFacing, Held("the facing asked for", 0, kMaxDirection));
   set(WarpNow, Flag("the map change's go-ahead"));
-  // The world map's sector edges, just before the map change; the map load
-  // reads it and clears it.
+  // The world map's sector edges (1), just before the map change; the map
+  // load reads it and clears it.
   set(SectorFromWorld, Cleared("the world sector's mark"));
   // OpShake's fields (0..999); the field turns a lasting quake's 999 into
   // kTopQuakeX or kTopQuakeY and counts every quake down.
   set(FieldQuakeX, Held("the quake counter x", 0, kTopQuakeX));
   set(FieldQuakeY, Held("the quake counter y", 0, kTopQuakeY));
-  // The encounter flash's steps; the load also clears it.
-  set(FieldZoom, Held("the field zoom", 0, kMaxFieldZoom));
+  // The encounter flash's steps.
+  set(FieldZoom, LoadClears(Held("the field zoom", 0, kMaxFieldZoom)));
   // OpFlash's and OpFlashColor's frames; the field counts them down.
   set(FieldFlashCount, Held("the flash counter", 0, kMaxFlashCount));
-  set(FieldFlashNow, Cleared("the flash's fill mark"));      // the field's flash, every frame
-  set(HideLeader, Flag("the hidden leader's mark"));         // OpHideLeader, the wipe; the load clears it
-  set(ShopRequest, Held("the shop row", 0, kShopRows - 1));  // OpOpenShop
-  set(NoTouchEvents, Cleared("the touch events' lock"));     // OpLeaderStep, 1 during its step
+  // The field's flash writes it every frame, for the overhead layer drawn
+  // after it and for the next frame's keys, read before the flash.
+  set(FieldFlashNow, Cleared("the flash's fill mark"));
+  set(HideLeader, LoadClears(Flag("the hidden leader's mark")));  // OpHideLeader, the wipe
+  set(ShopRequest, Held("the shop row", 0, kShopRows - 1));       // OpOpenShop
+  // OpLeaderStep, 1 during its step; a touch event started reads it.
+  set(NoTouchEvents, Cleared("the touch events' lock"));
   // OpWalkerStep: a walker's move type, kept across the step.
-  set(SavedMoveType, Cleared("the kept move type"));
-  set(InputLock, Flag("the input lock"));  // OpLockInput, the special action that opens the menu
+  set(SavedMoveType, LoadClears(WrittenFirst("the kept move type")));
+  set(InputLock, LoadClears(Flag("the input lock")));  // OpLockInput, the special action that opens the menu
   // The view pan: OpPanView, the boat's steps on and off the water; the
-  // field moves the view by the steps until the distances left are 0. The
-  // load clears all six.
+  // field moves the view by the steps until the distances left are 0.
   set(PanX, Cleared("the view pan x"));
   set(PanY, Cleared("the view pan y"));
   set(PanLeftX, Cleared("the view pan left x"));
@@ -241,7 +281,7 @@ constexpr std::array<GameVarRow, kGameVarCount> MakeTable() {
   set(Vehicle, Held("the vehicle", 0, kVehicles));
   // The world view keeps the field's chip set here on opening and reads it
   // on closing.
-  set(ReturnChipset, Cleared("the chip set under the world view"));
+  set(ReturnChipset, WrittenFirst("the chip set under the world view"));
   set(SilentWipe, Flag("the silent wipe's mark"));  // the escape 1, the wipe 0
   // OpMoveOverlay: the distances, and the steps the field moves the picture
   // overlay by each frame while a distance is left. A distance that is no
@@ -255,12 +295,12 @@ constexpr std::array<GameVarRow, kGameVarCount> MakeTable() {
   set(KeepFieldMusic, Flag("the kept field music"));   // OpKeepFieldMusic, the ending
   // The special actions (kCountdown30Minutes, kCountdown20Minutes, 0), the
   // guests' battle (kGuestBattleCountdown), the dive (kDiveCountdown); the
-  // frame loop counts it down to 1, and the load clears it.
-  set(Countdown, Held("the countdown", 0, kLongestCountdown));
+  // frame loop counts it down to 1.
+  set(Countdown, LoadClears(Held("the countdown", 0, kLongestCountdown)));
   // OpBoardVehicle and the landing refused (1), the wipe's vehicle change
   // (0, 9); the field climbs it to kTopHop and brings a descent up to 0.
   set(HopCounter, Held("the vehicle's height", -kTopHop, kTopHop));
-  set(CaptionPending, Flag("the caption's mark"));  // the wipe 1, the field's keys 0
+  set(CaptionPending, LoadClears(Flag("the caption's mark")));  // the wipe 1, the field's keys 0
   // The special actions that change the vehicle after a warp (1..5); the
   // wipe makes the change and clears it.
   set(PendingVehicle, Cleared("the vehicle change"));
@@ -272,8 +312,9 @@ constexpr std::array<GameVarRow, kGameVarCount> MakeTable() {
   // gained and spent); read only as 0 or not.
   set(ConditionCounter, Free("the condition counter"));
   // OpChoice's target, the colosseum's jumps (90 to 180).
-  set(ChoiceTarget, Held("the choice's target", 0, kMaxChoiceTarget));
-  set(ChoiceAnswer, Flag("the choice's answer"));  // the field's keys turn it over; the colosseum's jumps 1
+  set(ChoiceTarget, LoadClears(Held("the choice's target", 0, kMaxChoiceTarget)));
+  // The field's keys turn it over; the colosseum's jumps 1.
+  set(ChoiceAnswer, LoadClears(Flag("the choice's answer")));
   // The changing weapon's action: counted round 0..35, 3 skipped.
   set(WeaponProcCycle, Held("the weapon's action cycle", 0, kWeaponProcCycles - 1));
   // OpLoadPicture (0..kMaxPicture), the special actions and the title (1,

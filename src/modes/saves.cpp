@@ -1,6 +1,5 @@
 #include "modes/saves.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -48,17 +47,9 @@ void LoadFrom(Game& g, const std::filesystem::path& file, const int16_t* n) {
 
 }  // namespace
 
-void ReleaseEventHolds(Game& g) {
-  auto& vars = g.GameVars;
-  std::fill_n(vars.begin(), kEventScopedGameVars, 0);
-  for (int v : {NoTouchEvents, SavedMoveType, InputLock, CaptionPending, ChoiceTarget, ChoiceAnswer, PanX, PanY,
-                PanLeftX, PanLeftY, PanStepX, PanStepY})
-    vars[static_cast<size_t>(v)] = 0;
-}
-
-void EndFieldTransitions(Game& g) {
-  for (int v : {HideLeader, FieldZoom, WarpMap, WarpX, WarpY, SectorFromWorld, PendingVehicle, FieldFlashNow})
-    g.GameVars[static_cast<size_t>(v)] = 0;
+void ClearLoadClearedGameVars(Game& g) {
+  for (int slot = 0; slot < kGameVarCount; ++slot)
+    if (GameVarRowOf(slot).load_clears) g.GameVars[static_cast<size_t>(slot)] = 0;
 }
 
 std::filesystem::path SaveFilePath(const Game& g, int n) {
@@ -128,9 +119,7 @@ void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before) {
   // The music playing before the load goes on; the loaded track waits.
   g.frame.SavedMusic = g.frame.MusicRequest;
   g.frame.MusicRequest = music_before;
-  g.GameVars[Countdown] = 0;
-  ReleaseEventHolds(g);
-  EndFieldTransitions(g);
+  ClearLoadClearedGameVars(g);
   play.PlayRecord[3] = n;
   g.world.SavedEncounterSteps = g.world.EncounterSteps;
   LinkSpellFlags(g);

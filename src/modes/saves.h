@@ -42,32 +42,17 @@ std::unique_ptr<SaveImage> ReadSaveFile(const std::filesystem::path& file);
 // map file that cannot be read throws platform::FileError naming it.
 void CheckSavePlace(const Game& g, const SaveImage& s, const std::string& name);
 
-// No event runs after a load, so none would release what a running event
-// held when the state was written: the event's own slots (0..30), the input
-// lock, touch events switched off for a scripted step with the move type it
-// kept, a caption or choice waiting for its message, and a view pan under
-// way. The load clears them.
-void ReleaseEventHolds(Game& g);
-
-// Neither the map-change wipe nor the encounter flash goes on after a load:
-// their steps are not saved. A game written in the wipe's last frames holds
-// the leader it hid, one written during the flash the tiles it zoomed: the
-// load shows the leader again, as the wipe's end does, and draws the tiles
-// at their size, as the field does when the flash is over. (A leader that
-// a running event hid is shown too: no event runs after a load to show it.)
-// Nor does a map change asked for: the load enters the saved map, so the
-// map and tile asked for, the world sector's mark and the vehicle change the
-// wipe would make are cleared, as the map entry and the wipe clear them. The
-// field flash's fill mark, which each frame writes for the next, is cleared
-// too.
-void EndFieldTransitions(Game& g);
+// Clears the game variables the load clears (GameVarRow::load_clears in
+// game_vars.h): what a running event held, a map change asked for, the
+// wipe's, the flash's and the countdown's leftovers, none of which goes on
+// after a load.
+void ClearLoadClearedGameVars(Game& g);
 
 // The adjustments every load makes once the items are in the live game:
 // the story fixes, the one-time adjustments of older saves, the settings,
 // the music (the loaded track goes to SavedMusic, music_before stays
-// requested), the slot number and the recomputed weapons; what a running
-// event held (the input lock among it) is released, since no event runs
-// after a load, and so is what the wipe or the flash held.
+// requested), the slot number and the recomputed weapons; the game
+// variables the load clears are cleared (ClearLoadClearedGameVars).
 void ApplyLoadAdjustments(Game& g, int16_t n, int16_t music_before);
 
 // Reads the number of the slot used last into LastSlot (0 when S.dat is

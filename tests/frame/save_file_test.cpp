@@ -205,12 +205,12 @@ void FillEveryTable(Game& g) {
     const int32_t lo = std::max(r.lo, -100), hi = std::min(r.hi, 69899);
     g.GameVars[static_cast<size_t>(i)] = lo + next(hi - lo + 1);
   }
-  g.GameVars[Countdown] = 0;
   g.GameVars[PictureRequest] = 3;
   g.GameVars[HopCounter] = -5;
   g.GameVars[FloorPuzzleCount] = 4;
-  ReleaseEventHolds(g);    // saved from the menu: no event holds anything,
-  EndFieldTransitions(g);  // and neither the wipe nor the flash runs
+  // Saved from the menu: no event holds anything, no map change is asked
+  // for, neither the wipe nor the flash runs, no countdown runs.
+  ClearLoadClearedGameVars(g);
   for (auto& v : g.play.CarryOverRecord.data) v = static_cast<int16_t>(next(5));
   for (auto& v : g.play.ColosseumWins) v = static_cast<int16_t>(next(50));
   for (int i = 0; i < 100; ++i) {
@@ -399,18 +399,28 @@ TEST_F(SaveFileTest, ValuesTheGameCannotPlayAreRefused) {
   EXPECT_EQ(l->GameVars[HopCounter], kTopHop);
 }
 
-// A save written between a map change's request and its map entry, or
-// between a frame's flash and the next, loads with none of it: the map
-// change asked for, the world sector's mark, the vehicle change the wipe
-// makes, the flash's fill mark.
-TEST_F(SaveFileTest, WhatLivesUntilTheNextMapEntryOrFrameIsNotLoaded) {
-  const GameVar transient[] = {WarpMap, WarpX, WarpY, SectorFromWorld, PendingVehicle, FieldFlashNow};
+// A save written while an event runs, a map change is asked for, the wipe,
+// the encounter flash or the countdown is under way loads with none of it:
+// each slot the table says the load clears (the running event's slots, the
+// map change asked for, the countdown among them) is 0 after the load, and
+// every other slot keeps its saved value.
+TEST_F(SaveFileTest, TheLoadClearsTheSlotsTheTableSaysAndKeepsTheOthers) {
+  for (const GameVar slot : {EventRunning, WarpMap, SectorFromWorld, Countdown})
+    EXPECT_TRUE(GameVarRowOf(slot).load_clears) << slot;
+  for (const GameVar slot : {ReturnChipset, Vehicle, WarpFacing})
+    EXPECT_FALSE(GameVarRowOf(slot).load_clears) << slot;
   auto w = SaveTestGame(dir_);
-  for (const GameVar slot : transient) w->GameVars[slot] = 1;
+  for (int slot = 0; slot < kGameVarCount; ++slot) {
+    const GameVarRow& r = GameVarRowOf(slot);
+    w->GameVars[static_cast<size_t>(slot)] = r.load_clears ? 1 : std::clamp(slot + 1, r.lo, r.hi);
+  }
   SaveGame(*w, 2);
   auto l = SaveTestGame(dir_);
   ASSERT_NO_THROW(LoadGame(*l, 2));
-  for (const GameVar slot : transient) EXPECT_EQ(l->GameVars[slot], 0) << slot;
+  for (int slot = 0; slot < kGameVarCount; ++slot) {
+    const size_t i = static_cast<size_t>(slot);
+    EXPECT_EQ(l->GameVars[i], GameVarRowOf(slot).load_clears ? 0 : w->GameVars[i]) << "game variable " << slot;
+  }
 }
 
 // Each game variable the game holds to a range loads at both of its ends

@@ -1,14 +1,17 @@
 // Every game variable in a save of the dial dungeon, played as the players
 // play a save (fuzz/game/play_save.h): at either end of its 32 bits through
-// a map change, a battle and the field menu, and a slot the load holds to a
-// range also at either end of that range through the map change. The load
-// refuses a slot outside its range with one line naming the slot, the value
-// and the range; a save it loads plays clean under the sanitizers and
-// without a word about damaged data (only a missing optional picture or
-// sound may be mentioned). The slots no code reads, and those whose saved
-// value the game never reads, are set together, one save for each kind and
-// end, so that the sweep stays short; a save of several that does not play
-// clean is played again slot by slot to name the slot.
+// a map change, a battle and the field menu; a slot the load holds to a
+// range also at either end of that range, and a slot the load clears or
+// takes any value of also at 1, the value the game writes, through the map
+// change. The load refuses a slot outside its range with one line naming
+// the slot, the value and the range; a save it loads plays clean under the
+// sanitizers and without a word about damaged data (only a missing
+// optional picture or sound may be mentioned). The slots whose saved value
+// no code reads as it is (no code reads them, the load clears them, or the
+// game writes them before it reads them) are set together, one save for
+// each end, and the slots played at 1 in one save, so that the sweep stays
+// short; a save of several that does not play clean is played again slot by
+// slot to name the slot.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,7 +19,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "frame/game_vars.h"
@@ -80,13 +82,14 @@ class GameVarSweep : public testing::Test {
 
 TEST_F(GameVarSweep, EverySlotAtEitherEndIsRefusedWithItsRangeOrPlaysClean) {
   for (const int32_t value : {INT32_MAX, INT32_MIN}) {
-    std::vector<int> unused, cleared;
+    std::vector<int> never_read;  // no code reads the saved value as it is
     for (int slot = 0; slot < kGameVarCount; ++slot) {
       SCOPED_TRACE("game variable " + std::to_string(slot) + " at " + std::to_string(value));
       const GameVarRow& row = GameVarRowOf(slot);
       switch (row.kind) {
-        case GameVarKind::Unused: unused.push_back(slot); break;
-        case GameVarKind::Cleared: cleared.push_back(slot); break;
+        case GameVarKind::Unused:
+        case GameVarKind::Cleared:
+        case GameVarKind::WrittenFirst: never_read.push_back(slot); break;
         case GameVarKind::Free: ExpectClean({slot}, value, Until::Menu); break;
         case GameVarKind::Held: {
           const Played p = Play({slot}, value, Until::Menu);
@@ -100,10 +103,8 @@ TEST_F(GameVarSweep, EverySlotAtEitherEndIsRefusedWithItsRangeOrPlaysClean) {
         }
       }
     }
-    for (const auto& [kind, slots] : {std::pair{"unused", unused}, std::pair{"cleared", cleared}}) {
-      SCOPED_TRACE(std::string("every ") + kind + " slot at " + std::to_string(value));
-      ExpectClean(slots, value, Until::Menu);
-    }
+    SCOPED_TRACE("every unused, cleared and written-first slot at " + std::to_string(value));
+    ExpectClean(never_read, value, Until::Menu);
   }
 }
 
@@ -120,6 +121,22 @@ TEST_F(GameVarSweep, EveryHeldSlotAtEitherEndOfItsRangeLoadsAndPlaysClean) {
       ExpectClean({slot}, value, Until::MapChange);
     }
   }
+}
+
+// A slot the load clears may hold, as the game writes it, a value the game
+// would act on were it kept: the world sector's mark at 1 makes the next
+// map change a step out of the world map. Every slot the load clears, and
+// every slot it takes any value of, is saved at 1, the value the game
+// writes, in one save played through the map change: a slot that the load
+// should clear and keeps does not play clean, whichever kind and mark its
+// row gives it (but a range that holds 1).
+TEST_F(GameVarSweep, EverySlotTheLoadClearsOrTakesAnyValueOfPlaysCleanAtOne) {
+  std::vector<int> slots;
+  for (int slot = 0; slot < kGameVarCount; ++slot) {
+    const GameVarRow& row = GameVarRowOf(slot);
+    if (row.load_clears || row.kind != GameVarKind::Held) slots.push_back(slot);
+  }
+  ExpectClean(slots, 1, Until::MapChange);
 }
 
 }  // namespace
